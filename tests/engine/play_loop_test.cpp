@@ -1,0 +1,236 @@
+// The game clock, the end of a game under each overtime rule, the hurry-up, and whole games
+// played through the loop.
+#include "engine/game_test_fixture.h"
+
+namespace {
+
+class PlayLoopTest : public GameTest {};
+
+struct CLOCK_CASE {
+    int nClock, nDown, bPostseason, nOvertimeRule;
+    int nQuarter, nPeriodLeft, nHalfLeft, nGameLeft;
+};
+
+TEST_F(PlayLoopTest, ClockQueriesAtPeriodEnds) {
+    const CLOCK_CASE kCases[] = {
+        {0, KICKOFF, 0, 0, 1, 900, 1800, 3600},
+        {1799, FIRST_DOWN, 0, 0, 2, 1, 1, 1801},
+        {1800, FIRST_DOWN, 0, 0, 3, 900, 1800, 1800},
+        {1800, CONVERSION_ATTEMPT, 0, 0, 2, 0, 1800, 1800},
+        {3600, CONVERSION_ATTEMPT, 0, 0, 4, 0, 0, 0},
+        {3600, KICKOFF, 0, 0, 5, 600, 600, 600},
+        {3700, FIRST_DOWN, 0, 0, 5, 500, 500, 500},
+        {3700, FIRST_DOWN, 0, 2, 5, 500, 9000, 9000},
+        {4600, FIRST_DOWN, 1, 0, 6, 800, 9000, 9000},
+    };
+    for (const CLOCK_CASE& c : kCases) {
+        SCOPED_TRACE(c.nClock);
+        Reset_Game();
+        gOvertimeRule = c.nOvertimeRule;
+        pGame->anInfo[GAME_INFO_WEEK] =
+            (int16_t)(c.bPostseason ? GAME_TEST_FIRST_POSTSEASON_WEEK : GAME_TEST_WEEK);
+        pGame->nClock = (int16_t)c.nClock;
+        Set_Down(c.nDown);
+        EXPECT_EQ(Get_Game_Quarter(pGame), c.nQuarter);
+        EXPECT_EQ(Get_Period_Seconds_Left(pGame), c.nPeriodLeft);
+        EXPECT_EQ(Get_Half_Seconds_Left(pGame), c.nHalfLeft);
+        EXPECT_EQ(Get_Game_Seconds_Left(pGame), c.nGameLeft);
+    }
+}
+
+TEST_F(PlayLoopTest, AnOvertimeLengthOfNoMinutesCountsAsAQuarter) {
+    gOvertimePeriodLength = 0;
+    pGame->nClock = 3700;
+    EXPECT_EQ(Get_Overtime_Period_Length(pGame), 900);
+    EXPECT_EQ(Get_Period_Seconds_Left(pGame), 800);
+}
+
+struct OVER_CASE {
+    const char* szName;
+    int nClock, nVisitor, nHome, nDown, bPostseason, nRule, nBits, nOvertimeGames;
+    int bOver;
+};
+
+TEST_F(PlayLoopTest, GameOverUnderEachOvertimeRule) {
+    const int V = OVERTIME_VISITOR_HAD_BALL;
+    const int H = OVERTIME_HOME_HAD_BALL;
+    const OVER_CASE kCases[] = {
+        {"regulation still running", 3599, 7, 0, FIRST_DOWN, 0, 0, 0, 1, 0},
+        {"a lead at the end of regulation", 3600, 7, 0, KICKOFF, 0, 0, 0, 1, 1},
+        {"a try after the last play is still run", 3600, 0, 6, CONVERSION_ATTEMPT, 0, 0, 0, 1, 0},
+        {"a regular-season tie without overtime", 3600, 7, 7, KICKOFF, 0, 0, 0, 0, 1},
+        {"a level game goes to overtime", 3600, 7, 7, KICKOFF, 0, 0, 0, 1, 0},
+        {"sudden death: first score wins", 3700, 10, 7, KICKOFF, 0, 0, 0, 1, 1},
+        {"sudden death: tie after the period", 4200, 7, 7, FIRST_DOWN, 0, 0, 0, 1, 1},
+        {"answer rule: a field goal needs an answer", 3700, 7, 10, KICKOFF, 0, 1, H, 1, 0},
+        {"answer rule: answered field goal wins", 3900, 7, 10, KICKOFF, 0, 1, H | V, 1, 1},
+        {"answer rule: a touchdown wins at once", 3700, 7, 13, KICKOFF, 0, 1, H, 1, 1},
+        {"answer rule: time runs out level", 4200, 7, 7, FIRST_DOWN, 0, 1, H | V, 1, 1},
+        {"untimed sudden death plays on level", 4200, 7, 7, FIRST_DOWN, 0, 2, H | V, 1, 0},
+        {"untimed sudden death: first score wins", 4300, 10, 7, KICKOFF, 0, 2, H | V, 1, 1},
+        {"untimed answer rule waits for the answer", 5000, 10, 7, KICKOFF, 0, 3, V, 1, 0},
+        {"postseason ties play on after a period", 4500, 7, 7, FIRST_DOWN, 1, 0, H | V, 0, 0},
+        {"postseason sudden death: first score wins", 4600, 10, 7, KICKOFF, 1, 0, H | V, 0, 1},
+        {"postseason answer rule plays past the limit", 4600, 7, 10, KICKOFF, 1, 1, H, 0, 0},
+        {"an unknown rule plays sudden death", 3700, 10, 7, KICKOFF, 0, 7, 0, 1, 1},
+        {"an unknown rule never ends level", 9000, 7, 7, FIRST_DOWN, 0, 7, H | V, 1, 0},
+    };
+    for (const OVER_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Reset_Game();
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->anScores[VISITOR_SIDE] = c.nVisitor;
+        pGame->anScores[HOME_SIDE] = c.nHome;
+        Set_Down(c.nDown);
+        pGame->anInfo[GAME_INFO_WEEK] =
+            (int16_t)(c.bPostseason ? GAME_TEST_FIRST_POSTSEASON_WEEK : GAME_TEST_WEEK);
+        pGame->anInfo[GAME_INFO_OVERTIME_BITS] = (int16_t)c.nBits;
+        gOvertimeRule = c.nRule;
+        gPlayoffOvertimeRule = c.nRule;
+        gOvertimeGames = c.nOvertimeGames;
+        EXPECT_EQ(Is_Game_Over(pGame), c.bOver);
+    }
+}
+
+// Bit 0 marks the visitor's overtime possession and bit 1 the home team's.
+TEST_F(PlayLoopTest, PossessionPassingInOvertimeMarksTheTeamThatHadTheBall) {
+    pGame->nClock = 3600;
+    pGame->nYardLine = 30;
+    Change_Possession(pGame);  // the opening kickoff of overtime is not a possession
+    EXPECT_EQ(pGame->anInfo[GAME_INFO_OVERTIME_BITS], 0);
+    pGame->nClock = 3650;
+    Change_Possession(pGame);  // the visitor had it
+    EXPECT_EQ(pGame->anInfo[GAME_INFO_OVERTIME_BITS], OVERTIME_VISITOR_HAD_BALL);
+    EXPECT_EQ(pGame->nPossession, GAME_TEST_HOME);
+    EXPECT_EQ(pGame->nYardLine, 30);
+}
+
+TEST_F(PlayLoopTest, OvertimeKickoffTimeoutsAndKicker) {
+    gOvertimePossession = 1;
+    pGame->nClock = REGULATION_SECONDS;
+    pGame->nPossession = GAME_TEST_VISITOR;
+    Set_Up_Kickoff(pGame);
+    EXPECT_EQ(pGame->nPossession, GAME_TEST_HOME);
+    EXPECT_EQ(pGame->anTimeouts[VISITOR_SIDE], 2);
+    EXPECT_EQ(Down(), KICKOFF);
+    EXPECT_EQ(pGame->nYardLine, 65);
+    EXPECT_NE(pGame->nFlags & GAME_FLAG_TIMEOUT_STOP, 0);
+
+    pGame->anInfo[GAME_INFO_WEEK] = GAME_TEST_FIRST_POSTSEASON_WEEK;
+    Set_Up_Kickoff(pGame);
+    EXPECT_EQ(pGame->anTimeouts[HOME_SIDE], 3);
+}
+
+struct HURRY_CASE {
+    int nClock, nOffence, nDefence, bHurry;
+};
+
+// The two-minute points: the end of the first half, and late in the game by the margin.
+TEST_F(PlayLoopTest, HurryUpPoints) {
+    const HURRY_CASE kCases[] = {
+        {1681, 0, 0, 1}, {1680, 0, 0, 0}, {1681, 21, 0, 1},
+        {3001, 0, 9, 1}, {3001, 0, 8, 0}, {3000, 0, 9, 0},
+        {3361, 7, 7, 1}, {3361, 10, 7, 0}, {3360, 0, 3, 0},
+    };
+    for (const HURRY_CASE& c : kCases) {
+        SCOPED_TRACE(c.nClock);
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->anScores[HOME_SIDE] = c.nOffence;
+        pGame->anScores[VISITOR_SIDE] = c.nDefence;
+        EXPECT_EQ(Is_Offense_Hurrying(pGame), c.bHurry);
+    }
+}
+
+// Everything that scored is in the log, and the teams' totals are their players' counters.
+TEST_F(PlayLoopTest, AWholeGameAddsUp) {
+    const int kTotalsStats[3][2] = {{0, 7}, {0, 8}, {3, 2}};  // rushes, rush yards, pass attempts
+    const int kCounters[3] = {0, 1, 0};
+    int anBefore[2][3];
+    for (int bSide = 0; bSide < 2; bSide++)
+        for (int i = 0; i < 3; i++)
+            anBefore[bSide][i] = Get_Team_Totals_Stat(pGame->anTeams[bSide], kTotalsStats[i][0],
+                                                      SEASON_CURRENT, kTotalsStats[i][1]);
+
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+
+    EXPECT_TRUE(Is_Game_Over(pGame));
+    EXPECT_EQ(gLiveGame, nullptr);
+    ASSERT_GT(pGame->nPlayCount, 100);
+    ASSERT_LT(pGame->nPlayCount, PLAY_LOG_SIZE);
+    int anPoints[2] = {0, 0};
+    for (int i = 0; i < pGame->nPlayCount; i++)
+        Add_Play_Points((pGame->aPlayLog[i].nResult & PLAY_WORD_HOME_BALL) != 0,
+                        Get_Play_Result(&pGame->aPlayLog[i]), anPoints);
+    EXPECT_EQ(anPoints[VISITOR_SIDE], pGame->anScores[VISITOR_SIDE]);
+    EXPECT_EQ(anPoints[HOME_SIDE], pGame->anScores[HOME_SIDE]);
+    EXPECT_GT(anPoints[VISITOR_SIDE] + anPoints[HOME_SIDE], 0);
+    int nByPeriods = 0;
+    for (int nPeriod = 0; nPeriod <= 4; nPeriod++)
+        nByPeriods += Get_Game_Period_Points(pGame, nPeriod, HOME_SIDE);
+    EXPECT_EQ(nByPeriods, pGame->anScores[HOME_SIDE]);
+
+    for (int bSide = 0; bSide < 2; bSide++) {
+        int nTeam = pGame->anTeams[bSide];
+        for (int i = 0; i < 3; i++) {
+            int nSum = 0;
+            for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {
+                int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+                int bCategory = kTotalsStats[i][0] == 3 ? nPosition == POS_QB
+                                                        : nPosition >= POS_RB && nPosition <= POS_WR;
+                if (Is_Player_Slot_Used(nTeam, nSlot) && bCategory)
+                    nSum += pGame->aaanPlayerCounters[bSide][nSlot][kCounters[i]];
+            }
+            int nAfter = Get_Team_Totals_Stat(nTeam, kTotalsStats[i][0], SEASON_CURRENT,
+                                              kTotalsStats[i][1]);
+            EXPECT_EQ(nAfter - anBefore[bSide][i], nSum) << "side " << bSide << " stat " << i;
+            if (i == 0) {
+                EXPECT_EQ(pGame->aanTeamTotals[bSide][5], nSum) << "side " << bSide;
+            }
+        }
+    }
+    EXPECT_TRUE(Test_Get_Transcript().empty());
+}
+
+// The same seed plays the same game.
+TEST_F(PlayLoopTest, TheSameSeedPlaysTheSameGame) {
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    int anFirst[2] = {pGame->anScores[0], pGame->anScores[1]};
+    int nPlays = pGame->nPlayCount;
+    Seed_Random(FIXED_RANDOM_SEED);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    EXPECT_EQ(pGame->anScores[0], anFirst[0]);
+    EXPECT_EQ(pGame->anScores[1], anFirst[1]);
+    EXPECT_EQ(pGame->nPlayCount, nPlays);
+}
+
+// A watched game with a person's team asks the platform before waiting; headless refuses, and the
+// game still runs to its end.
+TEST_F(PlayLoopTest, AWatchedGameAsksThePlatformBeforeWaiting) {
+    Test_Set_Strict(false);
+    Set_Team_Stat(GAME_TEST_HOME, TEAM_CONTROL, CONTROL_HUMAN);
+    gSkipPregameDialog = 1;
+    gTeams[GAME_TEST_HOME].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] = GAME_TEST_VISITOR + 1;
+    gTeams[GAME_TEST_VISITOR].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] = -1 - GAME_TEST_HOME;
+    Set_Calendar_PBP_Flag(GAME_TEST_WEEK, GAME_TEST_HOME, 1);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    int nWaits = 0;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        nWaits += shown.nKind == TEST_SHOWN_USER_WAIT;
+    EXPECT_GT(nWaits, 0);
+}
+
+// An advance that stops leaves the game unfinished in its record.
+TEST_F(PlayLoopTest, AStoppedAdvanceLeavesTheGameUnfinished) {
+    gRunTargetWeek = GAME_TEST_WEEK;
+    EXPECT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 0);
+    EXPECT_FALSE(Is_Game_Over(pGame));
+    EXPECT_EQ(pGame->nPlayCount, 0);
+}
+
+TEST_F(PlayLoopTest, ABadTeamIsReported) {
+    EXPECT_EQ(Play_Game(50, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 0);
+    EXPECT_NE(std::string(gRecentErrors).find("Invalid TNUM parameter to Play_Game(50,1,3,)"),
+              std::string::npos);
+}
+
+}  // namespace
