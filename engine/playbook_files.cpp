@@ -1,4 +1,5 @@
-// Playbook files: raw images of a team's offensive (.opb) or defensive (.dpb) playbook.
+// Playbook files: raw images of a team's offensive (.opb) or defensive (.dpb) playbook, read into
+// a team or into the scratch pair the playbook tools look at, and written whole.
 #include <string.h>
 
 #include "database/database.h"
@@ -6,14 +7,36 @@
 
 #define PLAYBOOK_PATH_SIZE 256
 
-// STAND-IN(engine): reads only into the image of a team in use or of a pseudo-team; the real one
-// also loads the playbook tools' scratch image for any other team number.
+// The images a read fills when its team number names no team in use.
+static OFFENSIVE_PLAYBOOK gScratchOffensivePlaybook;
+static DEFENSIVE_PLAYBOOK gScratchDefensivePlaybook;
+
+uint8_t* Get_Scratch_Playbook_Image(int bDefence) {
+    return bDefence ? reinterpret_cast<uint8_t*>(&gScratchDefensivePlaybook)
+                    : reinterpret_cast<uint8_t*>(&gScratchOffensivePlaybook);
+}
+
+int Get_Playbook_Image_Size(int bDefence) {
+    return bDefence ? DEFENSIVE_PLAYBOOK_BYTES : OFFENSIVE_PLAYBOOK_BYTES;
+}
+
+// A league team in use or a pseudo-team reads into its own image; any other number the scratch.
+static uint8_t* Get_Playbook_Destination(int nTeam, int bDefence) {
+    if (Is_Valid_Team(nTeam)) {
+        uint8_t* pImage = Get_Team_Playbook_Image(nTeam, bDefence);
+        if (pImage != NULL)
+            return pImage;
+    }
+    return Get_Scratch_Playbook_Image(bDefence);
+}
+
+// The whole image is read aside first, so a short or unreadable file leaves the destination as it
+// was. A longer file is accepted and its tail ignored.
 int Read_Playbook_File(int nTeam, int nFlag, const char* szName) {
-    if (!Is_Valid_Team(nTeam) || szName == NULL)
+    if (szName == NULL)
         return 0;
     int bDefence = nFlag == PLAYBOOK_FILE_DEFENCE;
-    uint8_t* pImage = Get_Team_Playbook_Image(nTeam, bDefence);
-    int nSize = bDefence ? DEFENSIVE_PLAYBOOK_BYTES : OFFENSIVE_PLAYBOOK_BYTES;
+    int nSize = Get_Playbook_Image_Size(bDefence);
     char szPath[PLAYBOOK_PATH_SIZE];
     Format_String(szPath, sizeof szPath, "playbooks/%s%s", szName, bDefence ? ".dpb" : ".opb");
     FILE* pFile = Platform_Open_File(szPath, "rb");
@@ -23,6 +46,20 @@ int Read_Playbook_File(int nTeam, int nFlag, const char* szName) {
     int bRead = fread(abBuffer, 1, nSize, pFile) == (size_t)nSize;
     fclose(pFile);
     if (bRead)
-        memcpy(pImage, abBuffer, nSize);
+        memcpy(Get_Playbook_Destination(nTeam, bDefence), abBuffer, nSize);
     return bRead;
+}
+
+// A write that came up short leaves no partial file behind.
+int Write_Playbook_Image_File(const char* szPath, const uint8_t* pImage, int nSize) {
+    FILE* pFile = szPath != NULL && pImage != NULL ? Platform_Open_File(szPath, "wb") : NULL;
+    if (pFile == NULL)
+        return PLAYBOOK_WRITE_NOT_CREATED;
+    int bWritten = fwrite(pImage, 1, nSize, pFile) == (size_t)nSize;
+    if (fclose(pFile) != 0)
+        bWritten = 0;
+    if (bWritten)
+        return PLAYBOOK_WRITE_DONE;
+    Platform_Remove_File(szPath);
+    return PLAYBOOK_WRITE_SHORT;
 }
