@@ -11,6 +11,10 @@ static void Step_Quiet_Progress(int nSteps) {
     (void)nSteps;
 }
 
+static void Step_Quiet_Progress_Text(const char* szText) {
+    (void)szText;
+}
+
 static void Close_Quiet_Progress(void) {}
 
 static int Pump_Quiet(void) {
@@ -60,6 +64,7 @@ static void Watch_Game_Quietly(int nStep, struct GAME* pGame) {
 static const HOST_SERVICES kQuietHost = {
     .pOpenProgress = Open_Quiet_Progress,
     .pStepProgress = Step_Quiet_Progress,
+    .pStepProgressText = Step_Quiet_Progress_Text,
     .pCloseProgress = Close_Quiet_Progress,
     .pPump = Pump_Quiet,
     .pAsk = Ask_Quietly,
@@ -86,6 +91,7 @@ void Set_Host_Services(const HOST_SERVICES* pServices) {
     gHostIsQuiet = pServices == NULL;
     QUIET_WHERE_NULL(pOpenProgress)
     QUIET_WHERE_NULL(pStepProgress)
+    QUIET_WHERE_NULL(pStepProgressText)
     QUIET_WHERE_NULL(pCloseProgress)
     QUIET_WHERE_NULL(pPump)
     QUIET_WHERE_NULL(pAsk)
@@ -113,6 +119,10 @@ int Open_Progress_Window(const char* szCaption, int nSteps) {
 
 void Step_Progress_Window(int nSteps) {
     gHost.pStepProgress(nSteps);
+}
+
+void Step_Progress_Window_Text(const char* szText) {
+    gHost.pStepProgressText(szText);
 }
 
 void Close_Progress_Window(void) {

@@ -38,6 +38,7 @@ enum HOST_WATCH_STEP {
 typedef struct HOST_SERVICES {
     int (*pOpenProgress)(const char* szCaption, int nSteps);  // 1 when a window opened
     void (*pStepProgress)(int nSteps);
+    void (*pStepProgressText)(const char* szText);  // one step showing the text; null: the percentage
     void (*pCloseProgress)(void);
     int (*pPump)(void);  // the user interface handles what is waiting, then returns
     // A question or notice: the answer (IDOK, IDYES, ...) for the type's buttons.
@@ -66,6 +67,7 @@ int Is_Quiet_Host(void);  // 1 while the quiet defaults serve
 // ---- the calls the league's code makes ----------------------------------------------------------
 int Open_Progress_Window(const char* szCaption, int nSteps);  // 1 when a window opened
 void Step_Progress_Window(int nSteps);
+void Step_Progress_Window_Text(const char* szText);  // one step; null shows the percentage
 void Close_Progress_Window(void);
 int Pump_Messages(void);
 void Host_League_Changed(unsigned uWhat);

@@ -13,7 +13,6 @@ extern int gProgressTotal;
 extern char gProgressText[PROGRESS_TEXT_SIZE];
 
 HWND Get_Progress_Window(void);                      // null when none is open
-void Step_Progress_Window_Text(const char* szText);  // one step; null shows the percentage
 void Format_Progress_Text(char* szOut, int nSize);
 INT_PTR Progress_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void Step_Progress_Bar(HWND hBar);           // one PBM_STEPIT

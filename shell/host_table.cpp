@@ -73,6 +73,7 @@ static void End_League_Dialog(HWND hDialog, int nResult) {
 static const HOST_SERVICES kShellHost = {
     .pOpenProgress = Open_Shell_Progress_Window,
     .pStepProgress = Step_Shell_Progress_Window,
+    .pStepProgressText = Step_Shell_Progress_Window_Text,
     .pCloseProgress = Close_Shell_Progress_Window,
     .pPump = Pump_Shell_Messages,
     .pAsk = Ask_Shell_Message_Box,

@@ -103,7 +103,7 @@ void Step_Shell_Progress_Window(int nSteps) {
         Step_Progress_Once(NULL);
 }
 
-void Step_Progress_Window_Text(const char* szText) {
+void Step_Shell_Progress_Window_Text(const char* szText) {
     if (gProgressWindow)
         Step_Progress_Once(szText);
 }

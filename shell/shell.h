@@ -46,6 +46,7 @@ void Build_Main_Window_Title(char* szOut, int nSize);
 // ---- the progress window (progress_window.cpp), behind the host services' progress calls -------
 int Open_Shell_Progress_Window(const char* szCaption, int nSteps);  // 1 when a window opened
 void Step_Shell_Progress_Window(int nSteps);
+void Step_Shell_Progress_Window_Text(const char* szText);  // one step; null shows the percentage
 void Close_Shell_Progress_Window(void);
 
 // ---- the message boxes (message_dialog.cpp), behind the host services' questions -------------

@@ -145,7 +145,9 @@ void Download_Team_Rosters(int nYear) {
     Format_String(szHeader, sizeof(szHeader), ROSTERS_CSV_HEADER_FORMAT, nYear);
     Write_Header_File(szRosters, szHeader);
     for (int nKey = 0; nKey < DOWNLOAD_TEAM_COUNT; nKey++) {
-        Step_Progress_Window(1);
+        char szAbbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(szAbbreviation, sizeof(szAbbreviation), nKey, TEAM_ABBREVIATION);
+        Step_Progress_Window_Text(szAbbreviation);
         char szPath[IMPORT_PATH_SIZE], szFile[IMPORT_PATH_SIZE], szAddress[IMPORT_PATH_SIZE];
         Format_String(szPath, sizeof(szPath), "/teams/%s/%d_roster.htm", Get_Site_Team_Code(nKey),
                       nYear);
@@ -170,6 +172,7 @@ void Download_Season_Data(int nYear) {
     Format_String(szCaption, sizeof(szCaption), "Downloading %d Data (Step 2 of 2)", nYear);
     Open_Progress_Window(szCaption, SEASON_PROGRESS_STEPS);
     Download_Team_Rosters(nYear);
+    Step_Progress_Window_Text("Done!");
     Close_Progress_Window();
 }
 

@@ -37,7 +37,7 @@ TEST_F(BarsProgressTest, NestedOpenSharesTheOuterWindowAndStepsStopAtTheTotal) {
     EXPECT_FALSE(IsWindow(hOuter));
     // Without a window, steps and another close do nothing; a new window opens again.
     Step_Progress_Window(1);
-    Step_Progress_Window_Text("ignored");
+    Step_Shell_Progress_Window_Text("ignored");
     Close_Progress_Window();
     EXPECT_EQ(gProgressDone, 7);
     EXPECT_EQ(Open_Progress_Window("Again", 2), 1);
@@ -61,10 +61,10 @@ TEST_F(BarsProgressTest, PercentageRoundsHalvesUp) {
 
 TEST_F(BarsProgressTest, StepsShowTheCallersTextOrThePercentage) {
     ASSERT_EQ(Open_Progress_Window("Export", 3), 1);
-    Step_Progress_Window_Text("Writing rosters");
+    Step_Shell_Progress_Window_Text("Writing rosters");
     EXPECT_EQ(gProgressDone, 1);
     EXPECT_EQ(Bars_Progress_Shown_Text(), "Writing rosters");
-    Step_Progress_Window_Text(NULL);
+    Step_Shell_Progress_Window_Text(NULL);
     EXPECT_EQ(Bars_Progress_Shown_Text(), "67%");
     Step_Progress_Window(0);
     Step_Progress_Window(-2);

@@ -240,9 +240,24 @@ TEST_F(WholeDownloadTest, PagesOfThreeSeasonsBecomeTheImportFiles) {
     ASSERT_TRUE(server.Is_Listening());
     Write_Sites(server.Address());
 
-    // The seasons the pages cover, newest first as the whole download takes them.
+    // The seasons the pages cover, newest first as the whole download takes them; the progress
+    // window of the first names each team as its pages come, then "Done!".
     ASSERT_TRUE(Start_Football_Download());
-    for (int nYear : {2021, 2020, 1987})
+    HOST_SERVICES saved = *Host();
+    static std::vector<std::string> astTexts;
+    astTexts.clear();
+    HOST_SERVICES recording = saved;
+    recording.pOpenProgress = [](const char*, int) { return 1; };
+    recording.pStepProgressText = [](const char* szText) { astTexts.push_back(szText ? szText : ""); };
+    Set_Host_Services(&recording);
+    Download_Season_Data(2021);
+    Set_Host_Services(&saved);
+    ASSERT_EQ(astTexts.size(), 33u);
+    char szFirst[TEAM_STRING_SIZE];
+    Get_Team_String(szFirst, sizeof(szFirst), 0, TEAM_ABBREVIATION);
+    EXPECT_EQ(astTexts[0], szFirst);
+    EXPECT_EQ(astTexts[32], "Done!");
+    for (int nYear : {2020, 1987})
         Download_Season_Data(nYear);
 
     std::vector<std::string> astPlayers = Read_Lines(PLAYERS_FILE_PATH);
