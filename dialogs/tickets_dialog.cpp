@@ -28,7 +28,8 @@ static void Fill_Last_Home_Game(HWND hDlg, int nTeam) {
     Format_String(szText, sizeof szText, "$%d.%02d", nAverage / 100, nAverage % 100);
     SetDlgItemTextA(hDlg, IDC_TICKET_LAST_PRICE, szText);
     Format_With_Commas(nCrowd, szText, sizeof szText);
-    if (nCrowd == Get_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY))
+    int nCapacity = Get_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY);
+    if (nCapacity > 0 && nCrowd >= nCapacity)  // standing room is sold out too
         safe_strncat(szText, "*", sizeof szText);
     SetDlgItemTextA(hDlg, IDC_TICKET_LAST_ATTENDANCE, szText);
     Set_Money_Text(hDlg, IDC_TICKET_LAST_GATE, nGate);

@@ -17,7 +17,7 @@ static int Get_Game_Demand_Price(int nHome, int nVisitor) {
     return Mul_Div(D, Get_Team_Financial_Stat(nVisitor, FIN_FAN_SUPPORT) + 1000, 2000);
 }
 
-// Never below 0 nor above 110 % of the seats.
+// Never below 0; above the seats, to 110 % of them, only when demand reaches the capacity.
 void Set_Game_Attendance(GAME* pGame) {
     if (pGame == NULL)
         return;
@@ -36,7 +36,9 @@ void Set_Game_Attendance(GAME* pGame) {
     int nLimit = Mul_Div(nCapacity, 11, 10);
     int P;
     if (A < nCapacity) {
-        int Q = Mul_Div(70, L, nPrice);
+        // The share of the seats sold whatever the price: a crowd that demand alone would not
+        // make fills the stadium at most.
+        int Q = Min_Int(Mul_Div(70, L, nPrice), 100);
         P = Mul_Div(A, 100 - Q, 100) + Mul_Div(nCapacity, Q, 100);
         if (L < nPrice)
             P = Mul_Div(P, L, nPrice);

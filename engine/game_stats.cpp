@@ -122,16 +122,10 @@ static int Is_Credited_Group(int nPosition, int nGroup) {
     return 1;
 }
 
-void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
-                              int nAmount) {
-    if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot) || nStat < 0 ||
-        nStat >= PLAYER_STAT_COUNT)
-        return;
+// The player's season statistic (nothing but games for an injured player), his team's totals and
+// his game counter.
+static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nStat, int nAmount) {
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    if (!Is_Credited_Group(nPosition, nGroup))
-        return;
-    if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
-        return;
     int bSkipped = nStat != 0 && Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     if (!bSkipped)
         Increment_Player_Stat(nTeam, nSlot, nStat, nAmount);
@@ -146,6 +140,19 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
     int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
     if (!bSkipped && nCounter != NO_COUNTER && bSide != NO_TEAM)
         Add_Player_Game_Counter(pGame, bSide, nSlot, nCounter, nAmount);
+}
+
+// During a try only the kick counts.
+void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
+                              int nAmount) {
+    if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot) || nStat < 0 ||
+        nStat >= PLAYER_STAT_COUNT)
+        return;
+    if (!Is_Credited_Group(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION), nGroup))
+        return;
+    if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
+        return;
+    Credit_Player_Stat(nTeam, pGame, nSlot, nStat, nAmount);
 }
 
 // The game player ids of a side are searched for the player's id.
@@ -258,6 +265,8 @@ void Record_Sack(GAME* pGame, int nQuarterbackSlot) {
     }
 }
 
+// After the final whistle, outside any play: a game won by a touchdown in overtime ends with its
+// try still pending, and the players who took part count a game all the same.
 void Credit_Games_Played(GAME* pGame) {
     if (pGame == NULL)
         return;
@@ -266,7 +275,7 @@ void Credit_Games_Played(GAME* pGame) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
             if (Is_Player_Slot_Used(nTeam, nSlot) &&
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) != 0)
-                Credit_Player_Game_Event(nTeam, pGame, nSlot, -1, 0, 1);
+                Credit_Player_Stat(nTeam, pGame, nSlot, STAT_GAMES, 1);
     }
 }
 

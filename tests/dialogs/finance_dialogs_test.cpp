@@ -78,6 +78,25 @@ TEST_F(FinanceDialogsTest, TicketSpinTypedPriceAndSellOut) {
     EXPECT_EQ(stAverage, "$50.00");
 }
 
+// A full house is a sell-out, and so is a crowd with standing room beyond the seats.
+TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
+    const int nCapacity = 60000;
+    Set_Team_Stadium_Stat(FIXTURE_HUMAN_TEAM, STADIUM_CAPACITY, nCapacity);
+    const struct {
+        int nCrowd;
+        const char* szShown;
+    } kCases[] = {{59999, "59,999"}, {60000, "60,000*"}, {63000, "63,000*"}};
+    for (const auto& c : kCases) {
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_ATTENDANCE, c.nCrowd);
+        std::string stCrowd;
+        Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+            stCrowd = Test_Control_Text(hDlg, IDC_TICKET_LAST_ATTENDANCE);
+        });
+        Open_Dialog(NULL, IDD_TICKETS);
+        EXPECT_EQ(stCrowd, c.szShown);
+    }
+}
+
 TEST_F(FinanceDialogsTest, OnlyTheUsersTeamOrTheCommissionerChangesBudgets) {
     struct {
         int nTeam, bCommissioner;

@@ -58,6 +58,33 @@ TEST_F(GameSetupTest, AttendanceStaysWithinTheStadium) {
     EXPECT_EQ(Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE), 0);
 }
 
+// Demand short of the seats never fills more than the seats, however cheap the tickets; demand
+// beyond them fills them and adds standing room up to 10 %.
+TEST_F(GameSetupTest, OnlyDemandBeyondTheSeatsOverfillsTheStadium) {
+    // The crowd the market would bring at no price, before a division game's lift.
+    int nCrowd = Mul_Div(Get_Team_Stadium_Rating(GAME_TEST_HOME),
+                         Get_Team_Market_Size(GAME_TEST_HOME), 1000);
+    ASSERT_GT(nCrowd, 100);
+    const struct {
+        const char* szName;
+        int nCapacity, nPrice;
+        int nLeast, nMost;  // per cent of the capacity
+    } kCases[] = {
+        {"cheap tickets, room to spare", 2 * nCrowd, 1, 100, 100},
+        {"tickets well below demand, room to spare", 2 * nCrowd, 500, 0, 100},
+        {"cheap tickets, more fans than seats", nCrowd / 4, 1, 101, 110},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Set_Team_Stadium_Stat(GAME_TEST_HOME, STADIUM_CAPACITY, c.nCapacity);
+        Set_Team_Financial_Stat(GAME_TEST_HOME, FIN_TICKET_PRICE, c.nPrice);
+        Set_Game_Attendance(pGame);
+        int nAttendance = Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE);
+        EXPECT_GE(nAttendance, Mul_Div(c.nCapacity, c.nLeast, 100));
+        EXPECT_LE(nAttendance, Mul_Div(c.nCapacity, c.nMost, 100));
+    }
+}
+
 TEST_F(GameSetupTest, WeatherKinds) {
     const int kCases[][3] = {
         // precipitation, temperature, kind

@@ -76,6 +76,27 @@ TEST_F(GameStatsTest, KickedTryCountsForTheKicker) {
     EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][nKicker][1], 1);
 }
 
+// After the final whistle a player put on the field counts a game, also when an overtime
+// touchdown ended the game with its try left pending; a player who stayed off it does not.
+TEST_F(GameStatsTest, AGameCountsForThePlayersOnTheFieldHoweverItEnded) {
+    int nBench = nRunner + 1;
+    ASSERT_TRUE(Is_Player_Slot_Used(GAME_TEST_HOME, nBench));
+    for (int nDown : {FIRST_DOWN, CONVERSION_ATTEMPT}) {
+        SCOPED_TRACE(nDown);
+        Set_Down(nDown);
+        pGame->currentPlay.nOffensiveCall = 3;  // the winning run
+        Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_ON_FIELD, 1);
+        Set_Player_Vital_Stat(GAME_TEST_HOME, nBench, VITAL_ON_FIELD, 0);
+        int nGames = Season(STAT_GAMES);
+        int nBenchGames = Get_Player_Stat(GAME_TEST_HOME, nBench, SEASON_CURRENT, STAT_GAMES);
+
+        Credit_Games_Played(pGame);
+
+        EXPECT_EQ(Season(STAT_GAMES) - nGames, 1);
+        EXPECT_EQ(Get_Player_Stat(GAME_TEST_HOME, nBench, SEASON_CURRENT, STAT_GAMES), nBenchGames);
+    }
+}
+
 // A solo sack is two halves and a tackle; a shared one a half and an assist each.
 TEST_F(GameStatsTest, SacksSplitIntoHalves) {
     Set_Game_Lineups(pGame);

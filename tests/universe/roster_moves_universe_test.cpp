@@ -244,17 +244,16 @@ TEST_F(RosterMovesUniverseTest, SignReleaseAndDraftThroughTheDialogs) {
     const int nExpiring = Count_Expiring_Contracts(nUser);
     const int nRosterBeforeOffSeason = Players(nUser);
     const int nRoomBeforeOffSeason = Cap_Room(nUser);
-    int nOffers = 0, nRenewedId = 0;
-    TERMS renewed;
-    std::string stRenewed;
+    // Each offer in turn: the player and his terms.
+    std::vector<int> offeredIds;
+    std::vector<TERMS> offeredTerms;
     for (int n = 0; n < nExpiring; n++) {
         Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
-            if (nOffers++ == 0) {
-                nRenewedId = Get_Player_ID(gScoutTeam, gScoutSlot);
-                stRenewed = Name(gScoutTeam, gScoutSlot);
-                renewed = Read_Terms(gScoutTeam, gScoutSlot);
+            if (offeredIds.empty()) {
                 EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, m_stHere + "/run-renewal-offer.png"));
             }
+            offeredIds.push_back(Get_Player_ID(gScoutTeam, gScoutSlot));
+            offeredTerms.push_back(Read_Terms(gScoutTeam, gScoutSlot));
             Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
         });
     }
@@ -262,10 +261,20 @@ TEST_F(RosterMovesUniverseTest, SignReleaseAndDraftThroughTheDialogs) {
     Test_Clear_Transcript();
     Answer_Skinned_Boxes(nExpiring + 4);  // the cap's refusals, notices, "Begin College Draft?"
     Process_Off_Season();
-    int nRenewed = 0;
-    for (const TEST_SHOWN& shown : Test_Get_Transcript())
-        nRenewed += shown.nTemplateId == IDD_CONTRACT_OFFER && shown.nResult == 1;
+    // The first offer the person's acceptance renewed is followed.
+    int nOffers = 0, nRenewed = 0, nRenewedId = 0;
+    TERMS renewed;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
+        if (shown.nTemplateId != IDD_CONTRACT_OFFER)
+            continue;
+        if (shown.nResult == 1 && nRenewed++ == 0 && nOffers < (int)offeredIds.size()) {
+            nRenewedId = offeredIds[nOffers];
+            renewed = offeredTerms[nOffers];
+        }
+        nOffers++;
+    }
     EXPECT_EQ(nOffers, nExpiring);
+    ASSERT_EQ((int)offeredIds.size(), nExpiring);
     ASSERT_GT(nRenewed, 0);
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nRenewedId));
     EXPECT_EQ(nTeam, nUser);
@@ -275,9 +284,9 @@ TEST_F(RosterMovesUniverseTest, SignReleaseAndDraftThroughTheDialogs) {
         "off-season: %d expiring contracts offered, %d renewed (first %s: %d years, bonus "
         "$%d,000, salary $%d,000), %d let go; roster %d -> %d; cap room $%d,000 -> "
         "$%d,000\n",
-        nExpiring, nRenewed, stRenewed.c_str(), renewed.nYears, renewed.nBonus, renewed.nSalary,
-        nExpiring - nRenewed, nRosterBeforeOffSeason, Players(nUser), nRoomBeforeOffSeason,
-        Cap_Room(nUser));
+        nExpiring, nRenewed, Name(nTeam, nSlot).c_str(), renewed.nYears, renewed.nBonus,
+        renewed.nSalary, nExpiring - nRenewed, nRosterBeforeOffSeason, Players(nUser),
+        nRoomBeforeOffSeason, Cap_Room(nUser));
     for (const std::string& stCaption : m_boxCaptions)
         std::printf("off-season box: %s\n", stCaption.c_str());
     ASSERT_TRUE(Is_College_Draft_On());

@@ -122,6 +122,23 @@ TEST_F(UniverseSeason, ASeasonEndsWithOneChampion) {
         SCOPED_TRACE(nTeam);
         EXPECT_EQ(Get_Team_Wins(nTeam) + Get_Team_Losses(nTeam) + Get_Team_Ties(nTeam), nGames);
     }
+    // No player's season, nor any line of this season, starts more games than it plays.
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (Is_Player_Slot_Used(nTeam, nSlot)) {
+                EXPECT_LE(Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_STARTS),
+                          Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_GAMES))
+                    << "team " << nTeam << " slot " << nSlot;
+            }
+        }
+    }
+    for (int nLine = 0; nLine < SEASON_LINE_COUNT; nLine++) {
+        if (Get_Season_Line_Year(nLine) == Get_Season_Year()) {
+            EXPECT_LE(Get_Season_Line_Stat(nLine, STAT_STARTS),
+                      Get_Season_Line_Stat(nLine, STAT_GAMES))
+                << "line " << nLine;
+        }
+    }
     // The bracket follows the standings: each league's first seed leads its division.
     for (int nLeague = 0; nLeague < 2; nLeague++) {
         int nTeams = Count_League_Divisions(nLeague) + Get_Universe_Stat(WILD_CARD_TEAMS);

@@ -287,6 +287,19 @@ TEST_P(UniverseTest, StartersAreBetterThanBackups) {
     }
 }
 
+// The seasons played to make the league: no career line starts more games than it plays.
+TEST_P(UniverseTest, NoSeasonLineStartsMoreGamesThanItPlays) {
+    int nLines = 0;
+    for (int nLine = 0; nLine < SEASON_LINE_COUNT; nLine++) {
+        if (Get_Season_Line_Year(nLine) == 0)
+            continue;
+        nLines++;
+        EXPECT_LE(Get_Season_Line_Stat(nLine, STAT_STARTS), Get_Season_Line_Stat(nLine, STAT_GAMES))
+            << "line " << nLine << " of " << Get_Season_Line_Year(nLine);
+    }
+    EXPECT_GT(nLines, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, UniverseTest, ::testing::ValuesIn(kUniverses),
                          [](const ::testing::TestParamInfo<UNIVERSE_FILE>& info) {
                              return "Year" + std::to_string(info.param.nYear);
@@ -317,8 +330,9 @@ TEST(UniverseToolTest, SecondRunIsByteIdentical) {
 // failure prints.
 TEST(UniverseToolTest, Universe2019IsPinned) {
     // Eight seasons played from 2011, normalised; each list kind keeps its default columns;
-    // contract demands weigh the years offered.
-    const uLong kUniverse2019Crc = 0x15e60f7f;
+    // contract demands weigh the years offered; a game won by an overtime touchdown counts for
+    // its players; a crowd short of the seats fills them at most.
+    const uLong kUniverse2019Crc = 0x06a24088;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
