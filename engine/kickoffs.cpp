@@ -29,7 +29,8 @@ static void Narrate_Kickoff_Return(GAME* pGame, int nDistance, int nReturn, uint
         Narrate_Return_Block(pGame, bSide, nReturner, nDistance - nReturn);
     Narrate_Play_Event(pGame, KICK_EVENT_RUN_DIRECTION, nDistance - nReturn, 0, 0, nReturnerId, -1);
     if (Random_Below(100) < 10 * nReturn - 350)
-        Narrate_Play_Event(pGame, KICK_EVENT_LONG_RUN, nDistance - 15, nReturn, 0, nReturnerId, -1);
+        Narrate_Play_Event(pGame, KICK_EVENT_LONG_RUN, nDistance - 15, nReturn - 15, 0, nReturnerId,
+                           -1);
     if (Get_Play_Result(&pGame->currentPlay) == RESULT_KICKOFF_RETURN_TOUCHDOWN)
         Narrate_Play_Event(pGame, KICK_EVENT_TOUCHDOWN, 0, 0, 0, nReturnerId, -1);
     else

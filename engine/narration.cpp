@@ -307,9 +307,29 @@ static int Get_Slot_Last_Name(GAME* pGame, int bSide, int nSlot, char* st, int n
     return Get_Player_Token(Get_Play_Player_Id(pGame, bSide, nSlot), 0, 0, 0, st, nSize);
 }
 
-// The spot of an event in words: the yard line less the event's number.
+// A returned kick: the ball has gone to the receiving team, now the offence.
+static int Is_Kick_Return_Play(GAME* pGame) {
+    switch (Get_Play_Result(&pGame->currentPlay)) {
+    case RESULT_KICKOFF_RETURNED:
+    case RESULT_KICKOFF_RETURN_TOUCHDOWN:
+    case RESULT_PUNT_RETURNED:
+    case RESULT_PUNT_RETURN_TOUCHDOWN: return 1;
+    default: return 0;
+    }
+}
+
+// Where an event happened, as yards to the goal of the team with the ball: the yard line less
+// the event's number. A kick's events count from the snap spot toward the receiving team's goal,
+// so on a returned kick the spot is read from the other end, in the receivers' direction.
+static int Get_Event_Yard_Line(GAME* pGame, int nNumber) {
+    if (Is_Kick_Return_Play(pGame))
+        return 100 - (Get_Snap_Word(pGame, PLAY_WORD_YARD_LINE_SHIFT) - nNumber);
+    return pGame->nYardLine - nNumber;
+}
+
+// The spot of an event in words.
 static void Format_Yard_Line_Token(GAME* pGame, int nNumber, int s, char* st, int nSize) {
-    int nLine = pGame->nYardLine - nNumber;
+    int nLine = Get_Event_Yard_Line(pGame, nNumber);
     if (nLine == 50) {
         static const char* const kMidfield[] = {"at midfield", "on the 50-yard line", "at the 50"};
         safe_strncpy(st, kMidfield[s % 3], nSize);
@@ -345,7 +365,7 @@ static void Format_Yard_Line_Token(GAME* pGame, int nNumber, int s, char* st, in
 
 // The yard markers a long run passes: "to the 40 ... 45 ... 50 ... 45".
 static void Format_Long_Run_Token(GAME* pGame, int nStart, int nYards, char* st, int nSize) {
-    int nFrom = pGame->nYardLine - nStart;
+    int nFrom = Get_Event_Yard_Line(pGame, nStart);
     int nTo = nFrom - nYards;
     int nMarkers = 0;
     st[0] = '\0';

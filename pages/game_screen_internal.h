@@ -48,6 +48,8 @@ DIAGRAM_POINT Get_Defender_Diagram_Spot(int nTeam, int nPlay, int nDefender);
 
 // ---- the whole diagram (play_diagram.cpp) -------------------------------------------------------
 void Draw_Key_Badge(const RECT* pRect, HDC hdc, const char* szText);
+// The strip a diagram's name is written in: clear of the key badge when the diagram carries one.
+void Get_Diagram_Name_Strip(const RECT* pDesign, int bBadge, RECT* pStrip);
 int Is_Play_Defined_By_Kind(int nTeam, int nKind, int nPlay);
 void Get_Play_Description_By_Side(int nTeam, int nKind, int nPlay, char* szOut, int nSize);
 int Is_Key_Badge_Team(int nTeam);  // a human-run league team: its keys call plays
@@ -119,6 +121,8 @@ int Get_Game_Player_Ref(GAME* pGame, int nSide, int nIndex, int* pTeam, int* pSl
 
 // ---- the Games page (games_page.cpp) ------------------------------------------------------------
 void Draw_Game_Screen_Tabs(HDC hdc);
+// A tab's picture under the caption box that starts at (nLeft, nTop); bLabel: the label's plate.
+void Draw_Game_Screen_Tab(HDC hdc, int nLeft, int nTop, int nRight, int bLabel);
 void Draw_Game_Tiles(HDC hdc);
 int Click_Game_Tile(int bSelect, int x, int y);
 int Click_Score_Week_Tab(int x, int y);

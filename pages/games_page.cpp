@@ -40,6 +40,20 @@ static GAME* Get_Selected_Stored_Game(void) {
     return gSelectedGame < 0 ? NULL : Get_Game_Record(gSelectedGame);
 }
 
+// ---- the strip of tabs ---------------------------------------------------------------------------
+
+// The tab picture under a caption whose box starts at nTop: the strip's tabs, or with bLabel the
+// plate of the label left of them. Only a tab that is written is drawn.
+void Draw_Game_Screen_Tab(HDC hdc, int nLeft, int nTop, int nRight, int bLabel) {
+    char szPicture[PAGE_BACKGROUND_NAME_SIZE];
+    Copy_Skin_File_Name(szPicture, sizeof(szPicture),
+                        bLabel ? "news\\GameTabLabel.png" : "news\\GameTab.png");
+    RECT rect = {nLeft - (bLabel ? 2 : 0), nTop - 2, nRight + (bLabel ? 2 : 0), nTop + 20};
+    Scale_Design_Rect(&rect);
+    Draw_Named_Image(hdc, szPicture, rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top);
+}
+
 // ---- week tabs ----------------------------------------------------------------------------------
 
 static int Get_First_Tab_Week(int nWeek) {
@@ -57,6 +71,7 @@ static int Draw_Score_Week_Tabs(HDC hdc) {
     if (hdc == NULL)
         return w - nFirst;
     const int nDrop = Is_Skin_Ice_Or_Fire() ? 0 : 4;
+    Draw_Game_Screen_Tab(hdc, 25, 266 + nDrop, 85, 1);
     Draw_Page_Text_In_Font(hdc, TILE_FONT, "Scores", RGB(0, 0, 0), RECT{25, 266 + nDrop, 85, 285},
                            DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     for (int nWeek = nFirst; nWeek <= nLast; nWeek++) {
@@ -70,6 +85,7 @@ static int Draw_Score_Week_Tabs(HDC hdc) {
             colour = gDarkText && !Is_Skin_Ice_Or_Fire() ? RGB(0, 0, 0) : RGB(255, 255, 255);
         else
             colour = Is_Skin_Ice_Or_Fire() ? RGB(170, 170, 170) : RGB(113, 113, 113);
+        Draw_Game_Screen_Tab(hdc, 159 + 99 * k, 266 + nDrop, 248 + 99 * k, 0);
         Draw_Page_Text_In_Font(hdc, TAB_FONT, szName, colour,
                                RECT{159 + 99 * k, 266 + nDrop, 248 + 99 * k, 285},
                                DT_CENTER | DT_SINGLELINE | DT_VCENTER);

@@ -5,6 +5,11 @@
 #include "pages/game_screen_internal.h"
 
 #define NAME_STRIP_HEIGHT 13
+#define NAME_FORMAT (DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX)
+#define LARGEST_LADDER_FONT 7  // fonts 0..7: the same bold face, each a size larger
+#define SMALLEST_NAME_FONT 1
+#define BADGE_WIDTH 8
+#define BADGE_MARGIN 1
 #define NOISE_BLUR 2
 #define OFF_SEASON_WEEK 100
 #define OFF_SEASON_DAY 104
@@ -128,19 +133,55 @@ static int Is_Conversion_Try_Shown(void) {
     return gLiveGame != NULL && (gLiveGame->nFlags & GAME_FLAG_DOWN_MASK) == CONVERSION_ATTEMPT;
 }
 
+static int Is_Name_Within(HDC hdc, const char* szName, const RECT* pStrip, int bScale) {
+    RECT pixels = *pStrip;
+    if (bScale)
+        Scale_Design_Rect(&pixels);
+    RECT measured = pixels;
+    DrawTextA(hdc, szName, -1, &measured, NAME_FORMAT | DT_CALCRECT);
+    return measured.right - measured.left <= pixels.right - pixels.left;
+}
+
+// With a key badge the name keeps clear of it: the strip gives up the badge's width on both sides,
+// so the name stays centred.
+void Get_Diagram_Name_Strip(const RECT* pDesign, int bBadge, RECT* pStrip) {
+    const int nInset = bBadge ? BADGE_MARGIN + BADGE_WIDTH + 1 : 0;
+    *pStrip = RECT{pDesign->left + nInset, pDesign->bottom - NAME_STRIP_HEIGHT,
+                   pDesign->right - nInset, pDesign->bottom};
+}
+
+// A name too wide for a strip beside the badge takes the next smaller font, down to a floor, and is
+// then shortened with "...".
 static void Draw_Diagram_Name(HDC hdc, const RECT* pDesign, int nTeam, int nPlay, int nKind,
-                              int bScale) {
+                              int nFont, int bBadge, int bScale) {
     char szName[PLAY_NAME_SIZE];
     Get_Play_Name_By_Kind(nTeam, nKind, nPlay, szName, sizeof(szName));
     if (!szName[0])
         return;
     if (Is_Conversion_Try_Shown() && strcmp(szName, FIELD_GOAL_NAME) == 0)
         safe_strncpy(szName, EXTRA_POINT_NAME, sizeof(szName));
-    RECT strip = {pDesign->left, pDesign->bottom - NAME_STRIP_HEIGHT, pDesign->right,
-                  pDesign->bottom};
+    RECT strip;
+    Get_Diagram_Name_Strip(pDesign, bBadge, &strip);
+    HFONT hSmaller = NULL;
+    HGDIOBJ hShown = NULL;
+    for (int n = Min_Int(nFont, LARGEST_LADDER_FONT) - 1;
+         bBadge && n >= SMALLEST_NAME_FONT && !Is_Name_Within(hdc, szName, &strip, bScale); n--) {
+        HFONT hNext = Take_App_Font(n);
+        if (hNext == NULL)
+            break;
+        HGDIOBJ hBefore = SelectObject(hdc, hNext);
+        if (hSmaller)
+            Release_App_Font(hSmaller);
+        else
+            hShown = hBefore;
+        hSmaller = hNext;
+    }
     SetTextColor(hdc, kDiagramColours[nKind].name);
-    Draw_Design_Text(hdc, szName, &strip, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
-                     bScale);
+    Draw_Design_Text(hdc, szName, &strip, NAME_FORMAT | DT_END_ELLIPSIS, bScale);
+    if (hSmaller) {
+        SelectObject(hdc, hShown);
+        Release_App_Font(hSmaller);
+    }
 }
 
 void Draw_Play_Diagram(const RECT* pRect, HDC hdc, int nTeam, int nPlay, int nFont, int nKind,
@@ -173,12 +214,14 @@ void Draw_Play_Diagram(const RECT* pRect, HDC hdc, int nTeam, int nPlay, int nFo
         RECT outline = {box.left, box.top, box.right - 1, box.bottom - 1};
         Draw_Absolute_Line(&outline, hdc, BOX_OUTLINE_COLOUR);
     }
+    const int bKeyBadge = bDefined && bBadge && Is_Key_Badge_Team(nTeam);
     if (bDefined && hFont)
-        Draw_Diagram_Name(hdc, pRect, nTeam, nPlay, nKind, bScale);
-    if (bDefined && bBadge && Is_Key_Badge_Team(nTeam)) {
+        Draw_Diagram_Name(hdc, pRect, nTeam, nPlay, nKind, nFont, bKeyBadge, bScale);
+    if (bKeyBadge) {
         char szKey[4];
         Format_String(szKey, sizeof(szKey), "%d", (nPlay + 1) % 10);
-        RECT badge = {pRect->right - 9, pRect->bottom - 10, pRect->right - 1, pRect->bottom - 2};
+        RECT badge = {pRect->right - BADGE_MARGIN - BADGE_WIDTH, pRect->bottom - 10,
+                      pRect->right - BADGE_MARGIN, pRect->bottom - 2};
         Draw_Badge_Rect(&badge, hdc, szKey, bScale);
     }
     if (hFont)

@@ -221,6 +221,7 @@ void Draw_Playbook_Page_Tabs(HDC hdc) {
     if (nSide == PICKER_NONE)
         return;
     const int nTeam = Get_Picker_Team(nSide);
+    Draw_Game_Screen_Tab(hdc, 25, 266, 85, 1);
     Draw_Page_Text_In_Font(hdc, PICKER_FONT, "Playbook", RGB(0, 0, 0), RECT{25, 266, 85, 283},
                            DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     const int nCurrent = Get_Picker_Page(nSide);
@@ -228,6 +229,7 @@ void Draw_Playbook_Page_Tabs(HDC hdc) {
         RECT tab = {159 + 99 * nPage, 266, 248 + 99 * nPage, 283};
         char szName[PLAYBOOK_CATEGORY_SIZE + 1];
         Get_Page_Tab_Name(nSide, nTeam, nPage, szName, sizeof(szName));
+        Draw_Game_Screen_Tab(hdc, tab.left, tab.top, tab.right, 0);
         COLORREF colour;
         if (nPage == nCurrent)
             colour = gDarkText && !Is_Skin_Ice_Or_Fire() ? RGB(0, 0, 0) : RGB(255, 255, 255);

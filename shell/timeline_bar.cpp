@@ -445,6 +445,18 @@ void Click_Timeline(int x, int y) {
 
 // ---- the team logo above the bars ------------------------------------------------------------
 
+// Where the bars start, in the main window's client: the button bar's top. A status bar is taller
+// than the band it is kept in (its borders reach under the news bar and past the client), so the
+// sum of the bars' heights would put the logo above the bars, over the page.
+static int Get_Bars_Top(const RECT* pClient) {
+    if (gButtonBar == NULL || !IsWindowVisible(gButtonBar))
+        return pClient->bottom - Get_Bars_Height();
+    RECT bar;
+    GetWindowRect(gButtonBar, &bar);
+    MapWindowPoints(NULL, gMainWindow, (POINT*)&bar, 2);
+    return bar.top;
+}
+
 void Draw_Team_Logo_Above_Bar(HDC hdc) {
     rcTeamLogo = RECT{0, 0, 0, 0};
     char szLogo[TIMELINE_TEXT_SIZE];
@@ -457,7 +469,7 @@ void Draw_Team_Logo_Above_Bar(HDC hdc) {
     RECT client = {0, 0, 0, 0};
     GetClientRect(gMainWindow, &client);
     int nRight = client.right - TIMELINE_LOGO_MARGIN;
-    int nBottom = client.bottom - Get_Bars_Height();
+    int nBottom = Get_Bars_Top(&client);
     RECT rect = {nRight - pSlot->nWidth, nBottom - pSlot->nHeight, nRight, nBottom};
     if (Blit_Bitmap_Slot(hdc, pSlot, 255, rect.left, rect.top, -1, -1, 0, 0, -1, -1))
         rcTeamLogo = rect;

@@ -1,6 +1,8 @@
 // The commentary of a play: every variant a kind can choose has a phrase with known tokens, the
 // variants keep their meanings, a watched game's lines are rendered whole, and the summary
 // sentences take their documented forms.
+#include <stdlib.h>
+
 #include <set>
 #include <string>
 
@@ -108,6 +110,58 @@ TEST_F(NarrationTest, WatchedGameTellsWholeLines) {
         }
     }
     EXPECT_GT(nTold, pGame->nPlayCount);
+}
+
+// Every returned kick of a watched game, as the screen animates it: a line that names a team's
+// yard line names the spot where the ball now is, which the summary sentence also gives.
+struct KICK_SPOT_CHECK {
+    int nLines;     // lines that named a team's yard line
+    int nWrong;     // of those, lines that named another spot
+    std::string stFirstWrong;
+};
+static KICK_SPOT_CHECK gKickSpots;
+
+static void Check_Kick_Return_Spot(int nStep, GAME* pGame) {
+    const int nResult = Get_Play_Result(&pGame->currentPlay);
+    if (nStep != HOST_WATCH_ANIMATE ||
+        (nResult != RESULT_KICKOFF_RETURNED && nResult != RESULT_PUNT_RETURNED))
+        return;
+    char szWith[64], szWithout[64], szLine[256];
+    Get_Team_Short_Name(Get_Offensive_Team(pGame), szWith, sizeof(szWith));
+    Get_Team_Short_Name(Get_Defensive_Team(pGame), szWithout, sizeof(szWithout));
+    const int nLine = pGame->nYardLine;
+    const std::string stSpot = std::string(nLine > 50 ? szWith : szWithout) + " " +
+                               std::to_string(50 - abs(50 - nLine)) + "-yard line";
+    for (int n = 0; n < PLAY_NARRATION_ENTRIES; n++) {
+        if (pGame->currentPlay.aabNarration[n][0] == NARRATION_ENTRY_EMPTY)
+            continue;
+        Get_Narration_Line(n, szLine, sizeof(szLine));
+        const std::string stLine = szLine;
+        if (stLine.find("-yard line") == std::string::npos ||
+            (stLine.find(szWith) == std::string::npos && stLine.find(szWithout) == std::string::npos))
+            continue;
+        gKickSpots.nLines++;
+        if (stLine.find(stSpot) == std::string::npos) {
+            if (gKickSpots.nWrong++ == 0)
+                gKickSpots.stFirstWrong = stLine + " (ball on the " + stSpot + ")";
+        }
+    }
+}
+
+TEST_F(NarrationTest, AReturnedKickIsToldWhereTheBallIs) {
+    Watch_Game();
+    HOST_SERVICES saved = *Host(), host = saved;
+    host.pWatchGame = Check_Kick_Return_Spot;
+    Set_Host_Services(&host);
+    gKickSpots = KICK_SPOT_CHECK();
+    for (uint32_t uSeed : {FIXED_RANDOM_SEED, FIXED_RANDOM_SEED + 1, FIXED_RANDOM_SEED + 2}) {
+        Seed_Random(uSeed);
+        Clear_Game(pGame);
+        ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    }
+    Set_Host_Services(&saved);
+    EXPECT_GT(gKickSpots.nLines, 5);
+    EXPECT_EQ(gKickSpots.nWrong, 0) << gKickSpots.stFirstWrong;
 }
 
 TEST_F(NarrationTest, SummarySentenceForms) {

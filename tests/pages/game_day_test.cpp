@@ -14,6 +14,8 @@
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"
 #include "pages_test_fixture.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -73,6 +75,12 @@ protected:
             Resize_Window();
             return 0;
         }
+        if (uMsg == WM_COMMAND && Run_Main_Command(hWnd, (int)LOWORD(wParam)))
+            return 0;
+        if (uMsg == WM_LBUTTONDOWN) {
+            On_Page_Mouse(hWnd, uMsg, (short)LOWORD(lParam), (short)HIWORD(lParam));
+            return 0;
+        }
         return Pages_Test_Window_Proc(hWnd, uMsg, wParam, lParam);
     }
 
@@ -107,6 +115,40 @@ protected:
         } else if (nStep == HOST_WATCH_ANIMATE && bPainted) {
             PostMessageA(gMainWindow, WM_RESIZE_DURING_PLAY, 0, 0);
             Run_Watched_Game_Step(nStep, pWatched);
+        }
+    }
+
+    // A person's turns as the screen's loops take them: "Click to continue..." is answered by a
+    // click with the "1" key pressed right behind it; the wait ends with the click and the key
+    // waits in the queue until the picker takes the messages. A key that does not call, when the
+    // same key called straight away would, was lost on the way.
+    static inline int nQueuedKeyCalls = 0;
+    static inline int nLostKeys = 0;
+
+    static void Post_Click_And_Key() {
+        const LPARAM lPoint = MAKELPARAM(Scale_Design_X_To_Window(385), Scale_Design_Y_To_Window(400));
+        PostMessageA(gMainWindow, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        PostMessageA(gMainWindow, WM_LBUTTONUP, 0, lPoint);
+        PostMessageA(gMainWindow, WM_KEYDOWN, '1', 1);
+        PostMessageA(gMainWindow, WM_KEYUP, '1', 1 | (3L << 30));
+    }
+
+    static void Keyed_Watch(int nStep, GAME* pWatched) {
+        MSG msg;
+        if (nStep == HOST_WATCH_NEXT_PLAY) {
+            gWaitingForClick = 1;
+            Post_Click_And_Key();
+            while (gWaitingForClick && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+                Translate_Main_Window_Message(&msg);
+            EXPECT_EQ(gWaitingForClick, 0);
+        } else if (nStep == HOST_WATCH_PLAY_CALLS) {
+            const int bQueued = PeekMessageA(&msg, NULL, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE);
+            Pump_Shell_Messages();
+            if (bQueued && !Is_Waiting_For_Play_Calls(pWatched))
+                nQueuedKeyCalls++;
+            else if (bQueued && Handle_Game_Screen_Command(FIRST_PLAY_KEY))
+                nLostKeys++;
+            Call_By_Keys(pWatched);
         }
     }
 
@@ -157,6 +199,22 @@ TEST_F(GameDayTest, AWatchedGameCalledByKeysRepeatsWithOrWithoutRepaintsAndResiz
     EXPECT_GT(nResizes, 10);
     EXPECT_EQ(Get_Back_Buffer_Use_Count(), 0);
     EXPECT_EQ(std::string(Get_Recent_Errors()).find("Destroying MainWindow"), std::string::npos);
+}
+
+TEST_F(GameDayTest, ANumberKeyRightBehindTheClickCallsThePlay) {
+    gMainAccelerators = LoadAcceleratorsA(NULL, MAKEINTRESOURCEA(MAIN_ACCELERATOR_TABLE));
+    ASSERT_NE(gMainAccelerators, nullptr);
+    gCurrentPage = GAMES_PAGE;
+    kSavedHost = *Host();
+    HOST_SERVICES host = kSavedHost;
+    host.pWatchGame = Keyed_Watch;
+    Set_Host_Services(&host);
+    nQueuedKeyCalls = nLostKeys = 0;
+    Clear_Game(pGame);
+    EXPECT_EQ(Play_Game(DAY_HOME, DAY_VISITOR, DAY_WEEK, pGame), 1);
+    Set_Host_Services(&kSavedHost);
+    EXPECT_GT(nQueuedKeyCalls, 20);
+    EXPECT_EQ(nLostKeys, 0);
 }
 
 // The keys by stage: digits call plays of the shown page, letters turn pages; a kickoff takes the
@@ -255,6 +313,29 @@ TEST_F(GameDayTest, ADiagramDrawnTwiceLeavesTheGeneratorAlone) {
         Release_Main_Window_DC(hdc);
     }
     EXPECT_EQ(Count_Random_Draws(), uDraws);
+}
+
+// A long play name keeps clear of the key badge in the cell's lower right corner: no letter of the
+// (white) name is drawn right of its strip, where the badge sits.
+TEST_F(GameDayTest, APlayNameKeepsClearOfItsKeyBadge) {
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(DAY_HOME);
+    ASSERT_NE(pBook, nullptr);
+    safe_strncpy(pBook->aPlays[0].szName, "'I' 583 Play Action Pass", PLAY_NAME_SIZE);
+    const RECT cell = {11, 290, 157, 385};
+    RECT strip;
+    Get_Diagram_Name_Strip(&cell, 1, &strip);
+    ASSERT_LT(strip.right, cell.right - 9);  // the badge starts 9 units from the right
+    Scale_Design_Rect(&strip);
+    HDC hdc = Get_Main_Window_DC();
+    Draw_Play_Diagram(&cell, hdc, DAY_HOME, 0, 5, DIAGRAM_OFFENCE, 0, 1);
+    int nInside = 0, nBeyond = 0;
+    for (int y = strip.top; y < strip.bottom; y++)
+        for (int x = strip.left; x < strip.right + 20; x++)
+            if (GetPixel(hdc, x, y) == RGB(255, 255, 255))
+                (x < strip.right ? nInside : nBeyond)++;
+    Release_Main_Window_DC(hdc);
+    EXPECT_GT(nInside, 20);
+    EXPECT_EQ(nBeyond, 0);
 }
 
 // Three deep defenders share the width: drops at -10, 0 and 10 from left to right at 15 yards,

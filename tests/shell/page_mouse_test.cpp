@@ -72,7 +72,7 @@ protected:
     }
 
     // The user's logo drawn above the bar into a scratch picture; its rectangle is remembered.
-    static void Draw_User_Logo() {
+    static void Draw_User_Logo(int nSide = PAGE_MOUSE_LOGO_SIDE) {
         char szLogo[256];
         Get_Team_Logo_File(szLogo, sizeof szLogo, FIXTURE_HUMAN_TEAM);
         std::string stPath(szLogo);
@@ -81,10 +81,9 @@ protected:
                 ch = '/';
         }
         std::filesystem::create_directories(std::filesystem::path(stPath).parent_path());
-        std::vector<unsigned char> abRows(PAGE_MOUSE_LOGO_SIDE * PAGE_MOUSE_LOGO_SIDE * 3, 200);
-        ASSERT_EQ(Save_PNG_File(abRows.data(), stPath.c_str(), 24, PAGE_MOUSE_LOGO_SIDE,
-                                PAGE_MOUSE_LOGO_SIDE),
-                  1);
+        std::vector<unsigned char> abRows(nSide * nSide * 3, 200);
+        ASSERT_EQ(Save_PNG_File(abRows.data(), stPath.c_str(), 24, nSide, nSide), 1);
+        Flush_Bitmap_Cache();  // a picture of another size under the same name
         HDC hdc = CreateCompatibleDC(NULL);
         HBITMAP hBitmap = CreateCompatibleBitmap(hdc, PAGE_MOUSE_WIDTH, PAGE_MOUSE_HEIGHT);
         HGDIOBJ hOld = SelectObject(hdc, hBitmap);
@@ -152,7 +151,7 @@ TEST_F(PageMouseTest, AWatchedGameRestsTheTabsAndTheLogo) {
     RECT rect;
     Get_Team_Logo_Rect(&rect);
     EXPECT_EQ(rect.right, PAGE_MOUSE_WIDTH - 8);
-    EXPECT_EQ(rect.bottom, PAGE_MOUSE_HEIGHT - Get_Bars_Height());
+    EXPECT_EQ(rect.bottom, PAGE_MOUSE_HEIGHT - BUTTON_BAR_HEIGHT);  // on the top of the bar
     int xLogo = (rect.left + rect.right) / 2, yLogo = (rect.top + rect.bottom) / 2;
     int x = xLogo, y = yLogo;
     Map_Page_Point_To_Design(gMainWindow, &x, &y);
@@ -177,6 +176,28 @@ TEST_F(PageMouseTest, AWatchedGameRestsTheTabsAndTheLogo) {
     Mouse_At(WM_LBUTTONDOWN, 450, 470);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
     EXPECT_TRUE(Test_Get_Transcript().empty());
+}
+
+// The logo sits on the bars, in the corner right of the page tabs: at the smallest window and a
+// larger one, with the news ticker shown, it stays below the Games page's last row of tiles.
+TEST_F(PageMouseTest, TheLogoStaysBelowTheGamesPagesTiles) {
+    const int kLowestTileBottom = 295 + 56 * 2 + 46;  // the third row's hit boxes end at 453
+    Destroy_Button_Bar();
+    gShowNewsTicker = 1;
+    Create_Button_Bar();
+    ASSERT_NE(gNewsBar, nullptr);
+    for (SIZE size : {SIZE{1024, 676}, SIZE{1280, 800}}) {
+        SCOPED_TRACE(size.cx);
+        SetWindowPos(gMainWindow, NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        Move_Button_Bar();
+        Draw_User_Logo(60);
+        RECT rect, page;
+        Get_Team_Logo_Rect(&rect);
+        Get_Window_Page_Rect(gMainWindow, &page);
+        EXPECT_EQ(rect.bottom, page.bottom);
+        Scale_Client_Rect_To_Design(&rect);
+        EXPECT_GE(rect.top, kLowestTileBottom);
+    }
 }
 
 TEST_F(PageMouseTest, FinancesColumnChooserKeepsAChoiceAndRestoresOnCancel) {

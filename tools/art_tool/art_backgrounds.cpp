@@ -160,8 +160,12 @@ void Art_Field_Strip(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& 
 }
 
 // The top of the game-day screen: scoreboard, side panels, field, weather and the statistics.
+// The line score's two rows run below the heading band (to y 43): the band's middle is a deeper
+// plate that holds them, so that no edge crosses a row.
 void Art_Game_Day_Top(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {
-    Art_Plate(pImage, space, skin, 2, 1, 766, 24, ART_PLATE_HEADING);
+    Art_Plate(pImage, space, skin, 2, 1, 256, 24, ART_PLATE_HEADING);
+    Art_Plate(pImage, space, skin, 512, 1, 766, 24, ART_PLATE_HEADING);
+    Art_Plate(pImage, space, skin, 258, 1, 510, 44, ART_PLATE_HEADING);
     Art_Plate(pImage, space, skin, 4, 28, 257, 236, ART_PLATE_PANEL);
     Art_Plate(pImage, space, skin, 511, 28, 764, 236, ART_PLATE_PANEL);
     Art_Field_Strip(pImage, space, skin);
@@ -171,15 +175,10 @@ void Art_Game_Day_Top(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN&
     Art_Table_Rows(pImage, space, skin, 262, 140, 506, 258, 11);
 }
 
+// The strip of tabs above the centre is left bare: the page draws a tab (GameTab.png) and the
+// label left of them (GameTabLabel.png) only where it writes one.
 void Art_Games_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin, bool bLive) {
     Art_Game_Day_Top(pImage, space, skin);
-    // The label left of the tabs is black ("Scores", "Playbook"); the ordinary skin draws it and
-    // the tabs 4 units lower.
-    double dDown = skin.bDark ? 0 : 4;
-    Art_Plate(pImage, space, skin, 23, 264 + dDown, 87, 286 + dDown, ART_PLATE_LIGHT);
-    for (int k = 0; k < 6; k++)
-        Art_Plate(pImage, space, skin, 159 + 99 * k, 264 + dDown, 248 + 99 * k, 286 + dDown,
-                  Art_Header_Plate(skin));
     if (bLive) {
         // The play picker's cells carry their own diagrams; the play-by-play column and the
         // description strip need dark ground.
@@ -235,6 +234,15 @@ void Art_Draw_News_Page(const ART_ITEM& item, ART_IMAGE* pImage) {
         Art_Page_Tab_Strip(pImage, space, skin, Art_Page_Tab_Of(item.nParam));
     Art_Page_Frame(pImage, skin);
     Art_Page_Finish(pImage, nSeed);
+}
+
+// One tab of the game-day screen's strip, or with the parameter 1 the light plate of the label left
+// of the tabs ("Scores", "Playbook"), drawn over the page where a caption is written.
+void Art_Draw_Game_Tab(const ART_ITEM& item, ART_IMAGE* pImage) {
+    const ART_SKIN& skin = *item.pSkin;
+    ART_SPACE space(*pImage, pImage->nWidth, pImage->nHeight);  // pixels, room for the shadow
+    Art_Plate(pImage, space, skin, 1, 1, pImage->nWidth - 4, pImage->nHeight - 5,
+              item.nParam == 1 ? ART_PLATE_LIGHT : Art_Header_Plate(skin));
 }
 
 // The scouting report (588 x 419 design units): the photo frame at (17, 33) 106 x 160 on a light

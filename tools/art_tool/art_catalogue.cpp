@@ -78,6 +78,8 @@ const ART_ENTRY kArtCatalogue[] = {
      ART_PAGE_GAMES},
     {"skins/%s/news/pbp.jpg", 1024, 676, ART_EACH_SKIN, Art_Draw_News_Page, nullptr,
      ART_PAGE_PLAY_BY_PLAY},
+    {"skins/%s/news/GameTab.png", 120, 30, ART_EACH_SKIN, Art_Draw_Game_Tab, nullptr, 0},
+    {"skins/%s/news/GameTabLabel.png", 88, 30, ART_EACH_SKIN, Art_Draw_Game_Tab, nullptr, 1},
     {"skins/%s/news/divchamp.jpg", 1024, 676, ART_EACH_SKIN, Art_Draw_Champions, nullptr,
      ART_DIVISION_TITLE},
     {"skins/%s/news/conferen.jpg", 1024, 676, ART_EACH_SKIN, Art_Draw_Champions, nullptr,
@@ -120,8 +122,10 @@ const ART_ENTRY kArtCatalogue[] = {
     // Teams, people and positions.
     {"Gridiron/Helmets/Helmet-%d.png", 128, 128, ART_EACH_FRANCHISE, Art_Draw_Helmet, nullptr, 0},
     {"Gridiron/Helmets/Helmet-%da.png", 128, 128, ART_EACH_FRANCHISE, Art_Draw_Helmet, nullptr, 1},
-    {"Logos/%s.png", 96, 96, ART_EACH_CITY, Art_Draw_City_Logo, nullptr, 0},
-    {"Logos/LOGO_filler.png", 96, 96, ART_ONE, Art_Draw_Logo_Filler, nullptr, 0},
+    // A logo fits the corner above the bars right of the page tabs, below the Games page's tiles,
+    // and the matchup's logo boxes.
+    {"Logos/%s.png", 60, 60, ART_EACH_CITY, Art_Draw_City_Logo, nullptr, 0},
+    {"Logos/LOGO_filler.png", 60, 60, ART_ONE, Art_Draw_Logo_Filler, nullptr, 0},
     {"stadiums/%s.jpg", 200, 200, ART_EACH_STADIUM, Art_Draw_Stadium, nullptr, 0},
     {"Gridiron/Jerseys/Jersey-%d.png", 128, 128, ART_EACH_FRANCHISE, Art_Draw_Jersey, nullptr, 0},
     {"Photos/%s.jpg", 212, 320, ART_EACH_POSITION, Art_Draw_Silhouette, nullptr, 0},

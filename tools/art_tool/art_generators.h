@@ -22,6 +22,7 @@ enum ART_PAGE {
 
 // art_backgrounds.cpp: the news pages, the game-day screen and the scouting report.
 void Art_Draw_News_Page(const ART_ITEM& item, ART_IMAGE* pImage);
+void Art_Draw_Game_Tab(const ART_ITEM& item, ART_IMAGE* pImage);  // parameter: 0 tab, 1 label
 void Art_Draw_Scouting(const ART_ITEM& item,
                        ART_IMAGE* pImage);  // parameter: 0 QB, 1 skill, 2 defence, 3 line
 
