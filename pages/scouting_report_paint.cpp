@@ -42,6 +42,21 @@ void Draw_Report_Text(HDC hdc, const char* szText, const RECT* pRect, UINT uFlag
     DrawTextA(hdc, szText, -1, &rect, uFlags | DT_NOPREFIX);
 }
 
+// One line in the font given, or a smaller one when the line is wider than its rectangle.
+static void Draw_Report_Line_Fitted(HDC hdc, const char* szText, const RECT* pRect, UINT uFlags,
+                                    int nFont) {
+    if (!szText[0])
+        return;
+    RECT scaled = *pRect;
+    Scale_Design_Rect(&scaled);
+    HFONT hFont = Take_App_Font_To_Fit(hdc, szText, scaled.right - scaled.left, nFont);
+    HGDIOBJ hOld = hFont ? SelectObject(hdc, hFont) : NULL;
+    Draw_Report_Text(hdc, szText, pRect, uFlags);
+    if (hOld)
+        SelectObject(hdc, hOld);
+    Release_App_Font(hFont);
+}
+
 COLORREF Get_Report_Bright_Colour(void) {
     return gDarkText ? RGB(130, 30, 30) : RGB(255, 249, 69);
 }
@@ -140,15 +155,13 @@ static int Draw_Player_Photo(HDC hdc, int nTeam, int nSlot, int nPosition) {
 
 // The header: the name, the team (or his fantasy-draft team) and the depth-chart role.
 static void Draw_Report_Header(HDC hdc, int nTeam, int nSlot) {
-    HFONT hFont = Take_App_Font(REPORT_HEADER_FONT);
-    HGDIOBJ hOld = SelectObject(hdc, hFont);
     int y = Is_Skin_Ice_Or_Fire() ? 3 : 5;
     char szText[PLAYER_NAME_TEXT_SIZE];
 
     Get_Player_Card_Name(nTeam, nSlot, szText, sizeof szText);
     SetTextColor(hdc, Skin_White_Or(Get_Report_Plain_Colour()));
     RECT rcName = {7, y, 218, 31};
-    Draw_Report_Text(hdc, szText, &rcName, DT_LEFT);
+    Draw_Report_Line_Fitted(hdc, szText, &rcName, DT_LEFT, REPORT_HEADER_FONT);
 
     if (!Is_Draft_Pool_Team(nTeam)) {
         szText[0] = 0;
@@ -170,16 +183,14 @@ static void Draw_Report_Header(HDC hdc, int nTeam, int nSlot) {
             Get_Team_String(szText, sizeof szText, nTeam, TEAM_NICKNAME);
         }
         SetTextColor(hdc, Skin_White_Or(colour));
-        Draw_Report_Text(hdc, szText, &rcTeam, DT_CENTER);
+        Draw_Report_Line_Fitted(hdc, szText, &rcTeam, DT_CENTER, REPORT_HEADER_FONT);
     }
 
     Get_Depth_Role_Name(Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION), szText,
                         sizeof szText);
     SetTextColor(hdc, Skin_White_Or(Get_Report_Plain_Colour()));
     RECT rcRole = {399, y, 577, 31};
-    Draw_Report_Text(hdc, szText, &rcRole, DT_RIGHT);
-    SelectObject(hdc, hOld);
-    Release_App_Font(hFont);
+    Draw_Report_Line_Fitted(hdc, szText, &rcRole, DT_RIGHT, REPORT_HEADER_FONT);
 }
 
 // The colour and alignment of a cell of the information block.
@@ -205,8 +216,6 @@ static void Draw_Information_Block(HDC hdc, int nTeam, int nSlot, int bDownloade
     int bInjured = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     int nShiftX = Is_Skin_Fire() ? 2 : Is_Skin_Ice() ? -6 : 0;
     int nShiftUp = Is_Skin_Ice_Or_Fire() ? 6 : 5;
-    HFONT hFont = Take_App_Font(REPORT_INFO_FONT);
-    HGDIOBJ hOld = SelectObject(hdc, hFont);
     char szText[TEXT_BUFFER_SIZE];
     for (int nLine = 0; INFO_FIRST_LINE_TOP + nLine * INFO_LINE_STEP < INFO_LINES_END; nLine++) {
         int y = INFO_FIRST_LINE_TOP + nLine * INFO_LINE_STEP;
@@ -220,11 +229,10 @@ static void Draw_Information_Block(HDC hdc, int nTeam, int nSlot, int bDownloade
             if (nColumn >= 2)
                 Shift_Rect(&rect, nShiftX, nLine <= 6 ? -nShiftUp : 0);
             SetTextColor(hdc, Get_Info_Colour(nColumn, nLine));
-            Draw_Report_Text(hdc, szText, &rect, nColumn == 3 ? DT_CENTER : DT_LEFT);
+            Draw_Report_Line_Fitted(hdc, szText, &rect, nColumn == 3 ? DT_CENTER : DT_LEFT,
+                                    REPORT_INFO_FONT);
         }
     }
-    SelectObject(hdc, hOld);
-    Release_App_Font(hFont);
 }
 
 // Linemen, defenders and kickers: how far the shown ratings may be off.
@@ -235,7 +243,8 @@ static void Draw_Rating_Accuracy_Note(HDC hdc, int nPosition) {
     HGDIOBJ hOld = SelectObject(hdc, hFont);
     SetTextColor(hdc, gDarkText ? RGB(160, 70, 70) : RGB(170, 166, 46));
     RECT rcAverage = {486, 154, 580, 168};
-    Draw_Report_Text(hdc, "Average NFL Starter = 70", &rcAverage, DT_CENTER);
+    Draw_Report_Line_Fitted(hdc, "Average NFL Starter = 70", &rcAverage, DT_CENTER,
+                            REPORT_NOTE_FONT);
     char szNote[64];
     Get_Rating_Accuracy_Note(szNote, sizeof szNote);
     SetTextColor(hdc, gDarkText ? RGB(80, 80, 180) : RGB(255, 170, 170));

@@ -38,12 +38,37 @@ static int Take_Button_Click(HWND hDlg, WPARAM wParam) {
     return 0;
 }
 
-// The controls get application font 17; the use is given back, the font stays loaded.
+#define BUTTON_TEXT_MARGIN 6  // pixels of a button kept clear of its caption, both sides together
+
+// A button's caption as it shows: the mnemonic's "&" is not drawn.
+static void Get_Shown_Caption(HWND hButton, char* szCaption, int nSize) {
+    char szText[TEXT_BUFFER_SIZE];
+    GetWindowTextA(hButton, szText, sizeof szText);
+    int n = 0;
+    for (const char* p = szText; *p && n < nSize - 1; p++)
+        if (*p != '&')
+            szCaption[n++] = *p;
+    szCaption[n] = 0;
+}
+
+// The controls get application font 17, or a smaller one where a caption would not fit ("Resume
+// a Saved Game"); the use is given back, the font stays loaded.
 static void Set_Dialog_Buttons_Font(HWND hDlg, const int* pnIds, int nCount) {
-    HFONT hFont = Take_App_Font(APP_DIALOG_FONT);
-    for (int n = 0; n < nCount; n++)
-        SendDlgItemMessageA(hDlg, pnIds[n], WM_SETFONT, (WPARAM)hFont, TRUE);
-    Release_App_Font(hFont);
+    for (int n = 0; n < nCount; n++) {
+        HWND hButton = GetDlgItem(hDlg, pnIds[n]);
+        if (!hButton)
+            continue;
+        char szCaption[TEXT_BUFFER_SIZE];
+        Get_Shown_Caption(hButton, szCaption, sizeof szCaption);
+        RECT rc;
+        GetClientRect(hButton, &rc);
+        HDC hdc = GetDC(hButton);
+        HFONT hFont = Take_App_Font_To_Fit(hdc, szCaption, rc.right - rc.left - BUTTON_TEXT_MARGIN,
+                                           APP_DIALOG_FONT);
+        ReleaseDC(hButton, hdc);
+        SendMessageA(hButton, WM_SETFONT, (WPARAM)hFont, TRUE);
+        Release_App_Font(hFont);
+    }
 }
 
 static int Is_Colour_Message(UINT uMsg) {

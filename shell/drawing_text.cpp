@@ -1,6 +1,8 @@
 // Text fitted to a rectangle: the largest application font that holds it, centred.
 #include "shell/shell.h"
 
+#include <string.h>
+
 // The fonts tried, largest first.
 static const int BEST_FONT_ORDER[] = {15, 11, 9, 7, 6, 5, 4, 3, 2, 1};
 #define BEST_FONT_COUNT ((int)(sizeof(BEST_FONT_ORDER) / sizeof(BEST_FONT_ORDER[0])))
@@ -12,6 +14,35 @@ static int Find_Best_Font_Start(int nPreferred) {
             return n;
     }
     return BEST_FONT_DEFAULT_START;
+}
+
+// The fonts a line steps down through when it is too wide for its place, largest first.
+static const int FIT_FONT_STEPS[] = {7, 6, 5, 4, 3, 2, 1, 0};
+
+static int Measure_Line_Width(HDC hdc, HFONT hFont, const char* szText) {
+    HGDIOBJ hOld = SelectObject(hdc, hFont);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(hdc, szText, (int)strlen(szText), &size);
+    SelectObject(hdc, hOld);
+    return size.cx;
+}
+
+HFONT Take_App_Font_To_Fit(HDC hdc, const char* szText, int nWidth, int nPreferred) {
+    HFONT hFont = Take_App_Font(nPreferred);
+    if (!hFont || !szText || Measure_Line_Width(hdc, hFont, szText) <= nWidth)
+        return hFont;
+    for (int nFont : FIT_FONT_STEPS) {
+        if (APP_FONT_SPECS[nFont].nHeight >= APP_FONT_SPECS[nPreferred].nHeight)
+            continue;
+        HFONT hSmaller = Take_App_Font(nFont);
+        if (!hSmaller)
+            continue;
+        Release_App_Font(hFont);
+        hFont = hSmaller;
+        if (Measure_Line_Width(hdc, hFont, szText) <= nWidth)
+            break;
+    }
+    return hFont;
 }
 
 // Returns the font number used; the text is drawn in the last font, 1, whatever its size.

@@ -12,6 +12,14 @@ static void Repaint_Window(HWND hWnd) {
         InvalidateRect(hWnd, NULL, FALSE);
 }
 
+// The bars went or came back: the whole client is erased and painted again, so no picture of a
+// bar or of a page drawn over their place stays behind, and the team logo above them follows.
+static void Repaint_Around_Bars(void) {
+    gLastPaintedPage = -1;
+    if (gMainWindow != NULL)
+        InvalidateRect(gMainWindow, NULL, TRUE);
+}
+
 // The changes in a fixed order: what is rebuilt first, then what is painted.
 static void Follow_League_Change(unsigned uWhat) {
     if (uWhat & HOST_REDRAW_PAGE) {
@@ -28,6 +36,8 @@ static void Follow_League_Change(unsigned uWhat) {
         Take_Down_Bars_For_Draft();
     if (uWhat & HOST_BARS_UP)
         Create_Button_Bar();
+    if (uWhat & (HOST_BARS_DOWN | HOST_BARS_UP))
+        Repaint_Around_Bars();
     if (uWhat & HOST_TICKER_SCORES)
         Refresh_News_Ticker(0);
     if (uWhat & HOST_TICKER_LINES)

@@ -29,12 +29,27 @@ static void Hide_Bars(void) {
         ShowWindow(gNewsBar, SW_HIDE);
 }
 
+// While the bars are down (the college draft) their place below the page is cleared, so no
+// earlier picture (a bar, the Welcome screen) stays there.
+static void Clear_Place_Of_Bars(HWND hWnd, HDC hdc) {
+    if (gButtonBar || !Is_News_Page_Shown())
+        return;
+    RECT rcClient;
+    RECT rcPage;
+    GetClientRect(hWnd, &rcClient);
+    Get_Window_Page_Rect(hWnd, &rcPage);
+    RECT rcBars = {rcClient.left, rcPage.bottom, rcClient.right, rcClient.bottom};
+    if (rcBars.bottom > rcBars.top)
+        FillRect(hdc, &rcBars, GetSysColorBrush(COLOR_WINDOWFRAME));
+}
+
 static LRESULT On_Main_Window_Paint(HWND hWnd) {
     if (gSizingInProgress == 1)
         return 1;
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hWnd, &ps);
     Paint_News_Page(hdc, &ps);
+    Clear_Place_Of_Bars(hWnd, hdc);
     EndPaint(hWnd, &ps);
     return 0;
 }

@@ -230,9 +230,19 @@ int Ask_Shell_Message_Box(const char* szText, const char* szCaption, unsigned uT
     return nAnswer;
 }
 
+// A message asked from inside a dialog belongs to that dialog, so that the dialog takes no clicks
+// until it is answered (a second Accept would ask again over the first box). Asked from the main
+// window or during long work (the progress window), it belongs to the main window.
+static HWND Get_Message_Owner(void) {
+    HWND hActive = GetActiveWindow();
+    if (!hActive || hActive == gMainWindow || hActive == Get_Progress_Window())
+        return NULL;
+    return IsWindowVisible(hActive) && IsWindowEnabled(hActive) ? hActive : NULL;
+}
+
 int Run_User_Message_Dialog(const USER_MESSAGE* pMessage) {
     if (!Is_Skinned_Box_Available())
         return MessageBoxA(NULL, pMessage->szText, pMessage->szCaption,
                            Get_User_Message_Box_Type(pMessage));
-    return (int)Do_Dialog(NULL, IDD_USER_MESSAGE, (LPARAM)pMessage);
+    return (int)Do_Dialog(Get_Message_Owner(), IDD_USER_MESSAGE, (LPARAM)pMessage);
 }

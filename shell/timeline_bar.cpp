@@ -272,7 +272,14 @@ void Draw_Timeline_Bar(HDC hdc) {
         RECT rcText = {anBoxLeft[k] + TIMELINE_BOX_SLANT, TIMELINE_TOP,
                        anBoxLeft[k] + TIMELINE_BOX_WIDTH - TIMELINE_BOX_SLANT,
                        TIMELINE_BOX_TEXT_BOTTOM};
+        // A label wider than its box ("Renew Contracts") takes a smaller font, not a cut.
+        HFONT hBoxFont =
+            Take_App_Font_To_Fit(hdc, szText, rcText.right - rcText.left, TIMELINE_FONT);
+        if (hBoxFont)
+            SelectObject(hdc, hBoxFont);
         DrawTextA(hdc, szText, -1, &rcText, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        SelectObject(hdc, hFont);
+        Release_App_Font(hBoxFont);
     }
     SelectObject(hdc, hOld);
     Release_App_Font(hFont);

@@ -215,4 +215,37 @@ TEST_F(BarsMessageBoxTest, TextWithALineBreakIsLeftAlignedElseCentred) {
     EXPECT_EQ(Get_Message_Text_Format("Two lines.\nThe second."), (UINT)DT_WORDBREAK);
 }
 
+// A notice asked from inside a modal dialog (the Contract Offer's "Salary Cap") belongs to that
+// dialog, which takes no clicks until it is answered: a second click on its Accept would ask
+// again over the first box. Asked from the main window, it belongs to the main window.
+TEST_F(BarsMessageBoxTest, ANoticeFromInsideADialogBelongsToThatDialog) {
+    gMainWindowDC = GetDC(gMainWindow);
+    auto Owner_Of_Next_Box = [](HWND* phOwner) {
+        Test_Script_Dialog(IDD_USER_MESSAGE, [phOwner](HWND hBox) {
+            *phOwner = GetWindow(hBox, GW_OWNER);
+            SendMessageA(hBox, WM_COMMAND, IDC_MESSAGE_BUTTON1, 0);
+        });
+    };
+    HWND hOuter = NULL;
+    HWND hBoxOwner = NULL;
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
+        hOuter = hDlg;
+        Owner_Of_Next_Box(&hBoxOwner);
+        EXPECT_EQ(Ask_Shell_Message_Box("That contract would violate the salary cap", "Salary Cap",
+                                        MB_OK),
+                  IDOK);
+        EndDialog(hDlg, 1);
+    });
+    Do_Dialog(NULL, IDD_ABOUT, 0);
+    EXPECT_NE(hOuter, nullptr);
+    EXPECT_EQ(hBoxOwner, hOuter);
+
+    SetActiveWindow(gMainWindow);
+    Owner_Of_Next_Box(&hBoxOwner);
+    EXPECT_EQ(Ask_Shell_Message_Box("Saved.", "Save Game", MB_OK), IDOK);
+    EXPECT_EQ(hBoxOwner, gMainWindow);
+    ReleaseDC(gMainWindow, gMainWindowDC);
+    gMainWindowDC = NULL;
+}
+
 }  // namespace

@@ -190,6 +190,29 @@ TEST_F(BarsTickerTest, ScoreCellsCutTheBarInNinthsDuringASimulation) {
     EXPECT_STREQ(szCell, "Simulating...");
 }
 
+// The draft takes the bars down and the new season brings them back: each time the whole client
+// is painted again, so no picture of the bars (or of a page once drawn over their place) stays
+// below the page, and the team logo above the bars comes back with them.
+TEST_F(BarsTickerTest, TheBarsGoingAndComingBackRepaintTheWholeClient) {
+    gShowNewsTicker = 1;
+    Create_Button_Bar();
+    ASSERT_NE(gButtonBar, nullptr);
+    RECT rcClient;
+    GetClientRect(gMainWindow, &rcClient);
+    for (unsigned uWhat : {HOST_BARS_DOWN, HOST_BARS_UP}) {
+        SCOPED_TRACE(uWhat);
+        ValidateRect(gMainWindow, NULL);
+        gLastPaintedPage = gCurrentPage;
+        Host_League_Changed(uWhat);
+        EXPECT_EQ(gButtonBar != NULL, uWhat == HOST_BARS_UP);
+        RECT rcUpdate;
+        ASSERT_TRUE(GetUpdateRect(gMainWindow, &rcUpdate, FALSE));
+        EXPECT_EQ(rcUpdate.top, rcClient.top);
+        EXPECT_EQ(rcUpdate.bottom, rcClient.bottom);
+        EXPECT_EQ(gLastPaintedPage, -1);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -191,4 +191,40 @@ TEST_F(DrawingDesignTextTest, BestFontFitsTheRectangle) {
         EXPECT_EQ(Get_App_Font_Use_Count(n), 0) << n;
 }
 
+// A one-line label too wide for its place (a rating name on the player card, "Renew Contracts" in
+// a timeline box) steps down to a smaller font instead of being cut; one that fits keeps its own.
+TEST_F(DrawingDesignTextTest, FittedFontStepsDownOnlyForATooWideLine) {
+    Make_Main_Window(1024, 676);
+    Make_Surface(400, 200);
+    auto Width_In = [&](HFONT hFont, const char* szText) {
+        HGDIOBJ hOld = SelectObject(hSurface, hFont);
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(hSurface, szText, (int)strlen(szText), &size);
+        SelectObject(hSurface, hOld);
+        return (int)size.cx;
+    };
+    HFONT hPreferred = Take_App_Font(4);
+    int nFullWidth = Width_In(hPreferred, "Pass Blocking");
+
+    HFONT hRoomy = Take_App_Font_To_Fit(hSurface, "Pass Blocking", nFullWidth, 4);
+    EXPECT_EQ(hRoomy, hPreferred);
+    Release_App_Font(hRoomy);
+
+    HFONT hNarrow = Take_App_Font_To_Fit(hSurface, "Pass Blocking", nFullWidth - 4, 4);
+    EXPECT_NE(hNarrow, hPreferred);
+    EXPECT_LE(Width_In(hNarrow, "Pass Blocking"), nFullWidth - 4);
+    // The next size down, not the least.
+    EXPECT_GT(Width_In(hNarrow, "Pass Blocking"), (nFullWidth - 4) / 2);
+    Release_App_Font(hNarrow);
+
+    HFONT hNoRoom = Take_App_Font_To_Fit(hSurface, "Pass Blocking", 5, 4);
+    HFONT hSmallest = Take_App_Font(0);
+    EXPECT_EQ(hNoRoom, hSmallest);
+    Release_App_Font(hSmallest);
+    Release_App_Font(hNoRoom);
+    Release_App_Font(hPreferred);
+    for (int n = 0; n < APP_FONT_COUNT; n++)
+        EXPECT_EQ(Get_App_Font_Use_Count(n), 0) << n;
+}
+
 }  // namespace

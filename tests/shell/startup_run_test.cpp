@@ -181,6 +181,48 @@ TEST_F(StartupTest, WelcomeOffersResumeWhenSavedGamesExist) {
     EXPECT_EQ(nAfterWebPage, 0);
 }
 
+// Every Welcome button shows its whole caption: one too wide for font 17 ("Resume a Saved Game")
+// takes a smaller font, the others keep font 17.
+TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
+    struct BUTTON_SHOWN {
+        int nCaptionWidth;
+        int nButtonWidth;
+        bool bDialogFont;
+    };
+    std::vector<BUTTON_SHOWN> aShown;
+    Test_Script_Dialog(IDD_WELCOME, [&](HWND hDlg) {
+        HFONT hDialogFont = Take_App_Font(17);
+        for (int nId : {IDC_NEW_GAME, IDC_RESUME_GAME, IDC_HOME_PAGE, IDC_SOCIAL_PAGE,
+                        IDC_UPDATE_PAGE, IDC_STORE_PAGE}) {
+            HWND hButton = GetDlgItem(hDlg, nId);
+            char szText[128];
+            GetWindowTextA(hButton, szText, sizeof szText);
+            std::string stShown;
+            for (const char* p = szText; *p; p++)
+                if (*p != '&')
+                    stShown += *p;
+            HFONT hFont = (HFONT)SendMessageA(hButton, WM_GETFONT, 0, 0);
+            HDC hdc = GetDC(hButton);
+            HGDIOBJ hOld = SelectObject(hdc, hFont);
+            SIZE size = {0, 0};
+            GetTextExtentPoint32A(hdc, stShown.c_str(), (int)stShown.size(), &size);
+            SelectObject(hdc, hOld);
+            ReleaseDC(hButton, hdc);
+            RECT rc;
+            GetClientRect(hButton, &rc);
+            aShown.push_back({(int)size.cx, (int)(rc.right - rc.left), hFont == hDialogFont});
+        }
+        Release_App_Font(hDialogFont);
+        EndDialog(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_WELCOME, 0);
+    ASSERT_EQ(aShown.size(), 6u);
+    for (size_t i = 0; i < aShown.size(); i++)
+        EXPECT_LT(aShown[i].nCaptionWidth, aShown[i].nButtonWidth) << i;
+    EXPECT_TRUE(aShown[0].bDialogFont);   // "Start a New Game" fits as it is
+    EXPECT_FALSE(aShown[1].bDialogFont);  // "Resume a Saved Game" does not
+}
+
 // The How to Play page opens with the Welcome screen at the first start only; a page the folder
 // lacks is reported in a box.
 TEST_F(StartupTest, HowToPlayPageOpensAtTheFirstStartOnly) {
