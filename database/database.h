@@ -544,7 +544,14 @@ int Has_Team_Clinched(int nTeam);
 int Is_Team_In_Contention(int nTeam);
 int Get_Division_Team_At_Place(int nDivision, int nPlace, int nSeason);
 int Get_Past_Finalist(int nKind, int bFlag, int nSeasonsBack);
-int Get_Best_User_Team(void);  // the best placed human-run team, or NO_TEAM
+// A team's best result of the season: champion, league champion, division leader or none.
+#define TITLE_LEVEL_NONE 0
+#define TITLE_LEVEL_DIVISION 5
+#define TITLE_LEVEL_LEAGUE 7
+#define TITLE_LEVEL_CHAMPION 8
+int Get_Team_Title_Level(int nTeam);  // also records the team's finish of the season
+// The human-run league team with the highest title level (the first of equals), or NO_TEAM.
+int Get_Best_User_Team(void);
 
 // ---- cities (cities.cpp) -----------------------------------------------------------------------
 void Set_City_Name(int nCity, const char* szText);

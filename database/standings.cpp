@@ -315,19 +315,24 @@ int Get_Past_Finalist(int nKind, int bFlag, int nSeasonsBack) {
     return Find_Finisher(nSeason, FINISH_CHAMPION, -1);
 }
 
-// The human-run league team standing highest in its division; the lower number of equals.
+int Get_Team_Title_Level(int nTeam) {
+    int nFinish = Record_Team_Season_Finish(nTeam);
+    if (nFinish == TITLE_LEVEL_CHAMPION || nFinish == TITLE_LEVEL_LEAGUE)
+        return nFinish;
+    return Get_Team_Division_Standing(nTeam) == 0 ? TITLE_LEVEL_DIVISION : TITLE_LEVEL_NONE;
+}
+
+// The first of the human-run teams with the highest title level; a level of 0 never counts, so a
+// season without a title or a division lead for the user gives NO_TEAM.
 int Get_Best_User_Team(void) {
-    int nBest = NO_TEAM, nBestPlace = DIVISION_PLACES;
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        if (!Is_Team_Active(nTeam) || !Is_Human_Team(nTeam))
+    int nBest = NO_TEAM, nBestLevel = TITLE_LEVEL_NONE;
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+        if (!Is_Human_Team(nTeam))
             continue;
-        int nDivision;
-        int nPlace = Find_Team_Division_Place(nTeam, &nDivision);
-        if (nPlace == NO_TEAM)
-            nPlace = DIVISION_PLACES;
-        if (nBest == NO_TEAM || nPlace < nBestPlace) {
+        int nLevel = Get_Team_Title_Level(nTeam);
+        if (nLevel > nBestLevel) {
             nBest = nTeam;
-            nBestPlace = nPlace;
+            nBestLevel = nLevel;
         }
     }
     return nBest;

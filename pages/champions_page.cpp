@@ -19,36 +19,9 @@ static const CHAMPIONS_LEVEL kChampionsLevels[] = {
     {TITLE_LEVEL_CHAMPION, "news\\champs.jpg", RGB(0, 0, 128), "celeb3.wav"},
 };
 
-int Get_Team_Title_Level(int nTeam) {
-    int nFinish = Record_Team_Season_Finish(nTeam);
-    if (nFinish == TITLE_LEVEL_CHAMPION || nFinish == TITLE_LEVEL_LEAGUE)
-        return nFinish;
-    return Get_Team_Division_Standing(nTeam) == 0 ? TITLE_LEVEL_DIVISION : TITLE_LEVEL_NONE;
-}
-
-// The first of the human-run teams with the highest title level; a level of 0 never counts.
-static int Find_Best_Title_Team(int* pnLevel) {
-    int nBest = NO_TEAM, nBestLevel = TITLE_LEVEL_NONE;
-    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
-        if (!Is_Human_Team(nTeam))
-            continue;
-        int nLevel = Get_Team_Title_Level(nTeam);
-        if (nLevel > nBestLevel) {
-            nBest = nTeam;
-            nBestLevel = nLevel;
-        }
-    }
-    *pnLevel = nBestLevel;
-    return nBest;
-}
-
-int Get_Best_Title_Team(void) {
-    int nLevel;
-    return Find_Best_Title_Team(&nLevel);
-}
-
 void Get_Champions_View(CHAMPIONS_VIEW* pView) {
-    Find_Best_Title_Team(&pView->nLevel);
+    int nTeam = Get_Best_User_Team();
+    pView->nLevel = nTeam == NO_TEAM ? TITLE_LEVEL_NONE : Get_Team_Title_Level(nTeam);
     pView->szPicture = NULL;
     pView->yearColour = RGB(0, 0, 0);
     pView->szSound = NULL;
@@ -69,8 +42,11 @@ void Get_Champions_View(CHAMPIONS_VIEW* pView) {
 void Paint_Champions_Page(HDC hdc) {
     CHAMPIONS_VIEW view;
     Get_Champions_View(&view);
+    // Without a title the start-up picture covers whatever page was drawn before.
     if (view.szPicture)
         Draw_Named_Page_Background(hdc, view.szPicture);
+    else
+        Paint_Startup_Picture(hdc);
     HFONT hFont = Take_App_Font(CHAMPIONS_YEAR_FONT);
     HGDIOBJ hOld = SelectObject(hdc, hFont);
     SetBkMode(hdc, TRANSPARENT);

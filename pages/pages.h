@@ -413,10 +413,6 @@ int Find_Game_Between(int nTeamA, int nTeamB);        // the last game record of
 void Get_Roman_Numeral(int n, char* szOut, int nSize);  // of title game n
 
 // ---- the start-up and champions pages (startup_page.cpp, champions_page.cpp) ------------------
-#define TITLE_LEVEL_NONE 0
-#define TITLE_LEVEL_DIVISION 5
-#define TITLE_LEVEL_LEAGUE 7
-#define TITLE_LEVEL_CHAMPION 8
 #define WIDESCREEN_RATIO 1.6662723f
 
 // What the champions page shows for the best user team's title level.
@@ -432,9 +428,6 @@ void Paint_Startup_Picture(HDC hdc);
 int Is_Widescreen_Window(void);
 int Is_Widescreen_Size(int nWidth, int nHeight);
 void Paint_Champions_Page(HDC hdc);
-int Get_Team_Title_Level(int nTeam);
-// The human-run league team with the highest title level (the first of equals), or NO_TEAM.
-int Get_Best_Title_Team(void);
 void Get_Champions_View(CHAMPIONS_VIEW* pView);
 void Play_Champion_Sound(void);
 

@@ -88,9 +88,9 @@ TEST_F(PagesChampionsTest, TheBestTitleOfTheUsersTeamsChoosesPictureColourAndSou
 TEST_F(PagesChampionsTest, FirstOfEqualTitlesWinsAndComputerTeamsNeverCount) {
     Make_Human(12);
     Make_Human(8);
-    EXPECT_EQ(Get_Best_Title_Team(), 8);
+    EXPECT_EQ(Get_Best_User_Team(), 8);
     gAllTeamsComputer = 1;
-    EXPECT_EQ(Get_Best_Title_Team(), NO_TEAM);
+    EXPECT_EQ(Get_Best_User_Team(), NO_TEAM);
     gAllTeamsComputer = 0;
     EXPECT_EQ(Get_Team_Title_Level(9), TITLE_LEVEL_NONE);
     EXPECT_EQ(Get_Team_Title_Level(12), TITLE_LEVEL_DIVISION);
@@ -104,12 +104,14 @@ TEST_F(PagesChampionsTest, AfterTheOffSeasonBeganTheYearIsTheSeasonJustCompleted
     EXPECT_STREQ(view.szYear, std::to_string(FIXTURE_FIRST_YEAR + 1).c_str());
 }
 
-TEST_F(PagesChampionsTest, WithoutATitleThePageDrawsNoPicture) {
+// Without a title the page still covers the page drawn before it; the season's end then shows
+// no champions page at all.
+TEST_F(PagesChampionsTest, WithoutATitleThePageIsCoveredAndNotChosen) {
     Make_Human(6);
-    gPageBackgroundName[0] = 0;
+    EXPECT_EQ(Get_Best_User_Team(), NO_TEAM);
     Pretend_Page_Back_Buffer();
     gCurrentPage = CHAMPIONS_PAGE;
-    EXPECT_EQ(Paint_Once(), "");
+    EXPECT_EQ(Paint_Once(), "skins\\earth\\News\\Startup.jpg");
     EXPECT_EQ(gLastPaintedPage, CHAMPIONS_PAGE);
     Make_Human(4);
     gLastPaintedPage = -1;
