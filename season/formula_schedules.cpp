@@ -45,12 +45,17 @@ static int Get_Division_Place(int nTeam) {
     return nPlace;
 }
 
-int Get_Team_Division_Slot(int nTeam) {
-    int nDivision = Get_Team_Division(nTeam);
+// The division's first slot: the divisions run through the slots in number order, each on as
+// many slots as it has active teams.
+static int Get_Division_First_Slot(int nDivision) {
     int nSlot = 0;
     for (int n = 0; n < nDivision && n < DIVISION_COUNT; n++)
         nSlot += Count_Division_Teams(n);
-    return nSlot + Get_Division_Place(nTeam);
+    return nSlot;
+}
+
+int Get_Team_Division_Slot(int nTeam) {
+    return Get_Division_First_Slot(Get_Team_Division(nTeam)) + Get_Division_Place(nTeam);
 }
 
 int Get_Team_Template_Slot(int nTeam) {
@@ -62,10 +67,30 @@ static void Clear_Order(SLOT_ORDER anOrder) {
         anOrder[n] = NO_TEAM;
 }
 
-static void Set_Fixed_Order(SLOT_ORDER anOrder, const int8_t* pOrder, int nSlots) {
+// A fixed order fits the league when every slot holds an active team of the division whose
+// slots those are; a league numbered or divided otherwise would lose its division games.
+static int Does_Order_Fit_League(const int8_t* pOrder, int nSlots) {
+    for (int nSlot = 0; nSlot < nSlots; nSlot++) {
+        int nTeam = pOrder[nSlot];
+        if (!Is_Team_Active(nTeam))
+            return 0;
+        int nDivision = Get_Team_Division(nTeam);
+        int nFirst = Get_Division_First_Slot(nDivision);
+        if (nSlot < nFirst || nSlot >= nFirst + Count_Division_Teams(nDivision))
+            return 0;
+    }
+    return 1;
+}
+
+// The fixed order, in its own year and when it fits the league; 0 leaves the order to be
+// computed as in any other year.
+static int Take_Fixed_Order(SLOT_ORDER anOrder, int bItsYear, const int8_t* pOrder, int nSlots) {
+    if (!bItsYear || !Does_Order_Fit_League(pOrder, nSlots))
+        return 0;
     Clear_Order(anOrder);
     for (int n = 0; n < nSlots; n++)
         anOrder[n] = pOrder[n];
+    return 1;
 }
 
 // Every active team on the slot that pfnSlot gives it; slots outside the order stay free.
@@ -114,9 +139,7 @@ static void Fill_From_Table(const int8_t* pTable, int nWeeks, int nPositions,
 
 void Generate_12_Team_Schedule(void) {
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 1959) {
-        Set_Fixed_Order(anOrder, k1959Order, 12);
-    } else {
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 1959, k1959Order, 12)) {
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
         if (Draw_Half())
             Swap_Slot_Blocks(anOrder, 0, 6, 6);
@@ -126,9 +149,7 @@ void Generate_12_Team_Schedule(void) {
 
 void Generate_26_Team_Schedule(void) {
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 1972) {
-        Set_Fixed_Order(anOrder, k1972Order, 26);
-    } else {
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 1972, k1972Order, 26)) {
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
         if (Draw_Half())
             Swap_Slot_Blocks(anOrder, 5, 9, 4);
@@ -149,18 +170,14 @@ static int Get_1977_Slot(int nTeam) {
 void Generate_28_Team_14_Game_Schedule(void) {
     SLOT_ORDER anOrder;
     int nYear = Get_Season_Year();
-    if (nYear == 1976)
-        Set_Fixed_Order(anOrder, k1976Order, 28);
-    else
+    if (!Take_Fixed_Order(anOrder, nYear == 1976, k1976Order, 28))
         Set_Computed_Order(anOrder, nYear == 1977 ? Get_1977_Slot : Get_Team_Division_Slot);
     Fill_From_Table(&k28Team14GameSchedule[0][0][0], 14, 14, anOrder);
 }
 
 void Generate_28_Team_Schedule(void) {
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 1986)
-        Set_Fixed_Order(anOrder, k1986Order, 28);
-    else
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 1986, k1986Order, 28))
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
     for (int n = 0; n < 16 * 14; n++) {  // {week, day, away, home}: only the slots are read
         const int16_t* pGame = k28TeamSchedule[n];
@@ -174,9 +191,7 @@ void Generate_28_Team_Bye_Schedule(void) {
     static const int kFirstLeague[4] = {5, 4, 5, 0};
     static const int kSecondLeague[4] = {5, 5, 4, 0};
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 1990) {
-        Set_Fixed_Order(anOrder, k1990Order, 28);
-    } else {
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 1990, k1990Order, 28)) {
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
         if (Draw_Half() && Has_Division_Sizes(0, kFirstLeague))
             Swap_Slot_Blocks(anOrder, 0, 9, BLOCK_TEAMS);
@@ -189,9 +204,7 @@ void Generate_28_Team_Bye_Schedule(void) {
 void Generate_30_Team_Schedule(void) {
     static const int kFiveFiveFive[4] = {5, 5, 5, 0};
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 1998) {
-        Set_Fixed_Order(anOrder, k1998Order, 30);
-    } else {
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 1998, k1998Order, 30)) {
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
         for (int nLeague = 0; nLeague < 2; nLeague++) {
             if (!Has_Division_Sizes(4 * nLeague, kFiveFiveFive))
@@ -246,9 +259,7 @@ void Generate_Schedule(void) {
     static const int kFirstStarts[6] = {0, 11, 0, 11, 0, 11};
     static const int kSecondStarts[6] = {16, 21, 26, 16, 21, 26};
     SLOT_ORDER anOrder;
-    if (Get_Season_Year() == 2001) {
-        Set_Fixed_Order(anOrder, k2001Order, 31);
-    } else {
+    if (!Take_Fixed_Order(anOrder, Get_Season_Year() == 2001, k2001Order, 31)) {
         Set_Computed_Order(anOrder, Get_Team_Division_Slot);
         Swap_Drawn_Blocks(anOrder, kFirstStarts);
         Swap_Drawn_Blocks(anOrder, kSecondStarts);
@@ -269,19 +280,22 @@ static int Get_Template_Entry(int nTemplate, int nWeek, int nPos, int nSide) {
                                  nSide == 0 ? TEMPLATE_AWAY : TEMPLATE_HOME);
 }
 
+// The year of the 32-team order table of a year up to 2021: its own from 2002, before that the
+// year 2002..2013 with the same year mod 12.
+static int Get_Order_Year(int nYear) {
+    if (nYear >= FIRST_ORDER_YEAR)
+        return nYear;
+    int nMod = ((nYear % 12) + 12) % 12;
+    return FIRST_ORDER_YEAR + (nMod - ORDER_YEAR_MOD_12 + 12) % 12;
+}
+
 void Fill_Schedule(void) {
     int nYear = Get_Season_Year();
     SLOT_ORDER anOrder;
-    if (nYear > LAST_ORDER_YEAR) {
+    if (nYear > LAST_ORDER_YEAR ||
+        !Take_Fixed_Order(anOrder, 1, k32TeamOrders[Get_Order_Year(nYear) - FIRST_ORDER_YEAR],
+                          MAX_SLOTS))
         Set_Computed_Order(anOrder, Get_Team_Template_Slot);
-    } else {
-        int nOrderYear = nYear;
-        if (nYear < FIRST_ORDER_YEAR) {
-            int nMod = ((nYear % 12) + 12) % 12;
-            nOrderYear = FIRST_ORDER_YEAR + (nMod - ORDER_YEAR_MOD_12 + 12) % 12;
-        }
-        Set_Fixed_Order(anOrder, k32TeamOrders[nOrderYear - FIRST_ORDER_YEAR], MAX_SLOTS);
-    }
     int nTemplate = Get_Year_Template(nYear);
     for (int nWeek = 0; nWeek < TEMPLATE_WEEKS; nWeek++) {
         for (int nPos = 0; nPos < TEMPLATE_POSITIONS; nPos++) {
@@ -318,9 +332,8 @@ int Rotate_Template_Slot(int nSlot, int nYear) {
 void Fill_17_Game_Schedule(void) {
     int nYear = Get_Season_Year();
     SLOT_ORDER anOrder;
-    if (nYear == LAST_ORDER_YEAR)
-        Set_Fixed_Order(anOrder, k32TeamOrders[LAST_ORDER_YEAR - FIRST_ORDER_YEAR], MAX_SLOTS);
-    else
+    if (!Take_Fixed_Order(anOrder, nYear == LAST_ORDER_YEAR,
+                          k32TeamOrders[LAST_ORDER_YEAR - FIRST_ORDER_YEAR], MAX_SLOTS))
         Set_Computed_Order(anOrder, Get_Team_Template_Slot);
     for (int nWeek = 0; nWeek < LONG_TEMPLATE_WEEKS; nWeek++) {
         for (int nPos = 0; nPos < TEMPLATE_POSITIONS; nPos++) {

@@ -1,4 +1,7 @@
 // The fixed schedules by league size: every team gets its games, the rows agree, homes balance.
+#include <algorithm>
+
+#include "season/season_internal.h"
 #include "season_test_fixture.h"
 
 struct FORMULA_CASE {
@@ -54,23 +57,52 @@ TEST_F(SeasonTest, EachFixedSourceGivesEveryTeamItsGames) {
     }
 }
 
-// A division rival is met twice in the 32-team seasons, whatever the standings order.
-TEST_F(SeasonTest, ThirtyTwoTeamSeasonsMeetDivisionRivalsTwice) {
-    for (int nYear : {2010, 2021, 2023}) {
-        SetUp();
-        Set_League(nYear, nYear == 2010 ? 16 : 17);
-        (nYear == 2010 ? Fill_Schedule : Fill_17_Game_Schedule)();
-        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
-            for (int nOther = 0; nOther < FIXTURE_TEAM_COUNT; nOther++) {
-                if (nOther != nTeam && Are_Teams_In_Same_Division(nTeam, nOther)) {
-                    EXPECT_EQ(Count_Team_Games_Against(nTeam, nOther), 2)
-                        << nYear << ": " << nTeam << " v " << nOther;
-                }
+// Every division rival is met twice, once at home and once away.
+static void Expect_Division_Rivals_Met_Home_And_Away(int nTeams) {
+    for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+        for (int nOther = 0; nOther < nTeams; nOther++) {
+            if (nOther != nTeam && Are_Teams_In_Same_Division(nTeam, nOther)) {
+                EXPECT_EQ(Count_Team_Home_Games_Against(nTeam, nOther), 1)
+                    << nTeam << " v " << nOther;
+                EXPECT_EQ(Count_Team_Games_Against(nTeam, nOther), 2) << nTeam << " v " << nOther;
             }
         }
     }
 }
 
+// The division rivals meet home and away in the 32-team seasons, whatever the standings order and
+// however the league numbers its teams: a fixed order that does not fit the league's divisions is
+// left for the order of any other year.
+TEST_F(SeasonTest, ThirtyTwoTeamSeasonsMeetDivisionRivalsHomeAndAway) {
+    struct {
+        const char* szLeague;
+        int (*pfnDivision)(int nTeam);
+    } kLeagues[] = {
+        {"divisions by fours", [](int nTeam) { return nTeam / 4; }},
+        {"divisions in turn", [](int nTeam) { return nTeam % DIVISION_COUNT; }},
+        // The default league's: the teams of the 2021 order on their division's slots.
+        {"default league's divisions",
+         [](int nTeam) {
+             const int8_t* pOrder = k32TeamOrders[2021 - 2002];
+             return (int)(std::find(pOrder, pOrder + 32, nTeam) - pOrder) / 4;
+         }},
+    };
+    for (const auto& league : kLeagues) {
+        for (int nYear : {1995, 2010, 2021, 2023}) {
+            SetUp();
+            SCOPED_TRACE(testing::Message() << league.szLeague << " in " << nYear);
+            for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+                Set_Team_Stat(nTeam, TEAM_DIVISION, league.pfnDivision(nTeam));
+            Set_League(nYear, nYear < 2021 ? 16 : 17);
+            Update_Standings();
+            (nYear < 2021 ? Fill_Schedule : Fill_17_Game_Schedule)();
+            Expect_Division_Rivals_Met_Home_And_Away(FIXTURE_TEAM_COUNT);
+        }
+    }
+}
+
+// In its year a fixed order that fits the league is taken whatever the seed (the 2001 order's
+// teams are given the divisions of their slots, four to a division).
 TEST_F(SeasonTest, TheFixedOrdersYearRepeatsWhateverTheSeed) {
     int aanFirst[FIXTURE_TEAM_COUNT][SCHEDULE_WEEKS];
     for (int nRun = 0; nRun < 2; nRun++) {
@@ -78,6 +110,8 @@ TEST_F(SeasonTest, TheFixedOrdersYearRepeatsWhateverTheSeed) {
         Seed_Random(100 + nRun);
         Set_League(2001, 16);
         Keep_Teams(31);
+        for (int nSlot = 0; nSlot < 31; nSlot++)
+            Set_Team_Stat(k2001Order[nSlot], TEAM_DIVISION, nSlot / 4);
         Generate_Schedule();
         for (int nTeam = 0; nTeam < 31; nTeam++) {
             for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {

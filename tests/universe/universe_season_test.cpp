@@ -121,6 +121,26 @@ TEST_F(UniverseSeason, ASeasonEndsWithOneChampion) {
     for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
         SCOPED_TRACE(nTeam);
         EXPECT_EQ(Get_Team_Wins(nTeam) + Get_Team_Losses(nTeam) + Get_Team_Ties(nTeam), nGames);
+        // The division and conference records count every game against those rivals.
+        for (int nFilter : {RESULTS_SAME_DIVISION, RESULTS_SAME_LEAGUE}) {
+            int nRivalGames = 0;
+            for (int nWeek = 0; nWeek < nFirstPlayoffWeek; nWeek++) {
+                int nCode = Get_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_OPPONENT);
+                int nOther = nCode > 0 ? nCode - 1 : -1 - nCode;
+                if (nCode != 0)
+                    nRivalGames += nFilter == RESULTS_SAME_DIVISION
+                                       ? Are_Teams_In_Same_Division(nTeam, nOther)
+                                       : Get_Team_League(nTeam) == Get_Team_League(nOther);
+            }
+            EXPECT_EQ(Count_Team_Game_Results(nTeam, RESULT_KIND_WINS, nFilter) +
+                          Count_Team_Game_Results(nTeam, RESULT_KIND_LOSSES, nFilter) +
+                          Count_Team_Game_Results(nTeam, RESULT_KIND_TIES, nFilter),
+                      nRivalGames)
+                << "filter " << nFilter;
+            if (nFilter == RESULTS_SAME_DIVISION) {
+                EXPECT_EQ(nRivalGames, 2 * (Count_Division_Teams(Get_Team_Division(nTeam)) - 1));
+            }
+        }
     }
     // No player's season, nor any line of this season, starts more games than it plays.
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
@@ -174,6 +194,23 @@ TEST_F(UniverseSeason, ASeasonEndsWithOneChampion) {
         EXPECT_EQ(Get_Team_Wins(nTeam) + Get_Team_Losses(nTeam) + Get_Team_Ties(nTeam), bPlayed);
     }
     Expect_Rows_Agree(1);
+}
+
+// The season a new game starts on: every team meets each division rival once at home and once
+// away.
+TEST_F(UniverseSeason, TheNewGameSeasonMeetsEachDivisionRivalHomeAndAway) {
+    ASSERT_NE(Load_Universe((std::string(VANTO_GAME_DIR) + "/Databases/universe-2021.dat").c_str()),
+              0);
+    Start_Season(0);
+    ASSERT_EQ(Get_Season_Year(), 2021);
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+        for (int nOther = 0; nOther < Count_Active_Teams(); nOther++) {
+            if (nOther == nTeam || !Are_Teams_In_Same_Division(nTeam, nOther))
+                continue;
+            EXPECT_EQ(Count_Team_Home_Games_Against(nTeam, nOther), 1) << nTeam << " v " << nOther;
+            EXPECT_EQ(Count_Team_Games_Against(nTeam, nOther), 2) << nTeam << " v " << nOther;
+        }
+    }
 }
 
 // A league that imports ratings reads the new season's file before the season starts, from the

@@ -331,8 +331,9 @@ TEST(UniverseToolTest, SecondRunIsByteIdentical) {
 TEST(UniverseToolTest, Universe2019IsPinned) {
     // Eight seasons played from 2011, normalised; each list kind keeps its default columns;
     // contract demands weigh the years offered; a game won by an overtime touchdown counts for
-    // its players; a crowd short of the seats fills them at most.
-    const uLong kUniverse2019Crc = 0x06a24088;
+    // its players; a crowd short of the seats fills them at most; division rivals meet home and
+    // away.
+    const uLong kUniverse2019Crc = 0x15589dee;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
