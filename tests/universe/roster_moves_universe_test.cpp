@@ -4,6 +4,7 @@
 // in Options, the season is played, his expiring contracts are offered to him in the Contract
 // Offer, and he makes his pick when the college draft reaches him. The figures are printed, and
 // pictures of the offers and the draft list are kept in the case's folder.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -239,8 +240,10 @@ TEST_F(RosterMovesUniverseTest, SignReleaseAndDraftThroughTheDialogs) {
     ASSERT_TRUE(Is_Season_Complete());
 
     // ---- the off-season: renewals through the Contract Offer, then the college draft ----------
-    // Every expiring contract is offered on the player's terms; one the cap or the cash refuses
-    // is let go.
+    // Every expiring contract is offered on the player's terms. The person accepts while the cap
+    // room left after it keeps a reserve for the first-round rookie, and lets the rest go; one the
+    // cap or the cash refuses is let go too.
+    const int kRookieReserve = 3000;  // thousands of dollars
     const int nExpiring = Count_Expiring_Contracts(nUser);
     const int nRosterBeforeOffSeason = Players(nUser);
     const int nRoomBeforeOffSeason = Cap_Room(nUser);
@@ -253,8 +256,11 @@ TEST_F(RosterMovesUniverseTest, SignReleaseAndDraftThroughTheDialogs) {
                 EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, m_stHere + "/run-renewal-offer.png"));
             }
             offeredIds.push_back(Get_Player_ID(gScoutTeam, gScoutSlot));
-            offeredTerms.push_back(Read_Terms(gScoutTeam, gScoutSlot));
-            Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
+            const TERMS terms = Read_Terms(gScoutTeam, gScoutSlot);
+            offeredTerms.push_back(terms);
+            const int nImpact = terms.nSalary + terms.nBonus / std::max(terms.nYears, 1);
+            const bool bKeepsReserve = Cap_Room(nUser) - nImpact >= kRookieReserve;
+            Test_Click_Control(hDlg, bKeepsReserve ? IDC_OFFER_ACCEPT : IDC_OFFER_DECLINE);
         });
     }
     m_boxCaptions.clear();
