@@ -326,8 +326,8 @@ int Get_Team_Title_Level(int nTeam) {
 // season without a title or a division lead for the user gives NO_TEAM.
 int Get_Best_User_Team(void) {
     int nBest = NO_TEAM, nBestLevel = TITLE_LEVEL_NONE;
-    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
-        if (!Is_Human_Team(nTeam))
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (!Is_Team_Active(nTeam) || !Is_Human_Team(nTeam))
             continue;
         int nLevel = Get_Team_Title_Level(nTeam);
         if (nLevel > nBestLevel) {
