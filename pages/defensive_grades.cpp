@@ -95,11 +95,11 @@ int Get_Defensive_Play_Grade_Text(char* szOut, int nSize, int nKind, int nTeam, 
 
 void Format_Primary_Player_Text(char* szOut, int nSize, int nTeam, int nPlay) {
     szOut[0] = 0;
-    int nPrimary = Get_Offensive_Play_Primary_Player(nTeam, nPlay);
-    if (nPrimary < 1 || !Is_Valid_Team(nTeam))
+    int nSpot = Get_Offensive_Play_Primary_Player(nTeam, nPlay);
+    if (nSpot < 0 || !Is_Valid_Team(nTeam))
         return;
     int nFormation = Get_Offensive_Play_Formation(nTeam, nPlay);
-    uint8_t nSlot = Get_Formation_Spot_Player(nFormation, nTeam, nPrimary - 1, 0);
+    uint8_t nSlot = Get_Formation_Spot_Player(nFormation, nTeam, nSpot, 0);
     if (nSlot >= PLAYERS_PER_TEAM || Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PLAYER_ID) == 0)
         return;
     char szPosition[16] = "";

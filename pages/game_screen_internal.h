@@ -35,7 +35,9 @@ void Draw_Line_Of_Scrimmage(PATH_CANVAS* pCanvas, int nKind);
 void Open_Diagram_Path(DIAGRAM_PEN* pPen);
 void Draw_Route_Segment(DIAGRAM_PEN* pPen, int nFlags, DIAGRAM_POINT start, DIAGRAM_POINT end);
 void Draw_Formation_Player_Marks(PATH_CANVAS* pCanvas, int nFormation, int nSelected);
-void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode, double fFloor);
+// nSelected: the formation spot whose route is drawn selected, -1 none.
+void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode, double fFloor,
+                           int nSelected);
 void Draw_Kick_Path(PATH_CANVAS* pCanvas, double fFloor);
 void Draw_Defensive_Play_Markers(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nSelected);
 void Draw_Deep_Zone_Circles(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nSelected);
@@ -85,10 +87,7 @@ void Redraw_Game_Side_Panels(void);
 // A new call opens with the previews cleared: the cell under a mouse that has not moved is
 // previewed again, as lit as it is drawn.
 void Hover_Picker_Again(void);
-// The down the calls were made for, kept until the play's last picture: while the play is
-// narrated the game already shows the next down. NULL forgets it.
-void Remember_Snap_Down(GAME* pGame);
-// The down and the side with the ball of the play on show: the snap's while it is narrated.
+// The down and the side with the ball of the play on show: the snap's once it has run.
 int Get_Shown_Down(GAME* pGame);
 int Get_Shown_Offence_Side(GAME* pGame);
 // The call a side panel lights, from that side's own playbook; -1 for none.
@@ -105,6 +104,11 @@ void Draw_Game_Side_Panels(HDC hdc);
 void Get_Game_Screen_Background(char* szOut, int nSize);
 COLORREF Get_Side_Colour(int nSide);  // the home/visitor text rule of the screen
 int Get_Player_Row_Origin(int nSide, int nRow, POINT* pPoint);
+// A side-panel row's name as it fits clear of the rating: the full name, the initial and last
+// name when that is too long or too wide, cut short with "..." as a last resort.
+void Fit_Panel_Name(HDC hdc, int nTeam, int nSlot, char* szOut, int nSize);
+// Whether a formation spot is the offensive play's primary player (spot 0 the quarterback).
+int Is_Primary_Receiver_Spot(int nTeam, int nPlay, int nSpot);
 // A stored game's side-panel listing: players with a game score of 36 or more in position order.
 int List_Stored_Game_Players(GAME* pGame, int nSide, int* anIndexes, int nMax);
 

@@ -9,6 +9,9 @@
 #define STORED_ROWS_DARK 15
 #define STORED_SCORE_FLOOR 36
 #define NAME_LIMIT 24
+#define NAME_LEFT 30
+#define NAME_RIGHT 126  // clear of the rating at 128
+#define PANEL_ROW_HEIGHT 11
 #define OVERALL_STAT 225
 #define CAREER_SEASON_KIND 3
 #define PRIMARY_COLOUR_DARK RGB(160, 70, 70)
@@ -52,14 +55,32 @@ static COLORREF Get_Panel_Side_Colour(int nSide) {
     return nSide == HOME_SIDE ? RGB(255, 255, 255) : RGB(255, 249, 69);
 }
 
-static void Get_Panel_Name(int nTeam, int nSlot, char* szOut, int nSize) {
+static int Is_Panel_Name_Within(HDC hdc, const char* szName) {
+    RECT cell = {NAME_LEFT, 0, NAME_RIGHT, PANEL_ROW_HEIGHT};
+    Scale_Design_Rect(&cell);
+    RECT measured = cell;
+    DrawTextA(hdc, szName, -1, &measured, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    return measured.right - measured.left <= cell.right - cell.left;
+}
+
+void Fit_Panel_Name(HDC hdc, int nTeam, int nSlot, char* szOut, int nSize) {
+    HFONT hFont = Take_App_Font(PANEL_FONT);
+    HGDIOBJ hOld = SelectObject(hdc, hFont);
     Get_Player_Full_Name(nTeam, nSlot, szOut, nSize);
-    if ((int)strlen(szOut) <= NAME_LIMIT)
-        return;
-    char szFirst[64], szLast[64];
-    Get_Player_First_Name(nTeam, nSlot, szFirst, sizeof(szFirst));
-    Get_Player_Last_Name(nTeam, nSlot, szLast, sizeof(szLast));
-    Format_String(szOut, nSize, "%c. %s", szFirst[0], szLast);
+    if ((int)strlen(szOut) > NAME_LIMIT || !Is_Panel_Name_Within(hdc, szOut)) {
+        char szFirst[64], szLast[64];
+        Get_Player_First_Name(nTeam, nSlot, szFirst, sizeof(szFirst));
+        Get_Player_Last_Name(nTeam, nSlot, szLast, sizeof(szLast));
+        Format_String(szOut, nSize, "%c. %s", szFirst[0], szLast);
+    }
+    // Still too wide: cut short before "...".
+    char szWhole[64];
+    safe_strncpy(szWhole, szOut, sizeof(szWhole));
+    for (int nKeep = (int)strlen(szWhole) - 1; nKeep > 0 && !Is_Panel_Name_Within(hdc, szOut);
+         nKeep--)
+        Format_String(szOut, nSize, "%.*s...", nKeep, szWhole);
+    SelectObject(hdc, hOld);
+    Release_App_Font(hFont);
 }
 
 static void Draw_Panel_Row(HDC hdc, POINT at, const char* szLabel, const char* szName,
@@ -68,7 +89,8 @@ static void Draw_Panel_Row(HDC hdc, POINT at, const char* szLabel, const char* s
     Draw_Page_Text_In_Font(hdc, PANEL_FONT, szLabel, colour, RECT{at.x, at.y, at.x + 30, at.y + 11},
                            uLine | DT_CENTER);
     Draw_Page_Text_In_Font(hdc, PANEL_FONT, szName, colour,
-                           RECT{at.x + 30, at.y, at.x + 128, at.y + 11}, uLine | DT_LEFT);
+                           RECT{at.x + NAME_LEFT, at.y, at.x + NAME_RIGHT, at.y + PANEL_ROW_HEIGHT},
+                           uLine | DT_LEFT);
     Draw_Page_Text_In_Font(hdc, PANEL_FONT, szRating, colour,
                            RECT{at.x + 128, at.y, at.x + 148, at.y + 11}, uLine | DT_LEFT);
     Draw_Page_Text_In_Font(hdc, PANEL_FONT, szLine, colour,
@@ -131,6 +153,10 @@ static int Find_Call_Spot(GAME* pGame, int nCall, int nTeam, int bOffence,
     return -1;
 }
 
+int Is_Primary_Receiver_Spot(int nTeam, int nPlay, int nSpot) {
+    return nSpot >= 0 && Get_Offensive_Play_Primary_Player(nTeam, nPlay) == nSpot;
+}
+
 static COLORREF Get_Watched_Row_Colour(GAME* pGame, int nSide, const PANEL_SPOT* pSpot) {
     const int bOffence = nSide == Get_Shown_Offence_Side(pGame);
     const int nTeam = pGame->anTeams[nSide];
@@ -138,7 +164,7 @@ static COLORREF Get_Watched_Row_Colour(GAME* pGame, int nSide, const PANEL_SPOT*
     const int nSpot = Find_Call_Spot(pGame, nCall, nTeam, bOffence, pSpot);
     if (nSpot < 0)
         return GREY_ROW;
-    if (bOffence && Get_Offensive_Play_Primary_Player(nTeam, nCall) == nSpot + 1)
+    if (bOffence && Is_Primary_Receiver_Spot(nTeam, nCall, nSpot))
         return gDarkText ? PRIMARY_COLOUR_DARK : PRIMARY_COLOUR;
     return Get_Panel_Side_Colour(nSide);
 }
@@ -169,7 +195,7 @@ static void Draw_Watched_Panel(HDC hdc, GAME* pGame, int nSide) {
         if (!Find_Row_Player(nRow, nTeam, &spot, &nSlot))
             continue;
         char szName[64], szRating[16], szLine[96];
-        Get_Panel_Name(nTeam, nSlot, szName, sizeof(szName));
+        Fit_Panel_Name(hdc, nTeam, nSlot, szName, sizeof(szName));
         Format_String(szRating, sizeof(szRating), "%d", Get_Row_Rating(nRow, nTeam, nSlot, &spot));
         Format_Row_Game_Line(pGame, nSide, nTeam, nSlot, szLine, sizeof(szLine));
         POINT at;
@@ -203,7 +229,7 @@ static void Draw_Stored_Panel(HDC hdc, GAME* pGame, int nSide) {
         char szLabel[16], szName[64], szRating[16], szLine[96];
         int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
         Get_Position_Abbreviation(nPosition, szLabel, sizeof(szLabel));
-        Get_Panel_Name(nTeam, nSlot, szName, sizeof(szName));
+        Fit_Panel_Name(hdc, nTeam, nSlot, szName, sizeof(szName));
         Format_String(szRating, sizeof(szRating), "%d",
                       Get_Player_Stat(nTeam, nSlot, CAREER_SEASON_KIND, OVERALL_STAT));
         Format_Player_Game_Line(szLine, sizeof(szLine), pGame, nSide, anIndexes[k]);

@@ -310,32 +310,29 @@ static void Open_Game_Report(int bWatched, int bRecap) {
                          bRecap ? "Game Recap" : "Box Score");
 }
 
-// A click anywhere while "Click to continue..." shows only ends that wait.
-void Click_Game_Screen(int x, int y) {
+// A click anywhere while "Click to continue..." shows only ends that wait. 1 when the click acted.
+int Click_Game_Screen(int x, int y) {
     GAME* pGame = Get_Displayed_Game();
     if (pGame == NULL)
-        return;
+        return 0;
     if (gWaitingForClick) {
         gWaitingForClick = 0;
-        return;
+        return 1;
     }
     const int bWatched = Is_Watched_Game_Shown();
-    if (Is_In(&kBoxScoreButton, x, y) && !(bWatched && Get_Picker_Side() != PICKER_NONE)) {
-        Open_Game_Report(bWatched, 0);
-        return;
-    }
-    if (Is_In(&kRecapButton, x, y) && !(bWatched && Get_Picker_Side() != PICKER_NONE)) {
-        Open_Game_Report(bWatched, 1);
-        return;
+    const int bCalling = bWatched && Get_Picker_Side() != PICKER_NONE;
+    if (!bCalling && (Is_In(&kBoxScoreButton, x, y) || Is_In(&kRecapButton, x, y))) {
+        Open_Game_Report(bWatched, Is_In(&kRecapButton, x, y));
+        return 1;
     }
     if (!bWatched && (Click_Game_Tile(1, x, y) || Click_Score_Week_Tab(x, y)))
-        return;
+        return 1;
     if (Click_Team_Name(1, x, y))
-        return;
+        return 1;
     for (int nRow = 0; nRow < FIELD_PLAYER_ROWS; nRow++)
         if (Is_Point_In_Player_Row(nRow, x, y)) {
             Open_Game_Player_Report(nRow);
-            return;
+            return 1;
         }
-    Click_Play_Calling_Area(pGame, x, y);
+    return Click_Play_Calling_Area(pGame, x, y);
 }

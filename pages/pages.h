@@ -358,7 +358,7 @@ int Get_Draft_Page_Hot_Spot(int x, int y);
 void Click_Draft_Page(int x, int y);
 void Paint_Games_Page(HDC hdc);
 int Click_Play_Selector(int x, int y);
-void Click_Game_Screen(int x, int y);
+int Click_Game_Screen(int x, int y);  // 1 when the click acted
 
 // ---- the Calendar page (calendar_page.cpp, calendar_stat_text.cpp) -----------------------------
 enum CALENDAR_COLUMN {

@@ -112,7 +112,7 @@ static void Draw_Diagram_Chalk(HDC hdc, const RECT* pBox, int nTeam, int nPlay, 
     canvas.render_paths_in_rect(hdc, pBox);
     fFloor = Set_Play_Diagram_Frame(&canvas, nKind, nTeam, nPlay);
     if (nKind == DIAGRAM_OFFENCE) {
-        Draw_Offensive_Routes(&canvas, nTeam, nPlay, 0, fFloor);
+        Draw_Offensive_Routes(&canvas, nTeam, nPlay, 0, fFloor, gHighlightedSpot);
         Draw_Formation_Player_Marks(&canvas, Get_Offensive_Play_Formation(nTeam, nPlay),
                                     gHighlightedSpot);
     } else if (nKind == DIAGRAM_DEFENCE) {
@@ -121,7 +121,7 @@ static void Draw_Diagram_Chalk(HDC hdc, const RECT* pBox, int nTeam, int nPlay, 
         Draw_Defensive_Play_Markers(&canvas, nTeam, nPlay, gHighlightedSpot);
     } else {
         int nKick = nPlay % KICKING_PLAY_COUNT;
-        Draw_Offensive_Routes(&canvas, nTeam, nKick, 1, fFloor);
+        Draw_Offensive_Routes(&canvas, nTeam, nKick, 1, fFloor, -1);
         Draw_Formation_Player_Marks(&canvas, Get_Kicking_Play_Formation(nKick), -1);
         Draw_Kick_Path(&canvas, fFloor);
     }

@@ -269,6 +269,7 @@ typedef struct ROUTE_PLAY {
     int nFormation;
     int nType;
     int nPrimarySpot;  // the formation spot of the primary player, -1 none
+    int nSelected;     // the formation spot drawn selected, -1 none
     double fFloor;
 } ROUTE_PLAY;
 
@@ -294,7 +295,10 @@ static DIAGRAM_POINT Get_Spot(const ROUTE_PLAY* pPlay, int nSpot) {
 
 static void Open_Player_Path(DIAGRAM_PEN* pPen, const ROUTE_PLAY* pPlay, int nSpot) {
     const int bPrimary = nSpot == pPlay->nPrimarySpot;
-    pPen->colour = Rgba8_From_Word(bPrimary ? PRIMARY_COLOUR : DIAGRAM_ROUTE_COLOUR);
+    uint32_t uColour = bPrimary ? PRIMARY_COLOUR : DIAGRAM_ROUTE_COLOUR;
+    if (nSpot == pPlay->nSelected)
+        uColour = bPrimary ? SELECTED_PRIMARY_COLOUR : SELECTED_COLOUR;
+    pPen->colour = Rgba8_From_Word(uColour);
     pPen->fWidth = bPrimary ? PRIMARY_ROUTE_WIDTH : ROUTE_WIDTH;
     Open_Diagram_Path(pPen);
 }
@@ -494,13 +498,15 @@ static void Draw_Player_Route(DIAGRAM_PEN* pPen, const ROUTE_PLAY* pPlay, int nS
     }
 }
 
-void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode, double fFloor) {
+void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode, double fFloor,
+                           int nSelected) {
     Print_Debug_Message(DTXT_PBPDIAGRAM | DTXT_PBPSELECTOR, "Draw_Offensive_Routes(%d,%d)", nTeam, nPlay);
     ROUTE_PLAY play;
     play.nTeam = nTeam;
     play.nPlay = nPlay;
     play.nMode = nMode;
     play.fFloor = fFloor;
+    play.nSelected = nSelected;
     if (nMode == 1) {
         play.nFormation = Get_Kicking_Play_Formation(nPlay);
         play.nType = Get_Kicking_Play_Type(nPlay);
@@ -509,7 +515,7 @@ void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode
         play.nFormation = Get_Offensive_Play_Formation(nTeam, nPlay);
         play.nType = Get_Offensive_Play_Type(nTeam, nPlay);
         int nPrimary = Get_Offensive_Play_Primary_Player(nTeam, nPlay);
-        play.nPrimarySpot = nPrimary >= 1 ? nPrimary - 1 : -1;
+        play.nPrimarySpot = nPrimary >= 0 ? nPrimary : -1;
     }
     DIAGRAM_PEN pen = {pCanvas, Rgba8_From_Word(DIAGRAM_ROUTE_COLOUR), ROUTE_WIDTH, 0, 0, 0, fFloor};
     if (Is_Snapped_Through_Air(play.nFormation)) {

@@ -30,9 +30,6 @@
 static int anPickerMarks[PICKER_PLAY_MARKS];
 int gAutoPlayNoticeShown = 0;  // the Playbook button's notice, once a run (not saved)
 static POINT ptPickerHover = {-1, -1};
-static const GAME* pSnapGame;  // the game and down the shown calls were made for
-static int nSnapDown = -1;
-static int nSnapOffenceSide = -1;
 
 // ---- what the screen calls ----------------------------------------------------------------------
 
@@ -257,22 +254,23 @@ static void Draw_Called_Grades(HDC hdc, const RECT* pBox, int nTeam, int nPlay) 
     }
 }
 
-void Remember_Snap_Down(GAME* pGame) {
-    pSnapGame = pGame;
-    nSnapDown = pGame ? pGame->nFlags & GAME_FLAG_DOWN_MASK : -1;
-    nSnapOffenceSide = pGame ? Get_Offensive_Side(pGame) : -1;
-}
-
-static int Is_Snap_Remembered(GAME* pGame) {
-    return pGame == pSnapGame && nSnapDown >= 0;
+// Once a play has run, its result word keeps the down and the side with the ball at its snap:
+// while the play is narrated the game already stands at the next down, perhaps with the other
+// side's ball. Every play carries its own, skipped ones included.
+static int Is_Play_Run(GAME* pGame) {
+    return Get_Play_Result(&pGame->currentPlay) != RESULT_NONE;
 }
 
 int Get_Shown_Down(GAME* pGame) {
-    return Is_Snap_Remembered(pGame) ? nSnapDown : pGame->nFlags & GAME_FLAG_DOWN_MASK;
+    if (Is_Play_Run(pGame))
+        return pGame->currentPlay.nResult & GAME_FLAG_DOWN_MASK;
+    return pGame->nFlags & GAME_FLAG_DOWN_MASK;
 }
 
 int Get_Shown_Offence_Side(GAME* pGame) {
-    return Is_Snap_Remembered(pGame) ? nSnapOffenceSide : Get_Offensive_Side(pGame);
+    if (Is_Play_Run(pGame))
+        return (pGame->currentPlay.nResult & PLAY_WORD_HOME_BALL) ? HOME_SIDE : VISITOR_SIDE;
+    return Get_Offensive_Side(pGame);
 }
 
 // Both calls side by side: the offence's play in the box of the team with the ball.

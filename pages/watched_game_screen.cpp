@@ -23,7 +23,6 @@ static void End_Run_For_Quit(int nExitCode) {
 // screen is drawn once; a call or a page turn draws it again, and the other side's call opens
 // with the cell under the mouse previewed.
 static void Wait_For_Play_Calls(GAME* pGame) {
-    Remember_Snap_Down(pGame);
     int nStage = Get_Play_Call_Stage();
     Hover_Picker_Again();
     Show_Screen_Anew();
@@ -58,14 +57,16 @@ static void Hold_Frame(DWORD nFrameTime) {
     }
 }
 
-// Each frame takes the back buffer anew: a resize while a frame is held may replace it.
+// Each frame takes the back buffer anew: a resize while a frame is held may replace it. The menus
+// are grey while the frames run and come back before the click is awaited.
 static void Animate_Play(void) {
     Show_Screen_Anew();
     DWORD nFrameTime = (DWORD)Get_Animation_Frame_Time();
+    Enable_Main_Menu(0);
     for (int nFrame = 0; nFrame < ANIMATION_FRAMES && gSimulationRunning; nFrame++) {
         HDC hDC = Get_Main_Window_DC();
         if (!hDC)
-            return;
+            break;
         int bDrawn = Draw_Play_By_Play_Text(hDC, nFrame, 0);
         Release_Main_Window_DC(hDC);
         if (bDrawn) {
@@ -73,6 +74,7 @@ static void Animate_Play(void) {
             Hold_Frame(nFrameTime);
         }
     }
+    Enable_Main_Menu(1);
 }
 
 // Waits on the normal message loop until the person clicks on, the Games page is left,
@@ -103,7 +105,6 @@ void Run_Watched_Game_Step(int nStep, GAME* pGame) {
     case HOST_WATCH_ANIMATE: Animate_Play(); break;
     case HOST_WATCH_NEXT_PLAY: Wait_For_Click(); break;
     case HOST_WATCH_FINAL_FRAME:
-        Remember_Snap_Down(NULL);
         if (gMainWindowDC)
             Draw_Play_By_Play_Text(gMainWindowDC, FINAL_FRAME, 1);
         break;

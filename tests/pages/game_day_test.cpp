@@ -14,6 +14,8 @@
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"
 #include "pages_test_fixture.h"
+#include "platform/test_api.h"
+#include "resources/resource.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -452,6 +454,188 @@ TEST_F(GameDayTest, TheLineScoreCountsEachPlayInItsPeriod) {
                 << c.nGameClock << " period " << nPeriod;
         }
     }
+}
+
+// The primary player of a default play stands at the formation spot the play names (0 the
+// quarterback): the preview names him, the panels light his row, and the diagram draws his route
+// in the primary colour, in the selected primary colour when he is the selected player.
+TEST_F(GameDayTest, ThePrimaryPlayerIsThePlaysFormationSpot) {
+    struct PRIMARY_CASE {
+        const char* szPlay;
+        int nPosition;
+        const char* szLabel;
+    } kCases[] = {{"Pro 21 Dive", POS_RB, "RB"}, {"Pro 33 Dive", POS_FB, "FB"},
+                  {"QB Sneak", POS_QB, "QB"}};
+    for (const PRIMARY_CASE& c : kCases) {
+        SCOPED_TRACE(c.szPlay);
+        int nPlay = -1;
+        for (int n = 0; n < OFFENSIVE_PLAY_COUNT && nPlay < 0; n++) {
+            char szName[PLAY_NAME_SIZE];
+            Get_Offensive_Play_Name(DAY_HOME, n, szName, sizeof szName);
+            if (strcmp(szName, c.szPlay) == 0)
+                nPlay = n;
+        }
+        ASSERT_GE(nPlay, 0);
+        const int nFormation = Get_Offensive_Play_Formation(DAY_HOME, nPlay);
+        int nSpot = -1;
+        for (int n = 0; n < FORMATION_SPOTS && nSpot < 0; n++)
+            if (Get_Formation_Spot_Position(nFormation, n, SPOT_FIELD_POSITION) == c.nPosition)
+                nSpot = n;
+        ASSERT_GE(nSpot, 0);
+
+        char szText[128], szName[64];
+        Format_Primary_Player_Text(szText, sizeof szText, DAY_HOME, nPlay);
+        Get_Player_Full_Name(DAY_HOME, Get_Formation_Spot_Player(nFormation, DAY_HOME, nSpot, 0),
+                             szName, sizeof szName);
+        EXPECT_EQ(std::string(szText), std::string(c.szLabel) + ": " + szName);
+
+        for (int n = 0; n < FORMATION_SPOTS; n++)
+            EXPECT_EQ(Is_Primary_Receiver_Spot(DAY_HOME, nPlay, n), n == nSpot) << n;
+
+        DIAGRAM_POINT at;
+        Get_Formation_Coordinate(nFormation, nSpot, &at.x, &at.y);
+        for (uint32_t uColour : {0xffaaaaffu, 0xffd7d7ffu}) {
+            PATH_CANVAS canvas;
+            double fFloor = Set_Play_Diagram_Frame(&canvas, DIAGRAM_OFFENCE, DAY_HOME, nPlay);
+            Draw_Offensive_Routes(&canvas, DAY_HOME, nPlay, 0, fFloor,
+                                  uColour == 0xffd7d7ffu ? nSpot : -1);
+            const agg::rgba8 wanted = Rgba8_From_Word(uColour);
+            int nFirst = -1;
+            for (int n = 0; n < canvas.path_count && nFirst < 0; n++) {
+                const agg::rgba8& stroke = canvas.records[n].stroke_colour;
+                if (stroke.r == wanted.r && stroke.g == wanted.g && stroke.b == wanted.b)
+                    nFirst = n;
+            }
+            ASSERT_GE(nFirst, 0) << std::hex << uColour;
+            double x, y;
+            canvas.vertices.vertex(canvas.first_vertex[nFirst], &x, &y);
+            EXPECT_DOUBLE_EQ(x, at.x) << std::hex << uColour;
+            EXPECT_DOUBLE_EQ(y, at.y) << std::hex << uColour;
+            canvas.release_paths();
+        }
+    }
+}
+
+// The play that ends a skip (Finish Quarter) never passes the call wait: it is narrated with the
+// side that had the ball at its snap, whatever side the last call wait saw; the next play, before
+// it runs, shows the game as it stands.
+TEST_F(GameDayTest, ANarratedPlayShowsTheSideThatHadTheBallAtItsSnap) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    Run_Watched_Game_Step(HOST_WATCH_PLAY_CALLS, pGame);  // the home side's ball at first down
+
+    // Skipped plays later: the visitor's third down, fumbled away to the home side.
+    Reset_Current_Play(pGame);
+    pGame->nPossession = DAY_VISITOR;
+    pGame->nFlags = THIRD_DOWN;
+    pGame->currentPlay.nResult = THIRD_DOWN;
+    Set_Play_Result(&pGame->currentPlay, RESULT_FUMBLE_LOST);
+    pGame->nPossession = DAY_HOME;
+    pGame->nFlags = FIRST_DOWN;
+    EXPECT_EQ(Get_Shown_Offence_Side(pGame), VISITOR_SIDE);
+    EXPECT_EQ(Get_Shown_Down(pGame), THIRD_DOWN);
+    // The panels list the visitor's offence: its quarterback heads the visitor's side.
+    HDC hdc = Get_Main_Window_DC();
+    Paint_Games_Page(hdc);
+    Release_Main_Window_DC(hdc);
+    EXPECT_EQ(gFieldPlayerIds[0],
+              Get_Player_Vital_Stat(DAY_VISITOR, Get_Team_Position_Player(DAY_VISITOR, POS_QB, 0),
+                                    VITAL_PLAYER_ID));
+
+    Reset_Current_Play(pGame);
+    EXPECT_EQ(Get_Shown_Offence_Side(pGame), HOME_SIDE);
+    EXPECT_EQ(Get_Shown_Down(pGame), FIRST_DOWN);
+}
+
+// While a play's lines are narrated every menu is grey; they come back before the click wait.
+TEST_F(GameDayTest, TheMenusAreGreyWhileAPlayIsNarrated) {
+    HMENU hMenu = LoadMenuA(NULL, MAKEINTRESOURCEA(IDR_MAIN_MENU));
+    ASSERT_NE(hMenu, nullptr);
+    SetMenu(gMainWindow, hMenu);
+    Start_Live_Game(FIRST_DOWN);
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    pGame->currentPlay.aabNarration[0][0] = 0;  // one line to narrate
+    kSavedHost = *Host();
+    HOST_SERVICES host = kSavedHost;
+    static int nGreyPumps, nOpenPumps;
+    nGreyPumps = nOpenPumps = 0;
+    host.pPump = [] {
+        const UINT uState = GetMenuState(GetMenu(gMainWindow), 0, MF_BYPOSITION);
+        (uState & MF_GRAYED ? nGreyPumps : nOpenPumps)++;
+        return 0;
+    };
+    Set_Host_Services(&host);
+    Run_Watched_Game_Step(HOST_WATCH_ANIMATE, pGame);
+    Set_Host_Services(&kSavedHost);
+    EXPECT_GT(nGreyPumps, 0);
+    EXPECT_EQ(nOpenPumps, 0);
+    for (UINT u = 0; u < 10; u++)
+        EXPECT_FALSE(GetMenuState(hMenu, u, MF_BYPOSITION) & MF_GRAYED) << u;
+}
+
+// A name too wide for its cell keeps clear of the rating, however few letters it has: the initial
+// and last name, cut short when even that is too wide; a name that fits stays whole.
+TEST_F(GameDayTest, APanelNameKeepsClearOfItsRating) {
+    const int nSlot = Get_Team_Position_Player(DAY_HOME, POS_QB, 0);
+    struct NAME_CASE {
+        const char* szFirst;
+        const char* szLast;
+        const char* szShown;  // nullptr: cut short, ending "..."
+    } kCases[] = {{"Al", "Fox", "Al Fox"},
+                  {"Deshawn", "Montgomery", "D. Montgomery"},  // 18 letters, too wide
+                  {"Bartholomew", "Wolfeschlegelsteinhausenberger", nullptr}};
+    HDC hdc = Get_Main_Window_DC();
+    for (const NAME_CASE& c : kCases) {
+        Set_Player_First_Name(DAY_HOME, nSlot, c.szFirst);
+        Set_Player_Last_Name(DAY_HOME, nSlot, c.szLast);
+        char szName[64];
+        Fit_Panel_Name(hdc, DAY_HOME, nSlot, szName, sizeof szName);
+        if (c.szShown)
+            EXPECT_STREQ(szName, c.szShown);
+        else
+            EXPECT_EQ(std::string(szName).substr(0, 5), "B. Wo") << szName;
+        // Measured in the panel's font, it ends 2 units before the rating at 128.
+        HFONT hFont = Take_App_Font(2);
+        HGDIOBJ hOld = SelectObject(hdc, hFont);
+        RECT cell = {30, 0, 126, 11};
+        Scale_Design_Rect(&cell);
+        RECT measured = cell;
+        DrawTextA(hdc, szName, -1, &measured, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        SelectObject(hdc, hOld);
+        Release_App_Font(hFont);
+        EXPECT_LE(measured.right - measured.left, cell.right - cell.left) << szName;
+    }
+    Release_Main_Window_DC(hdc);
+}
+
+// A click on the Games page sounds when it acts: ending "Click to continue..." or calling a play,
+// not on a spot that does nothing.
+TEST_F(GameDayTest, AGamesPageClickSoundsWhenItActs) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    gSoundEffects = 1;
+    RECT client;
+    GetClientRect(gMainWindow, &client);
+    const int nPageHeight = client.bottom - PAGE_AREA_BARS_HEIGHT;
+    struct CLICK_CASE {
+        int bWaiting;
+        int x, y;  // design point
+        int bSound;
+    } kClicks[] = {{1, 384, 250, 1}, {0, 384, 250, 0}, {0, 80, 330, 1}};
+    for (const CLICK_CASE& c : kClicks) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        gWaitingForClick = c.bWaiting;
+        const int nBefore = Test_Get_Last_Sound().nCount;
+        On_Page_Mouse(gMainWindow, WM_LBUTTONDOWN, Mul_Div(c.x, client.right, DESIGN_WIDTH),
+                      Mul_Div(c.y, nPageHeight, DESIGN_HEIGHT));
+        EXPECT_EQ(Test_Get_Last_Sound().nCount - nBefore, c.bSound);
+        EXPECT_EQ(gWaitingForClick, 0);
+    }
+    EXPECT_EQ(pGame->currentPlay.nOffensiveCall, 0);  // the last click called the first play
+    gSoundEffects = 0;
 }
 
 }  // namespace
