@@ -411,6 +411,8 @@ int Get_Bracket_Slot_State(int nSlot);  // 0 an empty seeded slot, 1 a seeded te
 void Get_Bracket_Slot_Rect(int nSlot, RECT* pRects);  // the slot's two text rectangles
 int Find_Game_Between(int nTeamA, int nTeamB);        // the last game record of the two, or -1
 void Get_Roman_Numeral(int n, char* szOut, int nSize);  // of title game n
+// The championship game's title and where it stands; 0 when the page shows none.
+int Get_Playoffs_Title(char* szOut, int nSize, RECT* pRect);
 
 // ---- the start-up and champions pages (startup_page.cpp, champions_page.cpp) ------------------
 #define WIDESCREEN_RATIO 1.6662723f

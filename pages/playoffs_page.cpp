@@ -211,6 +211,20 @@ static COLORREF Get_Title_Colour(void) {
     return strcmp(gSkinName, "earth") == 0 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
+// Centred at the top with the dark skins (their heading drops below it); the earth skin's picture
+// has its place above the title game's box.
+int Get_Playoffs_Title(char* szOut, int nSize, RECT* pRect) {
+    szOut[0] = 0;
+    int nGame = Get_Season_Year() - FIRST_TITLE_SEASON;
+    if (!gSuperBowl || nGame < 1)
+        return 0;
+    char szNumeral[CHAMPIONSHIP_FIELD_SIZE];
+    Get_Roman_Numeral(nGame, szNumeral, sizeof szNumeral);
+    Format_String(szOut, nSize, "Super Bowl %s", szNumeral);
+    *pRect = strcmp(gSkinName, "earth") == 0 ? RECT{480, 204, 690, 230} : RECT{160, 4, 461, 26};
+    return 1;
+}
+
 static void Draw_Bracket_Headings(HDC hdc) {
     HFONT hFont = Take_App_Font(BRACKET_HEADING_FONT);
     HGDIOBJ hOld = SelectObject(hdc, hFont);
@@ -220,16 +234,11 @@ static void Draw_Bracket_Headings(HDC hdc) {
         Draw_Design_Text_Colour("If the season ended today...", hdc, HEADING_COLOUR, &heading,
                                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    int nGame = Get_Season_Year() - FIRST_TITLE_SEASON;
-    if (nGame >= 1) {
-        char szNumeral[CHAMPIONSHIP_FIELD_SIZE], szTitle[TEXT_BUFFER_SIZE];
-        Get_Roman_Numeral(nGame, szNumeral, sizeof szNumeral);
-        Format_String(szTitle, sizeof szTitle, "Super Bowl %s", szNumeral);
-        // Above the title game's box.
-        RECT title = {480, 204, 690, 230};
+    char szTitle[TEXT_BUFFER_SIZE];
+    RECT title;
+    if (Get_Playoffs_Title(szTitle, sizeof szTitle, &title))
         Draw_Design_Text_Colour(szTitle, hdc, Get_Title_Colour(), &title,
                                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
     SelectObject(hdc, hOld);
     Release_App_Font(hFont);
 }

@@ -2,6 +2,8 @@
 // the title game, and what a click on a slot opens.
 #include <string.h>
 
+#include <string>
+
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 
@@ -71,6 +73,32 @@ TEST_F(PlayoffsPageTest, TitleGameNumerals) {
         char sz[32];
         Get_Roman_Numeral(c.n, sz, sizeof sz);
         EXPECT_STREQ(sz, c.szNumeral) << c.n;
+    }
+}
+
+// The championship game's title: none with the Super Bowl rule off; with it, centred at the top
+// with the dark skins (their heading drops below it) and above the title game's box with earth.
+TEST_F(PlayoffsPageTest, TheTitleGameHeadingFollowsTheRuleAndTheSkin) {
+    char szNumeral[32];
+    Get_Roman_Numeral(Get_Season_Year() - 1965, szNumeral, sizeof szNumeral);
+    struct {
+        int bRule;
+        const char* szSkin;
+        int nLeft, nTop;  // -1: no title
+    } kCases[] = {{0, "earth", -1, 0}, {0, "fire", -1, 0}, {1, "earth", 480, 204},
+                  {1, "ice", 160, 4},  {1, "fire", 160, 4}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.szSkin) + (c.bRule ? " with" : " without") + " the rule");
+        gSuperBowl = (int16_t)c.bRule;
+        safe_strncpy(gSkinName, c.szSkin, sizeof gSkinName);
+        char szTitle[64];
+        RECT rect = {};
+        ASSERT_EQ(Get_Playoffs_Title(szTitle, sizeof szTitle, &rect), c.nLeft >= 0);
+        if (c.nLeft < 0)
+            continue;
+        EXPECT_EQ(std::string(szTitle), std::string("Super Bowl ") + szNumeral);
+        EXPECT_EQ(rect.left, c.nLeft);
+        EXPECT_EQ(rect.top, c.nTop);
     }
 }
 
