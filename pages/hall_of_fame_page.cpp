@@ -19,6 +19,7 @@
 #define FAME_TAB_WIDTH 172
 #define FAME_TAB_TOP 81
 #define FAME_TAB_BOTTOM 103
+#define FAME_TAB_SKIN "robotic"
 
 static const int kFameCellLeft[FAME_CELLS] = {15, 132, 295, 391, 482, 573, 676};
 static const int kFameCellWidth[FAME_CELLS] = {115, 161, 90, 90, 90, 90, 90};
@@ -109,8 +110,11 @@ static COLORREF Get_Fame_Class_Colour(int nClass) {
                                                             : PAGE_COLOUR_FAINT);
 }
 
-// The four levels' tabs over the table, the shown one in the highlight colour.
+// The four levels' tabs over the table, the shown one in the highlight colour: only the "robotic"
+// skin writes them; with the other skins the page's picture holds them, as it holds the headings.
 static void Draw_Fame_Tabs(HDC hdc, int nShown) {
+    if (strcmp(gSkinName, FAME_TAB_SKIN) != 0)
+        return;
     static const char* const kLevels[FAME_LEVELS] = {"Fan", "Coach", "Head Coach", "Vanto"};
     for (int nLevel = 0; nLevel < FAME_LEVELS; nLevel++) {
         RECT tab = {FAME_TAB_LEFT + FAME_TAB_WIDTH * nLevel, FAME_TAB_TOP,
