@@ -214,13 +214,32 @@ static void Draw_Stat_Panel_Headings(HDC hdc, int nLayout) {
     }
 }
 
+// A line without games whose year and team another line of the player holds, with games or
+// nearer the start, repeats that season: the draft gave it before the season's own line was made.
+static int Is_Repeated_Empty_Line(int nTeam, int nSlot, int nLink) {
+    const int nLine = Get_Player_Season_Line(nTeam, nSlot, nLink);
+    if (nLine == NO_SEASON_LINE || Get_Season_Line_Stat(nLine, STAT_GAMES) != 0)
+        return 0;
+    for (int nOther = 0; nOther < Count_Player_Stat_Views(nTeam, nSlot); nOther++) {
+        const int nOtherLine = Get_Player_Season_Line(nTeam, nSlot, nOther);
+        if (nOther == nLink || nOtherLine == NO_SEASON_LINE ||
+            Get_Season_Line_Year(nOtherLine) != Get_Season_Line_Year(nLine) ||
+            Get_Season_Line_Team(nOtherLine) != Get_Season_Line_Team(nLine))
+            continue;
+        if (Get_Season_Line_Stat(nOtherLine, STAT_GAMES) != 0 || nOther < nLink)
+            return 1;
+    }
+    return 0;
+}
+
 int List_Stat_Panel_Rows(int nTeam, int nSlot, int* anSeasons, int nMax) {
     int nLayout = Get_Stat_Panel_Layout(nTeam, nSlot);
     int nCount = 0;
     for (int nLink = Count_Player_Stat_Views(nTeam, nSlot) - 1 - gStatPanelPage;
          nLink >= 0 && nCount < Min_Int(nMax, STAT_PANEL_PAGE_ROWS); nLink--) {
         int nSeason = SEASON_FIRST_LINE + nLink;
-        if (!Is_Stat_Panel_Row_Empty(nTeam, nSlot, nLayout, nSeason))
+        if (!Is_Stat_Panel_Row_Empty(nTeam, nSlot, nLayout, nSeason) &&
+            !Is_Repeated_Empty_Line(nTeam, nSlot, nLink))
             anSeasons[nCount++] = nSeason;
     }
     if (nCount < nMax)

@@ -221,6 +221,22 @@ TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
     EXPECT_EQ(anRows[1], SEASON_CAREER);
 }
 
+// A season line without games that repeats the year and team of another line (the draft's line
+// beside the season's own) takes no row; a line without games of its own season keeps its row.
+TEST_F(PagesCardTest, AnEmptyLineRepeatingASeasonTakesNoRow) {
+    const int nDraftLine = Add_Player_Season_Line(kTeam, kBackup, 2012, kTeam);
+    Set_Season_Line_Stat(Add_Player_Season_Line(kTeam, kBackup, 2012, kTeam), STAT_GAMES, 13);
+    Add_Player_Season_Line(kTeam, kBackup, 2013, kTeam);  // a season sat out
+    ASSERT_NE(nDraftLine, NO_SEASON_LINE);
+    ASSERT_EQ(Count_Player_Stat_Views(kTeam, kBackup), 3);
+    int anRows[STAT_PANEL_PAGE_ROWS + 1];
+    ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kBackup, anRows, STAT_PANEL_PAGE_ROWS + 1), 3);
+    EXPECT_EQ(Cell(kTeam, kBackup, anRows[0], 0), "2013");
+    EXPECT_EQ(Cell(kTeam, kBackup, anRows[1], 0), "2012");
+    EXPECT_EQ(Cell(kTeam, kBackup, anRows[1], 2), "13");
+    EXPECT_EQ(anRows[2], SEASON_CAREER);
+}
+
 TEST_F(PagesCardTest, CardTextsForSalaryFortyTimeNameAndNote) {
     char szText[TEXT_BUFFER_SIZE];
     struct {
