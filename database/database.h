@@ -247,7 +247,16 @@ void Format_Save_Path(const char* szName, char* szPath, int nSize);  // "<name>.
 // The notice of a save that failed: the given one when the file could not be made, the low-disk
 // one when it could not be written. Nothing for a save that worked.
 void Tell_Save_Failure(int nResult, const char* szOpenFailure, const char* szOpenCaption);
-int Auto_Save_Game(void);  // under the game's own name; 1 when saved
+// Under the game's own name; another league's file of that name is replaced only when the person
+// says so, else the game takes the first free name "<name> (2)", "<name> (3)" ... 1 when saved.
+int Auto_Save_Game(void);
+
+// ---- the files that hold the league in memory (league_files.cpp) --------------------------------
+void Forget_League_Files(void);             // a new league: none yet
+void Note_League_File(const char* szPath);  // loaded from or saved to
+int Is_League_File(const char* szPath);
+void Keep_League_Files_Aside(void);  // with the league copy
+void Put_Back_League_Files(void);
 void Get_Manager_Name(char* szOut, int nSize);
 void Set_Manager_Name(const char* szText);
 
@@ -1785,6 +1794,8 @@ int Count_League_Players_By_Initial(int ch);
 int Has_Team_Expiring_Contract(int nTeam);
 int Count_Team_Draft_Picks(int nTeam);
 int Get_Team_Roster_Floor(int nTeam);
+// The one rule of every release: the roster keeps more players than its floor.
+int Is_Above_Roster_Floor(int nTeam);
 
 // ==== schedule rows and calendar flags (schedule_rows.cpp) ======================================
 #define REGULAR_SCHEDULE_WEEKS 18  // the home and away counts look at weeks 0..17

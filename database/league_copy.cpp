@@ -13,6 +13,7 @@ int Keep_League_Copy(void) {
     if (!gpLeagueCopy)
         return 0;
     memcpy(gpLeagueCopy, &gSavedState, sizeof(SAVED_STATE));
+    Keep_League_Files_Aside();
     sbCopyChanged = Is_League_Changed();
     return 1;
 }
@@ -21,6 +22,7 @@ int Put_Back_League_Copy(void) {
     if (!gpLeagueCopy)
         return 0;
     memcpy(&gSavedState, gpLeagueCopy, sizeof(SAVED_STATE));
+    Put_Back_League_Files();
     Drop_League_Copy();
     if (sbCopyChanged)
         Forget_League_Mark();

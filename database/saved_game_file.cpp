@@ -197,8 +197,10 @@ int Save_Game_File(const char* szPath, HWND hDialog) {
     free(pBuffer);
     if (!bAutoSave)
         Close_Progress_Window();
-    if (bOk)
+    if (bOk) {
         Mark_League_Unchanged();
+        Note_League_File(szPath);
+    }
     return bOk ? SAVE_OK : SAVE_WRITE_FAILED;
 }
 

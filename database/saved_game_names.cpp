@@ -1,6 +1,7 @@
 // The names games are saved under: the default one that names the game by its team and seasons,
 // kept in step with the seasons while the user has not typed another, the check that a typed
-// name names a file of the game folder, and the save under the game's own name.
+// name names a file of the game folder, and the save under the game's own name that leaves
+// another league's file of that name alone unless the person says otherwise.
 #include <string.h>
 
 #include "database/database.h"
@@ -8,6 +9,7 @@
 #define SAVE_NAME_SIZE 256
 #define SAVE_PATH_SIZE (SAVE_NAME_SIZE + 8)
 #define DESCRIPTION_YEARS_TAIL 6  // "(1999)" or "-2001)": what changes as the seasons pass
+#define FREE_NAME_LIMIT 999
 
 void Format_Saved_Game_Description(char* szOut, int nSize) {
     int nYear = Get_Season_Year();
@@ -64,21 +66,51 @@ void Tell_Save_Failure(int nResult, const char* szOpenFailure, const char* szOpe
     if (nResult == SAVE_NOT_CREATED)
         Do_Message_Box(szOpenFailure, szOpenCaption, MB_OK | MB_ICONINFORMATION);
     else if (nResult == SAVE_WRITE_FAILED)
-        Do_Message_Box("Football Vanto was unable to write the saved game file, probably because "
-                       "of low hard drive space. You can use the 'Resume' dialog to erase old "
-                       "saved game files.",
-                       "File Write Error", MB_OK | MB_ICONINFORMATION);
+        Do_Message_Box(
+            "Football Vanto was unable to write the saved game file, probably because "
+            "of low hard drive space. You can use the 'Resume' dialog to erase old "
+            "saved game files.",
+            "File Write Error", MB_OK | MB_ICONINFORMATION);
+}
+
+// The first "<name> (n)" that names no file; 0 when every one up to the limit does.
+static int Find_Free_Save_Name(const char* szName, char* szFree, int nSize) {
+    for (int n = 2; n <= FREE_NAME_LIMIT; n++) {
+        char szPath[SAVE_PATH_SIZE];
+        Format_String(szFree, nSize, "%s (%d)", szName, n);
+        Format_Save_Path(szFree, szPath, sizeof szPath);
+        if (!Check_Save_Name(szFree) && !File_Exists(szPath))
+            return 1;
+    }
+    return 0;
+}
+
+// The season-end save never silently replaces another league's file of the game's name: the
+// person is asked as the Save dialog asks, and on Cancel the game moves to a free name.
+static int Choose_Season_End_Save_Path(char* szPath, int nSize) {
+    char szName[SAVE_NAME_SIZE];
+    Get_Saved_Game_Name(szName, sizeof szName);
+    if (Check_Save_Name(szName))
+        return 0;
+    Format_Save_Path(szName, szPath, nSize);
+    if (!File_Exists(szPath) || Is_League_File(szPath) ||
+        Do_Message_Box("A saved game with that name already exists. Overwrite?", "Filename in use",
+                       MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+        return 1;
+    char szFree[SAVE_NAME_SIZE];
+    if (!Find_Free_Save_Name(szName, szFree, sizeof szFree))
+        return 0;
+    Set_Saved_Game_Name(szFree);
+    Format_Save_Path(szFree, szPath, nSize);
+    return 1;
 }
 
 int Auto_Save_Game(void) {
-    char szName[SAVE_NAME_SIZE], szPath[SAVE_PATH_SIZE];
+    char szPath[SAVE_PATH_SIZE];
     Update_Default_Save_Name();
-    Get_Saved_Game_Name(szName, sizeof szName);
     int nResult = SAVE_NOT_CREATED;
-    if (!Check_Save_Name(szName)) {
-        Format_Save_Path(szName, szPath, sizeof szPath);
+    if (Choose_Season_End_Save_Path(szPath, sizeof szPath))
         nResult = Save_Game_File(szPath, NULL);
-    }
     Tell_Save_Failure(nResult, "Football Vanto was unable to automatically save the game.",
                       "File Open Error");
     return nResult == SAVE_OK;

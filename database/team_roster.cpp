@@ -312,3 +312,7 @@ int Get_Team_Roster_Floor(int nTeam) {
         return ROSTER_FLOOR;
     return ROSTER_FLOOR - Count_Team_Draft_Picks(nTeam);
 }
+
+int Is_Above_Roster_Floor(int nTeam) {
+    return Find_Free_Player_Slot(nTeam) > Get_Team_Roster_Floor(nTeam);
+}

@@ -87,14 +87,6 @@ static void Step_Concession(HWND hDlg, int nSpinId, int bUp) {
     }
 }
 
-// Typing into a price box puts the stored price back.
-static void Restore_Typed_Price(HWND hDlg, int nPriceId) {
-    for (const CONCESSION_COLUMN& column : kConcessionColumns)
-        if (column.nPriceId == nPriceId)
-            Restore_Cents_Text(hDlg, nPriceId,
-                               Get_Team_Financial_Stat(Get_Dialog_Team(), column.nPriceStat));
-}
-
 static void Paint_Concessions(HWND hDlg) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(hDlg, &paint);
@@ -117,10 +109,7 @@ static void On_Concessions_Command(HWND hDlg, int nId, int nCode) {
         if (nCode == CBN_SELCHANGE && Take_Finance_Team_Choice(hDlg))
             Show_Finance_Team(hDlg, "Concessions", Fill_Concessions);
         break;
-    default:
-        if (nCode == EN_CHANGE)
-            Restore_Typed_Price(hDlg, nId);
-        break;
+    default: break;
     }
 }
 

@@ -287,8 +287,8 @@ static void Init_Contract_Offer(HWND hDlg) {
     }
 }
 
-// Signs him when the cap allows (or the Commissioner overrides it); the bonus is charged to the
-// payer either way.
+// Signs him when the cap allows, charging the bonus to the payer; a Commissioner's override of
+// the cap signs him without charging it.
 static void Accept_Contract_Offer(HWND hDlg) {
     int nTeam = gScoutTeam;
     int nSlot = gScoutSlot;
@@ -307,8 +307,9 @@ static void Accept_Contract_Offer(HWND hDlg) {
                       "That contract would violate the salary cap by $%s,000. Would you like to "
                       "over-ride the salary cap to sign this player?",
                       szOver);
-        if (Do_Message_Box(szText, "Commissioner Mode", MB_YESNO) != IDYES)
-            return;
+        if (Do_Message_Box(szText, "Commissioner Mode", MB_YESNO) == IDYES)
+            EndDialog(hDlg, CONTRACT_SIGNED);
+        return;
     }
     Charge_Signing_Bonus(nPayer, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS));
     EndDialog(hDlg, CONTRACT_SIGNED);

@@ -35,7 +35,6 @@
 // followed by a tab. The defence's rating column leads with the peak.
 void Format_Depth_Chart_Row(int nTeam, int nSlot, char* szOut, int nSize, int bDefenceRating);
 int Has_Depth_Chart_Editing_Right(int nTeam);
-int Is_Above_Roster_Floor(int nTeam);  // a release leaves at least the roster floor
 // The rows of the unit's players from slot nFirst on, at most nMax, until one of another unit.
 int Fill_Unit_List(HWND hList, int nTeam, int nUnit, int nFirst, int nMax, int bDefenceRating);
 void Set_List_Tab_Stops(HWND hDlg, int nListId, const int* pnStops, int nStops);

@@ -9,19 +9,11 @@
 #include "resources/resource.h"
 #include "shell/shell.h"
 
-#define ROSTER_FLOOR 51
 #define DEPTH_BUTTON_FONT 17
 #define ANY_POSITION_CODE 15
 
 int Has_Depth_Chart_Editing_Right(int nTeam) {
     return gCommissionerMode || Is_Human_Team(nTeam);
-}
-
-int Is_Above_Roster_Floor(int nTeam) {
-    int nFloor = ROSTER_FLOOR;
-    if (Is_College_Draft_On())
-        nFloor -= Count_Team_Draft_Picks(nTeam);
-    return Find_Free_Player_Slot(nTeam) > nFloor;
 }
 
 // "   %d" for one number, "%d/%d" for two, padded to two characters.
@@ -128,10 +120,11 @@ void Paint_Team_Helmet(HWND hDlg) {
     EndPaint(hDlg, &paint);
 }
 
-// The dialog font, and application font 17 on the buttons (the use given back at once).
+// The dialog font, and application font 17 on the buttons (the use given back at once). The take
+// loads the fonts when they are not loaded; loading them again would clear the use counts of
+// fonts that other windows hold.
 void Init_Depth_Chart_Fonts(HWND hDlg) {
     Set_Dialog_Font(hDlg);
-    Load_App_Fonts();
     HFONT hFont = Take_App_Font(DEPTH_BUTTON_FONT);
     for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         char szClass[32];

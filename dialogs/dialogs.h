@@ -142,7 +142,6 @@ void Set_Up_Finance_Spins(HWND hDlg, const int* pnSpins, int nCount);
 int Is_Spin_Up(WPARAM wParam);                                 // a spin's WM_VSCROLL: 1 up, 0 down
 void Set_Money_Text(HWND hDlg, int nId, int nDollars);         // "$1,234" or "-$1,234"
 void Set_Cents_Text(HWND hDlg, int nId, int nCents);           // "12.50"
-void Restore_Cents_Text(HWND hDlg, int nId, int nCents);       // typed-over text back to the price
 void Set_Rank_Text(HWND hDlg, int nId, int nTeam, int nStat);  // "(3rd)"
 void Set_Finance_Caption(HWND hDlg, const char* szName);
 // The caption, the team combo and the figures of the dialog team anew.

@@ -1,6 +1,5 @@
 // What the three finance dialogs share: the spin steps of budgets and prices, the team combo and
 // caption, money and rank texts, and who may change the figures.
-#include <string.h>
 
 #include "database/database.h"
 #include "dialogs/dialogs.h"
@@ -64,15 +63,6 @@ void Set_Cents_Text(HWND hDlg, int nId, int nCents) {
     char szText[TEXT_BUFFER_SIZE];
     Format_String(szText, sizeof szText, "%d.%02d", nCents / 100, nCents % 100);
     SetDlgItemTextA(hDlg, nId, szText);
-}
-
-void Restore_Cents_Text(HWND hDlg, int nId, int nCents) {
-    char szShown[TEXT_BUFFER_SIZE];
-    char szStored[TEXT_BUFFER_SIZE];
-    GetDlgItemTextA(hDlg, nId, szShown, sizeof szShown);
-    Format_String(szStored, sizeof szStored, "%d.%02d", nCents / 100, nCents % 100);
-    if (strcmp(szShown, szStored) != 0)
-        SetDlgItemTextA(hDlg, nId, szStored);
 }
 
 void Set_Rank_Text(HWND hDlg, int nId, int nTeam, int nStat) {

@@ -89,7 +89,7 @@ static void Update_List_Buttons(HWND hDlg) {
         } else {
             Enable_List_Button(hDlg, IDC_LIST_ACTION,
                                bSelected && Is_Team_Active(nTeam) && Is_Human_Team(nTeam) &&
-                                   Find_Free_Player_Slot(nTeam) > Get_Team_Roster_Floor(nTeam));
+                                   Is_Above_Roster_Floor(nTeam));
         }
         Format_Roster_Note(sListKey, szText, sizeof szText);
         SetDlgItemTextA(hDlg, IDC_LIST_ROSTER_NOTE, szText);
@@ -309,8 +309,7 @@ static void Take_List_Action(HWND hDlg) {
         if (Is_Fantasy_Picking()) {
             Record_Fantasy_Draft_Pick(nTeam, nSlot, Get_Fantasy_Pick_Owner());
             Show_List_Cap_Text(hDlg);
-        } else if (Find_Free_Player_Slot(nTeam) > Get_Team_Roster_Floor(nTeam) &&
-                   Confirm_Release_Player(nTeam, nSlot)) {
+        } else if (Confirm_Release_Player(nTeam, nSlot)) {
             Refresh_And_Scroll_Back(hDlg);
         }
         break;

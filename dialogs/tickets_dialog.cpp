@@ -89,11 +89,6 @@ static void On_Tickets_Command(HWND hDlg, int nId, int nCode) {
         if (nCode == CBN_SELCHANGE && Take_Finance_Team_Choice(hDlg))
             Show_Finance_Team(hDlg, "Tickets", Fill_Tickets);
         break;
-    case IDC_TICKET_PRICE:
-        if (nCode == EN_CHANGE)  // typing puts the stored price back
-            Restore_Cents_Text(hDlg, IDC_TICKET_PRICE,
-                               Get_Team_Financial_Stat(Get_Dialog_Team(), FIN_TICKET_PRICE));
-        break;
     default: break;
     }
 }

@@ -32,10 +32,10 @@ static int Get_Shown_Cap_Impact(int nTeam, int nSlot) {
     return nImpact;
 }
 
-// "75/82" while the overall is below the peak, else "   82".
+// "75/82" while the overall is below the peak, else "   82": both as the user's scouts see them.
 static void Format_Overall_And_Peak(int nTeam, int nSlot, char* szOut, int nSize) {
-    int nOverall = (int)Get_Player_Overall_Rating(nTeam, nSlot);
-    int nPeak = (int)Get_Player_Potential(nTeam, nSlot);
+    int nOverall = Get_Player_Stat(nTeam, nSlot, SEASON_PREDICTED, OVERALL_GRADE);
+    int nPeak = Get_Player_Stat(nTeam, nSlot, SEASON_PREDICTED, PEAK_GRADE);
     if (nOverall < nPeak)
         Format_String(szOut, nSize, "%d/%d", nOverall, nPeak);
     else

@@ -433,9 +433,15 @@ int Build_Counter_Offer(void) {
     return 1;
 }
 
+// A counter offer the trade rules refuse is not made: the person is told why and keeps his own.
 static void Get_Counter_Offer(HWND hDlg) {
+    TRADE_OFFER asked = gTradeOffer;
     if (!Build_Counter_Offer()) {
         Show_Message_Box("Nope", "%s", "I can't make a suitable trade out of that.");
+        return;
+    }
+    if (Show_Illegal_Trade()) {
+        gTradeOffer = asked;
         return;
     }
     gTradePartner = gTradeOffer.acTeam[1];

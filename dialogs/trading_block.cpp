@@ -53,8 +53,8 @@ static void Format_Block_Item(int nTeam, int nItem, char* szOut, int nSize) {
     Append_Injury_Status(szName, sizeof szName, nTeam, nItem);
     Get_Position_Abbreviation(Get_Player_Vital_Stat(nTeam, nItem, VITAL_POSITION), szPosition,
                               sizeof szPosition);
-    int nOverall = (int)Get_Player_Overall_Rating(nTeam, nItem);
-    int nPeak = (int)Get_Player_Potential(nTeam, nItem);
+    int nOverall = Get_Player_Stat(nTeam, nItem, SEASON_PREDICTED, OVERALL_GRADE);
+    int nPeak = Get_Player_Stat(nTeam, nItem, SEASON_PREDICTED, PEAK_GRADE);
     if (nOverall < nPeak)
         Format_String(szOut, nSize, "%s (%s) (%d/%d)", szName, szPosition, nOverall, nPeak);
     else

@@ -79,7 +79,8 @@ void Get_Scouting_Report_Button_States(int nTeam, int nSlot, REPORT_BUTTON_STATE
     if (Is_Fantasy_Draft_Running())
         return;
     pStates->bReleaseEnabled =
-        nTeam == nUserTeam || (gCommissionerMode && nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT);
+        (nTeam == nUserTeam || (gCommissionerMode && nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT)) &&
+        Is_Above_Roster_Floor(nTeam);
 }
 
 static void Update_Scouting_Report_Buttons(HWND hDlg) {

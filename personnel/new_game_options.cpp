@@ -309,7 +309,8 @@ static int Count_Potential_Steps(float fPotential) {
 void Randomize_Player_Ratings(void) {
     int nDifficulty = gDifficulty;
     int nYear = Get_Season_Year();
-    float fAging = (Get_Universe_Stat(UNIVERSE_AGING) + 100) / 100.0f;
+    // The Options dialog's Reversion To Mean, -100..+100 percent.
+    float fAging = (Clamp(gAgingModifier, -100, 100) + 100) / 100.0f;
     int nTeams = Count_Active_Teams();
     for (int nTeam = 0; nTeam < nTeams && nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (!Is_Team_Active(nTeam))

@@ -12,12 +12,24 @@
 #define START_STEPS 25
 #define LAST_YEAR_WITH_RECALCULATED_CONTRACTS 2014
 
+// The universe's last home games (often a playoff game, its gate doubled, at last season's
+// prices) are no games of the new league: its Tickets and Concessions dialogs start empty.
+static void Clear_Last_Home_Games(void) {
+    static const int kLastGameStats[] = {FIN_LAST_GATE, FIN_LAST_ATTENDANCE, FIN_FOOD_LAST_NET,
+                                         FIN_BEVERAGE_LAST_NET, FIN_SOUVENIR_LAST_NET};
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+        for (int nStat : kLastGameStats)
+            Set_Team_Financial_Stat(nTeam, nStat, 0);
+    }
+}
+
 void Start_Game(int bShowDownload) {
     int bOpened = bShowDownload
                       ? Open_Progress_Window("Downloading Player Photos and Team Logos",
                                              START_STEPS_WITH_DOWNLOAD)
                       : Open_Progress_Window("Setting Up Database", START_STEPS);
     Set_Skin_Name("earth");
+    Forget_League_Files();  // the new league is in no saved game yet
     Reset_Current_Season_Line_Cache();
     Step_Progress_Window(5);
     if (bShowDownload) {
@@ -36,6 +48,7 @@ void Start_Game(int bShowDownload) {
     else
         Recalculate_Contracts();
     Reset_All_Team_Finances();
+    Clear_Last_Home_Games();
     Step_Progress_Window(2);
     Set_Team_Championship_Counts();
     Step_Progress_Window(1);

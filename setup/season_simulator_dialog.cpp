@@ -38,7 +38,15 @@ static void Take_Season_Count(HWND hDlg) {
         EndDialog(hDlg, nSeasons);
 }
 
+// Before any season is recorded there are no results: the person is told so.
 static void View_Simulator_Report(HWND hDlg, int nKind) {
+    SIMULATOR_RECORD record;
+    if (Read_Simulator_Data(&record) != SIMULATOR_READ_FAILED && record.nSeasons <= 0) {
+        Show_Message_Box("Season Simulator", "%s",
+                         "No seasons have been simulated yet. Simulate at least one season to see "
+                         "its results.");
+        return;
+    }
     if (!Write_Simulator_Report(nKind)) {
         Show_Message_Box("File Error", "Couldn't write \"%s\".",
                          nKind == SIMULATOR_REPORT_CSV ? SIMULATOR_CSV_FILE : SIMULATOR_TEXT_FILE);

@@ -198,9 +198,16 @@ void Set_List_Item_Height(HWND hDlg, MEASUREITEMSTRUCT* pMeasure) {
             (UINT)(metrics.tmHeight + metrics.tmExternalLeading + DIALOG_ITEM_HEIGHT_EXTRA);
 }
 
+// A release that would take the roster to its floor or below is refused, whichever way it came.
 int Confirm_Release_Player(int nTeam, int nSlot) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0;
+    if (!Is_Above_Roster_Floor(nTeam)) {
+        Show_Message_Box("Release Player",
+                         "This team is at the minimum of %d players on the roster.",
+                         Get_Team_Roster_Floor(nTeam));
+        return 0;
+    }
     char szName[TEXT_BUFFER_SIZE];
     char szQuestion[TEXT_BUFFER_SIZE];
     Get_Player_Full_Name(nTeam, nSlot, szName, sizeof(szName));

@@ -109,8 +109,9 @@ static void Apply_Message_Layout(HWND hDlg, HWND hText, HWND ahShown[], const ME
     }
 }
 
+// The take loads the fonts when they are not loaded; loading them again would clear the use
+// counts of the fonts that the dialog under the box holds.
 static BOOL Init_Message_Dialog(HWND hDlg, const USER_MESSAGE* pMessage) {
-    Load_App_Fonts();
     HFONT hFont = Take_App_Font(MESSAGE_BOX_FONT);
     HWND ahShown[MESSAGE_BUTTON_COUNT];
     const char* aszLabels[MESSAGE_BUTTON_COUNT];

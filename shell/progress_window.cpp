@@ -30,7 +30,6 @@ void Format_Progress_Text(char* szOut, int nSize) {
 }
 
 static void Init_Progress_Dialog(HWND hDlg) {
-    Load_App_Fonts();
     HFONT hFont = Take_App_Font(PROGRESS_TEXT_FONT);
     SendDlgItemMessageA(hDlg, IDC_PROGRESS_TEXT, WM_SETFONT, (WPARAM)hFont, TRUE);
     Release_App_Font(hFont);

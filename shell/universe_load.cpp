@@ -78,5 +78,7 @@ int Load_Universe(const char* szPath) {
     Sanity_Check_Player_IDs();
     Repair_Player_Speed();
     Mark_League_Unchanged();
+    Forget_League_Files();
+    Note_League_File(szPath);
     return 1;
 }

@@ -99,7 +99,8 @@ TEST_F(ContractOfferTest, RoomAfterSigningCountsTheImpactsThatMakeThePayroll) {
     }
 }
 
-TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesAndPays) {
+// The Commissioner's override signs him without charging the bonus.
+TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesWithoutPaying) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 1000000);  // far below any payroll
     struct {
         int bCommissioner;
@@ -114,11 +115,13 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesAndPays) {
         if (c.bCommissioner)
             Test_Answer_Message_Box_With_Caption("Commissioner Mode", c.nAnswer);
         Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+            Test_Click_Control(hDlg, IDC_OFFER_BIGGER_BONUS);
             nBonus = Vital(FREE_AGENT_TEAM, 1, VITAL_SIGNING_BONUS);
             Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);  // a refused offer stays open
         });
         EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 1), c.nSigned);
-        EXPECT_EQ(Cash(), nCash - (c.nSigned ? nBonus * 1000 : 0));
+        ASSERT_GT(nBonus, 0);
+        EXPECT_EQ(Cash(), nCash);
         bool bCapBox = false;
         for (const auto& shown : Test_Get_Transcript())
             bCapBox |= shown.stCaption == "Salary Cap";
@@ -129,6 +132,7 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesAndPays) {
 // A player of another league team renews with his own team: it pays, and the user's team stays.
 TEST_F(ContractOfferTest, AnotherTeamsPlayerIsPaidByHisTeam) {
     gCommissionerMode = 1;
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 400000000);  // room: no override, so the bonus is paid
     int nOtherCash = Get_Team_Financial_Stat(OFFER_OTHER_TEAM, FIN_CASH);
     int nCash = Cash();
     int nBonus = 0;
@@ -140,7 +144,6 @@ TEST_F(ContractOfferTest, AnotherTeamsPlayerIsPaidByHisTeam) {
         nBonus = Vital(OFFER_OTHER_TEAM, 3, VITAL_SIGNING_BONUS);
         Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
     });
-    Test_Answer_Message_Box(IDYES);
     EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, OFFER_OTHER_TEAM, 3), 1);
     EXPECT_EQ(gUserTeam, FIXTURE_HUMAN_TEAM);
     EXPECT_EQ(Cash(), nCash);

@@ -166,6 +166,21 @@ TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE), 0);
 }
 
+// A depth chart opened over a window that holds a font (the player card's buttons, a font that
+// follows the window's size) keeps that font's use counted, so the holder's release later is no
+// error.
+TEST_F(DepthChartsTest, ADepthChartKeepsTheFontsOthersHold) {
+    const int kButtonFont = 2;
+    HFONT hHeld = Take_App_Font(kButtonFont);
+    for (int nTemplate : {IDD_OFFENSE, IDD_DEFENSE, IDD_SPECIAL_TEAMS}) {
+        Test_Script_Dialog(nTemplate, [](HWND) {});
+        Open_Dialog(NULL, nTemplate);
+    }
+    EXPECT_EQ(Get_App_Font_Use_Count(kButtonFont), 1);
+    Release_App_Font(hHeld);
+    EXPECT_EQ(Get_App_Font_Use_Count(kButtonFont), 0);
+}
+
 // A computer team's returner combo snaps back; the last kicker cannot be released.
 TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     int nReturners = Count_Special_Team_Returners(DC_TEAM);

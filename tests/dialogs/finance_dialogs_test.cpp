@@ -1,5 +1,5 @@
-// The finance dialogs: budgets and prices step by their spins and stop at their bounds, typed
-// prices are put back, a sell-out is marked, a first season has no last-season figures, and only
+// The finance dialogs: budgets and prices step by their spins and stop at their bounds, price
+// boxes take no typed keys, a sell-out is marked, a first season has no last-season figures, and only
 // the user's own team (or the Commissioner) may change them.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,28 @@ TEST_F(FinanceDialogsTest, OnlyTheUsersTeamOrTheCommissionerChangesBudgets) {
         Open_Dialog(NULL, IDD_EXPENSES);
         EXPECT_EQ(bEnabled, c.bChanges) << "team " << c.nTeam;
         EXPECT_EQ(Get_Team_Financial_Stat(c.nTeam, FIN_SPENDING_A), c.bChanges ? 1010000 : 1000000);
+    }
+}
+
+// Prices change through the spins only: a price box takes no typed keys.
+TEST_F(FinanceDialogsTest, PriceBoxesTakeNoTypedKeys) {
+    const struct {
+        int nTemplate, nBox;
+    } kCases[] = {{IDD_TICKETS, IDC_TICKET_PRICE},
+                  {IDD_CONCESSIONS, IDC_BEVERAGE_PRICE},
+                  {IDD_CONCESSIONS, IDC_FOOD_PRICE},
+                  {IDD_CONCESSIONS, IDC_SOUVENIR_PRICE}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nBox);
+        std::string stShown, stTyped;
+        Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, c.nBox);
+            Test_Type_Into(hDlg, c.nBox, "1.00");
+            stTyped = Test_Control_Text(hDlg, c.nBox);
+        });
+        Open_Dialog(NULL, c.nTemplate);
+        EXPECT_FALSE(stShown.empty());
+        EXPECT_EQ(stTyped, stShown);
     }
 }
 

@@ -1,10 +1,11 @@
-// The player lists driven headless: a release stops at the roster floor, a free agent signs
-// after a counter-offer, a full roster is told before any money moves, and the person's college
-// draft pick lets the draft go on.
+// The player lists driven headless: a release stops at the roster floor (the player card's too),
+// a free agent signs after a counter-offer, a full roster is told before any money moves, debt
+// stops a signing in Owner Mode only, and the person's college draft pick lets the draft go on.
 #include "personnel/new_player_test_support.h"
 
 #include <string>
 
+#include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -96,6 +97,32 @@ TEST_F(PlayerListsTest, ReleaseStopsAtTheRosterFloor) {
     EXPECT_EQ(stCaption, std::string("Sortable Stats: ") + szLabel);
 }
 
+// The player card's Release follows the same floor as the lists and depth charts, for the
+// user's team and, in Commissioner Mode, for another; a release asked for at the floor anyway is
+// refused with the note.
+TEST_F(PlayerListsTest, EveryReleaseStopsAtTheRosterFloor) {
+    const int kOther = 3;
+    for (int nCommissioner : {0, 1}) {
+        int nTeam = nCommissioner ? kOther : FIXTURE_HUMAN_TEAM;
+        gCommissionerMode = nCommissioner;
+        for (int nCount : {ROSTER_FLOOR + 1, ROSTER_FLOOR}) {
+            SCOPED_TRACE(testing::Message() << "team " << nTeam << ", " << nCount << " players");
+            Test_Reset_Platform();
+            Trim_Roster(nTeam, nCount);
+            REPORT_BUTTON_STATES states;
+            Get_Scouting_Report_Button_States(nTeam, 0, &states);
+            EXPECT_EQ(states.bReleaseEnabled, nCount > ROSTER_FLOOR);
+            Test_Answer_Message_Box_With_Caption("Release Player?", IDYES);
+            EXPECT_EQ(Confirm_Release_Player(nTeam, 0), nCount > ROSTER_FLOOR);
+            EXPECT_EQ(Players(nTeam), ROSTER_FLOOR);
+        }
+        bool bNote = false;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            bNote |= shown.stText == "This team is at the minimum of 51 players on the roster.";
+        EXPECT_TRUE(bNote);
+    }
+}
+
 TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
     int nBefore = Players(FIXTURE_HUMAN_TEAM);
     int nFreeAgents = 0;  // the pool is replenished as the list opens
@@ -124,6 +151,28 @@ TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
     Get_Team_Label(FIXTURE_HUMAN_TEAM, szLabel, sizeof szLabel);
     EXPECT_EQ(stCount, std::string("The ") + szLabel + " have " + std::to_string(nBefore + 1) +
                            " roster players, out of a maximum of 100.");
+}
+
+// In debt, a free agent is refused in Owner Mode only: a general manager's only limit is the cap.
+TEST_F(PlayerListsTest, DebtStopsASigningInOwnerModeOnly) {
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, -1000000);
+    for (int nOwner : {1, 0}) {
+        SCOPED_TRACE(nOwner);
+        Test_Reset_Platform();
+        gOwnerMode = nOwner;
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            Choose_Player(hDlg, 0);
+            Test_Click_Control(hDlg, IDC_LIST_ACTION);
+        });
+        Test_Script_Dialog(IDD_CONTRACT_OFFER,
+                           [&](HWND hDlg) { Test_Click_Control(hDlg, IDC_OFFER_DECLINE); });
+        Open_Dialog(NULL, IDD_FREE_AGENTS);
+        bool bDebtBox = false;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            bDebtBox |= shown.stCaption == "Debt";
+        EXPECT_EQ(bDebtBox, nOwner == 1);
+        EXPECT_EQ(Count_Shown(IDD_CONTRACT_OFFER), nOwner == 1 ? 0 : 1);
+    }
 }
 
 TEST_F(PlayerListsTest, AFullRosterIsToldBeforeAnyOffer) {

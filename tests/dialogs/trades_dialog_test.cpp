@@ -23,6 +23,7 @@ namespace {
 #define TRADES_PARTNER_ROSTER 1125
 #define TRADES_PARTNER_OFFER 1032
 #define TRADES_SUBMIT 1128
+#define TRADES_COUNTER 1130
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
 #define TRADE_PARTNER 5
@@ -367,6 +368,42 @@ TEST_F(TradesDialogTest, TheSubmittedVerdictDecidesAtExactlyOneThousand) {
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_TRADE_GOODWILL), (1000 - nVerdict) * 10 + 150);
 }
 
+// Another team's player is rated in the trade rows and the block's offers as the user's scouts
+// see him, as everywhere else, not with his true overall and peak.
+TEST_F(TradesDialogTest, RatingsAreShownThroughTheScouts) {
+    Set_User_Preference(PREF_SCOUTING_RADIUS, 5000);  // poor scouting: large errors
+    int nSlot = 0;
+    while (nSlot < PLAYERS_PER_TEAM && Is_Player_Slot_Used(TRADE_PARTNER, nSlot) &&
+           Get_Player_Stat(TRADE_PARTNER, nSlot, SEASON_PREDICTED, OVERALL_GRADE) ==
+               (int)Get_Player_Overall_Rating(TRADE_PARTNER, nSlot))
+        nSlot++;
+    ASSERT_TRUE(Is_Player_Slot_Used(TRADE_PARTNER, nSlot));
+    int nOverall = Get_Player_Stat(TRADE_PARTNER, nSlot, SEASON_PREDICTED, OVERALL_GRADE);
+    int nPeak = Get_Player_Stat(TRADE_PARTNER, nSlot, SEASON_PREDICTED, PEAK_GRADE);
+    char szRating[32];
+    if (nOverall < nPeak)
+        snprintf(szRating, sizeof szRating, "%d/%d", nOverall, nPeak);
+    else
+        snprintf(szRating, sizeof szRating, "%d", nPeak);
+
+    char szRow[256];
+    Format_Trade_Player_Row(TRADE_PARTNER, nSlot, szRow, sizeof szRow);
+    std::string stRow = szRow;
+    stRow.pop_back();  // the last column's tab
+    std::string stLast = stRow.substr(stRow.rfind('\t') + 1);
+    EXPECT_EQ(stLast.substr(stLast.find_first_not_of(' ')), szRating) << szRow;
+
+    TRADE_OFFER offer;
+    Init_Trade_Offer(&offer);
+    offer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+    offer.acTeam[1] = TRADE_PARTNER;
+    Add_Trade_Item(&offer, 1, nSlot);
+    char szOffer[512];
+    Format_Block_Offer(&offer, POSITION_COUNT, szOffer, sizeof szOffer);
+    EXPECT_NE(std::string(szOffer).find(std::string("(") + szRating + ")"), std::string::npos)
+        << szOffer;
+}
+
 TEST_F(TradesDialogTest, ACounterOfferSatisfiesThePartnerOrChangesNothing) {
     for (int nWanted : {0, 6, 20}) {
         Init_Trade_Offer(&gTradeOffer);
@@ -385,6 +422,29 @@ TEST_F(TradesDialogTest, ACounterOfferSatisfiesThePartnerOrChangesNothing) {
             EXPECT_EQ(memcmp(&gTradeOffer, &before, sizeof before), 0) << nWanted;
         }
     }
+}
+
+// An offer the partner likes but the rules refuse (the user's starter given away from a roster at
+// its floor) gets no counter offer: the person is told why and keeps his own offer.
+TEST_F(TradesDialogTest, AnIllegalCounterOfferSaysWhy) {
+    for (int nSlot = 1; Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM) > ROSTER_FLOOR;) {
+        int nPosition = Get_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, nSlot, VITAL_POSITION);
+        if (Count_Team_Position_Players(FIXTURE_HUMAN_TEAM, nPosition) > 3)
+            Release_Player_To_Free_Agents(FIXTURE_HUMAN_TEAM, nSlot);  // a deep position's
+        else
+            nSlot++;
+    }
+    Init_Trade_Offer(&gTradeOffer);
+    gTradeOffer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+    gTradeOffer.acTeam[1] = TRADE_PARTNER;
+    Add_Trade_Item(&gTradeOffer, 0, 0);
+    char szReason[256] = "";
+    ASSERT_FALSE(Check_Trade_Legality(&gTradeOffer, szReason));
+    TRADE_OFFER asked = gTradeOffer;
+    gTradePartner = NO_TEAM;
+    Run_Trades([&](HWND hDlg) { Test_Click_Control(hDlg, TRADES_COUNTER); });
+    EXPECT_EQ(Count_Boxes(szReason), 1) << szReason;
+    EXPECT_EQ(memcmp(gTradeOffer.aabItems, asked.aabItems, sizeof asked.aabItems), 0);
 }
 
 TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {

@@ -1,5 +1,6 @@
 // The new-game options over the fixture league: the shuffle mixes the league teams' and free
-// agents' players only, and equal markets give every city and team the same footing.
+// agents' players only, equal markets give every city and team the same footing, and the rating
+// variation pulls as the Options dialog says.
 #include "personnel/value_test_support.h"
 
 #include <vector>
@@ -17,6 +18,13 @@ protected:
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
             anIds.push_back(Get_Player_ID(nTeam, nSlot));
         return anIds;
+    }
+
+    static float Rating_Sum(int nTeam, int nSlot) {
+        float fSum = 0.0f;
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            fSum += Get_Player_Rating(nTeam, nSlot, nRating);
+        return fSum;
     }
 
     static int Count_Players(int nFirst, int nLast) {
@@ -92,5 +100,48 @@ TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
         }
         for (int p = 0; p < POSITION_COUNT; p++)
             EXPECT_GE(anCount[p], kMinimum[p]) << "team " << t << " position " << p;
+    }
+}
+
+// The variation's pull toward the mean follows the Options dialog's Reversion To Mean, whatever
+// the League Editor's aging: at -100 % nobody drops; at +100 % nobody of potential 66 or more
+// (three pull steps) rises.
+TEST_F(NewGameOptionsTest, RatingVariationFollowsReversionToMean) {
+    const struct {
+        int nReversion, nLeagueAging;
+        float fNoRiseFrom;  // potential from which no player may rise
+    } kCases[] = {{-100, 400, 1000.0f}, {100, -100, 66.0f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nReversion);
+        Build_Fixture_League();
+        gDifficulty = 3;
+        gAgingModifier = (int16_t)c.nReversion;
+        Set_Universe_Stat(UNIVERSE_AGING, c.nLeagueAging);
+        std::vector<float> afBefore, afPotential;
+        for (int t = 0; t < FIXTURE_TEAM_COUNT; t++) {
+            for (int s = 0; s < PLAYERS_PER_TEAM; s++) {
+                afBefore.push_back(Is_Player_Slot_Used(t, s) ? Rating_Sum(t, s) : 0.0f);
+                afPotential.push_back(Is_Player_Slot_Used(t, s) ? Get_Player_Potential(t, s) : 0);
+            }
+        }
+        Randomize_Player_Ratings();
+        int nRises = 0, nDrops = 0, nBarredRises = 0;
+        for (int t = 0; t < FIXTURE_TEAM_COUNT; t++) {
+            for (int s = 0; s < PLAYERS_PER_TEAM; s++) {
+                if (!Is_Player_Slot_Used(t, s))
+                    continue;
+                float fChange = Rating_Sum(t, s) - afBefore[t * PLAYERS_PER_TEAM + s];
+                nRises += fChange > 0.001f;
+                nDrops += fChange < -0.001f;
+                nBarredRises +=
+                    fChange > 0.001f && afPotential[t * PLAYERS_PER_TEAM + s] >= c.fNoRiseFrom;
+            }
+        }
+        EXPECT_GT(nRises + nDrops, 0);
+        if (c.nReversion < 0)
+            EXPECT_EQ(nDrops, 0);
+        else
+            EXPECT_GT(nDrops, 0);
+        EXPECT_EQ(nBarredRises, 0);
     }
 }

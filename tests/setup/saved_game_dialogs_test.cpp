@@ -1,7 +1,9 @@
 // The Save Game and Resume Game dialogs over the fixture league with the main window, headless:
 // a game saved under a typed name comes back byte for byte, a name that is a path is refused,
-// and the save question asks only after an edit.
+// the save question asks only after an edit, and the season-end save leaves another league's file
+// alone unless told otherwise.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <functional>
@@ -176,6 +178,58 @@ TEST_F(SavedGameDialogsTest, DefaultNameFollowsTheSeasonsUntilTyped) {
     Set_Team_Stat(5, TEAM_CONTROL, CONTROL_HUMAN);
     Format_Saved_Game_Description(szName, sizeof szName);
     EXPECT_STREQ(szName, "32 teams - 2 players (2002)");
+}
+
+// The season-end save rewrites a file of this league without a question. Another league's file
+// of the game's name is replaced only when the person says OK; on Cancel the game takes the first
+// free name and the other file stays as it was.
+TEST_F(SavedGameDialogsTest, SeasonEndSaveLeavesAnotherLeaguesFileAlone) {
+    const std::string stOther = "another league's saved game";
+    auto Read_File = [](const char* szPath) {
+        std::string stText;
+        FILE* pFile = fopen(szPath, "rb");
+        if (!pFile)
+            return stText;
+        for (int ch; (ch = fgetc(pFile)) != EOF;)
+            stText += (char)ch;
+        fclose(pFile);
+        return stText;
+    };
+    const struct {
+        bool bOwnFile;
+        int nButton;  // to the question: 0 OK, 1 Cancel, -1 none asked
+        const char* szSavedAs;
+    } kCases[] = {{true, -1, "Season End"}, {false, 0, "Season End"}, {false, 1, "Season End (2)"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nButton);
+        Test_Clear_Transcript();
+        remove("Season End.vnt");
+        remove("Season End (2).vnt");
+        Forget_League_Files();
+        Set_Saved_Game_Name("Season End");
+        if (c.bOwnFile) {
+            ASSERT_EQ(Save_Game_File("Season End.vnt", NULL), SAVE_OK);
+        } else {
+            FILE* pFile = fopen("Season End.vnt", "wb");
+            ASSERT_NE(pFile, nullptr);
+            fputs(stOther.c_str(), pFile);
+            fclose(pFile);
+        }
+        if (c.nButton >= 0)
+            Answer_Question(c.nButton);
+        EXPECT_EQ(Auto_Save_Game(), 1);
+        int nQuestions = 0;
+        for (const std::string& stBox : Message_Boxes())
+            nQuestions += stBox.rfind("Filename in use|", 0) == 0;
+        EXPECT_EQ(nQuestions, c.nButton >= 0 ? 1 : 0);
+        char szName[256];
+        Get_Saved_Game_Name(szName, sizeof szName);
+        EXPECT_STREQ(szName, c.szSavedAs);
+        EXPECT_EQ(Read_File("Season End.vnt") == stOther, c.nButton == 1);
+        EXPECT_EQ(File_Exists("Season End (2).vnt") != 0, c.nButton == 1);
+    }
+    remove("Season End.vnt");
+    remove("Season End (2).vnt");
 }
 
 }  // namespace

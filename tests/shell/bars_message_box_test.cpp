@@ -1,6 +1,8 @@
 // The skinned message box laid out at run time: buttons at least twice their labels, the row
 // centred with equal gaps, the dialog sized to the text, the text painted in place of its
 // hidden control.
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -244,6 +246,27 @@ TEST_F(BarsMessageBoxTest, ANoticeFromInsideADialogBelongsToThatDialog) {
     Owner_Of_Next_Box(&hBoxOwner);
     EXPECT_EQ(Ask_Shell_Message_Box("Saved.", "Save Game", MB_OK), IDOK);
     EXPECT_EQ(hBoxOwner, gMainWindow);
+    ReleaseDC(gMainWindow, gMainWindowDC);
+    gMainWindowDC = NULL;
+}
+
+// A font a window holds for its life (the player card's buttons, a font that follows the window's
+// size) stays counted while a notice and the progress window open over it, so the window's
+// release later is no error.
+TEST_F(BarsMessageBoxTest, AHeldFontSurvivesANoticeAndTheProgressWindow) {
+    const int kButtonFont = 2;
+    gMainWindowDC = GetDC(gMainWindow);
+    HFONT hHeld = Take_App_Font(kButtonFont);
+    Test_Script_Dialog(IDD_USER_MESSAGE,
+                       [](HWND hBox) { SendMessageA(hBox, WM_COMMAND, IDC_MESSAGE_BUTTON1, 0); });
+    EXPECT_EQ(
+        Ask_Shell_Message_Box("That contract would violate the salary cap", "Salary Cap", MB_OK),
+        IDOK);
+    if (Open_Shell_Progress_Window("Compressing...", 10))
+        Close_Shell_Progress_Window();
+    EXPECT_EQ(Get_App_Font_Use_Count(kButtonFont), 1);
+    Release_App_Font(hHeld);
+    EXPECT_EQ(strstr(gRecentErrors, "Font Error"), nullptr);
     ReleaseDC(gMainWindow, gMainWindowDC);
     gMainWindowDC = NULL;
 }

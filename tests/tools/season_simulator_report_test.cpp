@@ -19,6 +19,8 @@
 namespace {
 
 #define SEASONS_EDIT 1297
+#define SIMULATOR_TEXT_BUTTON 1296
+#define SIMULATOR_CSV_BUTTON 1298
 
 class SeasonSimulatorReportTest : public ::testing::Test {
 protected:
@@ -173,6 +175,30 @@ TEST_F(SeasonSimulatorReportTest, DialogTakesOneToAThousandSeasons) {
         });
         INT_PTR nResult = Open_Dialog(NULL, IDD_SIMULATION_TOOL);
         EXPECT_EQ(nResult, c.szRefusal ? -1 : 1000);
+    }
+}
+
+// The results buttons open the report once a season is recorded; before that they say there is
+// nothing to show, and open nothing.
+TEST_F(SeasonSimulatorReportTest, ResultsBeforeAnySeasonSayThereAreNone) {
+    for (int nSeasons : {0, 1}) {
+        SCOPED_TRACE(nSeasons);
+        Test_Reset_Platform();
+        SIMULATOR_RECORD record = {};
+        record.nSeasons = nSeasons;
+        Write_Record(record);
+        Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
+            EXPECT_TRUE(Test_Click_Control(hDlg, SIMULATOR_TEXT_BUTTON));
+            EXPECT_TRUE(Test_Click_Control(hDlg, SIMULATOR_CSV_BUTTON));
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+        });
+        Open_Dialog(NULL, IDD_SIMULATION_TOOL);
+        int nNotices = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nNotices +=
+                shown.stText.find("No seasons have been simulated yet") != std::string::npos;
+        EXPECT_EQ(nNotices, nSeasons == 0 ? 2 : 0);
+        EXPECT_EQ(Test_Get_Shell_Opens().size(), nSeasons == 0 ? 0u : 2u);
     }
 }
 

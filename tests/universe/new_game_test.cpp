@@ -107,6 +107,10 @@ TEST_F(NewGameDialogTest, EveryOfferedSeasonStartsAtWeekZeroWithTheChoicesMade) 
         EXPECT_EQ(gReplayMode, c.nReplayMode);
         EXPECT_EQ(gCommissionerMode, 0);
         EXPECT_EQ(Count_Young_Players_Over_Their_Cap(), 0);
+        for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+            EXPECT_EQ(Get_Team_Financial_Stat(nTeam, FIN_LAST_GATE), 0) << nTeam;
+            EXPECT_EQ(Get_Team_Financial_Stat(nTeam, FIN_LAST_ATTENDANCE), 0) << nTeam;
+        }
         char szManager[TEAM_STRING_SIZE];
         Get_Team_String(szManager, sizeof szManager, NEW_GAME_USER_TEAM, TEAM_MANAGER_NAME);
         EXPECT_STREQ(szManager, "Pat Doe");
