@@ -21,6 +21,7 @@ int Put_Back_League_Copy(void) {
     if (!gpLeagueCopy)
         return 0;
     memcpy(&gSavedState, gpLeagueCopy, sizeof(SAVED_STATE));
+    Note_League_Replaced();
     Drop_League_Copy();
     if (sbCopyChanged)
         Forget_League_Mark();
