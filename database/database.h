@@ -1261,6 +1261,15 @@ void For_Each_League_Player(VISIT visit) {
 int Is_Player_Ref_Used(PLAYER_REF nRef);
 PLAYER_REF Pack_Player_Ref(int nTeam, int nSlot);
 void Unpack_Player_Ref(PLAYER_REF nRef, int* pTeam, int* pSlot);  // NO_TEAM, NO_PLAYER for none
+// The league's code keeps tables derived from the rosters (roster_index.cpp). Every write to a
+// team's players notes it: a change of slots, ids or positions, or of any other player data.
+void Note_Roster_Changed(int nTeam);
+void Note_Team_Players_Changed(int nTeam);
+void Note_League_Replaced(void);               // a league read, restored or cleared
+uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to the team's players
+uint64_t Get_League_Roster_Version(void);      // changes with every change of any team's slots
+void Set_Derived_Caches_On(int bOn);           // off: every derived table is worked out on each use
+int Are_Derived_Caches_On(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);
@@ -1628,6 +1637,17 @@ int Find_Team_Game_Record_In_Week(int nWeek, int nTeam);  // record index
 int Find_Team_Latest_Game(int nTeam);
 int Find_Team_Latest_Played_Game(int nTeam);
 int Count_Team_Recent_Results(int nTeam, int nGames, int nKind);
+// What Count_Team_Recent_Results and the sums of points over records 0..287 give for every team,
+// from one pass over the games: each league team's last RECENT_RESULTS_KEPT finished games
+// newest first (+1 a win, -1 a loss, 0 a tie) and each team's points scored and allowed.
+#define RECENT_RESULTS_KEPT 5
+typedef struct LEAGUE_RESULTS {
+    int anRecentCount[TOTAL_NUMBER_OF_TEAMS];
+    int8_t aanRecent[TOTAL_NUMBER_OF_TEAMS][RECENT_RESULTS_KEPT];
+    int anScored[TOTAL_NUMBER_OF_TEAMS];
+    int anAllowed[TOTAL_NUMBER_OF_TEAMS];
+} LEAGUE_RESULTS;
+void Gather_League_Results(LEAGUE_RESULTS* pResults);
 void Format_Team_Recent_Record(char* st, int nSize, int nTeam, int nGames);
 int Get_Team_Winning_Streak(int nTeam);
 int Get_Team_Losing_Streak(int nTeam);

@@ -79,6 +79,7 @@ static void Restore_Player(const KEPT_PLAYER* pKept) {
     pPlayer->anVitalStats[VITAL_INJURY] = pKept->nInjury;
     pPlayer->anVitalStats[VITAL_INJURY_WEEKS] = pKept->nInjuryWeeks;
     pPlayer->anVitalStats[VITAL_ON_FIELD] = 0;
+    Note_Team_Players_Changed(nTeam);
     memcpy(pPlayer->aanSeasonStats, pKept->aanStats, sizeof(pKept->aanStats));
     // A line the game opened holds only the game's numbers.
     int nLine = pKept->nLine != NO_LINE ? pKept->nLine : Find_Current_Line(pPlayer, nTeam);

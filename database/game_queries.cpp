@@ -147,6 +147,44 @@ int Count_Team_Recent_Results(int nTeam, int nGames, int nKind) {
     return nCount;
 }
 
+static void Gather_Recent_Results(LEAGUE_RESULTS* pResults) {
+    for (int nIndex = RECENT_GAMES_SCAN_LAST; nIndex >= 0; nIndex--) {
+        GAME* pGame = &gGames[nIndex];
+        if (!Is_Valid_Game_Record(pGame) || !Is_Game_Record_Played(pGame))
+            continue;
+        for (int nSide = VISITOR_SIDE; nSide <= HOME_SIDE; nSide++) {
+            int nTeam = pGame->anTeams[nSide];
+            int* pCount = &pResults->anRecentCount[nTeam];
+            if (*pCount >= RECENT_RESULTS_KEPT)
+                continue;
+            int nOwn, nOther;
+            Get_Team_Scores(pGame, nTeam, &nOwn, &nOther);
+            pResults->aanRecent[nTeam][(*pCount)++] = (int8_t)(nOwn > nOther) - (nOwn < nOther);
+        }
+    }
+}
+
+static void Gather_Points(LEAGUE_RESULTS* pResults) {
+    for (int n = 0; n < SEASON_GAMES_SUM_COUNT; n++) {
+        const GAME* pGame = Get_Game_Record(n);
+        if (pGame == NULL)
+            continue;
+        for (int nSide = VISITOR_SIDE; nSide <= HOME_SIDE; nSide++) {
+            int nTeam = pGame->anTeams[nSide];
+            if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+                continue;
+            pResults->anScored[nTeam] += pGame->anScores[nSide];
+            pResults->anAllowed[nTeam] += pGame->anScores[1 - nSide];
+        }
+    }
+}
+
+void Gather_League_Results(LEAGUE_RESULTS* pResults) {
+    memset(pResults, 0, sizeof(*pResults));
+    Gather_Recent_Results(pResults);
+    Gather_Points(pResults);
+}
+
 void Format_Team_Recent_Record(char* st, int nSize, int nTeam, int nGames) {
     int nWins = Count_Team_Recent_Results(nTeam, nGames, RECENT_WINS);
     int nLosses = Count_Team_Recent_Results(nTeam, nGames, RECENT_LOSSES);

@@ -23,6 +23,7 @@ int Put_Back_League_Copy(void) {
         return 0;
     memcpy(&gSavedState, gpLeagueCopy, sizeof(SAVED_STATE));
     Put_Back_League_Files();
+    Note_League_Replaced();
     Drop_League_Copy();
     if (sbCopyChanged)
         Forget_League_Mark();

@@ -13,6 +13,7 @@ SAVED_STATE* Take_League_Snapshot(void) {
 
 void Restore_League_Snapshot(const SAVED_STATE* pSnapshot) {
     memcpy(&gSavedState, pSnapshot, sizeof(SAVED_STATE));
+    Note_League_Replaced();
 }
 
 void Free_League_Snapshot(SAVED_STATE* pSnapshot) {

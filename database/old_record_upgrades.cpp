@@ -42,6 +42,7 @@ void Copy_Old_Game_Weather(void) {
 static void Convert_Old_Player_Record(int nTeam, int nSlot) {
     PLAYER* pPlayer = &gTeams[nTeam].aPlayers[nSlot];
     int32_t* pVital = pPlayer->anVitalStats;
+    Note_Team_Players_Changed(nTeam);
     pPlayer->anByteStats[BYTE_UNIFORM_NUMBER] = (int8_t)pVital[VITAL_OLD_UNIFORM];
     if (pVital[VITAL_OLD_RINGS] < 256)
         pPlayer->anByteStats[BYTE_RINGS] = (int8_t)pVital[VITAL_OLD_RINGS];

@@ -46,7 +46,10 @@ static float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
         fValue = Get_Rating_Target_Mean(nRating);
     else if (fValue < RATING_FLOOR)
         fValue = RATING_FLOOR;
-    *pRating = fValue;
+    if (*pRating != fValue) {
+        *pRating = fValue;
+        Note_Team_Players_Changed(nTeam);
+    }
     return fValue;
 }
 
@@ -123,7 +126,11 @@ void Set_Player_Rating(int nTeam, int nSlot, float fValue, int nRating) {
     if (fabsf(fValue) > RATING_BOUND)
         Report_Error("fValue out of bounds in Set_Player_Rating(%d,%d,%d,[%1f])", nTeam, nSlot,
                      nRating, (double)fValue);
-    gTeams[nTeam].aPlayers[nSlot].afRatings[nRating] = fValue;
+    float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+    if (*pRating != fValue) {
+        *pRating = fValue;
+        Note_Team_Players_Changed(nTeam);
+    }
 }
 
 // A weak rating that matters at the player's position is lifted toward 60.

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "database/player_internal.h"
+#include "database/records_internal.h"
 
 #define BAD_POTENTIAL_LIMIT 250
 #define POTENTIAL_BASE 75
@@ -66,14 +67,10 @@ int Find_Free_Player_Slot(int nTeam) {
 }
 
 uint8_t Get_First_Empty_Player_Slot(int nTeam) {
-    const PLAYER* aPlayers = Get_Player_Record(nTeam, 0);
-    if (!aPlayers)
+    const ROSTER_INDEX* pIndex = Get_Roster_Index(nTeam);
+    if (pIndex == NULL || pIndex->nSize == PLAYERS_PER_TEAM)
         return NO_SLOT_BYTE;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == 0)
-            return (uint8_t)nSlot;
-    }
-    return NO_SLOT_BYTE;
+    return (uint8_t)pIndex->nSize;
 }
 
 int Get_Player_ID(int nTeam, int nSlot) {
@@ -84,8 +81,10 @@ int Get_Player_ID(int nTeam, int nSlot) {
 
 void Set_Player_ID(int nTeam, int nSlot, int nId) {
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer)
-        pPlayer->anVitalStats[VITAL_PLAYER_ID] = nId;
+    if (pPlayer == NULL || pPlayer->anVitalStats[VITAL_PLAYER_ID] == nId)
+        return;
+    pPlayer->anVitalStats[VITAL_PLAYER_ID] = nId;
+    Note_Roster_Changed(nTeam);
 }
 
 // ---- vital stats -------------------------------------------------------------------------------
@@ -103,18 +102,27 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
         return;
     if (nStat == VITAL_EXPERIENCE && nValue > MAX_EXPERIENCE)
         nValue = MAX_EXPERIENCE;
+    if (pPlayer->anVitalStats[nStat] == nValue)
+        return;
     pPlayer->anVitalStats[nStat] = nValue;
+    if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
+        Note_Roster_Changed(nTeam);
+    else
+        Note_Team_Players_Changed(nTeam);
 }
 
 // A stored vital stat, with the two repairs that are written back: a potential factor above 250
 // is drawn anew, and the prime's start never lies past its end or past 30.
-static int Read_Stored_Vital_Stat(PLAYER* pPlayer, int nStat) {
+static int Read_Stored_Vital_Stat(int nTeam, PLAYER* pPlayer, int nStat) {
     int32_t* pStats = pPlayer->anVitalStats;
+    int nBefore = pStats[nStat];
     if (nStat == VITAL_POTENTIAL && pStats[nStat] > BAD_POTENTIAL_LIMIT)
         pStats[nStat] = POTENTIAL_BASE + Random_Below(POTENTIAL_SPREAD);
     if (nStat == VITAL_PRIME_START &&
         (pStats[VITAL_PRIME_END] < pStats[nStat] || pStats[nStat] > PRIME_START_LIMIT))
         pStats[nStat] = Min_Int(Min_Int(pStats[nStat], pStats[VITAL_PRIME_END]), PRIME_START_LIMIT);
+    if (pStats[nStat] != nBefore)
+        Note_Team_Players_Changed(nTeam);
     return pStats[nStat];
 }
 
@@ -142,7 +150,7 @@ int Get_Player_Vital_Stat(int nTeam, int nSlot, int nStat) {
     if (!pPlayer)
         return 0;
     if (nStat < VITAL_STAT_COUNT)
-        return Read_Stored_Vital_Stat(pPlayer, nStat);
+        return Read_Stored_Vital_Stat(nTeam, pPlayer, nStat);
     switch (nStat) {
     case VITAL_CAP_IMPACT: return Get_Cap_Impact(nTeam, nSlot, pPlayer);
     case VITAL_NORMALIZED_CAP_IMPACT:
@@ -166,8 +174,11 @@ int Get_Player_Byte_Stat(int nTeam, int nSlot, int n) {
 
 void Set_Player_Byte_Stat(int nTeam, int nSlot, int n, int nValue) {
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer && n >= 0 && n < PLAYER_BYTE_STAT_COUNT)
+    if (pPlayer && n >= 0 && n < PLAYER_BYTE_STAT_COUNT &&
+        pPlayer->anByteStats[n] != (int8_t)nValue) {
         pPlayer->anByteStats[n] = (int8_t)nValue;
+        Note_Team_Players_Changed(nTeam);
+    }
 }
 
 int Get_Player_Expanded_Position(int nTeam, int nSlot, char* szOut, int nSize) {
@@ -186,8 +197,10 @@ int16_t Get_Player_Grade(int nTeam, int nSlot, int n) {
 
 void Set_Player_Grade(int nTeam, int nSlot, int n, int nValue) {
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer && n >= 0 && n < PLAYER_GRADE_COUNT)
+    if (pPlayer && n >= 0 && n < PLAYER_GRADE_COUNT && pPlayer->anGrades[n] != (int16_t)nValue) {
         pPlayer->anGrades[n] = (int16_t)nValue;
+        Note_Team_Players_Changed(nTeam);
+    }
 }
 
 // ---- draft data --------------------------------------------------------------------------------

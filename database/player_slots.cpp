@@ -35,6 +35,7 @@ int Clear_Player(int nTeam, int nSlot) {
         return 0;
     }
     Empty_Player_Record(&gTeams[nTeam].aPlayers[nSlot]);
+    Note_Roster_Changed(nTeam);
     return 1;
 }
 
@@ -56,6 +57,7 @@ void Copy_Player(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot) {
     const PLAYER* pSrc = Get_Player_Record(nSrcTeam, nSrcSlot);
     if (pDst && pSrc)
         memmove(pDst, pSrc, sizeof(PLAYER));
+    Note_Roster_Changed(nDstTeam);
 }
 
 void Copy_Player_To_Memory(int nTeam, int nSlot, PLAYER* pBuffer) {
@@ -76,6 +78,7 @@ void Copy_Player_From_Memory(int nTeam, int nSlot, const PLAYER* pBuffer) {
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (pPlayer && pBuffer)
         memmove(pPlayer, pBuffer, sizeof(PLAYER));
+    Note_Roster_Changed(nTeam);
 }
 
 // ---- swapping ----------------------------------------------------------------------------------
@@ -136,6 +139,8 @@ int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     memcpy(&gSwapBuffer, pA, sizeof(PLAYER));
     memmove(pA, pB, sizeof(PLAYER));
     memcpy(pB, &gSwapBuffer, sizeof(PLAYER));
+    Note_Roster_Changed(nTeamA);
+    Note_Roster_Changed(nTeamB);
     Refill_Live_Game_Lineups(nTeamA, nTeamB);
     return 1;
 }

@@ -421,8 +421,10 @@ int Read_Game_File(const char* szPath, int* pVersion) {
         Show_Unreadable_File(szPath);
     // A refused league shows its reason.
     int bUsable = bRead && Validate_Loaded_Block(pScratch, szPath);
-    if (bUsable)
+    if (bUsable) {
         memcpy(&gSavedState, pScratch, sizeof(SAVED_STATE));
+        Note_League_Replaced();
+    }
     free(pScratch);
     return bUsable;
 }

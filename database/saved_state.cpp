@@ -8,6 +8,7 @@ SAVED_STATE gSavedState;
 
 void Clear_League_Database(void) {
     memset(&gSavedState, 0, sizeof(gSavedState));
+    Note_League_Replaced();
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         Set_Team_Stat(nTeam, TEAM_DIVISION, -1);
         Set_Team_Stat(nTeam, TEAM_TIME_ZONE, -1);

@@ -160,8 +160,10 @@ void Set_Team_Returner(int nTeam, int nKind, int nSlot) {
         Report_Error("nTeam out of bounds in Set_Team_Returner(%d,%d,%d)", nTeam, nKind, nSlot);
         return;
     }
-    if (nKind == KICK_RETURNER || nKind == PUNT_RETURNER)
+    if (nKind == KICK_RETURNER || nKind == PUNT_RETURNER) {
         gTeams[nTeam].abReturners[nKind] = (uint8_t)nSlot;
+        Note_Team_Players_Changed(nTeam);
+    }
 }
 
 uint8_t Get_Stored_Team_Returner(int nTeam, int nKind) {
@@ -193,6 +195,7 @@ int Restore_Team_Structure(int nTeam, const TEAM* pBuffer) {
     if (nTeam > FREE_AGENT_TEAM)
         return Report_Error("nTeam too large in Restore_Team_Structure()"), 0;
     memcpy(&gTeams[nTeam], pBuffer, sizeof(TEAM));
+    Note_Roster_Changed(nTeam);
     return 1;
 }
 
@@ -201,6 +204,7 @@ void Clear_Team(int nTeam) {
         return;
     memset(&gTeams[nTeam], 0, sizeof(TEAM));
     gTeams[nTeam].anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
+    Note_Roster_Changed(nTeam);
 }
 
 void Clear_League_Teams(void) {
@@ -210,6 +214,7 @@ void Clear_League_Teams(void) {
 
 void Clear_All_Teams(void) {
     memset(gTeams, 0, sizeof(gTeams));
+    Note_League_Replaced();
 }
 
 void Clear_All_Team_Nicknames(void) {

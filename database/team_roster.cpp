@@ -60,8 +60,9 @@ static int Does_Position_Match(int nPosition, int nWanted) {
     return nPosition >= 0 && nPosition == nWanted;
 }
 
-static int Does_Player_Pass(int nTeam, int nSlot, const PLAYER_FILTER* pFilter) {
-    int nPosition = Get_Roster_Position(nTeam, nSlot);
+static int Does_Player_Pass(int nTeam, const ROSTER_INDEX* pIndex, int nSlot,
+                            const PLAYER_FILTER* pFilter) {
+    int nPosition = pIndex->anPosition[nSlot];
     if (!Does_Position_Match(nPosition, pFilter->nPosition))
         return 0;
     if (pFilter->nUnit != ANY_PLAYER && Get_Position_Unit(nPosition) != pFilter->nUnit)
@@ -75,19 +76,57 @@ static int Get_Roster_Size(int nTeam) {
     return Is_Roster_Team(nTeam) ? Find_Free_Player_Slot(nTeam) : 0;
 }
 
-static int Count_Filtered_Players(int nTeam, const PLAYER_FILTER* pFilter) {
-    int nCount = 0;
+// The slots of the roster a filter may pass, in slot order: one position's own, else all of them.
+typedef struct CANDIDATES {
+    const uint8_t* pSlots;  // NULL: slots 0..nCount-1
+    int nCount;
+} CANDIDATES;
+
+static CANDIDATES Get_Candidates(int nTeam, const ROSTER_INDEX* pIndex,
+                                 const PLAYER_FILTER* pFilter) {
     int nSize = Get_Roster_Size(nTeam);
-    for (int nSlot = 0; nSlot < nSize; nSlot++)
-        nCount += Does_Player_Pass(nTeam, nSlot, pFilter);
+    int nPosition = pFilter->nPosition;
+    if (nSize > 0 && nPosition >= 0 && nPosition < POSITION_COUNT)
+        return {pIndex->aanPositionSlots[nPosition], pIndex->anPositionCount[nPosition]};
+    return {NULL, nSize};
+}
+
+static int Candidate_Slot(const CANDIDATES* pCandidates, int i) {
+    return pCandidates->pSlots ? pCandidates->pSlots[i] : i;
+}
+
+// The slots of the passing players in slot order, at most nMax of them; returns how many pass.
+static int List_Filtered_Players(int nTeam, const PLAYER_FILTER* pFilter, uint8_t* pSlots,
+                                 int nMax) {
+    const ROSTER_INDEX* pIndex = Get_Roster_Index(nTeam);
+    if (pIndex == NULL)
+        return 0;
+    CANDIDATES candidates = Get_Candidates(nTeam, pIndex, pFilter);
+    int nCount = 0;
+    for (int i = 0; i < candidates.nCount; i++) {
+        int nSlot = Candidate_Slot(&candidates, i);
+        if (!Does_Player_Pass(nTeam, pIndex, nSlot, pFilter))
+            continue;
+        if (nCount < nMax)
+            pSlots[nCount] = (uint8_t)nSlot;
+        nCount++;
+    }
     return nCount;
+}
+
+static int Count_Filtered_Players(int nTeam, const PLAYER_FILTER* pFilter) {
+    return List_Filtered_Players(nTeam, pFilter, NULL, 0);
 }
 
 // The slot of the n-th (from 0) player in slot order that passes; NO_SLOT_BYTE when fewer do.
 static uint8_t Find_Nth_Filtered_Player(int nTeam, const PLAYER_FILTER* pFilter, int n) {
-    int nSize = Get_Roster_Size(nTeam);
-    for (int nSlot = 0; nSlot < nSize; nSlot++) {
-        if (Does_Player_Pass(nTeam, nSlot, pFilter) && n-- == 0)
+    const ROSTER_INDEX* pIndex = Get_Roster_Index(nTeam);
+    if (pIndex == NULL || n < 0)
+        return NO_SLOT_BYTE;
+    CANDIDATES candidates = Get_Candidates(nTeam, pIndex, pFilter);
+    for (int i = 0; i < candidates.nCount; i++) {
+        int nSlot = Candidate_Slot(&candidates, i);
+        if (Does_Player_Pass(nTeam, pIndex, nSlot, pFilter) && n-- == 0)
             return (uint8_t)nSlot;
     }
     return NO_SLOT_BYTE;
@@ -155,16 +194,7 @@ int Get_Injury_Horizon(void) {
 // many there are.
 int List_Team_Uninjured_Position_Players(int nTeam, int nPosition, uint8_t* pSlots, int nMax) {
     PLAYER_FILTER filter = Make_Uninjured_Position_Filter(nPosition);
-    int nSize = Get_Roster_Size(nTeam);
-    int nCount = 0;
-    for (int nSlot = 0; nSlot < nSize; nSlot++) {
-        if (!Does_Player_Pass(nTeam, nSlot, &filter))
-            continue;
-        if (nCount < nMax)
-            pSlots[nCount] = (uint8_t)nSlot;
-        nCount++;
-    }
-    return nCount;
+    return List_Filtered_Players(nTeam, &filter, pSlots, nMax);
 }
 
 int Count_Team_Uninjured_Position_Players(int nTeam, int nPosition) {
@@ -193,14 +223,12 @@ uint8_t Find_Team_Unit_Player(int nTeam, int nUnit, int* pEmptySlot) {
     *pEmptySlot = -1;
     if (!Is_Roster_Team(nTeam) || !Is_Unit(nUnit))
         return NO_SLOT_BYTE;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        int nPosition = Get_Roster_Position(nTeam, nSlot);
-        if (nPosition >= 0 && Get_Position_Unit(nPosition) == nUnit)
-            return (uint8_t)nSlot;
-        if (gTeams[nTeam].aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == 0 && *pEmptySlot < 0)
-            *pEmptySlot = nSlot;
-    }
-    return NO_SLOT_BYTE;
+    const ROSTER_INDEX* pIndex = Get_Roster_Index(nTeam);
+    int nFirst = pIndex->anUnitFirst[nUnit];
+    int nEmpty = Get_First_Empty_Player_Slot(nTeam);
+    if (nEmpty != NO_SLOT_BYTE && nEmpty < nFirst)
+        *pEmptySlot = nEmpty;
+    return (uint8_t)nFirst;
 }
 
 int Draw_Unit_Position(int nUnit) {
@@ -210,8 +238,9 @@ int Draw_Unit_Position(int nUnit) {
 }
 
 uint8_t Find_Team_Unit_Last_Player(int nTeam, int nUnit) {
+    const ROSTER_INDEX* pIndex = Get_Roster_Index(nTeam);
     for (int nSlot = Get_Roster_Size(nTeam) - 1; nSlot >= 0; nSlot--) {
-        if (Get_Position_Unit(Get_Roster_Position(nTeam, nSlot)) == nUnit)
+        if (Get_Position_Unit(pIndex->anPosition[nSlot]) == nUnit)
             return (uint8_t)nSlot;
     }
     return NO_SLOT_BYTE;

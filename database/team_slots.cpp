@@ -47,6 +47,8 @@ static void Exchange_Team_Records(int a, int b) {
     memcpy(&gSwapBuffer, &gTeams[a], sizeof(TEAM));
     memcpy(&gTeams[a], &gTeams[b], sizeof(TEAM));
     memcpy(&gTeams[b], &gSwapBuffer, sizeof(TEAM));
+    Note_Roster_Changed(a);
+    Note_Roster_Changed(b);
 }
 
 static void Remap_Dialog_And_User_Team(int a, int b) {
@@ -92,6 +94,7 @@ static void Remap_Player_Teams(int a, int b) {
             if (bDraftRunning)
                 pVitals[VITAL_DRAFTED_TO] = Remap_Team(pVitals[VITAL_DRAFTED_TO], a, b);
         }
+        Note_Team_Players_Changed(nTeam);
     }
 }
 

@@ -39,15 +39,31 @@ void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId) {
     Get_Lineup(nTeam, nFormation)[nSpot] = nId;
 }
 
+// An entry's player as last looked up, kept while no roster of the league changed.
+typedef struct KEPT_LINEUP_PLAYER {
+    uint64_t uRosterVersion;  // 0: nothing kept
+    int nId;
+    PLAYER_REF nRef;
+} KEPT_LINEUP_PLAYER;
+
+static KEPT_LINEUP_PLAYER s_aaaKeptPlayers[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT][FORMATION_SPOTS];
+
 // The entry's player as (team, slot); an empty entry or a player who left the team gives slot 255.
 PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
     PLAYER_REF nEmpty = (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
     if (!Is_Lineup_Index(nFormation, nSpot) || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return nEmpty;
     int nId = Get_Lineup(nTeam, nFormation)[nSpot];
-    PLAYER_REF nRef = NO_PLAYER_REF;
-    if (nId <= 0 || !Find_Player_ID(&nRef, nId) || (nRef & 0xFF) != (nTeam & 0xFF))
+    if (nId <= 0)
         return nEmpty;
+    KEPT_LINEUP_PLAYER* pKept = &s_aaaKeptPlayers[nTeam][nFormation][nSpot];
+    uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
+    if (Are_Derived_Caches_On() && pKept->uRosterVersion == uVersion && pKept->nId == nId)
+        return pKept->nRef;
+    PLAYER_REF nRef = NO_PLAYER_REF;
+    if (!Find_Player_ID(&nRef, nId) || (nRef & 0xFF) != (nTeam & 0xFF))
+        nRef = nEmpty;
+    *pKept = {uVersion, nId, nRef};
     return nRef;
 }
 

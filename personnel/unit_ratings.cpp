@@ -1,5 +1,7 @@
 // Team unit strengths: five unit ratings from the depth charts, their composites, the power
-// score and the league ranks. Computed from the current rosters on every call.
+// score and the league ranks. A team's ratings are kept until its players change or a new season
+// starts; a rating is kept only when working it out drew no random number and wrote nothing, so a
+// repair that draws runs on every call as it would without the keeping.
 #include "database/database.h"
 #include "personnel/personnel.h"
 
@@ -53,7 +55,43 @@ static int Bonus_Above(int nValue, int nThreshold, float fFactor) {
     return nValue > nThreshold ? (int)((nValue - nThreshold) * fFactor) : 0;
 }
 
-int Rate_Running_Unit(int nTeam) {
+enum KEPT_KIND {
+    KEPT_RUNNING,
+    KEPT_PASSING,
+    KEPT_RUN_DEFENSE,
+    KEPT_PASS_DEFENSE,
+    KEPT_SPECIAL_TEAMS,
+    KEPT_STARTERS,
+    KEPT_KINDS
+};
+
+typedef struct KEPT_RATING {
+    int bKept;
+    uint64_t uVersion;  // of the team's players
+    int nYear;
+    int nValue;
+} KEPT_RATING;
+
+static KEPT_RATING s_aaKept[TOTAL_NUMBER_OF_TEAMS][KEPT_KINDS];
+
+static int Keep_Rating(int nTeam, int nKind, int (*pWorkOut)(int nTeam)) {
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
+        return pWorkOut(nTeam);
+    KEPT_RATING* pKept = &s_aaKept[nTeam][nKind];
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    int nYear = Get_Season_Year();
+    if (pKept->bKept && pKept->uVersion == uVersion && pKept->nYear == nYear)
+        return pKept->nValue;
+    uint64_t uDraws = Count_Random_Draws();
+    int nValue = pWorkOut(nTeam);
+    pKept->bKept = Count_Random_Draws() == uDraws && Get_Team_Players_Version(nTeam) == uVersion;
+    pKept->uVersion = uVersion;
+    pKept->nYear = nYear;
+    pKept->nValue = nValue;
+    return nValue;
+}
+
+static int Work_Out_Running_Unit(int nTeam) {
     int nYear = Get_Season_Year();
     int nDivisor = 6 + (nYear < 2000) + (nYear <= 1984);
     int nLine = (3 * (Depth_Rating(nTeam, POS_T, 0, RATING_RUN_BLOCKING) +
@@ -79,7 +117,7 @@ int Rate_Running_Unit(int nTeam) {
     return nSum * 12 / nDivisor - 217;
 }
 
-int Rate_Passing_Unit(int nTeam) {
+static int Work_Out_Passing_Unit(int nTeam) {
     int nSum = 3 * (Pos(nTeam, POS_QB, 0) + Depth_Rating(nTeam, POS_QB, 0, RATING_ACCURACY) +
                     Depth_Rating(nTeam, POS_QB, 0, RATING_DISTANCE) +
                     Depth_Rating(nTeam, POS_QB, 0, RATING_CONTROL) +
@@ -117,7 +155,7 @@ static int Sum_Pos(int nTeam, int nPosition, int nCount) {
     return nSum;
 }
 
-int Rate_Run_Defense_Unit(int nTeam) {
+static int Work_Out_Run_Defense_Unit(int nTeam) {
     int nSum = Sum_Depth_Rating(nTeam, POS_DE, 2, RATING_RUN_DEFENSE) +
                Sum_Depth_Rating(nTeam, POS_DT, 2, RATING_RUN_DEFENSE) +
                Sum_Depth_Rating(nTeam, POS_LB, 4, RATING_RUN_DEFENSE);
@@ -127,7 +165,7 @@ int Rate_Run_Defense_Unit(int nTeam) {
     return nSum * 12 / 13 - 102;
 }
 
-int Rate_Pass_Defense_Unit(int nTeam) {
+static int Work_Out_Pass_Defense_Unit(int nTeam) {
     int nSum = Sum_Depth_Rating(nTeam, POS_CB, 2, RATING_PASS_COVERAGE) +
                Sum_Pos(nTeam, POS_CB, 2) + Sum_Pos(nTeam, POS_S, 2);
     nSum += Sum_Depth_Rating(nTeam, POS_S, 2, RATING_PASS_COVERAGE) / 2;
@@ -141,7 +179,7 @@ int Rate_Pass_Defense_Unit(int nTeam) {
     return nSum * 10 / 11 - 35;
 }
 
-int Rate_Special_Teams_Unit(int nTeam) {
+static int Work_Out_Special_Teams_Unit(int nTeam) {
     int nKicker = (Pos(nTeam, POS_K, 0) + 2 * Depth_Rating(nTeam, POS_K, 0, RATING_FG_ACCURACY) +
                    Depth_Rating(nTeam, POS_K, 0, RATING_FG_DISTANCE)) /
                   2;
@@ -155,6 +193,26 @@ int Rate_Special_Teams_Unit(int nTeam) {
                   : MISSING_RATING;
     int nSum = nKicker + nPunter + nPuntReturns / 2 + nKickReturns / 2;
     return nSum * 12 / 4 - 277;
+}
+
+int Rate_Running_Unit(int nTeam) {
+    return Keep_Rating(nTeam, KEPT_RUNNING, Work_Out_Running_Unit);
+}
+
+int Rate_Passing_Unit(int nTeam) {
+    return Keep_Rating(nTeam, KEPT_PASSING, Work_Out_Passing_Unit);
+}
+
+int Rate_Run_Defense_Unit(int nTeam) {
+    return Keep_Rating(nTeam, KEPT_RUN_DEFENSE, Work_Out_Run_Defense_Unit);
+}
+
+int Rate_Pass_Defense_Unit(int nTeam) {
+    return Keep_Rating(nTeam, KEPT_PASS_DEFENSE, Work_Out_Pass_Defense_Unit);
+}
+
+int Rate_Special_Teams_Unit(int nTeam) {
+    return Keep_Rating(nTeam, KEPT_SPECIAL_TEAMS, Work_Out_Special_Teams_Unit);
 }
 
 int Get_Team_Unit_Rating(int nTeam, int nUnit) {
@@ -183,9 +241,7 @@ static int Is_Rated_Team(int nTeam) {
            Get_Team_Stat(nTeam, TEAM_CONTROL) != CONTROL_NOT_IN_USE;
 }
 
-int Get_Team_Starters_Rating(int nTeam) {
-    if (nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT)
-        return 0;
+static int Work_Out_Starters_Rating(int nTeam) {
     static const int kUnitSize[UNIT_COUNT] = {11, 11, 2};
     int nSum = 0;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
@@ -202,6 +258,12 @@ int Get_Team_Starters_Rating(int nTeam) {
     return nSum / 25;
 }
 
+int Get_Team_Starters_Rating(int nTeam) {
+    if (nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT)
+        return 0;
+    return Keep_Rating(nTeam, KEPT_STARTERS, Work_Out_Starters_Rating);
+}
+
 int Get_Team_Overall_Strength(int nTeam) {
     if (!Is_Rated_Team(nTeam))
         return 0;
@@ -216,41 +278,39 @@ int Get_Team_Overall_Strength(int nTeam) {
            2 * nStarters;
 }
 
-// Points scored (bScored) or allowed over the stored game records.
-static int Sum_Game_Points(int nTeam, int bScored) {
-    int nSum = 0;
-    for (int n = 0; n < SEASON_GAMES_SUM_COUNT; n++) {
-        GAME* pGame = Get_Game_Record(n);
-        if (pGame == NULL)
-            continue;
-        for (int bSide = 0; bSide < 2; bSide++) {
-            if (pGame->anTeams[bSide] == nTeam)
-                nSum += pGame->anScores[bScored ? bSide : 1 - bSide];
-        }
-    }
-    return nSum;
-}
-
-int Get_Team_Power_Score(int nTeam) {
+// The power score with the league's results gathered in one pass.
+static int Power_Score(int nTeam, const LEAGUE_RESULTS* pResults) {
     if (!Is_Rated_Team(nTeam))
         return 0;
     static const int kSpans[RECENT_SPANS] = {5, 3, 1};
     int nForm =
         2 * (Get_Team_Record_Char(nTeam, YEARLY_WINS) - Get_Team_Record_Char(nTeam, YEARLY_LOSSES));
-    for (int n = 0; n < RECENT_SPANS; n++)
-        nForm += Count_Team_Recent_Results(nTeam, kSpans[n], RECENT_WINS) -
-                 Count_Team_Recent_Results(nTeam, kSpans[n], RECENT_LOSSES);
+    for (int n = 0; n < RECENT_SPANS; n++) {
+        int nGames = Min_Int(kSpans[n], pResults->anRecentCount[nTeam]);
+        for (int nGame = 0; nGame < nGames; nGame++)
+            nForm += pResults->aanRecent[nTeam][nGame];
+    }
     return 15 * nForm + Get_Team_Overall_Strength(nTeam) +
-           2 * (Sum_Game_Points(nTeam, 1) - Sum_Game_Points(nTeam, 0));
+           2 * (pResults->anScored[nTeam] - pResults->anAllowed[nTeam]);
 }
 
-// How many league teams have a strictly greater value than the rated team.
-static int Count_Teams_Above(int nTeam, int (*pValue)(int nTeam)) {
-    int nValue = pValue(nTeam);
+int Get_Team_Power_Score(int nTeam) {
+    if (!Is_Rated_Team(nTeam))
+        return 0;
+    LEAGUE_RESULTS results;
+    Gather_League_Results(&results);
+    return Power_Score(nTeam, &results);
+}
+
+// How many league teams have a strictly greater value than the rated team; the values are asked
+// for in team order after the rated team's.
+template <typename VALUE>
+static int Count_Teams_Above(int nTeam, VALUE value) {
+    int nValue = value(nTeam);
     int nAbove = 0;
     int nCount = Count_Active_Teams();
     for (int nOther = 0; nOther < nCount; nOther++) {
-        if (nOther != nTeam && pValue(nOther) > nValue)
+        if (nOther != nTeam && value(nOther) > nValue)
             nAbove++;
     }
     return nAbove;
@@ -273,7 +333,12 @@ int Get_Team_Overall_Rank(int nTeam) {
 }
 
 int Get_Team_Power_Rank(int nTeam) {
-    return Rank_If_Rated(nTeam, Get_Team_Power_Score);
+    if (!Is_Rated_Team(nTeam))
+        return 0;
+    LEAGUE_RESULTS results;
+    Gather_League_Results(&results);
+    return Count_Teams_Above(nTeam,
+                             [&results](int nOther) { return Power_Score(nOther, &results); });
 }
 
 int Get_Team_Stat_Rank(int nTeam, int nStat) {

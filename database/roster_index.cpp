@@ -1,0 +1,93 @@
+// What the league's code derives from a roster and keeps between calls: each team's slots by
+// position, its size and its units' first slots. Every write to a team's players goes through the
+// database, which notes it here, so a table is rebuilt on its first use after a change. A whole
+// league read, restored or cleared renews every team.
+#include "core/core.h"
+#include "database/database.h"
+#include "database/records_internal.h"
+
+static uint64_t s_uLastVersion = 0;  // versions are never reused
+static uint64_t s_auRosterVersion[TOTAL_NUMBER_OF_TEAMS];
+static uint64_t s_auPlayersVersion[TOTAL_NUMBER_OF_TEAMS];
+static uint64_t s_uLeagueRosterVersion = 0;
+static int s_bCachesOn = 1;
+
+static ROSTER_INDEX s_aIndex[TOTAL_NUMBER_OF_TEAMS];
+static int s_abBuilt[TOTAL_NUMBER_OF_TEAMS];
+static uint64_t s_auBuiltAt[TOTAL_NUMBER_OF_TEAMS];
+
+static int Is_Indexed_Team(int nTeam) {
+    return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;
+}
+
+void Note_Team_Players_Changed(int nTeam) {
+    if (Is_Indexed_Team(nTeam))
+        s_auPlayersVersion[nTeam] = ++s_uLastVersion;
+}
+
+void Note_Roster_Changed(int nTeam) {
+    if (!Is_Indexed_Team(nTeam))
+        return;
+    s_auRosterVersion[nTeam] = ++s_uLastVersion;
+    s_auPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
+    s_uLeagueRosterVersion = s_uLastVersion;
+}
+
+void Note_League_Replaced(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
+        Note_Roster_Changed(nTeam);
+}
+
+uint64_t Get_Team_Players_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auPlayersVersion[nTeam] : 0;
+}
+
+uint64_t Get_League_Roster_Version(void) {
+    return s_uLeagueRosterVersion;
+}
+
+void Set_Derived_Caches_On(int bOn) {
+    s_bCachesOn = bOn != 0;
+}
+
+int Are_Derived_Caches_On(void) {
+    return s_bCachesOn;
+}
+
+static void Build_Roster_Index(int nTeam, ROSTER_INDEX* pIndex) {
+    pIndex->nSize = PLAYERS_PER_TEAM;
+    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
+        pIndex->anUnitFirst[nUnit] = NO_SLOT_BYTE;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        pIndex->anPositionCount[nPosition] = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        int nPosition = Get_Roster_Position(nTeam, nSlot);
+        pIndex->anPosition[nSlot] = nPosition;
+        if (Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) == 0 &&
+            pIndex->nSize == PLAYERS_PER_TEAM)
+            pIndex->nSize = nSlot;
+        int nUnit = Get_Position_Unit(nPosition);
+        if (nUnit >= 0 && pIndex->anUnitFirst[nUnit] == NO_SLOT_BYTE)
+            pIndex->anUnitFirst[nUnit] = (uint8_t)nSlot;
+    }
+    for (int nSlot = 0; nSlot < pIndex->nSize; nSlot++) {
+        int nPosition = pIndex->anPosition[nSlot];
+        if (nPosition >= 0 && nPosition < POSITION_COUNT)
+            pIndex->aanPositionSlots[nPosition][pIndex->anPositionCount[nPosition]++] =
+                (uint8_t)nSlot;
+    }
+}
+
+// The team's table, rebuilt when its roster changed since (every time while the caches are off);
+// NULL outside teams 0..40.
+const ROSTER_INDEX* Get_Roster_Index(int nTeam) {
+    if (!Is_Indexed_Team(nTeam))
+        return NULL;
+    ROSTER_INDEX* pIndex = &s_aIndex[nTeam];
+    if (!s_bCachesOn || !s_abBuilt[nTeam] || s_auBuiltAt[nTeam] != s_auRosterVersion[nTeam]) {
+        Build_Roster_Index(nTeam, pIndex);
+        s_abBuilt[nTeam] = 1;
+        s_auBuiltAt[nTeam] = s_auRosterVersion[nTeam];
+    }
+    return pIndex;
+}

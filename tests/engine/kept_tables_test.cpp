@@ -1,0 +1,156 @@
+// The tables kept between calls (roster slots by position, unit ratings, lineup players) change
+// nothing: games and betting lines come out the same as when everything is worked out anew.
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_test_fixture.h"
+#include "personnel/personnel.h"
+
+namespace {
+
+// What two games in a row leave: both play logs and scores, the lines and the draws made.
+struct PLAYED {
+    std::string stGames;
+    uint64_t uDraws = 0;
+};
+
+class KeptTablesTest : public GameTest {
+protected:
+    void TearDown() override {
+        Set_Derived_Caches_On(1);
+        GameTest::TearDown();
+    }
+
+    void Append_Game(PLAYED* pPlayed, const GAME* pRecord) {
+        pPlayed->stGames.append((const char*)pRecord->aPlayLog,
+                                sizeof(PLAY) * (size_t)pRecord->nPlayCount);
+        pPlayed->stGames.append((const char*)pRecord->anScores, sizeof pRecord->anScores);
+        pPlayed->stGames.append((const char*)pRecord->anInfo, sizeof pRecord->anInfo);
+    }
+
+    // Between the games the home team's two quarterbacks change places and the visitor's first
+    // receiver loses his hands, so the second game's lines and lineups must see both.
+    PLAYED Play_Two_Games(uint32_t uSeed, int bCachesOn) {
+        SetUp();
+        Set_Derived_Caches_On(bCachesOn);
+        Seed_Random(uSeed);
+        PLAYED played;
+        uint64_t uFirstDraw = Count_Random_Draws();
+        EXPECT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
+        Append_Game(&played, &gGames[0]);
+        Swap_Players(GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0),
+                     GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 1));
+        Set_Player_Rating(GAME_TEST_VISITOR, Get_Team_Position_Player(GAME_TEST_VISITOR, POS_WR, 0),
+                          RATING_FLOOR, RATING_HANDS);
+        EXPECT_EQ(Play_Game(GAME_TEST_VISITOR, GAME_TEST_HOME, GAME_TEST_WEEK, &gGames[1]), 1);
+        Append_Game(&played, &gGames[1]);
+        played.uDraws = Count_Random_Draws() - uFirstDraw;
+        return played;
+    }
+};
+
+TEST_F(KeptTablesTest, GamesAreTheSameWithTheTablesKeptOrWorkedOutAnew) {
+    for (uint32_t uSeed : {1u, 7u, 20261212u}) {
+        PLAYED anew = Play_Two_Games(uSeed, 0);
+        PLAYED kept = Play_Two_Games(uSeed, 1);
+        EXPECT_GT(anew.uDraws, 1000u) << "seed " << uSeed;
+        EXPECT_EQ(kept.uDraws, anew.uDraws) << "seed " << uSeed;
+        EXPECT_TRUE(kept.stGames == anew.stGames) << "seed " << uSeed;
+    }
+}
+
+// The lines and the strengths behind them, as the league reads them now.
+std::vector<int> Read_Lines(int nVisitor, int nHome) {
+    std::vector<int> values = {Compute_Point_Spread(nVisitor, nHome),
+                               Compute_Over_Under(nVisitor, nHome)};
+    for (int nTeam : {nVisitor, nHome}) {
+        for (int nUnit = UNIT_STAT_RUNNING; nUnit <= UNIT_STAT_SPECIAL_TEAMS; nUnit++)
+            values.push_back(Get_Team_Stat_Rank(nTeam, nUnit));
+        values.push_back(Get_Team_Overall_Strength(nTeam));
+        values.push_back(Get_Team_Power_Score(nTeam));
+        values.push_back(Get_Team_Power_Rank(nTeam));
+        values.push_back(Get_Team_Offense_Rank(nTeam));
+        values.push_back(Get_Team_Defense_Rank(nTeam));
+        values.push_back(Get_Team_Position_Player(nTeam, POS_QB, 0));
+    }
+    return values;
+}
+
+std::vector<int> Read_Lines_Anew(int nVisitor, int nHome) {
+    Set_Derived_Caches_On(0);
+    std::vector<int> values = Read_Lines(nVisitor, nHome);
+    Set_Derived_Caches_On(1);
+    return values;
+}
+
+// Each change is made after the lines were read once, so that what was kept is stale unless the
+// change reached it.
+TEST_F(KeptTablesTest, LinesFollowEveryChangeOfRosterRatingOrResult) {
+    const int nVisitor = GAME_TEST_VISITOR, nHome = GAME_TEST_HOME;
+    struct CHANGE {
+        const char* szName;
+        void (*pChange)(void);
+    } kChanges[] = {
+        {"a starter's ratings fall",
+         [] {
+             int nQb = Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0);
+             for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                 Set_Player_Rating(GAME_TEST_HOME, nQb, RATING_FLOOR, nRating);
+         }},
+        {"two quarterbacks swap slots",
+         [] {
+             Swap_Players(GAME_TEST_VISITOR, Get_Team_Position_Player(GAME_TEST_VISITOR, POS_QB, 0),
+                          GAME_TEST_VISITOR,
+                          Get_Team_Position_Player(GAME_TEST_VISITOR, POS_QB, 1));
+         }},
+        {"a starter changes position",
+         [] {
+             Set_Player_Vital_Stat(GAME_TEST_HOME,
+                                   Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0),
+                                   VITAL_POSITION, POS_K);
+         }},
+        {"a starter leaves the roster",
+         [] {
+             Clear_Player(GAME_TEST_VISITOR, Get_Team_Position_Player(GAME_TEST_VISITOR, POS_T, 0));
+         }},
+        {"a game is won by forty",
+         [] {
+             GAME* pRecord = &gGames[5];
+             Clear_Game(pRecord);
+             pRecord->anTeams[VISITOR_SIDE] = GAME_TEST_VISITOR;
+             pRecord->anTeams[HOME_SIDE] = 9;
+             pRecord->anInfo[GAME_INFO_WEEK] = 1;
+             pRecord->anInfo[GAME_INFO_YEAR] = FIXTURE_FIRST_YEAR;
+             pRecord->anScores[VISITOR_SIDE] = 47;
+             pRecord->anScores[HOME_SIDE] = 7;
+             pRecord->nClock = REGULATION_SECONDS;  // over
+             Set_Team_Record_Char(GAME_TEST_VISITOR, YEARLY_WINS, 1);
+         }},
+    };
+    for (const CHANGE& change : kChanges) {
+        SetUp();
+        std::vector<int> before = Read_Lines(nVisitor, nHome);
+        change.pChange();
+        std::vector<int> anew = Read_Lines_Anew(nVisitor, nHome);
+        EXPECT_NE(anew, before) << change.szName << " changes nothing the test reads";
+        EXPECT_EQ(Read_Lines(nVisitor, nHome), anew) << change.szName;
+    }
+}
+
+// A league put back from a snapshot is read as it was, not as it was kept.
+TEST_F(KeptTablesTest, ARestoredLeagueIsReadAsRestored) {
+    SAVED_STATE* pSnapshot = Take_League_Snapshot();
+    ASSERT_NE(pSnapshot, nullptr);
+    std::vector<int> before = Read_Lines(GAME_TEST_VISITOR, GAME_TEST_HOME);
+    Swap_Players(GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0),
+                 GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 1));
+    Set_Player_Rating(GAME_TEST_HOME, 0, RATING_FLOOR, RATING_ACCURACY);
+    ASSERT_NE(Read_Lines(GAME_TEST_VISITOR, GAME_TEST_HOME), before);
+    Restore_League_Snapshot(pSnapshot);
+    Free_League_Snapshot(pSnapshot);
+    EXPECT_EQ(Read_Lines(GAME_TEST_VISITOR, GAME_TEST_HOME), before);
+}
+
+}  // namespace
