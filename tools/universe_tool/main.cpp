@@ -253,10 +253,19 @@ static int Save_Universe(const char* szPath, int bFillDraftPool) {
 // The files of the installation folder that the seasons played write for a person (the draft's
 // lists, the debug log): what was there before the tool ran is kept, anything new is removed.
 static std::set<std::string> List_Player_Files(void) {
+    // The season's text reports and the draft's lists; another program's files in the folder
+    // (a test's export running beside the tool) are left alone.
+    static const char* const kSeasonFilePrefixes[] = {"Awards", "Money-", "Stndng",
+                                                      "College-Draft-"};
     std::set<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(OUTPUT_FOLDER, error))
-        files.insert(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(OUTPUT_FOLDER, error)) {
+        std::string stName = entry.path().filename().string();
+        for (const char* szPrefix : kSeasonFilePrefixes) {
+            if (stName.rfind(szPrefix, 0) == 0)
+                files.insert(entry.path().string());
+        }
+    }
     if (std::filesystem::exists(DEBUG_LOG_FILE, error))
         files.insert(DEBUG_LOG_FILE);
     return files;
