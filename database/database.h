@@ -1756,6 +1756,9 @@ int Sum_League_Team_Record_Char(int nStat);
 int Format_Team_Record(char* st, int nSize, int nTeam);  // 1 when the team has a win or a loss
 int Format_Team_Record_Spaced(char* st, int nSize, int nTeam);
 int Format_Team_Yearly_Record(char* st, int nSize, int nTeam, int nSeasonsBack);
+// The record of the season the calendar stands in: the season just closed through the off-season.
+int Get_Team_Calendar_Season_Char(int nTeam, int nStat);
+int Format_Team_Calendar_Season_Record(char* st, int nSize, int nTeam);
 int Get_Team_History_Stat(int nTeam, int nKind);
 int Find_Playoff_Slot(int nTeam);
 int Get_Team_Playoff_Round(int nTeam);

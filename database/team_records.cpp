@@ -266,6 +266,18 @@ int Format_Team_Yearly_Record(char* st, int nSize, int nTeam, int nSeasonsBack) 
                               Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_TIES), "-");
 }
 
+// The season the calendar stands in keeps its record until the next season starts: from the
+// off-season hand-over, which opens the next row, its pages (the playoff bracket) show the season
+// just closed.
+int Get_Team_Calendar_Season_Char(int nTeam, int nStat) {
+    return Get_Team_Yearly_Char(nTeam, Max_Int(0, Get_Current_Season_Index()), nStat);
+}
+
+int Format_Team_Calendar_Season_Record(char* st, int nSize, int nTeam) {
+    return Format_Team_Yearly_Record(st, nSize, nTeam,
+                                     gSeasonNumber - Max_Int(0, Get_Current_Season_Index()));
+}
+
 // ---- history -----------------------------------------------------------------------------------
 
 static int Count_Past_Seasons(void) {

@@ -109,7 +109,7 @@ void Get_Roman_Numeral(int n, char* szOut, int nSize) {
 static COLORREF Get_Slot_Colour(int nTeam) {
     static const COLORREF kLight[2][2] = {{0x2EA6AA, 0xAAAAFF}, {0x45F9FF, 0xD7D7FF}};
     int bHuman = Is_Human_Team(nTeam) != 0;
-    int bOut = Get_Team_Record_Char(nTeam, YEARLY_PLAYOFF_LOSSES) > 0;
+    int bOut = Get_Team_Calendar_Season_Char(nTeam, YEARLY_PLAYOFF_LOSSES) > 0;
     return kLight[bHuman][bOut];
 }
 
@@ -190,7 +190,7 @@ static void Draw_Bracket_Slot_Text(HDC hdc, int nSlot) {
     SetTextColor(hdc, Get_Slot_Colour(nTeam));
     if (Get_Bracket_Slot_State(nSlot) == SLOT_SEEDED) {
         char szRecord[TEXT_BUFFER_SIZE] = "";
-        Format_Team_Record(szRecord, sizeof szRecord, nTeam);
+        Format_Team_Calendar_Season_Record(szRecord, sizeof szRecord, nTeam);
         Format_String(szLine, sizeof szLine, "%s (%s)", szName, szRecord);
         aRects[0].left += SEED_BOX_WIDTH - SLOT_BOX_MARGIN;
         Draw_Design_Text_Centered(hdc, &aRects[0], szLine, BRACKET_TEXT_FONT);

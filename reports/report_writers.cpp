@@ -21,9 +21,14 @@ static void Write_Season_Reports(void) {
     Write_Standings_Report();
 }
 
+static const REPORT_SINK kWriters = {Write_Scoring_Plays_Header, Write_Scoring_Play,
+                                     Write_Final_Tables,         Close_Box_Score_Html,
+                                     Reset_Box_Score_Html,       Write_Season_Reports};
+
+const REPORT_SINK* Get_Report_Writers(void) {
+    return &kWriters;
+}
+
 void Install_Report_Writers(void) {
-    static const REPORT_SINK kWriters = {Write_Scoring_Plays_Header, Write_Scoring_Play,
-                                         Write_Final_Tables,         Close_Box_Score_Html,
-                                         Reset_Box_Score_Html,       Write_Season_Reports};
     Install_Report_Sink(&kWriters);
 }

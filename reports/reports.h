@@ -46,6 +46,7 @@ int Get_Output_Sort_Value(int nTeam, int nSlot, int nSeason, int nSortKey);  // 
 // Installs them as the engine's report sink: the program, its tools and the tests that read box
 // scores or season reports call it once at start-up.
 void Install_Report_Writers(void);
+const struct REPORT_SINK* Get_Report_Writers(void);  // the table Install_Report_Writers installs
 
 // ---- box-score tables (box_score_tables.cpp) ----------------------------------------------------
 struct GAME;

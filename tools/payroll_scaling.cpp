@@ -56,3 +56,19 @@ int Scale_All_Team_Payrolls(int nTarget) {
         nSum += Fit_Team_Payroll(nTeam, nTarget);
     return (int)(nSum / nTeams);
 }
+
+int Scale_League_Payrolls_Under(int nHighest) {
+    int nTeams = Count_Active_Teams();
+    int nTop = 0;
+    for (int nTeam = 0; nTeam < nTeams; nTeam++)
+        nTop = Max_Int(nTop, Get_Team_Financial_Stat(nTeam, FIN_PAYROLL));
+    if (nTop <= 0 || (int64_t)nTop * 1000 <= nHighest)
+        return PER_MILLE;
+    // Each team keeps its place beside the others: one ratio for every payroll.
+    int nRatio = Get_Payroll_Ratio(nHighest, nTop);
+    for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+        int64_t nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
+        Fit_Team_Payroll(nTeam, (int)Round_Div(nPayroll * nRatio, PER_MILLE));
+    }
+    return nRatio;
+}

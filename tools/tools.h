@@ -102,6 +102,9 @@ void Fix_Imported_Names(void);
 // ---- payroll scaling (payroll_scaling.cpp) ------------------------------------------------------
 int Fit_Team_Payroll(int nTeam, int nTarget);  // target in dollars; the first ratio per mille
 int Scale_All_Team_Payrolls(int nTarget);      // the average first ratio per mille
+// Every payroll scaled by the one ratio that brings the highest to nHighest dollars, when it is
+// above that; returns the ratio per mille (1000 when nothing moved).
+int Scale_League_Payrolls_Under(int nHighest);
 
 // ---- the league frame of a build (league_import.cpp) --------------------------------------------
 void Import_League_File(void);

@@ -116,6 +116,32 @@ TEST_F(TeamRecordsTest, CurrentRecordIsLastSeasonsDuringTheDraft) {
     EXPECT_STREQ(sz, "11-6");
 }
 
+// The season the calendar stands in: the season just closed from the hand-over on, before the
+// draft as during it; the running season otherwise.
+TEST_F(TeamRecordsTest, CalendarSeasonRecordIsTheClosedSeasonsThroughTheOffSeason) {
+    gSeasonNumber = 2;
+    gCurrentWeek = 20;
+    Set_Record(0, 11, 6, 0);
+    Set_Team_Record_Char(0, YEARLY_PLAYOFF_LOSSES, 1);
+    char sz[TEAM_RECORD_TEXT_SIZE];
+    const struct {
+        int nSeason, nWeek;
+        const char* szRecord;
+        int nPlayoffLosses;
+    } kCases[] = {
+        {2, 20, "11-6", 1},               // the postseason of the running season
+        {3, OFF_SEASON_WEEK, "11-6", 1},  // after the hand-over opened the next row
+        {3, 0, "0-0", 0},                 // the next season started
+    };
+    for (const auto& c : kCases) {
+        gSeasonNumber = c.nSeason;
+        gCurrentWeek = c.nWeek;
+        Format_Team_Calendar_Season_Record(sz, sizeof(sz), 0);
+        EXPECT_STREQ(sz, c.szRecord) << c.nSeason << " week " << c.nWeek;
+        EXPECT_EQ(Get_Team_Calendar_Season_Char(0, YEARLY_PLAYOFF_LOSSES), c.nPlayoffLosses);
+    }
+}
+
 TEST_F(TeamRecordsTest, SeasonRowsOutsideTheTableAreRefused) {
     Test_Clear_Debug_Output();
     EXPECT_EQ(Get_Team_Yearly_Char(0, 100, YEARLY_WINS), 0);

@@ -82,4 +82,26 @@ TEST_F(PayrollScalingTest, AllTeamsScaleToOneTarget) {
         EXPECT_NEAR((double)Payroll_Dollars(nTeam), nTarget, nTarget * 0.005) << nTeam;
 }
 
+// A league whose highest payroll stands above the mark: every payroll moves by one ratio, so the
+// highest lands on the mark and the teams keep their order and distances; one under it is left.
+TEST_F(PayrollScalingTest, LeaguePayrollsScaleUnderTheHighestMark) {
+    Fit_Team_Payroll(3, (int)(Payroll_Dollars(3) * 13 / 10));  // a clear highest payroll
+    int64_t anBefore[FIXTURE_TEAM_COUNT];
+    int nHighest = 3;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        anBefore[nTeam] = Payroll_Dollars(nTeam);
+        if (anBefore[nTeam] > anBefore[nHighest])
+            nHighest = nTeam;
+    }
+    int nMark = (int)(anBefore[nHighest] * 8 / 10);
+    EXPECT_NEAR(Scale_League_Payrolls_Under(nMark), 800, 1);
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        double fWanted = anBefore[nTeam] * 0.8;
+        EXPECT_NEAR((double)Payroll_Dollars(nTeam), fWanted, fWanted * 0.005) << nTeam;
+    }
+    int64_t nTop = Payroll_Dollars(nHighest);
+    EXPECT_EQ(Scale_League_Payrolls_Under((int)nTop + 1000), 1000);
+    EXPECT_EQ(Payroll_Dollars(nHighest), nTop);
+}
+
 }  // namespace

@@ -9,8 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog_steps.h"
 #include "database/database.h"
+#include "dialogs/dialogs.h"
 #include "pages/pages.h"
+#include "personnel/personnel.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -39,8 +42,8 @@ protected:
         for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
             for (int nSlot = 0; Is_Valid_Team(nTeam) && nSlot < PLAYERS_PER_TEAM; nSlot++) {
                 if (!Is_Player_Slot_Used(nTeam, nSlot) ||
-                    Get_Season_Year() - Get_Player_Vital_Stat(nTeam, nSlot, VITAL_BIRTH_DATE) /
-                                            10000 >
+                    Get_Season_Year() -
+                            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_BIRTH_DATE) / 10000 >
                         24)
                     continue;
                 int nCap = 78 + 6 * Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
@@ -83,7 +86,7 @@ TEST_F(NewGameDialogTest, EveryOfferedSeasonStartsAtWeekZeroWithTheChoicesMade) 
             }
             EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, NEW_GAME_USER_TEAM));
             EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_NEW_GAME_DIFFICULTY, 2));
-            SendDlgItemMessageA(hDlg, IDC_NEW_GAME_NAME, WM_SETTEXT, 0, (LPARAM)"");
+            SendDlgItemMessageA(hDlg, IDC_NEW_GAME_NAME, WM_SETTEXT, 0, (LPARAM) "");
             EXPECT_TRUE(Test_Type_Into(hDlg, IDC_NEW_GAME_NAME, "Pat Doe"));
             SendDlgItemMessageA(hDlg, IDC_NEW_GAME_HUMANS, LB_SETSEL, TRUE, NEW_GAME_SECOND_HUMAN);
             EXPECT_NE(Test_Control_Text(hDlg, IDC_NEW_GAME_PLAYER1), "");
@@ -122,6 +125,69 @@ TEST_F(NewGameDialogTest, EveryOfferedSeasonStartsAtWeekZeroWithTheChoicesMade) 
     }
 }
 
+// The cheapest free agent: the one whose contract adds least to a payroll.
+static int Find_Cheapest_Free_Agent(void) {
+    int nCheapest = NO_PLAYER;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (Is_Player_Slot_Used(FREE_AGENT_TEAM, nSlot) &&
+            (nCheapest == NO_PLAYER ||
+             Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CAP_IMPACT) <
+                 Get_Player_Vital_Stat(FREE_AGENT_TEAM, nCheapest, VITAL_CAP_IMPACT)))
+            nCheapest = nSlot;
+    }
+    return nCheapest;
+}
+
+// A new game of each installed season: every team starts under the cap with room for the
+// cheapest free agent, and the person, running the team of the highest payroll, signs him through
+// the Contract Offer without a cap notice.
+TEST_F(NewGameDialogTest, EverySeasonStartsWithRoomToSignAMinimumSalaryFreeAgent) {
+    for (int nYear : {2019, 2021}) {
+        SCOPED_TRACE(nYear);
+        Test_Script_Dialog(IDD_NEW_GAME, [nYear](HWND hDlg) {
+            HWND hSeason = GetDlgItem(hDlg, IDC_NEW_GAME_SEASON);
+            int nRow = (int)SendMessageA(hSeason, CB_FINDSTRINGEXACT, (WPARAM)-1,
+                                         (LPARAM)std::to_string(nYear).c_str());
+            EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, nRow));
+            // The person runs the team with the highest payroll of the season's league.
+            int nHighest = 0;
+            for (int nTeam = 1; nTeam < Count_Active_Teams(); nTeam++) {
+                if (Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) >
+                    Get_Team_Financial_Stat(nHighest, FIN_PAYROLL))
+                    nHighest = nTeam;
+            }
+            EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, nHighest));
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDC_PLAY));
+        });
+        ASSERT_EQ(Open_Dialog(gMainWindow, IDD_NEW_GAME), 1);
+        ASSERT_EQ(Get_Season_Year(), nYear);
+        int nFreeAgent = Find_Cheapest_Free_Agent();
+        ASSERT_NE(nFreeAgent, NO_PLAYER);
+        int nMinimum = Get_League_Minimum_Salary(
+            Max_Int(0, Get_Player_Vital_Stat(FREE_AGENT_TEAM, nFreeAgent, VITAL_EXPERIENCE)));
+        EXPECT_LE(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nFreeAgent, VITAL_SALARY), nMinimum);
+        std::string stWithoutRoom;
+        for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+            if (Get_Cap_Room_After_Signing(nTeam, FREE_AGENT_TEAM, nFreeAgent) < 0)
+                stWithoutRoom += std::to_string(nTeam) + " ";
+        }
+        EXPECT_EQ(stWithoutRoom, "");
+        int nUser = Get_User_Team();
+        int nId = Get_Player_ID(FREE_AGENT_TEAM, nFreeAgent);
+        Test_Script_Dialog(IDD_CONTRACT_OFFER, [](HWND hDlg) {
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDC_OFFER_ACCEPT));
+        });
+        ASSERT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, nFreeAgent), 1);
+        Move_Player_To_Team(nUser, FREE_AGENT_TEAM, nFreeAgent);
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        EXPECT_EQ(nTeam, nUser);
+        EXPECT_EQ(Count_Shown_With_Caption("Salary Cap"), 0);
+        EXPECT_GE(Get_Universe_Stat(UNIVERSE_SALARY_CAP) / 1000,
+                  Get_Team_Financial_Stat(nUser, FIN_PAYROLL));
+    }
+}
+
 // Cancel after another season was loaded puts back the league of before, byte for byte.
 TEST_F(NewGameDialogTest, CancelPutsBackTheLeagueOfBefore) {
     Set_City_Stat(0, 1, 4321);  // an edit the universe file does not hold
@@ -130,7 +196,7 @@ TEST_F(NewGameDialogTest, CancelPutsBackTheLeagueOfBefore) {
     int nYearShown = 0;
     Test_Script_Dialog(IDD_NEW_GAME, [&nYearShown](HWND hDlg) {
         HWND hSeason = GetDlgItem(hDlg, IDC_NEW_GAME_SEASON);
-        int nRow = (int)SendMessageA(hSeason, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)"2021");
+        int nRow = (int)SendMessageA(hSeason, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "2021");
         EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, nRow));
         nYearShown = Get_Season_Year();
         EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));

@@ -1,6 +1,6 @@
 // The universe tool's report of the league in memory: ages, experience, ratings by depth, the
-// league's rating means against their targets, payrolls, contract lengths and the best season
-// lines the players keep.
+// league's rating means against their targets, payrolls and cap room, contract lengths, the best
+// season lines the players keep and the league figures of the season played before it.
 #include "tools/universe_tool/league_report.h"
 
 #include <stdarg.h>
@@ -14,6 +14,7 @@
 #include "database/database.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
+#include "tools/universe_tool/season_figures.h"
 
 #define LONGEST_CONTRACT 6
 #define VETERAN_AGE 30
@@ -42,15 +43,6 @@ struct TOP_LINE {
     int nYear;
     std::string stName;
 };
-
-void Add_Text(std::string& stReport, const char* szFormat, ...) {
-    char szLine[512];
-    va_list args;
-    va_start(args, szFormat);
-    vsnprintf(szLine, sizeof(szLine), szFormat, args);
-    va_end(args);
-    stReport += szLine;
-}
 
 int Get_Position_Side(int nPosition) {
     if (nPosition == POS_K || nPosition == POS_P)
@@ -84,14 +76,16 @@ void Report_Ages(std::string& stReport) {
     int nAgeSum = 0;
     for (int nAge : anAges)
         nAgeSum += nAge;
-    Add_Text(stReport, "Players: %d on the rosters\n", (int)anAges.size());
-    Add_Text(stReport,
-             "Ages: median %.1f, mean %.1f, %d%% aged %d or more, oldest %d; kickers and punters "
-             "%.1f\n",
-             Get_Median(anAges), (double)nAgeSum / nPlayers, 100 * nVeterans / nPlayers,
-             VETERAN_AGE, nOldest, (double)nKickingAges / Max_Int(1, nKickers));
-    Add_Text(stReport, "Experience: mean %.1f seasons\n", (double)nExperience / nPlayers);
-    Add_Text(stReport, "Hall of Fame: %d members\n", Count_Players(HALL_OF_FAME_TEAM, ALL_ROSTERS));
+    Add_Report_Text(stReport, "Players: %d on the rosters\n", (int)anAges.size());
+    Add_Report_Text(
+        stReport,
+        "Ages: median %.1f, mean %.1f, %d%% aged %d or more, oldest %d; kickers and punters "
+        "%.1f\n",
+        Get_Median(anAges), (double)nAgeSum / nPlayers, 100 * nVeterans / nPlayers, VETERAN_AGE,
+        nOldest, (double)nKickingAges / Max_Int(1, nKickers));
+    Add_Report_Text(stReport, "Experience: mean %.1f seasons\n", (double)nExperience / nPlayers);
+    Add_Report_Text(stReport, "Hall of Fame: %d members\n",
+                    Count_Players(HALL_OF_FAME_TEAM, ALL_ROSTERS));
 }
 
 void Report_Depth_Ratings(std::string& stReport) {
@@ -113,21 +107,21 @@ void Report_Depth_Ratings(std::string& stReport) {
             }
         }
     }
-    Add_Text(stReport, "Overall by depth: starters %.1f, first backups %.1f, deeper %.1f\n",
-             afSums[0] / Max_Int(1, anCounts[0]), afSums[1] / Max_Int(1, anCounts[1]),
-             afSums[2] / Max_Int(1, anCounts[2]));
+    Add_Report_Text(stReport, "Overall by depth: starters %.1f, first backups %.1f, deeper %.1f\n",
+                    afSums[0] / Max_Int(1, anCounts[0]), afSums[1] / Max_Int(1, anCounts[1]),
+                    afSums[2] / Max_Int(1, anCounts[2]));
 }
 
 // Each rating the normalisation moves: the mean and spread of the players it counts, beside the
 // targets it moves them to.
 void Report_Rating_Means(std::string& stReport) {
-    Add_Text(stReport, "Rating means and spreads (targets):\n");
+    Add_Report_Text(stReport, "Rating means and spreads (targets):\n");
     for (int nRating = RATING_ACCURACY; nRating < RATING_COUNT; nRating++) {
         char szName[64];
         Get_Rating_Name(nRating, szName, sizeof(szName));
-        Add_Text(stReport, "  %-16s mean %5.1f (%4.1f), spread %5.2f (%5.2f)\n", szName,
-                 Get_Rating_Mean(nRating), Get_Rating_Target_Mean(nRating),
-                 Get_Rating_Spread(nRating), Get_Rating_Target_Spread(nRating));
+        Add_Report_Text(stReport, "  %-16s mean %5.1f (%4.1f), spread %5.2f (%5.2f)\n", szName,
+                        Get_Rating_Mean(nRating), Get_Rating_Target_Mean(nRating),
+                        Get_Rating_Spread(nRating), Get_Rating_Target_Spread(nRating));
     }
 }
 
@@ -144,12 +138,14 @@ void Report_Payrolls(std::string& stReport) {
     double fCap = Get_Universe_Stat(UNIVERSE_SALARY_CAP) / 1e6;
     auto payrolls = std::minmax_element(anPayrolls.begin(), anPayrolls.end());
     auto rosters = std::minmax_element(anRosters.begin(), anRosters.end());
-    Add_Text(stReport,
-             "Payrolls: lowest %.1fM, median %.1fM, highest %.1fM against a cap of %.1fM (least "
-             "room %.1fM)\n",
-             *payrolls.first / 1e3, Get_Median(anPayrolls) / 1e3, *payrolls.second / 1e3, fCap,
-             fCap - *payrolls.second / 1e3);
-    Add_Text(stReport, "Rosters: %d to %d players\n", *rosters.first, *rosters.second);
+    double fMedian = Get_Median(anPayrolls) / 1e3;
+    Add_Report_Text(
+        stReport,
+        "Payrolls: lowest %.1fM, median %.1fM, highest %.1fM against a cap of %.1fM (least "
+        "room %.1fM, median room %.1fM)\n",
+        *payrolls.first / 1e3, fMedian, *payrolls.second / 1e3, fCap, fCap - *payrolls.second / 1e3,
+        fCap - fMedian);
+    Add_Report_Text(stReport, "Rosters: %d to %d players\n", *rosters.first, *rosters.second);
 }
 
 // The cap share of the best quarterbacks by overall rating.
@@ -164,10 +160,10 @@ void Report_Quarterback_Pay(std::string& stReport) {
     if (nCap <= 0)
         return;
     std::sort(quarterbacks.rbegin(), quarterbacks.rend());
-    Add_Text(stReport, "Best quarterbacks' cap shares:");
+    Add_Report_Text(stReport, "Best quarterbacks' cap shares:");
     for (size_t n = 0; n < quarterbacks.size() && n < TOP_LINES; n++)
-        Add_Text(stReport, " %.1f%%", 100.0 * quarterbacks[n].second * 1000 / nCap);
-    Add_Text(stReport, "\n");
+        Add_Report_Text(stReport, " %.1f%%", 100.0 * quarterbacks[n].second * 1000 / nCap);
+    Add_Report_Text(stReport, "\n");
 }
 
 void Report_Contracts(std::string& stReport) {
@@ -176,11 +172,11 @@ void Report_Contracts(std::string& stReport) {
         int nYears = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT);
         anLengths[Clamp(nYears, 0, LONGEST_CONTRACT + 1)]++;
     });
-    Add_Text(stReport, "Contract years left:");
+    Add_Report_Text(stReport, "Contract years left:");
     for (int nYears = 0; nYears <= LONGEST_CONTRACT + 1; nYears++)
-        Add_Text(stReport, " %d%s: %d", nYears, nYears > LONGEST_CONTRACT ? "+" : "",
-                 anLengths[nYears]);
-    Add_Text(stReport, "\n");
+        Add_Report_Text(stReport, " %d%s: %d", nYears, nYears > LONGEST_CONTRACT ? "+" : "",
+                        anLengths[nYears]);
+    Add_Report_Text(stReport, "\n");
 }
 
 // The best league seasons of the category among the lines of every kept player.
@@ -212,19 +208,28 @@ std::vector<TOP_LINE> Find_Top_Lines(const SEASON_CATEGORY& category) {
 
 void Report_Top_Lines(std::string& stReport) {
     for (const SEASON_CATEGORY& category : kCategories) {
-        Add_Text(stReport, "Most %s in a season:", category.szName);
+        Add_Report_Text(stReport, "Most %s in a season:", category.szName);
         for (const TOP_LINE& line : Find_Top_Lines(category))
-            Add_Text(stReport, " %s %d (%g),", line.stName.c_str(), line.nYear,
-                     (double)line.nValue / category.nDivisor);
+            Add_Report_Text(stReport, " %s %d (%g),", line.stName.c_str(), line.nYear,
+                            (double)line.nValue / category.nDivisor);
         stReport.back() = '\n';
     }
 }
 
 }  // namespace
 
-int Write_League_Report(const char* szPath) {
+void Add_Report_Text(std::string& stReport, const char* szFormat, ...) {
+    char szLine[512];
+    va_list args;
+    va_start(args, szFormat);
+    vsnprintf(szLine, sizeof(szLine), szFormat, args);
+    va_end(args);
+    stReport += szLine;
+}
+
+int Write_League_Report(const char* szPath, int bAppend) {
     std::string stReport;
-    Add_Text(stReport, "The league of %d\n", Get_Season_Year());
+    Add_Report_Text(stReport, "%sThe league of %d\n", bAppend ? "\n" : "", Get_Season_Year());
     Report_Ages(stReport);
     Report_Depth_Ratings(stReport);
     Report_Rating_Means(stReport);
@@ -232,8 +237,9 @@ int Write_League_Report(const char* szPath) {
     Report_Quarterback_Pay(stReport);
     Report_Contracts(stReport);
     Report_Top_Lines(stReport);
+    Report_Season_Figures(stReport, Get_Season_Year() - 1);
     fputs(stReport.c_str(), stdout);
-    FILE* pFile = Platform_Open_File(szPath, "wt");
+    FILE* pFile = Platform_Open_File(szPath, bAppend ? "at" : "wt");
     if (pFile == NULL) {
         fprintf(stderr, "universe_tool: could not write %s\n", szPath);
         return 0;

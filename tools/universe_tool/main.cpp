@@ -3,14 +3,19 @@
 // game's engine and season cycle, every team run by the computer, to the kickoff of 2019, saves
 // Databases/Universe-2019.dat as a new league whose first season is that one, plays on to 2021
 // and saves databases/universe-2021.dat with its draft pool. It runs in the installation folder,
-// reads Cities.txt, Input/ and names/ there and writes the files, and a report of the 2019
-// league, under the folder given as its argument (the installation folder when none is given).
-// The generator is seeded once with FIXED_RANDOM_SEED, so every machine builds the same bytes.
+// reads Cities.txt, Input/ and names/ there and writes the files, and a report of both leagues,
+// under the folder given as its argument (the installation folder when none is given); the files
+// the seasons write for a person (Output/, debug.txt) are removed again. The generator is seeded
+// once with FIXED_RANDOM_SEED, so every machine builds the same bytes.
 //
 //     universe_tool [output folder]
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "core/core.h"
 #include "database/database.h"
@@ -22,6 +27,7 @@
 #include "setup/setup.h"
 #include "tools/tools.h"
 #include "tools/universe_tool/league_report.h"
+#include "tools/universe_tool/season_figures.h"
 
 #define PATH_SIZE 1024
 #define DEFAULT_UNIVERSE_YEAR 2019
@@ -30,6 +36,9 @@
 #define REPORT_FILE_NAME "Databases/universe-report.txt"
 #define DEFAULT_SKIN "earth"
 #define CAP_MOVE_ROUNDS 5
+#define HIGHEST_PAYROLL_PERCENT 95  // of a new league's cap: every team has room to sign and renew
+#define OUTPUT_FOLDER "Output"
+#define DEBUG_LOG_FILE "debug.txt"
 #define ROOKIE_AGE 22
 
 // Starters of each position in a depth chart, QB .. P.
@@ -219,6 +228,9 @@ static int Save_Universe(const char* szPath, int bFillDraftPool) {
     Normalize_Player_Ratings();
     Reset_All_Playbooks();
     Set_Computer_Run_Pass_Balance();
+    // The seasons played signed contracts under earlier caps, which may stand above this one.
+    Scale_League_Payrolls_Under((int)Round_Div(
+        (int64_t)Get_Universe_Stat(UNIVERSE_SALARY_CAP) * HIGHEST_PAYROLL_PERCENT, 100));
     Release_Teams_To_Cap();
     int nDropped = Rebase_League_To_Current_Season();
     if (bFillDraftPool)
@@ -236,6 +248,37 @@ static int Save_Universe(const char* szPath, int bFillDraftPool) {
         "before it were cleared\n",
         szPath, Get_Season_Year(), Count_Active_Teams(), Get_File_Size(szPath), nDropped);
     return 1;
+}
+
+// The files of the installation folder that the seasons played write for a person (the draft's
+// lists, the debug log): what was there before the tool ran is kept, anything new is removed.
+static std::set<std::string> List_Player_Files(void) {
+    // The season's text reports and the draft's lists; another program's files in the folder
+    // (a test's export running beside the tool) are left alone.
+    static const char* const kSeasonFilePrefixes[] = {"Awards", "Money-", "Stndng",
+                                                      "College-Draft-"};
+    std::set<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(OUTPUT_FOLDER, error)) {
+        std::string stName = entry.path().filename().string();
+        for (const char* szPrefix : kSeasonFilePrefixes) {
+            if (stName.rfind(szPrefix, 0) == 0)
+                files.insert(entry.path().string());
+        }
+    }
+    if (std::filesystem::exists(DEBUG_LOG_FILE, error))
+        files.insert(DEBUG_LOG_FILE);
+    return files;
+}
+
+static void Remove_New_Player_Files(const std::set<std::string>& before, int bOutputExisted) {
+    std::error_code error;
+    for (const std::string& stFile : List_Player_Files()) {
+        if (!before.count(stFile) && !std::filesystem::remove(stFile, error))
+            fprintf(stderr, "universe_tool: could not remove %s\n", stFile.c_str());
+    }
+    if (!bOutputExisted && std::filesystem::is_empty(OUTPUT_FOLDER, error))
+        std::filesystem::remove(OUTPUT_FOLDER, error);
 }
 
 // ---- the program --------------------------------------------------------------------------------
@@ -263,16 +306,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     double fStart = Get_Seconds();
-    Install_Report_Writers();
+    std::error_code error;
+    int bOutputExisted = std::filesystem::exists(OUTPUT_FOLDER, error);
+    std::set<std::string> playerFiles = List_Player_Files();
+    Install_Season_Figures_Counter();
     Seed_Random(FIXED_RANDOM_SEED);
     Set_Game_Texts_Kept(0);  // no box score or recap for the games of the past
-    if (!Build_First_League(FIRST_PLAYED_YEAR))
-        return 1;
-    Start_Season(0);
-    if (!Play_Seasons_To(DEFAULT_UNIVERSE_YEAR) || !Save_Universe(szDefaultFile, 0) ||
-        !Write_League_Report(szReportFile))
-        return 1;
-    if (!Play_Seasons_To(NEW_GAME_UNIVERSE_YEAR) || !Save_Universe(szNewGameFile, 1))
+    int bBuilt = Build_First_League(FIRST_PLAYED_YEAR);
+    if (bBuilt) {
+        Start_Season(0);
+        bBuilt = Play_Seasons_To(DEFAULT_UNIVERSE_YEAR) && Save_Universe(szDefaultFile, 0) &&
+                 Write_League_Report(szReportFile, 0) && Play_Seasons_To(NEW_GAME_UNIVERSE_YEAR) &&
+                 Save_Universe(szNewGameFile, 1) && Write_League_Report(szReportFile, 1);
+    }
+    Remove_New_Player_Files(playerFiles, bOutputExisted);
+    if (!bBuilt)
         return 1;
     printf("universe_tool: %d seasons played from %d in %.2f s\n",
            NEW_GAME_UNIVERSE_YEAR - FIRST_PLAYED_YEAR, FIRST_PLAYED_YEAR, Get_Seconds() - fStart);
