@@ -27,9 +27,10 @@
 namespace {
 
 const char* const kDesktopOpener = "xdg-open";
-// How long ShellExecuteA waits for the opener's verdict before it lets it go on alone (an opener
-// that runs a browser in the foreground gives it only when the browser closes).
-const DWORD kQuickVerdictMs = 1000;
+// How long ShellExecuteA waits for the opener's verdict before it lets it go on alone: long
+// enough for an opener that finds nothing to open with to say so, so that its box comes at once;
+// an opener that runs a browser in the foreground gives its verdict only when the browser closes.
+const DWORD kQuickVerdictMs = 5000;
 // How often a verdict still to come is looked for, and for how long.
 const UINT kPollMs = 100;
 const DWORD kLateVerdictMs = 60000;
