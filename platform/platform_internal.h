@@ -70,7 +70,14 @@ void Window_User_Move(HWND hWnd, int x, int y);
 // Mouse input at a point on the screen over a host window: the menus first, then the capture
 // window or the window under the point (child windows hit-tested from the top down), which gets
 // WM_SETCURSOR on a move and the message, posted, with client coordinates.
+// A left press on a window's frame or caption (WM_NCHITTEST other than HTCLIENT) posts
+// WM_NCLBUTTONDOWN and keeps the mouse until the release, which posts WM_NCLBUTTONUP; a press and
+// release both on the caption's close box post WM_SYSCOMMAND SC_CLOSE.
 void Input_Mouse(HWND hHost, UINT uMsg, POINT ptScreen, WPARAM wKeys);
+// The wheel turned by nDelta (WHEEL_DELTA a notch, above 0 away from the user) with the pointer
+// at a point over a host window: WM_MOUSEWHEEL (screen coordinates) posted to the capture window
+// or the window under the pointer when it takes input.
+void Input_Wheel(HWND hHost, POINT ptScreen, int nDelta);
 // A key going down or up: the key state, the menus, then WM_KEYDOWN / WM_KEYUP (WM_SYSKEY* with
 // Alt or F10) posted to the focus window (the active window when nothing has the focus).
 // hTarget, when not null, takes the key instead of the focus.
@@ -327,9 +334,11 @@ void Backend_Present_All(void);
 // Headless scripts and transcript (backend/headless/scripts.cpp).
 void Script_Reset(void);
 
-// ---- sounds and the shell (services/sound.cpp, services/shell_open.cpp, backend/sdl/sdl_audio.cpp)
-// Back to no sound asked for and no shell call recorded.
+// ---- sounds and the shell (services/sound.cpp, services/shell_execute.cpp, backend/sdl/sdl_audio.cpp)
+// Back to no sound asked for.
 void Sound_Reset(void);
+// Back to the desktop's opener and its wait (services/shell_execute.cpp).
+void Shell_Execute_Reset(void);
 // The SDL backend's audio: the device opens on first use and closes at exit (or when the backend
 // closes). Play cuts off the sound playing; false when the file or the device fails.
 bool Sdl_Audio_Play(const char* szPath, bool bWait);

@@ -95,6 +95,10 @@ struct TEST_SHELL_OPEN {
 };
 const std::vector<TEST_SHELL_OPEN>& Test_Get_Shell_Opens();
 void Test_Clear_Shell_Opens();
+// A program started as the desktop's opener (with the target as its one argument) in place of
+// xdg-open, headless too; ShellExecuteA waits nMilliseconds for its verdict, and a later one is
+// looked for by a timer. Test_Reset_Platform goes back to keeping requests.
+void Test_Set_Shell_Opener(const std::string& stProgram, DWORD nMilliseconds);
 
 // Strict mode: a box or dialog with no script calls the handler (tests install one that fails).
 // Without strict mode, an unscripted box takes its default button and a dialog ends IDCANCEL.
@@ -131,6 +135,9 @@ void Test_Pump_Messages();
 // coordinates goes to the menus first, then to the capture window or the window under the point;
 // wKeys holds the MK_* flags.
 void Test_Send_Mouse(HWND hWnd, UINT uMsg, int x, int y, WPARAM wKeys);
+// The wheel turned by nDelta (WHEEL_DELTA a notch, above 0 away from the user) with the pointer
+// at (x, y) in hWnd's client coordinates, as the backend delivers it, then dispatched.
+void Test_Send_Wheel(HWND hWnd, int x, int y, int nDelta);
 // A key pressed and released with the modifiers held: WM_KEYDOWN (WM_SYSKEYDOWN with Alt), the
 // character TranslateMessage gives, WM_KEYUP. hTarget null: the focus window takes it.
 void Test_Send_Key(HWND hTarget, UINT uVirtualKey, bool bAlt = false, bool bCtrl = false,

@@ -56,6 +56,20 @@
 #ifndef HTBOTTOMRIGHT
 #define HTBOTTOMRIGHT 17
 #endif
+#ifndef HTCLOSE
+#define HTMENU 5
+#define HTBORDER 18
+#define HTCLOSE 20
+#endif
+
+// Mouse messages over the frame, caption and menu bar (lParam: screen coordinates; wParam: the
+// WM_NCHITTEST answer); each lies WM_MOUSEMOVE - WM_NCMOUSEMOVE below its client message.
+#ifndef WM_NCMOUSEMOVE
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#endif
 
 // Styles shared by the dialog manager: the first control of a group, and a tab stop.
 #ifndef WS_GROUP

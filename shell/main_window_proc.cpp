@@ -85,6 +85,15 @@ LRESULT Main_Window_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         gSizingInProgress = 1;
         Clamp_Main_Window_Sizing((RECT*)lParam, (int)wParam);
         return 1;
+    case WM_GETMINMAXINFO: {
+        // The desktop's drag then stops at the minimum that WM_SIZING keeps.
+        MINMAXINFO* pInfo = (MINMAXINFO*)lParam;
+        int nWidth, nHeight;
+        Get_Main_Window_Min_Size(&nWidth, &nHeight);
+        pInfo->ptMinTrackSize.x = nWidth;
+        pInfo->ptMinTrackSize.y = nHeight;
+        return 0;
+    }
     case WM_ENTERSIZEMOVE:
         gSizingInProgress = 1;
         Hide_Bars();

@@ -17,6 +17,7 @@ const size_t kLargestLimit = 0x7FFFFFFE;
 // Space between the border and the text.
 const int kMarginX = 2;
 const int kMarginY = 1;
+const int kWheelLines = 3;  // lines a notch of the wheel scrolls
 
 // One line as shown: the text from nStart up to nEnd, then its line break (if any) up to nNext.
 struct EDIT_LINE {
@@ -809,6 +810,10 @@ LRESULT Edit_Window_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         if (!Is_Read_Only(hWnd)) Replace_Selection(hWnd, std::string(), false);
         return 0;
     case WM_VSCROLL: return Scroll_Message(hWnd, LOWORD(wParam));
+    case WM_MOUSEWHEEL:
+        if (!Is_Multi_Line(hWnd)) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+        Scroll_Lines(hWnd, -kWheelLines * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+        return 0;
     case EM_GETSEL: return Get_Sel(hWnd, wParam, lParam);
     case EM_SETSEL: Set_Sel(hWnd, wParam, lParam); return 0;
     case EM_REPLACESEL: {

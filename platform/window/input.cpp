@@ -1,5 +1,6 @@
 // Mouse and keyboard input as a backend (or a test) delivers it: the menus see it first, then the
-// mouse goes to the capture window or the window under the pointer and keys go to the focus. The
+// mouse goes to the frame of the window under the pointer, to the capture window or to the window
+// under the pointer, the wheel to the window under the pointer, and keys go to the focus. The
 // messages are posted, as real input is. Also the mouse capture and the keys' state.
 #include "window_data.h"
 
@@ -10,6 +11,13 @@ namespace {
 HWND gCapture = nullptr;
 BYTE gKeyState[256];  // bit 0x80: down; bit 0x01: toggled by each press
 POINT gCursorPos = {0, 0};
+
+// A left press on a window's frame or caption, which keeps the mouse until the button goes up.
+struct NONCLIENT_PRESS {
+    HWND hWnd;
+    LRESULT nHit;
+};
+NONCLIENT_PRESS gNonclientPress = {nullptr, HTNOWHERE};
 
 bool Key_Down(int nVirtualKey) { return (gKeyState[nVirtualKey & 0xFF] & 0x80) != 0; }
 
@@ -43,6 +51,59 @@ UINT Click_Message(HWND hWnd, UINT uMsg) {
     bool bDouble = uMsg == WM_LBUTTONDBLCLK || uMsg == WM_RBUTTONDBLCLK;
     if (!bDouble || (w && (w->uClassStyle & CS_DBLCLKS))) return uMsg;
     return uMsg == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+}
+
+LPARAM Screen_Param(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
+
+// What a point hits on a top-level window: HTCLIENT inside its client area, else its answer to
+// WM_NCHITTEST.
+LRESULT Hit_Test(HWND hTop, POINT ptScreen) {
+    POINT pt = ptScreen;
+    RECT rc;
+    if (ScreenToClient(hTop, &pt) && GetClientRect(hTop, &rc) && pt.x >= rc.left &&
+        pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom)
+        return HTCLIENT;
+    return SendMessageA(hTop, WM_NCHITTEST, 0, Screen_Param(ptScreen));
+}
+
+// The left button going up after a press on a frame: WM_NCLBUTTONUP, and when both the press and
+// the release were on the close box, WM_SYSCOMMAND SC_CLOSE.
+void Release_Nonclient_Press(POINT ptScreen) {
+    NONCLIENT_PRESS press = gNonclientPress;
+    gNonclientPress = {nullptr, HTNOWHERE};
+    if (!IsWindow(press.hWnd)) return;
+    LRESULT nHit = SendMessageA(press.hWnd, WM_NCHITTEST, 0, Screen_Param(ptScreen));
+    PostMessageA(press.hWnd, WM_NCLBUTTONUP, static_cast<WPARAM>(nHit), Screen_Param(ptScreen));
+    if (press.nHit == HTCLOSE && nHit == HTCLOSE)
+        PostMessageA(press.hWnd, WM_SYSCOMMAND, SC_CLOSE, Screen_Param(ptScreen));
+}
+
+// Mouse input on a top-level window's frame, caption or menu bar (outside the menus' own items),
+// and everything from a left press there up to its release; true when the frame took it.
+bool Nonclient_Mouse(HWND hTop, UINT uMsg, POINT ptScreen) {
+    if (gNonclientPress.hWnd) {
+        if (uMsg == WM_LBUTTONUP) Release_Nonclient_Press(ptScreen);
+        return true;
+    }
+    if (GetCapture()) return false;
+    LRESULT nHit = Hit_Test(hTop, ptScreen);
+    if (nHit == HTCLIENT) return false;
+    if (!Takes_Input(hTop)) return true;
+    switch (uMsg) {
+    case WM_MOUSEMOVE:
+        SendMessageA(hTop, WM_SETCURSOR, reinterpret_cast<WPARAM>(hTop),
+                     MAKELPARAM(static_cast<WORD>(nHit), uMsg));
+        PostMessageA(hTop, WM_NCMOUSEMOVE, static_cast<WPARAM>(nHit), Screen_Param(ptScreen));
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (GetActiveWindow() != hTop) SetActiveWindow(hTop);
+        gNonclientPress = {hTop, nHit};
+        PostMessageA(hTop, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHit), Screen_Param(ptScreen));
+        break;
+    default: break;  // the right button does nothing on a frame
+    }
+    return true;
 }
 
 }  // namespace
@@ -120,6 +181,7 @@ void Input_Reset(void) {
     gCapture = nullptr;
     memset(gKeyState, 0, sizeof(gKeyState));
     gCursorPos = {0, 0};
+    gNonclientPress = {nullptr, HTNOWHERE};
 }
 
 // ---- delivery -------------------------------------------------------------------------------------
@@ -131,6 +193,7 @@ void Input_Mouse(HWND hHost, UINT uMsg, POINT ptScreen, WPARAM wKeys) {
     RECT rcTop;
     GetWindowRect(hTop, &rcTop);
     if (Menu_Handle_Mouse(hTop, uMsg, ptScreen.x - rcTop.left, ptScreen.y - rcTop.top)) return;
+    if (Nonclient_Mouse(hTop, uMsg, ptScreen)) return;
 
     HWND hTarget = GetCapture();
     if (!hTarget) {
@@ -144,6 +207,19 @@ void Input_Mouse(HWND hHost, UINT uMsg, POINT ptScreen, WPARAM wKeys) {
                   uMsg == WM_RBUTTONDBLCLK;
     if (bPress && GetActiveWindow() != Window_Get_Top_Level(hTarget)) SetActiveWindow(hTarget);
     if (IsWindow(hTarget)) Post_At(hTarget, Click_Message(hTarget, uMsg), wKeys, ptScreen);
+}
+
+void Input_Wheel(HWND hHost, POINT ptScreen, int nDelta) {
+    gCursorPos = ptScreen;
+    HWND hTarget = GetCapture();
+    if (!hTarget) {
+        HWND hTop = Top_Level_At(hHost, ptScreen);
+        if (!IsWindow(hTop)) return;
+        hTarget = Window_Child_At(hTop, ptScreen);
+    }
+    if (!IsWindow(hTarget) || !Takes_Input(hTarget)) return;
+    WPARAM wParam = MAKEWPARAM(static_cast<WORD>(Input_Modifier_Flags()), static_cast<WORD>(nDelta));
+    PostMessageA(hTarget, WM_MOUSEWHEEL, wParam, Screen_Param(ptScreen));
 }
 
 void Input_Key(HWND hTarget, UINT uVirtualKey, bool bDown) {

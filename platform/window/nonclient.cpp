@@ -1,6 +1,7 @@
 // The non-client area the layer draws itself (every window headless, dialogs and popups inside
 // the SDL window): a classic raised frame or a plain border, the caption bar in the active or
-// inactive caption colour with the title and a close box, and the sunken client edge.
+// inactive caption colour with the title and a close box, and the sunken client edge; and what
+// a point on it hits (WM_NCHITTEST).
 #include "window_data.h"
 
 namespace {
@@ -21,13 +22,37 @@ void Fill_Band(HDC hdc, RECT rc, int n, HBRUSH hBrush) {
     }
 }
 
+// The frame's width, without the edges inside it.
+int Frame_Width(const WINDOW_DATA* w) {
+    DWORD dwFrameExStyle = w->dwExStyle & ~static_cast<DWORD>(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    return Window_Nonclient_Insets(w->dwStyle, dwFrameExStyle, 0).left;
+}
+
+// The caption bar in the window's own coordinates; empty without a caption.
+RECT Caption_Rect(const WINDOW_DATA* w) {
+    if ((w->dwStyle & WS_CAPTION) != WS_CAPTION) return {0, 0, 0, 0};
+    int nFrame = Frame_Width(w);
+    int nWidth = w->rcWindow.right - w->rcWindow.left;
+    return {nFrame, nFrame, nWidth - nFrame, nFrame + METRIC_CAPTION};
+}
+
+// The close box at the caption's right end; empty without a window menu.
+RECT Close_Box_Rect(const WINDOW_DATA* w) {
+    RECT rc = Caption_Rect(w);
+    if (rc.right <= rc.left || !(w->dwStyle & WS_SYSMENU)) return {0, 0, 0, 0};
+    int nTop = rc.top + (rc.bottom - rc.top - kCaptionButtonHeight) / 2;
+    return {rc.right - 2 - kCaptionButtonWidth, nTop, rc.right - 2, nTop + kCaptionButtonHeight};
+}
+
+bool Contains(const RECT& rc, POINT pt) {
+    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+}
+
 void Draw_Caption(HDC hdc, const WINDOW_DATA* w, RECT rc) {
     bool bActive = GetActiveWindow() == w->hWnd;
     FillRect(hdc, &rc, GetSysColorBrush(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-    if (w->dwStyle & WS_SYSMENU) {
-        int nTop = rc.top + (rc.bottom - rc.top - kCaptionButtonHeight) / 2;
-        RECT rcClose = {rc.right - 2 - kCaptionButtonWidth, nTop, rc.right - 2,
-                        nTop + kCaptionButtonHeight};
+    RECT rcClose = Close_Box_Rect(w);
+    if (rcClose.right > rcClose.left) {
         DrawFrameControl(hdc, &rcClose, DFC_CAPTION, DFCS_CAPTIONCLOSE);
         rc.right = rcClose.left;
     }
@@ -61,9 +86,7 @@ void Window_Draw_Nonclient(HWND hWnd) {
     HDC hdc = GetWindowDC(hWnd);
     if (!hdc) return;
     RECT rc = {0, 0, w->rcWindow.right - w->rcWindow.left, w->rcWindow.bottom - w->rcWindow.top};
-    // The frame alone, without the edges inside it.
-    DWORD dwFrameExStyle = w->dwExStyle & ~static_cast<DWORD>(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
-    int nFrame = Window_Nonclient_Insets(w->dwStyle, dwFrameExStyle, 0).left;
+    int nFrame = Frame_Width(w);
     if (nFrame == METRIC_BORDER) {
         FrameRect(hdc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
     } else if (nFrame > 0) {
@@ -71,8 +94,7 @@ void Window_Draw_Nonclient(HWND hWnd) {
         DrawEdge(hdc, &rcInner, EDGE_RAISED, BF_RECT | BF_ADJUST);
         Fill_Band(hdc, rcInner, nFrame - 2, GetSysColorBrush(COLOR_BTNFACE));
     }
-    if ((w->dwStyle & WS_CAPTION) == WS_CAPTION)
-        Draw_Caption(hdc, w, {nFrame, nFrame, rc.right - nFrame, nFrame + METRIC_CAPTION});
+    if ((w->dwStyle & WS_CAPTION) == WS_CAPTION) Draw_Caption(hdc, w, Caption_Rect(w));
     if (w->dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) {
         RECT rcClient = Window_Client_In_Surface(hWnd);
         RECT rcFrame = Window_Frame_In_Surface(hWnd);
@@ -85,4 +107,24 @@ void Window_Draw_Nonclient(HWND hWnd) {
     }
     ReleaseDC(hWnd, hdc);
     Menu_Paint(hWnd);  // the menu bar sits inside the frame
+}
+
+LRESULT Window_Hit_Test(HWND hWnd, POINT ptScreen) {
+    WINDOW_DATA* w = Window_Find(hWnd);
+    if (!w) return HTNOWHERE;
+    RECT rcFrame;
+    GetWindowRect(hWnd, &rcFrame);
+    POINT pt = {ptScreen.x - rcFrame.left, ptScreen.y - rcFrame.top};
+    RECT rcWhole = {0, 0, rcFrame.right - rcFrame.left, rcFrame.bottom - rcFrame.top};
+    if (!Contains(rcWhole, pt)) return HTNOWHERE;
+    POINT ptClient = ptScreen;
+    RECT rcClient;
+    if (ScreenToClient(hWnd, &ptClient) && GetClientRect(hWnd, &rcClient) &&
+        Contains(rcClient, ptClient))
+        return HTCLIENT;
+    if (Contains(Close_Box_Rect(w), pt)) return HTCLOSE;
+    if (Contains(Caption_Rect(w), pt)) return HTCAPTION;
+    int nBar = Menu_Bar_Height(hWnd);
+    if (nBar > 0 && ptClient.y < 0 && ptClient.y >= -nBar) return HTMENU;
+    return HTBORDER;
 }

@@ -68,3 +68,6 @@ void Window_Place_In_Order(HWND hWnd, HWND hInsertAfter);
 void Window_Paint_Frame_If_Needed(HWND hWnd);
 // DefWindowProcA's WM_NCPAINT: the classic frame, caption bar with the title and client edge.
 void Window_Draw_Nonclient(HWND hWnd);
+// DefWindowProcA's WM_NCHITTEST: HTCLIENT, HTCLOSE (the caption's close box), HTCAPTION, HTMENU,
+// HTBORDER over the rest of the frame, HTNOWHERE outside the window.
+LRESULT Window_Hit_Test(HWND hWnd, POINT ptScreen);

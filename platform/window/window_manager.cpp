@@ -258,6 +258,15 @@ LRESULT DefWindowProcA(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->stText.size());
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    case WM_NCHITTEST:
+        return Window_Hit_Test(hWnd, {static_cast<short>(LOWORD(lParam)),
+                                      static_cast<short>(HIWORD(lParam))});
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_MOUSEWHEEL:
+        // A window that does not scroll hands the wheel on to its parent.
+        return Window_Is_Child(w) ? SendMessageA(w->hParent, uMsg, wParam, lParam) : 0;
     case WM_PAINT:
         Window_Paint_Frame_If_Needed(hWnd);
         return Gdi_Default_Paint(hWnd, uMsg, wParam, lParam);

@@ -169,6 +169,22 @@ TEST_F(ComboDropDownTest, DroppedListShowsTheRowsBelowTheField) {
     EXPECT_EQ(p.At(p.nWidth - 25, nRow / 2), Rgb_Of(GetSysColor(COLOR_WINDOW)));
 }
 
+TEST_F(ComboDropDownTest, TheWheelScrollsTheDroppedListOnly) {
+    for (int n = 0; n < 30; n++)
+        Add_Strings(hCombo, CB_ADDSTRING, {"Reserve " + std::to_string(n)});
+    const POINT ptField = {20, 5};
+    Test_Send_Wheel(hCombo, ptField.x, ptField.y, -WHEEL_DELTA);  // closed: nothing moves
+    EXPECT_EQ(Selection(), 1);
+    Click_Combo();
+    ASSERT_TRUE(Dropped());
+    const int nTop = static_cast<int>(SendMessageA(hCombo, CB_GETTOPINDEX, 0, 0));
+    const POINT ptRow = Row_Point(2);
+    Test_Send_Wheel(hCombo, ptRow.x, ptRow.y, -WHEEL_DELTA);
+    EXPECT_EQ(SendMessageA(hCombo, CB_GETTOPINDEX, 0, 0), nTop + 3);
+    EXPECT_TRUE(Dropped());
+    EXPECT_EQ(Selection(), 1);
+}
+
 TEST_F(ComboDropDownTest, DroppedListTakesItsColoursFromTheComboBoxsParent) {
     Answers().hListBrush = CreateSolidBrush(RGB(90, 0, 0));
     Click_Combo();

@@ -248,6 +248,16 @@ TEST_F(ControlEditTest, MultiLineLinesEnterWrappingAndScrolling) {
     EXPECT_EQ(SendMessageA(hSingle, EM_GETLINECOUNT, 0, 0), 1);
 }
 
+TEST_F(ControlEditTest, TheWheelScrollsAMultiLineBoxThreeLinesANotch) {
+    HWND h = Edit(ES_MULTILINE | WS_VSCROLL, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10", 40);
+    Test_Send_Wheel(h, 20, 10, -WHEEL_DELTA);
+    EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 3);
+    Test_Send_Wheel(h, 20, 10, -2 * WHEEL_DELTA);
+    EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 7);  // the tenth line at the bottom
+    Test_Send_Wheel(h, 20, 10, 5 * WHEEL_DELTA);
+    EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
 TEST_F(ControlEditTest, MousePlacesTheCaretAndDragSelects) {
     HWND h = Edit(ES_AUTOHSCROLL, "abcdef");
     SetFocus(nullptr);

@@ -1,5 +1,6 @@
-// Dialog windows: modal loops nested three deep, a modeless dialog beside a modal one, a template
-// naming its own window class, colours asked of the dialog procedure and DWLP_MSGRESULT answers.
+// Dialog windows: modal loops nested three deep, a modeless dialog beside a modal one, the
+// caption's close box, a template naming its own window class, colours asked of the dialog
+// procedure and DWLP_MSGRESULT answers.
 #include "dialog_test_controls.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -237,6 +238,30 @@ TEST_F(DialogWindowsTest, ColoursAndAnswersComeFromTheDialogProcedure) {
     ASSERT_GT(nWidth * nHeight, 0);
     EXPECT_EQ(aPixels[static_cast<size_t>(nHeight - 2) * nWidth + 2], 0xC80000u);
     DestroyWindow(hDlg);
+}
+
+// A click on the caption's close box, through the input path, is Cancel; not while Cancel is
+// disabled.
+TEST_F(DialogWindowsTest, TheCloseBoxCancelsUnlessCancelIsDisabled) {
+    for (bool bCancelEnabled : {true, false}) {
+        gWindowsLog = WINDOWS_LOG();
+        Test_Script_Dialog(IDD_TEST_KEYBOARD, [&](HWND hDlg) {
+            EnableWindow(GetDlgItem(hDlg, IDCANCEL), bCancelEnabled);
+            RECT rc;
+            GetWindowRect(hDlg, &rc);
+            POINT ptClient = {0, 0};
+            ClientToScreen(hDlg, &ptClient);
+            int nFrame = ptClient.x - rc.left;
+            // The close box's centre, in the dialog's client coordinates.
+            POINT pt = {rc.right - nFrame - 2 - 8, rc.top + nFrame + (ptClient.y - rc.top - nFrame) / 2};
+            ScreenToClient(hDlg, &pt);
+            Test_Send_Mouse(hDlg, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x, pt.y, 0);
+        });
+        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TEST_KEYBOARD), nullptr,
+                        Nesting_Dialog_Proc, 0);
+        EXPECT_EQ(gWindowsLog.aEnded.size(), bCancelEnabled ? 1u : 0u) << bCancelEnabled;
+    }
 }
 
 TEST_F(DialogWindowsTest, TemplatePositionIsFromTheOwnerOrCentredOnIt) {

@@ -1,5 +1,6 @@
 // Input as the backend delivers it: the mouse to the child window under the pointer or to the
-// capture window, WM_SETCURSOR with the class cursor, double clicks, keys with the characters
+// capture window, presses on the frame and the caption's close box, the wheel, WM_SETCURSOR with
+// the class cursor, double clicks, keys with the characters
 // TranslateMessage gives and the keys' state; the SDL key and text tables; the backend that
 // tests run on.
 #include "platform/backend/sdl/sdl_backend.h"
@@ -28,13 +29,17 @@ std::vector<INPUT_SEEN> gInput;
 bool Is_Input(UINT uMsg) {
     return (uMsg >= WM_KEYDOWN && uMsg <= WM_SYSCHAR) ||
            (uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK) || uMsg == WM_SETCURSOR ||
-           uMsg == WM_CAPTURECHANGED;
+           uMsg == WM_CAPTURECHANGED || (uMsg >= WM_NCMOUSEMOVE && uMsg <= WM_NCLBUTTONDBLCLK) ||
+           uMsg == WM_MOUSEWHEEL || uMsg == WM_CLOSE;
 }
+
+bool Is_Client_Mouse(UINT uMsg) { return uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK; }
 
 LRESULT Input_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (Is_Input(uMsg))
         gInput.push_back({hWnd, uMsg, wParam, static_cast<short>(LOWORD(lParam)),
                           static_cast<short>(HIWORD(lParam)), GetKeyState(VK_SHIFT) < 0});
+    if (uMsg == WM_CLOSE) return 0;  // kept open: the tests only see that it was asked
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
@@ -74,6 +79,27 @@ protected:
             if (s.uMsg != WM_SETCURSOR)
                 a.push_back(s);
         return a;
+    }
+
+    // A point on the screen in hTop's client coordinates, and back.
+    POINT Screen_Point(int x, int y) {
+        POINT pt = {x, y};
+        ClientToScreen(hTop, &pt);
+        return pt;
+    }
+    void Mouse_At(POINT ptScreen, UINT uMsg) {
+        ScreenToClient(hTop, &ptScreen);
+        Test_Send_Mouse(hTop, uMsg, ptScreen.x, ptScreen.y, 0);
+    }
+    // The caption's middle row on the screen: its close box's centre as the classic caption lays
+    // it out (16 x 14, 2 pixels in from the caption's right end) or its middle.
+    POINT Caption_Point(bool bCloseBox) {
+        RECT rc;
+        GetWindowRect(hTop, &rc);
+        POINT ptClient = Screen_Point(0, 0);
+        int nFrame = ptClient.x - rc.left;
+        int y = rc.top + nFrame + (ptClient.y - rc.top - nFrame) / 2;
+        return {bCloseBox ? rc.right - nFrame - 2 - 8 : (rc.left + rc.right) / 2, y};
     }
 
     HWND hTop = nullptr, hLeft = nullptr, hRight = nullptr, hInner = nullptr;
@@ -120,6 +146,90 @@ TEST_F(InputTest, MouseGoesToTheDeepestVisibleEnabledChild) {
     gInput.clear();
     Test_Send_Mouse(hTop, WM_LBUTTONDOWN, 150, 200, 0);
     EXPECT_TRUE(Input_Only().empty());
+}
+
+TEST_F(InputTest, FramePointsAreHitTested) {
+    RECT rc;
+    GetWindowRect(hTop, &rc);
+    const std::pair<POINT, LRESULT> kHits[] = {
+        {Screen_Point(150, 200), HTCLIENT},
+        {Caption_Point(true), HTCLOSE},
+        {Caption_Point(false), HTCAPTION},
+        {{rc.left + 1, (rc.top + rc.bottom) / 2}, HTBORDER},
+        {{rc.right, rc.bottom}, HTNOWHERE},
+    };
+    for (const auto& h : kHits)
+        EXPECT_EQ(SendMessageA(hTop, WM_NCHITTEST, 0, MAKELPARAM(h.first.x, h.first.y)), h.second)
+            << h.first.x << "," << h.first.y;
+}
+
+// Only a press and a release both on the close box close the window; the frame keeps the mouse
+// from its press to its release, so no client window sees any of it.
+TEST_F(InputTest, TheCloseBoxClosesWhenPressedAndReleasedOnIt) {
+    struct FRAME_CASE {
+        const char* szName;
+        POINT ptDown, ptUp;
+        LRESULT nDownHit;
+        bool bCloses;
+    };
+    const POINT ptClose = Caption_Point(true), ptCaption = Caption_Point(false);
+    const FRAME_CASE kCases[] = {
+        {"on the close box", ptClose, ptClose, HTCLOSE, true},
+        {"released on the caption", ptClose, ptCaption, HTCLOSE, false},
+        {"pressed on the caption", ptCaption, ptClose, HTCAPTION, false},
+        {"released over a child", ptClose, Screen_Point(35, 35), HTCLOSE, false},
+    };
+    for (const FRAME_CASE& c : kCases) {
+        gInput.clear();
+        Mouse_At(c.ptDown, WM_LBUTTONDOWN);
+        Mouse_At(c.ptUp, WM_LBUTTONUP);
+        ASSERT_FALSE(gInput.empty()) << c.szName;
+        EXPECT_EQ(gInput[0].uMsg, static_cast<UINT>(WM_NCLBUTTONDOWN)) << c.szName;
+        EXPECT_EQ(gInput[0].wParam, static_cast<WPARAM>(c.nDownHit)) << c.szName;
+        int nCloses = 0;
+        for (const INPUT_SEEN& seen : gInput) {
+            nCloses += seen.uMsg == WM_CLOSE && seen.hWnd == hTop;
+            EXPECT_FALSE(Is_Client_Mouse(seen.uMsg)) << c.szName;
+        }
+        EXPECT_EQ(nCloses, c.bCloses ? 1 : 0) << c.szName;
+    }
+    // After the release the client area takes clicks again.
+    gInput.clear();
+    Test_Send_Mouse(hTop, WM_LBUTTONDOWN, 150, 200, 0);
+    ASSERT_EQ(Input_Only().size(), 1u);
+    EXPECT_EQ(Input_Only()[0].uMsg, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+TEST_F(InputTest, TheWheelGoesToTheWindowUnderThePointerThenUpItsParents) {
+    auto Wheeled = []() {
+        std::vector<INPUT_SEEN> a;
+        for (const INPUT_SEEN& s : gInput)
+            if (s.uMsg == WM_MOUSEWHEEL) a.push_back(s);
+        return a;
+    };
+    gInput.clear();
+    Test_Send_Wheel(hTop, 35, 35, -WHEEL_DELTA);
+    std::vector<INPUT_SEEN> aSeen = Wheeled();
+    ASSERT_EQ(aSeen.size(), 3u);  // none of them scrolls: each hands it on
+    const HWND aChain[] = {hInner, hLeft, hTop};
+    const POINT ptScreen = Screen_Point(35, 35);
+    for (size_t n = 0; n < aSeen.size(); n++) {
+        EXPECT_EQ(aSeen[n].hWnd, aChain[n]);
+        EXPECT_EQ(static_cast<short>(HIWORD(aSeen[n].wParam)), -WHEEL_DELTA);
+        EXPECT_EQ(aSeen[n].x, ptScreen.x);  // screen coordinates
+        EXPECT_EQ(aSeen[n].y, ptScreen.y);
+    }
+    // The capture window takes it wherever the pointer is; a disabled window takes nothing.
+    SetCapture(hRight);
+    gInput.clear();
+    Test_Send_Wheel(hTop, 35, 35, WHEEL_DELTA);
+    ASSERT_FALSE(Wheeled().empty());
+    EXPECT_EQ(Wheeled()[0].hWnd, hRight);
+    ReleaseCapture();
+    EnableWindow(hTop, FALSE);
+    gInput.clear();
+    Test_Send_Wheel(hTop, 35, 35, WHEEL_DELTA);
+    EXPECT_TRUE(Wheeled().empty());
 }
 
 TEST_F(InputTest, OwnedPopupsTakeTheClicksOverThem) {

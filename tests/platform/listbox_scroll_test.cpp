@@ -125,9 +125,9 @@ TEST_F(ListBoxScrollTest, DraggingTheThumbScrollsInProportion) {
 
 TEST_F(ListBoxScrollTest, MouseWheelScrollsThreeRowsANotch) {
     Make(WS_VSCROLL, kRows);
-    Test_Send_Mouse(hList, WM_MOUSEWHEEL, 10, 10, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)));
+    Test_Send_Wheel(hList, 10, 10, -WHEEL_DELTA);
     EXPECT_EQ(Top(), 3);
-    Test_Send_Mouse(hList, WM_MOUSEWHEEL, 10, 10, MAKEWPARAM(0, WHEEL_DELTA));
+    Test_Send_Wheel(hList, 10, 10, WHEEL_DELTA);
     EXPECT_EQ(Top(), 0);
 }
 

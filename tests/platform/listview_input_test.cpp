@@ -182,7 +182,8 @@ TEST_F(ListViewTest, EnsureVisibleScrollsTheLeastNeeded) {
     EXPECT_EQ(SendMessageA(hList, LVM_GETTOPINDEX, 0, 0), 7);
     SendMessageA(hList, LVM_SCROLL, 0, -1000 * nRow);
     EXPECT_EQ(SendMessageA(hList, LVM_GETTOPINDEX, 0, 0), 0);
-    SendMessageA(hList, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    const RECT rcRow = Item_Rect(1);
+    Test_Send_Wheel(hList, rcRow.left + 5, (rcRow.top + rcRow.bottom) / 2, -WHEEL_DELTA);
     EXPECT_EQ(SendMessageA(hList, LVM_GETTOPINDEX, 0, 0), 3);
 }
 

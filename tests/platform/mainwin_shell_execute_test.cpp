@@ -1,9 +1,17 @@
 // ShellExecuteA headless: what is asked for is kept and nothing is started; paths that do not
-// exist and verbs the desktop does not know are errors.
+// exist and verbs the desktop does not know are errors. With an opener of the test's own: the
+// file handed to it, and a missing, failing or long-running opener.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/test_api.h"
 
@@ -62,6 +70,144 @@ TEST_F(MainwinShellExecuteTest, WorkingFolderInABufferTooSmallGivesTheSizeNeeded
     char szSmall[2] = {'x', 0};
     EXPECT_EQ(GetCurrentDirectoryA(sizeof(szSmall), szSmall), nLength + 1);
     EXPECT_EQ(szSmall[0], 'x');
+}
+
+}  // namespace
+
+// ---- the desktop's opener ------------------------------------------------------------------------
+
+namespace {
+
+// A folder of openers (shell scripts) and a file to open; removed with everything in it.
+class ShellOpenerTest : public ::testing::Test {
+protected:
+    std::string stFolder;
+    std::string stFile;
+
+    void SetUp() override {
+        Test_Reset_Platform();
+        char szTemplate[] = "/tmp/vanto-opener-XXXXXX";
+        ASSERT_NE(mkdtemp(szTemplate), nullptr);
+        stFolder = szTemplate;
+        stFile = stFolder + "/Box-19-001.htm";
+        Write(stFile, "<html></html>");
+    }
+    void TearDown() override {
+        Test_Reset_Platform();
+        std::string stRemove = "rm -rf '" + stFolder + "'";
+        EXPECT_EQ(system(stRemove.c_str()), 0);
+    }
+
+    static void Write(const std::string& stPath, const std::string& stText) {
+        FILE* pFile = fopen(stPath.c_str(), "w");
+        ASSERT_NE(pFile, nullptr);
+        fputs(stText.c_str(), pFile);
+        fclose(pFile);
+    }
+    // An opener running the shell lines given, with "$1" the target.
+    std::string Opener(const std::string& stName, const std::string& stLines) {
+        std::string stPath = stFolder + "/" + stName;
+        Write(stPath, "#!/bin/sh\n" + stLines + "\n");
+        chmod(stPath.c_str(), 0755);
+        return stPath;
+    }
+    int Open_File() {
+        return Shell_Result(ShellExecuteA(NULL, "open", stFile.c_str(), NULL, NULL, SW_SHOWNORMAL));
+    }
+    std::string Read(const std::string& stName) {
+        std::string stText;
+        if (FILE* pFile = fopen((stFolder + "/" + stName).c_str(), "r")) {
+            char szLine[512];
+            while (fgets(szLine, sizeof(szLine), pFile))
+                stText += szLine;
+            fclose(pFile);
+        }
+        return stText;
+    }
+    // The boxes shown, as caption and text.
+    static std::vector<TEST_SHOWN> Boxes() {
+        std::vector<TEST_SHOWN> a;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            if (shown.nKind == TEST_SHOWN_MESSAGE_BOX)
+                a.push_back(shown);
+        return a;
+    }
+};
+
+// Whether the process has ended (gone, or a zombie no one has reaped yet).
+bool Process_Ended(pid_t pid) {
+    char szPath[64];
+    snprintf(szPath, sizeof(szPath), "/proc/%d/stat", (int)pid);
+    FILE* pFile = fopen(szPath, "r");
+    if (!pFile)
+        return true;
+    char szStat[512] = "";
+    bool bRead = fgets(szStat, sizeof(szStat), pFile) != NULL;
+    fclose(pFile);
+    const char* pState = bRead ? strrchr(szStat, ')') : NULL;
+    return pState && (pState[2] == 'Z' || pState[2] == 'X');
+}
+
+// Waits up to five seconds for the process to end.
+bool Ends_Soon(pid_t pid) {
+    for (int n = 0; n < 500 && !Process_Ended(pid); n++)
+        usleep(10000);
+    return Process_Ended(pid);
+}
+
+TEST_F(ShellOpenerTest, AnOpenerThatTakesTheFileOpensIt) {
+    Test_Set_Shell_Opener(Opener("opener", "printf '%s' \"$1\" > \"$(dirname \"$1\")/target\""),
+                          5000);
+    EXPECT_GT(Open_File(), 32);
+    EXPECT_EQ(Read("target"), stFile);  // the whole path, once
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(Test_Get_Shell_Opens().empty());  // started, not kept
+}
+
+// A missing or failing opener is an error and a box names the file and where it is; what a
+// failing opener left starting is ended.
+TEST_F(ShellOpenerTest, AMissingOrFailingOpenerIsToldInABox) {
+    struct OPENER_CASE {
+        const char* szName;
+        std::string stOpener;
+        const char* szWhy;
+    };
+    const OPENER_CASE kCases[] = {
+        {"missing", stFolder + "/no-such-opener", "was not found"},
+        {"failing", Opener("failing", "sleep 30 &\necho $! > \"$(dirname \"$1\")/child\"\nexit 4"),
+         "failed"},
+    };
+    for (const OPENER_CASE& c : kCases) {
+        Test_Clear_Transcript();
+        Test_Set_Shell_Opener(c.stOpener, 5000);
+        EXPECT_EQ(Open_File(), SE_ERR_NOASSOC) << c.szName;
+        std::vector<TEST_SHOWN> aBoxes = Boxes();
+        ASSERT_EQ(aBoxes.size(), 1u) << c.szName;
+        EXPECT_EQ(aBoxes[0].stCaption, "Could Not Open");
+        EXPECT_NE(aBoxes[0].stText.find("\"Box-19-001.htm\" could not be opened"), std::string::npos)
+            << aBoxes[0].stText;
+        EXPECT_NE(aBoxes[0].stText.find(c.szWhy), std::string::npos) << aBoxes[0].stText;
+        EXPECT_NE(aBoxes[0].stText.find("It is at:\n" + stFile), std::string::npos)
+            << aBoxes[0].stText;
+    }
+    pid_t nChild = (pid_t)atoi(Read("child").c_str());
+    ASSERT_GT(nChild, 0);
+    EXPECT_TRUE(Ends_Soon(nChild));
+}
+
+// An opener still at work when the short wait ends is let go on; its failure, when it comes, is
+// told then.
+TEST_F(ShellOpenerTest, AnOpenerThatFailsLaterIsToldWhenItEnds) {
+    Test_Set_Shell_Opener(Opener("slow", "sleep 1\nexit 5"), 100);
+    EXPECT_GT(Open_File(), 32);
+    EXPECT_TRUE(Boxes().empty());
+    for (int n = 0; n < 500 && Boxes().empty(); n++) {
+        usleep(10000);
+        Test_Pump_Messages();
+    }
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].stText.find("(" + stFolder + "/slow) failed"), std::string::npos)
+        << Boxes()[0].stText;
 }
 
 }  // namespace

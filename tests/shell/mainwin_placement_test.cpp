@@ -206,6 +206,17 @@ TEST_F(MainwinPlacementTest, FrameDragIsClampedAndEndsTheSizingState) {
     EXPECT_EQ(memcmp(&rcWindow, &rcApplied, sizeof(RECT)), 0);
 }
 
+// The desktop asks the least size before a drag: the minimum that WM_SIZING keeps.
+TEST_F(MainwinPlacementTest, TheLeastTrackingSizeIsTheMinimumWindow) {
+    HWND hWnd = Create_Window();
+    MINMAXINFO info = {};
+    SendMessageA(hWnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    int nMinWidth, nMinHeight;
+    Get_Main_Window_Min_Size(&nMinWidth, &nMinHeight);
+    EXPECT_EQ(info.ptMinTrackSize.x, nMinWidth);
+    EXPECT_EQ(info.ptMinTrackSize.y, nMinHeight);
+}
+
 int gMainwinBarSizes = 0;
 
 LRESULT Mainwin_Bar_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -20,6 +20,9 @@ bool Session_Files_Differ(const std::string& stA, const std::string& stB);
 // The window a person would answer now: the active window unless it is the main window or the
 // progress window; null when there is none.
 HWND Session_Dialog_Up(void);
+// A box up over the Welcome screen (a page that no browser could show) closed with its close box,
+// as a person would.
+void Session_Close_Box(HWND hBox);
 // The matchup dialog before a game of a person's team, and the person's choice on it: the game
 // played on the game-day screen, or simulated.
 bool Session_Is_Game_Matchup(HWND hDlg);

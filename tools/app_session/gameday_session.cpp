@@ -148,6 +148,8 @@ bool Gameday_Answer(HWND hDlg) {
 void Gameday_Welcome(void) {
     HWND hDlg = Session_Dialog_Up();
     HWND hNewGame = hDlg ? GetDlgItem(hDlg, IDC_NEW_GAME) : nullptr;
+    if (hDlg && !hNewGame)
+        Session_Close_Box(hDlg);
     if (!hNewGame)
         return;
     PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_NEW_GAME, BN_CLICKED), (LPARAM)hNewGame);

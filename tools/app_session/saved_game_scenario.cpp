@@ -134,6 +134,8 @@ void Scenario_Play_Week(void) {
 
 void Scenario_Welcome(int nButton, SCENARIO_STEP eNext) {
     HWND hDlg = Session_Dialog_Up();
+    if (hDlg && !GetDlgItem(hDlg, nButton))
+        Session_Close_Box(hDlg);
     if (!hDlg || !GetDlgItem(hDlg, nButton))
         return;  // the Welcome screen is not up yet
     Scenario_Click(hDlg, nButton);

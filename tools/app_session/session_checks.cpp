@@ -122,6 +122,13 @@ HWND Session_Dialog_Up(void) {
     return IsWindow(hActive) && IsWindowVisible(hActive) ? hActive : nullptr;
 }
 
+void Session_Close_Box(HWND hBox) {
+    char szCaption[128] = "";
+    GetWindowTextA(hBox, szCaption, sizeof szCaption);
+    printf("app_session: \"%s\" is closed with its close box\n", szCaption);
+    PostMessageA(hBox, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 // The matchup dialog's buttons (its template's ids): the person plays the game, or lets the
 // computer simulate it.
 #define MATCHUP_PLAY_BUTTON 1391

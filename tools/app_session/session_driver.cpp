@@ -203,6 +203,10 @@ void Session_Fail_Step(void) {
 void Session_Welcome(void) {
     HWND hDlg = Session_Dialog_Up();
     HWND hButton = hDlg ? GetDlgItem(hDlg, IDC_NEW_GAME) : nullptr;
+    if (hDlg && !hButton) {
+        Session_Close_Box(hDlg);
+        return;
+    }
     if (!hButton)
         return;  // not up yet
     if (!Session_Shot("welcome"))

@@ -37,6 +37,7 @@ void Test_Reset_Platform() {
     Scroll_Reset();
     Clipboard_Reset();
     Sound_Reset();
+    Shell_Execute_Reset();
 }
 
 void Test_Pump_Messages() { Queue_Pump(); }
@@ -46,6 +47,13 @@ void Test_Send_Mouse(HWND hWnd, UINT uMsg, int x, int y, WPARAM wKeys) {
     if (!ClientToScreen(hWnd, &pt)) return;
     Track_Buttons(uMsg);
     Input_Mouse(Window_Get_Host(hWnd), uMsg, pt, wKeys);
+    Queue_Pump();
+}
+
+void Test_Send_Wheel(HWND hWnd, int x, int y, int nDelta) {
+    POINT pt = {x, y};
+    if (!ClientToScreen(hWnd, &pt)) return;
+    Input_Wheel(Window_Get_Host(hWnd), pt, nDelta);
     Queue_Pump();
 }
 

@@ -25,6 +25,9 @@ POINT Sdl_Window_To_Screen(HWND hHost, int x, int y);
 // needs, at the host's present position.
 RECT Sdl_Window_Rect_For(HWND hHost, int nWidth, int nHeight);
 void Sdl_Resize_To_Host(HWND hHost);
+// Moves the host's owned windows (dialogs, boxes) that stand partly outside what the host's SDL
+// window shows back inside it, by the least distance; the top-left corner stays inside.
+void Sdl_Keep_Owned_Inside(HWND hHost);
 void Sdl_Window_Created(HWND hWnd);
 void Sdl_Window_Destroyed(HWND hWnd);
 void Sdl_Window_Changed(HWND hWnd);

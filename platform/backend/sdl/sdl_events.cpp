@@ -1,4 +1,4 @@
-// SDL events as the layer's input: mouse, keys, typed text, and the desktop's moves, resizes,
+// SDL events as the layer's input: mouse, wheel, keys, typed text, and the desktop's moves, resizes,
 // minimizing, maximizing, closing and focus changes of the real windows.
 #include "sdl_backend.h"
 
@@ -21,6 +21,14 @@ void Handle_Mouse_Button(const SDL_MouseButtonEvent& e) {
     if (!hHost || !uMsg) return;
     Input_Set_Key_State(e.button == SDL_BUTTON_LEFT ? VK_LBUTTON : VK_RBUTTON, bDown);
     Input_Mouse(hHost, uMsg, Sdl_Window_To_Screen(hHost, e.x, e.y), Input_Modifier_Flags());
+}
+
+// A notch of the wheel is WHEEL_DELTA; a sideways turn scrolls nothing.
+void Handle_Wheel(const SDL_MouseWheelEvent& e) {
+    HWND hHost = Sdl_Host_Of(e.windowID);
+    int nNotches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (!hHost || nNotches == 0) return;
+    Input_Wheel(hHost, Sdl_Window_To_Screen(hHost, e.mouseX, e.mouseY), nNotches * WHEEL_DELTA);
 }
 
 void Handle_Key(const SDL_KeyboardEvent& e) {
@@ -88,7 +96,10 @@ void Handle_Window_Event(const SDL_WindowEvent& e) {
     }
     gSdlApplyingEvent = false;
     // The layer may have refused the size (WM_SIZING): the real window follows the layer's.
-    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) Sdl_Resize_To_Host(hHost);
+    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        Sdl_Resize_To_Host(hHost);
+        Sdl_Keep_Owned_Inside(hHost);
+    }
 }
 
 }  // namespace
@@ -105,6 +116,7 @@ void Sdl_Handle_Event(const SDL_Event& event) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: Handle_Mouse_Button(event.button); break;
+    case SDL_MOUSEWHEEL: Handle_Wheel(event.wheel); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: Handle_Key(event.key); break;
     case SDL_TEXTINPUT: Handle_Text(event.text); break;

@@ -3,7 +3,8 @@
 // the host's menu bar and client area; its frame and caption are the desktop's own. Presenting
 // composes the host's drawn pixels, with its owned windows over them, only where something was
 // drawn or an owned window came, went or moved since the last present, and shows that part
-// alone, so that a small animation (the news ticker) costs only its own strip.
+// alone, so that a small animation (the news ticker) costs only its own strip. A resizable
+// window's least size is the one its WM_GETMINMAXINFO asks.
 #include "sdl_backend.h"
 
 #include <string.h>
@@ -174,6 +175,21 @@ void Sdl_Resize_To_Host(HWND hHost) {
         SDL_SetWindowSize(h->pWindow, nWidth, nHeight);
 }
 
+// The desktop keeps a resizable window at least as large as its WM_GETMINMAXINFO asks, so a drag
+// of its frame stops where WM_SIZING would stop it.
+static void Apply_Minimum_Size(HWND hHost, SDL_Window* pWindow) {
+    MINMAXINFO info = {};
+    SendMessageA(hHost, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (info.ptMinTrackSize.x <= 0 || info.ptMinTrackSize.y <= 0) return;
+    RECT rcWindow;
+    GetWindowRect(hHost, &rcWindow);
+    RECT rcShown = Shown_Part(hHost);
+    int nFrameX = (rcWindow.right - rcWindow.left) - (rcShown.right - rcShown.left);
+    int nFrameY = (rcWindow.bottom - rcWindow.top) - (rcShown.bottom - rcShown.top);
+    SDL_SetWindowMinimumSize(pWindow, std::max<int>(1, info.ptMinTrackSize.x - nFrameX),
+                             std::max<int>(1, info.ptMinTrackSize.y - nFrameY));
+}
+
 void Sdl_Window_Created(HWND hWnd) {
     if (Find_Host(hWnd)) return;
     RECT rcShown = Shown_Part(hWnd);
@@ -191,6 +207,7 @@ void Sdl_Window_Created(HWND hWnd) {
         return;
     }
     gHosts[hWnd] = h;
+    if (uFlags & SDL_WINDOW_RESIZABLE) Apply_Minimum_Size(hWnd, h.pWindow);
     Sdl_Window_Changed(hWnd);
 }
 
@@ -219,16 +236,34 @@ void Sdl_Window_Changed(HWND hWnd) {
         if (!(uFlags & SDL_WINDOW_MINIMIZED)) SDL_MinimizeWindow(h->pWindow);
         return;
     }
-    if (IsZoomed(hHost)) {
-        if (!(uFlags & SDL_WINDOW_MAXIMIZED)) SDL_MaximizeWindow(h->pWindow);
-        return;
+    bool bZoomed = IsZoomed(hHost);
+    if (bZoomed && (uFlags & SDL_WINDOW_MAXIMIZED)) return;
+    if (bZoomed) {
+        SDL_MaximizeWindow(h->pWindow);
+    } else if (uFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) {
+        SDL_RestoreWindow(h->pWindow);
     }
-    if (uFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(h->pWindow);
+    // Where the layer has the window, also while a maximize waits for a desktop that may never
+    // make it (none may run): the owned windows placed over the host then show.
     POINT pt = Sdl_Window_To_Screen(hHost, 0, 0);
     int x, y;
     SDL_GetWindowPosition(h->pWindow, &x, &y);
     if (x != pt.x || y != pt.y) SDL_SetWindowPosition(h->pWindow, pt.x, pt.y);
     Sdl_Resize_To_Host(hHost);
+}
+
+void Sdl_Keep_Owned_Inside(HWND hHost) {
+    RECT rcWindow;
+    if (!Find_Host(hHost) || IsIconic(hHost) || !GetWindowRect(hHost, &rcWindow)) return;
+    RECT rcShown = Offset_Rect_By(Shown_Part(hHost), rcWindow.left, rcWindow.top);
+    for (const SDL_OWNED& o : Owned_Windows(hHost)) {
+        RECT rc;
+        GetWindowRect(o.hWnd, &rc);
+        LONG x = std::max(rcShown.left, std::min(rc.left, rcShown.right - (rc.right - rc.left)));
+        LONG y = std::max(rcShown.top, std::min(rc.top, rcShown.bottom - (rc.bottom - rc.top)));
+        if (x != rc.left || y != rc.top)
+            SetWindowPos(o.hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Sdl_Present(HWND hHost) {
