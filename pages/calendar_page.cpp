@@ -86,7 +86,7 @@ static void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pG
     Format_String(szOut, nSize, "%s (%s)", szLetter, szRecord);
 }
 
-static void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize) {
+void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize) {
     int nHigh = pRecord->anScores[0] > pRecord->anScores[1] ? pRecord->anScores[0]
                                                              : pRecord->anScores[1];
     int nLow = pRecord->anScores[0] + pRecord->anScores[1] - nHigh;

@@ -401,6 +401,8 @@ typedef struct CALENDAR_GAME {
 int Find_Calendar_Game(int nTeam, int nWeek, CALENDAR_GAME* pGame);  // 0: no game that week
 // The text of a stat column for the team's game of the week; empty when there is none to show.
 void Get_Calendar_Stat_Text(int nTeam, int nWeek, int nColumn, char* szOut, int nSize);
+// A played game's score column: the higher score first, " (OT)" after an overtime.
+void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize);
 int Get_Calendar_Column_X(int k);             // the left edge of stat column k (0..5)
 int Get_Calendar_Week_Top(int nWeek);         // in design units
 int Get_Calendar_Week_At_Point(int x, int y);  // a week whose row has a game, or -1

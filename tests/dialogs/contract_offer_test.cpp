@@ -70,6 +70,10 @@ TEST_F(ContractOfferTest, MoreYearsThenAcceptSignsAndChargesTheBonus) {
     EXPECT_EQ(Vital(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_LENGTH), 3);
     EXPECT_NE(stContract.find(Is_Season_Complete() ? "Two Year" : "Three Year"), std::string::npos)
         << stContract;
+    // Three years from this season end with the season two years on.
+    EXPECT_NE(stContract.find("\n(Through " + std::to_string(Get_Season_Year() + 2) + ")\n"),
+              std::string::npos)
+        << stContract;
     EXPECT_EQ(stCap.rfind(nRoom > 0 ? "Room Under Salary Cap:\n$" : "Exceeding", 0), 0u) << stCap;
     EXPECT_EQ(Cash(), nCash - nBonus * 1000);
     // The room shown is the room the team has once he joins it.

@@ -126,6 +126,27 @@ TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
                            " roster players, out of a maximum of 100.");
 }
 
+// The free agents' cap line tells the user's room under the cap, and exceeding it from a room
+// of 0 down.
+TEST_F(PlayerListsTest, CapLineTellsRoomOrExcess) {
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    const struct {
+        int nRoom;
+        const char* szLine;
+    } kCases[] = {{12345, "Room Under Salary Cap: $12,345,000"},
+                  {1, "Room Under Salary Cap: $1,000"},
+                  {0, "Exceeding Salary Cap by: $0,000"},
+                  {-2500, "Exceeding Salary Cap by: $2,500,000"}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nPayroll + c.nRoom) * 1000);
+        std::string stLine;
+        Test_Script_Dialog(IDD_SORTABLE_STATS,
+                           [&](HWND hDlg) { stLine = Test_Control_Text(hDlg, IDC_LIST_CAP_TEXT); });
+        Open_Dialog(NULL, IDD_FREE_AGENTS);
+        EXPECT_EQ(stLine, c.szLine);
+    }
+}
+
 TEST_F(PlayerListsTest, AFullRosterIsToldBeforeAnyOffer) {
     while (Players(FIXTURE_HUMAN_TEAM) < PLAYERS_PER_TEAM)
         Copy_Player(FIXTURE_HUMAN_TEAM, Players(FIXTURE_HUMAN_TEAM), FIXTURE_HUMAN_TEAM, 0);

@@ -83,6 +83,26 @@ TEST_F(CalendarPageTest, EveryColumnOfAPlayedAwayGame) {
     EXPECT_EQ(Cell(PLAYED_WEEK, CALENDAR_COLUMN_COUNT), "");
 }
 
+// The score column puts the higher score first whichever side won, and marks a game whose
+// clock ran past the 60 minutes.
+TEST_F(CalendarPageTest, ScoreTextLeadsWithTheWinnerAndMarksOvertime) {
+    const struct {
+        int nVisitor, nHome, nClock;
+        const char* szText;
+    } kCases[] = {{24, 17, 3600, "24-17"},
+                  {10, 13, 3600, "13-10"},
+                  {20, 20, 3601, "20-20 (OT)"},
+                  {16, 19, 4500, "19-16 (OT)"}};
+    for (const auto& c : kCases) {
+        m_pGame->anScores[VISITOR_SIDE] = c.nVisitor;
+        m_pGame->anScores[HOME_SIDE] = c.nHome;
+        m_pGame->nClock = c.nClock;
+        char sz[64];
+        Format_Calendar_Score(m_pGame, sz, sizeof sz);
+        EXPECT_STREQ(sz, c.szText);
+    }
+}
+
 TEST_F(CalendarPageTest, AComingGameShowsOnlyItsLinesAndAByeWeekNothing) {
     for (int nColumn = 0; nColumn < CALENDAR_POINT_SPREAD; nColumn++)
         EXPECT_EQ(Cell(COMING_WEEK, nColumn), "") << nColumn;

@@ -94,3 +94,35 @@ TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
             EXPECT_GE(anCount[p], kMinimum[p]) << "team " << t << " position " << p;
     }
 }
+
+// The rating variation touches young players at a high difficulty and never a veteran at the
+// lowest; the league's aging pulls a promising player down and never up.
+TEST_F(NewGameOptionsTest, RatingVariationTouchesTheYoungAndPullsDownThePromising) {
+    const int nTeam = 1;
+    const struct {
+        int nAge, nExperience, nDifficulty, nAging;
+        bool bSomeRise, bSomeFall;
+    } kCases[] = {{35, 10, 0, 0, false, false},   // a chance of -50 per mille
+                  {21, 0, 3, -100, true, false},  // no pull: only rises
+                  {21, 0, 3, 900, false, true}};  // ten times the pull: only falls
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nAge << " " << c.nDifficulty << " " << c.nAging);
+        std::vector<float> afBefore;
+        for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
+            Add_Test_Player(nTeam, nSlot, Fixture_Slot_Position(nSlot), c.nAge, c.nExperience,
+                            70.0f);
+            afBefore.push_back(Compute_Position_Rating(nTeam, nSlot, Fixture_Slot_Position(nSlot)));
+        }
+        gDifficulty = c.nDifficulty;
+        Set_Universe_Stat(UNIVERSE_AGING, c.nAging);
+        Randomize_Player_Ratings();
+        bool bRose = false, bFell = false;
+        for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
+            float fAfter = Compute_Position_Rating(nTeam, nSlot, Fixture_Slot_Position(nSlot));
+            bRose |= fAfter > afBefore[(size_t)nSlot];
+            bFell |= fAfter < afBefore[(size_t)nSlot];
+        }
+        EXPECT_EQ(bRose, c.bSomeRise);
+        EXPECT_EQ(bFell, c.bSomeFall);
+    }
+}

@@ -8,6 +8,7 @@
 #include "common/text_files.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
+#include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -129,6 +130,10 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     EXPECT_GE(Count_Players(0, ALL_ROSTERS), 45);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), CONTROL_HUMAN);
     EXPECT_EQ(gDatabaseLoaded, 1);
+    // The person runs the first team, the others the computer; the standings show.
+    EXPECT_EQ(gUserTeam, 0);
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);
+    EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     record.aanFinishes[nTeam][8] = 3;
     record.anGamesPlayed[nTeam] = 3;
     record.anPointsScored[nTeam] = 70;  // 23.33 -> 23.3
+    record.anPointsAllowed[nTeam] = 50;  // 16.67 -> 16.7
     record.anProfit[nTeam] = -61;       // -1.525 -> -2
     record.anRevenue[nTeam] = 40LL * 3000000000LL;
     Write_Record(record);
@@ -116,7 +117,7 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     std::string stHeader, stRow;
     Get_Division_Lines(Read_Lines(SIMULATOR_CSV_FILE), 0, &stHeader, &stRow);
     EXPECT_NE(stRow.find(",10.05,6.48,3,0,"), std::string::npos) << stRow;
-    EXPECT_NE(stRow.find(",,23.3,0.0,,"), std::string::npos) << stRow;
+    EXPECT_NE(stRow.find(",,23.3,16.7,,"), std::string::npos) << stRow;
     std::string stCsv = Read_Text_File(SIMULATOR_CSV_FILE);
     EXPECT_NE(stCsv.find(",3000000000,-2\n"), std::string::npos);
     Get_Division_Lines(Read_Lines(SIMULATOR_TEXT_FILE), 0, &stHeader, &stRow);

@@ -134,6 +134,10 @@ TEST_F(DownloaderTest, PlayerPageRowsLandInTheirColumns) {
     EXPECT_EQ(Field(stRow, Seasons_Column("Name")), "Ada Quill");
     EXPECT_EQ(Field(stRow, Seasons_Column("G")), "105");
     EXPECT_EQ(Field(stRow, Seasons_Column("PaYds")), "4012");  // no comma splits the row
+    // Completions stand before attempts on the page.
+    for (const auto& [szColumn, szCell] : {std::pair{"PaCom", "108"}, std::pair{"PaAtt", "109"},
+                                           std::pair{"PaTD", "112"}, std::pair{"PaInt", "114"}})
+        EXPECT_EQ(Field(stRow, Seasons_Column(szColumn)), szCell) << szColumn;
     EXPECT_EQ(Field(stRow, Seasons_Column("PaLg")), "117");
     EXPECT_EQ(Field(stRow, Seasons_Column("PaSk")), "123");     // the 24th cell is the sacks
     EXPECT_EQ(Field(stRow, Seasons_Column("PaSkYds")), "124");
