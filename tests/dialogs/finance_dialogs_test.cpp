@@ -145,8 +145,10 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
 TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
     ASSERT_EQ(Get_Season_Number(), 0);
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE, 500);
-    std::string stLast, stTotal, stFood;
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_BEVERAGE_PRICE, 405);
+    std::string stLast, stTotal, stFood, stBeverage;
     Test_Script_Dialog(IDD_CONCESSIONS, [&](HWND hDlg) {
+        stBeverage = Test_Control_Text(hDlg, IDC_BEVERAGE_PRICE);
         stLast = Test_Control_Text(hDlg, IDC_BEVERAGE_LAST_SEASON);
         stTotal = Test_Control_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON);
         Click_Spin(hDlg, IDC_FOOD_SPIN, false);
@@ -156,6 +158,7 @@ TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
     EXPECT_EQ(stLast, "$---,---");
     EXPECT_EQ(stTotal, "$---,---");
     EXPECT_EQ(stFood, "4.75");
+    EXPECT_EQ(stBeverage, "4.05");
     EXPECT_EQ(Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE), 475);
 }
 

@@ -147,6 +147,31 @@ TEST_F(PlayerListsTest, CapLineTellsRoomOrExcess) {
     }
 }
 
+// A room of 0 is over the cap in the list's cap text and in the sentence on the team.
+TEST_F(PlayerListsTest, NoRoomCountsAsOverTheCap) {
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    char szNickname[TEAM_LABEL_SIZE];
+    Get_Team_Nickname(FIXTURE_HUMAN_TEAM, szNickname, sizeof szNickname);
+    const std::string stThe = std::string("The ") + szNickname;
+    const struct {
+        int nRoom;
+        const char* szListText;
+        std::string stSentence;
+    } kCases[] = {
+        {2500, "$2,500,000 under salary cap", stThe + " are $2,500,000 under the salary cap"},
+        {1, "$1,000 under salary cap", stThe + " are $1,000 under the salary cap"},
+        {0, "$0,000 OVER salary cap", stThe + " are exceeding the salary cap by $0,000"},
+        {-40, "$40,000 OVER salary cap", stThe + " are exceeding the salary cap by $40,000"}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nPayroll + c.nRoom) * 1000);
+        char szText[256];
+        Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
+        EXPECT_STREQ(szText, c.szListText);
+        Format_Team_Cap_Sentence(szText, sizeof szText, FIXTURE_HUMAN_TEAM);
+        EXPECT_EQ(szText, c.stSentence);
+    }
+}
+
 TEST_F(PlayerListsTest, AFullRosterIsToldBeforeAnyOffer) {
     while (Players(FIXTURE_HUMAN_TEAM) < PLAYERS_PER_TEAM)
         Copy_Player(FIXTURE_HUMAN_TEAM, Players(FIXTURE_HUMAN_TEAM), FIXTURE_HUMAN_TEAM, 0);
