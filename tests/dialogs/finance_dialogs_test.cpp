@@ -142,6 +142,21 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
     }
 }
 
+TEST_F(FinanceDialogsTest, CashShowsADebtWithItsSign) {
+    const struct {
+        int nCash;
+        const char* szShown;
+    } kCases[] = {{1234567, "$1,234,567"}, {0, "$0"}, {-1234567, "-$1,234,567"}};
+    for (const auto& c : kCases) {
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, c.nCash);
+        std::string stCash;
+        Test_Script_Dialog(IDD_EXPENSES,
+                           [&](HWND hDlg) { stCash = Test_Control_Text(hDlg, IDC_EXPENSE_CASH); });
+        Open_Dialog(NULL, IDD_EXPENSES);
+        EXPECT_EQ(stCash, c.szShown);
+    }
+}
+
 TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
     ASSERT_EQ(Get_Season_Number(), 0);
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE, 500);
