@@ -127,6 +127,21 @@ TEST_F(OutputResultsTest, AveragesFillTheirColumns) {
     EXPECT_EQ(Field(lines[2], 14), "0.0");
 }
 
+// The header's first field names the season and the section.
+TEST_F(OutputResultsTest, HeaderNamesTheSeasonAndSection) {
+    const struct {
+        int nSeason, nSection;
+        const char* szHeader;
+    } kCases[] = {{SEASON_CURRENT, OUTPUT_OFFENSE, "2021 Offense\t"},
+                  {SEASON_PREVIOUS, OUTPUT_DEFENSE, "2020 Defense\t"},
+                  {SEASON_CAREER, OUTPUT_KICKING, "Career Kicking\t"}};
+    for (const auto& c : kCases) {
+        ASSERT_EQ(Write_Output_Results(OUT_FILE, ALL_TEAMS, c.nSeason, c.nSection, -1, OUTPUT_TAB),
+                  1);
+        EXPECT_EQ(Lines()[0].rfind(c.szHeader, 0), 0u) << Lines()[0];
+    }
+}
+
 TEST_F(OutputResultsTest, HtmlEscapesNames) {
     ASSERT_EQ(Write_Output_Results(OUT_FILE, 7, SEASON_CURRENT, OUTPUT_OFFENSE, -1, OUTPUT_HTML),
               1);
