@@ -124,6 +124,14 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     EXPECT_NE(stRow.find(" 10.05   6.48    3    0"), std::string::npos) << stRow;
 }
 
+// A season's division place is tallied in the counter its column shows: the winner's, then the
+// second, third and fourth places', every lower place and a team missing in one counter.
+TEST(SimulatorTally, DivisionPlacesHaveTheirCounters) {
+    const int kCounters[][2] = {{0, 5}, {1, 3}, {2, 2}, {3, 1}, {4, 0}, {7, 0}, {-1, 0}};
+    for (const auto& c : kCounters)
+        EXPECT_EQ(Get_Division_Place_Counter(c[0]), c[1]) << c[0];
+}
+
 // A short file is replaced by a zeroed one; a missing one is made.
 TEST_F(SeasonSimulatorReportTest, ShortOrMissingFileStartsFromZero) {
     Write_Text_File(SIMULATOR_FILE, "short");
