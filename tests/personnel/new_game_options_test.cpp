@@ -101,16 +101,19 @@ TEST_F(NewGameOptionsTest, RatingVariationTouchesTheYoungAndPullsDownThePromisin
     const int nTeam = 1;
     const struct {
         int nAge, nExperience, nDifficulty, nAging;
+        float fRating;
         bool bSomeRise, bSomeFall;
-    } kCases[] = {{35, 10, 0, 0, false, false},   // a chance of -50 per mille
-                  {21, 0, 3, -100, true, false},  // no pull: only rises
-                  {21, 0, 3, 900, false, true}};  // ten times the pull: only falls
+    } kCases[] = {{35, 10, 0, 0, 70.0f, false, false},   // a chance of -50 per mille
+                  {21, 0, 3, -100, 70.0f, true, false},  // no pull: only rises
+                  {21, 0, 3, 900, 70.0f, false, true},   // ten times the pull: only falls
+                  // a potential past six thresholds pulls 0.018: never up by more than 0.01
+                  {21, 0, 3, 0, 80.0f, false, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nAge << " " << c.nDifficulty << " " << c.nAging);
         std::vector<float> afBefore;
         for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
             Add_Test_Player(nTeam, nSlot, Fixture_Slot_Position(nSlot), c.nAge, c.nExperience,
-                            70.0f);
+                            c.fRating);
             afBefore.push_back(Compute_Position_Rating(nTeam, nSlot, Fixture_Slot_Position(nSlot)));
         }
         gDifficulty = c.nDifficulty;

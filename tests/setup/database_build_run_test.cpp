@@ -115,6 +115,7 @@ TEST_F(DatabaseBuildRunTest, ABuildThatMakesNoLeaguePutsTheGameBack) {
 // its teams re-sorted; the reminder follows.
 TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     Write_Build_Inputs(true, true);
+    gUserTeam = 3;  // the game before ran another team
     Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
     Press_Create_Modern_Database();
     EXPECT_TRUE(Built_File_Exists());

@@ -149,22 +149,28 @@ TEST_F(SeasonBuildTest, CapHitsFitAPayrollToItsTarget) {
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_SALARY), nSalary);
 }
 
+// Bonuses of the shortest contracts go first, up to four years left, until the payroll meets
+// the cap.
 TEST_F(SeasonBuildTest, SigningBonusesGoUntilThePayrollMeetsTheCap) {
-    const int nTeam = 2;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (Is_Player_Slot_Used(nTeam, nSlot)) {
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 4000);
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 1);
+    for (int nYearsLeft : {1, 4}) {
+        SCOPED_TRACE(nYearsLeft);
+        Build_Fixture_League();
+        const int nTeam = 2;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (Is_Player_Slot_Used(nTeam, nSlot)) {
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 4000);
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, nYearsLeft);
+            }
         }
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP,
+                          Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000 - 5000000);
+        Remove_Team_Signing_Bonuses(nTeam, 0);
+        int64_t nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
+        EXPECT_LE(nPayroll, Get_Universe_Stat(UNIVERSE_SALARY_CAP));
+        EXPECT_GT(
+            Get_Player_Vital_Stat_Raw(nTeam, Find_Free_Player_Slot(nTeam) - 1, VITAL_SIGNING_BONUS),
+            0);  // the last players keep theirs: the payroll met the cap before them
     }
-    Set_Universe_Stat(UNIVERSE_SALARY_CAP,
-                      Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000 - 5000000);
-    Remove_Team_Signing_Bonuses(nTeam, 0);
-    int64_t nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
-    EXPECT_LE(nPayroll, Get_Universe_Stat(UNIVERSE_SALARY_CAP));
-    EXPECT_GT(
-        Get_Player_Vital_Stat_Raw(nTeam, Find_Free_Player_Slot(nTeam) - 1, VITAL_SIGNING_BONUS),
-        0);  // the last players keep theirs: the payroll met the cap before them
 }
 
 TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
