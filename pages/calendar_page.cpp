@@ -74,8 +74,8 @@ static void Get_Calendar_Week_Name(int nTeam, int nWeek, char* szOut, int nSize)
     }
 }
 
-static void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pGame, char* szOut,
-                                   int nSize) {
+void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pGame, char* szOut,
+                            int nSize) {
     int nOwn = pGame->pRecord->anScores[pGame->bHome ? HOME_SIDE : VISITOR_SIDE];
     int nOpp = pGame->pRecord->anScores[pGame->bHome ? VISITOR_SIDE : HOME_SIDE];
     char szRecord[TEXT_BUFFER_SIZE] = "";
@@ -86,13 +86,22 @@ static void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pG
     Format_String(szOut, nSize, "%s (%s)", szLetter, szRecord);
 }
 
-static void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize) {
+void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize) {
     int nHigh = pRecord->anScores[0] > pRecord->anScores[1] ? pRecord->anScores[0]
                                                              : pRecord->anScores[1];
     int nLow = pRecord->anScores[0] + pRecord->anScores[1] - nHigh;
     Format_String(szOut, nSize, "%d-%d", nHigh, nLow);
     if (pRecord->nClock > OVERTIME_CLOCK)
         Append_Format_String(szOut, nSize, " (OT)");
+}
+
+void Format_Calendar_Opponent(int nTeam, int nWeek, const CALENDAR_GAME* pGame, char* szOut,
+                              int nSize) {
+    char szOpponent[TEXT_BUFFER_SIZE] = "";
+    Get_Team_Short_Name(pGame->nOpponent, szOpponent, sizeof szOpponent);
+    Format_String(szOut, nSize, pGame->bHome ? "%s" : "at %s", szOpponent);
+    if (Get_Calendar_PBP_Flag(nTeam, nWeek) && nWeek >= gCurrentWeek)
+        Append_Format_String(szOut, nSize, " (LIVE)");
 }
 
 static void Format_Weekday(int nTeam, int nWeek, char* szOut, int nSize) {
@@ -102,7 +111,7 @@ static void Format_Weekday(int nTeam, int nWeek, char* szOut, int nSize) {
         Format_String(szOut, nSize, "ERROR");
 }
 
-static void Format_Kickoff_Time(int nTeam, int nWeek, char* szOut, int nSize) {
+void Format_Kickoff_Time(int nTeam, int nWeek, char* szOut, int nSize) {
     int t = Get_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_KICKOFF);
     Format_String(szOut, nSize, "%d:%02d", ((t - 100) / 100) % 12 + 1, t % 100);
 }
@@ -117,11 +126,7 @@ static void Draw_Calendar_Game_Row(HDC hdc, int nTeam, int nWeek, const CALENDAR
     Get_Calendar_Week_Name(nTeam, nWeek, szText, sizeof szText);
     Draw_Calendar_Cell(hdc, nWeek, 0, szText, nameColour, DT_CENTER);
 
-    char szOpponent[TEXT_BUFFER_SIZE] = "";
-    Get_Team_Short_Name(pGame->nOpponent, szOpponent, sizeof szOpponent);
-    Format_String(szText, sizeof szText, pGame->bHome ? "%s" : "at %s", szOpponent);
-    if (Get_Calendar_PBP_Flag(nTeam, nWeek) && nWeek >= gCurrentWeek)
-        Append_Format_String(szText, sizeof szText, " (LIVE)");
+    Format_Calendar_Opponent(nTeam, nWeek, pGame, szText, sizeof szText);
     Draw_Calendar_Cell(hdc, nWeek, 1, szText, colour, DT_LEFT);
 
     if (pGame->bPlayed)

@@ -401,6 +401,15 @@ typedef struct CALENDAR_GAME {
 int Find_Calendar_Game(int nTeam, int nWeek, CALENDAR_GAME* pGame);  // 0: no game that week
 // The text of a stat column for the team's game of the week; empty when there is none to show.
 void Get_Calendar_Stat_Text(int nTeam, int nWeek, int nColumn, char* szOut, int nSize);
+// The texts of a week's row: the opponent ("at" away, " (LIVE)" for a game to be watched), the
+// result with the record after it, the score (the higher first, " (OT)" after an overtime) and
+// the kick-off time of a game to come.
+void Format_Calendar_Opponent(int nTeam, int nWeek, const CALENDAR_GAME* pGame, char* szOut,
+                              int nSize);
+void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pGame, char* szOut,
+                            int nSize);
+void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize);
+void Format_Kickoff_Time(int nTeam, int nWeek, char* szOut, int nSize);
 int Get_Calendar_Column_X(int k);             // the left edge of stat column k (0..5)
 int Get_Calendar_Week_Top(int nWeek);         // in design units
 int Get_Calendar_Week_At_Point(int x, int y);  // a week whose row has a game, or -1

@@ -58,7 +58,7 @@ int Read_Simulator_Data(SIMULATOR_RECORD* pRecord) {
 }
 
 // Counter [5] for the division winner, [3] [2] [1] for the next places, [0] for the rest.
-static int Get_Division_Place_Counter(int nPlace) {
+int Get_Division_Place_Counter(int nPlace) {
     static const int kCounters[] = {5, 3, 2, 1};
     return nPlace >= 0 && nPlace < 4 ? kCounters[nPlace] : 0;
 }

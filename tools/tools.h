@@ -161,6 +161,8 @@ void Run_Season_Simulator(int nSeasons);
 // While the season simulator runs: 1, with the season under way (from 1) and the seasons asked for.
 int Get_Season_Simulator_Progress(int* pnSeason, int* pnTarget);
 int Read_Simulator_Data(SIMULATOR_RECORD* pRecord);  // a SIMULATOR_READ
+// The tally counter of a division place: [5] the winner, [3] [2] [1] the next three, [0] lower.
+int Get_Division_Place_Counter(int nPlace);
 int Reset_Simulator_Data(void);                      // 1 when the zeroed file was written
 int Write_Simulator_Report(int nKind);               // 1 when every line was written
 

@@ -70,12 +70,43 @@ TEST_F(ContractOfferTest, MoreYearsThenAcceptSignsAndChargesTheBonus) {
     EXPECT_EQ(Vital(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_LENGTH), 3);
     EXPECT_NE(stContract.find(Is_Season_Complete() ? "Two Year" : "Three Year"), std::string::npos)
         << stContract;
+    // Three years from this season end with the season two years on.
+    EXPECT_NE(stContract.find("\n(Through " + std::to_string(Get_Season_Year() + 2) + ")\n"),
+              std::string::npos)
+        << stContract;
     EXPECT_EQ(stCap.rfind(nRoom > 0 ? "Room Under Salary Cap:\n$" : "Exceeding", 0), 0u) << stCap;
     EXPECT_EQ(Cash(), nCash - nBonus * 1000);
     // The room shown is the room the team has once he joins it.
     ASSERT_NE(Move_Player_To_Team(FIXTURE_HUMAN_TEAM, FREE_AGENT_TEAM, 0), NO_SLOT_BYTE);
     EXPECT_EQ(nRoom,
               FIXTURE_SALARY_CAP / 1000 - Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL));
+}
+
+// Once the season is over the year being ended counts no more: three years are a two-year
+// contract for a free agent, a two-year extension for a player of a team.
+TEST_F(ContractOfferTest, AfterTheSeasonTheTermLeavesOutTheEndingYear) {
+    gCurrentWeek = gPostseasonWeeks[0] + 3;
+    for (int8_t& nSlot : gPlayoffSlots)
+        nSlot = 1;  // every bracket slot decided
+    ASSERT_TRUE(Is_Season_Complete());
+    gCommissionerMode = 1;
+    const struct {
+        int nTeam, nSlot;
+        const char* szTerm;
+    } kCases[] = {{FREE_AGENT_TEAM, 0, "\nTwo Year Contract\n"},
+                  {OFFER_OTHER_TEAM, 3, "\nTwo Year Extension\n"}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_CONTRACT_YEARS_LEFT, 3);
+        std::string stContract;
+        int nYears = 0;
+        Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+            stContract = Test_Control_Text(hDlg, IDC_OFFER_CONTRACT);
+            nYears = Vital(c.nTeam, c.nSlot, VITAL_CONTRACT_YEARS_LEFT);
+        });
+        Open_Contract_Offer_Dialog(NULL, c.nTeam, c.nSlot);
+        ASSERT_EQ(nYears, 3);
+        EXPECT_NE(stContract.find(c.szTerm), std::string::npos) << stContract;
+    }
 }
 
 // Only the largest impacts make the payroll: on a roster past that count a cheap signing pushes

@@ -142,11 +142,50 @@ TEST_F(FinanceDialogsTest, PriceBoxesTakeNoTypedKeys) {
     }
 }
 
+// A budget's rank counts the teams above it, and half the teams level with it.
+TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
+    static_assert(FIXTURE_TEAM_COUNT == 32, "the ranks below are of 32 teams");
+    const struct {
+        int nOwn, nRaised;  // the user's scouting budget; teams 1..nRaised get 3,000,000
+        const char* szRank;
+    } kCases[] = {{5000000, 0, "(1st)"},   {2000000, 1, "(2nd)"},   {2000000, 2, "(3rd)"},
+                  {2000000, 3, "(4th)"},   {0, 0, "(32nd)"},        {1000000, 0, "(17th)"},
+                  {2000000, 11, "(12th)"}, {2000000, 12, "(13th)"}, {2000000, 20, "(21st)"}};
+    for (const auto& c : kCases) {
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            Set_Team_Financial_Stat(nTeam, FIN_SPENDING_A, nTeam <= c.nRaised ? 3000000 : 1000000);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_SPENDING_A, c.nOwn);
+        std::string stRank;
+        Test_Script_Dialog(IDD_EXPENSES, [&](HWND hDlg) {
+            stRank = Test_Control_Text(hDlg, IDC_EXPENSE_SCOUTING_RANK);
+        });
+        Open_Dialog(NULL, IDD_EXPENSES);
+        EXPECT_EQ(stRank, c.szRank) << c.nOwn << " " << c.nRaised;
+    }
+}
+
+TEST_F(FinanceDialogsTest, CashShowsADebtWithItsSign) {
+    const struct {
+        int nCash;
+        const char* szShown;
+    } kCases[] = {{1234567, "$1,234,567"}, {0, "$0"}, {-1234567, "-$1,234,567"}};
+    for (const auto& c : kCases) {
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, c.nCash);
+        std::string stCash;
+        Test_Script_Dialog(IDD_EXPENSES,
+                           [&](HWND hDlg) { stCash = Test_Control_Text(hDlg, IDC_EXPENSE_CASH); });
+        Open_Dialog(NULL, IDD_EXPENSES);
+        EXPECT_EQ(stCash, c.szShown);
+    }
+}
+
 TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
     ASSERT_EQ(Get_Season_Number(), 0);
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE, 500);
-    std::string stLast, stTotal, stFood;
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_BEVERAGE_PRICE, 405);
+    std::string stLast, stTotal, stFood, stBeverage;
     Test_Script_Dialog(IDD_CONCESSIONS, [&](HWND hDlg) {
+        stBeverage = Test_Control_Text(hDlg, IDC_BEVERAGE_PRICE);
         stLast = Test_Control_Text(hDlg, IDC_BEVERAGE_LAST_SEASON);
         stTotal = Test_Control_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON);
         Click_Spin(hDlg, IDC_FOOD_SPIN, false);
@@ -156,6 +195,7 @@ TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
     EXPECT_EQ(stLast, "$---,---");
     EXPECT_EQ(stTotal, "$---,---");
     EXPECT_EQ(stFood, "4.75");
+    EXPECT_EQ(stBeverage, "4.05");
     EXPECT_EQ(Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE), 475);
 }
 

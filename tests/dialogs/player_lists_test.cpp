@@ -175,6 +175,52 @@ TEST_F(PlayerListsTest, DebtStopsASigningInOwnerModeOnly) {
     }
 }
 
+// The free agents' cap line tells the user's room under the cap, and exceeding it from a room
+// of 0 down.
+TEST_F(PlayerListsTest, CapLineTellsRoomOrExcess) {
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    const struct {
+        int nRoom;
+        const char* szLine;
+    } kCases[] = {{12345, "Room Under Salary Cap: $12,345,000"},
+                  {1, "Room Under Salary Cap: $1,000"},
+                  {0, "Exceeding Salary Cap by: $0,000"},
+                  {-2500, "Exceeding Salary Cap by: $2,500,000"}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nPayroll + c.nRoom) * 1000);
+        std::string stLine;
+        Test_Script_Dialog(IDD_SORTABLE_STATS,
+                           [&](HWND hDlg) { stLine = Test_Control_Text(hDlg, IDC_LIST_CAP_TEXT); });
+        Open_Dialog(NULL, IDD_FREE_AGENTS);
+        EXPECT_EQ(stLine, c.szLine);
+    }
+}
+
+// A room of 0 is over the cap in the list's cap text and in the sentence on the team.
+TEST_F(PlayerListsTest, NoRoomCountsAsOverTheCap) {
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    char szNickname[TEAM_LABEL_SIZE];
+    Get_Team_Nickname(FIXTURE_HUMAN_TEAM, szNickname, sizeof szNickname);
+    const std::string stThe = std::string("The ") + szNickname;
+    const struct {
+        int nRoom;
+        const char* szListText;
+        std::string stSentence;
+    } kCases[] = {
+        {2500, "$2,500,000 under salary cap", stThe + " are $2,500,000 under the salary cap"},
+        {1, "$1,000 under salary cap", stThe + " are $1,000 under the salary cap"},
+        {0, "$0,000 OVER salary cap", stThe + " are exceeding the salary cap by $0,000"},
+        {-40, "$40,000 OVER salary cap", stThe + " are exceeding the salary cap by $40,000"}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nPayroll + c.nRoom) * 1000);
+        char szText[256];
+        Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
+        EXPECT_STREQ(szText, c.szListText);
+        Format_Team_Cap_Sentence(szText, sizeof szText, FIXTURE_HUMAN_TEAM);
+        EXPECT_EQ(szText, c.stSentence);
+    }
+}
+
 TEST_F(PlayerListsTest, AFullRosterIsToldBeforeAnyOffer) {
     while (Players(FIXTURE_HUMAN_TEAM) < PLAYERS_PER_TEAM)
         Copy_Player(FIXTURE_HUMAN_TEAM, Players(FIXTURE_HUMAN_TEAM), FIXTURE_HUMAN_TEAM, 0);

@@ -612,6 +612,7 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
     EXPECT_EQ(stList, "LVD_Trading_Block");
     EXPECT_EQ(nRows, FIXTURE_ROSTER_SIZE + nPicks);
     EXPECT_EQ(stThirdPick, szThirdPick);
+    EXPECT_EQ(stThirdPick.rfind("  3rd Round Pick (", 0), 0u) << stThirdPick;
     EXPECT_EQ(gTradeOffer.aabItems[0][0], FIXTURE_ROSTER_SIZE + 2);
     EXPECT_EQ(anCardSlots[0], FIXTURE_ROSTER_SIZE - 1);
     EXPECT_EQ(anCardSlots[1], 0);

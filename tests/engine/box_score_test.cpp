@@ -176,6 +176,19 @@ TEST_F(BoxScoreTest, HostileTeamNameIsEscaped) {
     }
 }
 
+// Every player of the visitors carries mark-up in his name: the player tables escape it.
+TEST_F(BoxScoreTest, HostilePlayerNameIsEscaped) {
+    gGameNumber = 12;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        Set_Player_Last_Name(GAME_TEST_VISITOR, nSlot, "<i>O'Neil&");
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    Record_Game_Result(pGame, GAME_TEST_WEEK);
+    std::string stBox = Box_File();
+    ASSERT_FALSE(stBox.empty());
+    EXPECT_EQ(stBox.find("<i>"), std::string::npos);
+    EXPECT_NE(stBox.find("&lt;i&gt;O&#39;Neil&amp;"), std::string::npos);
+}
+
 // The header's logos follow the logo file rule (by city) and are written as a browser reads them:
 // the file's spelling on disk and forward slashes.
 TEST_F(BoxScoreTest, HeaderLogosAreTheTeamsLogoFiles) {

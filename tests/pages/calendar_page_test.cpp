@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
@@ -81,6 +83,83 @@ TEST_F(CalendarPageTest, EveryColumnOfAPlayedAwayGame) {
     Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_FOURTH_DOWN, sz, sizeof sz);
     EXPECT_STREQ(sz, "0% (0/0)");
     EXPECT_EQ(Cell(PLAYED_WEEK, CALENDAR_COLUMN_COUNT), "");
+}
+
+// The score column puts the higher score first whichever side won, and marks a game whose
+// clock ran past the 60 minutes.
+TEST_F(CalendarPageTest, ScoreTextLeadsWithTheWinnerAndMarksOvertime) {
+    const struct {
+        int nVisitor, nHome, nClock;
+        const char* szText;
+    } kCases[] = {{24, 17, 3600, "24-17"},
+                  {10, 13, 3600, "13-10"},
+                  {20, 20, 3601, "20-20 (OT)"},
+                  {16, 19, 4500, "19-16 (OT)"}};
+    for (const auto& c : kCases) {
+        m_pGame->anScores[VISITOR_SIDE] = c.nVisitor;
+        m_pGame->anScores[HOME_SIDE] = c.nHome;
+        m_pGame->nClock = c.nClock;
+        char sz[64];
+        Format_Calendar_Score(m_pGame, sz, sizeof sz);
+        EXPECT_STREQ(sz, c.szText);
+    }
+}
+
+// The result column's letter is the team's own, seen from either side; a level score is a tie.
+TEST_F(CalendarPageTest, ResultLetterIsTheTeamsOwn) {
+    const struct {
+        int nVisitor, nHome;
+        const char *szVisitorLetter, *szHomeLetter;
+    } kCases[] = {{24, 17, "W (", "L ("}, {17, 24, "L (", "W ("}, {20, 20, "T (", "T ("}};
+    for (const auto& c : kCases) {
+        m_pGame->anScores[VISITOR_SIDE] = c.nVisitor;
+        m_pGame->anScores[HOME_SIDE] = c.nHome;
+        CALENDAR_GAME game;
+        char sz[64];
+        ASSERT_TRUE(Find_Calendar_Game(CALENDAR_TEAM, PLAYED_WEEK, &game));
+        Format_Calendar_Result(CALENDAR_TEAM, PLAYED_WEEK, &game, sz, sizeof sz);
+        EXPECT_EQ(std::string(sz).rfind(c.szVisitorLetter, 0), 0u) << sz;
+        game.bHome = 1;  // the same record seen by the home team
+        Format_Calendar_Result(CALENDAR_OPPONENT, PLAYED_WEEK, &game, sz, sizeof sz);
+        EXPECT_EQ(std::string(sz).rfind(c.szHomeLetter, 0), 0u) << sz;
+    }
+}
+
+// A game to come shows its kick-off on a twelve-hour clock; one to be watched is marked live
+// from the current week on.
+TEST_F(CalendarPageTest, ComingGameShowsItsKickoffAndLiveMark) {
+    const struct {
+        int nKickoff;
+        const char* szTime;
+    } kTimes[] = {{1300, "1:00"}, {1230, "12:30"}, {1005, "10:05"}, {2025, "8:25"}};
+    for (const auto& c : kTimes) {
+        Set_Team_Schedule_Stat(CALENDAR_TEAM, COMING_WEEK, SCHEDULE_KICKOFF, c.nKickoff);
+        char sz[64];
+        Format_Kickoff_Time(CALENDAR_TEAM, COMING_WEEK, sz, sizeof sz);
+        EXPECT_STREQ(sz, c.szTime);
+    }
+    char szOpponent[64];
+    Get_Team_Short_Name(CALENDAR_OPPONENT, szOpponent, sizeof szOpponent);
+    CALENDAR_GAME game;
+    ASSERT_TRUE(Find_Calendar_Game(CALENDAR_TEAM, COMING_WEEK, &game));
+    const struct {
+        int nCurrentWeek, bFlag;
+        std::string stText;
+    } kLive[] = {{COMING_WEEK, 1, std::string(szOpponent) + " (LIVE)"},
+                 {COMING_WEEK - 1, 1, std::string(szOpponent) + " (LIVE)"},
+                 {COMING_WEEK + 1, 1, szOpponent},
+                 {COMING_WEEK, 0, szOpponent}};
+    for (const auto& c : kLive) {
+        gCurrentWeek = c.nCurrentWeek;
+        Set_Calendar_PBP_Flag(COMING_WEEK, CALENDAR_TEAM, c.bFlag);
+        char sz[64];
+        Format_Calendar_Opponent(CALENDAR_TEAM, COMING_WEEK, &game, sz, sizeof sz);
+        EXPECT_EQ(sz, c.stText) << c.nCurrentWeek << " " << c.bFlag;
+    }
+    ASSERT_TRUE(Find_Calendar_Game(CALENDAR_TEAM, PLAYED_WEEK, &game));
+    char sz[64];
+    Format_Calendar_Opponent(CALENDAR_TEAM, PLAYED_WEEK, &game, sz, sizeof sz);
+    EXPECT_EQ(sz, "at " + std::string(szOpponent));
 }
 
 TEST_F(CalendarPageTest, AComingGameShowsOnlyItsLinesAndAByeWeekNothing) {

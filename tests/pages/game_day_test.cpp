@@ -426,6 +426,35 @@ TEST_F(GameDayTest, OpeningTheGamesPageKeepsTheSelectedGame) {
     EXPECT_EQ(Get_Displayed_Game(), &gGames[1]);
 }
 
+// The week tabs step the selected game through the stored games, which lie in the order they
+// were played: it stops on the first game of the week it meets, or at an end of the stored games.
+TEST_F(GameDayTest, SteppingToAWeekLandsOnItsFirstGameMet) {
+    const int kWeeks[] = {0, 0, 1, 1, 2, 2, 3, 3};
+    for (int n = 0; n < 9; n++)
+        Clear_Game(&gGames[n]);
+    for (int n = 0; n < 8; n++) {
+        gGames[n].anTeams[VISITOR_SIDE] = DAY_VISITOR;
+        gGames[n].anTeams[HOME_SIDE] = DAY_HOME;
+        gGames[n].anScores[HOME_SIDE] = 7;
+        gGames[n].nClock = 3600;
+        Set_Game_Info(&gGames[n], GAME_INFO_WEEK, kWeeks[n]);
+    }
+    ASSERT_EQ(Count_Stored_Games(), 8);
+    const struct {
+        int nFrom, nWeek, nLands;
+    } kCases[] = {{0, 2, 4}, {7, 1, 3}, {5, 0, 1}, {2, 3, 6}, {3, 1, 3}, {1, 9, 7}, {6, -1, 0}};
+    for (const auto& c : kCases) {
+        gSelectedGame = c.nFrom;
+        Step_Selected_Game_To_Week(c.nWeek);
+        EXPECT_EQ(gSelectedGame, c.nLands) << c.nFrom << " to week " << c.nWeek;
+    }
+    // Past the last postseason week the step aims at that week.
+    gPostseasonWeeks[4] = 3;
+    gSelectedGame = 7;
+    Step_Selected_Game_To_Week(9);
+    EXPECT_EQ(gSelectedGame, 5);
+}
+
 // The line score by the play log: a try counts with its touchdown's quarter, and from 3600 on a
 // play counts in the overtime column once the game has gone past regulation.
 TEST_F(GameDayTest, TheLineScoreCountsEachPlayInItsPeriod) {

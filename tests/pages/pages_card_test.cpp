@@ -97,7 +97,8 @@ TEST_F(PagesCardTest, NumberPhrasesAndWinningPercentages) {
     struct {
         int nWins, nLosses;
         const char* szPercentage;
-    } const aRecords[] = {{0, 0, ".000"}, {10, 6, ".625"}, {16, 0, "1.000"}, {1, 2, ".333"}};
+    } const aRecords[] = {
+        {0, 0, ".000"}, {10, 6, ".625"}, {16, 0, "1.000"}, {1, 2, ".333"}, {2, 1, ".667"}};
     for (const auto& c : aRecords) {
         Set_Team_Yearly_Char(kTeam, gSeasonNumber, YEARLY_WINS, c.nWins);
         Set_Team_Yearly_Char(kTeam, gSeasonNumber, YEARLY_LOSSES, c.nLosses);

@@ -145,3 +145,37 @@ TEST_F(NewGameOptionsTest, RatingVariationFollowsReversionToMean) {
         EXPECT_EQ(nBarredRises, 0);
     }
 }
+
+// The rating variation touches young players at a high difficulty and never a veteran at the
+// lowest; Reversion To Mean pulls a promising player down and never up.
+TEST_F(NewGameOptionsTest, RatingVariationTouchesTheYoungAndPullsDownThePromising) {
+    const int nTeam = 1;
+    const struct {
+        int nAge, nExperience, nDifficulty, nAging;
+        float fRating;
+        bool bSomeRise, bSomeFall;
+    } kCases[] = {{35, 10, 0, 0, 70.0f, false, false},   // a chance of -50 per mille
+                  {21, 0, 3, -100, 70.0f, true, false},  // no pull: only rises
+                  // a potential past six thresholds pulls 0.018: never up by more than 0.01
+                  {21, 0, 3, 0, 80.0f, false, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nAge << " " << c.nDifficulty << " " << c.nAging);
+        std::vector<float> afBefore;
+        for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
+            Add_Test_Player(nTeam, nSlot, Fixture_Slot_Position(nSlot), c.nAge, c.nExperience,
+                            c.fRating);
+            afBefore.push_back(Compute_Position_Rating(nTeam, nSlot, Fixture_Slot_Position(nSlot)));
+        }
+        gDifficulty = c.nDifficulty;
+        gAgingModifier = (int16_t)c.nAging;
+        Randomize_Player_Ratings();
+        bool bRose = false, bFell = false;
+        for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
+            float fAfter = Compute_Position_Rating(nTeam, nSlot, Fixture_Slot_Position(nSlot));
+            bRose |= fAfter > afBefore[(size_t)nSlot];
+            bFell |= fAfter < afBefore[(size_t)nSlot];
+        }
+        EXPECT_EQ(bRose, c.bSomeRise);
+        EXPECT_EQ(bFell, c.bSomeFall);
+    }
+}

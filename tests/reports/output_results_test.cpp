@@ -96,6 +96,52 @@ TEST_F(OutputResultsTest, EachFormatHasAHeaderAndRowsOfTheSameFields) {
     EXPECT_NE(stHtml.find("</HTML>\n"), std::string::npos);
 }
 
+// The averages sit under their own captions, rounded to a tenth: yards per rush and per catch.
+TEST_F(OutputResultsTest, AveragesFillTheirColumns) {
+    Set_Player_Stat(3, nQbA, SEASON_CURRENT, OFF_RUSHES, 7);
+    Set_Player_Stat(3, nQbA, SEASON_CURRENT, OFF_RUSHING_YARDS, 30);  // 4.29
+    Set_Player_Stat(3, nQbA, SEASON_CURRENT, OFF_RECEPTIONS, 4);
+    Set_Player_Stat(3, nQbA, SEASON_CURRENT, OFF_RECEIVING_YARDS, 51);  // 12.75
+    Set_Player_Stat(7, nQbB, SEASON_CURRENT, OFF_RUSHES, 3);
+    Set_Player_Stat(7, nQbB, SEASON_CURRENT, OFF_RUSHING_YARDS, -4);  // -1.33
+    ASSERT_EQ(Write_Output_Results(OUT_FILE, ALL_TEAMS, SEASON_CURRENT, OUTPUT_OFFENSE,
+                                   OFF_PASSING_YARDS, OUTPUT_TAB),
+              1);
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    auto Field = [](const std::string& stLine, int nField) {
+        std::istringstream in(stLine);
+        std::string st;
+        for (int n = 0; n <= nField; n++)
+            std::getline(in, st, '\t');
+        return st;
+    };
+    ASSERT_EQ(Field(lines[0], 10), "Avg");
+    ASSERT_EQ(Field(lines[0], 14), "Avg");
+    EXPECT_EQ(Field(lines[1], 8), "7");
+    EXPECT_EQ(Field(lines[1], 9), "30");
+    EXPECT_EQ(Field(lines[1], 10), "4.3");
+    EXPECT_EQ(Field(lines[1], 13), "51");
+    EXPECT_EQ(Field(lines[1], 14), "12.8");
+    EXPECT_EQ(Field(lines[2], 10), "-1.3");
+    EXPECT_EQ(Field(lines[2], 14), "0.0");
+}
+
+// The header's first field names the season and the section.
+TEST_F(OutputResultsTest, HeaderNamesTheSeasonAndSection) {
+    const struct {
+        int nSeason, nSection;
+        const char* szHeader;
+    } kCases[] = {{SEASON_CURRENT, OUTPUT_OFFENSE, "2021 Offense\t"},
+                  {SEASON_PREVIOUS, OUTPUT_DEFENSE, "2020 Defense\t"},
+                  {SEASON_CAREER, OUTPUT_KICKING, "Career Kicking\t"}};
+    for (const auto& c : kCases) {
+        ASSERT_EQ(Write_Output_Results(OUT_FILE, ALL_TEAMS, c.nSeason, c.nSection, -1, OUTPUT_TAB),
+                  1);
+        EXPECT_EQ(Lines()[0].rfind(c.szHeader, 0), 0u) << Lines()[0];
+    }
+}
+
 TEST_F(OutputResultsTest, HtmlEscapesNames) {
     ASSERT_EQ(Write_Output_Results(OUT_FILE, 7, SEASON_CURRENT, OUTPUT_OFFENSE, -1, OUTPUT_HTML),
               1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_files.h"
 #include "core/core.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
@@ -141,6 +142,10 @@ TEST_F(SeasonReportsTest, MoneyLinesPrintCashInMillions) {
     EXPECT_EQ(lines[2].substr(0, 12), "End Of 2021 ");
     EXPECT_EQ(lines[3 + 2].substr(26, 6), "  0.0M");
     EXPECT_EQ(lines[3 + 3].substr(26, 6), " 12.3M");
+    // The payroll, kept in thousands, in millions with its tenths (180,1xx shows 180.1M).
+    const int nPayroll = Get_Team_Financial_Stat(2, FIN_PAYROLL);
+    EXPECT_EQ(lines[3 + 2].substr(32, 7), " " + std::to_string(nPayroll / 1000) + "." +
+                                              std::to_string(nPayroll % 1000 / 100) + "M");
 }
 
 // A ticket price of two or three digits ends in the same column, and the columns after it stay.
@@ -154,6 +159,24 @@ TEST_F(SeasonReportsTest, MoneyColumnsHoldAThreeDigitTicketPrice) {
     EXPECT_EQ(lines[4].substr(39, 7), "   $100");
     EXPECT_EQ(lines[3].size(), lines[4].size());
     EXPECT_EQ(lines[3].rfind('M'), lines[4].rfind('M'));  // the revenue's column
+}
+
+// A team's row gives its points scored, then allowed, per game.
+TEST_F(SeasonReportsTest, StandingsRowsGivePointsForThenAgainst) {
+    Clear_All_Games();
+    gGames[0].anTeams[VISITOR_SIDE] = 7;
+    gGames[0].anTeams[HOME_SIDE] = 3;
+    gGames[0].anScores[VISITOR_SIDE] = 10;
+    gGames[0].anScores[HOME_SIDE] = 30;
+    gGames[0].nClock = 3600;
+    Set_Game_Info(&gGames[0], GAME_INFO_YEAR, FIXTURE_FIRST_YEAR);
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Yearly_Char(nTeam, gSeasonNumber, YEARLY_WINS, nTeam == 3);
+    Update_Standings();
+    Write_Standings_Report();
+    std::string stReport = Read_Text_File(STANDINGS_FILE);
+    EXPECT_NE(stReport.find("  30.0  10.0 "), std::string::npos) << stReport;
+    EXPECT_EQ(stReport.find("  10.0  30.0 "), std::string::npos);
 }
 
 // The standings of every division, then the playoff games with the headings of the format.

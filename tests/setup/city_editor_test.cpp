@@ -15,6 +15,7 @@
 namespace {
 
 #define CE_POPULATION 1289
+#define CE_LONGITUDE 1294
 #define CE_LATITUDE 1295
 #define CE_EDIT_NAME 4
 #define CE_PHOTO_LIST 1296
@@ -81,6 +82,25 @@ TEST_F(CityEditorTest, DoneStoresEscapeAndViewingModeKeepEverything) {
         EXPECT_EQ(Get_City_Stat(1, CITY_POPULATION), c.nStored);
         EXPECT_EQ(Get_City_Stat(1, CITY_LATITUDE), 40071);
     }
+}
+
+// Longitude and latitude each show in their own box and go back to their own field.
+TEST_F(CityEditorTest, LongitudeAndLatitudeKeepTheirOwnBoxes) {
+    Set_City_Stat(1, CITY_LONGITUDE, -74006);
+    Set_City_Stat(1, CITY_LATITUDE, 40071);
+    std::string stLongitude, stLatitude;
+    Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
+        stLongitude = Test_Control_Text(hDlg, CE_LONGITUDE);
+        stLatitude = Test_Control_Text(hDlg, CE_LATITUDE);
+        Replace_Box_Text(hDlg, CE_LONGITUDE, "-118.250");
+        Replace_Box_Text(hDlg, CE_LATITUDE, "34.125");
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    EXPECT_EQ(stLongitude, "-74.006");
+    EXPECT_EQ(stLatitude, "40.071");
+    EXPECT_EQ(Get_City_Stat(1, CITY_LONGITUDE), -118250);
+    EXPECT_EQ(Get_City_Stat(1, CITY_LATITUDE), 34125);
 }
 
 TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {

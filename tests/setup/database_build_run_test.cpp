@@ -1,6 +1,7 @@
 // The season database builds of Advanced Tools over the fixture league: the open game offered for
 // saving first, a build that makes no league puts the game back, a built season starts as a game.
 #include <gtest/gtest.h>
+#include <math.h>
 
 #include <string>
 
@@ -8,8 +9,10 @@
 #include "common/text_files.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
+#include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
 #include "tools/tools.h"
@@ -34,12 +37,13 @@ protected:
 
     // The base universe (the fixture itself), the league file and the fixture's teams; with
     // bPlayers also the import set written from the fixture's players.
-    static void Write_Build_Inputs(bool bTeams, bool bPlayers) {
+    static void Write_Build_Inputs(bool bTeams, bool bPlayers, int nYear = BUILT_YEAR) {
         Platform_Make_Directory("Databases");
         ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME, NULL), SAVE_OK);
         for (const char* szFolder : {"input", "input/stats", "input/stats/leagues"})
             Platform_Make_Directory(szFolder);
-        Write_Text_File("input/stats/leagues/2021_league.csv",
+        const std::string stYear = std::to_string(nYear);
+        Write_Text_File("input/stats/leagues/" + stYear + "_league.csv",
                         "League,D1,D2,D3,D4\nHeritage,North,South,East,West\n"
                         "Frontier,North,South,East,West\n");
         std::string stTeams =
@@ -47,9 +51,9 @@ protected:
             "Convenience,Comfort,Sight Lines,Fan Support,Ticket Price,Division,City,Strength\n";
         for (int nTeam = 0; bTeams && nTeam < FIXTURE_TEAM_COUNT; nTeam++)
             stTeams += Team_Line(nTeam);
-        Write_Text_File("input/stats/2021_teams.csv", stTeams);
+        Write_Text_File("input/stats/" + stYear + "_teams.csv", stTeams);
         if (bPlayers) {
-            ASSERT_EQ(Write_Import_Set(BUILT_YEAR), 1);
+            ASSERT_EQ(Write_Import_Set(nYear), 1);
         }
     }
 
@@ -114,6 +118,7 @@ TEST_F(DatabaseBuildRunTest, ABuildThatMakesNoLeaguePutsTheGameBack) {
 // its teams re-sorted; the reminder follows.
 TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     Write_Build_Inputs(true, true);
+    gUserTeam = 3;  // the game before ran another team
     Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
     Press_Create_Modern_Database();
     EXPECT_TRUE(Built_File_Exists());
@@ -129,6 +134,27 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     EXPECT_GE(Count_Players(0, ALL_ROSTERS), 45);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), CONTROL_HUMAN);
     EXPECT_EQ(gDatabaseLoaded, 1);
+    // The person runs the first team, the others the computer; the standings show.
+    EXPECT_EQ(gUserTeam, 0);
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);
+    EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+}
+
+// Before 2015 every built payroll is scaled to 95 % of the year's cap; from 2015 the payrolls are
+// left as the players' contracts make them.
+TEST_F(DatabaseBuildRunTest, PayrollsBuiltBefore2015AreScaledToTheCap) {
+    for (int nYear : {2014, 2015}) {
+        SCOPED_TRACE(nYear);
+        Build_Fixture_League();
+        Write_Build_Inputs(true, true, nYear);
+        ASSERT_EQ(Create_Universe_For_Year(nYear), BUILD_OK);
+        const double fTarget = Get_Season_Salary_Cap(nYear) * 0.95;
+        int nNear = 0;
+        for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
+            nNear += fabs(Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000.0 - fTarget) <
+                     fTarget * 0.005;
+        EXPECT_EQ(nNear, nYear < 2015 ? Count_Active_Teams() : 0);
+    }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
     gSeasonNumber = 2;
     struct {
         int nAttendance, nProfit, nWins, nLosses, nTies, nPlace, nFinish;
-    } const kSeasons[] = {{61000, -1500000, 10, 6, 0, 2, 5}, {65000, 2500000, 12, 4, 1, 0, 8}};
+    } const kSeasons[] = {{61000, -1500001, 10, 6, 0, 2, 5}, {65000, 2500000, 12, 4, 1, 0, 8}};
     for (int n = 0; n < 2; n++) {
         Set_Team_Yearly_Int(0, n, YEARLY_FINANCE_A, kSeasons[n].nAttendance);
         Set_Team_Yearly_Int(0, n, YEARLY_FINANCE_B, kSeasons[n].nProfit);
@@ -98,9 +98,10 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
     Get_Division_Name(Get_Team_Division(0), szDivision, sizeof szDivision);
     ASSERT_EQ(aRows.size(), 2u);
     EXPECT_EQ(aRows[0], std::to_string(FIXTURE_FIRST_YEAR) +
-                            "\t61,000\t-1,500,000\t10-6\t3rd\t1st (" + szDivision + ")");
+                            "\t61,000\t-1,500,001\t10-6\t3rd\t1st (" + szDivision + ")");
     EXPECT_EQ(aRows[1], std::to_string(FIXTURE_FIRST_YEAR + 1) +
                             "\t65,000\t2,500,000\t12-4-1\t1st\tSuper Bowl Champion");
+    // 999,999 over two seasons rounds up to 500,000.
     EXPECT_EQ(aAverages, (std::vector<std::string>{"Attendance: 63,000", "Profit: $500,000",
                                                    "Record: 11-5", "Rank: 2nd"}));
 
@@ -112,6 +113,28 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
     Open_Dialog(NULL, IDD_HISTORY);
     EXPECT_TRUE(aRows.empty());
     EXPECT_EQ(aAverages[0], "Record: n/a");
+}
+
+TEST_F(LeagueHistoryDialogsTest, FinishCodesNameTheirPlace) {
+    char szDivision[64] = "", szLeague[64] = "";
+    Get_Division_Name(Get_Team_Division(0), szDivision, sizeof szDivision);
+    Get_League_Name(Get_Team_League(0), szLeague, sizeof szLeague);
+    const std::string stDivision = std::string(" (") + szDivision + ")";
+    const std::string kFinishes[] = {"5th" + stDivision,
+                                     "4th" + stDivision,
+                                     "3rd" + stDivision,
+                                     "2nd" + stDivision,
+                                     std::string(szLeague) + " Wild Card",
+                                     "1st" + stDivision,
+                                     std::string(szLeague) + " Divisional Winner",
+                                     std::string(szLeague) + " Champion",
+                                     "Super Bowl Champion",
+                                     ""};
+    for (int nCode = 0; nCode < 10; nCode++) {
+        char szText[128];
+        Format_Finish_Text(0, nCode, szText, sizeof szText);
+        EXPECT_EQ(szText, kFinishes[nCode]) << nCode;
+    }
 }
 
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {

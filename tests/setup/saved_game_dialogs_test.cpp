@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
+#include <utime.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +99,33 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
     EXPECT_EQ(Open_Dialog(gMainWindow, IDD_RESUME_GAME), 1);
     EXPECT_EQ(memcmp(pSaved.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);  // nothing changed since the load
+}
+
+// The list opens on the newest game that is not the auto-save, however the names sort.
+TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
+    const struct {
+        const char* szFile;
+        time_t nWritten;
+    } kFiles[] = {{"Alpha.vnt", 2000000000},
+                  {"Newest.vnt", 2000500000},
+                  {"Zulu.vnt", 2000100000},
+                  {"[Auto Save].vnt", 2000900000}};
+    for (const auto& f : kFiles) {
+        std::ofstream(f.szFile) << "game";
+        struct utimbuf times = {f.nWritten, f.nWritten};
+        ASSERT_EQ(utime(f.szFile, &times), 0);
+    }
+    std::string stSelected;
+    Test_Script_Dialog(IDD_RESUME_GAME, [&stSelected](HWND hDlg) {
+        int nItem = (int)SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETCURSEL, 0, 0);
+        char szItem[256] = "";
+        if (nItem >= 0)
+            SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETTEXT, nItem, (LPARAM)szItem);
+        stSelected = szItem;
+        EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+    });
+    Open_Dialog(gMainWindow, IDD_RESUME_GAME);
+    EXPECT_EQ(stSelected, "Newest");
 }
 
 TEST_F(SavedGameDialogsTest, NameThatIsNotAFileNameIsRefused) {

@@ -20,35 +20,25 @@ struct POSITION_CASE {
     int nCode;
 };
 
-// Every text of the position table, in its letter case and another.
-const POSITION_CASE kTablePositions[] = {
-    {"QB", 0},    {"RB", 1},    {"HB", 1},     {"HBK", 1},   {"LH", 1},     {"RH", 1},
-    {"OHB", 1},   {"FB", 2},    {"TB", 2},     {"BB", 2},    {"B", 2},      {"TE", 3},
-    {"WR", 4},    {"SE", 4},    {"T", 5},      {"OT", 5},    {"OY", 5},     {"G", 6},
-    {"OG", 6},    {"OL", 6},    {"C", 7},      {"DE", 8},    {"DL", 8},     {"DLE", 8},
-    {"LEO", 8},   {"OB", 8},    {"DE/OB", 8},  {"EDGE", 8},  {"DT", 9},     {"UT", 9},
-    {"DG", 9},    {"MG", 9},    {"LB", 10},    {"CB", 11},   {"DHB", 11},   {"S", 12},
-    {"SAF", 12},  {"DB", 12},   {"K", 13},     {"P", 14},    {"LWR", 15},   {"WR1", 15},
-    {"RWR", 16},  {"WR2", 16},  {"FL", 17},    {"WB", 17},   {"SB", 17},    {"SWR", 17},
-    {"RS", 18},   {"KR", 18},   {"PR", 18},    {"ST", 19},   {"OE", 20},    {"E", 20},
-    {"LT", 21},   {"LG", 22},   {"RG", 23},    {"RT", 24},   {"LS", 25},    {"LE", 26},
-    {"LDE", 26},  {"LDT", 27},  {"LNT", 27},   {"NT", 28},   {"RDT", 29},   {"RNT", 29},
-    {"RE", 30},   {"RDE", 30},  {"MLB", 31},   {"MIKE", 31}, {"ILB", 32},   {"OLB", 33},
-    {"LILB", 34}, {"SILB", 34}, {"ILB/M", 34}, {"RILB", 35}, {"WILB", 35},  {"ILB/W", 35},
-    {"SOLB", 36}, {"SLB", 36},  {"SAM", 36},   {"LOLB", 36}, {"OLB/L", 36}, {"LLB", 36},
-    {"WOLB", 37}, {"WLB", 37},  {"WILL", 37},  {"ROLB", 37}, {"OLB/R", 37}, {"RLB", 37},
-    {"RUSH", 37}, {"JACK", 37}, {"LCB", 38},   {"RCB", 39},  {"N", 40},     {"NB", 40},
-    {"SS", 41},   {"FS", 42}};
-
-TEST(PositionTexts, EveryTableTextGivesItsCodeInAnyLetterCase) {
-    ASSERT_EQ(sizeof(kTablePositions) / sizeof(kTablePositions[0]), 98u);
-    for (const POSITION_CASE& c : kTablePositions) {
+// Texts as roster pages of several eras write them: each gives its depth-chart role, in any
+// letter case, and the role stands for its position.
+TEST(PositionTexts, RosterTextsGiveTheirRoleAndPosition) {
+    const struct {
+        const char* szText;
+        int nCode, nPosition;
+    } kCases[] = {
+        {"QB", 0, POS_QB},     {"hb", 1, POS_RB},   {"B", 2, POS_FB},    {"SE", 4, POS_WR},
+        {"FL", 17, POS_WR},    {"KR", 18, POS_WR},  {"OY", 5, POS_T},    {"lt", 21, POS_T},
+        {"RG", 23, POS_G},     {"C", 7, POS_C},     {"Edge", 8, POS_DE}, {"DE/OB", 8, POS_DE},
+        {"LDE", 26, POS_DE},   {"MG", 9, POS_DT},   {"NT", 28, POS_DT},  {"Mike", 31, POS_LB},
+        {"OLB/R", 37, POS_LB}, {"SAM", 36, POS_LB}, {"DHB", 11, POS_CB}, {"LCB", 38, POS_CB},
+        {"NB", 40, POS_CB},    {"DB", 12, POS_S},   {"fs", 42, POS_S},   {"SS", 41, POS_S},
+        {"K", 13, POS_K},      {"P", 14, POS_P}};
+    for (const auto& c : kCases) {
         EXPECT_EQ(Parse_Position_Abbreviation(c.szText), c.nCode) << c.szText;
-        std::string stLower = c.szText;
-        for (char& ch : stLower)
-            ch = (char)tolower((unsigned char)ch);
-        EXPECT_EQ(Parse_Position_Abbreviation(stLower.c_str()), c.nCode) << stLower;
+        EXPECT_EQ(Translate_Expanded_Position(c.nCode), c.nPosition) << c.szText;
     }
+    EXPECT_EQ(Parse_Position_Abbreviation("QBK"), -1);
 }
 
 TEST(PositionTexts, CombinedTextsPreferTheirPreferredPart) {

@@ -1,6 +1,7 @@
 // The steps of a season build on the fixture league: season lines and field-goal bands, payrolls
 // fitted to the cap room, team strength targets, combine speeds, lineman figures, the ratings CSV
-// round trip, the rookies file, and a build refused without its league files.
+// round trip, the rookies file, career totals, rookie ratings, league minimums, schemes, team
+// strengths and potentials, and a build refused without its league files.
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdio.h>
@@ -35,6 +36,18 @@ protected:
                 return nSlot;
         }
         return -1;
+    }
+
+    static int Add_Line(int nTeam, int nSlot, int nYear, int nStat, int nValue) {
+        int nLine = Add_Player_Season_Line(nTeam, nSlot, nYear, nTeam);
+        EXPECT_GE(nLine, 0);
+        Set_Season_Line_Stat(nLine, nStat, nValue);
+        return nLine;
+    }
+
+    static float Overall(int nTeam, int nSlot) {
+        return Compute_Position_Rating(nTeam, nSlot,
+                                       Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION));
     }
 
     static int Sum_Bands(int nLine, int nFirst) {
@@ -136,22 +149,28 @@ TEST_F(SeasonBuildTest, CapHitsFitAPayrollToItsTarget) {
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_SALARY), nSalary);
 }
 
+// Bonuses of the shortest contracts go first, up to four years left, until the payroll meets
+// the cap.
 TEST_F(SeasonBuildTest, SigningBonusesGoUntilThePayrollMeetsTheCap) {
-    const int nTeam = 2;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (Is_Player_Slot_Used(nTeam, nSlot)) {
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 4000);
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 1);
+    for (int nYearsLeft : {1, 4}) {
+        SCOPED_TRACE(nYearsLeft);
+        Build_Fixture_League();
+        const int nTeam = 2;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (Is_Player_Slot_Used(nTeam, nSlot)) {
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 4000);
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, nYearsLeft);
+            }
         }
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP,
+                          Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000 - 5000000);
+        Remove_Team_Signing_Bonuses(nTeam, 0);
+        int64_t nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
+        EXPECT_LE(nPayroll, Get_Universe_Stat(UNIVERSE_SALARY_CAP));
+        EXPECT_GT(
+            Get_Player_Vital_Stat_Raw(nTeam, Find_Free_Player_Slot(nTeam) - 1, VITAL_SIGNING_BONUS),
+            0);  // the last players keep theirs: the payroll met the cap before them
     }
-    Set_Universe_Stat(UNIVERSE_SALARY_CAP,
-                      Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000 - 5000000);
-    Remove_Team_Signing_Bonuses(nTeam, 0);
-    int64_t nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
-    EXPECT_LE(nPayroll, Get_Universe_Stat(UNIVERSE_SALARY_CAP));
-    EXPECT_GT(
-        Get_Player_Vital_Stat_Raw(nTeam, Find_Free_Player_Slot(nTeam) - 1, VITAL_SIGNING_BONUS),
-        0);  // the last players keep theirs: the payroll met the cap before them
 }
 
 TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
@@ -164,6 +183,14 @@ TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_SIGNING_BONUS), 250);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_LENGTH), 4);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_INJURY_WEEKS), 2);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_YEARS_LEFT), 3);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, 7), 1500000);  // the cap hit, in dollars
+    // Years of 0 count as one; empty columns leave the figures as they were.
+    std::string stNoYears = "," + std::to_string(nId) + ",XX,1,First,Last,QB,,,,0,,,0,";
+    ASSERT_EQ(Import_Salary_Line(stNoYears.data()), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_YEARS_LEFT), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_LENGTH), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_SALARY), 1000);
     remove(SALARIES_MISSING_PATH);
     std::string stUnmatched = "Nobody9,0,XX,1,No,Body,QB,,,,,,,,";
     EXPECT_EQ(Import_Salary_Line(stUnmatched.data()), 0);
@@ -340,6 +367,284 @@ TEST_F(SeasonBuildTest, TheDraftClassFileHoldsTheRookiesAndLoadsIntoThePool) {
     Load_Draft_Class_Database();
     EXPECT_EQ(Count_Players(FIRST_DRAFT_POOL_TEAM, ALL_ROSTERS), 2);
     EXPECT_EQ(Count_Players(FIRST_DRAFT_POOL_TEAM + 1, ALL_ROSTERS), 0);
+}
+
+// ---- what the late steps leave ------------------------------------------------------------------
+
+// The base year's line is cut; the career sums the rest, the year before is last season, and
+// the league's figures of that year come out per team. A base year of its own keeps the league
+// figures clear of the other builds of the run.
+TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
+    const int nBase = 1990;  // 28 teams in 1989
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nBase);
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            if (Is_Valid_Team(nTeam) && Is_Player_Slot_Used(nTeam, nSlot))
+                Erase_Player_Season_Lines(nTeam, nSlot);
+    const int nTeam = 4;
+    const int nQb = Find_Position_Slot(nTeam, POS_QB);
+    const int nLinebacker = Find_Position_Slot(nTeam, POS_LB);
+    ASSERT_GE(nQb, 0);
+    ASSERT_GE(nLinebacker, 0);
+    Add_Line(nTeam, nQb, nBase - 2, OFF_PASSING_YARDS, 3000);
+    Add_Line(nTeam, nQb, nBase - 1, OFF_PASSING_YARDS, 4200);
+    Add_Line(nTeam, nQb, nBase, OFF_PASSING_YARDS, 500);
+    Add_Line(nTeam, nLinebacker, nBase - 1, 2, 84);  // a defender's tackles
+
+    Erase_Future_Season_Lines();
+    Rebuild_Career_Totals();
+
+    EXPECT_FALSE(Has_Season_Line_Year(nTeam, nQb, nBase));
+    EXPECT_TRUE(Has_Season_Line_Year(nTeam, nQb, nBase - 2));
+    EXPECT_EQ(Get_Player_Stat(nTeam, nQb, SEASON_CAREER, OFF_PASSING_YARDS), 7200);
+    EXPECT_EQ(Get_Player_Stat(nTeam, nQb, SEASON_PREVIOUS, OFF_PASSING_YARDS), 4200);
+    EXPECT_EQ(Get_Player_Stat(nTeam, nQb, SEASON_CURRENT, OFF_PASSING_YARDS), 0);
+    EXPECT_EQ(Get_Player_Stat(nTeam, nLinebacker, SEASON_CAREER, 2), 84);
+
+    Write_Historical_Stats_File();
+    const std::string stFile = Read_Text_File("HistoricalStats.txt");
+    auto Section = [&stFile](const char* szHeading) {
+        size_t nStart = stFile.find(szHeading);
+        EXPECT_NE(nStart, std::string::npos) << szHeading;
+        return nStart == std::string::npos
+                   ? std::string()
+                   : stFile.substr(nStart, stFile.find("\n\n", nStart + 1) - nStart);
+    };
+    // 4200 / 28 passing yards and 84 / 28 tackles a team; the season before counts for nothing.
+    const std::string stPassing = Section("\nPASS_YARDS per team\n");
+    EXPECT_NE(stPassing.find("\n150, // 1989\n"), std::string::npos) << stPassing;
+    EXPECT_NE(stPassing.find("\n0, // 1988\n"), std::string::npos);
+    EXPECT_NE(Section("\nTACKLES per team\n").find("\n3, // 1989\n"), std::string::npos);
+    EXPECT_NE(Section("\nRUSH_YARDS per team\n").find("\n0, // 1989\n"), std::string::npos);
+}
+
+TEST_F(SeasonBuildTest, LeagueTeamCountsByYear) {
+    const struct {
+        int nYear, nTeams;
+    } kCases[] = {{1959, 12}, {1960, 13}, {1961, 22}, {1965, 22}, {1966, 24},
+                  {1967, 25}, {1968, 26}, {1975, 26}, {1976, 28}, {1994, 28},
+                  {1995, 30}, {1996, 31}, {2001, 31}, {2002, 32}, {2020, 32}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_League_Team_Count(c.nYear), c.nTeams) << c.nYear;
+}
+
+// The base year's draft class is rated by its pick: 81 rising to 88 for the first two picks, 80
+// and 87 for the third, 77 and 84 for the 33rd; a rookie of another draft keeps his ratings.
+TEST_F(SeasonBuildTest, BaseYearRookiesAreRatedByTheirPick) {
+    const int nTeam = 6;
+    const struct {
+        int nSlot, nPick, nDraftYear;
+        int nOverall, nPotential;  // -1: left as he was
+    } kCases[] = {{10, 1, FIXTURE_FIRST_YEAR, 81, 88},
+                  {11, 33, FIXTURE_FIRST_YEAR, 77, 84},
+                  {12, 3, FIXTURE_FIRST_YEAR, 80, 87},
+                  {14, 2, FIXTURE_FIRST_YEAR, 81, 0},
+                  {13, 5, FIXTURE_FIRST_YEAR - 1, -1, -1}};
+    float afBefore[5];
+    for (int n = 0; n < 5; n++) {
+        const auto& c = kCases[n];
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_DRAFT_PICK, 100000 + c.nPick);
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_DRAFT_RECORD, 70000 + c.nDraftYear);
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_BIRTH_DATE,
+                              (FIXTURE_FIRST_YEAR - 22) * 10000 + 101);
+        afBefore[n] = Overall(nTeam, c.nSlot);
+    }
+    Set_Drafted_Rookie_Ratings();
+    for (int n = 0; n < 5; n++) {
+        const auto& c = kCases[n];
+        SCOPED_TRACE(c.nPick);
+        if (c.nOverall < 0) {
+            EXPECT_EQ(Overall(nTeam, c.nSlot), afBefore[n]);
+            continue;
+        }
+        EXPECT_NEAR(Overall(nTeam, c.nSlot), c.nOverall, 0.5);
+        if (c.nPotential > 0) {  // 0: his growth rate tops out before the potential asked
+            EXPECT_EQ((int)Get_Player_Potential(nTeam, c.nSlot), c.nPotential);
+        }
+    }
+}
+
+// A team named in the cap-room file has its payroll fitted to the cap less its room: a cap hit
+// above the cap impact raises the salary to it. An unknown team is reported, but not on the last
+// line.
+TEST_F(SeasonBuildTest, CapRoomFileFitsTheTeamsItNames) {
+    const int nTeam = 1;
+    const int nSlot = Find_Position_Slot(nTeam, POS_QB);
+    const int nImpact = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
+    Set_Player_Vital_Stat(nTeam, nSlot, 7, (nImpact + 3000) * 1000);  // cap hit in dollars
+    // Room that leaves the target 10 million above the payroll.
+    const int64_t nRoom = (int64_t)Get_Universe_Stat(UNIVERSE_SALARY_CAP) -
+                          (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000 - 10000000;
+    char szNickname[TEAM_STRING_SIZE];
+    Get_Team_String(szNickname, sizeof szNickname, nTeam, TEAM_NICKNAME);
+    Write_Text_File("Input/Stats/2021_caproom.csv", std::string("Nowhere Nobodies,$1000\n") +
+                                                        szNickname + ",$" + std::to_string(nRoom) +
+                                                        "\nNobody Else,$1000");
+    Import_Cap_Room_File();
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT), nImpact + 3000);
+    int nWarnings = 0;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
+        if (shown.stCaption == "Import Warning") {
+            nWarnings++;
+            EXPECT_EQ(shown.stText,
+                      "Error in Input/Stats/2021_caproom.csv. Can't find team: "
+                      "Nowhere Nobodies");
+        }
+    }
+    EXPECT_EQ(nWarnings, 1);
+}
+
+// A salary below the league minimum is raised to it and the bonus pays for the raise over the
+// contract, down to nothing; the free agents are left to their own rules.
+TEST_F(SeasonBuildTest, MinimumSalariesAreRaisedOutOfTheBonus) {
+    const struct {
+        int nTeam, nSlot, nShort, nLength, nBonus;
+        int nSalaryAfterShort, nBonusAfter;
+    } kCases[] = {{2, 5, 10, 3, 100, 0, 70},
+                  {2, 6, 50, 4, 100, 0, 0},
+                  {FREE_AGENT_TEAM, 0, 10, 3, 100, 10, 100}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_EXPERIENCE, 2);
+        const int nMinimum = Get_League_Minimum_Salary(2);
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_SALARY, nMinimum - c.nShort);
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_CONTRACT_LENGTH, c.nLength);
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_SIGNING_BONUS, c.nBonus);
+    }
+    Raise_Salaries_To_Minimum();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nTeam << " " << c.nSlot);
+        EXPECT_EQ(Get_Player_Vital_Stat_Raw(c.nTeam, c.nSlot, VITAL_SALARY),
+                  Get_League_Minimum_Salary(2) - c.nSalaryAfterShort);
+        EXPECT_EQ(Get_Player_Vital_Stat_Raw(c.nTeam, c.nSlot, VITAL_SIGNING_BONUS), c.nBonusAfter);
+    }
+}
+
+// Every contract ends up at least the minimum salary for at least a year, and its length covers
+// the years left.
+TEST_F(SeasonBuildTest, ContractMinimumsAreFixed) {
+    const int nTeam = 3;
+    Set_Player_Vital_Stat(nTeam, 7, VITAL_EXPERIENCE, 4);
+    Set_Player_Vital_Stat(nTeam, 7, VITAL_SALARY, 1);
+    Set_Player_Vital_Stat(nTeam, 7, VITAL_CONTRACT_YEARS_LEFT, 0);
+    Set_Player_Vital_Stat(nTeam, 7, VITAL_CONTRACT_LENGTH, 0);
+    Set_Player_Vital_Stat(nTeam, 8, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Set_Player_Vital_Stat(nTeam, 8, VITAL_CONTRACT_LENGTH, 1);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 1, VITAL_CONTRACT_YEARS_LEFT, 0);
+    Fix_Contract_Minimums();
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, 7, VITAL_SALARY), Get_League_Minimum_Salary(4));
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, 7, VITAL_CONTRACT_YEARS_LEFT), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, 7, VITAL_CONTRACT_LENGTH), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, 8, VITAL_CONTRACT_LENGTH), 3);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(FREE_AGENT_TEAM, 1, VITAL_CONTRACT_YEARS_LEFT), 1);
+}
+
+// Every payroll comes to 95 % of the cap; without a cap, of the inflated default cap.
+TEST_F(SeasonBuildTest, PayrollsAreFittedTo95PerCentOfTheCap) {
+    const struct {
+        int nCap, nInflation;
+        int64_t nTarget;
+    } kCases[] = {{200000000, 1000, 190000000}, {0, 1200, 208050000}};
+    for (const auto& c : kCases) {
+        Build_Fixture_League();
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, c.nCap);
+        Set_Universe_Stat(UNIVERSE_INFLATION, c.nInflation);
+        Fit_All_Payrolls_To_Cap();
+        for (int nTeam : {0, 13, 31})
+            EXPECT_NEAR((double)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000,
+                        (double)c.nTarget, c.nTarget * 0.005)
+                << c.nCap << " team " << nTeam;
+    }
+}
+
+// A nudge of 5 moves a player by his position's share (a fifth for a quarterback, 0.7 for the
+// other backs and receivers) of 5 x (20 - his distance from 72) / 20; one 20 or more from 72
+// is left alone.
+TEST_F(SeasonBuildTest, NudgesMoveMiddlingPlayersByTheirPositionsShare) {
+    const int nTeam = 9;
+    const struct {
+        int nPosition;
+        float fOverall, fShare;
+    } kCases[] = {{POS_QB, 72.0f, 0.2f}, {POS_WR, 72.0f, 0.7f}, {POS_G, 72.0f, 1.0f},
+                  {POS_T, 62.0f, 1.0f},  {POS_C, 95.0f, 0.0f},  {POS_DE, 93.0f, 0.0f}};
+    int anSlots[6];
+    float afBefore[6];
+    for (int n = 0; n < 6; n++) {
+        anSlots[n] = Find_Position_Slot(nTeam, kCases[n].nPosition);
+        ASSERT_GE(anSlots[n], 0);
+        Scale_Player_Ratings_To_Overall(nTeam, anSlots[n], kCases[n].fOverall);
+        afBefore[n] = Overall(nTeam, anSlots[n]);
+        ASSERT_NEAR(afBefore[n], kCases[n].fOverall, 1.0);
+    }
+    Nudge_Team_Ratings(nTeam, 5.0f);
+    for (int n = 0; n < 6; n++) {
+        float fGain = fmaxf(0.0f, 20.0f - fabsf(72.0f - afBefore[n])) * 5.0f / 20.0f;
+        EXPECT_NEAR(Overall(nTeam, anSlots[n]), afBefore[n] + fGain * kCases[n].fShare, 0.4)
+            << kCases[n].nPosition;
+    }
+}
+
+// Each team's defence follows its scheme of the year, the schemes of 2018 standing for every
+// later year; before 2016 the schemes are left as they were.
+TEST_F(SeasonBuildTest, DefensiveSchemesFollowTheYear) {
+    const struct {
+        int nYear, anSchemes[4];  // teams 0, 2, 5 and 13
+    } kCases[] = {
+        {2016, {1, 1, 0, 1}}, {2018, {0, 1, 1, 0}}, {2021, {0, 1, 1, 0}}, {2015, {-1, -1, -1, -1}}};
+    const int anTeams[] = {0, 2, 5, 13};
+    for (const auto& c : kCases) {
+        for (int nTeam : anTeams)
+            Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, -1);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        Set_Team_Schemes_And_Playbooks();
+        for (int n = 0; n < 4; n++)
+            EXPECT_EQ(Get_Team_Stat(anTeams[n], TEAM_DEFENSIVE_SCHEME), c.anSchemes[n])
+                << c.nYear << " team " << anTeams[n];
+    }
+}
+
+// A team with a record target is moved to within a thousandth of the league average of its
+// target strength; a team without one is left as it was.
+TEST_F(SeasonBuildTest, TeamStrengthsMeetTheirRecordTargets) {
+    const int nAverage = Get_League_Average_Strength();
+    ASSERT_GT(nAverage, 0);
+    const struct { int nTeam, nRecordTarget; } kCases[] = {{3, 1150}, {8, 850}, {12, 0}};
+    int anTargets[3];
+    for (int n = 0; n < 3; n++) {
+        Set_Team_Stat(kCases[n].nTeam, TEAM_IMPORT_STRENGTH, kCases[n].nRecordTarget);
+        anTargets[n] =
+            kCases[n].nRecordTarget > 0
+                ? Get_Team_Strength_Target(nAverage, Get_Team_Overall_Strength(kCases[n].nTeam),
+                                           kCases[n].nRecordTarget)
+                : Get_Team_Overall_Strength(kCases[n].nTeam);
+    }
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        if (nTeam != 3 && nTeam != 8)
+            Set_Team_Stat(nTeam, TEAM_IMPORT_STRENGTH, 0);
+    Fit_Team_Strengths();
+    EXPECT_GT(anTargets[0], nAverage);
+    EXPECT_LT(anTargets[1], nAverage);
+    for (int n = 0; n < 3; n++)
+        EXPECT_NEAR(Get_Team_Overall_Strength(kCases[n].nTeam), anTargets[n], nAverage / 1000)
+            << kCases[n].nTeam;
+}
+
+// The potential is stepped to the target both ways; raising it for a player already in his
+// prime moves the prime's start two years past his age.
+TEST_F(SeasonBuildTest, PotentialIsSteppedToTheTarget) {
+    const int nTeam = 11;
+    const int nSlot = 4;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_BIRTH_DATE, (FIXTURE_FIRST_YEAR - 26) * 10000 + 101);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_END, 33);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START, 27);
+    ASSERT_EQ(Get_Player_Age(nTeam, nSlot), 26);
+    const int nPotential = (int)Get_Player_Potential(nTeam, nSlot);
+    EXPECT_GT(Set_Player_Potential_For_Overall(nTeam, nSlot, nPotential + 2), 0);
+    EXPECT_EQ((int)Get_Player_Potential(nTeam, nSlot), nPotential + 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START), 28);
+    Set_Player_Potential_For_Overall(nTeam, nSlot, nPotential - 2);
+    EXPECT_EQ((int)Get_Player_Potential(nTeam, nSlot), nPotential - 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START), 28);  // only when raised
+    EXPECT_EQ(Set_Player_Potential_For_Overall(nTeam, nSlot, nPotential - 2), 0);
 }
 
 // ---- a build refused ---------------------------------------------------------------------------

@@ -110,6 +110,7 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     record.aanFinishes[nTeam][8] = 3;
     record.anGamesPlayed[nTeam] = 3;
     record.anPointsScored[nTeam] = 70;  // 23.33 -> 23.3
+    record.anPointsAllowed[nTeam] = 50;  // 16.67 -> 16.7
     record.anProfit[nTeam] = -61;       // -1.525 -> -2
     record.anRevenue[nTeam] = 40LL * 3000000000LL;
     Write_Record(record);
@@ -118,11 +119,19 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     std::string stHeader, stRow;
     Get_Division_Lines(Read_Lines(SIMULATOR_CSV_FILE), 0, &stHeader, &stRow);
     EXPECT_NE(stRow.find(",10.05,6.48,3,0,"), std::string::npos) << stRow;
-    EXPECT_NE(stRow.find(",,23.3,0.0,,"), std::string::npos) << stRow;
+    EXPECT_NE(stRow.find(",,23.3,16.7,,"), std::string::npos) << stRow;
     std::string stCsv = Read_Text_File(SIMULATOR_CSV_FILE);
     EXPECT_NE(stCsv.find(",3000000000,-2\n"), std::string::npos);
     Get_Division_Lines(Read_Lines(SIMULATOR_TEXT_FILE), 0, &stHeader, &stRow);
     EXPECT_NE(stRow.find(" 10.05   6.48    3    0"), std::string::npos) << stRow;
+}
+
+// A season's division place is tallied in the counter its column shows: the winner's, then the
+// second, third and fourth places', every lower place and a team missing in one counter.
+TEST(SimulatorTally, DivisionPlacesHaveTheirCounters) {
+    const int kCounters[][2] = {{0, 5}, {1, 3}, {2, 2}, {3, 1}, {4, 0}, {7, 0}, {-1, 0}};
+    for (const auto& c : kCounters)
+        EXPECT_EQ(Get_Division_Place_Counter(c[0]), c[1]) << c[0];
 }
 
 // A short file is replaced by a zeroed one; a missing one is made.

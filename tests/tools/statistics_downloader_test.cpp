@@ -134,6 +134,10 @@ TEST_F(DownloaderTest, PlayerPageRowsLandInTheirColumns) {
     EXPECT_EQ(Field(stRow, Seasons_Column("Name")), "Ada Quill");
     EXPECT_EQ(Field(stRow, Seasons_Column("G")), "105");
     EXPECT_EQ(Field(stRow, Seasons_Column("PaYds")), "4012");  // no comma splits the row
+    // Completions stand before attempts on the page.
+    for (const auto& [szColumn, szCell] : {std::pair{"PaCom", "108"}, std::pair{"PaAtt", "109"},
+                                           std::pair{"PaTD", "112"}, std::pair{"PaInt", "114"}})
+        EXPECT_EQ(Field(stRow, Seasons_Column(szColumn)), szCell) << szColumn;
     EXPECT_EQ(Field(stRow, Seasons_Column("PaLg")), "117");
     EXPECT_EQ(Field(stRow, Seasons_Column("PaSk")), "123");     // the 24th cell is the sacks
     EXPECT_EQ(Field(stRow, Seasons_Column("PaSkYds")), "124");
@@ -144,6 +148,27 @@ TEST_F(DownloaderTest, PlayerPageRowsLandInTheirColumns) {
     std::vector<std::string> astCombine = Read_Lines(COMBINE_FILE_PATH);
     ASSERT_EQ(astCombine.size(), 2u);
     EXPECT_EQ(astCombine[1], "Quill00,0,Ada Quill,2016,101,102,103,104,105,106,107,108,109");
+}
+
+// A receiver's table: the catches stand before their yards, the runs after them.
+TEST_F(DownloaderTest, ReceivingRowsLandInTheirColumns) {
+    Write_Header_File(SEASONS_FILE_PATH, SEASONS_CSV_HEADER);
+    Write_Header_File(COMBINE_FILE_PATH, COMBINE_CSV_HEADER);
+    std::string stRow = Table_Row(33, {{0, "2020"}, {2, "ALD"}, {3, "WR"}},
+                                  "data-stat=\"targets\" data-stat=\"rec_first_down\"");
+    Write_Text_File("Input/Downloads/Reed00.txt",
+                    "<div><strong>Position</strong>: WR</div>\n<h2>Receiving &amp; Rushing</h2>\n"
+                    "<table><tbody> " +
+                        stRow + " </tbody></table>\n");
+    char szPosition[32] = "";
+    Parse_Player_Page(szPosition, sizeof(szPosition), "Input/Downloads/Reed00.txt", "Reed00",
+                      "Cal Reed");
+    std::vector<std::string> astRows = Read_Lines(SEASONS_FILE_PATH);
+    ASSERT_EQ(astRows.size(), 2u);
+    for (const auto& [szColumn, szCell] :
+         {std::pair{"Targeted", "107"}, std::pair{"Recepts", "108"}, std::pair{"ReYds", "109"},
+          std::pair{"ReTD", "111"}, std::pair{"RuAtt", "118"}, std::pair{"RuYds", "119"}})
+        EXPECT_EQ(Field(astRows[1], Seasons_Column(szColumn)), szCell) << szColumn;
 }
 
 TEST_F(DownloaderTest, InjuryLinesGiveWeeksAndReasons) {
