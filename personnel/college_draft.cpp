@@ -63,8 +63,8 @@ void Record_Draft_Pick(int nTeam, int nProspectTeam, int nProspectSlot) {
     }
     Write_College_Draft_Pick_Line(nTeam, nTeam, nSlot);
     int nYear = Get_Season_Year();
-    if (nTeam != FREE_AGENT_TEAM)
-        Add_Player_Season_Line(nTeam, nSlot, nYear, nTeam);
+    // Cached, so that his first game of the season adds to this line rather than to a second one.
+    Add_Current_Season_Line(nTeam, nSlot, 1);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK,
                           (gDraftRound + 1) * DRAFT_SLOT_ROUND_FACTOR +
                               (gDraftPick + 1) * DRAFT_SLOT_PICK_FACTOR +

@@ -176,8 +176,7 @@ static void Move_Traded_Players(const TRADE_OFFER* pOffer) {
                 continue;
             }
             Copy_Player_From_Memory(nReceiver, nSlot, &aMoving[nSide][n]);
-            if (nReceiver != FREE_AGENT_TEAM)
-                Add_Player_Season_Line(nReceiver, nSlot, Get_Season_Year(), nReceiver);
+            Add_Current_Season_Line(nReceiver, nSlot, 1);  // cached: his games go on this line
             Start_Better_Newcomer(nReceiver, nSlot);
         }
     }

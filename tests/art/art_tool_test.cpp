@@ -398,6 +398,41 @@ TEST(ART_TOOL_PAGES, GroundSuitsTheSkinsText) {
     }
 }
 
+// The widest spread of brightness (0..255) along one pixel row of a design rectangle: plates and
+// rows shade from top to bottom, so only writing makes a row vary much.
+double Art_Test_Row_Spread(const ART_IMAGE& image, double x1, double y1, double x2, double y2) {
+    double sx = image.nWidth / ART_DESIGN_WIDTH, sy = image.nHeight / ART_DESIGN_HEIGHT;
+    double dSpread = 0;
+    for (int y = static_cast<int>(y1 * sy); y < static_cast<int>(y2 * sy); y++) {
+        double dLow = 255, dHigh = 0;
+        for (int x = static_cast<int>(x1 * sx); x < static_cast<int>(x2 * sx); x++) {
+            const uint8_t* p = &image.aPixels[(static_cast<size_t>(y) * image.nWidth + x) * 4];
+            double dLevel = (p[0] + p[1] + p[2]) / 3.0;
+            dLow = std::min(dLow, dLevel);
+            dHigh = std::max(dHigh, dLevel);
+        }
+        dSpread = std::max(dSpread, dHigh - dLow);
+    }
+    return dSpread;
+}
+
+// The Hall of Fame page writes neither its level tabs (but with a skin of its own) nor its column
+// headings: the picture carries both, where the page puts its tabs and cells.
+TEST(ART_TOOL_PAGES, HallOfFameCarriesItsTabsAndHeadings) {
+    const double aCellLefts[] = {15, 132, 295, 391, 482, 573, 676};
+    for (const ART_SKIN& skin : kArtSkins) {
+        SCOPED_TRACE(skin.szName);
+        ART_IMAGE image = Art_Test_News_Page(skin.szName, ART_PAGE_HALL_OF_FAME);
+        EXPECT_LT(Art_Test_Row_Spread(image, 200, 112, 280, 124), 40) << "bare panel";
+        for (int k = 0; k < 4; k++)
+            EXPECT_GT(Art_Test_Row_Spread(image, 23 + 172 * k, 86, 179 + 172 * k, 98), 80)
+                << "tab " << k;
+        for (double dLeft : aCellLefts)
+            EXPECT_GT(Art_Test_Row_Spread(image, dLeft, 131, dLeft + 24, 142), 80)
+                << "heading at " << dLeft;
+    }
+}
+
 TEST(ART_TOOL_ERRORS, CityTableProblemsAreReported) {
     std::vector<std::string> aCities;
     EXPECT_FALSE(Art_Read_Cities("no-such-folder", &aCities));

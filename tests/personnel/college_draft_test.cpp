@@ -279,6 +279,30 @@ TEST_F(CollegeDraftTest, APersonsPickStopsTheComputer) {
     EXPECT_EQ(gDraftPick, nPlace);
 }
 
+// A drafted player keeps one line for the season and his new team, whether or not moves open
+// lines of their own: his first game's figures land on the line the draft gave him.
+TEST_F(CollegeDraftTest, ADraftedPlayerHasOneLineForTheSeason) {
+    int bWasRecording = Is_Recording_Season_Lines();
+    for (int bRecordMoves : {0, 1}) {
+        SCOPED_TRACE(bRecordMoves);
+        Set_Shuffling_Players(bRecordMoves);
+        Start_Draft();
+        int nPoolTeam = NO_TEAM;
+        int nPoolSlot = NO_PLAYER;
+        Get_Draft_Pool_Player(0, &nPoolTeam, &nPoolSlot);
+        int nId = Get_Player_ID(nPoolTeam, nPoolSlot);
+        Record_Draft_Pick(PICK_BUYER, nPoolTeam, nPoolSlot);
+        int nTeam = NO_TEAM;
+        int nSlot = NO_PLAYER;
+        ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, nId));
+        ASSERT_EQ(nTeam, PICK_BUYER);
+        Add_Current_Season_Line_Stat(nTeam, nSlot, STAT_GAMES, 1);
+        EXPECT_EQ(Fixture_Count_Season_Lines(nTeam, nSlot, Get_Season_Year(), nTeam), 1);
+        EXPECT_EQ(Get_Season_Line_Stat(Get_Current_Season_Line(nTeam, nSlot), STAT_GAMES), 1);
+    }
+    Set_Shuffling_Players(bWasRecording);
+}
+
 // Ending the draft from the menu lets the computer make every pick left, the person's too;
 // answering No leaves the draft where it stood.
 TEST_F(CollegeDraftTest, EndingTheDraftLetsTheComputerPickForEveryone) {

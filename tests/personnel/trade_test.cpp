@@ -272,6 +272,21 @@ TEST_F(TradeTest, ATradeMovesPlayersPicksAndCash) {
     EXPECT_EQ(Find_Free_Player_Slot(COMPUTER_TEAM_B), FIXTURE_ROSTER_SIZE);
 }
 
+// A traded player's games go on the line the trade gave him: one line for the season and his new
+// team.
+TEST_F(TradeTest, ATradedPlayerHasOneLineForTheSeason) {
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    int nId = Get_Player_ID(COMPUTER_TEAM_A, 4);
+    Append_Trade_Offer_Item(&offer, 0, 4);
+    Append_Trade_Offer_Item(&offer, 1, 20);
+    ASSERT_EQ(Implement_Trade(&offer), 1);
+    int nTeam, nSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+    Add_Current_Season_Line_Stat(nTeam, nSlot, STAT_GAMES, 1);
+    EXPECT_EQ(Fixture_Count_Season_Lines(nTeam, nSlot, Get_Season_Year(), COMPUTER_TEAM_B), 1);
+    EXPECT_EQ(Get_Season_Line_Stat(Get_Current_Season_Line(nTeam, nSlot), STAT_GAMES), 1);
+}
+
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
     TRADE_OFFER offer = Make_Offer(FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B);
     int nPlayers = Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM);

@@ -300,6 +300,26 @@ TEST_P(UniverseTest, NoSeasonLineStartsMoreGamesThanItPlays) {
     EXPECT_GT(nLines, 1000);
 }
 
+// Each player has one line per season and team: a draft, a move and his games share it.
+TEST_P(UniverseTest, NoPlayerHasTwoLinesOfOneSeasonAndTeam) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Player_Slot_Used(nTeam, nSlot))
+                continue;
+            std::set<std::pair<int, int>> seasons;
+            for (int n = 0; n < SEASON_LINK_COUNT; n++) {
+                int nLine = Get_Player_Season_Line(nTeam, nSlot, n);
+                if (nLine == NO_SEASON_LINE)
+                    continue;
+                int nYear = Get_Season_Line_Year(nLine), nLineTeam = Get_Season_Line_Team(nLine);
+                EXPECT_TRUE(seasons.insert({nYear, nLineTeam}).second)
+                    << "player " << Get_Player_ID(nTeam, nSlot) << ": " << nYear << " with team "
+                    << nLineTeam << " twice";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, UniverseTest, ::testing::ValuesIn(kUniverses),
                          [](const ::testing::TestParamInfo<UNIVERSE_FILE>& info) {
                              return "Year" + std::to_string(info.param.nYear);
@@ -332,8 +352,8 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // Eight seasons played from 2011, normalised; each list kind keeps its default columns;
     // contract demands weigh the years offered; a game won by an overtime touchdown counts for
     // its players; a crowd short of the seats fills them at most; division rivals meet home and
-    // away.
-    const uLong kUniverse2019Crc = 0x15589dee;
+    // away; a drafted or traded player's games go on the line his move opened.
+    const uLong kUniverse2019Crc = 0xe2d1de79;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(

@@ -86,13 +86,39 @@ void Art_Calendar_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN
     Art_Plate(pImage, space, skin, 372, 396, 760, 458, ART_PLATE_PANEL);
 }
 
+// A rule across a panel at design height y.
+void Art_Panel_Rule(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin, double x1,
+                    double x2, double y) {
+    const double aRule[] = {space.X(x1), space.Y(y), space.X(x2), space.Y(y)};
+    Art_Stroke_Line(pImage, aRule, 2, 1.2, Art_Alpha(skin.accent, skin.bDark ? 120 : 170));
+}
+
+// The Hall of Fame page writes its ten rows at y 150 + 21 k and the user's own line at 382, in
+// seven cells from these left edges; the headings above them are the picture's own.
+const double kFameCellLefts[] = {15, 132, 295, 391, 482, 573, 676};
+const char* const kFameHeadings[] = {"Coach", "Team",     "Seasons", "Record",
+                                     "Pct.",  "Playoffs", "Rating"};
+const char* const kFameLevels[] = {"Fan", "Coach", "Head Coach", "Vanto"};
+
+void Art_Fame_Headings(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {
+    agg::path_storage text;
+    for (int c = 0; c < 7; c++)
+        Art_Add_Text(&text, kFameHeadings[c], space.X(kFameCellLefts[c]), space.Y(141), space.Y(13),
+                     ART_LEFT);
+    Art_Fill(pImage, text, skin.bDark ? skin.accent : Art_Darker(skin.accent, 0.6));
+    Art_Panel_Rule(pImage, space, skin, 12, 756, 146);
+}
+
+// The level tabs carry their names: the pages of these skins do not write them.
 void Art_Hall_Of_Fame_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {
     Art_Heading_Band(pImage, space, skin, 4, 12, 764, 74);
     for (int k = 0; k < 4; k++)
-        Art_Plate(pImage, space, skin, 15 + 172 * k + 1, 81, 187 + 172 * k - 1, 103,
-                  Art_Header_Plate(skin));
+        Art_Labelled_Plate(pImage, space, skin, 15 + 172 * k + 1, 81, 187 + 172 * k - 1, 103,
+                           Art_Header_Plate(skin), kFameLevels[k]);
     Art_Plate(pImage, space, skin, 8, 108, 760, 458, ART_PLATE_PANEL);
-    Art_Table_Rows(pImage, space, skin, 8, 108, 760, 458, 14);
+    Art_Table_Rows(pImage, space, skin, 8, 129, 760, 360, 21);
+    Art_Fame_Headings(pImage, space, skin);
+    Art_Panel_Rule(pImage, space, skin, 12, 756, 371);
 }
 
 // The bracket's rounds as faint lines: the painter draws the slots and joins over them.
