@@ -48,7 +48,7 @@ static float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
         fValue = RATING_FLOOR;
     if (*pRating != fValue) {
         *pRating = fValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
     return fValue;
 }
@@ -129,7 +129,7 @@ void Set_Player_Rating(int nTeam, int nSlot, float fValue, int nRating) {
     float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
     if (*pRating != fValue) {
         *pRating = fValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
 }
 
