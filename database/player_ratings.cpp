@@ -76,8 +76,9 @@ float Sum_Weighted_Ratings(int nTeam, int nSlot, const WEIGHTED_RATING* pTerms, 
     float fSum = 0.0f;
     for (int k = 0; k < nCount; k++) {
         int nRating = pTerms[k].nRating;
-        float fValue = bValid && Is_Plain_Rating(nRating) ? Read_Stored_Rating(nTeam, nSlot, nRating)
-                                                          : Get_Player_Rating(nTeam, nSlot, nRating);
+        float fValue = bValid && Is_Plain_Rating(nRating)
+                           ? Read_Stored_Rating(nTeam, nSlot, nRating)
+                           : Get_Player_Rating(nTeam, nSlot, nRating);
         fSum += pTerms[k].fWeight * fValue;
     }
     return fSum;
