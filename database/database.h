@@ -1265,10 +1265,12 @@ void Unpack_Player_Ref(PLAYER_REF nRef, int* pTeam, int* pSlot);  // NO_TEAM, NO
 // team's players notes it: a change of slots, ids or positions, or of any other player data.
 void Note_Roster_Changed(int nTeam);
 void Note_Team_Players_Changed(int nTeam);
-void Note_League_Replaced(void);               // a league read, restored or cleared
-uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to the team's players
-uint64_t Get_League_Roster_Version(void);      // changes with every change of any team's slots
-void Set_Derived_Caches_On(int bOn);           // off: every derived table is worked out on each use
+void Note_Player_Changed(int nTeam, int nSlot);  // a write to one player's record
+void Note_League_Replaced(void);                 // a league read, restored or cleared
+uint64_t Get_Team_Players_Version(int nTeam);    // changes with every write to the team's players
+uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
+uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
+void Set_Derived_Caches_On(int bOn);  // off: every derived table is worked out on each use
 int Are_Derived_Caches_On(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);

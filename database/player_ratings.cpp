@@ -39,7 +39,7 @@ float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating) {
     return gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
 }
 
-static float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
+static inline float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
     float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
     float fValue = *pRating;
     if (isnan(fValue))
@@ -48,7 +48,7 @@ static float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
         fValue = RATING_FLOOR;
     if (*pRating != fValue) {
         *pRating = fValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
     return fValue;
 }
@@ -65,10 +65,22 @@ static const WEIGHTED_RATING kPassingTerms[] = {{RATING_CONTROL, 0.3f},
 static const WEIGHTED_RATING kBlockingTerms[] = {{RATING_PASS_BLOCKING, 0.5f},
                                                  {RATING_RUN_BLOCKING, 0.5f}};
 
+// A stored rating that Get_Player_Rating answers as read: neither a composite nor Health or
+// Durability, which have an answer of their own out of range.
+static inline int Is_Plain_Rating(int nRating) {
+    return nRating > RATING_DURABILITY && nRating < RATING_COUNT;
+}
+
 float Sum_Weighted_Ratings(int nTeam, int nSlot, const WEIGHTED_RATING* pTerms, int nCount) {
+    int bValid = Is_Valid_Player_Index(nTeam, nSlot);
     float fSum = 0.0f;
-    for (int k = 0; k < nCount; k++)
-        fSum += pTerms[k].fWeight * Get_Player_Rating(nTeam, nSlot, pTerms[k].nRating);
+    for (int k = 0; k < nCount; k++) {
+        int nRating = pTerms[k].nRating;
+        float fValue = bValid && Is_Plain_Rating(nRating)
+                           ? Read_Stored_Rating(nTeam, nSlot, nRating)
+                           : Get_Player_Rating(nTeam, nSlot, nRating);
+        fSum += pTerms[k].fWeight * fValue;
+    }
     return fSum;
 }
 
@@ -129,7 +141,7 @@ void Set_Player_Rating(int nTeam, int nSlot, float fValue, int nRating) {
     float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
     if (*pRating != fValue) {
         *pRating = fValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
 }
 

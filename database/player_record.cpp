@@ -108,7 +108,7 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
         Note_Roster_Changed(nTeam);
     else
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
 }
 
 // A stored vital stat, with the two repairs that are written back: a potential factor above 250
@@ -177,7 +177,7 @@ void Set_Player_Byte_Stat(int nTeam, int nSlot, int n, int nValue) {
     if (pPlayer && n >= 0 && n < PLAYER_BYTE_STAT_COUNT &&
         pPlayer->anByteStats[n] != (int8_t)nValue) {
         pPlayer->anByteStats[n] = (int8_t)nValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
 }
 
@@ -199,7 +199,7 @@ void Set_Player_Grade(int nTeam, int nSlot, int n, int nValue) {
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (pPlayer && n >= 0 && n < PLAYER_GRADE_COUNT && pPlayer->anGrades[n] != (int16_t)nValue) {
         pPlayer->anGrades[n] = (int16_t)nValue;
-        Note_Team_Players_Changed(nTeam);
+        Note_Player_Changed(nTeam, nSlot);
     }
 }
 

@@ -91,7 +91,7 @@ void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     if (Is_Record_Kind(nSeason)) {
         gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat] = nValue;
         if (nSeason == SEASON_PREDICTED)  // a base rating reads the predicted line
-            Note_Team_Players_Changed(nTeam);
+            Note_Player_Changed(nTeam, nSlot);
     } else if (Is_Line_Kind(nSeason)) {
         int nLine = Get_Linked_Line(nTeam, nSlot, nSeason);
         if (nLine >= 0)

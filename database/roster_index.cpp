@@ -9,6 +9,8 @@
 static uint64_t s_uLastVersion = 0;  // versions are never reused
 static uint64_t s_auRosterVersion[TOTAL_NUMBER_OF_TEAMS];
 static uint64_t s_auPlayersVersion[TOTAL_NUMBER_OF_TEAMS];
+static uint64_t s_auAllPlayersVersion[TOTAL_NUMBER_OF_TEAMS];  // a write not named to one player
+static uint64_t s_aauPlayerVersion[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static uint64_t s_uLeagueRosterVersion = 0;
 static int s_bCachesOn = 1;
 
@@ -21,8 +23,21 @@ static int Is_Indexed_Team(int nTeam) {
 }
 
 void Note_Team_Players_Changed(int nTeam) {
-    if (Is_Indexed_Team(nTeam))
-        s_auPlayersVersion[nTeam] = ++s_uLastVersion;
+    if (!Is_Indexed_Team(nTeam))
+        return;
+    s_auPlayersVersion[nTeam] = ++s_uLastVersion;
+    s_auAllPlayersVersion[nTeam] = s_uLastVersion;
+}
+
+void Note_Player_Changed(int nTeam, int nSlot) {
+    if (!Is_Indexed_Team(nTeam))
+        return;
+    if (nSlot < 0 || nSlot >= PLAYERS_PER_TEAM) {
+        Note_Team_Players_Changed(nTeam);
+        return;
+    }
+    s_auPlayersVersion[nTeam] = ++s_uLastVersion;
+    s_aauPlayerVersion[nTeam][nSlot] = s_uLastVersion;
 }
 
 void Note_Roster_Changed(int nTeam) {
@@ -30,6 +45,7 @@ void Note_Roster_Changed(int nTeam) {
         return;
     s_auRosterVersion[nTeam] = ++s_uLastVersion;
     s_auPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
+    s_auAllPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
     s_uLeagueRosterVersion = s_uLastVersion;
 }
 
@@ -40,6 +56,15 @@ void Note_League_Replaced(void) {
 
 uint64_t Get_Team_Players_Version(int nTeam) {
     return Is_Indexed_Team(nTeam) ? s_auPlayersVersion[nTeam] : 0;
+}
+
+// Versions come from one rising count, so the later of the two changes with either write.
+uint64_t Get_Player_Version(int nTeam, int nSlot) {
+    if (!Is_Indexed_Team(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
+        return 0;
+    uint64_t uTeam = s_auAllPlayersVersion[nTeam];
+    uint64_t uPlayer = s_aauPlayerVersion[nTeam][nSlot];
+    return uTeam > uPlayer ? uTeam : uPlayer;
 }
 
 uint64_t Get_League_Roster_Version(void) {

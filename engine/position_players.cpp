@@ -1,6 +1,7 @@
 // Depth-chart lookups of the engine and the computer manager: the available player at a depth,
 // and the roster's surplus position and the player it can best spare.
 #include <limits.h>
+#include <string.h>
 
 #include "engine/engine.h"
 #include "personnel/personnel.h"
@@ -48,6 +49,47 @@ static uint8_t s_aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, t
 static int s_bRosterListed;
 static HEALTHY_ROSTER s_healthyRoster;
 
+// Scores kept from earlier fills: a player's row holds while his record is unchanged (his
+// version) and the season and the injury horizon the scores read are the same. A score is kept
+// only when working it out drew nothing and wrote nothing.
+typedef struct KEPT_SCORES {
+    uint64_t uVersion;  // 0: nothing kept
+    int anScores[CACHED_POSITIONS];
+} KEPT_SCORES;
+
+static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static int s_nKeptYear = 0;
+static int s_nKeptHorizon = 0;
+
+static void Check_Kept_Score_Inputs(void) {
+    int nYear = Get_Season_Year();
+    int nHorizon = Get_Unavailable_Weeks_Threshold();
+    if (nYear == s_nKeptYear && nHorizon == s_nKeptHorizon)
+        return;
+    memset(s_aaKeptScores, 0, sizeof s_aaKeptScores);
+    s_nKeptYear = nYear;
+    s_nKeptHorizon = nHorizon;
+}
+
+// The player's kept scores, or none.
+static const KEPT_SCORES* Find_Kept_Scores(int nTeam, int nSlot) {
+    if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return NULL;
+    const KEPT_SCORES* pKept = &s_aaKeptScores[nTeam][nSlot];
+    return pKept->uVersion != 0 && pKept->uVersion == Get_Player_Version(nTeam, nSlot) ? pKept
+                                                                                       : NULL;
+}
+
+static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t uVersion) {
+    KEPT_SCORES* pKept = &s_aaKeptScores[nTeam][nSlot];
+    if (pKept->uVersion != uVersion) {
+        pKept->uVersion = uVersion;
+        for (int& nKept : pKept->anScores)
+            nKept = SCORE_NOT_CACHED;
+    }
+    pKept->anScores[nPosition] = nScore;
+}
+
 static void Empty_Position_Player_Cache(void) {
     s_bRosterListed = 0;
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
@@ -57,13 +99,18 @@ static void Empty_Position_Player_Cache(void) {
     for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
         for (int n = 0; n < CACHED_DEPTHS; n++)
             s_aanCachedPlayers[nPosition][n] = NOT_CACHED;
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-            s_aanCachedScores[nSlot][nPosition] = SCORE_NOT_CACHED;
+    }
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        const KEPT_SCORES* pKept = Find_Kept_Scores(s_nCacheTeam, nSlot);
+        for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
+            s_aanCachedScores[nSlot][nPosition] =
+                pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
     }
 }
 
 void Open_Position_Player_Cache(int nTeam) {
     s_nCacheTeam = nTeam;
+    Check_Kept_Score_Inputs();
     Empty_Position_Player_Cache();
 }
 
@@ -122,9 +169,15 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     int bCached = Is_Score_Cached(nTeam, nSlot, nPosition);
     if (bCached && s_aanCachedScores[nSlot][nPosition] != SCORE_NOT_CACHED)
         return s_aanCachedScores[nSlot][nPosition];
+    uint64_t uDraws = Count_Random_Draws();
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     int nScore = Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, 0);
-    if (bCached)
-        s_aanCachedScores[nSlot][nPosition] = nScore;
+    if (!bCached)
+        return nScore;
+    s_aanCachedScores[nSlot][nPosition] = nScore;
+    if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
+        Get_Player_Version(nTeam, nSlot) == uVersion)
+        Keep_Score(nTeam, nSlot, nPosition, nScore, uVersion);
     return nScore;
 }
 

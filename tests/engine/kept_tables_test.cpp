@@ -61,6 +61,50 @@ TEST_F(KeptTablesTest, GamesAreTheSameWithTheTablesKeptOrWorkedOutAnew) {
     }
 }
 
+// Every formation's lineup of the team, filled now.
+std::vector<int32_t> Fill_Lineups(int nTeam) {
+    Fill_Team_Formation_Lineups(nTeam, LINEUP_MODE_STARTERS);
+    std::vector<int32_t> ids;
+    for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+        const int32_t* pLineup = Get_Team_Formation_Lineup(nTeam, nFormation);
+        ids.insert(ids.end(), pLineup, pLineup + FORMATION_SPOTS);
+    }
+    return ids;
+}
+
+// With the tight ends hurt, players of other positions fill their spots by depth-chart score:
+// once the ratings of one of them fall, a refill must choose anew rather than from the scores
+// kept before.
+TEST_F(KeptTablesTest, RefillsFollowAChangeOfTheSparePlayerTheyChose) {
+    const int nTeam = GAME_TEST_HOME;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (Is_Player_Slot_Used(nTeam, nSlot) &&
+            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == POS_TE)
+            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, 3);
+    }
+    std::vector<int32_t> before = Fill_Lineups(nTeam);
+    int nSpare = -1;
+    for (int nFormation = 0; nFormation < FORMATION_COUNT && nSpare < 0; nFormation++) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS && nSpare < 0; nSpot++) {
+            int nOwner = NO_TEAM, nSlot = NO_PLAYER;
+            Unpack_Player_Ref(Get_Formation_Lineup_Player(nFormation, nTeam, nSpot), &nOwner,
+                              &nSlot);
+            int nPosition = Get_Formation_Spot_Position(nFormation, nSpot, SPOT_FIELD_POSITION);
+            if (nSlot >= 0 && nSlot < PLAYERS_PER_TEAM && nPosition < POSITION_COUNT &&
+                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) != nPosition)
+                nSpare = nSlot;
+        }
+    }
+    ASSERT_GE(nSpare, 0) << "no spot is filled by a spare player";
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(nTeam, nSpare, RATING_FLOOR, nRating);
+    std::vector<int32_t> kept = Fill_Lineups(nTeam);
+    Set_Derived_Caches_On(0);
+    std::vector<int32_t> anew = Fill_Lineups(nTeam);
+    EXPECT_NE(anew, before) << "the spare's fall changes no lineup";
+    EXPECT_EQ(kept, anew);
+}
+
 // The lines and the strengths behind them, as the league reads them now.
 std::vector<int> Read_Lines(int nVisitor, int nHome) {
     std::vector<int> values = {Compute_Point_Spread(nVisitor, nHome),
