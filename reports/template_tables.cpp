@@ -2,6 +2,8 @@
 // the player list they read and the leader lists.
 #include <string.h>
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "reports/encyclopedia_internal.h"
 
@@ -59,7 +61,7 @@ int Is_Latest_Detail_Week(int nWeek) {
 
 // ---- the player list -----------------------------------------------------------------------------
 
-// Last names, then first names, byte-wise; a stable bubble sort, so equal names keep their order.
+// Last names, then first names, byte-wise; a stable sort, so equal names keep their order.
 static int Compare_Template_Players(TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
     int nLast = strcmp(Get_Player_Last_Name_Ptr(a.nTeam, a.nSlot),
                        Get_Player_Last_Name_Ptr(b.nTeam, b.nSlot));
@@ -72,17 +74,9 @@ static int Compare_Template_Players(TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
 }
 
 static void Sort_Player_List(TEMPLATE_PLAYER* pList, int nCount) {
-    for (int bSwapped = 1; bSwapped;) {
-        bSwapped = 0;
-        for (int n = 0; n + 1 < nCount; n++) {
-            if (Compare_Template_Players(pList[n], pList[n + 1]) > 0) {
-                TEMPLATE_PLAYER swap = pList[n];
-                pList[n] = pList[n + 1];
-                pList[n + 1] = swap;
-                bSwapped = 1;
-            }
-        }
-    }
+    std::stable_sort(pList, pList + nCount, [](TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
+        return Compare_Template_Players(a, b) < 0;
+    });
 }
 
 static int Is_Listed_Player(int nTeam, int nSlot, int nPosition, int nInitial) {
