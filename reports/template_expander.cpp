@@ -230,6 +230,7 @@ const char* Expand_Template_Text(const char* szText, int nLength, const TEMPLATE
         return "out of memory";
     }
     gszPageRefusal = NULL;
+    Forget_Template_Players();
     int nGroups = Min_Int(Max_Int(nPageGroups, 0), TEMPLATE_CONTEXT_SLOTS);
     int nPos = 0;
     while (!gszPageRefusal) {

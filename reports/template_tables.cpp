@@ -73,12 +73,6 @@ static int Compare_Template_Players(TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
     return strcmp(szFirstA, szFirstB);
 }
 
-static void Sort_Player_List(TEMPLATE_PLAYER* pList, int nCount) {
-    std::stable_sort(pList, pList + nCount, [](TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
-        return Compare_Template_Players(a, b) < 0;
-    });
-}
-
 static int Is_Listed_Player(int nTeam, int nSlot, int nPosition, int nInitial) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0;
@@ -90,6 +84,34 @@ static int Is_Listed_Player(int nTeam, int nSlot, int nPosition, int nInitial) {
            Get_Player_Position_Filter(nTeam, nSlot) == nPosition;
 }
 
+// Every player a list can hold (a team's slots up to its first free one), sorted once a page:
+// a list is then these in order, filtered, and a table inside a table costs no sort a row.
+static TEMPLATE_PLAYER gSortedPlayers[(LAST_DRAFT_POOL_TEAM + 1) * PLAYERS_PER_TEAM];
+static int gSortedPlayerCount = -1;  // -1: to be sorted
+
+void Forget_Template_Players(void) {
+    gSortedPlayerCount = -1;
+}
+
+static void Sort_Every_Listed_Player(void) {
+    if (gSortedPlayerCount >= 0)
+        return;
+    gSortedPlayerCount = 0;
+    for (int nTeam = 0; nTeam <= LAST_DRAFT_POOL_TEAM; nTeam++) {
+        int nEnd = Find_Free_Player_Slot(nTeam);
+        if (nEnd < 0)
+            nEnd = PLAYERS_PER_TEAM;
+        for (int nSlot = 0; nSlot < nEnd; nSlot++) {
+            if (Is_Player_Slot_Used(nTeam, nSlot))
+                gSortedPlayers[gSortedPlayerCount++] = {(uint8_t)nTeam, (uint8_t)nSlot};
+        }
+    }
+    std::stable_sort(gSortedPlayers, gSortedPlayers + gSortedPlayerCount,
+                     [](TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
+                         return Compare_Template_Players(a, b) < 0;
+                     });
+}
+
 static void Fill_Template_Player_List(int nTeam, int nPosition, int nInitial) {
     gTemplatePlayerCount = 0;
     int nFirst = nTeam, nLast = nTeam;
@@ -99,17 +121,14 @@ static void Fill_Template_Player_List(int nTeam, int nPosition, int nInitial) {
     } else if (!Is_Valid_Team(nTeam)) {
         return;
     }
-    for (int nListed = nFirst; nListed <= nLast; nListed++) {
-        int nEnd = Find_Free_Player_Slot(nListed);
-        if (nEnd < 0)
-            nEnd = PLAYERS_PER_TEAM;
-        for (int nSlot = 0; nSlot < nEnd; nSlot++) {
-            if (Is_Listed_Player(nListed, nSlot, nInitial ? -1 : nPosition, nInitial) &&
-                gTemplatePlayerCount < (int)(sizeof gTemplatePlayerList / sizeof(TEMPLATE_PLAYER)))
-                gTemplatePlayerList[gTemplatePlayerCount++] = {(uint8_t)nListed, (uint8_t)nSlot};
-        }
+    Sort_Every_Listed_Player();
+    for (int n = 0; n < gSortedPlayerCount; n++) {
+        TEMPLATE_PLAYER player = gSortedPlayers[n];
+        if (player.nTeam >= nFirst && player.nTeam <= nLast &&
+            Is_Listed_Player(player.nTeam, player.nSlot, nInitial ? -1 : nPosition, nInitial) &&
+            gTemplatePlayerCount < (int)(sizeof gTemplatePlayerList / sizeof(TEMPLATE_PLAYER)))
+            gTemplatePlayerList[gTemplatePlayerCount++] = player;
     }
-    Sort_Player_List(gTemplatePlayerList, gTemplatePlayerCount);
 }
 
 // ---- leader lists -------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include "database/database.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -257,6 +257,15 @@ const char* Get_Offensive_Personnel(const char* szFile);
 const char* Get_Defensive_Personnel(const char* szFile);
 void Get_Player_Injury_Status(const char* szId, char* szWeeks, int nWeeksSize, char* szReason,
                               int nReasonSize);
+// While held, the pages that Find_Page_Line reads are kept, each read once; otherwise each search
+// reads its page afresh. Holding or letting go forgets the pages kept.
+void Hold_Page_Lines(int bHold);
+#define PAGE_MISSING (-2)
+#define PAGE_LINE_NOT_FOUND (-1)
+// The first line of the page from line nFrom (counted from 0) on that contains szText: its
+// number, with the line in *pszLine; PAGE_LINE_NOT_FOUND, or PAGE_MISSING when the page cannot
+// be opened.
+int Find_Page_Line(const char* szFile, const char* szText, int nFrom, const char** pszLine);
 // A player page: its position (when still empty), its statistics rows and its combine row.
 void Parse_Player_Page(char* szPosition, int nSize, const char* szPageFile, const char* szId,
                        const char* szName);

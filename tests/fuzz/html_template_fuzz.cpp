@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Fuzz_Reset_League();
     Set_Encyclopedia_Export("HTML_Export", "default.css");
+    Fuzz_Write_File("HTML_Export/TeamsDetail/.made", pData, 0);  // the page's folder
     Fuzz_Write_File("HTML_Templates/TeamDetail.template", pData, nSize);
     TEMPLATE_CONTEXT page = {};
     page.anKeys[0] = KEY_TEAM;
