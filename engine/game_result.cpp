@@ -10,6 +10,7 @@
 #define REPORT_BUFFER_SIZE 81920
 #define LAST_RESULT_WEEK 21
 #define LAST_RESULT_TEAM 36
+#define REPORT_ERROR_SIZE 128
 
 static char gReportBuffer[REPORT_BUFFER_SIZE];
 
@@ -39,14 +40,14 @@ void Get_Selected_Game_Recap_File_Name(char* st, int nSize) {
 }
 
 // A failed write is told once, not once a game: again only after a write has worked.
-static void Tell_Report_Write(const char* szName, int bWritten) {
+static void Tell_Report_Write(const char* szName, const char* szError) {
     static int bTold = 0;
-    if (!bWritten && !bTold)
+    if (szError && !bTold)
         Show_Message_Box("File Write Error",
                          "Football Vanto could not write %s (%s). Box scores and recaps of games "
                          "are not kept until it can.",
-                         szName, Get_Errno_Text());
-    bTold = !bWritten;
+                         szName, szError);
+    bTold = szError != NULL;
 }
 
 // The text as the whole file, through a file of its own that takes the name only when complete,
@@ -74,9 +75,12 @@ static int Write_Report_File(const char* szName, const char* szBody, int nBodySi
     memcpy(gReportBuffer + nHead, szBody, nBody);
     int bWritten = Platform_Make_Directory(REPORT_FOLDER) &&
                    Write_Whole_File(szName, gReportBuffer, (size_t)(nHead + nBody));
-    if (!bWritten)
-        Log_Debug_Line("Cannot write %s: %s", szName, Get_Errno_Text());
-    Tell_Report_Write(szName, bWritten);
+    char szError[REPORT_ERROR_SIZE] = "";
+    if (!bWritten) {
+        safe_strncpy(szError, Get_Errno_Text(), sizeof szError);
+        Log_Debug_Line("Cannot write %s: %s", szName, szError);
+    }
+    Tell_Report_Write(szName, bWritten ? NULL : szError);
     return bWritten;
 }
 
