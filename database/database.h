@@ -241,8 +241,19 @@ void Set_Saved_Game_Name(const char* szText);
 void Format_Saved_Game_Description(char* szOut, int nSize);
 void Update_Default_Save_Name(void);  // a name still the default follows the seasons
 // Why a typed name cannot name a saved game, or NULL when it can: a file of the game folder,
-// never a path.
+// never a path, whose name and that of the temporary file its save writes first fit the file
+// system's 255 bytes.
 const char* Check_Save_Name(const char* szName);
+#define SAVED_GAME_FILE_EXTENSION ".vnt"
+// A save writes "<game>.vnt.<pid>-<n>.tmp" first (Platform_Create_Temporary_File): a process id
+// of up to 7 digits and a serial of up to 10 add at most 23 bytes to the game's file name.
+#define TEMPORARY_SAVE_SUFFIX ".tmp"
+#define TEMPORARY_SAVE_NAME_EXTRA 23
+#define SAVE_NAME_LONGEST (255 - 4 - TEMPORARY_SAVE_NAME_EXTRA)
+long Get_Temporary_Save_Owner(const char* szName);  // its process id; 0 for another name
+// Removes the temporary files of the saves folder whose save cannot finish any more (its
+// process is gone, or is this one); how many.
+int Remove_Stale_Save_Files(void);
 void Format_Save_Path(const char* szName, char* szPath, int nSize);  // "<name>.vnt"
 // The notice of a save that failed: the given one when the file could not be made, the low-disk
 // one when it could not be written. Nothing for a save that worked.

@@ -167,6 +167,7 @@ int Save_Game_File(const char* szPath, HWND hDialog) {
     int nOldChecksum = gTeamChecksum;
     gTeamChecksum = Compute_Team_Table_Checksum();
 
+    Remove_Stale_Save_Files();
     char szTemporary[PATH_SIZE];
     FILE* pFile = Platform_Create_Temporary_File(szPath, szTemporary, sizeof(szTemporary));
     if (!pFile) {

@@ -45,8 +45,9 @@ void Update_Default_Save_Name(void) {
 const char* Check_Save_Name(const char* szName) {
     if (szName[0] == 0)
         return "Please type a name for the saved game.";
-    if (strlen(szName) >= SAVE_NAME_SIZE)
-        return "That name is too long. Please use a name of at most 255 characters.";
+    static_assert(SAVE_NAME_LONGEST == 228, "the message names the longest name");
+    if (strlen(szName) > SAVE_NAME_LONGEST)
+        return "That name is too long for a file. Please use a name of at most 228 characters.";
     if (Has_Path_Parts(szName))
         return "A saved game's name names a file in the game folder, so it cannot hold \"/\", "
                "\"\\\" or \"..\". Please choose another name.";
@@ -62,15 +63,22 @@ void Format_Save_Path(const char* szName, char* szPath, int nSize) {
     Format_String(szPath, nSize, "%s.vnt", szName);
 }
 
+// The notice with the reason the save gave, when it gave one.
+static void Tell_With_Reason(const char* szNotice, const char* szCaption) {
+    char szText[TEXT_BUFFER_SIZE];
+    const char* szReason = Get_Save_Failure_Reason();
+    Format_String(szText, sizeof szText, szReason[0] ? "%s\n\n%s" : "%s", szNotice, szReason);
+    Do_Message_Box(szText, szCaption, MB_OK | MB_ICONINFORMATION);
+}
+
 void Tell_Save_Failure(int nResult, const char* szOpenFailure, const char* szOpenCaption) {
     if (nResult == SAVE_NOT_CREATED)
-        Do_Message_Box(szOpenFailure, szOpenCaption, MB_OK | MB_ICONINFORMATION);
+        Tell_With_Reason(szOpenFailure, szOpenCaption);
     else if (nResult == SAVE_WRITE_FAILED)
-        Do_Message_Box(
-            "Football Vanto was unable to write the saved game file, probably because "
-            "of low hard drive space. You can use the 'Resume' dialog to erase old "
-            "saved game files.",
-            "File Write Error", MB_OK | MB_ICONINFORMATION);
+        Tell_With_Reason("Football Vanto was unable to write the saved game file, probably "
+                         "because of low hard drive space. You can use the 'Resume' dialog to "
+                         "erase old saved game files.",
+                         "File Write Error");
 }
 
 // The first "<name> (n)" that names no file; 0 when every one up to the limit does.

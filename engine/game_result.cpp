@@ -1,5 +1,6 @@
 // A finished game's result: its box score and recap files, the post-game credits, the win, loss
 // or tie of both teams, and the small live-score box of the news pages.
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -9,6 +10,7 @@
 #define REPORT_BUFFER_SIZE 81920
 #define LAST_RESULT_WEEK 21
 #define LAST_RESULT_TEAM 36
+#define REPORT_ERROR_SIZE 128
 
 static char gReportBuffer[REPORT_BUFFER_SIZE];
 
@@ -37,28 +39,49 @@ void Get_Selected_Game_Recap_File_Name(char* st, int nSize) {
     Format_Report_File_Name(st, nSize, "Recap", Get_Selected_Game_Year(), gSelectedGame);
 }
 
-// Writes the head and a body as one file; a file that cannot be written logs one line.
+// A failed write is told once, not once a game: again only after a write has worked.
+static void Tell_Report_Write(const char* szName, const char* szError) {
+    static int bTold = 0;
+    if (szError && !bTold)
+        Show_Message_Box("File Write Error",
+                         "Football Vanto could not write %s (%s). Box scores and recaps of games "
+                         "are not kept until it can.",
+                         szName, szError);
+    bTold = szError != NULL;
+}
+
+// The text as the whole file, through a file of its own that takes the name only when complete,
+// so a full disk leaves no empty or cut report; 1 when written.
+static int Write_Whole_File(const char* szName, const char* pText, size_t nLength) {
+    char szTemporary[REPORT_FILE_NAME_SIZE + 64];
+    FILE* pFile = Platform_Create_Temporary_File(szName, szTemporary, sizeof(szTemporary));
+    if (pFile == NULL)
+        return 0;
+    int bWritten = fwrite(pText, 1, nLength, pFile) == nLength;
+    bWritten = fclose(pFile) == 0 && bWritten;
+    if (bWritten && Platform_Rename_File(szTemporary, szName))
+        return 1;
+    int nError = errno;
+    Platform_Remove_File(szTemporary);
+    errno = nError;
+    return 0;
+}
+
+// Writes the head and a body as one file.
 static int Write_Report_File(const char* szName, const char* szBody, int nBodySize) {
     int nHead = (int)strnlen(gGameHtmlHead, GAME_HTML_HEAD_SIZE - 1);
     int nBody = (int)strnlen(szBody, nBodySize - 1);
     memcpy(gReportBuffer, gGameHtmlHead, nHead);
     memcpy(gReportBuffer + nHead, szBody, nBody);
-    if (!Platform_Make_Directory(REPORT_FOLDER)) {
-        Log_Debug_Line("Cannot create the folder %s for %s", REPORT_FOLDER, szName);
-        return 0;
+    int bWritten = Platform_Make_Directory(REPORT_FOLDER) &&
+                   Write_Whole_File(szName, gReportBuffer, (size_t)(nHead + nBody));
+    char szError[REPORT_ERROR_SIZE] = "";
+    if (!bWritten) {
+        safe_strncpy(szError, Get_Errno_Text(), sizeof szError);
+        Log_Debug_Line("Cannot write %s: %s", szName, szError);
     }
-    FILE* pFile = Platform_Open_File(szName, "w");
-    if (pFile == NULL) {
-        Log_Debug_Line("Cannot open %s: %s", szName, Get_Errno_Text());
-        return 0;
-    }
-    size_t nWritten = fwrite(gReportBuffer, 1, (size_t)(nHead + nBody), pFile);
-    int bClosed = fclose(pFile) == 0;
-    if (nWritten != (size_t)(nHead + nBody) || !bClosed) {
-        Log_Debug_Line("Cannot write %s: %s", szName, Get_Errno_Text());
-        return 0;
-    }
-    return 1;
+    Tell_Report_Write(szName, bWritten ? NULL : szError);
+    return bWritten;
 }
 
 int Write_Box_Score_File(int bClear) {

@@ -113,9 +113,9 @@ static void Write_Single_Awards(const char* szFile) {
         AWARD_SEARCH search = {award.nKind, award.nValue, -1, NULL, 0};
         char szWinner[SEASON_REPORT_LINE_SIZE];
         Format_Award_Winner(&search, szWinner, sizeof szWinner, NULL);
-        Append_Format_To_File(szFile, "%32s: %s", award.szTitle, szWinner);
+        Append_Report_Format(szFile, "%32s: %s", award.szTitle, szWinner);
     }
-    Append_Line_To_File(szFile, "");
+    Append_Report_Line(szFile, "");
 }
 
 static int Is_First_Spot_Of_Unit(int nSpot) {
@@ -129,13 +129,13 @@ static void Write_Pro_Bowl(const char* szFile, int nLeague) {
     char szLeague[64];
     Get_League_Name(nLeague, szLeague, sizeof szLeague);
     Upper_Case_First_Letter(szLeague);
-    Append_Format_To_File(szFile, "%s PRO BOWL STARTERS (%d)", szLeague, Get_Season_Report_Year());
+    Append_Report_Format(szFile, "%s PRO BOWL STARTERS (%d)", szLeague, Get_Season_Report_Year());
     Step_Progress_Window(PROGRESS_STEP);
     int anChosenIds[PRO_BOWL_SPOTS];
     int nChosen = 0;
     for (int nSpot = 0; nSpot < PRO_BOWL_SPOTS; nSpot++) {
         if (Is_First_Spot_Of_Unit(nSpot))
-            Append_Line_To_File(szFile, "");
+            Append_Report_Line(szFile, "");
         int nPosition = kProBowlSpots[nSpot];
         AWARD_SEARCH search = {CANDIDATES_OF_POSITION, nPosition, nLeague, anChosenIds, nChosen};
         char szWinner[SEASON_REPORT_LINE_SIZE];
@@ -144,10 +144,10 @@ static void Write_Pro_Bowl(const char* szFile, int nLeague) {
             anChosenIds[nChosen++] = nId;
         char szPosition[16];
         Get_Position_Abbreviation(nPosition, szPosition, sizeof szPosition);
-        Append_Format_To_File(szFile, "  %2s: %s", szPosition, szWinner);
+        Append_Report_Format(szFile, "  %2s: %s", szPosition, szWinner);
         Step_Progress_Window(PROGRESS_STEP);
     }
-    Append_Line_To_File(szFile, "");
+    Append_Report_Line(szFile, "");
 }
 
 void Write_Awards_Report(void) {
@@ -161,4 +161,5 @@ void Write_Awards_Report(void) {
     for (int nLeague = 0; nLeague < Count_Active_Leagues(); nLeague++)
         Write_Pro_Bowl(szFile, nLeague);
     Close_Progress_Window();
+    Finish_Season_Report(szFile);
 }

@@ -38,6 +38,8 @@ enum TEMPLATE_TABLE {
     TABLE_GAME_PLAYS
 };
 int Get_Template_Table(const char* szName);  // -1 for a name not in the list
+// The player tables' lists come from one sort of the league a page: a page starts with this.
+void Forget_Template_Players(void);
 int Get_Table_Row_Count(int nTable, const TEMPLATE_CONTEXT* pContext);
 int Append_Row_Context(char* szTag, int nSize, int nTable, const TEMPLATE_CONTEXT* pContext,
                        int nRow);

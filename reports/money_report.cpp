@@ -15,9 +15,9 @@ void Write_Money_Report(void) {
     char szFile[64];
     if (!Start_Season_Report(MONEY_FILE_FORMAT, szFile, sizeof szFile))
         return;
-    Append_Line_To_File(szFile, "");
-    Append_Format_To_File(szFile, "%45sTICKETS        ATTENDANCE", "");
-    Append_Format_To_File(szFile, "End Of %-18d  Cash  Payroll  Price  Revenue   Home    Road",
+    Append_Report_Line(szFile, "");
+    Append_Report_Format(szFile, "%45sTICKETS        ATTENDANCE", "");
+    Append_Report_Format(szFile, "End Of %-18d  Cash  Payroll  Price  Revenue   Home    Road",
                           Get_Season_Report_Year());
     for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
         char szLabel[64], szHome[16], szRoad[16], szPrice[16];
@@ -34,9 +34,10 @@ void Write_Money_Report(void) {
                            sizeof szHome);
         Format_With_Commas(Get_Team_Financial_Stat(nTeam, FIN_AVERAGE_ROAD_ATTENDANCE), szRoad,
                            sizeof szRoad);
-        Append_Format_To_File(szFile, "%-25s %3d.%01dM %3d.%01dM%7s   %3d.%01dM   %6s  %6s",
+        Append_Report_Format(szFile, "%-25s %3d.%01dM %3d.%01dM%7s   %3d.%01dM   %6s  %6s",
                               szLabel, nCash / 1000000, nCash % 1000000 / 100000, nPayroll / 1000,
                               nPayroll % 1000 / 100, szPrice, nRevenue / 1000000,
                               nRevenue % 1000000 / 100000, szHome, szRoad);
     }
+    Finish_Season_Report(szFile);
 }

@@ -306,5 +306,7 @@ int Write_Output_Results(const char* szPath, int nSelector, int nSeason, int nSe
     int bWritten = !ferror(pFile);
     if (fclose(pFile) != 0)
         bWritten = 0;
+    if (!bWritten)
+        Platform_Remove_File(szPath);  // no cut or empty page is left
     return bWritten;
 }

@@ -147,9 +147,11 @@ int Get_Player_Stat_Total(int nTeam, int nSlot, int nCategory, int nSeason, int*
 // Expands "HTML_Templates\<name>" with a page context of nPageGroups keys into its page; 1 when
 // the page was written.
 int Expand_Template_File(const char* szTemplate, const TEMPLATE_CONTEXT* pPage, int nPageGroups);
-// Expands a template text into a file; the page's groups go to its variables and tables.
-void Expand_Template_Text(const char* szText, int nLength, const TEMPLATE_CONTEXT* pPage,
-                          int nPageGroups, FILE* pOut);
+// Expands a template text into a file; the page's groups go to its variables and tables. A text
+// whose tables nest deeper than two, or whose page grows past 16 MB, is given up: the reason, or
+// NULL when the page is whole.
+const char* Expand_Template_Text(const char* szText, int nLength, const TEMPLATE_CONTEXT* pPage,
+                                 int nPageGroups, FILE* pOut);
 // Replaces a variable tag in szTag (cut to nSize) by its value.
 void Expand_Template_Var(char* szTag, int nSize);
 

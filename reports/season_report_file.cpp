@@ -1,5 +1,9 @@
 // The files of the season text reports and the helpers their lines share.
 #include <ctype.h>
+#include <errno.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
 
 #include "core/core.h"
 #include "database/database.h"
@@ -7,6 +11,9 @@
 #include "reports/season_reports_internal.h"
 
 #define REPORT_FOLDER "Output"
+
+static int gbReportLineLost;  // since the report started
+static int gnLostError;      // errno of the first line lost
 
 int Get_Season_Report_Year(void) {
     return Get_Universe_Stat(UNIVERSE_FIRST_YEAR) + Get_Season_Number();
@@ -19,7 +26,36 @@ int Start_Season_Report(const char* szFormat, char* szFile, int nSize) {
         return 0;
     }
     Platform_Remove_File(szFile);
+    gbReportLineLost = 0;
     return 1;
+}
+
+void Append_Report_Line(const char* szFile, const char* szText) {
+    errno = 0;
+    if (!Append_Line_To_File(szFile, szText) && !gbReportLineLost) {
+        gbReportLineLost = 1;
+        gnLostError = errno;
+    }
+}
+
+void Append_Report_Format(const char* szFile, const char* szFormat, ...) {
+    char szText[TEXT_BUFFER_SIZE];
+    va_list args;
+    va_start(args, szFormat);
+    vsnprintf(szText, sizeof szText, szFormat, args);
+    va_end(args);
+    Append_Report_Line(szFile, szText);
+}
+
+void Finish_Season_Report(const char* szFile) {
+    static int bTold = 0;
+    if (gbReportLineLost) {
+        Platform_Remove_File(szFile);
+        if (!bTold)
+            Show_Message_Box("File Write Error", "Football Vanto could not write %s (%s).", szFile,
+                             gnLostError ? strerror(gnLostError) : "unknown error");
+    }
+    bTold = gbReportLineLost;
 }
 
 void Upper_Case_First_Letter(char* st) {

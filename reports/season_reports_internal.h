@@ -8,6 +8,13 @@ int Get_Season_Report_Year(void);
 // The report's file name from a format taking the year's last two digits; the Output folder is
 // made and the old file removed. 0 when the folder cannot be made.
 int Start_Season_Report(const char* szFormat, char* szFile, int nSize);
+// A line appended to the report; a line that could not be written is remembered.
+void Append_Report_Line(const char* szFile, const char* szText);
+void Append_Report_Format(const char* szFile, const char* szFormat, ...)
+    __attribute__((format(printf, 2, 3)));
+// A report that lost a line is removed rather than left cut short or empty, and the failure told
+// once until a report is written whole again.
+void Finish_Season_Report(const char* szFile);
 void Upper_Case_First_Letter(char* st);
 // "%s (%s)": the player's full name and his team's abbreviation.
 void Format_Player_With_Team(int nTeam, int nSlot, char* szOut, int nSize);

@@ -18,7 +18,7 @@ static void Write_Division(const char* szFile, int nDivision) {
     char szName[64];
     Get_Division_Name(nDivision, szName, sizeof szName);
     Upper_Case_First_Letter(szName);
-    Append_Format_To_File(szFile, STANDINGS_ROW_FORMAT, szName, "W", "L", "T", "PCT", "PF", "PA",
+    Append_Report_Format(szFile, STANDINGS_ROW_FORMAT, szName, "W", "L", "T", "PCT", "PF", "PA",
                           "Yds", "+/-");
     int nTeams = 0;
     for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
@@ -30,20 +30,20 @@ static void Write_Division(const char* szFile, int nDivision) {
         int nTeam = Get_Division_Standings_Team(nDivision, nPlace);
         for (int n = 0; n < 4; n++)
             Get_Team_Stat_Text(nTeam, kReportStatColumns[n], aszCells[5 + n], 32);
-        Append_Format_To_File(szFile, STANDINGS_ROW_FORMAT, aszCells[0], aszCells[1], aszCells[2],
+        Append_Report_Format(szFile, STANDINGS_ROW_FORMAT, aszCells[0], aszCells[1], aszCells[2],
                               aszCells[3], aszCells[4], aszCells[5], aszCells[6], aszCells[7],
                               aszCells[8]);
     }
-    Append_Line_To_File(szFile, "");
+    Append_Report_Line(szFile, "");
 }
 
 static void Write_League_Standings(const char* szFile, int nLeague) {
     char szLeague[64];
     Get_League_Name(nLeague, szLeague, sizeof szLeague);
     Upper_Case_First_Letter(szLeague);
-    Append_Line_To_File(szFile, "");
-    Append_Format_To_File(szFile, "%s (%d)", szLeague, Get_Season_Report_Year());
-    Append_Line_To_File(szFile, "");
+    Append_Report_Line(szFile, "");
+    Append_Report_Format(szFile, "%s (%d)", szLeague, Get_Season_Report_Year());
+    Append_Report_Line(szFile, "");
     int nFirst = nLeague * DIVISIONS_PER_LEAGUE;
     for (int nDivision = nFirst; nDivision < nFirst + Count_League_Divisions(nLeague); nDivision++)
         Write_Division(szFile, nDivision);
@@ -69,8 +69,8 @@ static void Write_Playoff_Results(const char* szFile) {
     for (int nSlot = 0; nSlot + 1 < PLAYOFF_SLOT_COUNT; nSlot += 2) {
         const char* szHeading = Get_Playoff_Heading(nSlot);
         if (szHeading) {
-            Append_Line_To_File(szFile, "");
-            Append_Line_To_File(szFile, szHeading);
+            Append_Report_Line(szFile, "");
+            Append_Report_Line(szFile, szHeading);
         }
         int nScoreA = Get_Playoff_Score(nSlot), nScoreB = Get_Playoff_Score(nSlot + 1);
         if (nScoreA == nScoreB)
@@ -80,10 +80,10 @@ static void Write_Playoff_Results(const char* szFile) {
         char szWinner[64], szLoser[64];
         Get_Team_Short_Name(Get_Playoff_Team(nWinner), szWinner, sizeof szWinner);
         Get_Team_Short_Name(Get_Playoff_Team(nLoser), szLoser, sizeof szLoser);
-        Append_Format_To_File(szFile, " %s defeat %s, %d-%d", szWinner, szLoser,
+        Append_Report_Format(szFile, " %s defeat %s, %d-%d", szWinner, szLoser,
                               Get_Playoff_Score(nWinner), Get_Playoff_Score(nLoser));
     }
-    Append_Line_To_File(szFile, "");
+    Append_Report_Line(szFile, "");
 }
 
 void Write_Standings_Report(void) {
@@ -95,4 +95,5 @@ void Write_Standings_Report(void) {
     for (int nLeague = 0; nLeague < Count_Active_Leagues(); nLeague++)
         Write_League_Standings(szFile, nLeague);
     Write_Playoff_Results(szFile);
+    Finish_Season_Report(szFile);
 }

@@ -15,6 +15,12 @@
 #define TABLE_PREFIX "<gdx:table"
 #define TABLE_END_PREFIX "</gdx:table"
 #define GROUP_TEXT_SIZE 2048
+#define KEY_VALUE_LIMIT 1000000    // a group's number is kept within plus or minus this
+#define TABLE_DEPTH_LIMIT 2        // a table inside a table, no deeper
+#define PAGE_SIZE_LIMIT (16 << 20)  // bytes of one page
+
+// Why the page being expanded was given up, NULL while it goes on.
+static const char* gszPageRefusal;
 
 static const char* const kKeyNames[] = {"",       "GAME",   "TEAM",       "WEEK", "PLAYER",
                                         "STAT",   "LEAGUE", "DIVIS",      "POS",  "COUNT",
@@ -36,7 +42,12 @@ int Get_Template_Key(const char* szGroup) {
 
 int Get_Key_Value(const char* szGroup) {
     const char* pEquals = strchr(szGroup, '=');
-    return pEquals ? atoi(pEquals + 1) : 0;
+    if (!pEquals)
+        return 0;
+    long nValue = strtol(pEquals + 1, NULL, 10);
+    return (int)(nValue > KEY_VALUE_LIMIT ? KEY_VALUE_LIMIT
+                 : nValue < -KEY_VALUE_LIMIT ? -KEY_VALUE_LIMIT
+                                            : nValue);
 }
 
 int Get_Context_Value(const TEMPLATE_CONTEXT* pContext, int nKey) {
@@ -150,7 +161,11 @@ static void Expand_Table_Rows(const char* szBody, int nBodyLength, int nTable,
                               const TEMPLATE_CONTEXT* pContext, char* szTag, int nTagSize,
                               FILE* pOut) {
     int nRows = Get_Table_Row_Count(nTable, pContext);
-    for (int nRow = 0; nRow < nRows; nRow++) {
+    for (int nRow = 0; nRow < nRows && !gszPageRefusal; nRow++) {
+        if (ftell(pOut) > PAGE_SIZE_LIMIT) {
+            gszPageRefusal = "its page grows past 16 MB";
+            break;
+        }
         int nPos = 0;
         for (;;) {
             nPos = Copy_Template_Text(szBody, nBodyLength, szTag, nTagSize, pOut, nPos);
@@ -161,6 +176,22 @@ static void Expand_Table_Rows(const char* szBody, int nBodyLength, int nTable,
             nPos = Expand_Template_Tag(szBody, nBodyLength, szTag, nTagSize, pOut, nPos);
         }
     }
+}
+
+// How deep its tables nest: a table's body ends at the first closing tag, so each opening tag
+// met before it opens one more level.
+static int Get_Table_Depth(const char* szText, int nLength) {
+    int nDepth = 0, nDeepest = 0;
+    for (const char* p = szText; (p = (const char*)memchr(p, '<', szText + nLength - p)); p++) {
+        int nLeft = (int)(szText + nLength - p);
+        if (nLeft >= (int)strlen(TABLE_END_PREFIX) &&
+            strncmp(p, TABLE_END_PREFIX, strlen(TABLE_END_PREFIX)) == 0)
+            nDepth = 0;
+        else if (nLeft >= (int)strlen(TABLE_PREFIX) &&
+                 strncmp(p, TABLE_PREFIX, strlen(TABLE_PREFIX)) == 0)
+            nDeepest = Max_Int(nDeepest, ++nDepth);
+    }
+    return nDeepest;
 }
 
 int Expand_Template_Tag(const char* szText, int nLength, char* szTag, int nTagSize, FILE* pOut,
@@ -188,17 +219,21 @@ int Expand_Template_Tag(const char* szText, int nLength, char* szTag, int nTagSi
     return nEnd < nLength ? nEnd + 1 : nLength;
 }
 
-void Expand_Template_Text(const char* szText, int nLength, const TEMPLATE_CONTEXT* pPage,
-                          int nPageGroups, FILE* pOut) {
+const char* Expand_Template_Text(const char* szText, int nLength, const TEMPLATE_CONTEXT* pPage,
+                                 int nPageGroups, FILE* pOut) {
+    if (Get_Table_Depth(szText, nLength) > TABLE_DEPTH_LIMIT)
+        return "its tables nest deeper than two";
     int nTagSize = Max_Int(nLength + 1, TEMPLATE_BUFFER_MIN);
     char* szTag = (char*)malloc((size_t)nTagSize);
     if (!szTag) {
         Report_Error("Out of memory for a tag in Expand_Template_Text");
-        return;
+        return "out of memory";
     }
+    gszPageRefusal = NULL;
+    Forget_Template_Players();
     int nGroups = Min_Int(Max_Int(nPageGroups, 0), TEMPLATE_CONTEXT_SLOTS);
     int nPos = 0;
-    for (;;) {
+    while (!gszPageRefusal) {
         nPos = Copy_Template_Text(szText, nLength, szTag, nTagSize, pOut, nPos);
         if (nPos < 0)
             break;
@@ -210,6 +245,7 @@ void Expand_Template_Text(const char* szText, int nLength, const TEMPLATE_CONTEX
         nPos = Expand_Template_Tag(szText, nLength, szTag, nTagSize, pOut, nPos);
     }
     free(szTag);
+    return gszPageRefusal;
 }
 
 // The whole file, or NULL; *pLength gets its length.
@@ -236,6 +272,15 @@ static char* Read_Template_File(const char* szTemplate, int* pLength) {
     return szText;
 }
 
+// A template refused for one page is refused for the others of the export too: told once.
+static void Tell_Template_Refusal(const char* szTemplate, const char* szRefusal) {
+    static char szLastTold[ENCYCLOPEDIA_FOLDER_SIZE];
+    if (strcmp(szLastTold, szTemplate) == 0)
+        return;
+    safe_strncpy(szLastTold, szTemplate, sizeof szLastTold);
+    Report_Error("The template HTML_Templates\\%s was not used: %s.", szTemplate, szRefusal);
+}
+
 int Expand_Template_File(const char* szTemplate, const TEMPLATE_CONTEXT* pPage, int nPageGroups) {
     int nLength = 0;
     char* szText = Read_Template_File(szTemplate, &nLength);
@@ -249,8 +294,13 @@ int Expand_Template_File(const char* szTemplate, const TEMPLATE_CONTEXT* pPage, 
         free(szText);
         return 0;
     }
-    Expand_Template_Text(szText, nLength, pPage, nPageGroups, pOut);
+    const char* szRefusal = Expand_Template_Text(szText, nLength, pPage, nPageGroups, pOut);
     fclose(pOut);
     free(szText);
+    if (szRefusal) {
+        Platform_Remove_File(szPage);
+        Tell_Template_Refusal(szTemplate, szRefusal);
+        return 0;
+    }
     return 1;
 }

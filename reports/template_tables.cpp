@@ -2,6 +2,8 @@
 // the player list they read and the leader lists.
 #include <string.h>
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "reports/encyclopedia_internal.h"
 
@@ -59,7 +61,7 @@ int Is_Latest_Detail_Week(int nWeek) {
 
 // ---- the player list -----------------------------------------------------------------------------
 
-// Last names, then first names, byte-wise; a stable bubble sort, so equal names keep their order.
+// Last names, then first names, byte-wise; a stable sort, so equal names keep their order.
 static int Compare_Template_Players(TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
     int nLast = strcmp(Get_Player_Last_Name_Ptr(a.nTeam, a.nSlot),
                        Get_Player_Last_Name_Ptr(b.nTeam, b.nSlot));
@@ -69,20 +71,6 @@ static int Compare_Template_Players(TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
     Get_Player_First_Name_Full(a.nTeam, a.nSlot, szFirstA, sizeof szFirstA);
     Get_Player_First_Name_Full(b.nTeam, b.nSlot, szFirstB, sizeof szFirstB);
     return strcmp(szFirstA, szFirstB);
-}
-
-static void Sort_Player_List(TEMPLATE_PLAYER* pList, int nCount) {
-    for (int bSwapped = 1; bSwapped;) {
-        bSwapped = 0;
-        for (int n = 0; n + 1 < nCount; n++) {
-            if (Compare_Template_Players(pList[n], pList[n + 1]) > 0) {
-                TEMPLATE_PLAYER swap = pList[n];
-                pList[n] = pList[n + 1];
-                pList[n + 1] = swap;
-                bSwapped = 1;
-            }
-        }
-    }
 }
 
 static int Is_Listed_Player(int nTeam, int nSlot, int nPosition, int nInitial) {
@@ -96,6 +84,34 @@ static int Is_Listed_Player(int nTeam, int nSlot, int nPosition, int nInitial) {
            Get_Player_Position_Filter(nTeam, nSlot) == nPosition;
 }
 
+// Every player a list can hold (a team's slots up to its first free one), sorted once a page:
+// a list is then these in order, filtered, and a table inside a table costs no sort a row.
+static TEMPLATE_PLAYER gSortedPlayers[(LAST_DRAFT_POOL_TEAM + 1) * PLAYERS_PER_TEAM];
+static int gSortedPlayerCount = -1;  // -1: to be sorted
+
+void Forget_Template_Players(void) {
+    gSortedPlayerCount = -1;
+}
+
+static void Sort_Every_Listed_Player(void) {
+    if (gSortedPlayerCount >= 0)
+        return;
+    gSortedPlayerCount = 0;
+    for (int nTeam = 0; nTeam <= LAST_DRAFT_POOL_TEAM; nTeam++) {
+        int nEnd = Find_Free_Player_Slot(nTeam);
+        if (nEnd < 0)
+            nEnd = PLAYERS_PER_TEAM;
+        for (int nSlot = 0; nSlot < nEnd; nSlot++) {
+            if (Is_Player_Slot_Used(nTeam, nSlot))
+                gSortedPlayers[gSortedPlayerCount++] = {(uint8_t)nTeam, (uint8_t)nSlot};
+        }
+    }
+    std::stable_sort(gSortedPlayers, gSortedPlayers + gSortedPlayerCount,
+                     [](TEMPLATE_PLAYER a, TEMPLATE_PLAYER b) {
+                         return Compare_Template_Players(a, b) < 0;
+                     });
+}
+
 static void Fill_Template_Player_List(int nTeam, int nPosition, int nInitial) {
     gTemplatePlayerCount = 0;
     int nFirst = nTeam, nLast = nTeam;
@@ -105,17 +121,14 @@ static void Fill_Template_Player_List(int nTeam, int nPosition, int nInitial) {
     } else if (!Is_Valid_Team(nTeam)) {
         return;
     }
-    for (int nListed = nFirst; nListed <= nLast; nListed++) {
-        int nEnd = Find_Free_Player_Slot(nListed);
-        if (nEnd < 0)
-            nEnd = PLAYERS_PER_TEAM;
-        for (int nSlot = 0; nSlot < nEnd; nSlot++) {
-            if (Is_Listed_Player(nListed, nSlot, nInitial ? -1 : nPosition, nInitial) &&
-                gTemplatePlayerCount < (int)(sizeof gTemplatePlayerList / sizeof(TEMPLATE_PLAYER)))
-                gTemplatePlayerList[gTemplatePlayerCount++] = {(uint8_t)nListed, (uint8_t)nSlot};
-        }
+    Sort_Every_Listed_Player();
+    for (int n = 0; n < gSortedPlayerCount; n++) {
+        TEMPLATE_PLAYER player = gSortedPlayers[n];
+        if (player.nTeam >= nFirst && player.nTeam <= nLast &&
+            Is_Listed_Player(player.nTeam, player.nSlot, nInitial ? -1 : nPosition, nInitial) &&
+            gTemplatePlayerCount < (int)(sizeof gTemplatePlayerList / sizeof(TEMPLATE_PLAYER)))
+            gTemplatePlayerList[gTemplatePlayerCount++] = player;
     }
-    Sort_Player_List(gTemplatePlayerList, gTemplatePlayerCount);
 }
 
 // ---- leader lists -------------------------------------------------------------------------------

@@ -51,6 +51,10 @@ seeds() {
     names) ls "$root"/data/names/*.txt ;;
     league_file) ls "$root"/data/Input/Stats/leagues/*.csv ;;
     teams_file) ls "$root"/data/Input/Stats/*_teams.csv ;;
+    html_template) ls "$root"/data/HTML_Templates/*.template ;;
+    # Made by hand, with the reader-picking byte first where the target has several readers.
+    import_files|download_pages|schedule_csv|settings_files|pictures|simulator_data)
+      ls "$root"/tests/fuzz/seeds/"$1"/* ;;
     *) echo "fuzz.sh: no seeds for $1" >&2; return 1 ;;
   esac
 }

@@ -31,7 +31,7 @@ void Read_Schedule_CSV(const char* szPath) {
         return;
     char szLine[SCHEDULE_LINE_SIZE];
     int bAtEnd = Skip_Line(pFile);
-    while (!bAtEnd) {
+    for (int nLine = 2; !bAtEnd; nLine++) {
         bAtEnd = Read_Line_Limit(szPath, szLine, pFile, SCHEDULE_LINE_SIZE);
         if (!szLine[0])
             continue;
@@ -39,8 +39,10 @@ void Read_Schedule_CSV(const char* szPath) {
         Pop_Field(szWeek, sizeof szWeek, szLine, ',');
         Pop_Field(szAway, sizeof szAway, szLine, ',');
         Pop_Field(szHome, sizeof szHome, szLine, ',');
-        int nWeek = atoi(szWeek);
-        if (nWeek < 1 || nWeek > LAST_CSV_WEEK)
+        char szWhere[SCHEDULE_PATH_SIZE + 32];
+        Format_String(szWhere, sizeof szWhere, "%s, line %d, week", szPath, nLine);
+        int nWeek;  // a week that is not a whole number 1..18 drops the line
+        if (!Read_Int_Field_In_Range(szWhere, szWeek, 1, LAST_CSV_WEEK, &nWeek))
             continue;
         int nVisitor = Get_Team_From_Name(szAway);
         int nHome = Get_Team_From_Name(szHome);

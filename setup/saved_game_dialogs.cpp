@@ -185,9 +185,7 @@ static void Save_Under_Typed_Name(HWND hDlg) {
         EndDialog(hDlg, 1);
         return;
     }
-    Tell_Save_Failure(nResult,
-                      "Football Vanto was unable to save a game with that file name. It may "
-                      "contain some invalid characters.",
+    Tell_Save_Failure(nResult, "Football Vanto was unable to save a game with that file name.",
                       "File Open Error");
 }
 

@@ -114,6 +114,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     Load_App_Cursors(hInstance);
     Init_Bitmap_Cache();
     Ensure_Fame_File();
+    Remove_Stale_Save_Files();
     Update_Install_Registry();
     if (!Register_Main_Window_Class(hInstance))
         return Abandon_Startup("the main window's class could not be registered.");

@@ -20,9 +20,17 @@ float Get_Combine_Speed(double fDash, int nAge) {
     return (float)(s < 20 ? (s + 60) * 0.25 : s);
 }
 
+#define SLOWEST_DASH 60.0
+
+static const IMPORT_NUMBER kCombineNumbers[] = {
+    {1, IMPORT_PLAYER_ID_RANGE}, {COMBINE_DASH_COLUMN, {IMPORT_DECIMAL, 0, SLOWEST_DASH}}};
+
 int Import_Combine_Line(char* szLine) {
     char aszFields[COMBINE_FIELD_COUNT][IMPORT_FIELD_SIZE];
     Split_Import_Fields(szLine, aszFields, COMBINE_FIELD_COUNT);
+    if (!Are_Import_Numbers_In_Range(aszFields, kCombineNumbers,
+                                     IMPORT_COUNT_OF(kCombineNumbers)))
+        return 0;
     Keep_Safe_File_Characters(aszFields[0]);
     int nTeam, nSlot;
     if (!Get_Player_By_ID(&nTeam, &nSlot, Read_Import_Int(aszFields[1])) &&

@@ -96,29 +96,28 @@ static std::string Strip_Tags(const char* szText) {
     return szWork;
 }
 
-// The club's downloaded page of that kind, open for reading; NULL after saying which is missing.
-static FILE* Open_Club_File(const char* szKind, int nTeam, const char* szReader,
-                            std::string* pstFile) {
-    *pstFile = Get_Club_File(szKind, nTeam, 0);
-    FILE* pFile = Platform_Open_File(pstFile->c_str(), "rt");
-    if (!pFile)
-        Report_Error("%s can't find the following file:\n\n%s", szReader, pstFile->c_str());
-    return pFile;
+// The club's downloaded page of that kind; empty after saying it is missing.
+static std::string Find_Club_File(const char* szKind, int nTeam, const char* szReader) {
+    std::string stFile = Get_Club_File(szKind, nTeam, 0);
+    const char* szLine;
+    if (Find_Page_Line(stFile.c_str(), "", 0, &szLine) != PAGE_MISSING)
+        return stFile;
+    Report_Error("%s can't find the following file:\n\n%s", szReader, stFile.c_str());
+    return "";
 }
 
 // Years and average salary from the player's "activecontract" line: the text from its first "$"
 // with tags removed ends in the years digit and four more characters, the total before them.
 static void Get_Player_Contract_Data(int nTeam, const char* szFirst, const char* szLast,
                                      int* pnYears, int* pnAverage) {
-    static char szLine[DOWNLOAD_LINE_LIMIT];
-    std::string stFile;
-    FILE* pFile = Open_Club_File("contracts", nTeam, "Get_Player_Contract_Data()", &stFile);
-    if (!pFile)
+    std::string stFile = Find_Club_File("contracts", nTeam, "Get_Player_Contract_Data()");
+    if (stFile.empty())
         return;
     char szName[IMPORT_FIELD_SIZE];
     Format_String(szName, sizeof(szName), ">%s %s<", szFirst, szLast);
-    if (Find_Line_Containing(stFile.c_str(), szLine, pFile, szName) &&
-        Find_Line_Containing(stFile.c_str(), szLine, pFile, "activecontract")) {
+    const char* szLine;
+    int nLine = Find_Page_Line(stFile.c_str(), szName, 0, &szLine);
+    if (nLine >= 0 && Find_Page_Line(stFile.c_str(), "activecontract", nLine + 1, &szLine) >= 0) {
         const char* pMoney = strchr(szLine, '$');
         std::string stText = Strip_Tags(pMoney ? pMoney : "");
         stText.erase(std::remove(stText.begin(), stText.end(), '\t'), stText.end());
@@ -130,31 +129,32 @@ static void Get_Player_Contract_Data(int nTeam, const char* szFirst, const char*
             *pnAverage = nTotal / Max_Int(*pnYears, 1);
         }
     }
-    fclose(pFile);
 }
 
 // The bonus and the cap hit from the lines after the player's name in the cap table.
 static void Get_Player_Salary_Cap_Data(int nTeam, const char* szFirst, const char* szLast,
                                        int* pnBonus, int* pnCapHit) {
-    static char szLine[DOWNLOAD_LINE_LIMIT];
-    std::string stFile;
-    FILE* pFile = Open_Club_File("cap", nTeam, "Get_Player_Salary_Cap_Data()", &stFile);
-    if (!pFile)
+    std::string stFile = Find_Club_File("cap", nTeam, "Get_Player_Salary_Cap_Data()");
+    if (stFile.empty())
         return;
     char szName[IMPORT_FIELD_SIZE];
     Format_String(szName, sizeof(szName), "%s %s", szFirst, szLast);
-    if (Find_Line_Containing(stFile.c_str(), szLine, pFile, szName)) {
-        if (Find_Line_Containing(stFile.c_str(), szLine, pFile, "Signing Bonus"))
-            *pnBonus = Read_Money_Text(Strip_Tags(szLine));
-        if (Find_Line_Containing(stFile.c_str(), szLine, pFile, "Cap Hit")) {
-            char* pFirst = strchr(szLine, '$');
-            char* pSecond = pFirst ? strchr(pFirst + 1, '$') : NULL;
-            if (pSecond)
-                *pSecond = 0;
-            *pnCapHit = Read_Money_Text(Strip_Tags(szLine));
-        }
+    const char* szLine;
+    int nLine = Find_Page_Line(stFile.c_str(), szName, 0, &szLine);
+    if (nLine < 0)
+        return;
+    nLine = Find_Page_Line(stFile.c_str(), "Signing Bonus", nLine + 1, &szLine);
+    if (nLine < 0)
+        return;  // the search has read the whole page: no cap hit follows
+    *pnBonus = Read_Money_Text(Strip_Tags(szLine));
+    if (Find_Page_Line(stFile.c_str(), "Cap Hit", nLine + 1, &szLine) >= 0) {
+        std::string stLine = szLine;
+        size_t nFirst = stLine.find('$');
+        size_t nSecond = nFirst == std::string::npos ? nFirst : stLine.find('$', nFirst + 1);
+        if (nSecond != std::string::npos)
+            stLine.resize(nSecond);
+        *pnCapHit = Read_Money_Text(Strip_Tags(stLine.c_str()));
     }
-    fclose(pFile);
 }
 
 void Write_Salary_Row(int nTeam, const char* szFirst, const char* szLast, const char* szId,

@@ -41,18 +41,20 @@ int Strip_HTML_Tags(char* szText) {
     return (int)strlen(szText);
 }
 
-// Whichever of the two texts comes first in szText; NULL when neither is there.
+// Whichever of the two texts, both starting with '<', comes first in szText; NULL when neither
+// is there. One pass, so that taking cell after cell reads a line once.
 static const char* Find_First_Of(const char* szText, const char* szOne, const char* szOther) {
-    const char* pOne = strstr(szText, szOne);
-    const char* pOther = strstr(szText, szOther);
-    if (!pOne)
-        return pOther;
-    return pOther && pOther < pOne ? pOther : pOne;
+    size_t nOne = strlen(szOne), nOther = strlen(szOther);
+    for (const char* p = strchr(szText, '<'); p; p = strchr(p + 1, '<')) {
+        if (strncmp(p, szOne, nOne) == 0 || strncmp(p, szOther, nOther) == 0)
+            return p;
+    }
+    return NULL;
 }
 
 int Take_HTML_Cell(char* szCell, int nSize, const char* szLine) {
     szCell[0] = 0;
-    if ((int)strlen(szLine) <= CELL_MIN_LINE_LENGTH)
+    if ((int)strnlen(szLine, CELL_MIN_LINE_LENGTH + 1) <= CELL_MIN_LINE_LENGTH)
         return 0;
     const char* pStart = Find_First_Of(szLine, "<th", "<td");
     if (!pStart)

@@ -70,12 +70,12 @@ void Set_Imported_Position(int nTeam, int nSlot, const char* szText) {
     }
 }
 
-// 6'2" is 74 inches.
+// 6'2" is 74 inches; the feet are checked with the line, the inches kept within a foot.
 static int Read_Height_Inches(const char* szText) {
     const char* pApostrophe = strchr(szText, '\'');
     if (pApostrophe == NULL)
         return 0;
-    return Read_Import_Int(szText) * 12 + Read_Import_Int(pApostrophe + 1);
+    return Read_Import_Int(szText) * 12 + Clamp(Read_Import_Int(pApostrophe + 1), 0, 11);
 }
 
 // The text without its HTML tags.
@@ -129,9 +129,19 @@ static void Apply_Roster_Entry(int nTeam, int nSlot, const ROSTER_ENTRY* pEntry)
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, pEntry->nWeeksOut);
 }
 
+static const IMPORT_NUMBER kPlayerNumbers[] = {
+    {COL_PLAYER_ID, IMPORT_PLAYER_ID_RANGE},  {COL_UNIFORM, IMPORT_UNIFORM_RANGE},
+    {COL_HEIGHT, {IMPORT_WHOLE, 0, 9}},         {COL_WEIGHT, {IMPORT_WHOLE, 0, 999}},
+    {COL_SEASONS, {IMPORT_WHOLE, 0, 99}},       {COL_DRAFT_YEAR, IMPORT_YEAR_RANGE},
+    {COL_DRAFT_ROUND, {IMPORT_WHOLE, 0, 99}},   {COL_OVERALL_PICK, {IMPORT_WHOLE, 0, 9999}},
+    {COL_BIRTH_MONTH, {IMPORT_WHOLE, 0, 12}},   {COL_BIRTH_DAY, {IMPORT_WHOLE, 0, 31}},
+    {COL_BIRTH_YEAR, IMPORT_YEAR_RANGE}};
+
 int Import_Player_Line(char* szLine) {
     char aszFields[PLAYER_FIELD_COUNT][IMPORT_FIELD_SIZE];
     Split_Import_Fields(szLine, aszFields, PLAYER_FIELD_COUNT);
+    if (!Are_Import_Numbers_In_Range(aszFields, kPlayerNumbers, IMPORT_COUNT_OF(kPlayerNumbers)))
+        return 0;
     char* szIdText =
         aszFields[COL_VANTO_ID][0] != 0 ? aszFields[COL_VANTO_ID] : aszFields[COL_OSTREL_ID];
     Keep_Safe_File_Characters(szIdText);  // it names the player's photo file

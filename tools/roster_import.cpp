@@ -40,6 +40,10 @@ static int Parse_Roster_Line(char* szLine, ROSTER_ENTRY* pEntry) {
     int nTeam = Get_Roster_Team(aszFields[4]);
     if (nTeam == NO_TEAM)
         return 0;
+    static const IMPORT_NUMBER kRosterNumbers[] = {{1, IMPORT_PLAYER_ID_RANGE},
+                                                   {11, IMPORT_WEEKS_RANGE}};
+    if (!Are_Import_Numbers_In_Range(aszFields, kRosterNumbers, IMPORT_COUNT_OF(kRosterNumbers)))
+        return 0;
     Clear_Roster_Entry(pEntry);
     Keep_Safe_File_Characters(aszFields[0]);
     safe_strncpy(pEntry->szOstrelId, aszFields[0], sizeof(pEntry->szOstrelId));

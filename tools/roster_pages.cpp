@@ -134,13 +134,8 @@ static void Write_Personnel_Row(const char* szFile, int nYear, int nKey) {
 
 void Get_Player_Injury_Status(const char* szId, char* szWeeks, int nWeeksSize, char* szReason,
                               int nReasonSize) {
-    static char szLine[DOWNLOAD_LINE_LIMIT];
-    FILE* pFile = Platform_Open_File(INJURIES_PAGE_PATH, "rt");
-    if (!pFile)
-        return;
-    int bFound = Find_Line_Containing(INJURIES_PAGE_PATH, szLine, pFile, szId);
-    fclose(pFile);
-    if (!bFound)
+    const char* szLine;
+    if (Find_Page_Line(INJURIES_PAGE_PATH, szId, 0, &szLine) < 0)
         return;
     int nWeeks = 0;
     int bReserve = strcasestr(szLine, ">I-R<") != NULL;
@@ -350,7 +345,9 @@ void Parse_Roster_Page(const char* szFile, int nYear, int nKey) {
     Download_Page_Picture(szFile, szLogo);
     if (nYear != DOWNLOAD_SEASON_YEAR)
         Write_Personnel_Row(szFile, nYear, nKey);
+    Hold_Page_Lines(1);
     For_Each_Player_Line(szFile, "\"Roster\"", Parse_Roster_Row, nYear, nKey);
+    Hold_Page_Lines(0);
 }
 
 static void Write_Injured_Roster_Row(int nYear, const char* szLine, int nKey) {

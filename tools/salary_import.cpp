@@ -90,9 +90,24 @@ static void Store_Salary_Columns(int nTeam, int nSlot, char (*aszFields)[IMPORT_
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_HIT, Max_Int(0, nValue));
 }
 
+#define LARGEST_SALARY 100000000  // dollars a year
+#define LARGEST_BONUS 500000000
+#define LARGEST_CAP_ROOM 1000000000
+
+static const IMPORT_NUMBER kSalaryNumbers[] = {
+    {SAL_PLAYER_ID, IMPORT_PLAYER_ID_RANGE},
+    {SAL_WEEKS_OUT, IMPORT_WEEKS_RANGE},
+    {SAL_YEARS_LEFT, {IMPORT_MONEY, 0, 99}},
+    {SAL_AVERAGE_SALARY, {IMPORT_MONEY, 0, LARGEST_SALARY}},
+    {SAL_SIGNING_BONUS, {IMPORT_MONEY, 0, LARGEST_BONUS}},
+    {SAL_CONTRACT_YEARS, {IMPORT_MONEY, 0, 99}},
+    {SAL_CAP_HIT, {IMPORT_MONEY, 0, LARGEST_SALARY}}};
+
 int Import_Salary_Line(char* szLine) {
     char aszFields[SALARY_FIELD_COUNT][IMPORT_FIELD_SIZE];
     Split_Import_Fields(szLine, aszFields, SALARY_FIELD_COUNT);
+    if (!Are_Import_Numbers_In_Range(aszFields, kSalaryNumbers, IMPORT_COUNT_OF(kSalaryNumbers)))
+        return 0;
     Keep_Safe_File_Characters(aszFields[SAL_OSTREL_ID]);
     int nTeam = NO_TEAM, nSlot = -1;
     int bFound = aszFields[SAL_OSTREL_ID][0] != 0 &&
@@ -191,6 +206,9 @@ static void Read_Cap_Room_Line(char* szLine, int nLine, void* pContext) {
                              aszFields[0]);
         return;
     }
+    static const IMPORT_RANGE kCapRoom = {IMPORT_MONEY, -LARGEST_CAP_ROOM, LARGEST_CAP_ROOM};
+    if (!Is_Import_Number_In_Range(aszFields, 1, &kCapRoom))
+        return;
     int nTarget = Get_Universe_Stat(UNIVERSE_SALARY_CAP) - Read_Money_Field(aszFields[1]);
     Fit_Team_Cap_Hits(nTeam, nTarget);
     Remove_Team_Signing_Bonuses(nTeam, nTarget);

@@ -310,6 +310,24 @@ static void Store_Season_Columns(int nTeam, int nSlot, int nLine, int nYear,
                                  Read_Import_Int(aszFields[SC_RECEPTIONS])));
 }
 
+// Every column from Games on is a figure of the season: the whole ones within a range that a
+// career of them cannot overflow, the decimals as well.
+#define FIRST_FIGURE_COLUMN SC_GAMES
+static const IMPORT_RANGE kFigureRange = {IMPORT_WHOLE, -100000, 1000000};
+static const IMPORT_NUMBER kSeasonNumbers[] = {{SC_PLAYER_ID, IMPORT_PLAYER_ID_RANGE},
+                                               {SC_YEAR, IMPORT_YEAR_RANGE},
+                                               {SC_UNIFORM, IMPORT_UNIFORM_RANGE},
+                                               {SC_SACKS, {IMPORT_DECIMAL, 0, 1000}},
+                                               {SC_YAC, {IMPORT_DECIMAL, -1000, 1000}}};
+
+static int Are_Season_Numbers_In_Range(char (*aszFields)[IMPORT_FIELD_SIZE]) {
+    for (int nColumn = FIRST_FIGURE_COLUMN; nColumn < SEASON_FIELD_COUNT; nColumn++) {
+        if (!Is_Import_Number_In_Range(aszFields, nColumn, &kFigureRange))
+            return 0;
+    }
+    return Are_Import_Numbers_In_Range(aszFields, kSeasonNumbers, IMPORT_COUNT_OF(kSeasonNumbers));
+}
+
 // Lines of the file whose season could not be kept as a line of the player (the pool or his
 // links full): their figures still count in his totals.
 static int gnUnkeptSeasonLines = 0;
@@ -317,6 +335,8 @@ static int gnUnkeptSeasonLines = 0;
 int Import_Season_Line(char* szLine) {
     char aszFields[SEASON_FIELD_COUNT][IMPORT_FIELD_SIZE];
     Split_Import_Fields(szLine, aszFields, SEASON_FIELD_COUNT);
+    if (!Are_Season_Numbers_In_Range(aszFields))
+        return 0;
     Keep_Safe_File_Characters(aszFields[SC_OSTREL_ID]);
     int nPlayerId = aszFields[SC_PLAYER_ID][0] == 0 ? -1 : Read_Import_Int(aszFields[SC_PLAYER_ID]);
     const char* szFlag = aszFields[SC_FLAG];

@@ -2,7 +2,10 @@
 // the league put back after each, and every team's finishes, record, points and finances added up
 // in "Simulator.dat" across runs.
 #include <stddef.h>
+#include <stdint.h>
 #include <string.h>
+
+#include <initializer_list>
 
 #include "database/database.h"
 #include "personnel/personnel.h"
@@ -37,8 +40,31 @@ int Reset_Simulator_Data(void) {
     return fclose(pFile) == 0 && bWritten;
 }
 
-// A missing file is made zeroed first; a short one is replaced by a zeroed one and the zeroed
-// record used.
+// Tallies far below what would overflow when seasons are added or averaged.
+#define LARGEST_COUNT (1 << 30)
+#define LARGEST_MONEY_SUM (INT64_C(1) << 52)
+
+static int Is_Count_In_Range(int32_t n) {
+    return n >= 0 && n <= LARGEST_COUNT;
+}
+
+static int Are_Tallies_In_Range(const SIMULATOR_RECORD* pRecord) {
+    int bInRange = Is_Count_In_Range(pRecord->nSeasons);
+    for (int nTeam = 0; nTeam < SIMULATOR_TEAM_COUNT; nTeam++) {
+        for (int32_t nFinishes : pRecord->aanFinishes[nTeam])
+            bInRange &= Is_Count_In_Range(nFinishes);
+        for (const int32_t* an : {pRecord->anGamesPlayed, pRecord->anWins, pRecord->anLosses,
+                                  pRecord->anPointsScored, pRecord->anPointsAllowed,
+                                  pRecord->anAttendance})
+            bInRange &= Is_Count_In_Range(an[nTeam]);
+        for (const int64_t* an : {pRecord->anRevenue, pRecord->anProfit})
+            bInRange &= an[nTeam] >= -LARGEST_MONEY_SUM && an[nTeam] <= LARGEST_MONEY_SUM;
+    }
+    return bInRange;
+}
+
+// A missing file is made zeroed first; a short one, or one whose tallies are out of range, is
+// replaced by a zeroed one and the zeroed record used.
 int Read_Simulator_Data(SIMULATOR_RECORD* pRecord) {
     memset(pRecord, 0, sizeof(*pRecord));
     FILE* pFile = Platform_Open_File(SIMULATOR_FILE, "rb");
@@ -50,8 +76,11 @@ int Read_Simulator_Data(SIMULATOR_RECORD* pRecord) {
     }
     int bWhole = fread(pRecord, sizeof(*pRecord), 1, pFile) == 1;
     fclose(pFile);
-    if (bWhole)
+    if (bWhole && Are_Tallies_In_Range(pRecord))
         return SIMULATOR_READ_WHOLE;
+    if (bWhole)
+        Show_Message_Box("File Error", "\"%s\" holds tallies no simulation makes; they start again "
+                         "from zero.", SIMULATOR_FILE);
     memset(pRecord, 0, sizeof(*pRecord));
     Reset_Simulator_Data();
     return SIMULATOR_READ_RESET;

@@ -60,7 +60,13 @@ int Register_Player_Id(const char* szId) {
     return 1;
 }
 
+// The downloader fetches http and https addresses only.
+static int Is_Fetched_Address(const char* szAddress) {
+    return strncasecmp(szAddress, "http://", 7) == 0 || strncasecmp(szAddress, "https://", 8) == 0;
+}
+
 // The configured address of a site ("statistics=" or "contracts=" line), without a trailing '/'.
+// A site the downloader would not fetch is refused here, with the file named, and reads as unset.
 int Get_Download_Site(int nSite, char* szOut, int nSize) {
     static const char* const kKeys[] = {"statistics=", "contracts="};
     szOut[0] = 0;
@@ -77,6 +83,12 @@ int Get_Download_Site(int nSite, char* szOut, int nSize) {
     fclose(pFile);
     for (int n = (int)strlen(szOut); n > 0 && (szOut[n - 1] == '/' || szOut[n - 1] == ' '); n--)
         szOut[n - 1] = 0;
+    if (szOut[0] && !Is_Fetched_Address(szOut)) {
+        Log_Debug_Line("%s: the site \"%.80s\" is not an http:// or https:// address; not used.",
+                       DOWNLOAD_SITES_FILE, szOut);
+        szOut[0] = 0;
+        return DOWNLOAD_SITE_REFUSED;
+    }
     return szOut[0] != 0;
 }
 
@@ -186,11 +198,12 @@ int Start_Football_Download(void) {
         return 0;
     }
     char szSite[IMPORT_PATH_SIZE];
-    if (!Get_Download_Site(DOWNLOAD_SITE_STATISTICS, szSite, sizeof(szSite)) ||
-        !Get_Download_Site(DOWNLOAD_SITE_CONTRACTS, szSite, sizeof(szSite))) {
+    if (Get_Download_Site(DOWNLOAD_SITE_STATISTICS, szSite, sizeof(szSite)) != 1 ||
+        Get_Download_Site(DOWNLOAD_SITE_CONTRACTS, szSite, sizeof(szSite)) != 1) {
         Show_Message_Box("Download",
                          "No sites to download from are set: \"%s\" needs a \"statistics=\" and a "
-                         "\"contracts=\" line with their addresses. Nothing was downloaded.",
+                         "\"contracts=\" line with their http:// or https:// addresses. Nothing "
+                         "was downloaded.",
                          DOWNLOAD_SITES_FILE);
         return 0;
     }

@@ -48,6 +48,11 @@ int Import_Team_Record_Line(char* szLine) {
         return 0;
     char aszFields[TEAM_RECORD_FIELD_COUNT][IMPORT_FIELD_SIZE];
     Split_Import_Fields(szLine, aszFields, TEAM_RECORD_FIELD_COUNT);
+    static const IMPORT_NUMBER kRecordNumbers[] = {
+        {0, IMPORT_YEAR_RANGE},       {3, {IMPORT_WHOLE, 0, 99}},   {4, {IMPORT_WHOLE, 0, 99}},
+        {5, {IMPORT_WHOLE, 0, 99}},   {8, {IMPORT_WHOLE, 0, 9999}}, {9, {IMPORT_WHOLE, 0, 9999}}};
+    if (!Are_Import_Numbers_In_Range(aszFields, kRecordNumbers, IMPORT_COUNT_OF(kRecordNumbers)))
+        return 0;
     int nYear = Read_Import_Int(aszFields[0]);
     if (nYear != Get_Universe_Stat(UNIVERSE_FIRST_YEAR) || nYear > LAST_RECORD_YEAR)
         return 0;

@@ -53,6 +53,31 @@ void Finish_Import_Progress(IMPORT_PROGRESS* pProgress);
 int Read_Import_Int(const char* szField);  // the leading whole number, 0 for none
 double Read_Import_Decimal(const char* szField);
 int Read_Money_Field(const char* szField);  // "$1,250,000" reads 1250000
+// A number field's kind and the values it may hold. A whole number or money figure is its
+// leading number (0 when it has none); money drops its "$" and ",".
+enum IMPORT_NUMBER_KIND { IMPORT_WHOLE = 0, IMPORT_MONEY, IMPORT_DECIMAL };
+typedef struct IMPORT_RANGE {
+    int nKind;
+    double fMin, fMax;
+} IMPORT_RANGE;
+typedef struct IMPORT_NUMBER {
+    int nColumn;  // from 0
+    IMPORT_RANGE range;
+} IMPORT_NUMBER;
+// 1 when the field's number is within the range. Otherwise 0, and the line is not to be read:
+// the first such field of a file is told in a message box naming the file, the line and the
+// field, later ones in the debug log.
+int Is_Import_Number_In_Range(char (*aszFields)[IMPORT_FIELD_SIZE], int nColumn,
+                              const IMPORT_RANGE* pRange);
+// The same for each listed field, up to the first out of its range.
+int Are_Import_Numbers_In_Range(char (*aszFields)[IMPORT_FIELD_SIZE],
+                                const IMPORT_NUMBER* aNumbers, int nCount);
+#define IMPORT_COUNT_OF(a) ((int)(sizeof(a) / sizeof((a)[0])))
+// Ranges that several files share.
+#define IMPORT_PLAYER_ID_RANGE {IMPORT_WHOLE, 0, 999999999}
+#define IMPORT_YEAR_RANGE {IMPORT_WHOLE, 0, 2100}
+#define IMPORT_WEEKS_RANGE {IMPORT_WHOLE, 0, 99}
+#define IMPORT_UNIFORM_RANGE {IMPORT_WHOLE, 0, 99}
 // The next nCount fields of szLine; missing ones are empty. Returns how many the line had.
 int Split_Import_Fields(char* szLine, char (*aszFields)[IMPORT_FIELD_SIZE], int nCount);
 void Remove_Characters(char* szText, const char* szRemoved);
@@ -213,7 +238,10 @@ void Download_Football_Data(void);
 // 1 when the seasons may follow (Download_Season_Data, newest first).
 int Start_Football_Download(void);
 int Download_File_From_URL(const char* szFile, const char* szAddress);  // 1 on success
-int Get_Download_Site(int nSite, char* szOut, int nSize);  // 1 when the site is set
+// 1 when the site is set; 0 when it is not, DOWNLOAD_SITE_REFUSED when its address is not http
+// or https (szOut empty for both).
+#define DOWNLOAD_SITE_REFUSED (-1)
+int Get_Download_Site(int nSite, char* szOut, int nSize);
 void Make_Site_Address(char* szOut, int nSize, int nSite, const char* szPath);
 void Make_Download_Folders(void);
 void Write_Download_CSV_Headers(void);
@@ -234,6 +262,15 @@ const char* Get_Offensive_Personnel(const char* szFile);
 const char* Get_Defensive_Personnel(const char* szFile);
 void Get_Player_Injury_Status(const char* szId, char* szWeeks, int nWeeksSize, char* szReason,
                               int nReasonSize);
+// While held, the pages that Find_Page_Line reads are kept, each read once; otherwise each search
+// reads its page afresh. Holding or letting go forgets the pages kept.
+void Hold_Page_Lines(int bHold);
+#define PAGE_MISSING (-2)
+#define PAGE_LINE_NOT_FOUND (-1)
+// The first line of the page from line nFrom (counted from 0) on that contains szText: its
+// number, with the line in *pszLine; PAGE_LINE_NOT_FOUND, or PAGE_MISSING when the page cannot
+// be opened.
+int Find_Page_Line(const char* szFile, const char* szText, int nFrom, const char** pszLine);
 // A player page: its position (when still empty), its statistics rows and its combine row.
 void Parse_Player_Page(char* szPosition, int nSize, const char* szPageFile, const char* szId,
                        const char* szName);

@@ -244,9 +244,10 @@ TEST_F(BoxScoreTest, AFileThatCannotBeWrittenIsLoggedAndTheGameCounts) {
     Platform_Make_Directory(szName);  // a folder where the file should go
     int nWins = Record(GAME_TEST_HOME, YEARLY_WINS);
     pGame->anScores[HOME_SIDE] = 3;
+    Test_Answer_Message_Box_With_Caption("File Write Error", IDOK);
     Record_Game_Result(pGame, GAME_TEST_WEEK);
     EXPECT_EQ(Record(GAME_TEST_HOME, YEARLY_WINS), nWins + 1);
-    EXPECT_EQ(Count(Test_Get_Debug_Output(), "Cannot open Output"), 1);
+    EXPECT_EQ(Count(Test_Get_Debug_Output(), "Cannot write Output"), 1);
     EXPECT_EQ(Count(Test_Get_Debug_Output(), "Cannot"), 1);  // the recap is written
 }
 

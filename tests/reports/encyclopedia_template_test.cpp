@@ -5,8 +5,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
+
+#include "common/text_files.h"
 
 #include "core/core.h"
 #include "database/database.h"
@@ -224,6 +228,54 @@ TEST_F(EncyclopediaTemplateTest, LeagueTextIsEscapedAndFileNamesAreSafe) {
         Get_Encyclopedia_Page_Name("PlayerDetail.template", &player, szPage, sizeof szPage));
     team.anValues[0] = 40;
     EXPECT_FALSE(Get_Encyclopedia_Page_Name("TeamSummary.template", &team, szPage, sizeof szPage));
+}
+
+TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
+    // Keys at the ends of an int are kept within a million, so arithmetic on them stays in range.
+    EXPECT_EQ(Expand("<gdx:var Count[WEEK=2147483647]>"), "1000001");
+    EXPECT_EQ(Expand("<gdx:var Count[WEEK=-2147483648]>"), "-999999");
+
+    const std::string sPad(4000, 'x');  // each inner row a page's worth of text
+    struct {
+        std::string sTemplate;
+        const char* szReason;
+    } const kRefused[] = {
+        {"<gdx:table tTeamSummary[TEAM=0]><gdx:table tTeamSummary[TEAM=0]>"
+         "<gdx:table tTeamSummary[TEAM=0]>.</gdx:table>",
+         "nest deeper than two"},
+        {"<gdx:table tPlayers[TEAM=-1][POS=-1]><gdx:table tPlayers[TEAM=-1][POS=-1]>" + sPad +
+             "</gdx:table>",
+         "16 MB"},
+    };
+    for (const auto& c : kRefused) {
+        FILE* pFile = tmpfile();
+        const char* szReason =
+            Expand_Template_Text(c.sTemplate.c_str(), (int)c.sTemplate.size(), nullptr, 0, pFile);
+        ASSERT_NE(szReason, nullptr);
+        EXPECT_NE(std::string(szReason).find(c.szReason), std::string::npos) << szReason;
+        EXPECT_LT(ftell(pFile), 17L << 20);
+        fclose(pFile);
+    }
+
+    // The file's page is not left behind, and the template is named once for all its pages.
+    Set_Encyclopedia_Export("Export", "styles.css");
+    for (const char* szFolder : {"Export", "Export/teams", "HTML_Templates"})
+        mkdir(szFolder, 0755);
+    Write_Text_File("HTML_Templates/TeamSummary.template", kRefused[0].sTemplate);
+    TEMPLATE_CONTEXT team = {};
+    team.anKeys[0] = KEY_TEAM;
+    char szPage[512];
+    for (int nTeam = 0; nTeam < 2; nTeam++) {
+        team.anValues[0] = nTeam;
+        EXPECT_EQ(Expand_Template_File("TeamSummary.template", &team, 1), 0);
+        ASSERT_TRUE(
+            Get_Encyclopedia_Page_Name("TeamSummary.template", &team, szPage, sizeof szPage));
+        EXPECT_FALSE(File_Exists(szPage)) << szPage;
+    }
+    const std::string& sLog = Test_Get_Debug_Output();
+    size_t nFirst = sLog.find("TeamSummary.template was not used");
+    EXPECT_NE(nFirst, std::string::npos) << sLog;
+    EXPECT_EQ(sLog.find("TeamSummary.template was not used", nFirst + 1), std::string::npos);
 }
 
 TEST_F(EncyclopediaTemplateTest, ValuesStayInsideTheirBuffer) {

@@ -1,7 +1,9 @@
 // The season text reports written on the fixture league: their switches, their lines and the
 // awards' choices.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "common/text_files.h"
 #include "core/core.h"
+#include "common/text_files.h"
 #include "database/database.h"
+#include "engine/engine.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "reports/reports.h"
@@ -213,4 +217,44 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
         "SUPER BOWL",
         ""};
     EXPECT_EQ(tail, expected);
+}
+
+// A folder standing where a report goes makes every write of it fail, as a full disk does.
+static std::string Block_Report_File(std::string stName) {
+    for (char& ch : stName)
+        ch = ch == '\\' ? '/' : ch;
+    std::filesystem::create_directories(stName);
+    Write_Text_File(stName + "/in the way", "");
+    return stName;
+}
+
+TEST_F(SeasonReportsTest, FailedReportWritesAreToldOnceAndLeaveNoFile) {
+    char szBox[REPORT_FILE_NAME_SIZE], szRecap[REPORT_FILE_NAME_SIZE];
+    Get_Current_Game_Box_File_Name(szBox, sizeof szBox);
+    Get_Current_Game_Recap_File_Name(szRecap, sizeof szRecap);
+    std::string stBox = Block_Report_File(szBox);
+    Block_Report_File(szRecap);
+    Block_Report_File(MONEY_FILE);
+    Block_Report_File(AWARDS_FILE);
+    Test_Clear_Transcript();
+    for (int nGame = 0; nGame < 3; nGame++) {
+        EXPECT_EQ(Write_Box_Score_File(0), 0);
+        EXPECT_EQ(Write_Recap_File(0), 0);
+    }
+    Write_Money_Report();
+    Write_Awards_Report();
+    std::vector<std::string> astTold;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        astTold.push_back(shown.stText);
+    ASSERT_EQ(astTold.size(), 2u);
+    EXPECT_NE(astTold[0].find(szBox), std::string::npos) << astTold[0];
+    EXPECT_NE(astTold[1].find("Money-21.txt"), std::string::npos) << astTold[1];
+    for (const auto& entry : std::filesystem::directory_iterator("Output"))
+        EXPECT_TRUE(entry.is_directory()) << entry.path();  // no temporary or cut file is left
+
+    // Once a report is written again, the next failure is told again.
+    std::filesystem::remove_all(stBox);
+    EXPECT_EQ(Write_Box_Score_File(0), 1);
+    EXPECT_EQ(Write_Recap_File(0), 0);
+    EXPECT_EQ(Test_Get_Transcript().size(), 3u);
 }

@@ -71,6 +71,9 @@ TEST_F(ScheduleFilesTest, CsvRowsBecomeGamesAndBadRowsAreDropped) {
                    "19," +
                    Name(3) + "," + Name(4) +
                    ",Sun,Jan 7\n"  // past week 18
+                   "1e999," +
+                   Name(8) + "," + Name(9) +
+                   ",Sun,Sep 3\n"  // not a whole week number: once read as week 1
                    "2,Nowhere Gulls," +
                    Name(4) +
                    ",Sun,Sep 10\n"  // unknown team
@@ -85,6 +88,7 @@ TEST_F(ScheduleFilesTest, CsvRowsBecomeGamesAndBadRowsAreDropped) {
     EXPECT_EQ(Row(10, 0, SCHEDULE_OPPONENT), 21);
     EXPECT_EQ(Row(10, 0, SCHEDULE_WEEKDAY), 0);  // template week 0, position 15: Monday
     EXPECT_EQ(Row(10, 0, SCHEDULE_KICKOFF), 2220);
+    EXPECT_EQ(Row(9, 0, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(4, 1, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(5, 2, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(7, 3, SCHEDULE_OPPONENT), 7);

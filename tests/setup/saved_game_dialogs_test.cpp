@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_files.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -129,8 +133,11 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
 }
 
 TEST_F(SavedGameDialogsTest, NameThatIsNotAFileNameIsRefused) {
-    const char* const aszNames[] = {"", "../Escaped", "Sub/Folder", "Back\\Slash", ".."};
-    for (const char* szName : aszNames) {
+    // The longest name leaves room in a file name for the save's temporary suffix.
+    const std::string astNames[] = {"",   "../Escaped", "Sub/Folder", "Back\\Slash",
+                                    "..", std::string(SAVE_NAME_LONGEST + 1, 'n')};
+    for (const std::string& stName : astNames) {
+        const char* szName = stName.c_str();
         SCOPED_TRACE(szName);
         Test_Clear_Transcript();
         EXPECT_EQ(Save_As(szName), 0);
@@ -140,6 +147,46 @@ TEST_F(SavedGameDialogsTest, NameThatIsNotAFileNameIsRefused) {
     }
     EXPECT_FALSE(File_Exists("../Escaped.vnt"));
     EXPECT_FALSE(File_Exists("Sub/Folder.vnt"));
+    EXPECT_EQ(Save_As(std::string(SAVE_NAME_LONGEST, 'n')), 1);
+}
+
+// A save that fails says why: a read-only file is no matter of the name's characters.
+TEST_F(SavedGameDialogsTest, AFailedSaveSaysItsReason) {
+    ASSERT_EQ(Save_As("Locked"), 1);
+    ASSERT_EQ(chmod("Locked.vnt", 0444), 0);
+    Test_Clear_Transcript();
+    Answer_Question(0);  // "Filename in use": OK
+    EXPECT_EQ(Save_As("Locked"), 0);
+    std::vector<std::string> astBoxes = Message_Boxes();
+    ASSERT_FALSE(astBoxes.empty());
+    EXPECT_NE(astBoxes.back().find("read-only"), std::string::npos) << astBoxes.back();
+    EXPECT_EQ(astBoxes.back().find("invalid"), std::string::npos) << astBoxes.back();
+}
+
+// The temporary files of saves that never finished go with the next save; only those whose
+// process is gone (or is this one) and whose name is exactly a save's temporary name.
+TEST_F(SavedGameDialogsTest, ASaveRemovesTheTemporariesOfSavesThatDidNotFinish) {
+    pid_t nGone = fork();
+    if (nGone == 0)
+        _exit(0);
+    ASSERT_GT(nGone, 0);
+    waitpid(nGone, nullptr, 0);
+    const std::string stMine = std::to_string(getpid()), stGone = std::to_string(nGone);
+    const std::vector<std::string> astStale = {"My League.vnt." + stMine + "-3.tmp",
+                                    "Other.VNT." + stGone + "-12.tmp"};
+    const std::vector<std::string> astKept = {"Running.vnt.1-4.tmp",  // process 1 lives
+                                   "notes." + stGone + "-1.tmp", "My League.vnt.tmp",
+                                   "My League.vnt." + stGone + "-1.tmp.txt",
+                                   "My League.vnt.x" + stGone + "-1.tmp", ".vnt." + stGone + "-1.tmp"};
+    for (const auto& astNames : {astStale, astKept}) {
+        for (const std::string& stName : astNames)
+            Write_Text_File(stName, "partial");
+    }
+    ASSERT_EQ(Save_As("My League"), 1);
+    for (const std::string& stName : astStale)
+        EXPECT_FALSE(File_Exists(stName.c_str())) << stName;
+    for (const std::string& stName : astKept)
+        EXPECT_TRUE(File_Exists(stName.c_str())) << stName;
 }
 
 // Every kind of edit is noticed: a team's player, a city, a setting and a season line.

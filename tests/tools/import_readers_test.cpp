@@ -207,4 +207,95 @@ TEST_F(PlayerImportTest, AnOverflowingRosterFileIsReportedAndCut) {
     EXPECT_EQ(nNotices, 1);
 }
 
+// ---- numbers out of their range ------------------------------------------------------------------
+
+struct OUT_OF_RANGE_CASE {
+    const char* szFile;
+    std::string stText;  // two bad lines, the first on line 2 (line 1 without a header)
+    void (*pfnRead)(void);
+    const char* szPlace;  // what the message names
+    int (*pfnFigure)(void);  // what the bad line would have changed
+};
+
+#define BIG "99999999999"
+const int kTeam = 1, kSlot = 0;
+const int kCareerValueStat = 9;  // the seasons reader adds each line's value to it
+
+std::string Team_Nickname() {
+    char szNickname[TEAM_STRING_SIZE];
+    Get_Team_String(szNickname, sizeof szNickname, kTeam, TEAM_NICKNAME);
+    return szNickname;
+}
+
+std::string Player_Id() {
+    return std::to_string(Get_Player_Vital_Stat_Raw(kTeam, kSlot, VITAL_PLAYER_ID));
+}
+
+void Read_Rosters_And_Players() {
+    Load_Rosters_File(2021);
+    Import_Players_File();
+}
+
+int Count_Team_Zero_Players() {
+    int nPlayers = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        nPlayers += Is_Player_Slot_Used(0, nSlot);
+    return nPlayers;
+}
+
+int Vital(int nStat) {
+    return Get_Player_Vital_Stat_Raw(kTeam, kSlot, nStat);
+}
+
+TEST_F(PlayerImportTest, ANumberOutOfItsRangeRefusesItsLineAndIsToldOnceAFile) {
+    const std::string stId = Player_Id(), stTeam = Team_Nickname();
+    const std::string stSalary = "," + stId + "," + stTeam + ",1,F,L,QB,,0,,7,";
+    const std::string stSeason = "," + stId + ",,2021," + stTeam + ",12,F L,QB,1,";
+    const std::string stCombine = "," + stId + ",F L,2021,QB,74,220,";
+    const std::string stRecord = "2021,NFL," + stTeam + ",";
+    Write_Text_File("Input/Stats/2021_rosters.csv", std::string(kRostersHeader) +
+                                                        Roster_Line("Big1", 0, "QB") +
+                                                        Roster_Line("Big2", 0, "QB"));
+    std::string stRound = Player_Line("Big1", 0, 12, "F", "Big", "QB");
+    stRound.replace(stRound.find("2017,2,40"), 9, "2017," BIG ",40");
+    const std::string stPlayers = kPlayersHeader + stRound +
+                                  Player_Line("Big2", 0, 12, "F", "Big", "QB").replace(
+                                      Player_Line("Big2", 0, 12, "F", "Big", "QB").rfind("1995"),
+                                      4, BIG);
+    const OUT_OF_RANGE_CASE kCases[] = {
+        {"Input/Stats/Players.csv", stPlayers, Read_Rosters_And_Players, "line 2, field 20",
+         Count_Team_Zero_Players},
+        {"Input/Stats/2021_salaries.csv",
+         "h\n" + stSalary + "$" BIG ",,,\n" + stSalary + "-5,,,\n", Import_Salaries_File,
+         "line 2, field 12", [] { return Vital(VITAL_CONTRACT_YEARS_LEFT); }},
+        {"Input/Stats/2021_caproom.csv", stTeam + ",$" BIG "\n" + stTeam + ",$-" BIG "\n",
+         Import_Cap_Room_File, "line 1, field 2", [] { return Vital(VITAL_SALARY); }},
+        {"Input/Stats/Combine_Results.csv", "h\n" + stCombine + "1e999\n" + stCombine + "nan\n",
+         Import_Combine_Results, "line 2, field 8", [] { return Vital(VITAL_FORTY_TIME); }},
+        {"Input/Stats/team_records.csv",
+         "h\n" + stRecord + BIG ",0,0,1st,,400,300\n" + stRecord + "9,9,0,1st,,-" BIG ",300\n",
+         Import_Team_Records_File, "line 2, field 4",
+         [] { return Get_Team_Stat(kTeam, TEAM_IMPORT_STRENGTH); }},
+        {"Input/Stats/Seasons.csv",
+         "h\n" + stSeason + BIG ",16,0\n" + stSeason + "16,16,-" BIG "\n", Import_Seasons_File,
+         "line 2, field 10", [] { return Vital(kCareerValueStat); }},
+    };
+    for (const OUT_OF_RANGE_CASE& c : kCases) {
+        SCOPED_TRACE(c.szFile);
+        Write_Text_File(c.szFile, c.stText);
+        Test_Clear_Transcript();
+        int nBefore = c.pfnFigure();
+        c.pfnRead();
+        EXPECT_EQ(c.pfnFigure(), nBefore);
+        int nTold = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
+            if (shown.stText.find(c.szFile) == std::string::npos)
+                continue;
+            nTold++;
+            EXPECT_NE(shown.stText.find(c.szPlace), std::string::npos) << shown.stText;
+        }
+        EXPECT_EQ(nTold, 1);
+    }
+}
+
 }  // namespace

@@ -225,6 +225,23 @@ TEST_F(WholeDownloadTest, RefusedWithoutAModernLeagueOrSites) {
     Test_Answer_Message_Box_With_Caption("Download", IDOK);
     Download_Football_Data();
     EXPECT_FALSE(std::filesystem::exists(PLAYERS_FILE_PATH));
+
+    // A site the downloader would not fetch is refused as the file is read.
+    char szSite[256];
+    for (const char* szAddress : {"file:///etc", "ftp://127.0.0.1", "127.0.0.1:9"}) {
+        SCOPED_TRACE(szAddress);
+        Write_Sites(szAddress);
+        EXPECT_EQ(Get_Download_Site(DOWNLOAD_SITE_STATISTICS, szSite, sizeof szSite),
+                  DOWNLOAD_SITE_REFUSED);
+        EXPECT_STREQ(szSite, "");
+        Test_Clear_Transcript();
+        Test_Answer_Message_Box_With_Caption("Download", IDOK);
+        Download_Football_Data();
+        ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+        EXPECT_NE(Test_Get_Transcript()[0].stText.find("Input/Download_Sites.txt"),
+                  std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(PLAYERS_FILE_PATH));
+    }
 }
 
 TEST_F(WholeDownloadTest, PagesOfThreeSeasonsBecomeTheImportFiles) {

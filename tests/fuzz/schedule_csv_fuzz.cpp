@@ -1,0 +1,15 @@
+// A schedule CSV file from elsewhere, read as the season's schedule of the fixture league.
+#include "core/core.h"
+#include "database/database.h"
+#include "fuzz/fuzz_support.h"
+#include "season/season.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+    Fuzz_Reset_League();
+    Clear_All_Schedules();
+    Fuzz_Write_File("Input/Schedules/fuzz.csv", pData, nSize);
+    Read_Schedule_CSV("Input/Schedules/fuzz.csv");
+    Is_Schedule_Balanced();
+    Find_First_Postseason_Week();
+    return 0;
+}
