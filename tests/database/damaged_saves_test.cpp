@@ -287,7 +287,10 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY] = INT_MAX; },
          [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY]; }, 10000000},
         {"rating", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[20] = INFINITY; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[20]; }, 1000},
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[20]; }, (int)RATING_HIGHEST},
+        {"rating below the range",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[21] = -0.5f; },
+         [] { return (int)(gTeams[2].aPlayers[1].afRatings[21] * 10); }, 0},
         {"rating not a number",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = NAN; },
          [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; },
@@ -308,7 +311,13 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) {
              p->aTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
          },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER]; }, 100000000},
+         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER]; }, 99000000},
+        // Within a season of its limit a statistic is held back, so play never takes it past.
+        {"statistic near its limit",
+         [](SAVED_STATE* p) {
+             p->aTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7] = 99999990;
+         },
+         [] { return gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7]; }, 99000000},
         {"roster slot on the field", [](SAVED_STATE* p) { p->aGames[0].aabOnField[0][3] = 85; },
          [] { return (int)gGames[0].aabOnField[0][3]; }, NO_SLOT_BYTE},
         {"season link", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anSeasonLinks[0] = 40000; },
