@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 

@@ -2,6 +2,7 @@
 // and the teams' unit scores, which a week computes from the ratings.
 #include "core/core.h"
 #include "database/database.h"
+#include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

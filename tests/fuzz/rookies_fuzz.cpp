@@ -1,9 +1,11 @@
 // A rookies file from elsewhere, loaded as the coming season's draft class, then the draft pool
 // graded and sorted as the game does before a draft, and its players valued.
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include "core/core.h"
 #include "database/database.h"
+#include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 
