@@ -107,7 +107,7 @@ static const char* const kRepairNames[REPAIR_KIND_COUNT] = {
     "player vital stats, kept in their range",
     "season lines of no possible year, freed, and the links to them set to none",
     "player ratings, not a number set to their mean or kept in their range",
-    "statistics beyond their limit, set to 0",
+    "statistics beyond their limit, set to 0, and weekly counters beyond it, held below it",
     "money beyond its limit set to 0, stadium values kept in their range",
     "game record fields, kept in their range",
     "fantasy draft fields, kept in their range",
