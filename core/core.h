@@ -195,6 +195,11 @@ int File_Exists(const char* szPath);
 int Has_Path_Parts(const char* szName);
 // Copies the file unless szTo exists already (file_copy.cpp); 1 when copied.
 int Copy_File_If_Absent(const char* szFrom, const char* szTo);
+// Writes nSize bytes as the whole of szPath, replacing the file only once they are all on disk
+// (file_replace.cpp); a file marked read-only is left alone. Its REPLACE_RESULT; errno says why
+// when it failed.
+enum REPLACE_RESULT { REPLACE_DONE = 0, REPLACE_NOT_CREATED = 1, REPLACE_WRITE_FAILED = 2 };
+int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize);
 
 // ---- numbers in the fields of a file ------------------------------------------------------------
 // What a field held: a number (blanks around it allowed), nothing but blanks, or anything else

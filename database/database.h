@@ -146,6 +146,9 @@ enum CITY_STAT {
 void Clear_League_Database(void);
 // The fantasy draft's state as FANTASY_DRAFT_STATE_SIZE bytes in the block's layout.
 void Set_Fantasy_Draft_State(const uint8_t* pBytes);
+// Brings the pick on the clock and the order of the fantasy draft into their ranges, as a load
+// does (load_validation.cpp); the number of values changed.
+int Repair_Fantasy_Draft_State(void);
 
 // The fantasy draft's stored state (fantasy_draft_store.cpp). A round's places are its picks in
 // order; a place's player is NO_FANTASY_PICK_PLAYER until it is taken.
@@ -635,6 +638,11 @@ enum RATING {
 
 #define RATING_FLOOR 20.0f
 #define RATING_BOUND 1000.0f  // a store of a larger magnitude is reported
+// The range a rating read from a file is held in: the checked read takes Health and Durability
+// only within it, lifts anything lower to the floor, and what the game computes from ratings in it
+// stays in bounds.
+#define RATING_LOWEST 0.0f
+#define RATING_HIGHEST 120.0f
 
 // Team 0..40 and slot 0..99: the indexes of a player record.
 int Is_Valid_Player_Index(int nTeam, int nSlot);
@@ -1310,6 +1318,10 @@ int Clear_Player(int nTeam, int nSlot);  // 1 when cleared
 void Copy_Player(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
 void Copy_Player_To_Memory(int nTeam, int nSlot, PLAYER* pBuffer);
 void Copy_Player_From_Memory(int nTeam, int nSlot, const PLAYER* pBuffer);
+// Brings a player record read from a file into the ranges a load keeps (load_validation.cpp):
+// texts end in their fields, vital stats, links, statistics and ratings lie in their ranges. The
+// number of values changed.
+int Repair_Player_Record(PLAYER* pPlayer, int nSeasonYear);
 int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB);  // 1 when swapped
 void Remove_Player_Slot(int nTeam, int nSlot);
 void Delete_Player(int nTeam, int nSlot);

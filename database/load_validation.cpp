@@ -44,8 +44,9 @@
 #define MAX_BODY_VALUE 10000  // height, weight and forty time
 #define DRAFT_RECORD_MAX ((TOTAL_NUMBER_OF_TEAMS + 1) * 10000 - 1)
 #define STAT_LIMIT 100000000    // a statistic or a total
+#define SEASON_ROOM 1000000     // more than a season of play adds to any statistic or counter
+#define STAT_HELD (STAT_LIMIT - SEASON_ROOM)
 #define MONEY_LIMIT 1000000000  // dollars
-#define RATING_LIMIT 1000.0f
 #define MAX_STADIUM_CAPACITY 1000000
 #define LAST_STADIUM_STRUCTURE 2  // 1 dome, 2 retractable roof
 #define MAX_STADIUM_RATING 100000
@@ -106,7 +107,7 @@ static const char* const kRepairNames[REPAIR_KIND_COUNT] = {
     "player vital stats, kept in their range",
     "season lines of no possible year, freed, and the links to them set to none",
     "player ratings, not a number set to their mean or kept in their range",
-    "statistics beyond their limit, set to 0",
+    "statistics beyond their limit, set to 0, and weekly counters beyond it, held below it",
     "money beyond its limit set to 0, stadium values kept in their range",
     "game record fields, kept in their range",
     "fantasy draft fields, kept in their range",
@@ -149,6 +150,26 @@ static void Zero_All_Beyond(T (&aValues)[N], int64_t nLimit, REPAIR_KIND nKind,
                             REPAIR_TALLY* pTally) {
     for (T& value : aValues)
         Reset_Out_Of_Range(&value, -nLimit, nLimit, 0, nKind, pTally);
+}
+
+// A statistic beyond its limit is damage and becomes 0. One within a season of play of the limit
+// can be what play made of a value held before, so it is held back to leave play that season
+// again, without a report: the next load then finds nothing beyond the limit.
+template <typename T>
+static void Hold_Statistic(T* pValue, int64_t nDamaged, REPAIR_TALLY* pTally) {
+    int64_t nValue = *pValue;
+    if (nValue > STAT_LIMIT || nValue < -STAT_LIMIT) {
+        *pValue = (T)nDamaged;
+        pTally->anCounts[REPAIR_STATISTIC]++;
+    } else if (nValue > STAT_HELD || nValue < -STAT_HELD) {
+        *pValue = (T)(nValue > 0 ? STAT_HELD : -STAT_HELD);
+    }
+}
+
+template <typename T, size_t N>
+static void Hold_Statistics(T (&aValues)[N], REPAIR_TALLY* pTally) {
+    for (T& value : aValues)
+        Hold_Statistic(&value, 0, pTally);
 }
 
 // An entry of an array of ints with its range: index, lowest, highest.
@@ -411,6 +432,25 @@ static void Repair_Cities(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     }
 }
 
+// The pick on the clock is one of the draft's, and every pick has a team of the order.
+static void Repair_Fantasy_Draft(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+    Clamp_Into_Range(&pBlock->nFantasyDraftRound, 0, LAST_FANTASY_ROUND, REPAIR_FANTASY_DRAFT,
+                     pTally);
+    Clamp_Into_Range(&pBlock->nFantasyDraftPick, 0, LAST_DRAFT_COLUMN, REPAIR_FANTASY_DRAFT,
+                     pTally);
+    for (auto& aRound : pBlock->aanFantasyDraftOrder) {
+        for (int8_t& nTeam : aRound)
+            Reset_Out_Of_Range(&nTeam, 0, LAST_DRAFT_COLUMN, 0, REPAIR_FANTASY_DRAFT, pTally);
+    }
+}
+
+int Repair_Fantasy_Draft_State(void) {
+    REPAIR_TALLY tally;
+    memset(&tally, 0, sizeof(tally));
+    Repair_Fantasy_Draft(&gSavedState, &tally);
+    return tally.anCounts[REPAIR_FANTASY_DRAFT];
+}
+
 // A pick owned by no team stays with the team it was issued to; a draft position out of range
 // drafts with its own column.
 static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
@@ -427,14 +467,7 @@ static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     for (int nPick = 0; nPick < DRAFT_COLUMNS; nPick++)
         Reset_Out_Of_Range(&pBlock->abDraftOrder[nPick], 0, LAST_DRAFT_COLUMN, nPick,
                            REPAIR_DRAFT_PICK, pTally);
-    Clamp_Into_Range(&pBlock->nFantasyDraftRound, 0, LAST_FANTASY_ROUND, REPAIR_FANTASY_DRAFT,
-                     pTally);
-    Clamp_Into_Range(&pBlock->nFantasyDraftPick, 0, LAST_DRAFT_COLUMN, REPAIR_FANTASY_DRAFT,
-                     pTally);
-    for (auto& aRound : pBlock->aanFantasyDraftOrder) {
-        for (int8_t& nTeam : aRound)
-            Reset_Out_Of_Range(&nTeam, 0, LAST_DRAFT_COLUMN, 0, REPAIR_FANTASY_DRAFT, pTally);
-    }
+    Repair_Fantasy_Draft(pBlock, pTally);
 }
 
 // A team byte of the standings or the playoff slots names a team 0..40 or none.
@@ -459,7 +492,7 @@ static void Repair_Season_Lines(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
             memset(&line, 0, sizeof(line));
             pTally->anCounts[REPAIR_SEASON_LINK]++;
         }
-        Zero_All_Beyond(line.anStats, STAT_LIMIT, REPAIR_STATISTIC, pTally);
+        Hold_Statistics(line.anStats, pTally);
         Repair_Team_Byte(&line.nTeam, pTally);
     }
 }
@@ -499,7 +532,6 @@ static const FIELD_RANGE kVitalStatRanges[] = {
     {VITAL_HEIGHT, 0, MAX_BODY_VALUE},
     {VITAL_WEIGHT, 0, MAX_BODY_VALUE},
     {VITAL_FORTY_TIME, 0, MAX_BODY_VALUE},
-    {VITAL_WEEKLY_COUNTER, -STAT_LIMIT, STAT_LIMIT},
     {VITAL_EXPERIENCE, MIN_EXPERIENCE, MAX_EXPERIENCE},
     {VITAL_SIGNING_BONUS, 0, MAX_SALARY},
     {VITAL_SALARY, 0, MAX_SALARY},
@@ -523,14 +555,17 @@ static void Repair_Birth_Date(int32_t* pDate, int nSeasonYear, REPAIR_TALLY* pTa
     pTally->anCounts[REPAIR_PLAYER_VITAL]++;
 }
 
-// A rating that is not a number takes its league mean; one beyond the bound is held at it.
+// A rating that is not a number takes its league mean; one outside the range is held at its
+// nearer bound.
 static void Repair_Ratings(float* pRatings, REPAIR_TALLY* pTally) {
     for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
         float* pRating = &pRatings[nRating];
         if (isnan(*pRating))
             *pRating = Get_Rating_Target_Mean(nRating);
-        else if (fabsf(*pRating) > RATING_LIMIT)
-            *pRating = *pRating < 0 ? -RATING_LIMIT : RATING_LIMIT;
+        else if (*pRating < RATING_LOWEST)
+            *pRating = RATING_LOWEST;
+        else if (*pRating > RATING_HIGHEST)
+            *pRating = RATING_HIGHEST;
         else
             continue;
         pTally->anCounts[REPAIR_RATING]++;
@@ -552,14 +587,27 @@ static void Repair_Player(PLAYER* pPlayer, int nSeasonYear, REPAIR_TALLY* pTally
                        pVitals[VITAL_POSITION], REPAIR_PLAYER_VITAL, pTally);
     Repair_Birth_Date(&pVitals[VITAL_BIRTH_DATE], nSeasonYear, pTally);
     Clamp_Entries(pVitals, kVitalStatRanges, REPAIR_PLAYER_VITAL, pTally);
+    // Each week of play counts one more.
+    int32_t* pCounter = &pVitals[VITAL_WEEKLY_COUNTER];
+    Hold_Statistic(pCounter, *pCounter > 0 ? STAT_HELD : -STAT_HELD, pTally);
     for (int32_t& nLine : pPlayer->anSeasonLinks)
         Reset_Out_Of_Range(&nLine, NO_SEASON_LINE, SEASON_LINE_COUNT - 1, NO_SEASON_LINE,
                            REPAIR_SEASON_LINK, pTally);
     Reset_Out_Of_Range(&pPlayer->nCurrentSeasonLine, NO_SEASON_LINE, SEASON_LINE_COUNT - 1,
                        NO_SEASON_LINE, REPAIR_SEASON_LINK, pTally);
     for (auto& aKind : pPlayer->aanSeasonStats)
-        Zero_All_Beyond(aKind, STAT_LIMIT, REPAIR_STATISTIC, pTally);
+        Hold_Statistics(aKind, pTally);
     Repair_Ratings(pPlayer->afRatings, pTally);
+}
+
+int Repair_Player_Record(PLAYER* pPlayer, int nSeasonYear) {
+    REPAIR_TALLY tally;
+    memset(&tally, 0, sizeof(tally));
+    Repair_Player(pPlayer, nSeasonYear, &tally);
+    int nRepairs = 0;
+    for (int nCount : tally.anCounts)
+        nRepairs += nCount;
+    return nRepairs;
 }
 
 // A schedule opponent names another active team, home (+) or away (-); the game index a stored
@@ -600,7 +648,7 @@ static void Repair_Team(SAVED_STATE* pBlock, int nTeam, int nTeams, REPAIR_TALLY
     Clamp_Entries(pTeam->anStadiumStats, kStadiumStatRanges, REPAIR_MONEY, pTally);
     for (auto& aaCategory : pTeam->aaanTotals) {
         for (auto& aKind : aaCategory)
-            Zero_All_Beyond(aKind, STAT_LIMIT, REPAIR_STATISTIC, pTally);
+            Hold_Statistics(aKind, pTally);
     }
     if (nTeam >= LEAGUE_TEAM_COUNT || !Is_Block_Team_Active(pBlock, nTeam))
         return;

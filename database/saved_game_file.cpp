@@ -5,6 +5,7 @@
 // chunk layout of its version and passed the field checks.
 #include <bit>
 #include <errno.h>
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -29,6 +30,20 @@
 #define PATH_SIZE 1024
 
 static_assert((CHUNK_COUNT - 1) * CHUNK_SIZE + LAST_CHUNK_SIZE == SAVED_STATE_SIZE);
+
+// Where the file records each chunk's Adler-32, so that a chunk found in another's place refuses
+// the file: the start of a stretch of the block that holds nothing, in the chunk it lies in.
+#define CHUNK_ORDER_OFFSET offsetof(SAVED_STATE, abUnused8)
+#define CHUNK_ORDER_CHUNK ((int)(CHUNK_ORDER_OFFSET / CHUNK_SIZE))
+#define CHUNK_ORDER_MARK "CHUNKORDER"
+#define CHUNK_ORDER_MARK_SIZE 10
+
+typedef struct CHUNK_ORDER {
+    char acMark[CHUNK_ORDER_MARK_SIZE];
+    uint32_t auAdlers[CHUNK_COUNT];  // the order chunk's own is not recorded
+} CHUNK_ORDER;
+static_assert(sizeof(CHUNK_ORDER) <= sizeof(SAVED_STATE::abUnused8));
+static_assert((CHUNK_ORDER_OFFSET + sizeof(CHUNK_ORDER) - 1) / CHUNK_SIZE == CHUNK_ORDER_CHUNK);
 // The block goes to the file as it lies in memory, and the file's numbers are little-endian.
 static_assert(std::endian::native == std::endian::little);
 
@@ -92,6 +107,26 @@ static int Write_Chunk_Length(FILE* pFile, int nLength) {
     return fwrite(ab, 1, sizeof(ab), pFile) == sizeof(ab);
 }
 
+static uint32_t Get_Chunk_Adler(const uint8_t* pBlock, int nChunk) {
+    uLong uAdler = adler32(0L, Z_NULL, 0);
+    return (uint32_t)adler32(uAdler, pBlock + (size_t)nChunk * CHUNK_SIZE,
+                             (uInt)Get_Chunk_Size(nChunk));
+}
+
+// The order chunk as the file holds it: the block's bytes with the record of every other chunk's
+// Adler-32 in the stretch that holds nothing. The league's block itself is left as it is.
+static void Make_Chunk_Order_Copy(const uint8_t* pBlock, uint8_t* pCopy) {
+    CHUNK_ORDER order;
+    memset(&order, 0, sizeof(order));
+    memcpy(order.acMark, CHUNK_ORDER_MARK, CHUNK_ORDER_MARK_SIZE);
+    for (int nChunk = 0; nChunk < CHUNK_COUNT; nChunk++) {
+        if (nChunk != CHUNK_ORDER_CHUNK)
+            order.auAdlers[nChunk] = Get_Chunk_Adler(pBlock, nChunk);
+    }
+    memcpy(pCopy, pBlock + (size_t)CHUNK_ORDER_CHUNK * CHUNK_SIZE, CHUNK_SIZE);
+    memcpy(pCopy + CHUNK_ORDER_OFFSET % CHUNK_SIZE, &order, sizeof(order));
+}
+
 // Writes the header and the 100 chunks of the block; 1 when all were written.
 static int Write_Compressed_Block(FILE* pFile, int nLevel, uint8_t* pBuffer, int bProgress) {
     char abHeader[HEADER_SIZE];
@@ -102,11 +137,15 @@ static int Write_Compressed_Block(FILE* pFile, int nLevel, uint8_t* pBuffer, int
         return 0;
     int bOk = fwrite(abHeader, 1, HEADER_SIZE, pFile) == HEADER_SIZE;
     const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(&gSavedState);
+    static uint8_t abOrderChunk[CHUNK_SIZE];
+    Make_Chunk_Order_Copy(pBlock, abOrderChunk);
     for (int nChunk = 0; bOk && nChunk < CHUNK_COUNT; nChunk++) {
         if (nChunk > 0)
             deflateReset(&stream);
         int nRaw = Get_Chunk_Size(nChunk);
-        stream.next_in = const_cast<Bytef*>(pBlock + nChunk * CHUNK_SIZE);
+        stream.next_in = const_cast<Bytef*>(nChunk == CHUNK_ORDER_CHUNK
+                                                ? abOrderChunk
+                                                : pBlock + nChunk * CHUNK_SIZE);
         stream.avail_in = (uInt)nRaw;
         stream.next_out = pBuffer;
         stream.avail_out = (uInt)nRaw;  // a chunk never grows
@@ -218,12 +257,14 @@ int Save_Universe_Database(int nYear) {
 typedef struct CHUNK_TALLY {
     int nCount;
     int anSizes[CHUNK_COUNT];
+    uint32_t auAdlers[CHUNK_COUNT];  // of each chunk's bytes, from its stream
     int bTrailing;
 } CHUNK_TALLY;
 
 // One chunk into the block at *pTotal; its raw size in *pSize. 1 when it was a complete stream
 // that fit.
-static int Read_One_Chunk(FILE* pFile, uint8_t* pBlock, int* pTotal, uint8_t* pBuffer, int* pSize) {
+static int Read_One_Chunk(FILE* pFile, uint8_t* pBlock, int* pTotal, uint8_t* pBuffer, int* pSize,
+                          uint32_t* pAdler) {
     uint8_t abLength[4];
     if (fread(abLength, 1, sizeof(abLength), pFile) != sizeof(abLength))
         return 0;
@@ -244,6 +285,7 @@ static int Read_One_Chunk(FILE* pFile, uint8_t* pBlock, int* pTotal, uint8_t* pB
     stream.avail_out = (uInt)Min_Int(READER_BUFFER_SIZE, SAVED_STATE_SIZE - *pTotal);
     int nResult = inflate(&stream, Z_FINISH);
     *pSize = (int)stream.total_out;
+    *pAdler = (uint32_t)stream.adler;
     *pTotal += *pSize;
     inflateEnd(&stream);
     return nResult == Z_STREAM_END;
@@ -266,7 +308,7 @@ static int Read_Chunks(FILE* pFile, void* pBlock, const char* szTitle, CHUNK_TAL
     int bOk = 1;
     for (int nChunk = 0; bOk && nChunk < CHUNK_COUNT && nTotal < SAVED_STATE_SIZE; nChunk++) {
         bOk = Read_One_Chunk(pFile, static_cast<uint8_t*>(pBlock), &nTotal, pBuffer,
-                             &pTally->anSizes[nChunk]);
+                             &pTally->anSizes[nChunk], &pTally->auAdlers[nChunk]);
         pTally->nCount += bOk;
         if (bOk && bProgress)
             Step_Progress_Window(1);
@@ -314,6 +356,28 @@ static int Is_Other_Layout(const CHUNK_TALLY* pTally, int nRoute) {
             return 1;
     }
     return 0;
+}
+
+// Whether a chunk holds what the file recorded for another place and not what it recorded for
+// its own: chunks swapped or moved. A chunk changed in itself matches no record and is left to the
+// field checks. The record is then cleared, so the block is the league as it was saved; a file
+// without one (older, or from elsewhere) is not judged.
+static int Take_Chunk_Order(uint8_t* pBlock, const CHUNK_TALLY* pTally) {
+    CHUNK_ORDER order;
+    memcpy(&order, pBlock + CHUNK_ORDER_OFFSET, sizeof(order));
+    if (memcmp(order.acMark, CHUNK_ORDER_MARK, CHUNK_ORDER_MARK_SIZE) != 0)
+        return 1;
+    memset(pBlock + CHUNK_ORDER_OFFSET, 0, sizeof(order));
+    for (int nChunk = 0; nChunk < CHUNK_COUNT; nChunk++) {
+        uint32_t uAdler = pTally->auAdlers[nChunk];
+        if (nChunk == CHUNK_ORDER_CHUNK || uAdler == order.auAdlers[nChunk])
+            continue;
+        for (int nOther = 0; nOther < CHUNK_COUNT; nOther++) {
+            if (nOther != nChunk && nOther != CHUNK_ORDER_CHUNK && uAdler == order.auAdlers[nOther])
+                return 0;
+        }
+    }
+    return 1;
 }
 
 static int Are_Version_Digits(const char* pDigits) {
@@ -401,6 +465,13 @@ int Read_Game_File_Block(const char* szPath, SAVED_STATE* pBlock, int* pVersion)
     if (!Is_Chunk_Layout(&tally, Get_Route_Body_Size(nRoute))) {
         if (Is_Other_Layout(&tally, nRoute))
             Show_Unsupported_Version(nVersion);
+        return 0;
+    }
+    if (Get_Route_Body_Size(nRoute) == SAVED_STATE_SIZE &&
+        !Take_Chunk_Order(reinterpret_cast<uint8_t*>(pBlock), &tally)) {
+        Show_Message_Box("Read Error",
+                         "The file \"%s\" is damaged: its parts are out of their order.", szPath);
+        sbLoadFailureShown = 1;
         return 0;
     }
     if (!Convert_Block_By_Route(pBlock, nVersion))

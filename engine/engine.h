@@ -871,8 +871,12 @@ void Turn_Ball_Over(GAME* pGame);
 #define PLAYBOOK_FILE_DEFENCE 1
 
 // "playbooks/<name>.opb" or ".dpb" into the team's image (a league team in use or 36..40), else
-// into the scratch image; 1 on success, 0 with the image unchanged when the file is missing or short.
+// into the scratch image; 1 on success, 0 with the image unchanged when the file is missing, short
+// or damaged (playbook_file_checks.cpp finds the damage).
 int Read_Playbook_File(int nTeam, int nFlag, const char* szName);
+// 1 when an image of a side holds a text without its end or a code out of its range; the first
+// such fault goes to szWhy in words ("play 3 (\"Dive\") has formation 99, outside 0..21").
+int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, int nSize);
 // Why the last read that returned 0 failed, in a sentence for the user ("" after a success).
 const char* Get_Playbook_Read_Failure(void);
 // The scratch image of a side (OFFENSIVE_PLAYBOOK or DEFENSIVE_PLAYBOOK), filled by a read for a
@@ -882,7 +886,7 @@ int Get_Playbook_Image_Size(int bDefence);
 enum PLAYBOOK_WRITE_RESULT {
     PLAYBOOK_WRITE_DONE = 0,
     PLAYBOOK_WRITE_NOT_CREATED = 1,
-    PLAYBOOK_WRITE_SHORT = 2  // the partial file is deleted
+    PLAYBOOK_WRITE_SHORT = 2  // the file it was to replace is kept, and no part is left
 };
 int Write_Playbook_Image_File(const char* szPath, const uint8_t* pImage, int nSize);
 // The defensive playbook fitted to a scheme (0 the 4-3, 1 the 3-4) from the built-in plays, and

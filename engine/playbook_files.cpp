@@ -32,8 +32,8 @@ static uint8_t* Get_Playbook_Destination(int nTeam, int bDefence) {
     return Get_Scratch_Playbook_Image(bDefence);
 }
 
-// The whole image is read aside first, so a short or unreadable file leaves the destination as it
-// was. A longer file is accepted and its tail ignored.
+// The whole image is read aside and checked first, so a short, unreadable or damaged file leaves
+// the destination as it was. A longer file is accepted and its tail ignored.
 int Read_Playbook_File(int nTeam, int nFlag, const char* szName) {
     gszReadFailure[0] = '\0';
     if (szName == NULL) {
@@ -60,6 +60,12 @@ int Read_Playbook_File(int nTeam, int nFlag, const char* szName) {
                       szPath, (int)nRead, bDefence ? "a defensive" : "an offensive", nSize);
         return 0;
     }
+    char szFault[PLAYBOOK_FAILURE_SIZE];
+    if (Find_Playbook_Image_Fault(abBuffer, bDefence, szFault, sizeof szFault)) {
+        Format_String(gszReadFailure, sizeof gszReadFailure, "The file %s is damaged: %s.", szPath,
+                      szFault);
+        return 0;
+    }
     memcpy(Get_Playbook_Destination(nTeam, bDefence), abBuffer, nSize);
     return 1;
 }
@@ -68,16 +74,13 @@ const char* Get_Playbook_Read_Failure(void) {
     return gszReadFailure;
 }
 
-// A write that came up short leaves no partial file behind.
+// The file it replaces stays whole until the new one is; a failed write leaves no part behind.
 int Write_Playbook_Image_File(const char* szPath, const uint8_t* pImage, int nSize) {
-    FILE* pFile = szPath != NULL && pImage != NULL ? Platform_Open_File(szPath, "wb") : NULL;
-    if (pFile == NULL)
+    if (szPath == NULL || pImage == NULL)
         return PLAYBOOK_WRITE_NOT_CREATED;
-    int bWritten = fwrite(pImage, 1, nSize, pFile) == (size_t)nSize;
-    if (fclose(pFile) != 0)
-        bWritten = 0;
-    if (bWritten)
-        return PLAYBOOK_WRITE_DONE;
-    Platform_Remove_File(szPath);
-    return PLAYBOOK_WRITE_SHORT;
+    switch (Replace_File_Contents(szPath, pImage, (size_t)nSize)) {
+    case REPLACE_DONE: return PLAYBOOK_WRITE_DONE;
+    case REPLACE_NOT_CREATED: return PLAYBOOK_WRITE_NOT_CREATED;
+    default: return PLAYBOOK_WRITE_SHORT;
+    }
 }

@@ -80,24 +80,19 @@ static bool Has_Higher_Draft_Value(const PLAYER& a, const PLAYER& b) {
     return a.anVitalStats[VITAL_SCOUTING_SCORE] > b.anVitalStats[VITAL_SCOUTING_SCORE];
 }
 
+// The file it replaces stays whole until the new one is.
 int Write_Draft_Class_Database(void) {
     int nYear = Get_Universe_Stat(UNIVERSE_FIRST_YEAR);
     int nCount = Collect_Draft_Class(nYear);
     char szPath[DRAFT_CLASS_PATH_SIZE];
     Get_Draft_Class_Path(nYear, szPath, sizeof(szPath));
-    FILE* pFile = Platform_Open_File(szPath, "wb");
-    if (pFile == NULL)
-        return DRAFT_CLASS_NOT_CREATED;
     // Equal values keep their scan order.
     std::stable_sort(gDraftClass, gDraftClass + nCount, Has_Higher_Draft_Value);
-    int bWritten = fwrite(gDraftClass, sizeof(gDraftClass), 1, pFile) == 1;
-    if (fclose(pFile) != 0)
-        bWritten = 0;
-    if (!bWritten) {
-        Platform_Remove_File(szPath);
-        return DRAFT_CLASS_WRITE_FAILED;
+    switch (Replace_File_Contents(szPath, gDraftClass, sizeof(gDraftClass))) {
+    case REPLACE_DONE: return DRAFT_CLASS_WRITTEN;
+    case REPLACE_NOT_CREATED: return DRAFT_CLASS_NOT_CREATED;
+    default: return DRAFT_CLASS_WRITE_FAILED;
     }
-    return DRAFT_CLASS_WRITTEN;
 }
 
 // A record of another league becomes a prospect of this one, with his downloaded portrait as his
@@ -116,6 +111,30 @@ static void Take_Draft_Class_Player(int nTeam, int nSlot, const PLAYER* pRecord)
     Generate_Player_Career_History(nTeam, nSlot, 1);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SCOUTING_SCORE,
                           Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, CAREER_VALUE_STAT));
+}
+
+// The records the pool takes, as a file from elsewhere holds them: one that is no player of a
+// position refuses the class (the pool is then generated); any other value out of its range is
+// brought into it. Either way the log names the file.
+static int Check_Draft_Class(const char* szPath, int nClassYear) {
+    int nMended = 0;
+    for (int n = 0; n < LOADED_CLASS_PLAYERS; n++) {
+        PLAYER* pRecord = &gDraftClass[n];
+        if (pRecord->anVitalStats[VITAL_PLAYER_ID] == 0)
+            continue;
+        int nPosition = pRecord->anVitalStats[VITAL_POSITION];
+        if (nPosition < 0 || nPosition >= POSITION_COUNT) {
+            Log_Debug_Line("%s is damaged: record %d has position %d, outside 0..%d. Generating "
+                           "random rookies.",
+                           szPath, n + 1, nPosition, POSITION_COUNT - 1);
+            return 0;
+        }
+        nMended += Repair_Player_Record(pRecord, nClassYear);
+    }
+    if (nMended > 0)
+        Log_Debug_Line("Loading %s: %d values out of their range, brought into it", szPath,
+                       nMended);
+    return 1;
 }
 
 void Load_Draft_Class_Database(void) {
@@ -138,6 +157,10 @@ void Load_Draft_Class_Database(void) {
     size_t nRead = fread(gDraftClass, sizeof(PLAYER), DRAFT_CLASS_SIZE, pFile);
     fclose(pFile);
     (void)nRead;
+    if (!Check_Draft_Class(szPath, nClassYear)) {
+        Log_Debug_Line("Leaving Load_Draft_Class_Database() [failure]");
+        return;
+    }
     for (int n = 0; n < LOADED_CLASS_PLAYERS; n++)
         Take_Draft_Class_Player(FIRST_DRAFT_POOL_TEAM + n / PLAYERS_PER_TEAM, n % PLAYERS_PER_TEAM,
                                 &gDraftClass[n]);

@@ -5,7 +5,7 @@
 #define DRAFT_FILE_NAME_SIZE 280
 
 // Reads "<saved game>.draft" over the fantasy-draft state; a missing or short file changes
-// nothing.
+// nothing, and what the file holds out of range is brought into it. The log names the file.
 void Load_Fantasy_Draft_State(void) {
     char szName[sizeof(SAVED_STATE::szSavedGameName)];
     char szPath[DRAFT_FILE_NAME_SIZE];
@@ -15,7 +15,16 @@ void Load_Fantasy_Draft_State(void) {
     if (!pFile)
         return;
     uint8_t abState[FANTASY_DRAFT_STATE_SIZE];
-    if (fread(abState, 1, sizeof(abState), pFile) == sizeof(abState))
-        Set_Fantasy_Draft_State(abState);
+    size_t nRead = fread(abState, 1, sizeof(abState), pFile);
     fclose(pFile);
+    if (nRead != sizeof(abState)) {
+        Log_Debug_Line("Loading %s: %d bytes, short of a fantasy draft's %d; not used", szPath,
+                       (int)nRead, FANTASY_DRAFT_STATE_SIZE);
+        return;
+    }
+    Set_Fantasy_Draft_State(abState);
+    int nMended = Repair_Fantasy_Draft_State();
+    if (nMended > 0)
+        Log_Debug_Line("Loading %s: %d fantasy draft fields, kept in their range", szPath,
+                       nMended);
 }

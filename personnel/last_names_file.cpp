@@ -3,6 +3,8 @@
 #include <ctype.h>
 #include <stdio.h>
 
+#include <string>
+
 #include "core/core.h"
 #include "personnel/personnel.h"
 
@@ -21,28 +23,27 @@ static void Keep_First_Word_Lower(char* szLine) {
     }
 }
 
-// 1 when the raw list was read and every name written.
+// 1 when the raw list was read and every name written. The list it replaces stays whole until
+// the new one is.
 int Rebuild_Last_Names_File(void) {
-    Platform_Remove_File(LAST_NAMES_FILE);
     FILE* pRaw = Platform_Open_File(RAW_LAST_NAMES_FILE, "rt");
     if (!pRaw) {
         Show_Message_Box("Error", "Can't find/open RAWLAST.TXT");
         return 0;
     }
-    FILE* pOut = Platform_Open_File(LAST_NAMES_FILE, "w");
-    int bWritten = pOut != NULL;
+    std::string stNames;
     char szLine[NAME_LINE_SIZE];
-    int bAtEnd = 0;
-    while (pOut && !bAtEnd) {
+    for (int bAtEnd = 0; !bAtEnd;) {
         bAtEnd = Read_Line(szLine, sizeof szLine, pRaw);
         if (bAtEnd && !szLine[0])
             break;
         Keep_First_Word_Lower(szLine);
-        bWritten &= fprintf(pOut, "%s\n", szLine) >= 0;
+        stNames += szLine;
+        stNames += '\n';
     }
     fclose(pRaw);
-    if (pOut && fclose(pOut) != 0)
-        bWritten = 0;
+    int bWritten =
+        Replace_File_Contents(LAST_NAMES_FILE, stNames.data(), stNames.size()) == REPLACE_DONE;
     if (!bWritten)
         Log_Debug_Line("Cannot write %s: %s", LAST_NAMES_FILE, Get_Errno_Text());
     Show_Message_Box("Task Complete", "'RAWLAST.TXT' processed.");

@@ -84,7 +84,28 @@ static int Find_Rated_Player(int* pTeam, int* pSlot, const char* szIdText) {
     return Find_Player_By_Ostrel_Text(pTeam, pSlot, szIdText);
 }
 
-static void Read_Player_Rating_Fields(RATINGS_READ* pRead, char* szLine) {
+// A rating outside the range a rating is held in is held at the nearer bound, and the log says
+// where it stood; a field that is no number leaves the rating as it was.
+static void Store_Rating_Field(const char* szWhere, int nTeam, int nSlot, int nRating,
+                               const char* szField) {
+    double fValue = 0;
+    char szName[RATING_FIELD_SIZE];
+    Get_Rating_Name(nRating, szName, sizeof(szName));
+    if (Parse_Decimal_Field(szField, &fValue) == FIELD_NOT_NUMBER || isnan(fValue)) {
+        Log_Debug_Line("%s, %s: \"%.20s\" is not a number; the rating is left as it was.",
+                       szWhere, szName, szField);
+        return;
+    }
+    if (fValue < RATING_LOWEST || fValue > RATING_HIGHEST) {
+        double fHeld = fValue < RATING_LOWEST ? RATING_LOWEST : RATING_HIGHEST;
+        Log_Debug_Line("%s, %s: %g is outside %g..%g; held at %g.", szWhere, szName, fValue,
+                       (double)RATING_LOWEST, (double)RATING_HIGHEST, fHeld);
+        fValue = fHeld;
+    }
+    Set_Player_Rating(nTeam, nSlot, (float)fValue, nRating);
+}
+
+static void Read_Player_Rating_Fields(RATINGS_READ* pRead, char* szLine, const char* szWhere) {
     char szField[RATING_FIELD_SIZE];
     Pop_Field(szField, sizeof(szField), szLine, ',');
     int nTeam, nSlot;
@@ -95,17 +116,20 @@ static void Read_Player_Rating_Fields(RATINGS_READ* pRead, char* szLine) {
         Pop_Field(szField, sizeof(szField), szLine, ',');
     for (int nColumn = 0; nColumn < RATINGS_CSV_RATING_COLUMNS; nColumn++) {
         Pop_Field(szField, sizeof(szField), szLine, ',');
-        double fValue = 0;
-        Parse_Decimal_Field(szField, &fValue);
-        Store_Bounded_Rating(nTeam, nSlot, Get_Ratings_CSV_Column_Rating(nColumn), (float)fValue);
+        Store_Rating_Field(szWhere, nTeam, nSlot, Get_Ratings_CSV_Column_Rating(nColumn),
+                           szField);
     }
 }
 
-static int Read_Player_Rating_Line(RATINGS_READ* pRead, FILE* pFile, const char* szPath) {
+static int Read_Player_Rating_Line(RATINGS_READ* pRead, FILE* pFile, const char* szPath,
+                                   int nLine) {
     char szLine[RATING_LINE_LIMIT];
     int bEnd = Read_Line_Limit(szPath, szLine, pFile, RATING_LINE_LIMIT);
-    if (szLine[0] != 0)
-        Read_Player_Rating_Fields(pRead, szLine);
+    if (szLine[0] != 0) {
+        char szWhere[RATING_LINE_LIMIT];
+        Format_String(szWhere, sizeof(szWhere), "%s line %d", szPath, nLine);
+        Read_Player_Rating_Fields(pRead, szLine, szWhere);
+    }
     return bEnd;
 }
 
@@ -120,7 +144,8 @@ int Load_Player_Ratings_CSV(int bReport, const char* szPath) {
     Rebuild_Player_ID_Hash();
     int nLine = 0;
     if (!Skip_Line(pFile)) {
-        while (!Read_Player_Rating_Line(&read, pFile, szPath)) {
+        // The header is line 1.
+        while (!Read_Player_Rating_Line(&read, pFile, szPath, nLine + 2)) {
             if (++nLine % RATING_LINES_PER_STEP == 0 && bProgress)
                 Step_Progress_Window(1);
         }

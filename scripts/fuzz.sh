@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the file readers with the targets of a VANTO_FUZZ build: makes each target's seed corpus
 # from our data and the default universe of that build, replays the damaged files of
-# tests/fuzz/regressions through every target, then runs all targets side by side for the given
-# number of seconds each (0: the replay only). Exits non-zero on the first finding; the input
-# that caused it is left in <build>/fuzz/artifacts.
+# tests/fuzz/regressions through every target, then runs the targets side by side, one a core,
+# for the given number of seconds each (0: the replay only). Exits non-zero on the first finding;
+# the input that caused it is left in <build>/fuzz/artifacts.
 #
 #     scripts/fuzz.sh <fuzz build folder> [seconds per target, default 60]
 set -euo pipefail
@@ -41,9 +41,21 @@ loaded_universes() {
   done
 }
 
+# Seeds a target writes itself from the fixture league (FUZZ_SEED_FOLDER), for readers of files
+# that neither our data nor the build holds.
+made_seeds() {
+  local folder=$work/made/$1
+  mkdir -p "$folder"
+  FUZZ_SEED_FOLDER=$folder "$build/fuzz_$1" > "$work/made/$1.log" 2>&1
+  ls "$folder"/*
+}
+
 # The seed files of a target: the files that reader is made for.
 seeds() {
   case $1 in
+    playbook_file) made_seeds playbook_file; ls "$build"/game/playbooks/*.dpb ;;
+    rookies|ratings_csv|fame_file|fantasy_draft_state) made_seeds "$1" ;;
+    raw_last_names) ls "$root"/data/names/*.txt ;;
     saved_game|played_game) loaded_universes ;;
     cities) ls "$root"/data/Cities.txt ;;
     draft_talent) ls "$root"/data/Input/DraftTalent.txt ;;
@@ -60,7 +72,7 @@ seeds() {
 }
 
 work=$build/fuzz
-rm -rf "$work/tmp" "$work/loaded"
+rm -rf "$work/tmp" "$work/loaded" "$work/made"
 mkdir -p "$work/tmp" "$work/artifacts"
 export TMPDIR=$work/tmp
 
@@ -83,20 +95,41 @@ done
 echo "fuzz.sh: ${#regressions[@]} regression cases pass through ${#targets[@]} targets"
 [ "$seconds" -gt 0 ] || exit 0
 
-pids=()
+# At most one target a core runs at a time (FUZZ_JOBS to choose), and each runs for fewer seconds
+# when the targets would not all be done within FUZZ_TOTAL_SECONDS (8 minutes unless given) of
+# fuzzing, so that the stage keeps its time as targets are added.
+jobs=${FUZZ_JOBS:-$(nproc)}
+total_seconds=${FUZZ_TOTAL_SECONDS:-480}
+rounds=$(((${#targets[@]} + jobs - 1) / jobs))
+if [ $((seconds * rounds)) -gt "$total_seconds" ]; then
+  seconds=$((total_seconds / rounds))
+  [ "$seconds" -ge 10 ] || seconds=10
+  echo "fuzz.sh: ${#targets[@]} targets, $jobs at a time: $seconds seconds each"
+fi
+
+rm -f "$work"/*.status
+running=0
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
   corpus=$work/corpus/$name
   mkdir -p "$corpus"
   seeds "$name" | xargs -r -I{} cp {} "$corpus"/
-  "$build/$target" -max_total_time="$seconds" -timeout="$(timeout_of "$target")" \
-    -artifact_prefix="$work/artifacts/$name-" "$corpus" > "$work/$target.log" 2>&1 &
-  pids+=($!)
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  (
+    status=0
+    "$build/$target" -max_total_time="$seconds" -timeout="$(timeout_of "$target")" \
+      -artifact_prefix="$work/artifacts/$name-" "$corpus" > "$work/$target.log" 2>&1 || status=$?
+    echo "$status" > "$work/$target.status"
+  ) &
+  running=$((running + 1))
 done
+wait
 failed=0
-for i in "${!targets[@]}"; do
-  target=${targets[$i]}
-  if wait "${pids[$i]}"; then
+for target in "${targets[@]}"; do
+  if [ "$(cat "$work/$target.status" 2>/dev/null)" = 0 ]; then
     echo "fuzz.sh: $target: $(grep -o 'Done [0-9]* runs' "$work/$target.log" | tail -n 1)"
   else
     failed=1

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include "database/database.h"
 #include "setup/new_game_internal.h"
 #include "setup/setup.h"
@@ -24,11 +26,29 @@ static long Get_Fame_File_Size(void) {
     return nSize;
 }
 
+#define FAME_LAST_YEAR 9999
+#define FAME_MOST_GAMES 100000  // of a career, in each column: far beyond any
+
 static int Is_Text_Ended(const char* szText) {
     return memchr(szText, 0, FAME_TEXT_SIZE) != NULL;
 }
 
-// Whole tables: every text ended, display classes known and each table in falling rating order.
+// Seasons are years, and the game counts are what a career can hold: the page adds them up.
+static int Are_Fame_Numbers_Sound(const FAME_ENTRY& entry) {
+    for (int32_t nYear : {entry.nFirstSeason, entry.nLastSeason}) {
+        if (nYear < 0 || nYear > FAME_LAST_YEAR)
+            return 0;
+    }
+    for (int32_t nGames :
+         {entry.nWins, entry.nLosses, entry.nTies, entry.nPlayoffWins, entry.nPlayoffLosses}) {
+        if (nGames < 0 || nGames > FAME_MOST_GAMES)
+            return 0;
+    }
+    return 1;
+}
+
+// Whole tables: every text ended, numbers in range, display classes known and each table in
+// falling rating order.
 static int Is_Fame_Record_Sound(const FAME_RECORD* pRecord) {
     if (!Is_Text_Ended(pRecord->szUserName))
         return 0;
@@ -36,6 +56,7 @@ static int Is_Fame_Record_Sound(const FAME_RECORD* pRecord) {
         for (int nRow = 0; nRow < FAME_ROWS; nRow++) {
             const FAME_ENTRY& entry = aTable[nRow];
             if (!Is_Text_Ended(entry.szCoach) || !Is_Text_Ended(entry.szTeam) ||
+                !Are_Fame_Numbers_Sound(entry) ||
                 entry.nDisplayClass < FAME_CLASS_GREY || entry.nDisplayClass > FAME_CLASS_DEFAULT)
                 return 0;
             if (nRow > 0 && entry.nRating > aTable[nRow - 1].nRating)

@@ -137,8 +137,9 @@ BYTES Empty_Stream_Chunk() {
 
 }  // namespace
 
-// A file is refused unless it is exactly 100 chunks, each inflating to its own size, with nothing
-// behind the last, and its version digits name a layout that is the one its chunks hold.
+// A file is refused unless it is exactly 100 chunks, each inflating to its own size and none in
+// another's place, with nothing behind the last, and its version digits name a layout that is the
+// one its chunks hold.
 TEST_F(DamagedSaveTest, FileStructureIsCheckedBeforeTheBlock) {
     ASSERT_EQ(Save_Game_File("good.vnt", NULL), SAVE_OK);
     BYTES good = Read_File("good.vnt");
@@ -146,9 +147,13 @@ TEST_F(DamagedSaveTest, FileStructureIsCheckedBeforeTheBlock) {
     ASSERT_EQ(chunks.size(), (size_t)kChunkCount);
 
     std::vector<BYTES> emptied = chunks, doubled = chunks, swapped = chunks, shorter = chunks;
+    std::vector<BYTES> sameSizeSwapped = chunks, moved = chunks;
     emptied[50] = Empty_Stream_Chunk();
     doubled.insert(doubled.begin() + 10, chunks[10]);
     std::swap(swapped[0], swapped[99]);
+    ASSERT_NE(chunks[3], chunks[12]);
+    std::swap(sameSizeSwapped[3], sameSizeSwapped[12]);
+    moved[12] = chunks[3];
     shorter.pop_back();
     BYTES trailing = good;
     trailing.push_back(0);
@@ -163,6 +168,11 @@ TEST_F(DamagedSaveTest, FileStructureIsCheckedBeforeTheBlock) {
         {"emptied.vnt", Join_Chunks(good, emptied), ""},
         {"doubled.vnt", Join_Chunks(good, doubled), ""},
         {"swapped.vnt", Join_Chunks(good, swapped), ""},
+        {"same_size_swapped.vnt", Join_Chunks(good, sameSizeSwapped),
+         "Read Error|The file \"same_size_swapped.vnt\" is damaged: its parts are out of their "
+         "order."},
+        {"moved.vnt", Join_Chunks(good, moved),
+         "Read Error|The file \"moved.vnt\" is damaged: its parts are out of their order."},
         {"shorter.vnt", Join_Chunks(good, shorter), ""},
         {"trailing.vnt", trailing, ""},
         {"letters.vnt", letters,
@@ -287,7 +297,10 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY] = INT_MAX; },
          [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY]; }, 10000000},
         {"rating", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[20] = INFINITY; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[20]; }, 1000},
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[20]; }, (int)RATING_HIGHEST},
+        {"rating below the range",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[21] = -0.5f; },
+         [] { return (int)(gTeams[2].aPlayers[1].afRatings[21] * 10); }, 0},
         {"rating not a number",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = NAN; },
          [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; },
@@ -308,7 +321,13 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) {
              p->aTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
          },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER]; }, 100000000},
+         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER]; }, 99000000},
+        // Within a season of its limit a statistic is held back, so play never takes it past.
+        {"statistic near its limit",
+         [](SAVED_STATE* p) {
+             p->aTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7] = 99999990;
+         },
+         [] { return gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7]; }, 99000000},
         {"roster slot on the field", [](SAVED_STATE* p) { p->aGames[0].aabOnField[0][3] = 85; },
          [] { return (int)gGames[0].aabOnField[0][3]; }, NO_SLOT_BYTE},
         {"season link", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anSeasonLinks[0] = 40000; },

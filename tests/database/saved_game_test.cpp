@@ -49,6 +49,10 @@ TEST_F(SavedGameTest, FileIsTheHeaderAndOneStreamPerChunkOfTheBlock) {
         uLongf nRaw = (uLongf)raw.size();
         ASSERT_EQ(uncompress(raw.data(), &nRaw, file.data() + nAt + 4, (uLong)nLength), Z_OK);
         ASSERT_EQ(nRaw, (uLongf)(nChunk == kChunkCount - 1 ? kLastChunkSize : kChunkSize));
+        // The stretch of the block that holds nothing carries the record of the chunks' order.
+        size_t nUnused = offsetof(SAVED_STATE, abUnused8);
+        if (nUnused / kChunkSize == (size_t)nChunk)
+            memset(raw.data() + nUnused % kChunkSize, 0, sizeof(gSavedState.abUnused8));
         EXPECT_EQ(0, memcmp(raw.data(), pBlock + (size_t)nChunk * kChunkSize, nRaw));
         nAt += 4 + (size_t)nLength;
     }

@@ -2,6 +2,9 @@
 // playbook of each era and style.
 #include <stdio.h>
 
+#include <vector>
+
+#include "common/file_size_limit.h"
 #include "engine_test_fixture.h"
 #include "shell/shell.h"
 
@@ -230,4 +233,122 @@ TEST_F(EngineTest, SavedGameKeepsEditedPlaybooks) {
     EXPECT_EQ(Get_Offensive_Play_Route(TEST_HOME, 0, 4), 9);
     EXPECT_EQ(Get_Defensive_Play_Role(TEST_HOME, 0, 10), 12);
     remove("edited.vnt");
+}
+
+namespace {
+
+#define CARD_TEST_OFFENCE_BYTE 55  // card Offense #1 in the tail of a play's name field
+
+std::vector<uint8_t> Image_Bytes(const uint8_t* pImage, int nSize) {
+    return std::vector<uint8_t>(pImage, pImage + nSize);
+}
+
+void Write_Image_File(const char* szPath, const void* pImage, size_t nSize) {
+    FILE* pFile = fopen(szPath, "wb");
+    ASSERT_TRUE(pFile != NULL);
+    fwrite(pImage, 1, nSize, pFile);
+    fclose(pFile);
+}
+
+// The visitor's playbook of a side, damaged, as the file "Hostile" read into the home team:
+// refused with the reason and the home team's image unchanged; taken when szWhy is empty.
+template <typename PLAYBOOK>
+void Expect_Damaged_File_Refused(int nSide, void (*pfnDamage)(PLAYBOOK*), const char* szWhy) {
+    SCOPED_TRACE(szWhy);
+    static PLAYBOOK book;
+    memcpy(&book, Get_Team_Playbook_Image(TEST_VISITOR, nSide), sizeof book);
+    pfnDamage(&book);
+    std::string stPath = nSide == PLAYBOOK_FILE_OFFENCE ? "playbooks/Hostile.opb"
+                                                        : "playbooks/Hostile.dpb";
+    Write_Image_File(stPath.c_str(), &book, sizeof book);
+    const uint8_t* pTeam = Get_Team_Playbook_Image(TEST_HOME, nSide);
+    auto before = Image_Bytes(pTeam, sizeof book);
+    int bRead = Read_Playbook_File(TEST_HOME, nSide, "Hostile");
+    EXPECT_EQ(bRead, szWhy[0] ? 0 : 1) << Get_Playbook_Read_Failure();
+    if (!szWhy[0])
+        return;
+    EXPECT_EQ(Image_Bytes(pTeam, sizeof book), before);
+    std::string stWhy = Get_Playbook_Read_Failure();
+    EXPECT_EQ(stWhy.rfind("The file " + stPath + " is damaged: ", 0), 0u) << stWhy;
+    EXPECT_NE(strstr(Get_Playbook_Read_Failure(), szWhy), nullptr) << Get_Playbook_Read_Failure();
+}
+
+}  // namespace
+
+// A file of the right size with one field out of its range, or a text without its end, is refused
+// with the reason, and the team keeps its playbook. The built-in images themselves load.
+TEST_F(EngineTest, DamagedPlaybookFilesAreRefusedWithTheirReason) {
+    typedef void (*DAMAGE_OFFENCE)(OFFENSIVE_PLAYBOOK*);
+    typedef void (*DAMAGE_DEFENCE)(DEFENSIVE_PLAYBOOK*);
+    const struct {
+        DAMAGE_OFFENCE pfnDamage;
+        const char* szWhy;
+    } kOffence[] = {
+        {[](OFFENSIVE_PLAYBOOK*) {}, ""},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[4].nFormation = 22; },
+         "play 5 (\"QB Sneak\") has formation 22, outside 0..21"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nFormation = 0xFF; }, "formation -1"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nFormation |= 10 << 8; }, "play-action hole 10"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[53].nType = 11; }, "play type 11"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nPrimaryPlayer = INT32_MIN; },
+         "primary receiver -2147483648"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nPrimaryPlayer = 7; }, "primary receiver 7"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nHole = -2; }, "rushing hole -2"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].anRoutes[4] = PASS_ROUTE_COUNT; }, "route 57"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].szName[CARD_TEST_OFFENCE_BYTE] = 7; },
+         "card Offense #1 7"},
+        {[](OFFENSIVE_PLAYBOOK* p) { memset(p->aPlays[0].szName, 'A', 54); },
+         "name of a play runs past its 53 characters"},
+        {[](OFFENSIVE_PLAYBOOK* p) { memset(p->szName, 'A', 38); },
+         "playbook name runs past its 37 characters"},
+        {[](OFFENSIVE_PLAYBOOK* p) { memset(p->aPlays[9].szDescription, 'A', 128); },
+         "comment of a play runs past"},
+    };
+    const struct {
+        DAMAGE_DEFENCE pfnDamage;
+        const char* szWhy;
+    } kDefence[] = {
+        {[](DEFENSIVE_PLAYBOOK*) {}, ""},
+        {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[0].nFormation = FIRST_DEFENSIVE_FORMATION - 1; },
+         "formation 21, outside 22..38"},
+        {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[29].nFormation = FIRST_SPECIAL_FORMATION; },
+         "formation 39"},
+        {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[3].anRoles[10] = DOUBLE_TEAM_ROLE + 1; },
+         "defender responsibility 19"},
+        {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[3].anRoles[0] = -1; }, "responsibility -1"},
+        {[](DEFENSIVE_PLAYBOOK* p) { memset(p->aszCategories[2], 'A', 32); },
+         "name of a folder runs past its 31 characters"},
+    };
+    Platform_Make_Directory("playbooks");
+    for (const auto& test : kOffence)
+        Expect_Damaged_File_Refused<OFFENSIVE_PLAYBOOK>(PLAYBOOK_FILE_OFFENCE, test.pfnDamage,
+                                                        test.szWhy);
+    for (const auto& test : kDefence)
+        Expect_Damaged_File_Refused<DEFENSIVE_PLAYBOOK>(PLAYBOOK_FILE_DEFENCE, test.pfnDamage,
+                                                        test.szWhy);
+    remove("playbooks/Hostile.opb");
+    remove("playbooks/Hostile.dpb");
+}
+
+// An overwrite that fails half-way (the file size limit reached) keeps the playbook it was to
+// replace, and leaves nothing else in the folder.
+TEST_F(EngineTest, FailedPlaybookOverwriteKeepsTheOldFile) {
+    system("rm -rf playbooks");
+    Platform_Make_Directory("playbooks");
+    const uint8_t* pImage = Get_Team_Playbook_Image(TEST_HOME, 0);
+    ASSERT_EQ(Write_Playbook_Image_File("playbooks/Mine.opb", pImage, OFFENSIVE_PLAYBOOK_BYTES),
+              PLAYBOOK_WRITE_DONE);
+    std::vector<uint8_t> changed = Image_Bytes(pImage, OFFENSIVE_PLAYBOOK_BYTES);
+    changed[0] ^= 1;
+
+    int nResult = Run_With_File_Size_Limit(4096, [&] {
+        return Write_Playbook_Image_File("playbooks/Mine.opb", changed.data(),
+                                         OFFENSIVE_PLAYBOOK_BYTES);
+    });
+    EXPECT_EQ(nResult, PLAYBOOK_WRITE_SHORT);
+    EXPECT_EQ(Read_Playbook_File(TEST_VISITOR, PLAYBOOK_FILE_OFFENCE, "Mine"), 1);
+    EXPECT_EQ(Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES),
+              Image_Bytes(pImage, OFFENSIVE_PLAYBOOK_BYTES));
+    EXPECT_EQ(system("test $(ls playbooks | wc -l) -eq 1"), 0);
+    system("rm -rf playbooks");
 }

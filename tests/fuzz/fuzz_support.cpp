@@ -79,6 +79,29 @@ void Fuzz_Use_League(void) {
     }
 }
 
+__attribute__((weak)) void Fuzz_Write_Seeds(const char*) {}
+
+void Fuzz_Keep_Seed(const char* szPath, const char* szFolder) {
+    FILE* pIn = fopen(szPath, "rb");
+    if (!pIn) {
+        perror(szPath);
+        abort();
+    }
+    const char* szName = strrchr(szPath, '/');
+    std::string stOut = std::string(szFolder) + "/" + (szName ? szName + 1 : szPath);
+    FILE* pOut = fopen(stOut.c_str(), "wb");
+    if (!pOut) {
+        perror(stOut.c_str());
+        abort();
+    }
+    char acBuffer[65536];
+    size_t nRead;
+    while ((nRead = fread(acBuffer, 1, sizeof acBuffer, pIn)) > 0)
+        fwrite(acBuffer, 1, nRead, pOut);
+    fclose(pIn);
+    fclose(pOut);
+}
+
 // libFuzzer calls this once before the first input. The corpus folders and input files named on
 // the command line are made absolute first, as the target then runs in its scratch folder.
 extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv) {
@@ -88,6 +111,12 @@ extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv) {
         if (szAbsolute)
             (*pArgv)[n] = szAbsolute;  // kept for the whole run
     }
+    const char* szSeeds = getenv("FUZZ_SEED_FOLDER");
+    char* szSeedFolder = szSeeds && szSeeds[0] ? realpath(szSeeds, nullptr) : nullptr;
     Fuzz_Start();
+    if (szSeedFolder) {
+        Fuzz_Write_Seeds(szSeedFolder);
+        exit(0);
+    }
     return 0;
 }

@@ -22,3 +22,9 @@ void Fuzz_Write_Season_File(const char* szFormat, const uint8_t* pData, size_t n
 // Reads the league the way the game does after a load: cities, divisions, finances, player ages,
 // values and potential.
 void Fuzz_Use_League(void);
+
+// With FUZZ_SEED_FOLDER set, a target writes the seed files of its reader there from the fixture
+// league and ends before the first input. A target with no seeds of its own writes none.
+void Fuzz_Write_Seeds(const char* szFolder);
+// Copies a file of the scratch folder into the seed folder under its own name.
+void Fuzz_Keep_Seed(const char* szPath, const char* szFolder);

@@ -1,7 +1,8 @@
 // A saved game from elsewhere, loaded over the fixture league, then a week of it played by the
 // computer, saved and loaded again: what the load let through must hold up in play, and the file
 // saved after play must load, with nothing mended a second time. The week is cut to one game so
-// that an input stays quick.
+// that an input stays quick; the shell's services are in place, so the figures the pages compute
+// during a week are reached too.
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -57,6 +58,8 @@ static std::string Logged_Repairs(const char* szPath) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Fuzz_Reset_League();
+    // The week reaches what the pages compute through the shell's services, as in the program.
+    Install_Shell_Host_Services();
     Fuzz_Write_File(FUZZ_GAME_FILE, pData, nSize);
     if (!Load_Game_File(FUZZ_GAME_FILE))
         return 0;

@@ -3,6 +3,7 @@
 // career curves and veterans.
 #include <limits.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -315,4 +316,59 @@ TEST_F(DraftPoolTest, OldPositionCodesMakeRoomForFullbacks) {
     Convert_Old_Position_Codes();
     for (int n = 0; n < 4; n++)
         EXPECT_EQ(Get_Player_Vital_Stat(0, 60 + n, VITAL_POSITION), kNewCodes[n]) << kOldCodes[n];
+}
+
+// A rookies file from elsewhere: a record that is no player of a position refuses the class, and
+// the pool is left to be generated; values of a player out of their range are brought into it.
+// Either way the debug log names the file.
+TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
+    mkdir("databases", 0755);
+    char szPath[64];
+    snprintf(szPath, sizeof szPath, "databases/rookies-%d.dat", Get_Season_Year() + 1);
+    std::vector<PLAYER> records(DRAFT_CLASS_SIZE);
+    memset(records.data(), 0, records.size() * sizeof(PLAYER));
+    for (int n = 0; n < 3; n++)
+        Copy_Player_To_Memory(0, n, &records[n]);
+    const PLAYER first = records[0];
+    const struct {
+        const char* szCase;
+        void (*pfnDamage)(PLAYER*);
+        int nPlayers;
+        const char* szLogged;
+    } kCases[] = {
+        {"position", [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 0,
+         "is damaged: record 1 has position 1000, outside 0..14"},
+        {"random bytes", [](PLAYER* p) { memset(p, 0xA5, sizeof *p); }, 0, "is damaged"},
+        {"values", [](PLAYER* p) {
+             p->afRatings[RATING_SPEED] = 1e30f;
+             p->anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
+             p->anVitalStats[VITAL_PRIME_START] = INT_MIN;
+             p->anVitalStats[VITAL_BIRTH_DATE] = -7;
+             memset(p->szLastName, 'Z', sizeof p->szLastName);
+         },
+         3, "values out of their range, brought into it"},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.szCase);
+        records[0] = first;
+        test.pfnDamage(&records[0]);
+        FILE* pFile = fopen(szPath, "wb");
+        ASSERT_NE(pFile, nullptr);
+        fwrite(records.data(), sizeof(PLAYER), records.size(), pFile);
+        fclose(pFile);
+        remove("debug.txt");
+        Clear_Draft_Pool();
+        Load_Draft_Class_Database();
+        EXPECT_EQ(Count_Draft_Pool_Players(), test.nPlayers);
+        std::string stLog = Read_Text_File("debug.txt");
+        EXPECT_NE(stLog.find(std::string(szPath)), std::string::npos) << stLog;
+        EXPECT_NE(stLog.find(test.szLogged), std::string::npos) << stLog;
+        if (test.nPlayers == 0)
+            continue;
+        EXPECT_LE(Get_Stored_Player_Rating(FIRST_DRAFT_POOL_TEAM, 0, RATING_SPEED),
+                  RATING_HIGHEST);
+        int nPrime = Get_Player_Vital_Stat_Raw(FIRST_DRAFT_POOL_TEAM, 0, VITAL_PRIME_START);
+        EXPECT_TRUE(nPrime >= 0 && nPrime <= 60) << nPrime;
+        EXPECT_GT(Get_Player_Age(FIRST_DRAFT_POOL_TEAM, 0), 0);
+    }
 }

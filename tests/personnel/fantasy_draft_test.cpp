@@ -3,6 +3,7 @@
 // nobody, the round limit and the announcements the user turns off.
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,4 +219,32 @@ TEST_F(FantasyDraftTest, NeedsFallAsAPositionFills) {
     Get_Fantasy_Position_Needs(FIXTURE_HUMAN_TEAM, anNeeds);
     EXPECT_EQ(anNeeds[0], 0);
     End_Fantasy_Draft();
+}
+
+// The state kept beside an old saved game: the pick on the clock and the order's teams out of
+// range are brought into it, a short file is not used, and the log names the file either way.
+TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
+    Set_Saved_Game_Name("Old League");
+    Clear_Fantasy_Draft_State();
+    std::string stState(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
+                        FANTASY_DRAFT_STATE_SIZE);
+    const int32_t nRound = 999;
+    memcpy(&stState[offsetof(SAVED_STATE, nFantasyDraftRound) - FANTASY_DRAFT_STATE_OFFSET],
+           &nRound, sizeof nRound);
+    stState[offsetof(SAVED_STATE, aanFantasyDraftOrder) - FANTASY_DRAFT_STATE_OFFSET] = 100;
+    Set_Fantasy_Draft_Position(0, 5);
+    for (const std::string& stFile : {stState.substr(0, 100), stState}) {
+        std::ofstream("Old League.draft", std::ios::binary) << stFile;
+        remove("debug.txt");
+        Load_Fantasy_Draft_State();
+        std::ifstream log("debug.txt");
+        std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(stLog.find("Loading Old League.draft: "), std::string::npos) << stLog;
+        if (stFile.size() < stState.size()) {
+            EXPECT_EQ(Get_Fantasy_Draft_Place(), 5);  // the short file changed nothing
+        }
+    }
+    EXPECT_EQ(Get_Fantasy_Draft_Round(), FANTASY_DRAFT_ROUNDS - 1);
+    EXPECT_EQ(Get_Fantasy_Draft_Place(), 0);
+    EXPECT_EQ(Get_Fantasy_Order_Team(0, 0), 0);
 }

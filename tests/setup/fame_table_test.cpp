@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_size_limit.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -121,7 +120,8 @@ TEST_F(FameTableTest, RatingEqualToTheTenthRowDoesNotQualify) {
     EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
 }
 
-// A file cut short or with rows out of order is refused and never written over.
+// A file cut short, with rows out of order or with a count no career holds is refused and never
+// written over.
 TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     Give_User_Team_A_Career();
     Rebuild_Fame_File();
@@ -129,7 +129,9 @@ TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     FILE_BYTES cut(whole.begin(), whole.begin() + 1000);
     FILE_BYTES disordered = whole;
     disordered[offsetof(FAME_RECORD, aaTables[0][5].nRating)] = 0x7f;
-    for (const FILE_BYTES& damaged : {cut, disordered}) {
+    FILE_BYTES countless = whole;
+    countless[offsetof(FAME_RECORD, aaTables[2][1].nWins) + 3] = 0x7f;
+    for (const FILE_BYTES& damaged : {cut, disordered, countless}) {
         Write_Bytes("VntFame.dat", damaged);
         Test_Answer_Message_Box_With_Text("damaged", IDYES);
         EXPECT_EQ(Confirm_Retirement(), 1);
@@ -150,15 +152,7 @@ TEST_F(FameTableTest, FailedWriteLeavesThePreviousFile) {
     safe_strncpy(record.szUserName, "Changed", sizeof record.szUserName);
     Test_Set_Strict(false);
 
-    struct rlimit limit, cut;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    cut = limit;
-    cut.rlim_cur = 4096;
-    sighandler_t onLimit = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
-    int bWritten = Write_Fame_File(&record);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, onLimit);
+    int bWritten = Run_With_File_Size_Limit(4096, [&] { return Write_Fame_File(&record); });
     EXPECT_FALSE(bWritten);
     EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
 

@@ -43,10 +43,24 @@ void Write_Whole_File(const char* szPath, const uint8_t* pData, size_t nSize) {
     fclose(pFile);
 }
 
-// Every byte of the image set, the uninterpreted stretches too.
-void Fill_Pattern(uint8_t* pImage, int nSize, int nSeed) {
-    for (int n = 0; n < nSize; n++)
-        pImage[n] = (uint8_t)(n * 7 + nSeed);
+void Fill_Pattern(uint8_t* pFrom, uint8_t* pTo, int nSeed) {
+    for (uint8_t* p = pFrom; p < pTo; p++)
+        *p = (uint8_t)((p - pFrom) * 7 + nSeed);
+}
+
+// The team's own plays with every stretch the reader takes as it stands set to a pattern: the
+// uninterpreted bytes and the result counters.
+void Fill_Carried_Bytes(uint8_t* pImage, int bDefence, int nSeed) {
+    if (bDefence) {
+        auto* pBook = reinterpret_cast<DEFENSIVE_PLAYBOOK*>(pImage);
+        Fill_Pattern(reinterpret_cast<uint8_t*>(pBook->aanYards),
+                     reinterpret_cast<uint8_t*>(pBook->szDescription), nSeed);
+        Fill_Pattern(pBook->abUnused, pBook->abUnused + sizeof pBook->abUnused, nSeed);
+        return;
+    }
+    auto* pBook = reinterpret_cast<OFFENSIVE_PLAYBOOK*>(pImage);
+    Fill_Pattern(pBook->abUnused, reinterpret_cast<uint8_t*>(pBook->szDescription), nSeed);
+    Fill_Pattern(pBook->abCardData, pBook->abCardData + sizeof pBook->abCardData, nSeed);
 }
 
 class PlaybookFilesTest : public ::testing::Test {
@@ -74,7 +88,7 @@ TEST_F(PlaybookFilesTest, SaveAndLoadRoundTripByteExact) {
         gPlaybookSide = bDefence;
         int nSize = Get_Playbook_Image_Size(bDefence);
         uint8_t* pImage = Get_Team_Playbook_Image(PLAYBOOK_TEAM, bDefence);
-        Fill_Pattern(pImage, nSize, 11 + bDefence);
+        Fill_Carried_Bytes(pImage, bDefence, 11 + bDefence);
         std::vector<uint8_t> abSaved(pImage, pImage + nSize);
         Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
             SetDlgItemTextA(hDlg, PLAYBOOK_NAME_EDIT, "Trip");
@@ -106,7 +120,9 @@ TEST_F(PlaybookFilesTest, ShortFileIsRefusedWithTheTeamUnchanged) {
     gPlaybookSide = 1;
     uint8_t* pImage = Get_Team_Playbook_Image(PLAYBOOK_TEAM, 1);
     std::vector<uint8_t> abBefore(pImage, pImage + DEFENSIVE_PLAYBOOK_BYTES);
-    std::vector<uint8_t> abFile(DEFENSIVE_PLAYBOOK_BYTES + 1, 0x5A);
+    std::vector<uint8_t> abFile(pImage, pImage + DEFENSIVE_PLAYBOOK_BYTES);
+    abFile.push_back(0x5A);
+    abFile[DEFENSIVE_PLAYBOOK_BYTES - 1] = 0x5A;
     Write_Whole_File("playbooks/Short.dpb", abFile.data(), DEFENSIVE_PLAYBOOK_BYTES - 1);
     Test_Answer_Message_Box_With_Caption("Read Error", IDOK);
     bool bStayedOpen = false;
@@ -128,13 +144,15 @@ TEST_F(PlaybookFilesTest, ShortFileIsRefusedWithTheTeamUnchanged) {
               "bytes, but a defensive playbook takes 9516: it is damaged or cut short.");
 
     Write_Whole_File("playbooks/Long.dpb", abFile.data(), abFile.size());
+    pImage[DEFENSIVE_PLAYBOOK_BYTES - 1] = 0;
     EXPECT_EQ(Read_Playbook_File(PLAYBOOK_TEAM, PLAYBOOK_FILE_DEFENCE, "Long"), 1);
-    EXPECT_EQ(pImage[0], 0x5A);
+    EXPECT_EQ(pImage[DEFENSIVE_PLAYBOOK_BYTES - 1], 0x5A);
 }
 
 // Team -1 and a league slot not in use read into the scratch image; 36..40 are teams.
 TEST_F(PlaybookFilesTest, ReaderFillsTheScratchImageForNoTeam) {
-    std::vector<uint8_t> abFile(OFFENSIVE_PLAYBOOK_BYTES, 0x21);
+    std::vector<uint8_t> abFile(OFFENSIVE_PLAYBOOK_BYTES, 0);
+    abFile[100] = 0x21;  // in the name of folder 3
     Write_Whole_File("playbooks/Scratch.opb", abFile.data(), abFile.size());
     std::vector<uint8_t> abTeam(Get_Team_Playbook_Image(0, 0),
                                 Get_Team_Playbook_Image(0, 0) + OFFENSIVE_PLAYBOOK_BYTES);

@@ -277,7 +277,7 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
     for (int nRating = RATING_DURABILITY; nRating < RATING_COUNT; nRating++)
         EXPECT_EQ(Get_Stored_Player_Rating(4, 0, nRating), floorf(afBefore[nRating])) << nRating;
     EXPECT_EQ(Get_Stored_Player_Rating(4, 0, RATING_HEALTH), 20.0f);  // not in the file
-    EXPECT_EQ(Get_Stored_Player_Rating(4, 1, RATING_SPEED), RATING_BOUND);
+    EXPECT_EQ(Get_Stored_Player_Rating(4, 1, RATING_SPEED), RATING_HIGHEST);
     EXPECT_EQ(Load_Player_Ratings_CSV(0, "Output/Ratings/none.csv"), 0);
 
     // A new season reads its year's file from the Simulation folder.

@@ -1,0 +1,150 @@
+// The checks of a playbook image read from a file: every text ends inside its field and every
+// code the engine, the editor and the card export read lies in its range. The first fault found is
+// put in words; an image without one may replace a team's playbook.
+#include <string.h>
+
+#include "engine/engine.h"
+
+#define PLAY_NAME_TEXT_SIZE 54  // the card bytes fill the rest of the name field
+#define PLAYBOOK_NAME_TEXT_SIZE 38
+#define LAST_OFFENSIVE_FORMATION 21
+#define LAST_DEFENSIVE_FORMATION 38
+#define LAST_EDITOR_PLAY_TYPE 10
+#define NO_PRIMARY_PLAYER (-1)
+#define LAST_PRIMARY_PLAYER (PLAY_RECEIVERS + 1)
+#define NO_HOLE (-1)
+#define LAST_HOLE 9
+#define LAST_DEFENSIVE_ROLE 18
+#define CARD_OFFENCE_FIRST 55
+#define CARD_OFFENCE_SECOND 56
+#define CARD_DEFENCE_FIRST 57
+#define CARD_DEFENCE_SECOND 58
+#define CARD_BONUS_RATING 59
+#define CARD_BONUS_POSITION 60
+#define CARD_PLAY_TYPE 62
+#define LAST_CARD_OFFENCE_RATING 6
+#define LAST_CARD_DEFENCE_RATING 3
+#define ANY_POSITION_CARD 15
+#define LAST_CARD_PLAY_TYPE 3
+
+typedef struct PLAYBOOK_FAULT {
+    char* szWhy;
+    int nSize;
+    int bFound;
+} PLAYBOOK_FAULT;
+
+static int Is_Text_Ended(const char* szText, size_t nSize) {
+    return memchr(szText, 0, nSize) != NULL;
+}
+
+static void Check_Text(PLAYBOOK_FAULT* pFault, const char* szText, size_t nSize,
+                       const char* szField) {
+    if (pFault->bFound || Is_Text_Ended(szText, nSize))
+        return;
+    Format_String(pFault->szWhy, pFault->nSize, "the %s runs past its %d characters", szField,
+                  (int)nSize - 1);
+    pFault->bFound = 1;
+}
+
+// A play's field outside nMin..nMax; the play is named by its number and, when it has one, its
+// name (checked to end before this runs).
+static void Check_Play_Field(PLAYBOOK_FAULT* pFault, int nPlay, const char* szName,
+                             const char* szField, long long nValue, int nMin, int nMax) {
+    if (pFault->bFound || (nValue >= nMin && nValue <= nMax))
+        return;
+    Format_String(pFault->szWhy, pFault->nSize, "play %d (\"%s\") has %s %lld, outside %d..%d",
+                  nPlay + 1, szName, szField, nValue, nMin, nMax);
+    pFault->bFound = 1;
+}
+
+// The play-card bytes that share the tail of the name field.
+static void Check_Card_Bytes(PLAYBOOK_FAULT* pFault, int nPlay, const char* szName) {
+    const uint8_t* pCard = reinterpret_cast<const uint8_t*>(szName);
+    static const struct {
+        int nOffset;
+        const char* szField;
+        int nMax;
+    } kCardFields[] = {
+        {CARD_OFFENCE_FIRST, "card Offense #1", LAST_CARD_OFFENCE_RATING},
+        {CARD_OFFENCE_SECOND, "card Offense #2", LAST_CARD_OFFENCE_RATING},
+        {CARD_DEFENCE_FIRST, "card Defense #1", LAST_CARD_DEFENCE_RATING},
+        {CARD_DEFENCE_SECOND, "card Defense #2", LAST_CARD_DEFENCE_RATING},
+        {CARD_BONUS_RATING, "card bonus rating", LAST_CARD_OFFENCE_RATING},
+        {CARD_BONUS_POSITION, "card bonus position", ANY_POSITION_CARD},
+        {CARD_PLAY_TYPE, "card play type", LAST_CARD_PLAY_TYPE},
+    };
+    for (const auto& field : kCardFields)
+        Check_Play_Field(pFault, nPlay, szName, field.szField, pCard[field.nOffset], 0, field.nMax);
+}
+
+static void Check_Offensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const OFFENSIVE_PLAY* pPlay) {
+    Check_Text(pFault, pPlay->szName, PLAY_NAME_TEXT_SIZE, "name of a play");
+    if (pFault->bFound)
+        return;
+    const char* szName = pPlay->szName;
+    Check_Card_Bytes(pFault, nPlay, szName);
+    Check_Play_Field(pFault, nPlay, szName, "formation", (int8_t)(pPlay->nFormation & 0xFF), 0,
+                     LAST_OFFENSIVE_FORMATION);
+    Check_Play_Field(pFault, nPlay, szName, "play-action hole", (pPlay->nFormation >> 8) & 0xFF, 0,
+                     LAST_HOLE);
+    Check_Play_Field(pFault, nPlay, szName, "play type", pPlay->nType, 0, LAST_EDITOR_PLAY_TYPE);
+    Check_Play_Field(pFault, nPlay, szName, "ball carrier or primary receiver",
+                     pPlay->nPrimaryPlayer, NO_PRIMARY_PLAYER, LAST_PRIMARY_PLAYER);
+    Check_Play_Field(pFault, nPlay, szName, "rushing hole", pPlay->nHole, NO_HOLE, LAST_HOLE);
+    for (int32_t nRoute : pPlay->anRoutes)
+        Check_Play_Field(pFault, nPlay, szName, "route", nRoute, 0, PASS_ROUTE_COUNT - 1);
+    Check_Text(pFault, pPlay->szDescription, PLAY_DESCRIPTION_SIZE, "comment of a play");
+}
+
+// A play slot never filled is zero throughout, as a cleared playbook leaves it.
+template <typename PLAY>
+static int Is_Blank_Play(const PLAY* pPlay) {
+    const uint8_t* pBytes = reinterpret_cast<const uint8_t*>(pPlay);
+    for (size_t n = 0; n < sizeof(PLAY); n++) {
+        if (pBytes[n] != 0)
+            return 0;
+    }
+    return 1;
+}
+
+static void Check_Defensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const DEFENSIVE_PLAY* pPlay) {
+    if (Is_Blank_Play(pPlay))
+        return;
+    Check_Text(pFault, pPlay->szName, PLAY_NAME_TEXT_SIZE, "name of a play");
+    if (pFault->bFound)
+        return;
+    const char* szName = pPlay->szName;
+    Check_Card_Bytes(pFault, nPlay, szName);
+    Check_Play_Field(pFault, nPlay, szName, "formation", pPlay->nFormation,
+                     FIRST_DEFENSIVE_FORMATION, LAST_DEFENSIVE_FORMATION);
+    for (int32_t nRole : pPlay->anRoles)
+        Check_Play_Field(pFault, nPlay, szName, "defender responsibility", nRole, 0,
+                         LAST_DEFENSIVE_ROLE);
+    Check_Text(pFault, pPlay->szDescription, PLAY_DESCRIPTION_SIZE, "comment of a play");
+}
+
+// The texts and plays both sides share; the fixed plays past the team's own are never read.
+template <typename PLAYBOOK, typename CHECK_PLAY>
+static void Check_Playbook(PLAYBOOK_FAULT* pFault, const PLAYBOOK* pBook, int nPlays,
+                           CHECK_PLAY pfnCheckPlay) {
+    for (const auto& szFolder : pBook->aszCategories)
+        Check_Text(pFault, szFolder, sizeof szFolder, "name of a folder");
+    Check_Text(pFault, pBook->szDescription, PLAYBOOK_DESCRIPTION_SIZE, "playbook notes");
+    Check_Text(pFault, pBook->szName, PLAYBOOK_NAME_TEXT_SIZE, "playbook name");
+    for (int nPlay = 0; nPlay < nPlays; nPlay++)
+        pfnCheckPlay(pFault, nPlay, &pBook->aPlays[nPlay]);
+}
+
+int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, int nSize) {
+    PLAYBOOK_FAULT fault = {szWhy, nSize, 0};
+    if (bDefence) {
+        static DEFENSIVE_PLAYBOOK book;
+        memcpy(&book, pImage, sizeof book);
+        Check_Playbook(&fault, &book, DEFENSIVE_PLAY_COUNT, Check_Defensive_Play);
+    } else {
+        static OFFENSIVE_PLAYBOOK book;
+        memcpy(&book, pImage, sizeof book);
+        Check_Playbook(&fault, &book, TEAM_OFFENSIVE_PLAY_COUNT, Check_Offensive_Play);
+    }
+    return fault.bFound;
+}
