@@ -1,6 +1,8 @@
 // The Games page's own controls: the week tabs and the other games of the week as tiles, the Box
 // Score and Play-By-Play buttons that open the reports with the system's browser, the team names
 // and the players of the side panels, and the click handler of the whole game-day screen.
+#include <string.h>
+
 #include "pages/game_screen_internal.h"
 
 #define TAB_FONT 2
@@ -301,8 +303,15 @@ static void Open_Game_Report(int bWatched, int bRecap) {
     } else {
         Get_Selected_Game_Box_File_Name(szFile, sizeof(szFile));
     }
-    HINSTANCE hResult = ShellExecuteA(gMainWindow, "open", szFile, NULL, NULL, SW_SHOWNORMAL);
-    if ((INT_PTR)hResult <= 32)
+    SHELLEXECUTEINFOA info;
+    memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;  // the failure is told here
+    info.hwnd = gMainWindow;
+    info.lpVerb = "open";
+    info.lpFile = szFile;
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExA(&info))
         Show_Message_Box("Error",
                          "Can't find %s file. Please make sure there is a directory labeled "
                          "'Output' in your Football Vanto directory before simulating any more "

@@ -385,7 +385,13 @@ int Show_Picker_Page(int n) {
         gDefensiveSelectorPage = n;
     else
         return 0;
-    Hover_Picker_Again();  // the cell under the mouse holds another play now
+    // The previewed play left the cells with its page: the panels light none until the mouse
+    // finds one of the new page's.
+    if (nStage == STAGE_OFFENCE)
+        gPickedOffensivePlay = NO_PREVIEW;
+    else
+        gPickedDefensivePlay = NO_PREVIEW;
+    Hover_Picker_Again();
     Force_Page_Repaint();
     return 1;
 }

@@ -499,8 +499,27 @@ BOOL Platform_Save_Screenshot(HWND hWnd, LPCSTR szPngPath);
 // only the verb "open" (or none) is known. A local path that does not exist gives SE_ERR_FNF,
 // anything else the handler cannot be started for SE_ERR_NOASSOC; success a value above 32.
 // Headless nothing is started: the request is kept for the tests (Test_Get_Shell_Opens).
+// A failure known before it returns leaves errno at its reason (ENOENT: no such file; EINVAL: a
+// verb not known; ENOPKG: no program could open it) and is told in a box; one known only later
+// is told in a box then.
 HINSTANCE ShellExecuteA(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParameters,
                         LPCSTR szDirectory, int nShowCmd);
+
+// ShellExecuteExA: the same open; with SEE_MASK_FLAG_NO_UI a failure known before it returns is
+// left to the caller to tell (a later one is still told in a box). The answer is in hInstApp.
+#define SEE_MASK_FLAG_NO_UI 0x00000400
+typedef struct {
+    DWORD cbSize;
+    ULONG fMask;
+    HWND hwnd;
+    LPCSTR lpVerb;
+    LPCSTR lpFile;
+    LPCSTR lpParameters;
+    LPCSTR lpDirectory;
+    int nShow;
+    HINSTANCE hInstApp;
+} SHELLEXECUTEINFOA;
+BOOL ShellExecuteExA(SHELLEXECUTEINFOA* pInfo);
 
 // ---- downloads ----------------------------------------------------------------------------------
 typedef LONG HRESULT;

@@ -15,16 +15,27 @@ void Stop_Play_With_Message(const char* szCaption, const char* szText) {
     Stop_Simulation();
 }
 
-int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget) {
+int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget, int bCallerTellsFailure) {
     char szFolder[SHELL_FOLDER_SIZE];
     DWORD nLength = GetCurrentDirectoryA(sizeof(szFolder), szFolder);
     if (nLength == 0 || nLength >= sizeof(szFolder))
         szFolder[0] = 0;
-    return (int)(INT_PTR)ShellExecuteA(hWnd, "open", szTarget, NULL, szFolder, SW_SHOWNORMAL);
+    SHELLEXECUTEINFOA info;
+    memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    info.fMask = bCallerTellsFailure ? SEE_MASK_FLAG_NO_UI : 0;
+    info.hwnd = hWnd;
+    info.lpVerb = "open";
+    info.lpFile = szTarget;
+    info.lpDirectory = szFolder;
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExA(&info);
+    return (int)(INT_PTR)info.hInstApp;
 }
 
+// The shell tells a failure itself: callers of this one show nothing of their own.
 int Open_With_Shell(HWND hWnd, const char* szFile) {
-    return Shell_Open_In_Working_Folder(hWnd, szFile) > SHELL_OPEN_FAILED;
+    return Shell_Open_In_Working_Folder(hWnd, szFile, 0) > SHELL_OPEN_FAILED;
 }
 
 // The file is written back only when it was read, so a read failure never wipes it.

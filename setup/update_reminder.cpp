@@ -14,7 +14,7 @@
 #define REMINDER_EVERY_STARTS 5
 
 int Open_Web_Page(HWND hWnd, const char* szTarget) {
-    int nResult = Shell_Open_In_Working_Folder(hWnd, szTarget);
+    int nResult = Shell_Open_In_Working_Folder(hWnd, szTarget, 1);  // errno holds the reason
     if (nResult <= SHELL_OPEN_FAILED)
         Show_System_Error(errno, "Error Launching URL", "Error %d.  Could not access: \"%s\"",
                           nResult, szTarget);

@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 #include "reports/reports.h"
 #include "setup/setup.h"
+#include "setup/setup_internal.h"
 #include "shell/shell.h"
 
 #define ENCYCLOPEDIA_FOLDER_EDIT 1409
@@ -99,7 +100,7 @@ static int Take_Encyclopedia_Settings(HWND hDlg) {
 static void Open_Encyclopedia_Index(HWND hWnd) {
     char szIndex[ENCYCLOPEDIA_FOLDER_SIZE + 16];
     Format_String(szIndex, sizeof szIndex, "%s/index.htm", Get_Encyclopedia_Root());
-    if (!Open_With_Shell(hWnd, szIndex))
+    if (Shell_Open_In_Working_Folder(hWnd, szIndex, 1) <= SHELL_OPEN_FAILED)
         Show_Message_Box("View Encyclopedia", "Couldn't open %s.", szIndex);
 }
 

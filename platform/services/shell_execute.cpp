@@ -2,7 +2,8 @@
 // the working folder. The opener starts once, detached in a session of its own under a watcher
 // that waits for it and, when it fails, ends whatever it left starting. A missing opener, or one
 // that fails, is told in a box that names what could not be opened and where it lies: at once
-// when the opener fails within a short wait, else when its verdict comes (a timer looks).
+// when the opener fails within a short wait (unless the caller tells it, ShellExecuteExA with
+// SEE_MASK_FLAG_NO_UI), else when its verdict comes (a timer looks).
 // Headless nothing is started and the request is kept for the tests, unless a test names an
 // opener of its own.
 #include <errno.h>
@@ -213,19 +214,27 @@ void Test_Set_Shell_Opener(const std::string& stProgram, DWORD nQuickVerdictMs) 
     gQuickVerdictMs = nQuickVerdictMs;
 }
 
-HINSTANCE ShellExecuteA(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParameters,
-                        LPCSTR szDirectory, int nShowCmd) {
+namespace {
+
+// A failure known at once: errno left at its reason.
+HINSTANCE Shell_Failed(int nResult, int nReason) {
+    errno = nReason;
+    return SHELL_ERROR(nResult);
+}
+
+HINSTANCE Shell_Open(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParameters,
+                     LPCSTR szDirectory, int nShowCmd, bool bTellFailure) {
     std::string stVerb = Text_Or_Empty(szVerb);
     std::string stFile = Text_Or_Empty(szFile);
     std::string stDirectory = Text_Or_Empty(szDirectory);
-    if (stFile.empty()) return SHELL_ERROR(SE_ERR_FNF);
+    if (stFile.empty()) return Shell_Failed(SE_ERR_FNF, ENOENT);
     if (!stVerb.empty() && strcasecmp(stVerb.c_str(), "open") != 0)
-        return SHELL_ERROR(SE_ERR_NOASSOC);
+        return Shell_Failed(SE_ERR_NOASSOC, EINVAL);
 
     std::string stTarget = stFile;
     if (!Is_Address(stFile)) {
         stTarget = Resolve_Local(stFile, stDirectory);
-        if (stTarget.empty()) return SHELL_ERROR(SE_ERR_FNF);
+        if (stTarget.empty()) return Shell_Failed(SE_ERR_FNF, ENOENT);
     }
 
     if (gTestOpener.empty() && strcmp(Platform_Backend_Name(), "headless") == 0) {
@@ -245,8 +254,26 @@ HINSTANCE ShellExecuteA(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParame
     }
     if (fdVerdict >= 0) close(fdVerdict);
     if (chVerdict == kOpenDone) return SHELL_OPENED;
-    Tell_Not_Opened(hWnd, stTarget, stOpener, bMissing);
-    return SHELL_ERROR(SE_ERR_NOASSOC);
+    if (bTellFailure) Tell_Not_Opened(hWnd, stTarget, stOpener, bMissing);
+    return Shell_Failed(SE_ERR_NOASSOC, ENOPKG);  // an opener fails at once when nothing takes it
+}
+
+}  // namespace
+
+HINSTANCE ShellExecuteA(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParameters,
+                        LPCSTR szDirectory, int nShowCmd) {
+    return Shell_Open(hWnd, szVerb, szFile, szParameters, szDirectory, nShowCmd, true);
+}
+
+BOOL ShellExecuteExA(SHELLEXECUTEINFOA* pInfo) {
+    if (!pInfo) {
+        errno = EINVAL;
+        return FALSE;
+    }
+    pInfo->hInstApp = Shell_Open(pInfo->hwnd, pInfo->lpVerb, pInfo->lpFile, pInfo->lpParameters,
+                                 pInfo->lpDirectory, pInfo->nShow,
+                                 !(pInfo->fMask & SEE_MASK_FLAG_NO_UI));
+    return (INT_PTR)pInfo->hInstApp > 32;
 }
 
 DWORD GetCurrentDirectoryA(DWORD nSize, LPSTR szBuffer) {

@@ -294,6 +294,35 @@ TEST_F(GameDayTest, TheCellUnderTheMouseIsTheCellAClickCalls) {
     gAdvanceInProgress = 0;
 }
 
+// A new page of plays drops the preview of the old page's play, so the panels light no player of
+// it; a cell still under the mouse previews the new page's play in it.
+TEST_F(GameDayTest, ANewPageOfPlaysPreviewsOnlyWhatIsUnderTheMouse) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    gAdvanceInProgress = 1;
+    SetWindowPos(gMainWindow, NULL, 0, 0, 1024, 683, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    GetClientRect(gMainWindow, &client);
+    const int nPageHeight = client.bottom - PAGE_AREA_BARS_HEIGHT;
+    struct PAGE_CASE {
+        int x, y;        // design point the mouse rests on after previewing cell 0 of page 0
+        int nPreviewed;  // on page 2
+    } kCases[] = {{13, 292, 2 * PICKER_CELLS}, {300, 275, -1}};
+    for (const PAGE_CASE& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        gOffensiveSelectorPage = 0;
+        gPickedOffensivePlay = -1;
+        On_Page_Mouse(gMainWindow, WM_MOUSEMOVE, Mul_Div(13, client.right, DESIGN_WIDTH),
+                      Mul_Div(292, nPageHeight, DESIGN_HEIGHT));
+        ASSERT_EQ(Get_Side_Shown_Call(0), 0);
+        On_Page_Mouse(gMainWindow, WM_MOUSEMOVE, Mul_Div(c.x, client.right, DESIGN_WIDTH),
+                      Mul_Div(c.y, nPageHeight, DESIGN_HEIGHT));
+        EXPECT_EQ(Handle_Game_Screen_Command(FIRST_PAGE_KEY + 2), 1);
+        EXPECT_EQ(Get_Side_Shown_Call(0), c.nPreviewed);
+    }
+    gAdvanceInProgress = 0;
+}
+
 TEST_F(GameDayTest, ADiagramDrawnTwiceLeavesTheGeneratorAlone) {
     Seed_Random(FIXED_RANDOM_SEED);
     uint64_t uDraws = Count_Random_Draws();

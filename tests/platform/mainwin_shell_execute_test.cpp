@@ -3,6 +3,7 @@
 // file handed to it, and a missing, failing or long-running opener.
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -193,6 +194,38 @@ TEST_F(ShellOpenerTest, AMissingOrFailingOpenerIsToldInABox) {
     pid_t nChild = (pid_t)atoi(Read("child").c_str());
     ASSERT_GT(nChild, 0);
     EXPECT_TRUE(Ends_Soon(nChild));
+}
+
+// A caller that tells a failure itself gets no box, and errno holds the reason to tell.
+TEST_F(ShellOpenerTest, ACallerThatTellsFailuresGetsTheReasonAndNoBox) {
+    struct QUIET_CASE {
+        const char* szName;
+        std::string stOpener;
+        std::string stFile;
+        int nResult;
+        int nReason;
+    };
+    const QUIET_CASE kCases[] = {
+        {"missing opener", stFolder + "/no-such-opener", stFile, SE_ERR_NOASSOC, ENOPKG},
+        {"failing opener", Opener("failing", "exit 3"), stFile, SE_ERR_NOASSOC, ENOPKG},
+        {"missing file", Opener("taker", "exit 0"), stFolder + "/none.htm", SE_ERR_FNF, ENOENT},
+    };
+    for (const QUIET_CASE& c : kCases) {
+        Test_Clear_Transcript();
+        Test_Set_Shell_Opener(c.stOpener, 5000);
+        SHELLEXECUTEINFOA info;
+        memset(&info, 0, sizeof info);
+        info.cbSize = sizeof info;
+        info.fMask = SEE_MASK_FLAG_NO_UI;
+        info.lpVerb = "open";
+        info.lpFile = c.stFile.c_str();
+        info.nShow = SW_SHOWNORMAL;
+        errno = 0;
+        EXPECT_FALSE(ShellExecuteExA(&info)) << c.szName;
+        EXPECT_EQ(errno, c.nReason) << c.szName;
+        EXPECT_EQ(Shell_Result(info.hInstApp), c.nResult) << c.szName;
+        EXPECT_TRUE(Boxes().empty()) << c.szName;
+    }
 }
 
 // An opener still at work when the short wait ends is let go on; its failure, when it comes, is

@@ -1,5 +1,7 @@
 // SDL events as the layer's input: mouse, wheel, keys, typed text, and the desktop's moves, resizes,
 // minimizing, maximizing, closing and focus changes of the real windows.
+#include <algorithm>
+
 #include "sdl_backend.h"
 
 namespace {
@@ -66,7 +68,13 @@ void Handle_Window_Event(const SDL_WindowEvent& e) {
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         Sdl_Forget_Shown(hHost);  // a new surface, with nothing on it yet
-        RECT rcProposed = Sdl_Window_Rect_For(hHost, e.data1, e.data2);
+        // Without a window manager nothing holds the window to its least size: the size taken
+        // is at least that, and the real window follows it below.
+        int nMinWidth = 0, nMinHeight = 0;
+        if (SDL_Window* pWindow = SDL_GetWindowFromID(e.windowID))
+            SDL_GetWindowMinimumSize(pWindow, &nMinWidth, &nMinHeight);
+        RECT rcProposed = Sdl_Window_Rect_For(hHost, std::max(e.data1, nMinWidth),
+                                              std::max(e.data2, nMinHeight));
         if (IsZoomed(hHost))
             SetWindowPos(hHost, nullptr, 0, 0, rcProposed.right - rcProposed.left,
                          rcProposed.bottom - rcProposed.top,
