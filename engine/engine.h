@@ -663,6 +663,7 @@ void Write_Play_Summary_Sentence(GAME* pGame, const PLAY* pPlay, char* st, int n
 #define REPORT_FILE_NAME_SIZE 64
 void Record_Game_Result(GAME* pGame, int nWeek);
 int Write_Box_Score_File(int bClear);  // 1 when the file was written
+extern int gReportWriteFailureTold;  // a failed box score or recap write was told
 int Write_Recap_File(int bClear);
 void Get_Current_Game_Box_File_Name(char* st, int nSize);
 void Get_Current_Game_Recap_File_Name(char* st, int nSize);

@@ -39,15 +39,16 @@ void Get_Selected_Game_Recap_File_Name(char* st, int nSize) {
     Format_Report_File_Name(st, nSize, "Recap", Get_Selected_Game_Year(), gSelectedGame);
 }
 
+int gReportWriteFailureTold = 0;
+
 // A failed write is told once, not once a game: again only after a write has worked.
 static void Tell_Report_Write(const char* szName, const char* szError) {
-    static int bTold = 0;
-    if (szError && !bTold)
+    if (szError && !gReportWriteFailureTold)
         Show_Message_Box("File Write Error",
                          "Football Vanto could not write %s (%s). Box scores and recaps of games "
                          "are not kept until it can.",
                          szName, szError);
-    bTold = szError != NULL;
+    gReportWriteFailureTold = szError != NULL;
 }
 
 // The text as the whole file, through a file of its own that takes the name only when complete,

@@ -383,6 +383,7 @@ int Write_HTML_Encyclopedia(void) {
                  Get_User_Preference(PREF_GAME_NUMBER) + 1 + nLeagues + gCurrentWeek +
                  EXPORT_FIXED_STEPS;
     int bProgress = Open_Progress_Window("Exporting universe...", nSteps);
+    Forget_Template_Refusals();
     if (!Create_Encyclopedia_Folders())
         Report_Error("Couldn't make the encyclopedia's folders in %s", gEncyclopediaRoot);
     Copy_Encyclopedia_Art();

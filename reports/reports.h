@@ -147,6 +147,8 @@ int Get_Player_Stat_Total(int nTeam, int nSlot, int nCategory, int nSeason, int*
 // Expands "HTML_Templates\<name>" with a page context of nPageGroups keys into its page; 1 when
 // the page was written.
 int Expand_Template_File(const char* szTemplate, const TEMPLATE_CONTEXT* pPage, int nPageGroups);
+void Forget_Template_Refusals(void);  // an export tells each refused template again
+extern int gSeasonReportFailureTold;  // a failed season report was told; again after a success
 // Expands a template text into a file; the page's groups go to its variables and tables. A text
 // whose tables nest deeper than two, or whose page grows past 16 MB, is given up: the reason, or
 // NULL when the page is whole.

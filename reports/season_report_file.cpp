@@ -47,15 +47,16 @@ void Append_Report_Format(const char* szFile, const char* szFormat, ...) {
     Append_Report_Line(szFile, szText);
 }
 
+int gSeasonReportFailureTold = 0;
+
 void Finish_Season_Report(const char* szFile) {
-    static int bTold = 0;
     if (gbReportLineLost) {
         Platform_Remove_File(szFile);
-        if (!bTold)
+        if (!gSeasonReportFailureTold)
             Show_Message_Box("File Write Error", "Football Vanto could not write %s (%s).", szFile,
                              gnLostError ? strerror(gnLostError) : "unknown error");
     }
-    bTold = gbReportLineLost;
+    gSeasonReportFailureTold = gbReportLineLost;
 }
 
 void Upper_Case_First_Letter(char* st) {

@@ -272,9 +272,14 @@ static char* Read_Template_File(const char* szTemplate, int* pLength) {
     return szText;
 }
 
+static char szLastTold[ENCYCLOPEDIA_FOLDER_SIZE];  // the template refused last in this export
+
+void Forget_Template_Refusals(void) {
+    szLastTold[0] = 0;
+}
+
 // A template refused for one page is refused for the others of the export too: told once.
 static void Tell_Template_Refusal(const char* szTemplate, const char* szRefusal) {
-    static char szLastTold[ENCYCLOPEDIA_FOLDER_SIZE];
     if (strcmp(szLastTold, szTemplate) == 0)
         return;
     safe_strncpy(szLastTold, szTemplate, sizeof szLastTold);

@@ -1,6 +1,7 @@
 // After the season lines: careers cut at the base year and summed again, experience from the
 // seasons played, ratings fitted to age and draft slot, and the league's yearly figures.
 #include <stdio.h>
+#include <string.h>
 
 #include "core/core.h"
 #include "database/database.h"
@@ -33,6 +34,10 @@ enum HISTORY_FIGURE {
 };
 
 static int64_t gHistoricalTotals[HISTORY_YEARS][HISTORY_FIGURE_COUNT];
+
+void Clear_Historical_Totals(void) {
+    memset(gHistoricalTotals, 0, sizeof gHistoricalTotals);
+}
 
 static int Get_Base_Year(void) {
     return Get_Universe_Stat(UNIVERSE_FIRST_YEAR);

@@ -131,6 +131,7 @@ static int Build_Season_Players(int nYear) {
     Step_Progress_Window(1);
     Fix_Imported_Names();
     Step_Progress_Window(1);
+    Clear_Historical_Totals();
     Import_Seasons_File();
     if (nYear < FIRST_CAP_YEAR)
         Step_Progress_Window(7);

@@ -321,6 +321,7 @@ int Is_In_Season_Group(int nTeam, int nSlot, int nGroup);
 
 // ---- career totals and rating adjustments of a build (career_totals.cpp) ------------------------
 void Erase_Future_Season_Lines(void);
+void Clear_Historical_Totals(void);  // the league figures of a build start at 0
 void Rebuild_Career_Totals(void);
 void Accumulate_Historical_Totals(int nTeam, int nSlot, int nYear, int nStat, int nValue);
 void Write_Historical_Stats_File(void);

@@ -5,9 +5,12 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "engine/engine.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
+#include "reports/reports.h"
 #include "shell/shell.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ public:
         gButtonBar = gNewsBar = NULL;
         gLiveGame = NULL;
         gAutoPlayNoticeShown = 0;  // once a run
+        gReportWriteFailureTold = gSeasonReportFailureTold = 0;
+        Forget_Template_Refusals();
+        Clear_Historical_Totals();
         Reset_Random();
     }
 };
