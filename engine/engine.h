@@ -878,6 +878,13 @@ int Read_Playbook_File(int nTeam, int nFlag, const char* szName);
 // 1 when an image of a side holds a text without its end or a code out of its range; the first
 // such fault goes to szWhy in words ("play 3 (\"Dive\") has formation 99, outside 0..21").
 int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, int nSize);
+// Mends a team's image in place: a play with a fault becomes the built-in play of its number, a
+// text without its end is cut at its last character. 1 when anything was mended, the first fault
+// in szWhy; an image without a fault is left byte for byte.
+int Mend_Playbook_Image(uint8_t* pImage, int bDefence, char* szWhy, int nSize);
+// Every team in use checked after a league is read from szFile, a damaged playbook mended and
+// logged (playbook_mend.cpp).
+void Mend_League_Playbooks(const char* szFile);
 // Why the last read that returned 0 failed, in a sentence for the user ("" after a success).
 const char* Get_Playbook_Read_Failure(void);
 // The scratch image of a side (OFFENSIVE_PLAYBOOK or DEFENSIVE_PLAYBOOK), filled by a read for a

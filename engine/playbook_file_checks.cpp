@@ -148,3 +148,62 @@ int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, 
     }
     return fault.bFound;
 }
+
+// ---- mending a team's image ---------------------------------------------------------------------
+
+// Only the first fault is put in words; those after it are mended all the same.
+static void Mend_Text(PLAYBOOK_FAULT* pFault, char* szText, size_t nSize, const char* szField) {
+    if (Is_Text_Ended(szText, nSize))
+        return;
+    Check_Text(pFault, szText, nSize, szField);
+    szText[nSize - 1] = '\0';
+}
+
+// A play with any fault becomes the built-in play of its number, whole.
+template <typename PLAY, typename CHECK_PLAY>
+static void Mend_Play(PLAYBOOK_FAULT* pFault, int nPlay, PLAY* pPlay, const PLAY* pDefault,
+                      CHECK_PLAY pfnCheckPlay) {
+    char szLaterFault[PLAY_DESCRIPTION_SIZE];
+    PLAYBOOK_FAULT play = {pFault->szWhy, pFault->nSize, 0};
+    if (pFault->bFound)
+        play = {szLaterFault, (int)sizeof szLaterFault, 0};
+    pfnCheckPlay(&play, nPlay, pPlay);
+    if (!play.bFound)
+        return;
+    *pPlay = *pDefault;
+    pFault->bFound = 1;
+}
+
+template <typename PLAYBOOK, typename PLAY, typename CHECK_PLAY>
+static void Mend_Playbook(PLAYBOOK_FAULT* pFault, PLAYBOOK* pBook, int nPlays,
+                          const PLAY* pDefaults, CHECK_PLAY pfnCheckPlay) {
+    for (auto& szFolder : pBook->aszCategories)
+        Mend_Text(pFault, szFolder, sizeof szFolder, "name of a folder");
+    Mend_Text(pFault, pBook->szDescription, PLAYBOOK_DESCRIPTION_SIZE, "playbook notes");
+    Mend_Text(pFault, pBook->szName, PLAYBOOK_NAME_TEXT_SIZE, "playbook name");
+    for (int nPlay = 0; nPlay < nPlays; nPlay++)
+        Mend_Play(pFault, nPlay, &pBook->aPlays[nPlay], &pDefaults[nPlay], pfnCheckPlay);
+}
+
+// The image is mended in a copy, which goes back only when something was mended.
+template <typename PLAYBOOK, typename PLAY, typename CHECK_PLAY>
+static void Mend_Image(PLAYBOOK_FAULT* pFault, uint8_t* pImage, PLAYBOOK* pBook, int nPlays,
+                       const PLAY* pDefaults, CHECK_PLAY pfnCheckPlay) {
+    memcpy(pBook, pImage, sizeof *pBook);
+    Mend_Playbook(pFault, pBook, nPlays, pDefaults, pfnCheckPlay);
+    if (pFault->bFound)
+        memcpy(pImage, pBook, sizeof *pBook);
+}
+
+int Mend_Playbook_Image(uint8_t* pImage, int bDefence, char* szWhy, int nSize) {
+    PLAYBOOK_FAULT fault = {szWhy, nSize, 0};
+    static DEFENSIVE_PLAYBOOK defence;
+    static OFFENSIVE_PLAYBOOK offence;
+    if (bDefence)
+        Mend_Image(&fault, pImage, &defence, DEFENSIVE_PLAY_COUNT, gDefaultDefensivePlays,
+                   Check_Defensive_Play);
+    else
+        Mend_Image(&fault, pImage, &offence, TEAM_OFFENSIVE_PLAY_COUNT, gDefaultOffensivePlays,
+                   Check_Offensive_Play);
+    return fault.bFound;
+}

@@ -72,7 +72,8 @@ void Show_News_Page(int nPage);
 // was there, still loaded (Load_Universe) and tells the user.
 int Load_Game_File(const char* szPath);
 int Load_Universe(const char* szPath);
-void Run_Load_Steps(int nVersion);  // the steps that follow every load, in order
+// The steps that follow every load of szPath, in order.
+void Run_Load_Steps(int nVersion, const char* szPath);
 // Upgrade steps by the version read (version_upgrades.cpp), in the order the load steps call them.
 void Run_New_Game_Defaults_Upgrade(int nVersion);
 void Run_Roster_Upgrades(int nVersion);

@@ -1,6 +1,7 @@
 // Opening a league: the file is read, then the tables outside the block are rebuilt, the
 // rosters cleaned, the upgrades and repairs run and the season records recounted.
 #include "database/database.h"
+#include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "shell/shell.h"
@@ -22,7 +23,7 @@ static int Is_Draft_Pool_Refill_Due(void) {
            gCurrentWeek < Get_Postseason_Week(0);
 }
 
-void Run_Load_Steps(int nVersion) {
+void Run_Load_Steps(int nVersion, const char* szPath) {
     Run_New_Game_Defaults_Upgrade(nVersion);
     Rebuild_Player_Hashes();
     Remove_Invalid_Position_Players();
@@ -31,6 +32,7 @@ void Run_Load_Steps(int nVersion) {
     Set_Shuffling_Players(1);
     Purge_Unreferenced_Season_Lines();
     Run_Version_Upgrade_Chain(nVersion);
+    Mend_League_Playbooks(szPath);
     if (Is_Draft_Pool_Refill_Due())
         Reset_Draft_Pool();
     Rebuild_Records_From_Schedule();
@@ -44,7 +46,7 @@ int Load_Game_File(const char* szPath) {
     int nVersion = 0;
     if (!Read_Game_File(szPath, &nVersion))
         return 0;
-    Run_Load_Steps(nVersion);
+    Run_Load_Steps(nVersion, szPath);
     return 1;
 }
 

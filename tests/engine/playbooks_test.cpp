@@ -352,3 +352,46 @@ TEST_F(EngineTest, FailedPlaybookOverwriteKeepsTheOldFile) {
     EXPECT_EQ(system("test $(ls playbooks | wc -l) -eq 1"), 0);
     system("rm -rf playbooks");
 }
+
+// A saved game whose playbook is damaged comes back with the damaged plays (and only those) put
+// back to the built-in ones, and a log line that names the file and the team.
+TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
+    Set_Offensive_Play_Route(TEST_HOME, 0, 4, 9);  // a fair edit, kept
+    Set_Defensive_Play_Role(TEST_VISITOR, 0, 10, 12);
+    Get_Editable_Offensive_Play(TEST_HOME, 3)->nFormation = 99;
+    Get_Editable_Offensive_Play(TEST_HOME, 7)->anRoutes[2] = PASS_ROUTE_COUNT;
+    Get_Editable_Defensive_Play(TEST_HOME, 5)->anRoles[1] = -1;
+    OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(TEST_HOME);
+    memset(pOffence->szName, 'x', sizeof pOffence->szName);
+    std::vector<uint8_t> visitorOffence(
+        Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES));
+    std::vector<uint8_t> visitorDefence(
+        Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 1), DEFENSIVE_PLAYBOOK_BYTES));
+    ASSERT_EQ(Save_Game_File("damaged.vnt", NULL), SAVE_OK);
+    Test_Clear_Debug_Output();
+    ASSERT_EQ(Load_Game_File("damaged.vnt"), 1);
+    remove("damaged.vnt");
+
+    EXPECT_EQ(Get_Offensive_Play_Route(TEST_HOME, 0, 4), 9);
+    const OFFENSIVE_PLAYBOOK* pMended = Get_Team_Offensive_Playbook(TEST_HOME);
+    EXPECT_EQ(memcmp(&pMended->aPlays[3], &gDefaultOffensivePlays[3], sizeof(OFFENSIVE_PLAY)), 0);
+    EXPECT_EQ(memcmp(&pMended->aPlays[7], &gDefaultOffensivePlays[7], sizeof(OFFENSIVE_PLAY)), 0);
+    EXPECT_EQ(strlen(pMended->szName), 37u);
+    EXPECT_EQ(memcmp(&Get_Team_Defensive_Playbook(TEST_HOME)->aPlays[5], &gDefaultDefensivePlays[5],
+                     sizeof(DEFENSIVE_PLAY)),
+              0);
+    EXPECT_EQ(Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES),
+              visitorOffence);
+    EXPECT_EQ(Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 1), DEFENSIVE_PLAYBOOK_BYTES),
+              visitorDefence);
+
+    char szTeam[TEAM_LABEL_SIZE];
+    Get_Team_Label(TEST_HOME, szTeam, sizeof szTeam);
+    const std::string& stLog = Test_Get_Debug_Output();
+    EXPECT_NE(stLog.find("damaged.vnt: the offensive playbook of team 2 (" + std::string(szTeam) +
+                         ") was damaged and is mended: the playbook name runs past"),
+              std::string::npos)
+        << stLog;
+    EXPECT_NE(stLog.find("damaged.vnt: the defensive playbook of team 2"), std::string::npos);
+    EXPECT_EQ(stLog.find("playbook of team 1 "), std::string::npos);
+}
