@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "installation_copy.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"
 #include "reports/reports.h"
@@ -21,10 +22,10 @@
 
 TEST(EncyclopediaExport, TheDefaultUniverseExportsLinkedPages) {
     Test_Reset_Platform();
-    std::string sHere = std::filesystem::current_path().string();
-    std::string sRoot = sHere + "/encyclopedia";
+    std::string sRoot = std::filesystem::current_path().string() + "/encyclopedia";
     std::filesystem::remove_all(sRoot);
-    ASSERT_EQ(chdir(VANTO_GAME_DIR), 0);
+    std::string sHere = Enter_Installation_Copy();
+    ASSERT_NE(sHere, "");
     ASSERT_NE(Load_Universe("Databases/Universe-2019.dat"), 0);
     Set_Encyclopedia_Export(sRoot.c_str(), "styles.css");
     EXPECT_FALSE(Encyclopedia_Pages_Exist());
@@ -67,9 +68,9 @@ TEST(EncyclopediaExport, ThreePlayedSeasonsExportLinkedPages) {
         if (nYear < 2)
             Simulate_Seasons(1);
     }
-    std::string sHere = std::filesystem::current_path().string();
-    std::string sRoot = sHere + "/encyclopedia";
-    ASSERT_EQ(chdir(VANTO_GAME_DIR), 0);
+    std::string sRoot = std::filesystem::current_path().string() + "/encyclopedia";
+    std::string sHere = Enter_Installation_Copy();
+    ASSERT_NE(sHere, "");
     Set_Encyclopedia_Export(sRoot.c_str(), "styles.css");
     auto start = std::chrono::steady_clock::now();
     int nPages = Write_HTML_Encyclopedia();

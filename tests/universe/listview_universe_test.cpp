@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/listview_host.h"
+#include "installation_copy.h"
 #include "database/database.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -31,8 +32,8 @@ protected:
 
     void SetUp() override {
         Test_Reset_Platform();
-        m_stHere = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(VANTO_GAME_DIR), 0);
+        m_stHere = Enter_Installation_Copy();
+        ASSERT_NE(m_stHere, "");
         ASSERT_NE(Load_Universe("Databases/Universe-2019.dat"), 0);
         gListKind = LIST_KIND_ROSTER;
         Reset_Listview_Column_Preferences();

@@ -332,9 +332,12 @@ TEST(UniverseToolTest, SecondRunIsByteIdentical) {
     const char* szScratch = "second_run";
     char szHere[4096];
     ASSERT_NE(getcwd(szHere, sizeof(szHere)), nullptr);
-    std::string stCommand = std::string("rm -rf ") + szScratch + " && mkdir " + szScratch +
-                            " && cd '" VANTO_GAME_DIR "' && '" VANTO_UNIVERSE_TOOL "' '" + szHere +
-                            "/" + szScratch + "' > /dev/null";
+    // The tool runs in a copy of the installation: it rewrites the folder's reports and playbooks,
+    // which the cases run beside this one copy.
+    std::string stCommand = std::string("rm -rf ") + szScratch + " installation && mkdir " +
+                            szScratch + " && cp -r '" VANTO_GAME_DIR "' installation && " +
+                            "cd installation && '" VANTO_UNIVERSE_TOOL "' '" + szHere + "/" +
+                            szScratch + "' > /dev/null";
     ASSERT_EQ(system(stCommand.c_str()), 0);
     for (const UNIVERSE_FILE& universe : kUniverses) {
         std::string stFirst = Read_Bytes(Game_Path(universe.szName));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "installation_copy.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -21,8 +22,8 @@ protected:
 
     void SetUp() override {
         Test_Reset_Platform();
-        m_stHere = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(VANTO_GAME_DIR), 0);
+        m_stHere = Enter_Installation_Copy();
+        ASSERT_NE(m_stHere, "");
         HINSTANCE hInstance = Get_App_Instance();
         Init_Bitmap_Cache();
         ASSERT_NE(Register_Main_Window_Class(hInstance), 0u);
