@@ -292,6 +292,8 @@ struct PLATFORM_BACKEND {
     // Waits for input up to nTimeoutMs (INFINITE: no limit) and turns it into the layer's
     // messages; false when nothing can ever arrive (the message loop then ends).
     bool (*Wait_Event)(DWORD nTimeoutMs);
+    // Takes the input that waits, without waiting (null: input comes only through Wait_Event).
+    void (*Poll_Events)(void);
     // Whether characters come from the backend's text input, so that TranslateMessage gives
     // only the control characters (Enter, Tab, Backspace, Escape).
     bool bTypesText;

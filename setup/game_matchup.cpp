@@ -89,9 +89,8 @@ static void Draw_Matchup_Stars(HWND hDlg, HDC hdc) {
     }
 }
 
-// A white frame a quarter larger on every side behind the downloaded logo, the logo centred in
-// it, and the team's own logo beside; a missing picture is left out.
-static void Draw_Team_Logos(HWND hDlg, HDC hdc, int nTeam, int nFrameId, int nLogoId) {
+// A white frame a quarter larger on every side behind a box.
+static void Draw_Logo_Frame(HWND hDlg, HDC hdc, int nFrameId) {
     RECT rc;
     Get_Dlg_Item_Client_Rect(hDlg, nFrameId, &rc);
     int dx = (rc.right - rc.left) / 4, dy = (rc.bottom - rc.top) / 4;
@@ -101,12 +100,21 @@ static void Draw_Team_Logos(HWND hDlg, HDC hdc, int nTeam, int nFrameId, int nLo
     Rectangle(hdc, rc.left - dx, rc.top - dy, rc.right + dx, rc.bottom + dy);
     SelectObject(hdc, hOldPen);
     SelectObject(hdc, hOldBrush);
+}
+
+// The downloaded logo centred in its white frame, and the team's own logo beside; a missing
+// picture is left out, and so is the frame of a missing downloaded logo (an empty frame reads
+// as a picture that failed).
+static void Draw_Team_Logos(HWND hDlg, HDC hdc, int nTeam, int nFrameId, int nLogoId) {
     char szAbbreviation[TEAM_STRING_SIZE], szName[TEXT_BUFFER_SIZE];
     Get_Team_String(szAbbreviation, (int)sizeof szAbbreviation, nTeam, TEAM_ABBREVIATION);
     int nYear = Get_Season_Year();
     Format_String(szName, (int)sizeof szName, "Logos/Downloads/%s-%d.png", szAbbreviation,
                   nYear > MU_LOGO_YEAR_CUTOFF ? MU_LATEST_LOGO_YEAR : nYear);
-    Draw_Image_In_Dialog_Item_Centered(hDlg, hdc, nFrameId, szName);
+    if (File_Exists(szName)) {
+        Draw_Logo_Frame(hDlg, hdc, nFrameId);
+        Draw_Image_In_Dialog_Item_Centered(hDlg, hdc, nFrameId, szName);
+    }
     Get_Team_Logo_File(szName, (int)sizeof szName, nTeam);
     Draw_Image_In_Dialog_Item_Centered(hDlg, hdc, nLogoId, szName);
 }

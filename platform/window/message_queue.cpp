@@ -111,8 +111,8 @@ void PostQuitMessage(int nExitCode) {
     gQuitCode = nExitCode;
 }
 
-BOOL PeekMessageA(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
-    if (!pMsg) return FALSE;
+// The first message that waits and matches, in the order a desktop gives them.
+static BOOL Take_Message(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
     bool bRemove = (uRemove & PM_REMOVE) != 0;
 
     for (auto it = gPosted.begin(); it != gPosted.end(); ++it) {
@@ -139,6 +139,19 @@ BOOL PeekMessageA(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
         if (bRemove) t->nDue = GetTickCount() + t->nElapse;
         return TRUE;
     }
+    return FALSE;
+}
+
+// With nothing queued, the input that waits is taken, as a desktop does for a pump in long
+// work; when it gives nothing either, the screen shows what was drawn (a progress bar's steps,
+// a play's frames), since such a loop may not come back to GetMessageA for a while.
+BOOL PeekMessageA(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
+    if (!pMsg) return FALSE;
+    if (Take_Message(pMsg, hWnd, uMin, uMax, uRemove)) return TRUE;
+    if (!Backend()->Poll_Events) return FALSE;
+    Backend()->Poll_Events();
+    if (Take_Message(pMsg, hWnd, uMin, uMax, uRemove)) return TRUE;
+    Backend_Present_All();
     return FALSE;
 }
 

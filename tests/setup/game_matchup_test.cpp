@@ -1,7 +1,10 @@
 // The matchup dialog before a person's game: unit stars, the spread's text and the choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
@@ -17,6 +20,9 @@ namespace {
 #define MU_SIMULATE_ALL 1392
 #define MU_SIMULATE 1393
 #define MU_SPREAD 1434
+#define MU_AT 1408
+#define MU_HOME_DOWNLOADED_LOGO 1409
+#define MU_VISITOR_DOWNLOADED_LOGO 1412
 
 class GameMatchupTest : public ::testing::Test {
 protected:
@@ -94,4 +100,52 @@ TEST_F(GameMatchupTest, ChoicesSetThePlayByPlayFlagAndSimulateAll) {
     EXPECT_EQ(gSkipPregameDialog, 1);
 }
 
+// The white frames stand behind the downloaded logos only: without those pictures the dialog
+// shows no empty frames; with the visitor's and the home team's pictures it shows both.
+TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
+    Create_Season_Schedule();
+    int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
+    ASSERT_GE(nVisitor, 0);
+    // The colours just inside each frame's top left corner, a quarter of the box out from it.
+    auto Frame_Corners = [&](const std::string& stPicture) {
+        std::vector<POINT> aCorners;
+        Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
+            RECT rcDialog;  // the picture is the whole dialog, caption included
+            GetWindowRect(hDlg, &rcDialog);
+            for (int nId : {MU_VISITOR_DOWNLOADED_LOGO, MU_HOME_DOWNLOADED_LOGO}) {
+                RECT rc;
+                GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2 - rcDialog.left,
+                                    rc.top - (rc.bottom - rc.top) / 4 + 2 - rcDialog.top});
+            }
+            EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, stPicture));
+            EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, MU_AT), false, "small.png"));
+            Test_Click_Control(hDlg, MU_SIMULATE);
+        });
+        Run_Game_Matchup_Dialog(nHome, nVisitor);
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        EXPECT_TRUE(Test_Read_Png(stPicture, &nWidth, &nHeight, &aPixels));
+        std::vector<uint32_t> aColours;
+        for (POINT pt : aCorners) {
+            EXPECT_TRUE(pt.x >= 0 && pt.y >= 0 && pt.x < nWidth && pt.y < nHeight);
+            aColours.push_back(aPixels[(size_t)pt.y * nWidth + pt.x]);
+        }
+        return aColours;
+    };
+    const uint32_t kWhite = 0xFFFFFF;
+    for (uint32_t nColour : Frame_Corners("matchup-without.png"))
+        EXPECT_NE(nColour, kWhite);
+    // Through the platform, which then reads the folders anew.
+    ASSERT_TRUE(Platform_Make_Directory("Logos") && Platform_Make_Directory("Logos/Downloads"));
+    for (int nTeam : {nHome, nVisitor}) {
+        char szAbbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(szAbbreviation, (int)sizeof szAbbreviation, nTeam, TEAM_ABBREVIATION);
+        std::string stLogo = "Logos/Downloads/" + std::string(szAbbreviation) + "-" +
+                             std::to_string(std::min(Get_Season_Year(), 2021)) + ".png";
+        std::filesystem::copy_file("small.png", stLogo);
+    }
+    for (uint32_t nColour : Frame_Corners("matchup-with.png"))
+        EXPECT_EQ(nColour, kWhite);
+}
 }  // namespace

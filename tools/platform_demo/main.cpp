@@ -237,6 +237,39 @@ int Check_Sdl_Input(HWND hWnd) {
     return 0;
 }
 
+// Long work pumps with PeekMessageA and never waits in GetMessageA: a key pressed meanwhile must
+// still reach the window through that pump.
+int Check_Sdl_Pump(HWND hWnd) {
+    SDL_Window* pWindow = Find_Sdl_Window();
+    if (!pWindow)
+        return 1;
+    SetFocus(hWnd);
+    int nBefore = gDemoInput.nKeyDowns;
+    for (Uint32 nType : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e = {};
+        e.key.type = nType;
+        e.key.windowID = SDL_GetWindowID(pWindow);
+        e.key.state = nType == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_q;  // the key the window counts
+        SDL_PushEvent(&e);
+    }
+    MSG msg;
+    for (int nTry = 0; nTry < 200 && gDemoInput.nKeyDowns == nBefore; nTry++) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(1);
+    }
+    if (gDemoInput.nKeyDowns != nBefore + 1) {
+        fprintf(stderr, "platform_demo: a pump of PeekMessageA saw %d key downs, not 1\n",
+                gDemoInput.nKeyDowns - nBefore);
+        return 1;
+    }
+    printf("platform_demo: a key reached the window through a pump that never waits\n");
+    return 0;
+}
+
 // A popup menu or message box being checked: while it is up a timer saves its picture and
 // pushes the events that answer it.
 struct MODAL_CHECK {
@@ -369,7 +402,7 @@ int Check_Sdl(HWND hWnd, const std::string& stFolder) {
         return 1;
     }
     printf("platform_demo: the display shows the %dx%d pixels drawn\n", nDrawnWidth, nDrawnHeight);
-    if (Check_Sdl_Input(hWnd) != 0)
+    if (Check_Sdl_Input(hWnd) != 0 || Check_Sdl_Pump(hWnd) != 0)
         return 1;
     return Check_Sdl_Modal(hWnd, stFolder);
 }

@@ -88,6 +88,7 @@ const PLATFORM_BACKEND kHeadlessBackend = {
     .Window_Changed = Headless_Window_Event,
     .Present = Headless_Window_Event,
     .Wait_Event = Headless_Wait_Event,
+    .Poll_Events = nullptr,  // scripted input comes only through the waits
     .bTypesText = false,
     .Screen_Size = Headless_Screen_Size,
     .Work_Area = Headless_Work_Area,

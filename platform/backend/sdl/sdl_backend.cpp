@@ -12,6 +12,9 @@ bool Sdl_Open(void) {
     // The windows' surfaces are the display's own, copied row by row where the picture
     // changed; a renderer behind them would redraw the whole window each time.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL would turn an interrupt or a termination signal into a quit event that no window
+    // answers, so the program would not end; the signals keep their usual effect instead.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_StartTextInput();
     return true;
@@ -97,6 +100,11 @@ bool Sdl_Wait_Event(DWORD nTimeoutMs) {
     return true;
 }
 
+static void Sdl_Poll_Events(void) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Sdl_Handle_Event(event);
+}
+
 const PLATFORM_BACKEND kSdlBackend = {
     .szName = "sdl",
     .Open = Sdl_Open,
@@ -106,6 +114,7 @@ const PLATFORM_BACKEND kSdlBackend = {
     .Window_Changed = Sdl_Window_Changed,
     .Present = Sdl_Present,
     .Wait_Event = Sdl_Wait_Event,
+    .Poll_Events = Sdl_Poll_Events,
     .bTypesText = true,
     .Screen_Size = Sdl_Screen_Size,
     .Work_Area = Sdl_Work_Area,
