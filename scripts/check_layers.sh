@@ -25,12 +25,11 @@ fail() {
 }
 
 sources="$(find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)"
-checked="$(grep -vE '^tools/[a-z_]+/' <<<"$sources")"
 
 # One line per include of ours: "<file> <included file from the root> <upward: 1 or 0>". An
 # include is taken from the root when such a file exists there and it does not start with ".",
 # else from the including file's folder; includes that name no file of ours are left out.
-edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$checked" | awk -v files="$sources" '
+edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$sources" | awk -v files="$sources" '
   function layer(top) {
     if (top == "platform" || top == "resources") return 0
     if (top == "core") return 1

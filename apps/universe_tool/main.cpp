@@ -26,8 +26,8 @@
 #include "season/season.h"
 #include "setup/setup.h"
 #include "tools/tools.h"
-#include "tools/universe_tool/league_report.h"
-#include "tools/universe_tool/season_figures.h"
+#include "apps/universe_tool/league_report.h"
+#include "apps/universe_tool/season_figures.h"
 
 #define PATH_SIZE 1024
 #define DEFAULT_UNIVERSE_YEAR 2019
