@@ -202,7 +202,7 @@ void Start_Season(int bFromDraft) {
     gDraftRound = NO_DRAFT_ROUND;
     static const int kTimelineStart[] = {0, 0, 1, 1};
     for (int n = 0; n < 4; n++)
-        PREFERENCE_ENTRY(TIMELINE_FIRST_ENTRY + n) = kTimelineStart[n];
+        Set_User_Preference(TIMELINE_FIRST_ENTRY + n, kTimelineStart[n]);
     Clear_Playoff_Bracket();
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (Is_Team_Active(nTeam))
