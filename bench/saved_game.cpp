@@ -42,7 +42,7 @@ double File_Size(const char* szPath) {
 void Save_Bench(benchmark::State& state, const char* szPath) {
     Prepare_League();
     for (auto _ : state) {
-        if (Save_Game_File(szPath, NULL) != SAVE_OK)
+        if (Save_Game_File(szPath) != SAVE_OK)
             state.SkipWithError("the save failed");
     }
     state.counters["file_bytes"] = File_Size(szPath);
@@ -58,7 +58,7 @@ void BM_Auto_Save_Level_1(benchmark::State& state) {
 
 void BM_Load_Universe(benchmark::State& state) {
     Prepare_League();
-    if (Save_Game_File(kSaveName, NULL) != SAVE_OK) {
+    if (Save_Game_File(kSaveName) != SAVE_OK) {
         state.SkipWithError("the save failed");
         return;
     }

@@ -51,11 +51,6 @@ static int Open_Dialog_Quietly(int idDialog, int nFirst, int nSecond) {
     return IDCANCEL;
 }
 
-static void End_Dialog_Quietly(HWND hDialog, int nResult) {
-    (void)hDialog;
-    (void)nResult;
-}
-
 static void Watch_Game_Quietly(int nStep, struct GAME* pGame) {
     (void)nStep;
     (void)pGame;
@@ -74,7 +69,6 @@ static const HOST_SERVICES kQuietHost = {
     .pShowPage = Show_Page_Quietly,
     .pShowScore = Show_Score_Quietly,
     .pOpenDialog = Open_Dialog_Quietly,
-    .pEndDialog = End_Dialog_Quietly,
     .pWatchGame = Watch_Game_Quietly,
 };
 
@@ -101,7 +95,6 @@ void Set_Host_Services(const HOST_SERVICES* pServices) {
     QUIET_WHERE_NULL(pShowPage)
     QUIET_WHERE_NULL(pShowScore)
     QUIET_WHERE_NULL(pOpenDialog)
-    QUIET_WHERE_NULL(pEndDialog)
     QUIET_WHERE_NULL(pWatchGame)
 }
 
@@ -147,10 +140,6 @@ void Host_Show_Score(struct GAME* pGame) {
 
 int Host_Open_Dialog(int idDialog, int nFirst, int nSecond) {
     return gHost.pOpenDialog(idDialog, nFirst, nSecond);
-}
-
-void Host_End_Dialog(HWND hDialog, int nResult) {
-    gHost.pEndDialog(hDialog, nResult);
 }
 
 void Host_Watch_Game(int nStep, struct GAME* pGame) {

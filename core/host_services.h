@@ -54,7 +54,6 @@ typedef struct HOST_SERVICES {
     // A dialog opened for the league by its template id, with the two values it is about (a team
     // and a slot, home and visitor, ...): what the dialog answered.
     int (*pOpenDialog)(int idDialog, int nFirst, int nSecond);
-    void (*pEndDialog)(HWND hDialog, int nResult);  // a dialog that waited on the league's work
     void (*pWatchGame)(int nStep, struct GAME* pGame);
 } HOST_SERVICES;
 
@@ -74,5 +73,4 @@ void Host_League_Changed(unsigned uWhat);
 void Host_Show_Page(int nPage);
 void Host_Show_Score(struct GAME* pGame);
 int Host_Open_Dialog(int idDialog, int nFirst, int nSecond);
-void Host_End_Dialog(HWND hDialog, int nResult);
 void Host_Watch_Game(int nStep, struct GAME* pGame);

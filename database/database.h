@@ -1887,7 +1887,7 @@ int Keep_League_Copy(void);
 int Put_Back_League_Copy(void);
 void Drop_League_Copy(void);
 
-int Save_Game_File(const char* szPath, HWND hDialog);  // hDialog may be NULL
+int Save_Game_File(const char* szPath);
 // Why the last save failed, in a sentence naming the file; "" after a save that succeeded.
 const char* Get_Save_Failure_Reason(void);
 int Save_Universe_Database(int nYear);

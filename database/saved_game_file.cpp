@@ -188,7 +188,7 @@ static int Fail_Save(int nResult, const char* szPath, const char* szWhat, const 
 // The new file is written beside the old one under a name of its own, created exclusively so that
 // nothing planted at that name is followed, and takes the old one's place only when complete. A
 // saved game marked read-only is left as it is.
-int Save_Game_File(const char* szPath, HWND hDialog) {
+int Save_Game_File(const char* szPath) {
     sszSaveFailure[0] = 0;
     int bAutoSave = strcmp(szPath, AUTO_SAVE_FILE_NAME) == 0;
     if (Platform_Is_Read_Only_File(szPath))
@@ -214,8 +214,6 @@ int Save_Game_File(const char* szPath, HWND hDialog) {
         free(pBuffer);
         return Fail_Save(SAVE_NOT_CREATED, szPath, "could not be created", NULL);
     }
-    if (hDialog)
-        Host_End_Dialog(hDialog, 1);
     if (!bAutoSave)
         Open_Progress_Window("Compressing...", CHUNK_COUNT);
 
@@ -247,7 +245,7 @@ int Save_Game_File(const char* szPath, HWND hDialog) {
 int Save_Universe_Database(int nYear) {
     char szPath[PATH_SIZE];
     Format_String(szPath, sizeof(szPath), UNIVERSE_FILE_FORMAT, nYear);
-    return Save_Game_File(szPath, NULL);
+    return Save_Game_File(szPath);
 }
 
 // ---- reading ------------------------------------------------------------------------------------

@@ -118,7 +118,7 @@ int Auto_Save_Game(void) {
     Update_Default_Save_Name();
     int nResult = SAVE_NOT_CREATED;
     if (Choose_Season_End_Save_Path(szPath, sizeof szPath))
-        nResult = Save_Game_File(szPath, NULL);
+        nResult = Save_Game_File(szPath);
     Tell_Save_Failure(nResult, "Football Vanto was unable to automatically save the game.",
                       "File Open Error");
     return nResult == SAVE_OK;

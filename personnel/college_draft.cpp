@@ -83,7 +83,7 @@ void Advance_Draft_Pick(void) {
     if (gDraftRound < LAST_DRAFT_ROUND) {
         Write_College_Draft_Round_Header(gDraftRound + 1);
         if (gCurrentPage == DRAFT_PAGE)
-            PREFERENCE_ENTRY(PREF_DRAFT_PAGE_ROUND) = gDraftRound + 2;
+            Set_User_Preference(PREF_DRAFT_PAGE_ROUND, gDraftRound + 2);
     }
     gDraftRound++;
     if (gDraftRound >= NO_DRAFT_ROUND)
@@ -160,7 +160,7 @@ void End_College_Draft_Command(void) {
                        "picks. Are you sure?",
                        "End College Draft?", MB_YESNO) != IDYES)
         return;
-    PREFERENCE_ENTRY(PREF_END_DRAFT_CHOSEN) = 1;
+    Set_User_Preference(PREF_END_DRAFT_CHOSEN, 1);
     while (gDraftRound <= LAST_DRAFT_ROUND && Count_Draft_Pool_Players() > 0)
         Run_Computer_Draft_Pick();
     if (gDraftRound <= LAST_DRAFT_ROUND)

@@ -12,5 +12,5 @@ void Reset_Draft_Pool(void) {
         Load_Draft_Class_Database();
     Fill_Draft_Pool();
     Grade_Draft_Pool();
-    Sort_Draft_Pool_Players(0, PREFERENCE_ENTRY(PREF_DRAFT_POOL_SORT_KEY));
+    Sort_Draft_Pool_Players(0, Get_User_Preference(PREF_DRAFT_POOL_SORT_KEY));
 }

@@ -14,8 +14,12 @@
 #define PREF_INJURY_REPORT_WEEKS 55
 #define PREF_INJURY_REPORT_FIRST 210
 
-static int& Report_Slot(int n) {
-    return PREFERENCE_ENTRY(PREF_INJURY_REPORT_FIRST + n);
+static int Report_Slot(int n) {
+    return Get_User_Preference(PREF_INJURY_REPORT_FIRST + n);
+}
+
+static void Set_Report_Slot(int n, int nId) {
+    Set_User_Preference(PREF_INJURY_REPORT_FIRST + n, nId);
 }
 
 // The running multi-week advance ends after the current week.
@@ -27,13 +31,13 @@ void Queue_User_Injury_Report(int nTeam, int nSlot, int nWeeks) {
     if (nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT ||
         Get_Team_Stat(nTeam, TEAM_CONTROL) != CONTROL_HUMAN || gAllTeamsComputer)
         return;
-    int nThreshold = PREFERENCE_ENTRY(PREF_INJURY_REPORT_WEEKS);
+    int nThreshold = Get_User_Preference(PREF_INJURY_REPORT_WEEKS);
     if (nThreshold <= 0 || nWeeks - 1 < nThreshold)
         return;
     int nId = nSlot == NO_SLOT_BYTE ? -1 : Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PLAYER_ID);
     for (int n = 0; n < INJURY_REPORT_SLOTS; n++) {
         if (Report_Slot(n) == 0) {
-            Report_Slot(n) = nId;
+            Set_Report_Slot(n, nId);
             break;
         }
     }
@@ -86,5 +90,5 @@ void Report_And_Clear_User_Injuries(void) {
     if (Has_User_Injury_Reports() && Find_Player_ID_Split(&nTeam, &nSlot, Report_Slot(0)))
         Report_User_Injuries();
     for (int n = 0; n < INJURY_REPORT_SLOTS; n++)
-        Report_Slot(n) = 0;
+        Set_Report_Slot(n, 0);
 }

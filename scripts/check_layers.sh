@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks the layering of the sources (see docs/ARCHITECTURE.md, "Layers"):
 #   - no file includes another folder's *_internal.h;
-#   - gSavedState and gTeams[ appear only under database/;
+#   - gSavedState and gTeams[ appear only under database/, also through a macro of a database
+#     header that names them (directly or through another such macro);
 #   - no file includes a header of a higher layer, except the edges listed in the table under
 #     "Allowed upward includes" in docs/ARCHITECTURE.md; a listed edge that no longer exists
 #     is an error too, so the list stays exact.
+# The programs under apps/ may include anything, but name the saved state no more than the layers.
 # Usage: check_layers.sh [source root]. Prints every violation; exits 1 when there is one.
 set -euo pipefail
 
@@ -25,12 +27,11 @@ fail() {
 }
 
 sources="$(find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)"
-checked="$(grep -vE '^tools/[a-z_]+/' <<<"$sources")"
 
 # One line per include of ours: "<file> <included file from the root> <upward: 1 or 0>". An
 # include is taken from the root when such a file exists there and it does not start with ".",
 # else from the including file's folder; includes that name no file of ours are left out.
-edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$checked" | awk -v files="$sources" '
+edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$sources" | awk -v files="$sources" '
   function layer(top) {
     if (top == "platform" || top == "resources") return 0
     if (top == "core") return 1
@@ -82,10 +83,46 @@ while IFS= read -r edge; do
   grep -qxF "$edge" <<<"$used_edges" || fail "listed edge no longer exists: $edge"
 done <<<"$allowed"
 
+state_names='\bgSavedState\b|\bgTeams[[:space:]]*\['
 while IFS= read -r hit; do
   fail "the saved state outside database/: $hit"
-done < <(grep -rnE '\bgSavedState\b|\bgTeams[[:space:]]*\[' --include='*.cpp' --include='*.h' \
-           "${folders[@]}" | grep -v '^database/' || true)
+done < <(grep -rnE "$state_names" --include='*.cpp' --include='*.h' "${folders[@]}" apps |
+           grep -v '^database/' || true)
+
+# The macros of the database's headers whose expansion names the saved state: their own text
+# names it, or another such macro (continued lines are joined first).
+state_macros="$(find database -name '*.h' -print0 | xargs -0 awk '
+  function names(text, word) {
+    return text ~ ("(^|[^A-Za-z0-9_])" word "([^A-Za-z0-9_]|$)")
+  }
+  FNR == 1 { continued = "" }
+  {
+    line = continued $0; continued = ""
+    if (line ~ /\\$/) { continued = substr(line, 1, length(line) - 1) " "; next }
+    if (!match(line, /^[[:space:]]*#[[:space:]]*define[[:space:]]+[A-Za-z_][A-Za-z_0-9]*/)) next
+    name = substr(line, RSTART, RLENGTH); sub(/^.*[[:space:]]/, "", name)
+    body[name] = substr(line, RSTART + RLENGTH)
+  }
+  END {
+    for (name in body)
+      if (names(body[name], "gSavedState") || body[name] ~ /(^|[^A-Za-z0-9_])gTeams[[:space:]]*\[/)
+        state[name] = 1
+    do {
+      grew = 0
+      for (name in body) {
+        if (name in state) continue
+        for (macro in state)
+          if (names(body[name], macro)) { state[name] = 1; grew = 1; break }
+      }
+    } while (grew)
+    for (macro in state) print macro
+  }')"
+if [ -n "$state_macros" ]; then
+  while IFS= read -r hit; do
+    fail "the saved state outside database/ through a macro: $hit"
+  done < <(grep -rnwE "$(paste -sd'|' <<<"$state_macros")" --include='*.cpp' --include='*.h' \
+             "${folders[@]}" apps | grep -v '^database/' || true)
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "check_layers: $failures problem(s)" >&2

@@ -168,7 +168,7 @@ int Advance_Weeks(int nWeeks) {
     Host_League_Changed(HOST_PLAY_MENU | HOST_TICKER_SCORES);
     Repaint_Season_Windows();
     if (gAutoSave && !gUnattendedAdvance && gCurrentWeek % AUTO_SAVE_EVERY < nWeeks &&
-        Save_Game_File(AUTO_SAVE_FILE, NULL) != SAVE_OK)
+        Save_Game_File(AUTO_SAVE_FILE) != SAVE_OK)
         Show_Message_Box("Auto Save", "Football Vanto could not auto-save the game file!\n\n%s",
                          Get_Save_Failure_Reason());
     int nFirstPlayoffWeek = Get_First_Playoff_Week();
@@ -202,7 +202,7 @@ void Start_Season(int bFromDraft) {
     gDraftRound = NO_DRAFT_ROUND;
     static const int kTimelineStart[] = {0, 0, 1, 1};
     for (int n = 0; n < 4; n++)
-        PREFERENCE_ENTRY(TIMELINE_FIRST_ENTRY + n) = kTimelineStart[n];
+        Set_User_Preference(TIMELINE_FIRST_ENTRY + n, kTimelineStart[n]);
     Clear_Playoff_Bracket();
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (Is_Team_Active(nTeam))

@@ -179,7 +179,7 @@ static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Saved_Game_Name(szName);
     if (gSimulationRunning && gLiveGame && Is_Game_Watched(gLiveGame))
         gResumeAdvance = 1;
-    int nResult = Save_Game_File(szPath, NULL);
+    int nResult = Save_Game_File(szPath);
     gResumeAdvance = 0;
     if (nResult == SAVE_OK) {
         EndDialog(hDlg, 1);

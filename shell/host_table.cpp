@@ -76,10 +76,6 @@ static int Ask_System_Box(const char* szText, const char* szCaption, unsigned uT
     return MessageBoxA(NULL, szText, szCaption, uType);
 }
 
-static void End_League_Dialog(HWND hDialog, int nResult) {
-    EndDialog(hDialog, nResult);
-}
-
 static const HOST_SERVICES kShellHost = {
     .pOpenProgress = Open_Shell_Progress_Window,
     .pStepProgress = Step_Shell_Progress_Window,
@@ -93,7 +89,6 @@ static const HOST_SERVICES kShellHost = {
     .pShowPage = Show_Page_On_Screen,
     .pShowScore = Draw_Live_Score_Lines,
     .pOpenDialog = Open_League_Dialog,
-    .pEndDialog = End_League_Dialog,
     .pWatchGame = Run_Watched_Game_Step,
 };
 

@@ -313,7 +313,7 @@ static int Build_And_Save_Universe(int nYear) {
     gCommissionerMode = 0;  // held on for the build; the computer manager runs its teams
     char szPath[IMPORT_PATH_SIZE];
     Get_Built_Universe_Path(nYear, szPath, sizeof(szPath));
-    if (Save_Game_File(szPath, NULL) != SAVE_OK) {
+    if (Save_Game_File(szPath) != SAVE_OK) {
         Show_Message_Box("Database Not Built", "The %d database was not saved: %s", nYear,
                          Get_Save_Failure_Reason());
         return BUILD_NOT_SAVED;

@@ -71,7 +71,7 @@ protected:
             }
         }
         Update_Record_Book(2);
-        EXPECT_EQ(Save_Game_File("after.vnt", NULL), SAVE_OK);
+        EXPECT_EQ(Save_Game_File("after.vnt"), SAVE_OK);
     }
 };
 
@@ -141,7 +141,7 @@ BYTES Empty_Stream_Chunk() {
 // another's place, with nothing behind the last, and its version digits name a layout that is the
 // one its chunks hold.
 TEST_F(DamagedSaveTest, FileStructureIsCheckedBeforeTheBlock) {
-    ASSERT_EQ(Save_Game_File("good.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("good.vnt"), SAVE_OK);
     BYTES good = Read_File("good.vnt");
     std::vector<BYTES> chunks = Split_Chunks(good);
     ASSERT_EQ(chunks.size(), (size_t)kChunkCount);

@@ -32,7 +32,7 @@ void Write_Int32(BYTES* pData, size_t nAt, int nValue) {
 // its own 229,752 bytes of the block (the last of 229,824), and nothing follows the last.
 TEST_F(SavedGameTest, FileIsTheHeaderAndOneStreamPerChunkOfTheBlock) {
     Build_Fixture_League();
-    ASSERT_EQ(Save_Game_File("round_trip.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("round_trip.vnt"), SAVE_OK);
     EXPECT_EQ(gTeamChecksum, Compute_Team_Table_Checksum());
 
     BYTES file = Read_File("round_trip.vnt");
@@ -76,7 +76,7 @@ TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
     } kCases[] = {{"[Auto Save].vnt", 0x01}, {"[auto save].vnt", 0x9C}, {"Other.vnt", 0x9C}};
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szPath);
-        ASSERT_EQ(Save_Game_File(test.szPath, NULL), SAVE_OK);
+        ASSERT_EQ(Save_Game_File(test.szPath), SAVE_OK);
         BYTES file = Read_File(test.szPath);
         ASSERT_GT(file.size(), (size_t)kHeaderSize + 6);
         EXPECT_EQ(file[kHeaderSize + 4], 0x78);
@@ -92,7 +92,7 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     Swap_Teams(0, 1);
     gSeasonNumber = 2005;
     gAllTeamsComputer = 1;
-    ASSERT_EQ(Save_Game_File("universe.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("universe.vnt"), SAVE_OK);
     Clear_League_Database();
     gActiveTeamCount = -1;
 
@@ -116,7 +116,7 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
 // still loaded, and says why in one box.
 TEST_F(SavedGameTest, BadFilesLeaveTheLeagueAndSayWhy) {
     Build_Fixture_League();
-    ASSERT_EQ(Save_Game_File("good.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("good.vnt"), SAVE_OK);
     BYTES good = Read_File("good.vnt");
     Set_Team_String(0, TEAM_NICKNAME, "Changed");  // a load that went through would undo this
     gDatabaseLoaded = 1;
@@ -184,7 +184,7 @@ TEST_F(SavedGameTest, BadFilesLeaveTheLeagueAndSayWhy) {
 // without a byte written past the block's end.
 TEST_F(SavedGameTest, ChunkReaderKeepsToItsBuffersAndTheBlock) {
     Build_Fixture_League();
-    ASSERT_EQ(Save_Game_File("limits.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("limits.vnt"), SAVE_OK);
     BYTES good = Read_File("limits.vnt");
 
     // Chunk 0's stream followed by padding up to the largest accepted length.
@@ -217,12 +217,12 @@ TEST_F(SavedGameTest, ChunkReaderKeepsToItsBuffersAndTheBlock) {
 // A save that cannot be written keeps the old file and the league's unsaved state.
 TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndTheUnsavedState) {
     Build_Fixture_League();
-    ASSERT_EQ(Save_Game_File("keep.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("keep.vnt"), SAVE_OK);
     BYTES before = Read_File("keep.vnt");
     int nChecksum = gTeamChecksum;
     Set_Team_String(3, TEAM_NICKNAME, "Unsaved");
 
-    EXPECT_EQ(Save_Game_File("no_such_folder/keep.vnt", NULL), SAVE_NOT_CREATED);
+    EXPECT_EQ(Save_Game_File("no_such_folder/keep.vnt"), SAVE_NOT_CREATED);
     EXPECT_EQ(gTeamChecksum, nChecksum);
 
     // Bytes that do not compress: a chunk would grow, so the save fails.
@@ -232,7 +232,7 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndTheUnsavedState) {
         uSeed = uSeed * 1103515245u + 12345u;
         pLines[n] = (uint8_t)(uSeed >> 24);
     }
-    EXPECT_EQ(Save_Game_File("keep.vnt", NULL), SAVE_WRITE_FAILED);
+    EXPECT_EQ(Save_Game_File("keep.vnt"), SAVE_WRITE_FAILED);
     EXPECT_EQ(gTeamChecksum, nChecksum);
     EXPECT_EQ(Read_File("keep.vnt"), before);
     EXPECT_EQ(std::string(Get_Save_Failure_Reason()),
@@ -250,8 +250,8 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
     Write_File("victim.txt", kVictim);
     ASSERT_EQ(symlink("victim.txt", "linked.vnt"), 0);
     ASSERT_EQ(symlink("victim.txt", "game.vnt.tmp"), 0);  // where a save once wrote first
-    EXPECT_EQ(Save_Game_File("linked.vnt", NULL), SAVE_OK);
-    EXPECT_EQ(Save_Game_File("game.vnt", NULL), SAVE_OK);
+    EXPECT_EQ(Save_Game_File("linked.vnt"), SAVE_OK);
+    EXPECT_EQ(Save_Game_File("game.vnt"), SAVE_OK);
     EXPECT_EQ(Read_File("victim.txt"), kVictim);
     EXPECT_FALSE(std::filesystem::is_symlink("linked.vnt"));
     EXPECT_EQ(Read_File("linked.vnt"), Read_File("game.vnt"));
@@ -273,7 +273,7 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szPath);
-        EXPECT_EQ(Save_Game_File(test.szPath, NULL), test.nResult);
+        EXPECT_EQ(Save_Game_File(test.szPath), test.nResult);
         EXPECT_EQ(std::string(Get_Save_Failure_Reason()), test.szReason);
     }
     EXPECT_EQ(Read_File("locked.vnt"), kLocked);
@@ -282,7 +282,7 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
 // The question is asked only when the teams changed since the last save.
 TEST_F(SavedGameTest, ConfirmSaveChangesAsksOnlyAfterAChange) {
     Build_Fixture_League();
-    ASSERT_EQ(Save_Game_File("confirm.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("confirm.vnt"), SAVE_OK);
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);
     EXPECT_TRUE(Boxes().empty());
 
@@ -334,7 +334,7 @@ TEST_F(SavedGameTest, OffSeasonLoadLeavesTheNewSeasonEmpty) {
     gCurrentWeek = OFF_SEASON_WEEK;
     gSeasonNumber = 1;
     gDraftRound = NO_DRAFT_ROUND;
-    ASSERT_EQ(Save_Game_File("off_season.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("off_season.vnt"), SAVE_OK);
     Clear_League_Database();
 
     ASSERT_EQ(Load_Universe("off_season.vnt"), 1);

@@ -227,7 +227,7 @@ TEST_F(EngineTest, AssignedPlaybooksComeFromTheStyleFiles) {
 TEST_F(EngineTest, SavedGameKeepsEditedPlaybooks) {
     Set_Offensive_Play_Route(TEST_HOME, 0, 4, 9);
     Set_Defensive_Play_Role(TEST_HOME, 0, 10, 12);
-    ASSERT_EQ(Save_Game_File("edited.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("edited.vnt"), SAVE_OK);
     Set_Team_Default_Playbook(TEST_HOME);
     ASSERT_EQ(Load_Game_File("edited.vnt"), 1);
     EXPECT_EQ(Get_Offensive_Play_Route(TEST_HOME, 0, 4), 9);
@@ -367,7 +367,7 @@ TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
         Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES));
     std::vector<uint8_t> visitorDefence(
         Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 1), DEFENSIVE_PLAYBOOK_BYTES));
-    ASSERT_EQ(Save_Game_File("damaged.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("damaged.vnt"), SAVE_OK);
     Test_Clear_Debug_Output();
     ASSERT_EQ(Load_Game_File("damaged.vnt"), 1);
     remove("damaged.vnt");

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     gAllTeamsComputer = 1;
     Keep_One_Game_This_Week();
     Advance_Weeks(1);
-    if (Save_Game_File(FUZZ_PLAYED_FILE, NULL) != SAVE_OK)
+    if (Save_Game_File(FUZZ_PLAYED_FILE) != SAVE_OK)
         return 0;  // a save may fail for the disk; it says why
     remove(DEBUG_LOG_FILE);
     if (!Load_Game_File(FUZZ_PLAYED_FILE)) {

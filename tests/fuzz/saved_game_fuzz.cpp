@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Fuzz_Write_File(FUZZ_GAME_FILE, pData, nSize);
     if (Load_Game_File(FUZZ_GAME_FILE)) {
         Fuzz_Use_League();
-        Save_Game_File(FUZZ_SAVE_FILE, NULL);
+        Save_Game_File(FUZZ_SAVE_FILE);
     }
     return 0;
 }

@@ -39,7 +39,7 @@ protected:
     // bPlayers also the import set written from the fixture's players.
     static void Write_Build_Inputs(bool bTeams, bool bPlayers, int nYear = BUILT_YEAR) {
         Platform_Make_Directory("Databases");
-        ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME, NULL), SAVE_OK);
+        ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME), SAVE_OK);
         for (const char* szFolder : {"input", "input/stats", "input/stats/leagues"})
             Platform_Make_Directory(szFolder);
         const std::string stYear = std::to_string(nYear);

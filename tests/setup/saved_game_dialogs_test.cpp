@@ -284,7 +284,7 @@ TEST_F(SavedGameDialogsTest, SeasonEndSaveLeavesAnotherLeaguesFileAlone) {
         Forget_League_Files();
         Set_Saved_Game_Name("Season End");
         if (c.bOwnFile) {
-            ASSERT_EQ(Save_Game_File("Season End.vnt", NULL), SAVE_OK);
+            ASSERT_EQ(Save_Game_File("Season End.vnt"), SAVE_OK);
         } else {
             FILE* pFile = fopen("Season End.vnt", "wb");
             ASSERT_NE(pFile, nullptr);

@@ -65,7 +65,7 @@ TEST(RatingsBatchExports, EverySeasonAsBuiltAndTheSeasonBeforeFromItsStatistics)
     mkdir("databases", 0755);
     char szPath[IMPORT_PATH_SIZE];
     Get_Built_Universe_Path(FIXTURE_FIRST_YEAR, szPath, sizeof(szPath));
-    ASSERT_EQ(Save_Game_File(szPath, NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File(szPath), SAVE_OK);
 
     EXPECT_EQ(Export_Every_Season_Player_Ratings(), 1);
     std::string stBuilt =

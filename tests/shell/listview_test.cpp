@@ -196,7 +196,7 @@ TEST_F(ListviewTest, ChosenColumnsSurviveSaveAndLoad) {
     Click_Column(5);
     Click_Column(5);
     Save_Listview_Columns(m_pList.get());
-    ASSERT_EQ(Save_Game_File("columns.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("columns.vnt"), SAVE_OK);
     Reset_Listview_Column_Preferences();
     ASSERT_NE(Load_Game_File("columns.vnt"), 0);
 

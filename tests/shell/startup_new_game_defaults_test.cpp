@@ -93,7 +93,7 @@ TEST_F(StartupDefaultsTest, EighthFinancesColumnFollowsTheYear) {
 // enough to lack them gets a new game's.
 TEST_F(StartupDefaultsTest, UserChoicesSurviveLoadingASavedGame) {
     Choose_User_Settings();
-    ASSERT_EQ(Save_Game_File("mine.vnt", NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File("mine.vnt"), SAVE_OK);
     Set_New_Game_Defaults();
     ASSERT_TRUE(Load_Universe("mine.vnt"));
     Expect_User_Settings();

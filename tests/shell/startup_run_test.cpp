@@ -14,7 +14,7 @@ namespace {
 void Startup_Write_Universe() {
     Build_Fixture_League();
     ASSERT_TRUE(Platform_Make_Directory("Databases"));
-    ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME, NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME), SAVE_OK);
 }
 
 std::string Startup_Current_Folder() {

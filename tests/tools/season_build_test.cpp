@@ -671,7 +671,7 @@ TEST_F(SeasonBuildTest, AMissingTeamsFileBuildsNothingAndKeepsTheUniverse) {
 // build, byte for byte.
 TEST_F(SeasonBuildTest, ABuildThatMakesNoTeamLeavesTheGameAsItWas) {
     mkdir("Databases", 0755);
-    ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME, NULL), SAVE_OK);
+    ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME), SAVE_OK);
     mkdir("Input/Stats/leagues", 0755);
     Write_Text_File("Input/Stats/leagues/2020_league.csv", "h\nA,B,C,D,E\nF,G,H,I,J\n");
     Write_Text_File("Input/Stats/2020_teams.csv", "header\n12345678901,no letter first\n");

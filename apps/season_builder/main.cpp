@@ -204,7 +204,7 @@ static void Set_Outside_Player_Ratings_Low(int nTeam, int nSlot) {
 // The played league, saved and loaded again, exports its ratings; its players from outside get
 // low ratings, read the file back, and export again: the two files must be the same.
 static int Check_Ratings_Round_Trip(void) {
-    if (Save_Game_File(COPY_UNIVERSE, NULL) != SAVE_OK || !Load_Universe(COPY_UNIVERSE)) {
+    if (Save_Game_File(COPY_UNIVERSE) != SAVE_OK || !Load_Universe(COPY_UNIVERSE)) {
         fprintf(stderr, "season_builder: the copy could not be saved and loaded\n");
         return 0;
     }

@@ -26,8 +26,8 @@
 #include "season/season.h"
 #include "setup/setup.h"
 #include "tools/tools.h"
-#include "tools/universe_tool/league_report.h"
-#include "tools/universe_tool/season_figures.h"
+#include "apps/universe_tool/league_report.h"
+#include "apps/universe_tool/season_figures.h"
 
 #define PATH_SIZE 1024
 #define DEFAULT_UNIVERSE_YEAR 2019
@@ -238,7 +238,7 @@ static int Save_Universe(const char* szPath, int bFillDraftPool) {
     gCommissionerMode = 0;
     Set_User_Preference(PREF_LIST_POSITION, POS_ANY);  // the player lists show every position
     Set_Skin_Name(DEFAULT_SKIN);
-    if (Save_Game_File(szPath, NULL) != SAVE_OK) {
+    if (Save_Game_File(szPath) != SAVE_OK) {
         fprintf(stderr, "universe_tool: could not write %s: %s\n", szPath,
                 Get_Save_Failure_Reason());
         return 0;

@@ -1,7 +1,7 @@
 // The universe tool's report of the league in memory: ages, experience, ratings by depth, the
 // league's rating means against their targets, payrolls and cap room, contract lengths, the best
 // season lines the players keep and the league figures of the season played before it.
-#include "tools/universe_tool/league_report.h"
+#include "apps/universe_tool/league_report.h"
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -14,7 +14,7 @@
 #include "database/database.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
-#include "tools/universe_tool/season_figures.h"
+#include "apps/universe_tool/season_figures.h"
 
 #define LONGEST_CONTRACT 6
 #define VETERAN_AGE 30

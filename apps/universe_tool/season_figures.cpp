@@ -2,7 +2,7 @@
 // beside the report writers (whose season reports it removes again): per team and game, the
 // figures a box score shows, kept by season and reported beside the bands of the real league of
 // 2020-2024.
-#include "tools/universe_tool/season_figures.h"
+#include "apps/universe_tool/season_figures.h"
 
 #include <map>
 
@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "reports/reports.h"
 #include "season/season.h"
-#include "tools/universe_tool/league_report.h"
+#include "apps/universe_tool/league_report.h"
 
 namespace {
 
