@@ -193,6 +193,7 @@ static void Set_Up_List_Kind(HWND hDlg) {
         DestroyWindow(GetDlgItem(hDlg, IDC_VIEW_MY_TEAM));
         DestroyWindow(GetDlgItem(hDlg, IDC_PERIOD_COMBO));
         SetDlgItemTextA(hDlg, IDC_LIST_ACTION, "Draft");
+        Store_Draft_Pool_Values();  // the CSS column shows each value before the first pick
         sListKey = LIST_KEY_DRAFT_POOL;
         break;
     default:

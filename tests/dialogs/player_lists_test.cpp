@@ -310,4 +310,23 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
     }
 }
 
+// Before the first pick the draft list shows each prospect's projected value, not zeros.
+TEST_F(PlayerListsTest, TheDraftListShowsTheProspectsValuesBeforeTheFirstPick) {
+    Fill_Draft_Pool();
+    Grade_Draft_Pool();
+    int nValued = 0;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        for (int n = 0; n < Count_Draft_Pool_Players(); n++) {
+            int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+            Get_Draft_Pool_Player(n, &nTeam, &nSlot);
+            int nValue = Get_Player_Stat(nTeam, nSlot, SEASON_PREDICTED, STAT_PROSPECT_VALUE);
+            EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SCOUTING_SCORE), nValue);
+            nValued += nValue > 0;
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
+    EXPECT_GT(nValued, 0);
+}
+
 }  // namespace
