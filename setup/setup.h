@@ -181,7 +181,7 @@ int Confirm_Retirement(void);  // 1 when the user retires
 // Shows the text with "Please try again once this day is completed." and stops the running
 // advance after the current day.
 void Stop_Play_With_Message(const char* szCaption, const char* szText);
-void Set_Fame_File_Value(int nIndex, int nValue);    // one int of the file's value array
+void Set_Fame_File_Value(int nIndex, int nValue);  // one int of the file's value array
 
 // ---- the league's history and the encyclopedia (history_dialog.cpp, view_encyclopedia_dialog.cpp)
 // "5th (division)" ... "Super Bowl Champion" for a season's finish code; "" for another code.

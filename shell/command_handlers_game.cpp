@@ -46,7 +46,8 @@ void Command_New_Game(HWND hWnd, int nUnused) {
     (void)nUnused;
     if (Refuse_While_Simulating("New Game", "Can't start a new game while simulating games."))
         return;
-    if ((gSeasonNumber != 0 || gCurrentWeek != 0) && !Get_Interface_Table()->pConfirmSaveChanges(hWnd))
+    if ((gSeasonNumber != 0 || gCurrentWeek != 0) &&
+        !Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
     // Cancel puts back the game that was being played; without one the Welcome screen comes back.
     if (Open_Dialog(hWnd, IDD_NEW_GAME) == DIALOG_CANCELLED && !gButtonBar)

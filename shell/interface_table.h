@@ -45,8 +45,8 @@ typedef struct INTERFACE_TABLE {
 
     // the pages
     const MAIN_PAGE* (*pFindMainPage)(int nPage);  // null for an id outside the page table
-    void (*pShowNewsPage)(int nPage);               // the page kept in the league, then shown
-    void (*pShowPageOnScreen)(int nPage);           // the screen's part alone
+    void (*pShowNewsPage)(int nPage);              // the page kept in the league, then shown
+    void (*pShowPageOnScreen)(int nPage);          // the screen's part alone
     void (*pPaintNewsPage)(HDC hdc, const PAINTSTRUCT* pPaint);
     void (*pRecordNewsPageArea)(void);
     void (*pPrepareShownPageFigures)(void);
@@ -61,9 +61,9 @@ typedef struct INTERFACE_TABLE {
 
     // the setup
     void (*pRunGameMatchup)(int nHome, int nVisitor);
-    int (*pConfirmRetirement)(void);            // 1 when the user retires
-    int (*pConfirmSaveChanges)(HWND hParent);   // 1 when the caller may go on
-    int (*pOpenSaveGameDialog)(HWND hParent);   // 1 when the league was saved
+    int (*pConfirmRetirement)(void);           // 1 when the user retires
+    int (*pConfirmSaveChanges)(HWND hParent);  // 1 when the caller may go on
+    int (*pOpenSaveGameDialog)(HWND hParent);  // 1 when the league was saved
     void (*pStopPlayWithMessage)(const char* szCaption, const char* szText);
     void (*pShowBuildDate)(HWND hDlg);
     int (*pImportOldSavedGames)(void);

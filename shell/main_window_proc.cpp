@@ -99,7 +99,8 @@ LRESULT Main_Window_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_EXITSIZEMOVE: On_Exit_Size_Move(hWnd); return 0;
     case WM_NEXT_FANTASY_PICK: Next_Fantasy_Draft_Pick(); return 0;
     case WM_STAMP_FAME_FILE_TIME:
-        Get_Interface_Table()->pSetFameFileValue(FAME_TIME_STAMP_INDEX, (int)(Platform_Time() / 64));
+        Get_Interface_Table()->pSetFameFileValue(FAME_TIME_STAMP_INDEX,
+                                                 (int)(Platform_Time() / 64));
         return 0;
     case WM_COMMAND:
         if (Run_Main_Command(hWnd, (int)LOWORD(wParam)))

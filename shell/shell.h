@@ -86,7 +86,7 @@ void Repair_Corrupted_Season_Counter(void);  // a season counter run past the ye
 // (errno holds its reason) has the shell tell none.
 #define SHELL_OPEN_FAILED 32
 int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget, int bCallerTellsFailure);
-int Open_With_Shell(HWND hWnd, const char* szFile);     // 1 when the shell accepted it
+int Open_With_Shell(HWND hWnd, const char* szFile);   // 1 when the shell accepted it
 int Open_Web_Page(HWND hWnd, const char* szAddress);  // tells a failure itself
 
 // ---- start-up (startup_random.cpp) -------------------------------------------------------------
