@@ -420,6 +420,7 @@ int Is_Human_Team(int nTeam);
 // every team.
 int Is_Computer_Team(int nTeam);
 int Count_Human_Teams(void);  // the teams Is_Human_Team counts
+int Get_Human_Team(int n);    // the n-th human-run league team; -1 when there are fewer
 int Has_Several_Human_Teams(void);
 
 // ---- a team's engine images (team_images.cpp) --------------------------------------------------

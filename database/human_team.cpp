@@ -21,6 +21,14 @@ int Count_Human_Teams(void) {
     return nCount;
 }
 
+int Get_Human_Team(int n) {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (Is_Human_Team(nTeam) && n-- == 0)
+            return nTeam;
+    }
+    return -1;
+}
+
 int Has_Several_Human_Teams(void) {
     return Count_Human_Teams() > 1;
 }

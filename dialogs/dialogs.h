@@ -79,7 +79,6 @@ int Close_Up_League_Structure(void);
 
 // ---- contract offers (contract_offer.cpp) -------------------------------------------------------
 int Open_Contract_Offer_Dialog(HWND hWnd, int nTeam, int nSlot);  // 1 signed, 0 declined
-void Show_Roster_Full_Message(int nTeam, int nSlot);  // the user's roster has no room for him
 // Clamps the years offered, works out his demand and sets the buttons and texts; 0 when the
 // paying team's cash cannot cover the bonus he asks (and no Commissioner is on).
 int Update_Contract_Offer_Controls(HWND hDlg);
@@ -196,6 +195,7 @@ const char* Get_Trade_Response_Line(int nVerdict);
 // Opens the reply dialog over hParent; 1 when the user pressed its first button (Sign Deal or
 // Hint).
 int Show_Trade_Offer_Response(HWND hParent, int nTeam, int nVerdict);
+void Draw_Trade_Response_Frame(HWND hDlg, HDC hdc);  // 10 x 10 corners around control 1362
 // The team's biggest needs as "(1) A starting quarterback" lines, the first always, more while
 // the need just listed is above 1400; the number of lines.
 int List_Trade_Hints(int nTeam, char aszLines[][TRADE_HINT_LINE_SIZE], int nMost);

@@ -5,7 +5,6 @@
 #include "database/database.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #define RESPONSE_FACE 1392

@@ -7,8 +7,6 @@
 
 #define PAGE_ALWAYS_DRAW (-128)
 
-char gPageBackgroundName[PAGE_BACKGROUND_NAME_SIZE] = "";
-
 void Draw_Named_Page_Background(HDC hdc, const char* szPicture) {
     Copy_Skin_File_Name(gPageBackgroundName, sizeof gPageBackgroundName, szPicture);
     Draw_Page_Background(hdc);

@@ -1,11 +1,9 @@
-// State the pages keep between paints: the page last painted and the game-day screen's
-// side-panel rows of shown players.
+// State the pages keep between paints: the game-day screen's side-panel rows of shown players.
 
 #include "pages/pages.h"
 
 #include <string.h>
 
-int gLastPaintedPage = -1;
 int gFieldPlayerIds[FIELD_PLAYER_ROWS];
 int gFieldPlayerRatings[FIELD_PLAYER_ROWS];
 

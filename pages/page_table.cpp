@@ -29,7 +29,3 @@ const MAIN_PAGE* Find_Main_Page(int nPage) {
     }
     return NULL;
 }
-
-int Is_News_Page_Shown(void) {
-    return Find_Main_Page(gCurrentPage) != NULL;
-}

@@ -5,11 +5,11 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "platform/windows.h"
+#include "shell/interface_table.h"
 
 // ---- state kept between paints ------------------------------------------------------------------
 #define FIELD_PLAYER_ROWS 34  // game-day side-panel rows, 17 a side
 
-extern int gLastPaintedPage;
 extern int gAutoPlayNoticeShown;  // the Playbook button's notice came in this run
 extern int gFieldPlayerIds[FIELD_PLAYER_ROWS];
 extern int gFieldPlayerRatings[FIELD_PLAYER_ROWS];
@@ -129,6 +129,7 @@ int Open_Scouting_Report(int nTeam, int nSlot, HWND hParent, SORTABLE_LISTVIEW* 
 int Open_Scouting_Report_At(int nTeam, int nSlot, HWND hParent);
 int Open_Scouting_Report_For_List(SORTABLE_LISTVIEW* pList, HWND hParent);
 void Paint_Scouting_Report(HWND hWnd, HDC hdc);
+void Show_Roster_Full_Message(int nTeam, int nSlot);  // the user's roster has no room for him
 
 // The list the card walks (scouting_report_list.cpp): its selected player (-1 for none) and the
 // player nStep rows on, wrapping at the ends; a player not in the list stays.
@@ -209,34 +210,8 @@ void Draw_Live_Score_Lines(struct GAME* pGame);  // the host services' live scor
 void Draw_Season_Phase_Box(void);
 
 // ---- page dispatch (page_table.cpp, page_dispatch.cpp, page_colours.cpp) -----------------------
-#define STANDINGS_PAGE 40030
-#define LEADERS_PAGE 40032
-#define FINANCES_PAGE 40034
-#define CALENDAR_PAGE 40036
-#define HALL_OF_FAME_PAGE 40037
-#define PLAYOFFS_PAGE 40069
-#define DRAFT_PAGE 40070
-#define CHAMPIONS_PAGE 40074
-#define GAMES_PAGE 40086
-#define STARTUP_PAGE 0
-#define PAGE_BACKGROUND_NAME_SIZE 2048
-#define PAGE_AREA_BARS_HEIGHT 36       // the button bar
-#define PAGE_AREA_BARS_HEIGHT_NEWS 60  // the button bar and the news bar
-
-// A page of the main window: its id (the menu command that opens it), its painter, and its hover
-// test (0 or a cursor code) and click, which get the point in the 768 x 507 design space.
-typedef struct MAIN_PAGE {
-    int nId;
-    void (*pPaint)(HDC hdc);
-    int (*pHover)(int x, int y);
-    void (*pClick)(int x, int y);
-} MAIN_PAGE;
-
-extern char gPageBackgroundName[PAGE_BACKGROUND_NAME_SIZE];
-
 // The page's row of the table; null for an id outside it (the start-up picture).
 const MAIN_PAGE* Find_Main_Page(int nPage);
-int Is_News_Page_Shown(void);
 // Repaints the shown page into the back buffer when the page changed or a repaint was forced,
 // then copies the paint's update rectangle to the window.
 void Paint_News_Page(HDC hdc, const PAINTSTRUCT* pPaint);

@@ -4,11 +4,9 @@
 #include <ctype.h>
 
 #include "database/database.h"
-#include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #define REPORT_BUTTON_FONT 2
@@ -161,6 +159,14 @@ static int Refuse_After_Deadline(const char* szFormat) {
     return 1;
 }
 
+void Show_Roster_Full_Message(int nTeam, int nSlot) {
+    char szName[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(nTeam, nSlot, szName, sizeof szName);
+    Show_Message_Box("Too Many Players",
+                     "Your team is currently full. You must release a player before you add %s.",
+                     szName);
+}
+
 // The contract offer to the user's own player or a free agent; a signed free agent joins the
 // user's team.
 static void Negotiate_With_Player(HWND hDlg, int nTeam, int nSlot) {
@@ -173,7 +179,7 @@ static void Negotiate_With_Player(HWND hDlg, int nTeam, int nSlot) {
     for (int n = 0; n < 4; n++)
         anKept[n] = Get_Player_Vital_Stat(nTeam, nSlot, kContractVitals[n]);
     Calculate_Contract_Demand(nTeam, nSlot, 0);
-    int bSigned = Open_Contract_Offer_Dialog(hDlg, nTeam, nSlot);
+    int bSigned = Get_Interface_Table()->pOpenContractOffer(hDlg, nTeam, nSlot);
     gScoutTeam = nTeam;  // the offer dialog shows its player through the same preferences
     gScoutSlot = nSlot;
     int bRestore = !bSigned;
@@ -212,7 +218,7 @@ static void Go_Get_Player(HWND hDlg, int nTeam, int nSlot) {
     if (nTeam >= FREE_AGENT_TEAM) {
         sFollowUpDialog = IDD_FREE_AGENTS;
     } else {
-        Start_Trade_Offer_For_Player(nTeam, nSlot);
+        Get_Interface_Table()->pStartTradeOfferForPlayer(nTeam, nSlot);
         if (!gScoutList || !Is_Trade_Other_List(gScoutList))
             sFollowUpDialog = IDD_TRADES;
     }

@@ -3,7 +3,8 @@
 #   - no file includes another folder's *_internal.h;
 #   - gSavedState and gTeams[ appear only under database/, also through a macro of a database
 #     header that names them (directly or through another such macro);
-#   - no file includes a header of a higher layer, except the edges listed in the table under
+#   - no file includes a header of a higher layer, or of a higher window folder within the
+#     interface (shell < pages < dialogs < setup), except the edges listed in the table under
 #     "Allowed upward includes" in docs/ARCHITECTURE.md; a listed edge that no longer exists
 #     is an error too, so the list stays exact.
 # The programs under apps/ may include anything, but name the saved state no more than the layers.
@@ -41,6 +42,16 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$so
     if (top == "shell" || top == "pages" || top == "dialogs" || top == "setup") return 5
     return -1
   }
+  # Within the interface, the window folders in their order: shell < pages < dialogs < setup.
+  function rank(top) {
+    if (top == "pages") return 1
+    if (top == "dialogs") return 2
+    if (top == "setup") return 3
+    return 0
+  }
+  function is_upward(from, to) {
+    return layer(to) > layer(from) || (layer(to) == layer(from) && rank(to) > rank(from))
+  }
   function normalise(path,    n, parts, out, i, m) {
     n = split(path, parts, "/"); m = 0
     for (i = 1; i <= n; i++) {
@@ -62,7 +73,7 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$so
     if (!(target in known)) next
     from = file; sub(/\/.*/, "", from)
     to = target; sub(/\/.*/, "", to)
-    print file, target, (layer(to) > layer(from) ? 1 : 0), (to != from && target ~ /_internal\.h$/ ? 1 : 0)
+    print file, target, (is_upward(from, to) ? 1 : 0), (to != from && target ~ /_internal\.h$/ ? 1 : 0)
   }')"
 
 used_edges=""

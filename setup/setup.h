@@ -8,6 +8,11 @@
 #include "core/core.h"
 #include "platform/windows.h"
 
+// ---- the interface table (interface_entries.cpp) ------------------------------------------------
+// Gives the shell every dialog procedure, page procedure and command of the pages, the dialogs
+// and the setup (shell/interface_table.h); the program's start calls it before the shell runs.
+void Install_Interface_Entries(void);
+
 // ---- dialog procedures --------------------------------------------------------------------------
 INT_PTR New_Game_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 INT_PTR Resume_Game_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
@@ -149,9 +154,6 @@ void Fill_Difficulty_List(HWND hDlg);  // combo 1008, the stored level selected
 void Fill_Reversion_List(HWND hDlg);   // combo 1011
 void Show_Special_Tool_Button(HWND hDlg);  // button 10 only in builds tagged for the tools
 
-// ---- the trade-response dialog's frame (trade_response_frame.cpp) ------------------------------
-void Draw_Trade_Response_Frame(HWND hDlg, HDC hdc);  // 10 x 10 corners around control 1362
-
 // ---- contract recalculation (contract_recalculation.cpp) ---------------------------------------
 void Recalculate_Contracts(void);
 
@@ -174,15 +176,12 @@ int Ensure_Fame_File(void);        // "VntFame.dat" rebuilt when it does not exi
 int Import_Old_Saved_Games(void);  // non-zero when saved games of earlier editions were found
 void Show_Update_Reminder(void);   // the start-up reminder to look for a newer version
 void Show_Build_Date(HWND hDlg);   // the program file's date in the About box
-int Open_Web_Page(HWND hWnd, const char* szAddress);
-int Get_Human_Team(int n);  // the n-th human-run league team; -1 when there are fewer
 // ---- needed by the main window
 int Confirm_Retirement(void);  // 1 when the user retires
 // Shows the text with "Please try again once this day is completed." and stops the running
 // advance after the current day.
 void Stop_Play_With_Message(const char* szCaption, const char* szText);
-int Open_With_Shell(HWND hWnd, const char* szFile);  // 1 when the shell accepted it
-void Set_Fame_File_Value(int nIndex, int nValue);    // one int of the file's value array
+void Set_Fame_File_Value(int nIndex, int nValue);  // one int of the file's value array
 
 // ---- the league's history and the encyclopedia (history_dialog.cpp, view_encyclopedia_dialog.cpp)
 // "5th (division)" ... "Super Bowl Champion" for a season's finish code; "" for another code.

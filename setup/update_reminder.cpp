@@ -1,25 +1,13 @@
-// Web pages opened with the shell and the start-up reminder to look for a newer version, which
-// opens the update page of the installation's own help on the first start after its date and
-// then on every fifth start.
-#include <errno.h>
-
+// The start-up reminder to look for a newer version, which opens the update page of the
+// installation's own help on the first start after its date and then on every fifth start.
 #include "database/database.h"
 #include "setup/setup.h"
-#include "setup/setup_internal.h"
 #include "shell/shell.h"
 
 #define REMINDER_PAGE "Help/update.htm"
 #define REMINDER_FIRST_YEAR 2023
 #define REMINDER_FIRST_MONTH 9
 #define REMINDER_EVERY_STARTS 5
-
-int Open_Web_Page(HWND hWnd, const char* szTarget) {
-    int nResult = Shell_Open_In_Working_Folder(hWnd, szTarget, 1);  // errno holds the reason
-    if (nResult <= SHELL_OPEN_FAILED)
-        Show_System_Error(errno, "Error Launching URL", "Error %d.  Could not access: \"%s\"",
-                          nResult, szTarget);
-    return nResult;
-}
 
 static int Is_Reminder_Date_Reached(void) {
     SYSTEMTIME now;

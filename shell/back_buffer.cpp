@@ -1,5 +1,4 @@
 // The main window's back buffer: a memory DC the page painters take and give back by count.
-#include "pages/pages.h"
 #include "shell/shell.h"
 
 int gBackBufferWidth = 0;

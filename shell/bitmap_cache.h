@@ -110,6 +110,8 @@ void Screen_Rect_To_Client(HWND hWnd, RECT* pRect);
 void Draw_Window_Background(HWND hWnd, HDC hdc, const char* szName);
 
 // ---- page backgrounds (page_background.cpp) -------------------------------------------------------
+#define PAGE_BACKGROUND_NAME_SIZE 2048
+extern char gPageBackgroundName[PAGE_BACKGROUND_NAME_SIZE];  // the shown page's picture
 void Draw_Page_Background(HDC hdc);
 // A null name takes the first background slot as it is; all four coordinates -1 draws the whole
 // background, four real ones copy that inclusive rectangle 1:1. A null DC only loads.

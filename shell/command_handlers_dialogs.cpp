@@ -6,7 +6,6 @@
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
-#include "setup/setup.h"
 #include "shell/command_handlers.h"
 
 #define OWNER_MODE_HELP_TOPIC 1010
@@ -75,7 +74,7 @@ void Command_Switch_Page(HWND hWnd, int nPage) {
             return;
         Stop_Simulation();
     }
-    Show_News_Page(nPage);
+    Get_Interface_Table()->pShowNewsPage(nPage);
 }
 
 void Command_Help_Topic(HWND hWnd, int nTopic) {

@@ -3,11 +3,9 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
-#include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
-#include "setup/setup.h"
 #include "shell/command_handlers.h"
 #include "tools/tools.h"
 
@@ -23,20 +21,20 @@ GAME* Get_Watched_Displayed_Game(void) {
 int Refuse_While_Simulating(const char* szCaption, const char* szText) {
     if (!gSimulationRunning || (gLiveGame && Is_Game_Watched(gLiveGame)))
         return 0;
-    Stop_Play_With_Message(szCaption, szText);
+    Get_Interface_Table()->pStopPlayWithMessage(szCaption, szText);
     return 1;
 }
 
 void Command_Save_Game(HWND hWnd, int nUnused) {
     (void)nUnused;
-    Open_Save_Game_Dialog(hWnd);
+    Get_Interface_Table()->pOpenSaveGameDialog(hWnd);
 }
 
 void Command_Resume_Game(HWND hWnd, int nUnused) {
     (void)nUnused;
     if (Refuse_While_Simulating("Resume Game", "Can't load a file while simulating games."))
         return;
-    if (!Confirm_Save_Changes(hWnd))
+    if (!Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
     Stop_Simulation();
     Open_Dialog(hWnd, IDD_RESUME_GAME);
@@ -48,7 +46,8 @@ void Command_New_Game(HWND hWnd, int nUnused) {
     (void)nUnused;
     if (Refuse_While_Simulating("New Game", "Can't start a new game while simulating games."))
         return;
-    if ((gSeasonNumber != 0 || gCurrentWeek != 0) && !Confirm_Save_Changes(hWnd))
+    if ((gSeasonNumber != 0 || gCurrentWeek != 0) &&
+        !Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
     // Cancel puts back the game that was being played; without one the Welcome screen comes back.
     if (Open_Dialog(hWnd, IDD_NEW_GAME) == DIALOG_CANCELLED && !gButtonBar)
@@ -77,7 +76,7 @@ void Close_Main_Window(HWND hWnd) {
                            "this week's games are completed.");
         return;
     }
-    if (!Confirm_Save_Changes(hWnd))
+    if (!Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
     gWaitingForClick = 0;
     if (gAdvanceInProgress) {
@@ -109,7 +108,7 @@ void Command_Retire(HWND hWnd, int nUnused) {
         Refuse_During_Week("Retiring",
                            "Can't retire while simulations are in progress.\n\nPlease try again "
                            "once this week's games are completed.");
-    else if (Confirm_Retirement())
+    else if (Get_Interface_Table()->pConfirmRetirement())
         Leave_Main_Window(hWnd);
 }
 
@@ -207,7 +206,7 @@ void Command_Timeout(HWND hWnd, int nUnused) {
 
 void Command_Game_Screen_Key(HWND hWnd, int idCommand) {
     (void)hWnd;
-    if (Get_Watched_Displayed_Game() && Handle_Game_Screen_Command(idCommand))
+    if (Get_Watched_Displayed_Game() && Get_Interface_Table()->pHandleGameScreenCommand(idCommand))
         Play_Sound("button.wav");
 }
 

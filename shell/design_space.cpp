@@ -2,7 +2,6 @@
 // Scaling is up only: below the design size coordinates pass unchanged, above it each axis
 // follows its own ratio.
 #include "database/database.h"
-#include "pages/pages.h"
 #include "shell/shell.h"
 
 // x * width / 768 and y * height / 507, written with the reference size's factors.

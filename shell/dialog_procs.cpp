@@ -1,7 +1,6 @@
 // The shell's own dialogs: About, Welcome and the column chooser.
 
 #include "resources/resource.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #include <dirent.h>
@@ -103,7 +102,7 @@ static void Init_Welcome_Dialog(HWND hDlg) {
     Center_Window(hDlg, GetWindow(hDlg, GW_OWNER));
     if (Has_Saved_Games())
         return;
-    int bImported = Import_Old_Saved_Games();
+    int bImported = Get_Interface_Table()->pImportOldSavedGames();
     EnableWindow(GetDlgItem(hDlg, IDC_RESUME_GAME), bImported != 0);
     if (!bImported && gFirstStart)
         Show_Help_Topic(IDD_WELCOME);  // the "playing" page, at the first start only
@@ -154,7 +153,7 @@ static void Init_About_Dialog(HWND hDlg) {
     Format_String(szVersion, sizeof szVersion, "%s %d (Version %d.%d.%d)", PROGRAM_TITLE,
                   EDITION_NUMBER, PROGRAM_VERSION_MAJOR, 0, PROGRAM_VERSION_MINOR);
     SetDlgItemTextA(hDlg, IDC_ABOUT_VERSION, szVersion);
-    Show_Build_Date(hDlg);
+    Get_Interface_Table()->pShowBuildDate(hDlg);
 }
 
 // OK and Cancel end it with 1; the web page buttons open their pages.

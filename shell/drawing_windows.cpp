@@ -1,6 +1,6 @@
 // Window helpers of the drawing layer: the report window's class, the dialog font's spread to
 // the controls, and the progress window's place over the main window.
-#include "pages/pages.h"
+#include "resources/resource.h"
 #include "shell/shell.h"
 
 #define REPORT_WINDOW_CLASS "ReportWindow"
@@ -9,7 +9,7 @@
 int Register_Report_Window_Class(void) {
     WNDCLASSA wc = {};
     wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = (WNDPROC)Scouting_Report_Dialog_Proc;
+    wc.lpfnWndProc = (WNDPROC)Find_Dialog_Proc(IDD_SCOUTING_REPORT);
     wc.hInstance = GetModuleHandleA(NULL);
     wc.hIcon = NULL;  // the default application icon
     wc.hCursor = LoadCursorA(NULL, IDC_ARROW);

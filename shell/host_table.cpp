@@ -1,10 +1,8 @@
 // The shell's table of the host services: the progress window, the message pump, the skinned
 // message boxes, the repaints, title, menus and bars, the pages and the live-score box, the
 // dialogs the league's code opens and the game-day screen's turns. Installed at start-up.
-#include "dialogs/dialogs.h"
-#include "pages/pages.h"
+#include "personnel/personnel.h"
 #include "resources/resource.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 static void Repaint_Window(HWND hWnd) {
@@ -23,7 +21,7 @@ static void Repaint_Around_Bars(void) {
 // The changes in a fixed order: what is rebuilt first, then what is painted.
 static void Follow_League_Change(unsigned uWhat) {
     if (uWhat & HOST_REDRAW_PAGE) {
-        Prepare_Shown_Page_Figures();
+        Get_Interface_Table()->pPrepareShownPageFigures();
         gLastPaintedPage = -1;
     }
     if (uWhat & HOST_PLAY_MENU)
@@ -66,14 +64,27 @@ static void Follow_League_Change(unsigned uWhat) {
 static int Open_League_Dialog(int idDialog, int nFirst, int nSecond) {
     switch (idDialog) {
     case IDD_CONTRACT_OFFER:
-        return Open_Contract_Offer_Dialog(NULL, nFirst, nSecond) ? IDOK : IDCANCEL;
-    case IDD_GAME_MATCHUP: Run_Game_Matchup_Dialog(nFirst, nSecond); return IDOK;
+        return Get_Interface_Table()->pOpenContractOffer(NULL, nFirst, nSecond) ? IDOK : IDCANCEL;
+    case IDD_GAME_MATCHUP: Get_Interface_Table()->pRunGameMatchup(nFirst, nSecond); return IDOK;
     default: return (int)Do_Dialog(NULL, idDialog, 0);
     }
 }
 
 static int Ask_System_Box(const char* szText, const char* szCaption, unsigned uType) {
     return MessageBoxA(NULL, szText, szCaption, uType);
+}
+
+// The pages' answers, looked up in the interface table.
+static void Show_Page(int nPage) {
+    Get_Interface_Table()->pShowPageOnScreen(nPage);
+}
+
+static void Show_Live_Score(GAME* pGame) {
+    Get_Interface_Table()->pDrawLiveScore(pGame);
+}
+
+static void Watch_Game_Step(int nStep, GAME* pGame) {
+    Get_Interface_Table()->pRunWatchedGameStep(nStep, pGame);
 }
 
 static const HOST_SERVICES kShellHost = {
@@ -86,10 +97,10 @@ static const HOST_SERVICES kShellHost = {
     .pAskSystem = Ask_System_Box,
     .pUserMessage = Run_User_Message_Dialog,
     .pLeagueChanged = Follow_League_Change,
-    .pShowPage = Show_Page_On_Screen,
-    .pShowScore = Draw_Live_Score_Lines,
+    .pShowPage = Show_Page,
+    .pShowScore = Show_Live_Score,
     .pOpenDialog = Open_League_Dialog,
-    .pWatchGame = Run_Watched_Game_Step,
+    .pWatchGame = Watch_Game_Step,
 };
 
 const HOST_SERVICES* Get_Shell_Host_Services(void) {

@@ -2,9 +2,7 @@
 // the menu commands.
 
 #include "database/database.h"
-#include "pages/pages.h"
 #include "personnel/personnel.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 // Sends WM_SIZE to a bar, repaints it and shows it; an absent bar is skipped.
@@ -48,7 +46,7 @@ static LRESULT On_Main_Window_Paint(HWND hWnd) {
         return 1;
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hWnd, &ps);
-    Paint_News_Page(hdc, &ps);
+    Get_Interface_Table()->pPaintNewsPage(hdc, &ps);
     Clear_Place_Of_Bars(hWnd, hdc);
     EndPaint(hWnd, &ps);
     return 0;
@@ -101,7 +99,8 @@ LRESULT Main_Window_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_EXITSIZEMOVE: On_Exit_Size_Move(hWnd); return 0;
     case WM_NEXT_FANTASY_PICK: Next_Fantasy_Draft_Pick(); return 0;
     case WM_STAMP_FAME_FILE_TIME:
-        Set_Fame_File_Value(FAME_TIME_STAMP_INDEX, (int)(Platform_Time() / 64));
+        Get_Interface_Table()->pSetFameFileValue(FAME_TIME_STAMP_INDEX,
+                                                 (int)(Platform_Time() / 64));
         return 0;
     case WM_COMMAND:
         if (Run_Main_Command(hWnd, (int)LOWORD(wParam)))

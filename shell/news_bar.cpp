@@ -1,7 +1,6 @@
 // The news bar above the button bar: a status-bar control painted by the program, black with
 // the scrolling ticker line in yellow, or the latest three scores while weeks are simulated.
 #include "database/database.h"
-#include "pages/pages.h"
 #include "season/season.h"
 #include "shell/shell.h"
 
@@ -98,7 +97,7 @@ void Create_News_Bar(HWND hMainWindow) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The button bar makes room above the news bar.
     Move_Button_Bar();
-    Record_News_Page_Area();
+    Get_Interface_Table()->pRecordNewsPageArea();
 }
 
 void Destroy_News_Bar(void) {

@@ -2,12 +2,13 @@
 // kept in the two background slots, drawn whole or a rectangle at a time.
 #include "database/database.h"
 #include "engine/engine.h"
-#include "pages/pages.h"
 #include "shell/shell.h"
 
 #include <strings.h>
 
 #define PAGE_BACKGROUND_KEY_SIZE 2060
+
+char gPageBackgroundName[PAGE_BACKGROUND_NAME_SIZE] = "";
 
 // The background slot of a name under its key "%s:B", loaded when it holds nothing yet.
 static BITMAP_SLOT* Page_Background_Take_Slot(HDC hdc, const char* szName) {

@@ -3,7 +3,6 @@
 // A column tab opens the chooser of what its column shows.
 #include "database/database.h"
 #include "engine/engine.h"
-#include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,6 @@
 // and the shown page's hover test and click, with the hover cursor and the button sound.
 #include "database/database.h"
 #include "engine/engine.h"
-#include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -67,7 +66,7 @@ int Click_Page_Tab(int x, int y) {
     for (const PAGE_TAB& tab : kPageTabs) {
         RECT rect = {tab.nLeft, PAGE_TAB_TOP, tab.nRight, PAGE_TAB_BOTTOM};
         if (Is_Point_In(&rect, x, y)) {
-            Show_News_Page(tab.nPage);
+            Get_Interface_Table()->pShowNewsPage(tab.nPage);
             return 1;
         }
     }
@@ -85,7 +84,7 @@ int Is_Team_Logo_Point(int x, int y) {
 
 // The shown page's own hover code: 0 none, 1..4 a cursor kind.
 static int Get_Shown_Page_Hover(int x, int y) {
-    const MAIN_PAGE* pPage = Find_Main_Page(gCurrentPage);
+    const MAIN_PAGE* pPage = Get_Interface_Table()->pFindMainPage(gCurrentPage);
     if (pPage == NULL || pPage->pHover == NULL)
         return 0;
     int nCode = pPage->pHover(x, y);
@@ -112,7 +111,7 @@ static void Click_Page(HWND hWnd, int x, int y) {
     }
     if (gCurrentPage == CALENDAR_PAGE)
         Click_Calendar_Columns(hWnd, x, y);
-    const MAIN_PAGE* pPage = Find_Main_Page(gCurrentPage);
+    const MAIN_PAGE* pPage = Get_Interface_Table()->pFindMainPage(gCurrentPage);
     if (pPage != NULL && pPage->pClick != NULL)
         pPage->pClick(x, y);
     if (Click_Page_Tab(x, y))

@@ -11,6 +11,7 @@
 #include "shell/path_canvas.h"
 #include "shell/startup.h"
 #include "shell/bars.h"
+#include "shell/interface_table.h"
 #include "shell/sortable_listview.h"
 
 // ---- the main window and its bars -------------------------------------------------------------
@@ -65,7 +66,6 @@ void Set_Draft_Menu_Items(int bFantasyDraft);
 void End_Off_Season(void);            // ends the off-season and opens the college draft
 void Take_Down_Bars_For_Draft(void);  // the news ticker stopped, the news and button bars gone
 void Resume_College_Draft(void);      // lets the draft go on, the main window repainted around it
-void Show_News_Page(int nPage);
 
 // ---- opening a league (universe_load.cpp) -------------------------------------------------------
 // Reads a saved game or universe and runs every load step; a failed load leaves the league that
@@ -79,6 +79,15 @@ void Run_New_Game_Defaults_Upgrade(int nVersion);
 void Run_Roster_Upgrades(int nVersion);
 void Run_Version_Upgrade_Chain(int nVersion);
 void Repair_Corrupted_Season_Counter(void);  // a season counter run past the year's end
+
+// ---- the system's shell (shell_open.cpp) --------------------------------------------------------
+// The shell's "open" of a file or address, the working folder as the program's folder: the
+// shell's answer, an error at SHELL_OPEN_FAILED or below. A caller that tells a failure itself
+// (errno holds its reason) has the shell tell none.
+#define SHELL_OPEN_FAILED 32
+int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget, int bCallerTellsFailure);
+int Open_With_Shell(HWND hWnd, const char* szFile);   // 1 when the shell accepted it
+int Open_Web_Page(HWND hWnd, const char* szAddress);  // tells a failure itself
 
 // ---- start-up (startup_random.cpp) -------------------------------------------------------------
 // Seeds the generator once: the fixed seed with IS_NOT_RANDOM, else the time XOR the tick count.

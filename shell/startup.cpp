@@ -1,10 +1,8 @@
 // The program's frame: start-up in its fixed order, the one message loop and shut-down.
 
 #include "database/database.h"
-#include "pages/pages.h"
 #include "reports/reports.h"
 #include "resources/resource.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #include <stdio.h>
@@ -99,6 +97,8 @@ static int Abandon_Startup(const char* szWhy) {
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd) {
     (void)hPrevInstance;
+    if (!Is_Interface_Table_Installed())
+        return Abandon_Startup("the pages, dialogs and setup gave the shell no interface table.");
     Install_Crash_Handler();
     Install_Shell_Host_Services();
     gCommandLineFlagNames[0] = 0;
@@ -113,7 +113,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     InitCommonControls();
     Load_App_Cursors(hInstance);
     Init_Bitmap_Cache();
-    Ensure_Fame_File();
+    Get_Interface_Table()->pEnsureFameFile();
     Remove_Stale_Save_Files();
     Update_Install_Registry();
     if (!Register_Main_Window_Class(hInstance))
@@ -129,8 +129,8 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
         return Abandon_Startup("the league \"" DEFAULT_UNIVERSE_FILE_NAME
                                "\" could not be loaded.");
 
-    Show_News_Page(0);
-    Show_Update_Reminder();
+    Get_Interface_Table()->pShowNewsPage(0);
+    Get_Interface_Table()->pShowUpdateReminder();
     Log_Debug_Line("Entering: Do_Splash_Screen()");
     Do_Splash_Screen();
     Log_Debug_Line("Exited: Do_Splash_Screen()");

@@ -4,7 +4,6 @@
 // bar's own pixels, so a click lands on the box drawn under it at every window size. The user's
 // team logo above the bar is drawn here too.
 #include "database/database.h"
-#include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "shell/shell.h"
@@ -438,7 +437,7 @@ void Click_Timeline(int x, int y) {
     if (Is_Point_In(&kRecordSpot, x, y)) {
         int nPage = w < c ? CALENDAR_PAGE : !Is_Off_Season_Week(w) ? PLAYOFFS_PAGE : STANDINGS_PAGE;
         if (gCurrentPage != nPage)
-            Show_News_Page(nPage);
+            Get_Interface_Table()->pShowNewsPage(nPage);
         return;
     }
     if (!Is_Off_Season_Week(w) && Is_Point_In(&kWeekSpot, x, y)) {

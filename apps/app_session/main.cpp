@@ -3,6 +3,7 @@
 //   app_session_driver <screenshot folder> [gameday | saved-game-1 | saved-game-2]
 #include "app_session.h"
 
+#include "setup/setup.h"
 #include "shell/startup.h"
 
 #include <stdio.h>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         Arm_Session_Driver(argv[1]);
     char szProgram[] = "football-vanto";
     char* aArgs[] = {szProgram, nullptr};
+    Install_Interface_Entries();
     int nExit = Run_Application(1, aArgs);
     if (Platform_Backend_Name() && strcmp(Platform_Backend_Name(), "sdl") != 0) {
         fprintf(stderr, "app_session: FAILED: no display; the game ran without windows\n");

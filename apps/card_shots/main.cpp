@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "card_shots: no folder %s or no backend\n", stFolder.c_str());
         return 1;
     }
+    Install_Interface_Entries();
     HINSTANCE hInstance = Get_App_Instance();
     InitCommonControls();
     Load_App_Cursors(hInstance);

@@ -1,15 +1,19 @@
-// The test programs play the game as the program does: each test starts with the shell's table of
-// host services installed, as start-up installs it. A test of the quiet defaults puts them back
+// The test programs play the game as the program does: each test starts with the interface table
+// and the shell's table of host services installed, as the program's start installs them. A test of the quiet defaults puts them back
 // itself.
 #include <gtest/gtest.h>
 
+#include "setup/setup.h"
 #include "shell/shell.h"
 
 namespace {
 
 class SHELL_HOST_INSTALLER : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { Install_Shell_Host_Services(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Install_Interface_Entries();
+        Install_Shell_Host_Services();
+    }
 };
 
 const bool gShellHostInstalled = [] {

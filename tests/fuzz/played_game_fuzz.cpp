@@ -14,6 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/saved_game_mutator.h"
 #include "season/season.h"
+#include "setup/setup.h"
 #include "shell/shell.h"
 
 #define FUZZ_GAME_FILE "fuzz.vnt"
@@ -59,6 +60,7 @@ static std::string Logged_Repairs(const char* szPath) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Fuzz_Reset_League();
     // The week reaches what the pages compute through the shell's services, as in the program.
+    Install_Interface_Entries();
     Install_Shell_Host_Services();
     Fuzz_Write_File(FUZZ_GAME_FILE, pData, nSize);
     if (!Load_Game_File(FUZZ_GAME_FILE))

@@ -60,6 +60,17 @@ TEST_F(StartupTest, StartUpInstallsTheShellsHostServices) {
     EXPECT_EQ(Test_Get_Transcript()[0].nTemplateId, IDD_USER_MESSAGE);
 }
 
+// The shell knows the pages, dialogs and setup only through the interface table: without it the
+// program stops before it writes a file or opens a window.
+TEST_F(StartupTest, StartUpRefusesToRunWithoutTheInterfaceTable) {
+    Install_Interface_Table(NULL);
+    EXPECT_EQ(Run_Startup(""), STARTUP_FAILED_EXIT_CODE);
+
+    EXPECT_TRUE(Test_Get_Transcript().empty());
+    EXPECT_FALSE(File_Exists("VntFame.dat"));
+    EXPECT_EQ(gMainWindow, nullptr);
+}
+
 // A flag inside a longer word counts; one named on the command line and in the file is listed
 // once, in the flags' own order.
 TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {

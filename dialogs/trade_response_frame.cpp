@@ -1,5 +1,5 @@
 // The frame the trade-response dialog draws around its offer.
-#include "setup/setup.h"
+#include "dialogs/dialogs.h"
 #include "shell/shell.h"
 
 #define TRADE_RESPONSE_FRAMED 1362
