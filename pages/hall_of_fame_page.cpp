@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

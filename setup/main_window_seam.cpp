@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "season/season.h"
 #include "setup/setup.h"
 #include "setup/setup_internal.h"

@@ -1,4 +1,4 @@
-// What start-up asks of the setup dialogs' module: the build date and the human-run teams.
+// What start-up asks of the setup dialogs' module: the build date.
 
 #include "database/database.h"
 #include "resources/resource.h"
@@ -27,12 +27,4 @@ void Show_Build_Date(HWND hDlg) {
     Format_String(szDate, sizeof szDate, "Created: %s, %s %d, %d", szWeekday, szMonth,
                   when.tm_mday, when.tm_year + 1900);
     SetDlgItemTextA(hDlg, IDC_ABOUT_BUILD_DATE, szDate);
-}
-
-int Get_Human_Team(int n) {
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        if (Is_Human_Team(nTeam) && n-- == 0)
-            return nTeam;
-    }
-    return -1;
 }

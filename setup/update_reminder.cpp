@@ -4,6 +4,7 @@
 #include <errno.h>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "setup/setup.h"
 #include "setup/setup_internal.h"
 #include "shell/shell.h"

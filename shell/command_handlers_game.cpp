@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

@@ -12,6 +12,7 @@
 #include "common/dialog_steps.h"
 #include "database/database.h"
 #include "dialogs/dialogs.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"

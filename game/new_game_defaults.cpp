@@ -2,9 +2,8 @@
 // the user's team and manager, the season rules, the skin and the save name.
 
 #include "database/database.h"
+#include "game/game.h"
 #include "season/season.h"
-#include "setup/setup.h"
-#include "shell/shell.h"
 
 #define AVERAGE_AGE_BEFORE_YEAR 1966  // the first season with a title game to count
 #define FINANCES_AVERAGE_AGE 9
@@ -32,6 +31,14 @@ static void Set_Page_Column_Defaults(void) {
     Set_Preference_Run(PREF_CALENDAR_COLUMNS, kCalendarColumns);
 }
 
+int Get_Human_Team(int n) {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (Is_Human_Team(nTeam) && n-- == 0)
+            return nTeam;
+    }
+    return -1;
+}
+
 // The first human-run team is the one the dialogs show and, when a person runs it, the user's.
 // Its league is the one the pages show, and its manager's name is the game's.
 static void Set_User_Team_Defaults(void) {
@@ -40,7 +47,7 @@ static void Set_User_Team_Defaults(void) {
     if (Is_Team_Active(nTeam) && !gAllTeamsComputer &&
         Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN)
         gUserTeam = nTeam;
-    Set_User_Preference(PREF_LEAGUE_SHOWN, Get_Team_League(nTeam));
+    Set_User_Preference(PREF_SHOWN_LEAGUE, Get_Team_League(nTeam));
     if (!Is_Valid_Team(nTeam))
         return;
     char szManager[TEAM_STRING_SIZE];

@@ -6,8 +6,7 @@
 #include <initializer_list>
 
 #include "database/database.h"
-#include "setup/new_game_internal.h"
-#include "setup/setup.h"
+#include "game/game.h"
 
 #define FAME_FILE_NAME "VntFame.dat"
 #define FAME_AVERAGE_ROW_TEAM (-1)  // the league-average row
