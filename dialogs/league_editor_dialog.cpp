@@ -8,7 +8,6 @@
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #define LE_LEAGUE_NAME_0 1021

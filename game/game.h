@@ -88,6 +88,7 @@ int Read_Checked_Fame_File(FAME_RECORD* pRecord);  // FAME_READ_*
 void Rebuild_Fame_File(void);
 int Ensure_Fame_File(void);           // "VntFame.dat" rebuilt when it does not exist: 1
 int Get_Fame_File_Value(int nIndex);  // 0 when the file cannot be read
+void Set_Fame_File_Value(int nIndex, int nValue);  // one int of the file's value array
 // The user's name kept in the fame file; empty when the file is missing or cannot be read.
 void Get_Fame_File_User_Name(char* szOut, int nSize);
 int Get_Best_Human_Team(void);  // NO_TEAM when no team is run by a person

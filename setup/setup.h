@@ -116,7 +116,6 @@ int Open_Web_Page(HWND hWnd, const char* szAddress);
 // advance after the current day.
 void Stop_Play_With_Message(const char* szCaption, const char* szText);
 int Open_With_Shell(HWND hWnd, const char* szFile);  // 1 when the shell accepted it
-void Set_Fame_File_Value(int nIndex, int nValue);    // one int of the file's value array
 
 // ---- the league's history and the encyclopedia (history_dialog.cpp, view_encyclopedia_dialog.cpp)
 // "5th (division)" ... "Super Bowl Champion" for a season's finish code; "" for another code.
