@@ -82,7 +82,7 @@ bench: build
 
 format:
 	@bash scripts/deps.sh --format
-	@find core database engine season personnel shell pages dialogs setup reports tools apps platform \
+	@find core database engine season personnel shell pages dialogs setup reports tools game apps platform \
 		tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 FUZZ_BUILD_DIR ?= build-fuzz

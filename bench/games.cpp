@@ -20,6 +20,7 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "reports/reports.h"
 #include "season/season.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "reports/reports.h"
 #include "season/season.h"
 #include "shell/shell.h"

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "dialogs/dialogs.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "pages/pages.h"
-#include "setup/setup.h"
 #include "shell/shell.h"
 
 #define FAME_PAGE_FONT 5

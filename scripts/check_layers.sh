@@ -14,7 +14,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 doc=docs/ARCHITECTURE.md
-folders=(platform resources core database engine season personnel reports tools shell pages dialogs setup)
+folders=(platform resources core database engine season personnel reports tools game shell pages dialogs setup)
 
 [ -f "$doc" ] || { echo "check_layers: $doc is missing" >&2; exit 1; }
 allowed="$(awk '/^#+ Allowed upward includes/ { on = 1; next }
@@ -39,6 +39,7 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$so
     if (top == "database") return 2
     if (top == "engine" || top == "season" || top == "personnel") return 3
     if (top == "reports" || top == "tools") return 4
+    if (top == "game") return 4.5  # the league operations: under the interface, over the tools
     if (top == "shell" || top == "pages" || top == "dialogs" || top == "setup") return 5
     return -1
   }

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-subsystems="platform core database engine season personnel shell pages dialogs setup reports tools"
+subsystems="platform core database engine season personnel shell pages dialogs setup reports tools game"
 mode=list
 case "${1:-}" in
   "") ;;

@@ -5,6 +5,7 @@
 
 #include "core/host_services.h"
 #include "database/database.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "setup/setup.h"

@@ -2,8 +2,8 @@
 // goes on only when the user agrees, with the open game offered for saving first and kept aside; a
 // build that leaves no playable league puts it back, and a built league starts as a new game.
 #include "database/database.h"
+#include "game/game.h"
 #include "pages/pages.h"
-#include "setup/new_game_internal.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
 #include "tools/tools.h"
@@ -25,15 +25,8 @@ static int Is_Built_League_Playable(void) {
     return Count_Active_Teams() >= 2 && Count_Players(ALL_ROSTERS, ALL_ROSTERS) > 0;
 }
 
-void Start_Built_Game(void) {
-    Rebuild_Tables_After_League_Change();
-    gDatabaseLoaded = 1;
-    Set_New_Game_Defaults();
-    int nKeepRatings = Get_Universe_Stat(UNIVERSE_KEEP_RATINGS);
-    Set_Universe_Stat(UNIVERSE_KEEP_RATINGS, 1);
-    Start_Game(0);
-    Set_Universe_Stat(UNIVERSE_KEEP_RATINGS, nKeepRatings);
-    gCurrentPage = STANDINGS_PAGE;
+// The started game on the screen: the bars, the Standings page and the title.
+static void Show_Built_Game(void) {
     if (gButtonBar)
         Repaint_Bars();
     else
@@ -60,6 +53,7 @@ int Run_Database_Build(int nKind, int nYear) {
         if (bKept)
             Drop_League_Copy();
         Start_Built_Game();
+        Show_Built_Game();
         return nBuilt;
     }
     if (bKept && Put_Back_League_Copy())

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

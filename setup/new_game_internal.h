@@ -17,9 +17,3 @@ int Find_Notable_Players(int nTeam, int* pSlots);
 const char* Get_Fan_Loyalty_Word(int nFanSupport);
 void Format_Franchise_Value(int nValue, char* szOut, int nSize);  // nValue in thousands
 void Format_Payroll(int nPayroll, char* szOut, int nSize);        // nPayroll in thousands
-
-// The tables outside the block that a load builds, rebuilt for the league now in memory.
-void Rebuild_Tables_After_League_Change(void);
-
-// The user's name kept in the fame file; empty when the file is missing or cannot be read.
-void Get_Fame_File_User_Name(char* szOut, int nSize);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"

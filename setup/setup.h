@@ -63,66 +63,6 @@ enum DATABASE_BUILD_KIND {
 // cancels), builds, and starts the built league as a new game; when no playable league was built
 // the open game is put back. The databases built.
 int Run_Database_Build(int nKind, int nYear);
-// A built league in memory made a game as a New Game makes one, its ratings kept as built, on the
-// Standings page.
-void Start_Built_Game(void);
-
-// ---- the users' Hall of Fame file (fame_table.cpp) ----------------------------------------------
-#define FAME_LEVELS 4  // one table a difficulty level: "Fan", "Coach", "Head Coach", "Vanto"
-#define FAME_ROWS 10
-#define FAME_TEXT_SIZE 256
-#define FAME_VALUE_COUNT 300
-#define FAME_REMINDER_COUNTDOWN 235  // value index: starts left until the reminder opens again
-#define FAME_NEVER_REMIND 236        // value index: FAME_NEVER_REMIND_WORD stops the reminder
-#define FAME_NEVER_REMIND_WORD 117
-#define FAME_CLASS_GREY 0
-#define FAME_CLASS_WHITE 1
-#define FAME_CLASS_DEFAULT 2
-
-struct FAME_ENTRY {
-    char szCoach[FAME_TEXT_SIZE];
-    char szTeam[FAME_TEXT_SIZE];
-    int32_t nFirstSeason;
-    int32_t nLastSeason;
-    int32_t nWins;
-    int32_t nLosses;
-    int32_t nTies;
-    int32_t nPlayoffWins;
-    int32_t nPlayoffLosses;
-    int32_t nRating;  // x 10
-    int32_t nDisplayClass;
-    int32_t nRevenueIndex;  // the team's financial stat 74 at entry
-};
-static_assert(sizeof(FAME_ENTRY) == 552);
-
-// The whole file "VntFame.dat", as it lies on disk.
-struct FAME_RECORD {
-    FAME_ENTRY aaTables[FAME_LEVELS][FAME_ROWS];
-    int32_t anValues[FAME_VALUE_COUNT];
-    char szUserName[FAME_TEXT_SIZE];
-    int32_t anWindowRect[4];
-};
-static_assert(offsetof(FAME_RECORD, anValues) == 22080);
-static_assert(offsetof(FAME_RECORD, szUserName) == 23280);
-static_assert(offsetof(FAME_RECORD, anWindowRect) == 23536);
-static_assert(sizeof(FAME_RECORD) == 23552);
-
-#define FAME_READ_OK 1
-#define FAME_READ_MISSING 0   // no file, or nothing in it: read as zeros after the notice
-#define FAME_READ_DAMAGED -1  // the wrong size or rows out of order: never to be written over
-
-int Read_Checked_Fame_File(FAME_RECORD* pRecord);  // FAME_READ_*
-void Rebuild_Fame_File(void);
-int Get_Fame_File_Value(int nIndex);  // 0 when the file cannot be read
-int Get_Best_Human_Team(void);        // NO_TEAM when no team is run by a person
-int Get_Best_Rated_Team(void);
-int Get_Team_Fame_Rating(int nTeam);  // x 10; 0 for NO_TEAM
-void Enter_User_Into_Fame_Table(FAME_RECORD* pRecord);
-
-// ---- the game start (game_start.cpp) ------------------------------------------------------------
-// The loaded universe made a new game at season 0, week 0 with its schedule; bShowDownload also
-// installs the photos and logos under a progress window of its own.
-void Start_Game(int bShowDownload);
 
 // ---- the developer tools' batch exports of the ratings CSV (ratings_batch_exports.cpp) ---------
 // No command runs them. Each loads every built universe of 1951..2021 there is and writes a
@@ -154,8 +94,6 @@ void Fill_Difficulty_List(HWND hDlg);  // combo 1008, the stored level selected
 void Fill_Reversion_List(HWND hDlg);   // combo 1011
 void Show_Special_Tool_Button(HWND hDlg);  // button 10 only in builds tagged for the tools
 
-// ---- contract recalculation (contract_recalculation.cpp) ---------------------------------------
-void Recalculate_Contracts(void);
 
 // ---- leaving an unsaved league (save_prompt.cpp) ------------------------------------------------
 int Open_Save_Game_Dialog(HWND hParent);
@@ -172,16 +110,13 @@ void Compute_Unit_Stars(uint8_t* pStars, int nTeam);
 void Format_Point_Spread(int nVisitor, int nHome, int nSpread, char* szOut, int nSize);
 
 // ---- needed by app-startup (startup_services.cpp) ------------------------------------------------
-int Ensure_Fame_File(void);        // "VntFame.dat" rebuilt when it does not exist: 1
 int Import_Old_Saved_Games(void);  // non-zero when saved games of earlier editions were found
 void Show_Update_Reminder(void);   // the start-up reminder to look for a newer version
 void Show_Build_Date(HWND hDlg);   // the program file's date in the About box
 // ---- needed by the main window
-int Confirm_Retirement(void);  // 1 when the user retires
 // Shows the text with "Please try again once this day is completed." and stops the running
 // advance after the current day.
 void Stop_Play_With_Message(const char* szCaption, const char* szText);
-void Set_Fame_File_Value(int nIndex, int nValue);  // one int of the file's value array
 
 // ---- the league's history and the encyclopedia (history_dialog.cpp, view_encyclopedia_dialog.cpp)
 // "5th (division)" ... "Super Bowl Champion" for a season's finish code; "" for another code.

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

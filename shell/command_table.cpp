@@ -1,6 +1,7 @@
 // The main window's menu vocabulary: every command id with its action and the action's argument.
 // Menu commands and accelerators come here through WM_COMMAND.
 
+#include "game/game.h"
 #include "resources/resource.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -2,6 +2,7 @@
 // the menu commands.
 
 #include "database/database.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"
 

@@ -67,19 +67,6 @@ void End_Off_Season(void);            // ends the off-season and opens the colle
 void Take_Down_Bars_For_Draft(void);  // the news ticker stopped, the news and button bars gone
 void Resume_College_Draft(void);      // lets the draft go on, the main window repainted around it
 
-// ---- opening a league (universe_load.cpp) -------------------------------------------------------
-// Reads a saved game or universe and runs every load step; a failed load leaves the league that
-// was there, still loaded (Load_Universe) and tells the user.
-int Load_Game_File(const char* szPath);
-int Load_Universe(const char* szPath);
-// The steps that follow every load of szPath, in order.
-void Run_Load_Steps(int nVersion, const char* szPath);
-// Upgrade steps by the version read (version_upgrades.cpp), in the order the load steps call them.
-void Run_New_Game_Defaults_Upgrade(int nVersion);
-void Run_Roster_Upgrades(int nVersion);
-void Run_Version_Upgrade_Chain(int nVersion);
-void Repair_Corrupted_Season_Counter(void);  // a season counter run past the year's end
-
 // ---- the system's shell (shell_open.cpp) --------------------------------------------------------
 // The shell's "open" of a file or address, the working folder as the program's folder: the
 // shell's answer, an error at SHELL_OPEN_FAILED or below. A caller that tells a failure itself

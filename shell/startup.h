@@ -1,6 +1,5 @@
 // The process frame: start-up, the message loop, shut-down and the crash dump; the command-line
-// flags and the start-up lines of debug.txt; the Welcome screen; the pages' column names and the
-// preferences a new game starts with.
+// flags and the start-up lines of debug.txt; the Welcome screen; the pages' column names.
 #pragma once
 
 #include "core/core.h"
@@ -95,8 +94,3 @@ void Get_Player_Leader_Column_Name(char* szOut, int nSize, int nIndex);  // Lead
 void Get_Team_Info_Column_Name(char* szOut, int nSize, int nIndex);      // Finances
 void Get_Standings_Column_Name(char* szOut, int nSize, int nIndex);      // Standings
 void Fill_Standings_Column_Combo(HWND hCombo);
-
-// ---- a new game's preferences (new_game_defaults.cpp) ---------------------------------------------
-// The page columns, ticker, period, user's team, manager, skin and save name of a new game. Runs
-// when a game is started and for files old enough to lack them, never on an ordinary load.
-void Set_New_Game_Defaults(void);

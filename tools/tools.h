@@ -291,8 +291,6 @@ int Take_HTML_Cell(char* szCell, int nSize, const char* szLine);
 int Split_Table_Rows(const char* szFileName, char* szParsedName, int nSize);
 int Clean_Position_Text(char* szText);  // the length left
 
-// ---- needed by the main window
-void Do_Special_Tool(void);
 // ---- season lines of a build (season_import.cpp) ------------------------------------------------
 void Import_Seasons_File(void);
 int Import_Season_Line(char* szLine);  // 1 when the line reached a player

@@ -4,6 +4,7 @@
 // Headless (the default) each card is saved as the dialog alone; with --sdl on a display (or
 // under xvfb-run) the main window with the card over it is saved as the display shows it.
 #include "database/database.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

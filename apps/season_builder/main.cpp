@@ -21,11 +21,10 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "reports/reports.h"
 #include "season/season.h"
-#include "setup/setup.h"
-#include "shell/shell.h"
 #include "tools/tools.h"
 
 namespace fs = std::filesystem;

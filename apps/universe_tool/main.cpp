@@ -19,12 +19,11 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "reports/reports.h"
 #include "season/season.h"
-#include "setup/setup.h"
 #include "tools/tools.h"
 #include "apps/universe_tool/league_report.h"
 #include "apps/universe_tool/season_figures.h"

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "saved_game_fixture.h"
 #include "season/season.h"

@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "saved_game_fixture.h"
+#include "game/game.h"
 #include "tools/tools.h"
 
 class RepairsTest : public SavedGameTest {

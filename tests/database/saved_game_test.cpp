@@ -7,6 +7,7 @@
 
 #include "fixtures/fixture_league.h"
 #include "saved_game_fixture.h"
+#include "game/game.h"
 #include "setup/setup.h"
 
 namespace {

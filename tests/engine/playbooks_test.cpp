@@ -6,6 +6,7 @@
 
 #include "common/file_size_limit.h"
 #include "engine_test_fixture.h"
+#include "game/game.h"
 #include "shell/shell.h"
 
 TEST_F(EngineTest, DefaultPlaybookFillsTheImages) {

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "fuzz/fuzz_support.h"
+#include "game/game.h"
 #include "setup/setup.h"
 #include "shell/main_window.h"
 

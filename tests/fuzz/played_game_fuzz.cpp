@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/saved_game_mutator.h"
+#include "game/game.h"
 #include "season/season.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/saved_game_mutator.h"
+#include "game/game.h"
 #include "shell/shell.h"
 
 #define FUZZ_GAME_FILE "fuzz.vnt"

@@ -15,6 +15,7 @@
 #include "common/file_size_limit.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "setup/setup.h"
 

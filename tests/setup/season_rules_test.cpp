@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "fixtures/fixture_teams.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
 #include "season/season.h"

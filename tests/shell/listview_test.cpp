@@ -12,6 +12,7 @@
 #include "common/listview_host.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -1,4 +1,6 @@
 // Menu 101 and accelerator table 101, the draft and page-help labels and the greyed menu bar.
+#include "database/database.h"
+#include "game/game.h"
 #include "menus_window_fixture.h"
 
 namespace menus_main_menu_test {
@@ -107,6 +109,20 @@ TEST_F(MenusWindowTest, DraftItemsFollowTheFantasyDraft) {
     Set_Draft_Menu_Items(0);
     EXPECT_EQ(Menus_Item_Text(hMenu, ID_TOOLS_FANTASY_DRAFT), "&Fantasy Draft...");
     EXPECT_EQ(Menus_Item_Text(hMenu, ID_PLAYERS_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
+}
+
+// A league put back in memory names the draft it holds: the menus hear it through the host.
+TEST_F(MenusWindowTest, RestoredLeagueNamesItsDraftInTheMenus) {
+    const struct {
+        int nFantasyDraft;
+        const char* szText;
+    } kCases[] = {
+        {1, "&End Fantasy Draft..."}, {0, "&Fantasy Draft..."}, {2, "&End Fantasy Draft..."}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.nFantasyDraft);
+        Rebuild_Tables_After_League_Change();
+        EXPECT_EQ(Menus_Item_Text(hMenu, ID_TOOLS_FANTASY_DRAFT), c.szText) << c.nFantasyDraft;
+    }
 }
 
 TEST_F(MenusWindowTest, PageHelpItemNamesTheShownPage) {

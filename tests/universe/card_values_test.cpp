@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "reports/reports.h"
 #include "shell/shell.h"
 

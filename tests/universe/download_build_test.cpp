@@ -12,6 +12,7 @@
 #include "common/local_http_server.h"
 #include "common/text_files.h"
 #include "database/database.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"
 #include "tools/tools.h"

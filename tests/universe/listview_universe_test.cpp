@@ -13,6 +13,7 @@
 #include "common/listview_host.h"
 #include "installation_copy.h"
 #include "database/database.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -1,6 +1,6 @@
 // The New Game dialog over the installed universes, headless with the main window: each offered
 // season starts a game at week 0 with a schedule and the choices made, and Cancel puts back the
-// league that was loaded before.
+// league that was loaded before; a started game asks the screen for its page, Play menu and ticker.
 #include <gtest/gtest.h>
 #include <string.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include "common/dialog_steps.h"
 #include "database/database.h"
 #include "dialogs/dialogs.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
@@ -205,6 +206,20 @@ TEST_F(NewGameDialogTest, CancelPutsBackTheLeagueOfBefore) {
     EXPECT_EQ(nYearShown, 2021);
     EXPECT_EQ(memcmp(pBefore.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Get_Season_Year(), 2019);
+}
+
+// A game started tells the screen, through the host, to draw the page anew, to build the Play menu
+// and to restart the ticker on the new league's lines.
+TEST_F(NewGameDialogTest, StartedGameAsksTheHostForPageMenuAndTicker) {
+    static unsigned uAsked;
+    HOST_SERVICES host = {};
+    host.pLeagueChanged = [](unsigned uWhat) { uAsked |= uWhat; };
+    Set_Host_Services(&host);
+    uAsked = 0;
+    Start_Game(0);
+    Set_Host_Services(nullptr);
+    const unsigned uScreen = HOST_REDRAW_PAGE | HOST_PLAY_MENU | HOST_TICKER_LINES;
+    EXPECT_EQ(uAsked & uScreen, uScreen);
 }
 
 }  // namespace

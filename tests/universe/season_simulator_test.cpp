@@ -11,6 +11,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "season/season.h"
 #include "shell/shell.h"

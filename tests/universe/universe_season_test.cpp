@@ -16,6 +16,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
 #include "season/season.h"

@@ -10,6 +10,7 @@
 
 #include "database/database.h"
 #include "database/saved_state.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "shell/shell.h"

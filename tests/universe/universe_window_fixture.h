@@ -11,6 +11,7 @@
 
 #include "database/database.h"
 #include "installation_copy.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -1,8 +1,13 @@
 // A league put back in memory without a file read: the tables a load builds, built again.
 #include "database/database.h"
+#include "game/game.h"
+#include "game/game_internal.h"
 #include "season/season.h"
-#include "setup/new_game_internal.h"
-#include "shell/shell.h"
+
+void Show_Draft_Menu_Kind(void) {
+    Host_League_Changed(Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= 1 ? HOST_DRAFT_MENU_ON
+                                                                       : HOST_DRAFT_MENU_OFF);
+}
 
 void Rebuild_Tables_After_League_Change(void) {
     gLiveGame = NULL;
@@ -10,5 +15,5 @@ void Rebuild_Tables_After_League_Change(void) {
     Rebuild_Player_Name_Hash();
     Rebuild_Ostrel_ID_Hash();
     Rebuild_Player_ID_Hash();
-    Set_Draft_Menu_Items(Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= 1);
+    Show_Draft_Menu_Kind();
 }

@@ -1,16 +1,16 @@
 // A loaded universe turned into a new game: the cap and ratings of its year, contracts, finances
-// and title counts, the draft pool, then its first season started at week 0.
+// and title counts, the draft pool, then its first season started at week 0. A league the
+// database builder made starts the same way, its ratings kept.
 #include "database/database.h"
 #include "engine/engine.h"
-#include "pages/pages.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
-#include "setup/setup.h"
-#include "shell/shell.h"
 
 #define START_STEPS_WITH_DOWNLOAD 100
 #define START_STEPS 25
 #define LAST_YEAR_WITH_RECALCULATED_CONTRACTS 2014
+#define STANDINGS_PAGE 40030  // the page a built game opens on
 
 // The universe's last home games (often a playoff game, its gate doubled, at last season's
 // prices) are no games of the new league: its Tickets and Concessions dialogs start empty.
@@ -62,14 +62,20 @@ void Start_Game(int bShowDownload) {
     if (bOpened)
         Close_Progress_Window();
     Reset_Draft_Pool();
-    gLastPaintedPage = -1;
-    Redraw_Main_Window();
-    Build_Play_Menu();
-    Build_News_Ticker_Text();
-    if (gNewsBar)
-        Start_News_Ticker(gNewsBar);
+    Host_League_Changed(HOST_REDRAW_PAGE | HOST_REPAINT | HOST_PLAY_MENU | HOST_TICKER_LINES);
     gSeasonNumber = 0;
     gCurrentWeek = 0;
     gSelectedGame = -1;
     Start_Season(bShowDownload);
+}
+
+void Start_Built_Game(void) {
+    Rebuild_Tables_After_League_Change();
+    gDatabaseLoaded = 1;
+    Set_New_Game_Defaults();
+    int nKeepRatings = Get_Universe_Stat(UNIVERSE_KEEP_RATINGS);
+    Set_Universe_Stat(UNIVERSE_KEEP_RATINGS, 1);
+    Start_Game(0);
+    Set_Universe_Stat(UNIVERSE_KEEP_RATINGS, nKeepRatings);
+    gCurrentPage = STANDINGS_PAGE;
 }

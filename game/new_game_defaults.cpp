@@ -2,9 +2,8 @@
 // the user's team and manager, the season rules, the skin and the save name.
 
 #include "database/database.h"
+#include "game/game.h"
 #include "season/season.h"
-#include "setup/setup.h"
-#include "shell/shell.h"
 
 #define AVERAGE_AGE_BEFORE_YEAR 1966  // the first season with a title game to count
 #define FINANCES_AVERAGE_AGE 9
@@ -40,7 +39,7 @@ static void Set_User_Team_Defaults(void) {
     if (Is_Team_Active(nTeam) && !gAllTeamsComputer &&
         Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN)
         gUserTeam = nTeam;
-    Set_User_Preference(PREF_LEAGUE_SHOWN, Get_Team_League(nTeam));
+    Set_User_Preference(PREF_SHOWN_LEAGUE, Get_Team_League(nTeam));
     if (!Is_Valid_Team(nTeam))
         return;
     char szManager[TEAM_STRING_SIZE];

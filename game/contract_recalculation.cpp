@@ -1,8 +1,8 @@
 // Fresh contracts for the whole league, with every payroll brought just under the salary cap.
 #include "core/core.h"
 #include "database/database.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
-#include "setup/setup.h"
 #include "tools/tools.h"
 
 #define LOWEST_CAP_PERCENT 92

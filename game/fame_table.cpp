@@ -1,15 +1,15 @@
 // The users' Hall of Fame in "VntFame.dat": the file made when missing, read with a check that
-// it is whole, the user entered at retirement, and the best teams' ratings.
+// it is whole, its values, the user entered at retirement, and the best teams' ratings.
 #include <math.h>
 #include <string.h>
 
 #include <initializer_list>
 
 #include "database/database.h"
-#include "setup/new_game_internal.h"
-#include "setup/setup.h"
+#include "game/game.h"
 
 #define FAME_FILE_NAME "VntFame.dat"
+#define FAME_VALUES_OFFSET 22080
 #define FAME_AVERAGE_ROW_TEAM (-1)  // the league-average row
 #define RATING_SEASON_SCALE 100000
 #define RATING_SCALE 1000
@@ -136,6 +136,21 @@ int Get_Fame_File_Value(int nIndex) {
     static FAME_RECORD record;
     Read_Fame_File(&record);
     return record.anValues[nIndex];
+}
+
+// The file is written back only when it was read, so a read failure never wipes it.
+void Set_Fame_File_Value(int nIndex, int nValue) {
+    if (nIndex < 0 || nIndex >= FAME_VALUE_COUNT) {
+        Report_Error("Invalid nIndex in Set_Fame_File_Value(%d,%d)", nIndex, nValue);
+        return;
+    }
+    static uint8_t abRecord[FAME_FILE_SIZE];
+    if (!Read_Fame_File(abRecord))
+        return;
+    int32_t nStored = nValue;
+    memcpy(abRecord + FAME_VALUES_OFFSET + nIndex * (int)sizeof(int32_t), &nStored,
+           sizeof(nStored));
+    Write_Fame_File(abRecord);
 }
 
 void Get_Fame_File_User_Name(char* szOut, int nSize) {

@@ -1,4 +1,5 @@
 // The developer tools the main window's commands start.
+#include "game/game.h"
 #include "tools/tools.h"
 
 void Do_Special_Tool(void) {

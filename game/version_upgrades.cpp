@@ -5,9 +5,9 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
-#include "shell/shell.h"
 #include "tools/tools.h"
 
 #define OVERTIME_YEAR 2013

@@ -2,9 +2,10 @@
 // rosters cleaned, the upgrades and repairs run and the season records recounted.
 #include "database/database.h"
 #include "engine/engine.h"
+#include "game/game.h"
+#include "game/game_internal.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
-#include "shell/shell.h"
 #include "tools/tools.h"
 
 #define CALENDAR_YEAR_SEASON 100  // a season number this large holds a calendar year
@@ -73,7 +74,7 @@ int Load_Universe(const char* szPath) {
     Sort_Teams_By_Name();
     gActiveTeamCount = Count_Active_Teams();
     Rebuild_Player_Hashes();
-    Set_Draft_Menu_Items(Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= 1);
+    Show_Draft_Menu_Kind();
     // The slots that may enter the book are those of the league just read.
     Update_Record_Book(RECORD_BOOK_CAREER | RECORD_BOOK_RESET_ELIGIBILITY);
     Repair_Missing_Ratings();
