@@ -2,6 +2,7 @@
 #include "database/database.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "engine/engine.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

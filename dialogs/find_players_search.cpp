@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
+#include "season/season.h"
 
 #define FANTASY_MODE_OFF 0
 

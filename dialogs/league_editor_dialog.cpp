@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

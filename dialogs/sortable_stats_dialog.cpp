@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 #define FANTASY_MODE_PICKING 1

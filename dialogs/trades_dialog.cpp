@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 #define TRADES_USER_LABEL 1121

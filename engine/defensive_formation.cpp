@@ -1,5 +1,5 @@
 // The defensive formation the computer wants for the down, distance, field position and score.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define PASS_HEAVY_SHARE 0.65
 #define RUN_HEAVY_SHARE 0.55

@@ -2,7 +2,7 @@
 // built-in table; a play out of range reads as no play.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define BLITZ_RUSHERS 4  // more rushers than this make a blitz
 

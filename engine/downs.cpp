@@ -2,7 +2,7 @@
 // and the red-zone trips counted before each snap.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define FIRST_DOWN_YARDS 10
 #define TOUCHDOWN_POINTS 6

@@ -3,7 +3,7 @@
 // yards, and one is drawn by weight.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 // Season statistics by side (offence, offensive line, defence).
 #define STAT_GAMES 0

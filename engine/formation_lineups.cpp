@@ -2,7 +2,7 @@
 // formations, built from the spot table and the depth chart before plays are run.
 #include <limits.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
 static int Is_Lineup_Index(int nFormation, int nSpot) {

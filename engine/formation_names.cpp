@@ -1,5 +1,5 @@
 // Formation names and the shotgun set.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 // Special-teams formations have no name.
 static const char* const kFormationNames[FORMATION_COUNT] = {

@@ -1,5 +1,5 @@
 // Questions about the formation spot table, and how many starters each position has.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 static int Is_Formation_Spot(int nFormation, int nSpot) {
     return nFormation >= 0 && nFormation < FORMATION_COUNT && nSpot >= 0 && nSpot < FORMATION_SPOTS;

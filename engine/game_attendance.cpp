@@ -1,6 +1,6 @@
 // A game's crowd: demand from the price, both teams' form and the visitors' following, against the
 // stadium's capacity.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 // A team's current record as wins + 10 over losses + 10, per mille.
 static int Get_Record_Ratio(int nTeam) {

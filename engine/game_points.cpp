@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define TITLE_GAME_WEEK_NAME "Conference Championship"
 #define LAST_PERIOD_IN_REGULATION 3

@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define REPORT_FOLDER "Output"
 #define REPORT_BUFFER_SIZE 81920

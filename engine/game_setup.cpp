@@ -1,6 +1,6 @@
 // Setting up a game: the record, the players who can be credited, weather, crowd, line-ups and
 // starters, then the game itself.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 

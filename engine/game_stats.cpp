@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define NO_COUNTER (-1)
 #define PLAYER_STAT_COUNT 20

@@ -2,7 +2,7 @@
 // wind, and whether the roof is closed.
 #include <stdlib.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define OFF_SEASON_DAY 104
 #define SEASON_START_DAY 249

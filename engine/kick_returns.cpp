@@ -2,7 +2,7 @@
 // way, the tackle that ends a return and the best marks a kicker's season keeps.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define LAST_MODERN_YEAR 2016
 #define BREAKAWAY_SPEED 60

@@ -1,5 +1,5 @@
 // How far the offence's kicker reaches, and from where the offence tries a field goal.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
 #define MIN_KICKER_RANGE 20

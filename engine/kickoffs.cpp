@@ -1,6 +1,6 @@
 // Kickoffs and onside kicks: the kick's length, the touchback, the return and its tackle, and who
 // recovers a short kick.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define SQUIB_KICK_CALL 1
 #define STAT_KICK_RETURNS 14

@@ -2,7 +2,7 @@
 // as it would write them: the texts of every snap are formatted without printf.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 void Start_Line_Text(LINE_TEXT* p, char* st, int nSize) {
     p->st = st;

@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define NARRATION_LINE_SIZE 256
 #define TOKEN_VALUE_SIZE 128

@@ -2,7 +2,7 @@
 // repeated, suiting the team's system and its players' loads weigh most.
 #include <stdlib.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "engine/playbook_facts_internal.h"
 

@@ -2,7 +2,7 @@
 // plays 54..59 read the built-in table; a play out of range reads as no play.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define FIELD_GOAL_SPOT_YARDS 17
 #define OLD_GOALPOST_SPOT_YARDS 7  // goalposts stood on the goal line before 1974

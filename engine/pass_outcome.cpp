@@ -3,7 +3,7 @@
 // the league's rates.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define HISTORICAL_COMPLETION_RATE 101
 #define HISTORICAL_INTERCEPTION_RATE 107

@@ -2,7 +2,7 @@
 // after the catch; then the outcome is drawn and applied.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define EVENT_DROP_BACK 2
 #define EVENT_LOOKS_OFF 9

@@ -1,6 +1,6 @@
 // What a pass outcome does: yards, clock, possession, returns and the statistics of the passer,
 // the receiver and the defenders.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 // Statistics: offence (group 0) and defence (group 2).
 #define STAT_PASS_ATTEMPT 2

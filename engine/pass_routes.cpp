@@ -1,5 +1,5 @@
 // Questions about the pass route table: names, paths, drawing flags and depths.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define LAST_RECEIVING_ROUTE 36
 

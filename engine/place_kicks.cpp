@@ -2,7 +2,7 @@
 // range, the distance, the era and the weather; a missed field goal gives the ball away.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define KICKER_SPOT 1  // the kicker's spot in the place-kicking formations
 #define STAT_EXTRA_POINTS_TRIED 8

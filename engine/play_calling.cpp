@@ -1,6 +1,6 @@
 // The computer's play calls: the offence's by situation and tendency, the defence's by how its
 // plays meet the calls the offence is likely to make.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 
 #define HALF_SECONDS (2 * QUARTER_SECONDS)

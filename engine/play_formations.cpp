@@ -1,5 +1,5 @@
 // The two formations of the coming play and the 11 players each side puts on the field.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 static int Get_Down_Flag(GAME* pGame) {
     return pGame->nFlags & GAME_FLAG_DOWN_MASK;

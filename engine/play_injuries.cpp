@@ -1,7 +1,7 @@
 // A player hurt on the play: the roll, the refilled line-ups and the mark in the play log.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
 #define FULL_EVENT_QUEUE 8  // a watched play with this many events rolls no injury

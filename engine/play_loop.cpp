@@ -1,6 +1,6 @@
 // The play loop: the coin toss and opening kickoff, then plays until the game ends or the advance
 // stops.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 
 #define EXTRA_POINT_CALL HARD_CODED_FIELD_GOAL_PLAY

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define LEAST_MODIFIER 500
 #define OFFENSIVE_REPEAT_SCALE 20000

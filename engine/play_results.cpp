@@ -3,7 +3,7 @@
 // (defence). The counters wrap; nothing guards them.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define SHORT_YARDAGE_BELOW 4
 #define LONG_YARDAGE_ABOVE 10

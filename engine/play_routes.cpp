@@ -1,7 +1,7 @@
 // Questions about a play's routes and the hole the ball carrier runs to.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define END_AROUND_LEFT_HOLE 8
 #define END_AROUND_RIGHT_HOLE 9

@@ -1,6 +1,6 @@
 // One play: the clock preset, the formations and players, the play itself by the kind of
 // formation, then downs, statistics, injuries and the clock.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define HURRY_FIRST_HALF_SECONDS 120
 #define HURRY_TRAILING_SECONDS 600

@@ -1,7 +1,7 @@
 // The one-sentence summary of a logged play, as the play-by-play texts and the box score show it.
 #include <ctype.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define SUMMARY_NAME_SIZE 96
 #define LARGEST_YARDS 100

@@ -2,7 +2,7 @@
 // chance that a ball carrier loses the ball.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define NO_WEATHER (-1)  // wind speed of a dome or of a game without weather
 #define BALL_SECURITY_SHARE 0.5f

@@ -1,5 +1,5 @@
 // Changing the plays of a team's playbooks; the built-in tables never change.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 void Set_Offensive_Play_Route(int nTeam, int nPlay, int nReceiver, int nRoute) {
     if (nReceiver < 0 || nReceiver >= PLAY_RECEIVERS) {

@@ -1,4 +1,5 @@
 // The playbook facts of the open game's two teams, worked out on first use.
+#include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 
 #include <strings.h>

@@ -3,7 +3,7 @@
 // put in words; an image without one may replace a team's playbook.
 #include <string.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define PLAY_NAME_TEXT_SIZE 54  // the card bytes fill the rest of the name field
 #define PLAYBOOK_NAME_TEXT_SIZE 38

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define PLAYBOOK_PATH_SIZE 256
 #define PLAYBOOK_FAILURE_SIZE 512

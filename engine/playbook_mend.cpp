@@ -1,7 +1,7 @@
 // The playbooks a saved game carries get the checks of a playbook file; a damaged one is mended
 // rather than refused, since the league is already read.
 #include "database/database.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define MEND_FAULT_SIZE 512
 

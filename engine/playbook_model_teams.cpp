@@ -1,6 +1,6 @@
 // The model team whose playbook style each of the first 32 franchises follows.
 #include "core/core.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define MODEL_TEAM_COUNT 32
 

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define SCHEME_4_3 0
 #define SCHEME_3_4 1

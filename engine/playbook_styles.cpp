@@ -1,6 +1,6 @@
 // The offensive playbook style of each of the first 32 franchises in the seasons 2016..2020 and
 // from 2021 on.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define STYLED_TEAM_COUNT 32
 #define STYLE_COLUMNS 6

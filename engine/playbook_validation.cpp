@@ -1,6 +1,6 @@
 // The rules of an edited play: which routes and defensive roles each position may take, and the
 // repairs that keep a play consistent after one of its assignments changed.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define LISTED_ROUTES (LAST_LISTED_ROUTE + 1)
 #define OUTSIDE_RIGHT_HOLE 6

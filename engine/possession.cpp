@@ -1,5 +1,5 @@
 // Changes of possession and the kickoff that opens a half or an overtime period.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define FULL_TIMEOUTS 3
 #define OVERTIME_TIMEOUTS 2

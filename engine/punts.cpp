@@ -2,7 +2,7 @@
 // touchback, the fair catch and the return.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define STAT_PUNTS 2
 #define STAT_PUNT_YARDS 3

@@ -1,7 +1,7 @@
 // What the engine and the season hand to the reports: the box score's body while a game is played
 // and the season's text reports when a season closes. The reports install their writers; with none
 // installed nothing is written.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 static REPORT_SINK s_sink;
 

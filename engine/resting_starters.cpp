@@ -1,7 +1,7 @@
 // When a fourth-quarter margin lets the starters rest.
 #include <stdlib.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define SAFE_MARGIN 16
 #define MEANINGLESS_MARGIN 9

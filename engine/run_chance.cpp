@@ -1,6 +1,6 @@
 // How likely the offence is to run: the players on the field, the score, the clock, the down and
 // distance, the field position, the team's run/pass balance and the era's passing.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define HALF_SECONDS (2 * QUARTER_SECONDS)
 #define NO_RATINGS_VALUE 20.0f

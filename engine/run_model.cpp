@@ -2,7 +2,7 @@
 // unit strengths, the tackle, and the fumbles the carrier's side keeps or loses.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 // Statistics (group, id).
 #define STAT_TACKLE 2

@@ -1,5 +1,5 @@
 // The situation of a play in words: the game clock, the down and distance and the field position.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define NO_TEAM_TEXT ""
 #define AVERAGE_TEAM (-1)

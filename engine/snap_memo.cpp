@@ -1,6 +1,6 @@
 // A snap's play calls (the offence's and the defence's with its guesses of the offence's) read
 // a game they do not change: answers worked out from it are kept until the calls are made.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 static const GAME* s_pGame = NULL;
 static uint64_t s_uSerial = 0;  // 0 while no snap is open

@@ -2,7 +2,7 @@
 // near 1, each pulled softly toward its limits. Computed fresh for every play.
 #include <math.h>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define WIDE_LOW (1.0f / 1.33f)
 #define WIDE_HIGH 1.33f

@@ -1,7 +1,7 @@
 // A watched game: the human coach's play calls, the animation of each play and the click that
 // starts the next one. The game-day screen takes its turns through the host services; a game with
 // no watched team never waits or draws.
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 #define GAMES_PAGE 40086
 #define EXTRA_POINT_CALL HARD_CODED_FIELD_GOAL_PLAY

@@ -5,6 +5,7 @@
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 #define DRAFT_PAGE_ROUND_PREFERENCE 38  // the round shown, 1..7

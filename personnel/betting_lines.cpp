@@ -1,6 +1,6 @@
 // The pre-game betting lines: the point spread and the over/under of a pairing, from the teams'
 // strengths and league ranks, in tenths of a point, and their stored values in a game record.
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define HOME_FIELD_TENTHS 27           // the home team's 2.7 points
 #define SPREAD_COMPRESS_FROM 96        // tenths: larger spreads are compressed toward 29.5

@@ -4,7 +4,7 @@
 // copied into a career season line and cleared again.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define HISTORY_EXTRA_SEASONS 5  // a prospect (experience -1) has four college seasons
 #define NEWEST_SEASON_LEVEL 4    // level of a season = its index - 4

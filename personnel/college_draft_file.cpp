@@ -2,7 +2,7 @@
 #include <stdio.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define DRAFT_FILE_FOLDER "Output"
 #define DRAFT_FILE_NAME "Output\\College-Draft-%d.txt"

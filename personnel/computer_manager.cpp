@@ -4,7 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 
 #define PROPOSAL_CHANCE 6  // a computer team proposes to a human team one week in six

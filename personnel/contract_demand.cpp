@@ -1,6 +1,6 @@
 // A player's contract demand: the bonus and salary he asks for the years offered.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define PRIME_SALARY_AGE 27
 #define EXTRA_YEAR_COST_PER_MILLE 20  // per year beyond his wish, per year younger than 27

@@ -4,7 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 
 #define DRAFT_POOL_CONTRACT_YEARS 4

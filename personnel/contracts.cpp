@@ -5,8 +5,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "personnel/contracts_internal.h"
-#include "personnel/personnel.h"
-#include "season/season.h"
+#include "personnel/personnel_internal.h"
 
 #define HOLDOUT_INJURY 185
 #define FREE_AGENT_WEEK_OFFSET 7  // a free agent's price falls by 5 / (week + 7) in season
@@ -16,6 +15,29 @@
 #define COMPARABLE_WEIGHT 5  // weight of a player of the same age and overall
 #define DEMAND_AGE_OFFSET 10
 #define DEMAND_FACTOR 17
+#define ORDINARY_LEAGUE 1000
+#define USUAL_CAP_ROOM_SHARE 60  // per mille of the cap
+
+// The league's mean cap room against the usual six per cent of the cap, in thousandths: 1000
+// when teams keep the usual room, less when they spend more. A league spending past the cap
+// counts as 0, so that the market never pushes a salary below two thirds of its worth.
+int Get_League_Average_Team_Stat_Scaled(void) {
+    int nCap = Get_Universe_Stat(UNIVERSE_SALARY_CAP);
+    long long llRoom = 0;
+    int nTeams = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (!Is_Team_Active(nTeam))
+            continue;
+        llRoom += Get_Team_Financial_Stat(nTeam, FIN_CAP_ROOM);
+        nTeams++;
+    }
+    if (nTeams == 0 || nCap <= 0)
+        return ORDINARY_LEAGUE;
+    int nMeanRoom = (int)(llRoom / nTeams * 1000);
+    int nShare = Mul_Div(1000, nMeanRoom, nCap);
+    int nScaled = Mul_Div(1000, nShare, USUAL_CAP_ROOM_SHARE);
+    return nScaled > 0 ? nScaled : 0;
+}
 
 // A league team run by a human while the computer does not run every team.
 static int Is_Human_League_Team(int nTeam) {

@@ -6,8 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "engine/engine.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define OWN_POSITION_BONUS 5000
 #define EMPTY_SLOT_SCORE (-2147483647)
@@ -357,14 +356,4 @@ void Set_All_Depth_Charts(int bKeepInjured) {
             Reset_Team_Depth_Chart(nTeam, bKeepInjured);
         Step_Progress_Window(1);
     }
-}
-
-// A new scheme: the playbook is checked against it and the defence's depth chart rebuilt.
-void Set_Team_Defensive_Scheme(int nTeam, int nScheme) {
-    if (nScheme == Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME))
-        return;
-    Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, nScheme);
-    Check_Defensive_Playbook_Scheme(nTeam);
-    Fill_Depth_Chart_Unit(UNIT_DEFENCE, nTeam, 0);
-    Sort_Depth_Chart_Unit(nTeam, UNIT_DEFENCE);
 }

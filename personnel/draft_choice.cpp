@@ -1,9 +1,10 @@
 // The computer's college-draft pick: each position's need against the league's, the prospects
-// left at the position, the team's draft strategy and each prospect's projected value.
+// left at the position, the team's draft strategy and each prospect's projected value; and a
+// pick recorded on the drafting team.
 #include <limits.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define MISSING_PLAYER_RATING 60
 #define NEED_ROUND_OFFSET 6
@@ -14,6 +15,9 @@
 #define SPECIALIST_BASE_MARK 91  // a FB, K or P must reach this base in the first round
 #define SPECIALIST_BASE_STEP 8   // ... less this much a round later
 #define SCORE_NEED_BASE 80
+#define DRAFT_SLOT_PICK_FACTOR 1000
+#define DRAFT_SLOT_ROUND_FACTOR 100000
+#define DRAFT_RECORD_TEAM_FACTOR 10000
 
 static int Is_Specialist_Position(int nPosition) {
     return nPosition == POS_FB || nPosition == POS_K || nPosition == POS_P;
@@ -194,6 +198,37 @@ static int Get_Draft_Pick_Bonus(int nTeam, int nValue, int nHighest) {
     if (nCashRatio > 1000)
         nBonus = Mul_Div(nBonus, nCashRatio + 9000, 10000);
     return nBonus;
+}
+
+int Get_Overall_Draft_Pick_Number(void) {
+    return gDraftRound * Count_Active_Teams() + gDraftPick + 1;
+}
+
+// A prospect joins the team that drafted him: the draft file's line, his draft record and fresh
+// season lines.
+void Record_Draft_Pick(int nTeam, int nProspectTeam, int nProspectSlot) {
+    if (!Is_Draft_Pool_Team(nProspectTeam) || !Is_Player_Slot_Used(nProspectTeam, nProspectSlot)) {
+        Report_Error("No prospect at %d,%d passed to Record_Draft_Pick()", nProspectTeam,
+                     nProspectSlot);
+        return;
+    }
+    int nSlot = Move_Player_To_Team(nTeam, nProspectTeam, nProspectSlot);
+    if (nSlot == NO_SLOT_BYTE) {
+        Report_Error("The drafted player does not fit on team %d", nTeam);
+        return;
+    }
+    Write_College_Draft_Pick_Line(nTeam, nTeam, nSlot);
+    int nYear = Get_Season_Year();
+    // Cached, so that his first game of the season adds to this line rather than to a second one.
+    Add_Current_Season_Line(nTeam, nSlot, 1);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK,
+                          (gDraftRound + 1) * DRAFT_SLOT_ROUND_FACTOR +
+                              (gDraftPick + 1) * DRAFT_SLOT_PICK_FACTOR +
+                              Get_Overall_Draft_Pick_Number());
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD,
+                          (nTeam + 1) * DRAFT_RECORD_TEAM_FACTOR + nYear);
+    for (int nSeason = 0; nSeason < 3; nSeason++)
+        Clear_Player_Season_Stats(nTeam, nSlot, nSeason);
 }
 
 void Make_Computer_Draft_Pick(int nTeam) {

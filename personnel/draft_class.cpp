@@ -7,7 +7,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define DRAFT_CLASS_FILE_FORMAT "databases/rookies-%d.dat"
 #define DRAFT_CLASS_PATH_SIZE 64

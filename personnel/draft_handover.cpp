@@ -2,7 +2,7 @@
 // to (vital VITAL_DRAFTED_TO), marked by his moved flag (VITAL_DRAFT_MOVED).
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define MAX_MOVING_PASSES 4100
 #define MOVING_CAPTION_SIZE 64

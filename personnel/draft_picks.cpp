@@ -1,8 +1,8 @@
 // Who owns which draft pick, and the draft order: from a finished season's results, or projected
 // from the standings while a season is played.
 #include "database/database.h"
-#include "personnel/personnel.h"
-#include "season/season.h"
+#include "database/season_standings.h"
+#include "personnel/personnel_internal.h"
 
 #define FIXED_ORDER_FIRST_YEAR 2021
 #define FIXED_ORDER_LAST_DAY 5  // the fixed order holds before this day of the year

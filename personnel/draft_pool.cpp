@@ -2,7 +2,7 @@
 // season, graded so that the class spreads from stars to backups.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define POOL_TEAM_COUNT_BASE 32
 #define POOL_PROGRESS_STEPS 100

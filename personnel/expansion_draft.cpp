@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define EXPANSION_FILE_FOLDER "Output"
 #define EXPANSION_FILE_NAME "Output\\Expansion-Draft-%d.csv"

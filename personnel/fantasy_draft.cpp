@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define FANTASY_FILE_FOLDER "Output"
 #define FANTASY_FILE_NAME "Output\\Fantasy Draft.txt"

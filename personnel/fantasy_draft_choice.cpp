@@ -1,7 +1,7 @@
 // The computer's fantasy-draft pick: every undrafted player scored by his trade value, the
 // team's money, its remaining needs by position and what he costs against the room left.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define LOW_ROOM_FACTOR 9125
 #define TIGHT_ROOM_FACTOR 22812

@@ -1,7 +1,7 @@
 // The free-agent pool: its order and the least it keeps at every position.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define SORT_BY_PREDICTED_VALUE 2
 #define PREDICTED_VALUE_STAT 225

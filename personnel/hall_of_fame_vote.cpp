@@ -1,7 +1,7 @@
 // The Hall of Fame vote on a retiring player.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define FAME_MIN_EXPERIENCE 10  // only players with more seasons are considered
 #define FAME_RINGS_WEIGHT 3

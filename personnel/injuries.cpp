@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define PER_MILLE 1000
 #define PERCENT 100

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define REPORT_TEXT_SIZE 2048
 #define REPORT_LINE_SIZE 256

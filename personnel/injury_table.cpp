@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define INJURY_GROUP_COUNT 18
 #define INJURY_AREA_CODES 60

@@ -4,7 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define ROOT_LIMIT 1000000000
 

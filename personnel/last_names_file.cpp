@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define RAW_LAST_NAMES_FILE "names\\rawlast.txt"
 #define LAST_NAMES_FILE "names\\last.txt"

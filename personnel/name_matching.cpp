@@ -6,7 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define SAME_POSITION_BONUS 2500
 #define POSITION_DISTANCE_BASE 75

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define SHUFFLE_PASSES 10
 #define SHUFFLE_PROGRESS_STEPS 100

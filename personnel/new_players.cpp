@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define NEW_PLAYER_WEEKLY_COUNTER 22
 #define NO_INJURY (-1)

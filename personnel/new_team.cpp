@@ -1,16 +1,7 @@
-// A new team: its stadium, prices and finances, and a roster filled to the fewest players of each
-// position.
+// A new team's roster: filled to the fewest players of each position.
 #include "core/core.h"
 #include "database/database.h"
-#include "engine/engine.h"
 #include "personnel/personnel.h"
-
-#define PER_MILLE 1000
-// A new team's stadium and prices.
-#define NEW_STADIUM_CAPACITY 55000
-#define NEW_STADIUM_GRADE 1000
-#define NEW_TICKET_PRICE_BASE 5000
-#define NEW_TEAM_HANDICAP 10
 
 // The fewest players of each position a new team starts with, QB .. P (57 in all).
 static const int kNewTeamPositionCounts[POSITION_COUNT] = {3, 4, 2, 4, 6, 4, 4, 2,
@@ -46,38 +37,4 @@ void Fill_New_Team_Roster(int nTeam) {
     Choose_Team_Returners(nTeam);
     Sort_Team_Roster_Units(nTeam);
     Compact_Team_Roster(nTeam);
-}
-
-int Add_New_Team(int bFillRoster) {
-    Sort_Teams_By_Name();
-    int nTeam = Count_Active_Teams();
-    if (nTeam >= LEAGUE_TEAM_COUNT)
-        return -1;
-    Set_Team_String(nTeam, TEAM_NICKNAME, "Team]");
-    Set_Team_String(nTeam, TEAM_CITY, "[Empty");
-    Set_Team_String(nTeam, TEAM_ABBREVIATION, "XXX");
-    Set_Team_String(nTeam, TEAM_HOME_LOCATION, "Generic Stadium");
-    Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_COMPUTER);
-
-    Set_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY, NEW_STADIUM_CAPACITY);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_STRUCTURE, STADIUM_OPEN);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_SURFACE, STADIUM_NATURAL_GRASS);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_YEAR_BUILT, Get_Season_Year());
-    Set_Team_Stadium_Stat(nTeam, STADIUM_CONVENIENCE, NEW_STADIUM_GRADE);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_COMFORT, NEW_STADIUM_GRADE);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_SIGHT_LINES, NEW_STADIUM_GRADE);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_VALUE, Compute_Stadium_Value(nTeam));
-
-    int nInflation = Get_Universe_Stat(UNIVERSE_INFLATION);
-    Set_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE,
-                            (nInflation * NEW_TICKET_PRICE_BASE + 500) / PER_MILLE);
-    Set_Team_Stat(nTeam, TEAM_RUN_PASS_BALANCE, NEW_TEAM_HANDICAP);
-
-    Initialize_Team_Finances(nTeam);
-    Set_Team_Prices(nTeam);
-    if (bFillRoster)
-        Fill_New_Team_Roster(nTeam);
-    Set_Team_Default_Playbook(nTeam);
-    Reset_Team_Draft_Picks(nTeam);
-    return nTeam;
 }

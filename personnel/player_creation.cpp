@@ -1,6 +1,6 @@
 // Creating a player of a given quality in an empty roster slot.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define QUALITY_BASE_OVERALL 70.0f
 #define QUALITY_OVERALL_STEP 11.0f  // overall points per quality point

@@ -1,7 +1,7 @@
 // Moving a player from one roster to another: signed, released, retired or traded.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 // Where a moved player lands: after the last player of his unit, or at the top when the roster
 // has nobody of that unit.

@@ -6,7 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define RATING_LINE_LIMIT 2048
 #define RATING_FIELD_SIZE 64

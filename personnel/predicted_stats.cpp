@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define PREDICTED_STAT_COUNT SEASON_STAT_STORED
 #define EFFECT_ROW_QUARTERBACK 4

@@ -3,7 +3,7 @@
 // season, adjusted for rookies by draft slot, and the numbers other numbers imply are derived.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define PROJECTED_STAT_COUNT SEASON_STAT_STORED
 #define PROJECTION_BASE_YEAR 2021

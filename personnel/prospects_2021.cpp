@@ -2,7 +2,7 @@
 // takes row n. The people are fictional.
 #include <stddef.h>
 
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 // Last name, first name, position, college, height, weight, birth month, day and year,
 // experience.

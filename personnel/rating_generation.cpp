@@ -5,7 +5,7 @@
 // players: the tables below are walked in order and each row draws at most one number.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define HEALTH_BASE 75
 #define HEALTH_ROLL 20

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 // A pulled value outside these bounds is taken as garbage and reset.
 #define PULL_GARBAGE_HIGH 1000.0f

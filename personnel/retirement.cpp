@@ -2,7 +2,7 @@
 // the Hall of Fame.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define QUOTA_EXTRA_YEARS 3  // a player his team still counts on plays three years longer
 #define RETIREMENT_WORTH_MARGIN 2000

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define FALLBACK_RETURNER_SLOT 5
 #define LAST_OFFENSIVE_STARTER_SLOT 10

@@ -3,13 +3,16 @@
 // salary cap.
 #include "core/core.h"
 #include "database/database.h"
-#include "engine/engine.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define CROWDED_ROSTER 93     // above this a player goes before another is added
 #define BIG_ROSTER 70         // above this a roster move is always a release
 #define CAP_RELEASE_FLOOR 52  // the cap release keeps at least this many players
 #define CAP_RELEASE_ROUNDS 100
+#define SURPLUS_COUNT_WEIGHT 11
+#define SURPLUS_FULL_WEIGHT 10
+#define REROLL_OVERALL 25
+#define KEEP_VALUE_SCALE 2500
 #define TRIM_FIRST_SLOT 97
 #define ROSTER_SIZE_FACTOR 65000
 #define ROSTER_MOVE_LIMIT 2000  // size factor plus cash ratio below this: the team releases
@@ -19,6 +22,9 @@
 #define ACCEPTABLE_VERDICT 1000
 #define ELIMINATED INT32_MIN
 #define MAX_FILL_ROUNDS 200  // more than any position can be short
+
+// Positions a roster is full at.
+static const int kFullCounts[POSITION_COUNT] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
 
 static int Count_Roster(int nTeam) {
     return Find_Free_Player_Slot(nTeam);
@@ -94,6 +100,57 @@ uint8_t Choose_Affordable_Free_Agent(int nTeam, int nPosition) {
 }
 
 // ---- dropping players --------------------------------------------------------------------------
+
+// The position with the most available players beyond a full roster's count; a later position
+// wins a tie. The free agents count kickers and punters too.
+int Find_Team_Surplus_Position(int nTeam) {
+    int nLast = nTeam == FREE_AGENT_TEAM ? POS_P : POS_S;
+    int nBest = 0;
+    int nBestScore = 0;
+    for (int nPosition = 0; nPosition <= nLast; nPosition++) {
+        int nCount = Count_Team_Available_Position_Players(nTeam, nPosition);
+        int nScore = SURPLUS_COUNT_WEIGHT * nCount - SURPLUS_FULL_WEIGHT * kFullCounts[nPosition];
+        if (nPosition == 0 || nScore >= nBestScore) {
+            nBest = nPosition;
+            nBestScore = nScore;
+        }
+    }
+    return nBest;
+}
+
+// What a team loses by letting the player go: his worth scaled by his overall squared, less his
+// cap charge on a league team. A player whose overall has fallen below 25 is rolled anew first.
+static int Get_Keep_Value(int nTeam, int nSlot, int nPosition) {
+    int nWorth = Get_Player_Worth(nTeam, nSlot);
+    int nOverall = (int)Compute_Position_Rating(nTeam, nSlot, nPosition);
+    if (nOverall < REROLL_OVERALL) {
+        Generate_Player_Ratings(nTeam, nSlot);
+        nOverall = (int)Compute_Position_Rating(nTeam, nSlot, nPosition);
+    }
+    int nValue = Mul_Div(nWorth, nOverall * nOverall, KEEP_VALUE_SCALE);
+    if (nTeam < LEAGUE_TEAM_COUNT)
+        nValue -= Get_Player_Vital_Stat(nTeam, nSlot, VITAL_NORMALIZED_CAP_IMPACT);
+    return nValue;
+}
+
+// The player of the surplus position with the smallest keep value; the first one on a tie.
+uint8_t Find_Least_Valuable_Surplus_Player(int nTeam) {
+    int nPosition = Find_Team_Surplus_Position(nTeam);
+    int nCount = Count_Team_Position_Players(nTeam, nPosition);
+    uint8_t nBest = NO_SLOT_BYTE;
+    int nBestValue = 0;
+    for (int n = 0; n < nCount; n++) {
+        uint8_t nSlot = Get_Team_Position_Player(nTeam, nPosition, n);
+        if (nSlot == NO_SLOT_BYTE)
+            continue;
+        int nValue = Get_Keep_Value(nTeam, nSlot, nPosition);
+        if (nBest == NO_SLOT_BYTE || nValue < nBestValue) {
+            nBest = nSlot;
+            nBestValue = nValue;
+        }
+    }
+    return nBest;
+}
 
 // A league team releases him to the free agents; the free agents and the draft pool retire him.
 static void Drop_Player(int nTeam, int nSlot) {

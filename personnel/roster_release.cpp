@@ -1,7 +1,7 @@
 // Moving a player from a roster to the free agents, and erasing a team whose players go there.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 // The player goes to the first free slot of the free agents (a full list first drops its least
 // valuable player); the roster closes the gap, keeping its order. When no free-agent slot can be

@@ -2,7 +2,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "personnel/contracts_internal.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define SALARY_STEP 5  // salaries above the minimum are whole multiples of this
 

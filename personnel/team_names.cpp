@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define TEAM_NAME_SIZE 80
 #define ABBREVIATION_LIMIT 5  // an abbreviation this long or longer is no abbreviation

@@ -2,7 +2,7 @@
 // of its players, each in per mille of the league's average and squeezed into 400..2000.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define NEED_FLOOR 400
 #define NEED_CEILING 2000

@@ -3,7 +3,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 TRADE_OFFER gTradeOffer;
 

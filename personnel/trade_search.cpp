@@ -7,7 +7,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define STEEP_SIDE_VALUE 306.25  // the value of rating 65, where the value curve steepens
 #define UNNEEDED_OWN_NEED 1400   // a team needing a player this much never gives him

@@ -2,7 +2,7 @@
 // receiving team needs.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 // ---- the draft-pick table ----------------------------------------------------------------------
 static const int kPickFirstValue[DRAFT_ROUNDS] = {3000, 580, 265, 112, 43, 27, 14};

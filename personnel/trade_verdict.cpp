@@ -4,7 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define NOTHING_RECEIVED 20      // received values up to this are no trade at all
 #define NOTHING_VERDICT_CAP 990  // ... and never reach acceptance

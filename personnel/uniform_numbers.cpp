@@ -1,7 +1,7 @@
 // Uniform numbers: a new player draws numbers usual for his position until one is free on his
 // team.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define UNIFORM_NUMBER_DRAWS 101
 

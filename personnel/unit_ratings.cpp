@@ -3,7 +3,7 @@
 // starts; a rating is kept only when working it out drew no random number and wrote nothing, so a
 // repair that draws runs on every call as it would without the keeping.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define MISSING_RATING 20
 #define BROKEN_POSITION_VALUE 25

@@ -2,7 +2,7 @@
 // weighted value of the players on its depth chart against a reference value, cached per team
 // and unit until the cache is emptied.
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define UNIT_ENTRIES 5
 #define UNIT_RETURNER 15  // the position of an entry that takes the returner of its kind

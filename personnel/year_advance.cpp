@@ -2,7 +2,7 @@
 // his contract counts down, ends in a renewal or release, or, for a free agent, in retirement.
 #include "core/core.h"
 #include "database/database.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define MAX_EXPERIENCE_YEARS 30
 

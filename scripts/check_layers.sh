@@ -3,7 +3,8 @@
 #   - no file includes another folder's *_internal.h;
 #   - gSavedState and gTeams[ appear only under database/, also through a macro of a database
 #     header that names them (directly or through another such macro);
-#   - no file includes a header of a higher layer, or of a higher window folder within the
+#   - no file includes a header of a higher layer, of a higher folder of the simulation
+#     (personnel, engine, season, lowest first) or of a higher window folder within the
 #     interface (shell < pages < dialogs < setup), except the edges listed in the table under
 #     "Allowed upward includes" in docs/ARCHITECTURE.md; a listed edge that no longer exists
 #     is an error too, so the list stays exact.
@@ -37,7 +38,10 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$so
     if (top == "platform" || top == "resources") return 0
     if (top == "core") return 1
     if (top == "database") return 2
-    if (top == "engine" || top == "season" || top == "personnel") return 3
+    # the simulation in its order: personnel, then the engine, then the season
+    if (top == "personnel") return 3
+    if (top == "engine") return 3.1
+    if (top == "season") return 3.2
     if (top == "reports" || top == "tools") return 4
     if (top == "game") return 4.5  # the league operations: under the interface, over the tools
     if (top == "shell" || top == "pages" || top == "dialogs" || top == "setup") return 5

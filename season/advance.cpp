@@ -4,6 +4,7 @@
 // a season; whole seasons played unattended; and stopping a running advance.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -1,9 +1,12 @@
-// Expansion: the year's new teams join the league, the user is told, the expansion draft runs and
-// the new rosters are filled to the fewest players of each position.
+// Expansion: a new team's place, stadium, prices and finances; the year's new teams join the
+// league, the user is told, the expansion draft runs and the new rosters are filled to the fewest
+// players of each position.
 #include <string.h>
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
+#include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -15,6 +18,49 @@
     "Expansion Draft (11 Offense, 11 Defense, 1 Kicker and 1 Punter).\n\nYou may use the " \
     "Offense and Defense dialogs to designate your starters before proceeding.\n\n"        \
     "(Alternately, you can choose to completely exclude your team from the Expansion Draft."
+
+#define PER_MILLE 1000
+// A new team's stadium and prices.
+#define NEW_STADIUM_CAPACITY 55000
+#define NEW_STADIUM_GRADE 1000
+#define NEW_TICKET_PRICE_BASE 5000
+#define NEW_TEAM_HANDICAP 10
+
+// A new team in the first free place: a generic stadium, prices and finances, the built-in
+// playbooks and its own draft picks.
+int Add_New_Team(int bFillRoster) {
+    Sort_Teams_By_Name();
+    int nTeam = Count_Active_Teams();
+    if (nTeam >= LEAGUE_TEAM_COUNT)
+        return -1;
+    Set_Team_String(nTeam, TEAM_NICKNAME, "Team]");
+    Set_Team_String(nTeam, TEAM_CITY, "[Empty");
+    Set_Team_String(nTeam, TEAM_ABBREVIATION, "XXX");
+    Set_Team_String(nTeam, TEAM_HOME_LOCATION, "Generic Stadium");
+    Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_COMPUTER);
+
+    Set_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY, NEW_STADIUM_CAPACITY);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_STRUCTURE, STADIUM_OPEN);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_SURFACE, STADIUM_NATURAL_GRASS);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_YEAR_BUILT, Get_Season_Year());
+    Set_Team_Stadium_Stat(nTeam, STADIUM_CONVENIENCE, NEW_STADIUM_GRADE);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_COMFORT, NEW_STADIUM_GRADE);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_SIGHT_LINES, NEW_STADIUM_GRADE);
+    Set_Team_Stadium_Stat(nTeam, STADIUM_VALUE, Compute_Stadium_Value(nTeam));
+
+    int nInflation = Get_Universe_Stat(UNIVERSE_INFLATION);
+    Set_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE,
+                            (nInflation * NEW_TICKET_PRICE_BASE + 500) / PER_MILLE);
+    Set_Team_Stat(nTeam, TEAM_RUN_PASS_BALANCE, NEW_TEAM_HANDICAP);
+
+    Initialize_Team_Finances(nTeam);
+    Set_Team_Prices(nTeam);
+    if (bFillRoster)
+        Fill_New_Team_Roster(nTeam);
+    Set_Team_Default_Playbook(nTeam);
+    Reset_Team_Draft_Picks(nTeam);
+    return nTeam;
+}
 
 // Whether one more team in the division can be played: a free team place, and the season's games
 // still fit the league's game records. The league is left as it was either way.

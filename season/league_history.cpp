@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "season/season_internal.h"

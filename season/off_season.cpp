@@ -3,6 +3,7 @@
 // year's league history, the new season number and the college draft's prompt.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -24,6 +24,18 @@ int Is_Past_Postseason(void);
 void Refresh_Main_Window_After_Resume(void);
 void Repaint_Season_Windows(void);  // the pages painted anew, the main window and bars repainted
 
+// ---- the college draft's steps (college_draft.cpp) and after its last pick (next_season.cpp) ----
+void Run_College_Draft(void);  // the computer picks until a person is on the clock
+// The first pick on the clock, the draft's file begun and its strategy read, then the draft run.
+void Open_College_Draft(void);
+void Run_Computer_Draft_Pick(void);
+void Advance_Draft_Pick(void);
+void Prompt_User_Draft_Pick(void);
+void End_Draft_Empty_Pool(void);
+void End_College_Draft_Command(void);
+int Get_Logged_Draft_Pick_Team(int nYear, int nOverallPick);  // 128 when not logged
+void Setup_Next_Season(void);
+
 // ---- the score ticker (score_ticker.cpp) ---------------------------------------------------------
 #define SCORE_TICKER_LINES 9  // three games of three lines
 void Clear_Score_Ticker(void);
@@ -32,23 +44,15 @@ void Get_Score_Ticker_Line(int nLine, char* szOut, int nSize);
 int Get_Score_Ticker_Colour(int nLine);
 
 // ---- playoffs (playoffs.cpp) --------------------------------------------------------------------
-// gPlayoffSlots: 0..15 the first round in pairs, the winner of pair k moving to 16 + k; 16..23 the
-// second round, 24..27 the league title games, 28 and 29 the league champions, 30 the champion.
-void Seed_Playoff_Teams(void);
-void Refresh_Standings(void);  // and the playoff seeds while the regular season runs
-void Clear_Playoff_Bracket(void);
-int Get_Playoff_Seat(int nTeams, int nLeague, int nSeedIndex);  // -1 where there is no seat
+// The seeding and the bracket's slots: database/season_standings.h.
 int Get_Playoff_Seeding_Value(int nTeam);
 int Get_Max_Playoff_Teams(void);
-void Swap_Playoff_Slots(int a, int b);
 void Reseed_Second_Round(int nLeague);
-void Separate_Division_Rivals(void);
 int Get_First_Playoff_Week(void);       // the first postseason week, week 2 at the earliest
 int Schedule_Next_Playoff_Round(void);  // the games scheduled for the current week's round
 void Record_Playoff_Result(GAME* pGame);
 
 // ---- league averages (league_averages.cpp) ------------------------------------------------------
-int Get_League_Average_Team_Stat_Scaled(void);  // 1000 = an ordinary league
 // gLeagueAverages from the league's team totals of the season, before each week's games: yards
 // per rush x 100, completion rate x 1000, yards per completion x 100 and passing yards per 1000
 // rushing yards; the defaults until a league game of the season has been played.
@@ -144,6 +148,7 @@ void Apply_League_History_Events(int nYear);  // every kind but the new teams
 // The year's new teams, the notice, the expansion draft and the new rosters. A team the league
 // cannot hold is refused with a notice and the league is left as it was.
 void Apply_League_Expansion(int nYear);
+int Add_New_Team(int bFillRoster);  // the new team's number, -1 when 36 teams are in use
 // The new team's number (TEAM_CONTROL = CONTROL_EXPANSION), -1 when the league cannot hold it
 // (szWhy then says why).
 int Add_Expansion_Team(const char* szName, int nDivision, const char* szAbbreviation,
@@ -156,12 +161,6 @@ enum PLACE_FIELD { PLACE_NAME = 0, PLACE_ABBREVIATION, PLACE_POSTAL_CODE, PLACE_
 const char* Get_Place_Name(int nRow, int nColumn);  // row and column clamped to the table
 // A text equal to a postal code (any case) becomes the place's full name; others stay.
 void Expand_Postal_Code(char* szText, int nSize);
-
-// ---- the season's finish by team (yearly_standings.cpp) -----------------------------------------
-// The standings refreshed, then each active team's finish code stored in the season just played.
-void Store_Team_Yearly_Standings(void);
-// One team's finish code stored in the season just played, the standings as they stand.
-void Store_Team_Season_Finish(int nTeam);
 
 // ---- season rules by year (season_rules.cpp) ------------------------------------------------------
 // Overtime rules of gOvertimeRule and gPlayoffOvertimeRule.

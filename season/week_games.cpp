@@ -3,6 +3,7 @@
 // the score ticker and the screen refreshed.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "engine/engine.h"
 #include "season/season.h"
 

@@ -2,6 +2,7 @@
 // with the shell.
 
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

@@ -2,6 +2,7 @@
 #include "database/database.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 #define NEWS_TICKER_FIRST_TIMER 1000

@@ -2,6 +2,7 @@
 // old layouts brought to the current one, and the upgrade steps of old files.
 #include <functional>
 
+#include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

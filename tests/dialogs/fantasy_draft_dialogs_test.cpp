@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/user_waits.h"
+#include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

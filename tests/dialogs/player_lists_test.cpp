@@ -6,7 +6,9 @@
 #include <string>
 
 #include "pages/pages.h"
+#include "personnel/personnel_internal.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/text_files.h"
+#include "engine/engine_internal.h"
 #include "game_test_fixture.h"
 #include "reports/reports.h"
 

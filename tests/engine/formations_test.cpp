@@ -1,6 +1,7 @@
 // The formation table, the formation lineups and the players on the field.
+#include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define KICKER_SLOT 51
 #define FIRST_RB_SLOT 3

@@ -1,4 +1,5 @@
 // Setting up a game: the weather, the crowd and the kind of weather a game shows.
+#include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // Crediting a play's statistics to a player, both teams and the game's counters.
+#include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_test_fixture.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits.h>
 
 #include "core/core.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 
 namespace {
 

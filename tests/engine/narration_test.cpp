@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/engine_internal.h"
 #include "game_test_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
+#include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
 #define HOME_KICKER_SLOT 51

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/user_waits.h"
+#include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "engine/engine_internal.h"
 #include "engine/engine_test_fixture.h"
 
 #define PLAY_TEST_FILLER_DRAW 0.5000001

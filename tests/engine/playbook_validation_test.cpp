@@ -1,5 +1,6 @@
 // The rules of an edited play: roles and routes a position may take, and the repairs of a play
 // after one of its assignments changed.
+#include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 
 namespace {

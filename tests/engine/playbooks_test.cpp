@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "game/game.h"
 #include "shell/shell.h"

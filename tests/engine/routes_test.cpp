@@ -1,4 +1,5 @@
 // The pass route table, its queries, and the players picked by route and role.
+#include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 
 TEST_F(EngineTest, RouteTableShape) {

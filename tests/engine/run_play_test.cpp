@@ -2,6 +2,7 @@
 // kneel-down, no fumble on a try, and the fumble factor.
 #include <vector>
 
+#include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
 namespace {

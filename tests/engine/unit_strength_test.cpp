@@ -3,6 +3,7 @@
 // and the soft limit itself.
 #include <math.h>
 
+#include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "fuzz/fuzz_support.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define NAMED_PLAYERS_PER_INPUT 3
 

@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 #define ROOKIES_FILE_FORMAT "databases/rookies-%d.dat"
 #define CLASS_TEAMS 3  // the fixture teams whose players make the seed's class

@@ -10,7 +10,7 @@
 #include "common/user_waits.h"
 #include "core/host_services.h"
 #include "database/saved_state.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"
 #include "pages_test_fixture.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 #define HISTORY_TEAM 3
 #define HISTORY_SLOT 60

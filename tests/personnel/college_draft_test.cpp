@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "database/season_standings.h"
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 #include "season/season.h"
 
 #define DRAFT_YEAR TEST_SEASON_YEAR

@@ -1,6 +1,7 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 #define TEST_TEAM 3  // computer-run
 #define IN_SEASON_WEEK 3

@@ -11,6 +11,7 @@
 
 #include "common/text_files.h"
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 class DraftPoolTest : public NewPlayerTest {
 protected:

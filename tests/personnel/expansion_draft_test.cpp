@@ -9,6 +9,7 @@
 
 #include "common/user_waits.h"
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 #define NEW_TEAM (FIXTURE_TEAM_COUNT - 1)
 #define EXPANSION_ROSTER_LIMIT 70

@@ -10,6 +10,7 @@
 
 #include "common/user_waits.h"
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 #define LAST_TEAM (FIXTURE_TEAM_COUNT - 1)
 

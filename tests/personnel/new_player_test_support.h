@@ -14,7 +14,7 @@
 #include "database/database.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
 
 #define TEST_POOL_TEAM FIRST_DRAFT_POOL_TEAM

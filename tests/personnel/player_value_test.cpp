@@ -1,5 +1,6 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
+#include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
 #include <math.h>

@@ -1,5 +1,6 @@
 // Projections: the era-scaled table, completing predicted lines, the lineman, punt and field-goal
 // numbers derived from other numbers, and the record book's order.
+#include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
 #include <stdlib.h>

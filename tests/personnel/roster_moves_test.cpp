@@ -1,5 +1,6 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
+#include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
 #define COMPUTER_TEAM 1

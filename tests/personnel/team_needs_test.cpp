@@ -1,6 +1,7 @@
 // Team needs: the raw measures of a position, the league averages and the squeeze of the per-mille
 // ratio into 400..2000.
 #include "new_player_test_support.h"
+#include "personnel/personnel_internal.h"
 
 #define TEST_TEAM 3
 #define KICKER_SLOT 51

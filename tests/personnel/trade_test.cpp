@@ -1,5 +1,6 @@
 // Trades: player, pick and cash values, the verdict, carrying a trade out, the trade rules and the
 // computer's trade search on the fixture league.
+#include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
 #define COMPUTER_TEAM_A 1

@@ -1,5 +1,6 @@
 // The yearly step of a player: experience and contract count-down, renewals by the computer and
 // by the user, free agents retiring and the Hall of Fame vote.
+#include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
 #include "dialogs/dialogs.h"

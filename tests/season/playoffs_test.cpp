@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/database.h"
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -2,7 +2,7 @@
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "menus_window_fixture.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 
 namespace menus_play_menu_test {
 

@@ -13,7 +13,7 @@
 #include "core/core.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
 #include "tools/tools.h"
 

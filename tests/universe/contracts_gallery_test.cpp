@@ -7,7 +7,7 @@
 
 #include "common/user_waits.h"
 #include "dialogs/dialogs.h"
-#include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "universe/universe_window_fixture.h"
 
 namespace {

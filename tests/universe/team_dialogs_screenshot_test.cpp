@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "universe/universe_window_fixture.h"
 
 namespace {

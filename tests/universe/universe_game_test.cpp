@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"

@@ -15,9 +15,11 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/season_standings.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
 #include "season/season.h"
 #include "shell/shell.h"

@@ -20,6 +20,7 @@
 #include "database/saved_game_internal.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -2,6 +2,7 @@
 // person runs, the unmade picks logged, and the next season set up after the last pick.
 #include "database/database.h"
 #include "personnel/personnel.h"
+#include "season/season.h"
 
 #define DRAFT_PAGE 40070
 #define PREF_END_DRAFT_CHOSEN 5  // the user let the computer finish the draft
@@ -11,9 +12,6 @@
 #define PICK_LOG_YEAR_FACTOR 1000
 #define PICK_LOG_TEAM_FACTOR 100
 #define DRAFT_CAPTION_SIZE 64
-#define DRAFT_SLOT_PICK_FACTOR 1000
-#define DRAFT_SLOT_ROUND_FACTOR 100000
-#define DRAFT_RECORD_TEAM_FACTOR 10000
 
 static int Get_Current_Pick_Owner(void) {
     return Get_Draft_Pick_Owner(0, gDraftRound, Get_Draft_Order_Team(gDraftPick));
@@ -21,10 +19,6 @@ static int Get_Current_Pick_Owner(void) {
 
 static int Can_Own_Draft_Pick(int nTeam) {
     return Is_Team_Active(nTeam) || (nTeam >= FREE_AGENT_TEAM && nTeam <= LAST_DRAFT_POOL_TEAM);
-}
-
-int Get_Overall_Draft_Pick_Number(void) {
-    return gDraftRound * Count_Active_Teams() + gDraftPick + 1;
 }
 
 // ---- the log of unmade picks -------------------------------------------------------------------
@@ -46,33 +40,6 @@ int Get_Logged_Draft_Pick_Team(int nYear, int nOverallPick) {
             return gDraftPickLog[n] % PICK_LOG_TEAM_FACTOR;
     }
     return UNMADE_PICK_FLAG;
-}
-
-// ---- one pick ----------------------------------------------------------------------------------
-
-void Record_Draft_Pick(int nTeam, int nProspectTeam, int nProspectSlot) {
-    if (!Is_Draft_Pool_Team(nProspectTeam) || !Is_Player_Slot_Used(nProspectTeam, nProspectSlot)) {
-        Report_Error("No prospect at %d,%d passed to Record_Draft_Pick()", nProspectTeam,
-                     nProspectSlot);
-        return;
-    }
-    int nSlot = Move_Player_To_Team(nTeam, nProspectTeam, nProspectSlot);
-    if (nSlot == NO_SLOT_BYTE) {
-        Report_Error("The drafted player does not fit on team %d", nTeam);
-        return;
-    }
-    Write_College_Draft_Pick_Line(nTeam, nTeam, nSlot);
-    int nYear = Get_Season_Year();
-    // Cached, so that his first game of the season adds to this line rather than to a second one.
-    Add_Current_Season_Line(nTeam, nSlot, 1);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK,
-                          (gDraftRound + 1) * DRAFT_SLOT_ROUND_FACTOR +
-                              (gDraftPick + 1) * DRAFT_SLOT_PICK_FACTOR +
-                              Get_Overall_Draft_Pick_Number());
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD,
-                          (nTeam + 1) * DRAFT_RECORD_TEAM_FACTOR + nYear);
-    for (int nSeason = 0; nSeason < 3; nSeason++)
-        Clear_Player_Season_Stats(nTeam, nSlot, nSeason);
 }
 
 void Advance_Draft_Pick(void) {

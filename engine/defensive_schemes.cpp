@@ -1,7 +1,8 @@
-// Defensive schemes of the computer's teams.
+// Defensive schemes: a team's new scheme, and the schemes of the computer's teams.
 #include <strings.h>
 
 #include "database/database.h"
+#include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
 #define SCHEME_4_3 0
@@ -10,6 +11,16 @@
 #define EVEN_RUN_PASS_BALANCE 10
 
 #define SCHEME_MARGIN 3
+
+// A new scheme: the playbook is checked against it and the defence's depth chart rebuilt.
+void Set_Team_Defensive_Scheme(int nTeam, int nScheme) {
+    if (nScheme == Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME))
+        return;
+    Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, nScheme);
+    Check_Defensive_Playbook_Scheme(nTeam);
+    Fill_Depth_Chart_Unit(UNIT_DEFENCE, nTeam, 0);
+    Sort_Depth_Chart_Unit(nTeam, UNIT_DEFENCE);
+}
 
 // How well the roster fills a position: its number of players less a base, plus the position
 // rating of the player at depth n.
