@@ -1,7 +1,8 @@
 // The universe tool counts the regular-season games it plays through the engine's report sink,
 // beside the report writers (whose season reports it removes again): per team and game, the
 // figures a box score shows, kept by season and reported beside the bands of the real league of
-// 2020-2024.
+// 2020-2024. The real league counts a touchdown from scrimmage as a first down and the box score
+// does not, so the band stands beside the sum of the two.
 #include "apps/universe_tool/season_figures.h"
 
 #include <map>
@@ -21,6 +22,7 @@ enum FIGURE {
     FIGURE_POINTS,
     FIGURE_PLAYS,
     FIGURE_FIRST_DOWNS,
+    FIGURE_FIRST_DOWNS_AND_TOUCHDOWNS,
     FIGURE_RUSHES,
     FIGURE_RUSHING_YARDS,
     FIGURE_PASSES,
@@ -48,7 +50,8 @@ struct FIGURE_BAND {
 const FIGURE_BAND kBands[FIGURE_COUNT] = {
     {"points", 0, 0},
     {"plays from scrimmage", 62, 64},
-    {"first downs", 19, 20},
+    {"first downs", 0, 0},
+    {"first downs with TDs", 19, 20},
     {"rushes", 26, 28},
     {"rushing yards", 112, 122},
     {"pass attempts", 34, 34},
@@ -64,12 +67,28 @@ const FIGURE_BAND kBands[FIGURE_COUNT] = {
 
 std::map<int, SEASON_SUMS> s_seasons;
 
+// The side's touchdowns on runs and passes, from the play log (a game of more plays than the log
+// holds misses those past its end).
+int Count_Scrimmage_Touchdowns(const GAME* pGame, int nSide) {
+    int nTouchdowns = 0;
+    for (int i = 0; i < pGame->nPlayCount && i < PLAY_LOG_SIZE; i++) {
+        const PLAY* pPlay = &pGame->aPlayLog[i];
+        int nResult = Get_Play_Result(pPlay);
+        int nBallSide = (pPlay->nResult & PLAY_WORD_HOME_BALL) ? HOME_SIDE : VISITOR_SIDE;
+        if (nBallSide == nSide &&
+            (nResult == RESULT_TOUCHDOWN_RUN || nResult == RESULT_TOUCHDOWN_PASS))
+            nTouchdowns++;
+    }
+    return nTouchdowns;
+}
+
 void Add_Side(SEASON_SUMS& sums, const GAME* pGame, int nSide) {
     const int16_t* pTotals = pGame->aanTeamTotals[nSide];
     const int nFigures[FIGURE_COUNT] = {
         pGame->anScores[nSide],
         pGame->aabTeamStats[nSide][PLAYS_FROM_SCRIMMAGE],
         pTotals[GAME_TOTAL_FIRST_DOWNS],
+        pTotals[GAME_TOTAL_FIRST_DOWNS] + Count_Scrimmage_Touchdowns(pGame, nSide),
         pTotals[GAME_TOTAL_RUSHES],
         pTotals[GAME_TOTAL_RUSHING_YARDS],
         pTotals[GAME_TOTAL_PASS_ATTEMPTS],
