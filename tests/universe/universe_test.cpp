@@ -369,4 +369,36 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     EXPECT_EQ(uCrc, kUniverse2019Crc) << kUniverses[0].szName << " now holds the CRC-32 " << szCrc;
 }
 
+// The figure a report line gives after its name, -1 when the line is another one.
+double Read_Report_Figure(const std::string& stLine, const std::string& stName) {
+    std::string stHead = "  " + stName + " ";
+    if (stLine.compare(0, stHead.size(), stHead) != 0 ||
+        stLine.find_first_not_of(' ', stHead.size()) == std::string::npos ||
+        !isdigit((unsigned char)stLine[stLine.find_first_not_of(' ', stHead.size())]))
+        return -1;
+    return atof(stLine.c_str() + stHead.size());
+}
+
+// Each reported season counts first downs as the real league does: the box score's plus a
+// side's two or three touchdowns from scrimmage a game.
+TEST(UniverseToolTest, ReportCountsTouchdownsAsFirstDowns) {
+    std::vector<std::string> aLines = Read_Lines(Game_Path("Databases/universe-report.txt"));
+    int nSeasons = 0;
+    double fFirstDowns = -1;
+    for (const std::string& stLine : aLines) {
+        double fFigure = Read_Report_Figure(stLine, "first downs");
+        if (fFigure >= 0)
+            fFirstDowns = fFigure;
+        fFigure = Read_Report_Figure(stLine, "first downs with TDs");
+        if (fFigure < 0)
+            continue;
+        ASSERT_GT(fFirstDowns, 0) << "no first downs line before: " << stLine;
+        EXPECT_GT(fFigure - fFirstDowns, 1.0) << stLine;
+        EXPECT_LT(fFigure - fFirstDowns, 4.0) << stLine;
+        fFirstDowns = -1;
+        nSeasons++;
+    }
+    EXPECT_EQ(nSeasons, 2);
+}
+
 }  // namespace
