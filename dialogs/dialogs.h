@@ -185,7 +185,6 @@ void Start_Trade_Offer_For_Player(int nTeam, int nSlot);
 int Get_Remembered_Trade_Partner(int nUser);
 
 // ---- trade talks: the partner's reply and hints (trade_response.cpp) ----------------------------
-#define TRADE_ACCEPTED_VERDICT 1000
 #define TRADE_HINT_LINE_SIZE 96
 // The reply to a verdict: group 0 for an offer of nothing, 1..4 by quarters below acceptance,
 // 5 accepted; the line within the group follows the verdict (any line for an offer of nothing).
@@ -232,35 +231,6 @@ void Explain_Cannot_Add_Trade_Item(const TRADE_OFFER* pOffer, int nSide, int nIt
 // One click of a cash spinner: a price step up or down, at most the paying team's cash rounded
 // down to the step and $100,000,000, at least 0.
 int Step_Trade_Cash(int nAmount, int bUp, int nTeamCash, int nStep);
-// Adds the user's players to gTradeOffer until the partner accepts; 0 (the offer unchanged) when
-// no such offer was found.
-int Build_Counter_Offer(void);
-
-// ---- the Trading Block's search (trading_block_search.cpp) ---------------------------------------
-// What the user asks for: a position 0..14, or one of these.
-#define BLOCK_WANTS_ANY 15
-#define BLOCK_WANTS_PROSPECTS 16
-#define BLOCK_WANTS_VETERANS 17
-#define BLOCK_WANTS_PICKS 18
-#define BLOCK_WANTS_CASH 19
-#define BLOCK_REQUEST_KINDS 20
-
-// One record per offering team: the user's block on side 0, the team's return on side 1.
-#define TRADING_BLOCK_OFFERS 36
-extern TRADE_OFFER gTradingBlockOffers[TRADING_BLOCK_OFFERS];
-
-// The user's needs turned towards the request kind.
-void Get_Trading_Block_Wants(int nTeam, int nKind, TEAM_NEEDS wants);
-// Completes the offering team's side (side 1) of a work offer; nonzero when it found one.
-int Build_Trading_Block_Offer(TRADE_OFFER* pWork, const TEAM_NEEDS wants, int nKind);
-// The most the offering team pays, in price steps, for the block: 1 with the cash set, else 0.
-int Find_Trading_Block_Cash(TRADE_OFFER* pWork, const TEAM_NEEDS needs);
-// The team's best offer for the block of gTradeOffer, as the user judges the attempts; 0 when
-// none came together.
-int Find_Team_Best_Offer(int nTeam, int nKind, const TEAM_NEEDS wants, TRADE_OFFER* pBest);
-void Sort_Trade_Offer_Items(TRADE_OFFER* pOffer);  // each side's items, most valuable first
-int Order_Trading_Block_Offers(int nKind, const TEAM_NEEDS userNeeds);  // the legal offers
-void Clear_Trading_Block_Offers(void);
 
 // ---- the Trading Block (trading_block.cpp) -------------------------------------------------------
 // Every other team's best offer for the block of gTradeOffer (hDlg may be null: no progress

@@ -1,7 +1,5 @@
 // The Trades dialog: the user's roster and picks on top, a partner's below, the offer between
 // them, cash in Owner Mode; the offer is submitted, countered, balanced or forced.
-#include <math.h>
-
 #include "database/database.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
@@ -37,9 +35,6 @@
 #define TRADES_PARTNER_MONEY 1453
 
 #define MOST_TRADE_CASH 100000000
-#define GOODWILL_STEP 150
-#define COUNTER_TRIES 1000
-#define WORTH_LIMIT 1000000000
 #define TRADES_TEXT_SIZE 320
 
 // The controls of one side: 0 the user's, 1 the partner's.
@@ -354,15 +349,15 @@ static void Ask_Computer_Partner(HWND hDlg, int nPartner) {
     EnableWindow(hDlg, TRUE);
     if (nVerdict >= TRADE_ACCEPTED_VERDICT) {
         if (!bFirstButton) {
-            Adjust_Trade_Goodwill(-GOODWILL_STEP * gDifficulty);
+            Change_Trade_Goodwill(-1);
         } else if (Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs) >= TRADE_ACCEPTED_VERDICT) {
-            Adjust_Trade_Goodwill(GOODWILL_STEP * gDifficulty);
+            Change_Trade_Goodwill(1);
             Complete_Trade(hDlg);
             return;
         } else {
             Show_Message_Box("Confused", "%s",
                              "I don't think that's the trade that I agreed to. Please try again.");
-            Adjust_Trade_Goodwill(-GOODWILL_STEP * gDifficulty);
+            Change_Trade_Goodwill(-1);
         }
     } else if (bFirstButton) {
         EnableWindow(hDlg, FALSE);
@@ -394,45 +389,6 @@ static void Submit_Trade_Offer(HWND hDlg) {
 }
 
 // ---- counter offers and balancing ----------------------------------------------------------------
-
-// The user's players the partner would take, weighted by how readily the user parts with them
-// and by their worth.
-static void Rate_User_Players_For_Counter(const TEAM_NEEDS userNeeds, const TEAM_NEEDS partnerNeeds,
-                                          int* pnWeights) {
-    int nUser = gTradeOffer.acTeam[0];
-    Rate_Team_Players_For_Trade(nUser, gTradeOffer.acTeam[1], userNeeds, partnerNeeds,
-                                Rate_Trade_Side_Players(&gTradeOffer, 0), pnWeights);
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (!Is_Player_Slot_Used(nUser, nSlot))
-            continue;
-        double dWorth = Clamp(Get_Player_Worth(nUser, nSlot), -WORTH_LIMIT, WORTH_LIMIT);
-        double dRoot = dWorth < 0 ? -sqrt(-dWorth) : sqrt(dWorth);
-        pnWeights[nSlot] = Max_Int(0, pnWeights[nSlot] + 10 * (int)lround(dRoot));
-    }
-}
-
-static int Partner_Verdict(const TEAM_NEEDS partnerNeeds) {
-    return Evaluate_Trade_Offer_Frozen(&gTradeOffer, partnerNeeds);
-}
-
-int Build_Counter_Offer(void) {
-    TEAM_NEEDS userNeeds, partnerNeeds;
-    Get_Team_Needs(gTradeOffer.acTeam[0], userNeeds);
-    Get_Team_Needs(gTradeOffer.acTeam[1], partnerNeeds);
-    int anWeights[PLAYERS_PER_TEAM];
-    Rate_User_Players_For_Counter(userNeeds, partnerNeeds, anWeights);
-    TRADE_OFFER saved = gTradeOffer;
-    while (Partner_Verdict(partnerNeeds) < TRADE_ACCEPTED_VERDICT) {
-        int nFailures = 0;
-        while (!Add_Needed_Player_To_Trade_Offer(&gTradeOffer, 1, anWeights)) {
-            if (++nFailures >= COUNTER_TRIES) {
-                gTradeOffer = saved;
-                return 0;
-            }
-        }
-    }
-    return 1;
-}
 
 // A counter offer the trade rules refuse is not made: the person is told why and keeps his own.
 static void Get_Counter_Offer(HWND hDlg) {

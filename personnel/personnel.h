@@ -32,7 +32,7 @@ void Set_All_Depth_Charts(int bKeepInjured);
 // A unit's block of roster slots (unit_slots.cpp): an empty unit gets a created player.
 uint8_t Find_Or_Create_Team_Unit_Player(int nTeam, int nUnit);
 
-uint8_t Get_Team_Returner(int nTeam, int nKind);      // the stored one, else chosen
+uint8_t Get_Team_Returner(int nTeam, int nKind);  // the stored one, else chosen
 void Choose_Team_Returners(int nTeam);
 void Check_Team_Returners(int nTeam);
 
@@ -52,9 +52,9 @@ void Compute_Position_Need_Averages(void);
 
 // ---- roster moves (roster_moves.cpp) -----------------------------------------------------------
 void Trim_Roster(int nTeam);
-int Fill_Team_Position_Minimums(int nTeam);                      // 1 when nothing was missing
-void Make_Team_Roster_Moves(int nTeam);  // three moves, then new prices
-int Is_Team_Over_Cap(int nTeam);     // never without a salary cap
+int Fill_Team_Position_Minimums(int nTeam);  // 1 when nothing was missing
+void Make_Team_Roster_Moves(int nTeam);      // three moves, then new prices
+int Is_Team_Over_Cap(int nTeam);             // never without a salary cap
 int Are_Trade_Teams_Over_Cap(int nTeamA, int nTeamB);
 
 // ---- the free-agent pool (free_agent_pool.cpp) ------------------------------------------------
@@ -157,7 +157,8 @@ int Get_Draft_Pick_Trade_Value(int nYearsAhead, int nRound, int nPlace);
 int Get_Team_Draft_Picks_Value(int nTeam);  // thousands
 
 // ---- the trade verdict (trade_verdict.cpp) ------------------------------------------------------
-// Per mille from side 1's view: 1000 or more is acceptable.
+// Per mille from side 1's view: TRADE_ACCEPTED_VERDICT or more is acceptable.
+#define TRADE_ACCEPTED_VERDICT 1000
 int Evaluate_Trade_Offer_Frozen(const TRADE_OFFER* pOffer, const TEAM_NEEDS needs);
 
 // ---- the computer's trade search (trade_search.cpp) ---------------------------------------------
@@ -174,6 +175,40 @@ int Add_Needed_Player_To_Trade_Offer(TRADE_OFFER* pOffer, int nSide,
 int Add_Random_Draft_Pick_To_Trade_Offer(TRADE_OFFER* pOffer);
 int Balance_Trade_Offer_With_Picks(const TEAM_NEEDS needs1);
 int Balance_Trade_Offer_With_Cash(const TEAM_NEEDS needs1);
+
+// ---- the Trading Block's search (trading_block_search.cpp) ---------------------------------------
+// What the user asks for: a position 0..14, or one of these.
+#define BLOCK_WANTS_ANY 15
+#define BLOCK_WANTS_PROSPECTS 16
+#define BLOCK_WANTS_VETERANS 17
+#define BLOCK_WANTS_PICKS 18
+#define BLOCK_WANTS_CASH 19
+#define BLOCK_REQUEST_KINDS 20
+
+// One record per offering team: the user's block on side 0, the team's return on side 1.
+#define TRADING_BLOCK_OFFERS 36
+extern TRADE_OFFER gTradingBlockOffers[TRADING_BLOCK_OFFERS];
+
+// The user's needs turned towards the request kind.
+void Get_Trading_Block_Wants(int nTeam, int nKind, TEAM_NEEDS wants);
+// Completes the offering team's side (side 1) of a work offer; nonzero when it found one.
+int Build_Trading_Block_Offer(TRADE_OFFER* pWork, const TEAM_NEEDS wants, int nKind);
+// The most the offering team pays, in price steps, for the block: 1 with the cash set, else 0.
+int Find_Trading_Block_Cash(TRADE_OFFER* pWork, const TEAM_NEEDS needs);
+// The team's best offer for the block of gTradeOffer, as the user judges the attempts; 0 when
+// none came together.
+int Find_Team_Best_Offer(int nTeam, int nKind, const TEAM_NEEDS wants, TRADE_OFFER* pBest);
+void Sort_Trade_Offer_Items(TRADE_OFFER* pOffer);  // each side's items, most valuable first
+int Order_Trading_Block_Offers(int nKind, const TEAM_NEEDS userNeeds);  // the legal offers
+void Clear_Trading_Block_Offers(void);
+
+// ---- the Trades dialog's counter offer and the partner's goodwill (counter_offer.cpp) -----------
+// Adds the user's players to gTradeOffer until the partner accepts; 0 (the offer unchanged) when
+// no such offer was found.
+int Build_Counter_Offer(void);
+// The league's trade goodwill after the person's answer to an offer the partner accepted: a step
+// per difficulty level up when the trade is made (nSign 1), as much down when it is not (-1).
+void Change_Trade_Goodwill(int nSign);
 
 // ---- proposals to human-run teams (computer_manager.cpp) ----------------------------------------
 // A computer team's trade for a human-run team: side 0 the computer team, side 1 the human one.
@@ -232,7 +267,8 @@ int Compute_Point_Spread(int nVisitor, int nHome);
 int Compute_Over_Under(int nVisitor, int nHome);
 // The line stored in a game set up at its kick-off, else the pairing's line now; never writes.
 int Get_Game_Over_Under(GAME* pGame, int nVisitor, int nHome);
-void Format_Point_Tenths(char* szOut, int nSize, int nTenths);  // "%d" for whole points, else "%d.%d"
+void Format_Point_Tenths(char* szOut, int nSize,
+                         int nTenths);  // "%d" for whole points, else "%d.%d"
 // "Pick'em", or the favourite's abbreviation with the points: "-3.5 (ABC)".
 void Format_Point_Spread(GAME* pGame, int nVisitor, int nHome, char* szOut, int nSize);
 
@@ -485,10 +521,10 @@ int Count_Team_Draftees_At_Position(int nTeam, int nPosition);
 // ---- player ratings CSV files (player_ratings_import.cpp) ---------------------------------------
 // One row a player: PlayerID (the Ostrel ID text), year_Team, Number, First, Last, Position, then
 // ratings 2..26 and last Durability (rating 1).
-#define RATINGS_CSV_HEADER_FORMAT                                                                  \
-    "PlayerID,%d_Team,Number,First,Last,Position,Accuracy,Distance,Control,Red Zone,Mobility,"    \
-    "Speed,Power,Quickness,Vision,Receiving,Hands,Kick Returns,Punt Returns,Pass Blocking,Run "   \
-    "Blocking,Discipline,Run Defense,Pass Rush,Coverage,Turnovers,Tackling,FG Accuracy,FG "       \
+#define RATINGS_CSV_HEADER_FORMAT                                                               \
+    "PlayerID,%d_Team,Number,First,Last,Position,Accuracy,Distance,Control,Red Zone,Mobility,"  \
+    "Speed,Power,Quickness,Vision,Receiving,Hands,Kick Returns,Punt Returns,Pass Blocking,Run " \
+    "Blocking,Discipline,Run Defense,Pass Rush,Coverage,Turnovers,Tackling,FG Accuracy,FG "     \
     "Power,Punt Accuracy,Punt Power,Durability"
 #define RATINGS_CSV_FIRST_RATING_COLUMN 6
 #define RATINGS_CSV_RATING_COLUMNS 26

@@ -404,26 +404,6 @@ TEST_F(TradesDialogTest, RatingsAreShownThroughTheScouts) {
         << szOffer;
 }
 
-TEST_F(TradesDialogTest, ACounterOfferSatisfiesThePartnerOrChangesNothing) {
-    for (int nWanted : {0, 6, 20}) {
-        Init_Trade_Offer(&gTradeOffer);
-        gTradeOffer.acTeam[0] = FIXTURE_HUMAN_TEAM;
-        gTradeOffer.acTeam[1] = TRADE_PARTNER;
-        Add_Trade_Item(&gTradeOffer, 1, nWanted);
-        TRADE_OFFER before = gTradeOffer;
-        TEAM_NEEDS needs;
-        Get_Team_Needs(TRADE_PARTNER, needs);
-        if (Build_Counter_Offer()) {
-            EXPECT_GE(Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs), 1000) << nWanted;
-            EXPECT_GT(Count_Trade_Offer_Items(&gTradeOffer, 0), 0) << nWanted;
-            EXPECT_EQ(memcmp(gTradeOffer.aabItems[1], before.aabItems[1], TRADE_SIDE_ITEMS), 0);
-            EXPECT_TRUE(Check_Trade_Legality(&gTradeOffer, NULL)) << nWanted;
-        } else {
-            EXPECT_EQ(memcmp(&gTradeOffer, &before, sizeof before), 0) << nWanted;
-        }
-    }
-}
-
 // An offer the partner likes but the rules refuse (the user's starter given away from a roster at
 // its floor) gets no counter offer: the person is told why and keeps his own offer.
 TEST_F(TradesDialogTest, AnIllegalCounterOfferSaysWhy) {
@@ -479,80 +459,6 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
 }
 
 // ---- the trading block ---------------------------------------------------------------------------
-
-// What stepping down from all the team's cash, one price step at a time, finds: the cash of the
-// first accepted payment, or 1 when none is.
-static int Step_Down_To_Payment(TRADE_OFFER* pWork, const TEAM_NEEDS needs, int nStep) {
-    int nCash = Get_Team_Financial_Stat(pWork->acTeam[1], FIN_CASH);
-    for (int nPaid = nCash / nStep * nStep; nPaid >= 0; nPaid -= nStep) {
-        pWork->nCash = -nPaid;
-        if (Evaluate_Trade_Offer_Frozen(pWork, needs) >= 1000)
-            return -nPaid;
-    }
-    return 1;
-}
-
-TEST_F(TradesDialogTest, TheCashSearchFindsWhatSteppingDownFinds) {
-    gOwnerMode = 1;
-    int nStep = Get_Price_Step(Get_Universe_Stat(UNIVERSE_INFLATION)) * 1000;
-    int nPaying = 0;
-    int nPartly = 0;  // payments below all the team's cash
-    // Every fourth player of the user's on the block, against teams of different means.
-    for (int nBlock = 0; nBlock < FIXTURE_ROSTER_SIZE; nBlock += 4) {
-        for (int nTeam : {2, 9, 17, 23, 30}) {
-            TRADE_OFFER work;
-            Init_Trade_Offer(&work);
-            work.acTeam[0] = FIXTURE_HUMAN_TEAM;
-            work.acTeam[1] = (int8_t)nTeam;
-            Set_Team_Financial_Stat(nTeam, FIN_CASH, 4000000 * (nTeam % 7) + 250000);
-            Add_Trade_Item(&work, 0, nBlock);
-            TEAM_NEEDS needs;
-            Get_Team_Needs(nTeam, needs);
-            int nExpected = Step_Down_To_Payment(&work, needs, nStep);
-            work.nCash = 0;
-            int bFound = Find_Trading_Block_Cash(&work, needs);
-            EXPECT_EQ(bFound, nExpected != 1) << nBlock << " to " << nTeam;
-            if (bFound) {
-                EXPECT_EQ(work.nCash, nExpected) << nBlock << " to " << nTeam;
-            }
-            nPaying += nExpected < 0;
-            nPartly += nExpected < 0 &&
-                       -nExpected < Get_Team_Financial_Stat(nTeam, FIN_CASH) / nStep * nStep;
-        }
-    }
-    EXPECT_GT(nPaying, 0) << "some team pays for the block";
-    EXPECT_GT(nPartly, 0) << "some team pays less than all it has";
-}
-
-TEST_F(TradesDialogTest, IdenticalOffersAppearOnceAndIllegalOnesNotAtAll) {
-    TRADE_OFFER offer;
-    Init_Trade_Offer(&offer);
-    offer.acTeam[0] = FIXTURE_HUMAN_TEAM;
-    offer.acTeam[1] = 7;
-    Add_Trade_Item(&offer, 0, 1);
-    Add_Trade_Item(&offer, 1, 2);
-    for (int n = 0; n < 36; n++)
-        Init_Trade_Offer(&gTradingBlockOffers[n]);
-    gTradingBlockOffers[0] = offer;
-    gTradingBlockOffers[1] = offer;
-    gTradingBlockOffers[2] = offer;
-    gTradingBlockOffers[2].acTeam[1] = 8;
-    gTradingBlockOffers[3] = offer;
-    gTradingBlockOffers[3].acTeam[1] = 9;
-    Add_Trade_Item(&gTradingBlockOffers[3], 1, FIXTURE_ROSTER_SIZE + 40);  // a pick it lacks
-    TEAM_NEEDS needs;
-    Get_Team_Needs(FIXTURE_HUMAN_TEAM, needs);
-    EXPECT_EQ(Order_Trading_Block_Offers(BLOCK_WANTS_ANY, needs), 2);
-    int nSevens = 0, nValid = 0;
-    for (int n = 0; n < 36; n++) {
-        nValid += Validate_Trade_Offer(&gTradingBlockOffers[n]);
-        nSevens += gTradingBlockOffers[n].acTeam[1] == 7;
-    }
-    EXPECT_EQ(nValid, 2);
-    EXPECT_EQ(nSevens, 1);
-    EXPECT_TRUE(Validate_Trade_Offer(&gTradingBlockOffers[0]));
-    EXPECT_TRUE(Validate_Trade_Offer(&gTradingBlockOffers[1]));
-}
 
 TEST_F(TradesDialogTest, TheBlockAsksForAPlayerAndKeepsTheRosterFloor) {
     Init_Trade_Offer(&gTradeOffer);

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "database/database.h"
-#include "dialogs/dialogs.h"
+#include "personnel/personnel_internal.h"
 
 #define PLAYER_ATTEMPTS 10
 #define USER_VERDICT_FLOOR 250
