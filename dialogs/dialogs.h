@@ -61,22 +61,6 @@ int Get_Eligible_Returner(int nTeam, int n);    // n past the last gives the las
 int Find_Returner_Index(int nTeam, int nSlot);  // 0 when the slot is no eligible returner
 void Format_Returner_Item(int nTeam, int nSlot, char* szOut, int nSize, int nKind);
 
-// ---- league rules and new teams (league_rules.cpp) ----------------------------------------------
-// The League Editor's checks: each returns the value to keep and tells the user when it changed.
-int Check_Season_Games(int nGames);
-int Check_Wild_Card_Teams(int nWildCards);
-int Get_Shown_Wild_Card_Teams(int nWildCards);  // within the limits of the leagues in use
-int Has_Wild_Card_League(void);  // 1 when a league in use has three or four divisions
-int Check_Inflation_Factor(int nFactor);
-int Change_Start_Year(int nYear);  // 1 when the user agreed and the year changed
-void Check_Team_Nickname_Length(const char* szNickname);
-int Get_Fan_Loyalty_Grade(int nLoyalty);  // item 0..12 of the grade list
-int Get_Grade_Fan_Loyalty(int nItem);
-int Check_Team_Cash(int nCash);
-// Refuses an oversized conference or division (0); otherwise closes up empty leagues and
-// divisions and returns 1.
-int Close_Up_League_Structure(void);
-
 // ---- contract offers (contract_offer.cpp) -------------------------------------------------------
 int Open_Contract_Offer_Dialog(HWND hWnd, int nTeam, int nSlot);  // 1 signed, 0 declined
 // Clamps the years offered, works out his demand and sets the buttons and texts; 0 when the

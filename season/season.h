@@ -100,6 +100,22 @@ int Is_Contract_Expiring_Now(int nTeam, int nSlot);
 int Count_Expiring_Contracts(int nTeam);
 int Any_Team_Has_Expiring_Contracts(void);  // the last human-run team's answer
 
+// ---- the league's structure rules (league_rules.cpp) ---------------------------------------------
+// The League Editor's checks: each returns the value to keep and tells the user when it changed.
+int Check_Season_Games(int nGames);
+int Check_Wild_Card_Teams(int nWildCards);
+int Get_Shown_Wild_Card_Teams(int nWildCards);  // within the limits of the leagues in use
+int Has_Wild_Card_League(void);  // 1 when a league in use has three or four divisions
+int Check_Inflation_Factor(int nFactor);
+int Change_Start_Year(int nYear);  // 1 when the user agreed and the year changed
+void Check_Team_Nickname_Length(const char* szNickname);
+int Get_Fan_Loyalty_Grade(int nLoyalty);  // item 0..12 of the grade list
+int Get_Grade_Fan_Loyalty(int nItem);
+int Check_Team_Cash(int nCash);
+// Refuses an oversized conference or division (0); otherwise closes up empty leagues and
+// divisions and returns 1.
+int Close_Up_League_Structure(void);
+
 // ---- league history and expansion (league_history.cpp, league_expansion.cpp) --------------------
 enum LEAGUE_HISTORY_KIND {
     HISTORY_NEW_TEAM = 0,

@@ -6,7 +6,6 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "fixtures/fixture_teams.h"
 #include "personnel/personnel.h"

@@ -4,11 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
-#include "dialogs/dialogs.h"
-#include "engine/engine.h"
-#include "personnel/personnel.h"
 #include "season/season.h"
-#include "setup/setup.h"
 
 #define MIN_SEASON_GAMES 4
 #define MAX_INFLATION_FACTOR 3000
