@@ -1,6 +1,6 @@
 // League operations under the user interface: opening and upgrading a league, starting a game,
 // a new game's preferences, contract recalculation, the users' Hall of Fame file and the developer
-// tool. They tell the person what happens only through the host services.
+// tools. They tell the person what happens only through the host services.
 #pragma once
 
 #include <stddef.h>
@@ -95,6 +95,13 @@ int Get_Best_Rated_Team(void);
 int Get_Team_Fame_Rating(int nTeam);  // x 10; 0 for NO_TEAM
 void Enter_User_Into_Fame_Table(FAME_RECORD* pRecord);
 int Confirm_Retirement(void);  // 1 when the user retires
+
+// ---- the developer tools' batch exports of the ratings CSV (ratings_batch_exports.cpp) ---------
+// No command runs them. Each loads every built universe of 1951..2021 there is and writes a
+// ratings CSV: of its season as built, or of the season before with the ratings made from that
+// season's statistics (offensive linemen as loaded). The universes exported; the last stays loaded.
+int Export_Every_Season_Player_Ratings(void);
+int Export_Replay_Mode_Player_Ratings(void);
 
 // ---- the developer tool (special_tool.cpp) ------------------------------------------------------
 void Do_Special_Tool(void);

@@ -41,7 +41,7 @@ INT_PTR Season_Simulator_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM
 
 // ---- the city editor (city_editor_dialog.cpp) ----------------------------------------------------
 void Format_City_Degrees(int nThousandths, char* szOut, int nSize);  // -74006: "-74.006"
-int Parse_City_Degrees(const char* szText, int* pThousandths);      // 0 when not a number
+int Parse_City_Degrees(const char* szText, int* pThousandths);       // 0 when not a number
 
 // ---- the export folder (export_folder_dialog.cpp) -----------------------------------------------
 #define EXPORT_FOLDER_SIZE 2048
@@ -64,20 +64,13 @@ enum DATABASE_BUILD_KIND {
 // the open game is put back. The databases built.
 int Run_Database_Build(int nKind, int nYear);
 
-// ---- the developer tools' batch exports of the ratings CSV (ratings_batch_exports.cpp) ---------
-// No command runs them. Each loads every built universe of 1951..2021 there is and writes a
-// ratings CSV: of its season as built, or of the season before with the ratings made from that
-// season's statistics (offensive linemen as loaded). The universes exported; the last stays loaded.
-int Export_Every_Season_Player_Ratings(void);
-int Export_Replay_Mode_Player_Ratings(void);
-
 // ---- playbook files (playbook_load_dialog.cpp, playbook_save_dialog.cpp, playbook_plays_csv.cpp)
 // The dialogs work on the dialog team's playbook of side gPlaybookSide.
 void Fill_Playbook_File_List(HWND hDlg);
 int Load_Selected_Playbook(HWND hDlg, int nTeam);  // the reader's result; 0 when none is selected
 void Show_Playbook_Analysis(HWND hDlg);
 void Clear_Playbook_Analyzer(HWND hDlg);
-void Set_Playbook_Name(const char* szName);  // at most 37 characters kept
+void Set_Playbook_Name(const char* szName);     // at most 37 characters kept
 int Is_Bare_Playbook_Name(const char* szName);  // a file name with no folder part and no ".."
 // Closes hDlg (when given) with 1 once the file is open; PLAYBOOK_WRITE_RESULT.
 int Write_Playbook_File(const char* szPath, HWND hDlg);
@@ -90,10 +83,9 @@ void Store_Options_Controls(HWND hDlg);
 void Show_Options_Texts(HWND hDlg);
 void Fill_Skin_List(HWND hCombo);  // "Skin: <folder>" per folder under "Skins"
 void Apply_Skin_Choice(HWND hDlg);
-void Fill_Difficulty_List(HWND hDlg);  // combo 1008, the stored level selected
-void Fill_Reversion_List(HWND hDlg);   // combo 1011
+void Fill_Difficulty_List(HWND hDlg);      // combo 1008, the stored level selected
+void Fill_Reversion_List(HWND hDlg);       // combo 1011
 void Show_Special_Tool_Button(HWND hDlg);  // button 10 only in builds tagged for the tools
-
 
 // ---- leaving an unsaved league (save_prompt.cpp) ------------------------------------------------
 int Open_Save_Game_Dialog(HWND hParent);

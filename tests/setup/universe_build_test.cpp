@@ -9,6 +9,7 @@
 #include "common/text_files.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "setup/setup.h"
 #include "tools/tools.h"

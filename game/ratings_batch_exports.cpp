@@ -6,8 +6,6 @@
 #include "database/database.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
-#include "setup/setup.h"
-#include "shell/shell.h"
 #include "tools/tools.h"
 
 #define FIRST_EXPORT_YEAR 1951
