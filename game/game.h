@@ -36,6 +36,18 @@ void Start_Game(int bShowDownload);
 // Standings page.
 void Start_Built_Game(void);
 
+// ---- the New Game dialog's league work (new_game_setup.cpp) -------------------------------------
+#define NOTABLE_PLAYER_LINES 5
+// The options of the dialog's check boxes, applied in this order before the game starts.
+struct NEW_GAME_OPTIONS {
+    int bFictionalPlayers;
+    int bShufflePlayers;
+    int bEqualizeCities;
+};
+void Apply_New_Game_Options(const NEW_GAME_OPTIONS* pOptions);
+// Up to five of the team's best players, best first by the dialog's score; how many were found.
+int Find_Notable_Players(int nTeam, int* pSlots);
+
 // ---- contract recalculation (contract_recalculation.cpp) ---------------------------------------
 void Recalculate_Contracts(void);
 
