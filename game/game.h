@@ -48,6 +48,17 @@ void Apply_New_Game_Options(const NEW_GAME_OPTIONS* pOptions);
 // Up to five of the team's best players, best first by the dialog's score; how many were found.
 int Find_Notable_Players(int nTeam, int* pSlots);
 
+// ---- a season database build as a new game (league_build.cpp) ----------------------------------
+enum DATABASE_BUILD_KIND {
+    DATABASE_BUILD_MODERN,          // Create_Universe_For_Year of the year
+    DATABASE_BUILD_HISTORICAL,      // Create_Historical_Universes of that one year
+    DATABASE_BUILD_ALL_HISTORICAL,  // Create_All_Historical_Universes; the year is not used
+};
+// Keeps the open league aside, builds, and starts a built league that can be played as a new
+// game (Start_Built_Game); otherwise the kept league is put back. The databases built when a game
+// started, else 0.
+int Build_League_As_New_Game(int nKind, int nYear);
+
 // ---- contract recalculation (contract_recalculation.cpp) ---------------------------------------
 void Recalculate_Contracts(void);
 

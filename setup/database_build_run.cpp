@@ -6,7 +6,6 @@
 #include "pages/pages.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
-#include "tools/tools.h"
 
 #define BUILD_CAPTION "Create Database"
 
@@ -20,11 +19,6 @@ static int Agree_To_Replace_Game(void) {
     return Confirm_Save_Changes(Get_Main_Window());
 }
 
-// A league the builder left whole enough to play: teams with players.
-static int Is_Built_League_Playable(void) {
-    return Count_Active_Teams() >= 2 && Count_Players(ALL_ROSTERS, ALL_ROSTERS) > 0;
-}
-
 // The started game on the screen: the bars, the Standings page and the title.
 static void Show_Built_Game(void) {
     if (gButtonBar)
@@ -35,28 +29,11 @@ static void Show_Built_Game(void) {
     Update_Main_Window_Title();
 }
 
-// How many databases the kind of build made.
-static int Build_Databases(int nKind, int nYear) {
-    switch (nKind) {
-    case DATABASE_BUILD_MODERN: return Create_Universe_For_Year(nYear) == BUILD_OK;
-    case DATABASE_BUILD_HISTORICAL: return Create_Historical_Universes(nYear, nYear);
-    default: return Create_All_Historical_Universes();
-    }
-}
-
 int Run_Database_Build(int nKind, int nYear) {
     if (!Agree_To_Replace_Game())
         return 0;
-    int bKept = gDatabaseLoaded && Keep_League_Copy();
-    int nBuilt = Build_Databases(nKind, nYear);
-    if (nBuilt > 0 && Is_Built_League_Playable()) {
-        if (bKept)
-            Drop_League_Copy();
-        Start_Built_Game();
+    int nBuilt = Build_League_As_New_Game(nKind, nYear);
+    if (nBuilt > 0)
         Show_Built_Game();
-        return nBuilt;
-    }
-    if (bKept && Put_Back_League_Copy())
-        Rebuild_Tables_After_League_Change();
-    return 0;
+    return nBuilt;
 }

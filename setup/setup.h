@@ -54,14 +54,9 @@ void Do_Clear_Injuries(void);   // and tells how many
 int Clear_Output_Folder(void);  // the files removed from "Output"
 
 // ---- a season database build run from Advanced Tools (database_build_run.cpp) -----------------
-enum DATABASE_BUILD_KIND {
-    DATABASE_BUILD_MODERN,          // Create_Universe_For_Year of the year
-    DATABASE_BUILD_HISTORICAL,      // Create_Historical_Universes of that one year
-    DATABASE_BUILD_ALL_HISTORICAL,  // Create_All_Historical_Universes; the year is not used
-};
 // Asks before it replaces an open game and offers it for saving (0 when the user declines or
-// cancels), builds, and starts the built league as a new game; when no playable league was built
-// the open game is put back. The databases built.
+// cancels), then Build_League_As_New_Game of the kind (DATABASE_BUILD_*, game/game.h) and the
+// started game on the screen. The databases built.
 int Run_Database_Build(int nKind, int nYear);
 
 // ---- playbook files (playbook_load_dialog.cpp, playbook_save_dialog.cpp, playbook_plays_csv.cpp)
