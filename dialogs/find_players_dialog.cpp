@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
+#include "season/season.h"
 #include "shell/shell.h"
 
 #define FIND_PREF_OVERALL 62
@@ -191,6 +192,21 @@ static void Show_Find_Status(HWND hDlg) {
     }
     SetDlgItemTextA(hDlg, IDC_FIND_STATUS_1, szFirst);
     SetDlgItemTextA(hDlg, IDC_FIND_STATUS_2, szSecond);
+}
+
+int Find_Players(const FIND_PLAYERS_LIMITS* pLimits, SORTABLE_LISTVIEW* pList) {
+    if (gDraftRound < DRAFT_ROUNDS && Count_Draft_Pool_Players() == 0)
+        End_Draft_Empty_Pool();
+    Clear_Listview_Players(pList);
+    int nFound = 0;
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        if (!Is_Searched_Roster(nTeam))
+            continue;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            if (Is_Player_Slot_Used(nTeam, nSlot) && Is_Found_Player(nTeam, nSlot, pLimits))
+                nFound += Add_Listview_Player(pList, nTeam, nSlot);
+    }
+    return nFound;
 }
 
 static void Run_Find_Search(HWND hDlg) {

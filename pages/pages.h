@@ -69,7 +69,7 @@ void Get_News_Token_Value(int nTeam, int nSlot, const char* szName, char* szOut,
 void Get_Team_League_Name(int nTeam, char* szOut, int nSize);
 void Get_Team_Division_Name(int nTeam, char* szOut, int nSize);
 void Get_Division_Leader_Text(int nTeam, int bCity, char* szOut, int nSize);
-void Format_Team_Winning_Percentage(int nTeam, char* szOut, int nSize);  // ".625", "1.000"
+void Format_Team_Winning_Percentage(int nTeam, char* szOut, int nSize);    // ".625", "1.000"
 void Format_Thousands_As_Dollars(int nThousands, char* szOut, int nSize);  // 1250: "$1,250,000"
 // A quantity in hundredths in words: 280 "almost three", 345 "three and a half".
 void Format_Number_Phrase(int nHundredths, char* szOut, int nSize);
@@ -101,7 +101,6 @@ void Append_Player_Evaluation(int nTeam, int nSlot, char* szText, int nSize);
 // ---- the scouting report: the player card (scouting_report*.cpp, stat_panel.cpp, player_card_*) --
 #define REPORT_DESIGN_WIDTH 588
 #define REPORT_DESIGN_HEIGHT 419
-#define KEY_RATING_COUNT 10
 #define PLAYER_CARD_FIELD_COUNT 62
 #define STAT_PANEL_PAGE_ROWS 12  // season rows a page of the stat panel shows
 #define STAT_PANEL_CELL_SIZE 64
@@ -155,7 +154,6 @@ int Get_Report_User_Team(void);  // gUserTeam in use, else team 0
 // missing birth date given one and the scouting radius worked out once.
 void Repair_Player_Card_Values(int nTeam, int nSlot);
 int Get_Scouting_Radius(void);  // the half-width of the user's rating error, kept once worked out
-int Get_Position_Rating_Index(int nPosition, int i);  // -1 past the position's key ratings
 void Get_Player_Salary_Text(int nTeam, int nSlot, char* szOut, int nSize);
 float Compute_Forty_Time(int nTeam, int nSlot);  // stores the time in hundredths
 float Get_Forty_Time(int nTeam, int nSlot);
@@ -167,11 +165,12 @@ void Get_Player_Info_Line(int nColumn, int nLine, int nTeam, int nSlot, char* sz
 void Get_Player_Card_Field_Text(int nTeam, int nSlot, int nSeason, int nField, char* szOut,
                                 int nSize);
 int Get_Player_View_Year(int nTeam, int nSlot, int nSeason);  // 0 for a missing season line
-void Get_Rating_Accuracy_Note(char* szOut, int nSize);  // "Ratings are ± n\n(...)"
+void Get_Rating_Accuracy_Note(char* szOut, int nSize);        // "Ratings are ± n\n(...)"
 
 int Get_Stat_Panel_Layout(int nTeam, int nSlot);
 int Get_Stat_Panel_Column_Count(int nLayout);
-int Get_Stat_Panel_Column_X(int nLayout, int nColumn);  // the left edge; the next one's is its right
+int Get_Stat_Panel_Column_X(int nLayout,
+                            int nColumn);  // the left edge; the next one's is its right
 void Get_Stat_Panel_Heading(int nLayout, int nColumn, char* szOut, int nSize);
 void Get_Stat_Panel_Cell_Text(int nTeam, int nSlot, int nLayout, int nSeason, int nColumn,
                               char* szOut, int nSize);
@@ -215,7 +214,7 @@ const MAIN_PAGE* Find_Main_Page(int nPage);
 // Repaints the shown page into the back buffer when the page changed or a repaint was forced,
 // then copies the paint's update rectangle to the window.
 void Paint_News_Page(HDC hdc, const PAINTSTRUCT* pPaint);
-void Show_News_Page(int nPage);  // the page kept in the league, then shown
+void Show_News_Page(int nPage);       // the page kept in the league, then shown
 void Show_Page_On_Screen(int nPage);  // the screen's part alone: the host services' page
 // The page area (the client less the bars while a news page is shown) as the back buffer's size.
 void Record_News_Page_Area(void);
@@ -385,15 +384,15 @@ void Format_Calendar_Result(int nTeam, int nWeek, const CALENDAR_GAME* pGame, ch
                             int nSize);
 void Format_Calendar_Score(const GAME* pRecord, char* szOut, int nSize);
 void Format_Kickoff_Time(int nTeam, int nWeek, char* szOut, int nSize);
-int Get_Calendar_Column_X(int k);             // the left edge of stat column k (0..5)
-int Get_Calendar_Week_Top(int nWeek);         // in design units
+int Get_Calendar_Column_X(int k);              // the left edge of stat column k (0..5)
+int Get_Calendar_Week_Top(int nWeek);          // in design units
 int Get_Calendar_Week_At_Point(int x, int y);  // a week whose row has a game, or -1
 
 // ---- the Playoffs page (playoffs_page.cpp) -----------------------------------------------------
 int Get_Feeder_Slots(int nSlot, int* pnFeeders);  // 2 with the two feeders; 0 in the first round
 int Get_Bracket_Slot_State(int nSlot);  // 0 an empty seeded slot, 1 a seeded team, 2 fed by games
-void Get_Bracket_Slot_Rect(int nSlot, RECT* pRects);  // the slot's two text rectangles
-int Find_Game_Between(int nTeamA, int nTeamB);        // the last game record of the two, or -1
+void Get_Bracket_Slot_Rect(int nSlot, RECT* pRects);    // the slot's two text rectangles
+int Find_Game_Between(int nTeamA, int nTeamB);          // the last game record of the two, or -1
 void Get_Roman_Numeral(int n, char* szOut, int nSize);  // of title game n
 // The championship game's title and where it stands; 0 when the page shows none.
 int Get_Playoffs_Title(char* szOut, int nSize, RECT* pRect);

@@ -1,4 +1,4 @@
-// The player card's small texts: the key ratings of a position, the salary, the forty-yard time,
+// The player card's small texts: the salary, the forty-yard time,
 // the name in the header, the lines of the information block and the count of season lines.
 #include <ctype.h>
 #include <string.h>
@@ -7,40 +7,7 @@
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 
-#define NO_KEY_RATING (-1)
 #define PLUS_MINUS_SIGN '\xB1'
-
-// The ten ratings that matter for each kind of player; -1 ends a list.
-static const int kQuarterbackRatings[KEY_RATING_COUNT] = {
-    RATING_ACCURACY, RATING_DISTANCE, RATING_CONTROL, RATING_RED_ZONE,  RATING_MOBILITY,
-    RATING_HANDS,    RATING_SPEED,    RATING_POWER,   RATING_QUICKNESS, RATING_VISION};
-static const int kSkillRatings[KEY_RATING_COUNT] = {
-    RATING_SPEED,        RATING_POWER,       RATING_QUICKNESS,    RATING_VISION,
-    RATING_RECEIVING,    RATING_HANDS,       RATING_RUN_BLOCKING, RATING_PASS_BLOCKING,
-    RATING_KICK_RETURNS, RATING_PUNT_RETURNS};
-static const int kLineRatings[KEY_RATING_COUNT] = {
-    RATING_RUN_BLOCKING, RATING_PASS_BLOCKING, RATING_DISCIPLINE, NO_KEY_RATING, NO_KEY_RATING,
-    NO_KEY_RATING,       NO_KEY_RATING,        NO_KEY_RATING,     NO_KEY_RATING, NO_KEY_RATING};
-static const int kDefenceRatings[KEY_RATING_COUNT] = {
-    RATING_RUN_DEFENSE, RATING_PASS_RUSH,    RATING_PASS_COVERAGE, RATING_TURNOVERS,
-    RATING_TACKLING,    RATING_KICK_RETURNS, RATING_PUNT_RETURNS,  NO_KEY_RATING,
-    NO_KEY_RATING,      NO_KEY_RATING};
-static const int kKickingRatings[KEY_RATING_COUNT] = {
-    RATING_FG_ACCURACY, RATING_FG_DISTANCE, RATING_PUNT_ACCURACY, RATING_PUNT_DISTANCE,
-    NO_KEY_RATING,      NO_KEY_RATING,      NO_KEY_RATING,        NO_KEY_RATING,
-    NO_KEY_RATING,      NO_KEY_RATING};
-
-// By position 0..14: QB; RB, FB, TE, WR; T, G, C; DE, DT, LB, CB, S; K, P.
-static const int* const kKeyRatings[POSITION_COUNT] = {
-    kQuarterbackRatings, kSkillRatings,   kSkillRatings,   kSkillRatings,   kSkillRatings,
-    kLineRatings,        kLineRatings,    kLineRatings,    kDefenceRatings, kDefenceRatings,
-    kDefenceRatings,     kDefenceRatings, kDefenceRatings, kKickingRatings, kKickingRatings};
-
-int Get_Position_Rating_Index(int nPosition, int i) {
-    if (!Is_Position_Code(nPosition) || i < 0 || i >= KEY_RATING_COUNT)
-        return NO_KEY_RATING;
-    return kKeyRatings[nPosition][i];
-}
 
 void Get_Player_Salary_Text(int nTeam, int nSlot, char* szOut, int nSize) {
     int nExperience = Max_Int(0, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
@@ -331,7 +298,7 @@ static void Get_Rating_Column(int nColumn, int nLine, int nTeam, int nSlot, char
         return;
     }
     int nRating = Get_Position_Rating_Index(Get_Roster_Position(nTeam, nSlot), nLine - 2);
-    if (nRating == NO_KEY_RATING)
+    if (nRating < 0)
         return;
     if (nColumn == 2)
         Get_Rating_Name(nRating, szOut, nSize);

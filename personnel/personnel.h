@@ -210,6 +210,27 @@ int Build_Counter_Offer(void);
 // per difficulty level up when the trade is made (nSign 1), as much down when it is not (-1).
 void Change_Trade_Goodwill(int nSign);
 
+// ---- key ratings (key_ratings.cpp) and Find Players' search (player_search.cpp) ------------------
+#define KEY_RATING_COUNT 10
+int Get_Position_Rating_Index(int nPosition, int i);  // -1 past the position's key ratings
+
+#define FIND_PLAYERS_RATINGS 5
+#define FIND_PLAYERS_NAME_SIZE 64
+
+typedef struct FIND_PLAYERS_LIMITS {
+    int nPosition;    // POSITION_COUNT: any player, the rating minimums then ignored
+    int nMaxAge;      // ages below it
+    int nMaxSalary;   // thousands
+    int nMinOverall;  // of the predicted season
+    int nMinPeak;
+    char szName[FIND_PLAYERS_NAME_SIZE];  // a part of the full name, any case; "" for any
+    int anRatings[FIND_PLAYERS_RATINGS];  // the position's key ratings, in their order
+} FIND_PLAYERS_LIMITS;
+// The rosters searched: league teams in use, the free agents, the college pool while the draft
+// runs; never the Hall of Fame.
+int Is_Searched_Roster(int nTeam);
+int Is_Found_Player(int nTeam, int nSlot, const FIND_PLAYERS_LIMITS* pLimits);
+
 // ---- proposals to human-run teams (computer_manager.cpp) ----------------------------------------
 // A computer team's trade for a human-run team: side 0 the computer team, side 1 the human one.
 extern TRADE_OFFER gTradeProposal;

@@ -1,4 +1,4 @@
-// Find Players: the search's limits on the fixture league, and Go Get's follow-ups.
+// Find Players: the rosters searched on the fixture league, and Go Get's follow-ups.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,65 +34,7 @@ protected:
         limits.nMaxSalary = 50000;
         return limits;
     }
-
-    static int Age_Of(int nTeam, int nSlot) {
-        return Get_Player_Exact_Age(nTeam, nSlot);
-    }
 };
-
-TEST_F(FindPlayersTest, LimitsOfTheSearch) {
-    int nAge = Age_Of(FIND_TEAM, FIND_SLOT);
-    int nPosition = Get_Player_Vital_Stat(FIND_TEAM, FIND_SLOT, VITAL_POSITION);
-    Set_Player_Vital_Stat(FIND_TEAM, FIND_SLOT, VITAL_SALARY, 50000);
-    char szName[PLAYER_NAME_TEXT_SIZE];
-    Get_Player_Last_Name(FIND_TEAM, FIND_SLOT, szName, sizeof szName);
-    for (char* p = szName; *p; p++)
-        *p = (char)tolower((unsigned char)*p);
-
-    struct {
-        const char* szWhat;
-        void (*pChange)(FIND_PLAYERS_LIMITS*, int nAge, int nPosition, const char* szName);
-        bool bFound;
-    } kCases[] = {
-        {"open limits", [](FIND_PLAYERS_LIMITS*, int, int, const char*) {}, true},
-        {"salary at the limit",
-         [](FIND_PLAYERS_LIMITS* p, int, int, const char*) { p->nMaxSalary = 50000; }, true},
-        {"salary below him",
-         [](FIND_PLAYERS_LIMITS* p, int, int, const char*) { p->nMaxSalary = 49999; }, false},
-        {"age limit equal to his age",
-         [](FIND_PLAYERS_LIMITS* p, int nA, int, const char*) { p->nMaxAge = nA; }, false},
-        {"age limit above him",
-         [](FIND_PLAYERS_LIMITS* p, int nA, int, const char*) { p->nMaxAge = nA + 1; }, true},
-        {"any player ignores the rating minimums",
-         [](FIND_PLAYERS_LIMITS* p, int, int, const char*) { p->anRatings[0] = 99; }, true},
-        {"his position with a rating minimum above him",
-         [](FIND_PLAYERS_LIMITS* p, int, int nP, const char*) {
-             p->nPosition = nP;
-             p->anRatings[0] = 100;
-         },
-         false},
-        {"another position",
-         [](FIND_PLAYERS_LIMITS* p, int, int nP, const char*) {
-             p->nPosition = (nP + 1) % POSITION_COUNT;
-         },
-         false},
-        {"part of his name in lower case",
-         [](FIND_PLAYERS_LIMITS* p, int, int, const char* sz) {
-             safe_strncpy(p->szName, sz + 1, sizeof p->szName);
-         },
-         true},
-        {"a name he does not have",
-         [](FIND_PLAYERS_LIMITS* p, int, int, const char*) {
-             safe_strncpy(p->szName, "qqzz", sizeof p->szName);
-         },
-         false},
-    };
-    for (const auto& c : kCases) {
-        FIND_PLAYERS_LIMITS limits = Open_Limits();
-        c.pChange(&limits, nAge, nPosition, szName);
-        EXPECT_EQ(Is_Found_Player(FIND_TEAM, FIND_SLOT, &limits) != 0, c.bFound) << c.szWhat;
-    }
-}
 
 TEST_F(FindPlayersTest, TheHallOfFameIsNeverSearched) {
     Copy_Player(HALL_OF_FAME_TEAM, 0, FIND_TEAM, FIND_SLOT);

@@ -1,12 +1,10 @@
-// Find Players' search: every roster of the league, the free agents and (while the draft runs)
-// the college pool, for players within a position, age, salary, ratings and a part of the name.
+// Find Players' search: which rosters it looks through, and whether a player is within the limits
+// of a position, age, salary, ratings and a part of the name.
 #include <ctype.h>
 #include <string.h>
 
 #include "database/database.h"
-#include "dialogs/dialogs.h"
-#include "pages/pages.h"
-#include "season/season.h"
+#include "personnel/personnel.h"
 
 #define FANTASY_MODE_OFF 0
 
@@ -15,9 +13,7 @@ static void Upper_Case(char* szText) {
         *p = (char)toupper((unsigned char)*p);
 }
 
-// The rosters searched: league teams in use, the free agents, the college pool while the draft
-// runs; never the Hall of Fame.
-static int Is_Searched_Roster(int nTeam) {
+int Is_Searched_Roster(int nTeam) {
     if (nTeam == HALL_OF_FAME_TEAM)
         return 0;
     if (Is_Draft_Pool_Team(nTeam))
@@ -58,19 +54,4 @@ int Is_Found_Player(int nTeam, int nSlot, const FIND_PLAYERS_LIMITS* pLimits) {
         Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFTED_TO) != NO_TEAM)
         return 0;
     return bAnyPosition || Has_Key_Ratings(nTeam, nSlot, pLimits);
-}
-
-int Find_Players(const FIND_PLAYERS_LIMITS* pLimits, SORTABLE_LISTVIEW* pList) {
-    if (gDraftRound < DRAFT_ROUNDS && Count_Draft_Pool_Players() == 0)
-        End_Draft_Empty_Pool();
-    Clear_Listview_Players(pList);
-    int nFound = 0;
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
-        if (!Is_Searched_Roster(nTeam))
-            continue;
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-            if (Is_Player_Slot_Used(nTeam, nSlot) && Is_Found_Player(nTeam, nSlot, pLimits))
-                nFound += Add_Listview_Player(pList, nTeam, nSlot);
-    }
-    return nFound;
 }
