@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/database.h"
+#include "reports/leader_lists.h"
 
 // ---- the card game's plays (gridiron_plays.cpp); the card values are the database's ----------
 // Card play types.
@@ -35,8 +36,8 @@ enum OUTPUT_FORMAT { OUTPUT_TAB = 0, OUTPUT_COMMA, OUTPUT_FIXED, OUTPUT_HTML, OU
 #define OUTPUT_SORT_BY_TEAM (-2)
 // Selector: a team below Count_Active_Teams (T), T league 0, T + 1 league 1, above: every team.
 // 1 when the whole file was written, 0 when it could not be created or written.
-int Write_Output_Results(const char* szPath, int nSelector, int nSeason, int nSection,
-                         int nSortKey, int nFormat);
+int Write_Output_Results(const char* szPath, int nSelector, int nSeason, int nSection, int nSortKey,
+                         int nFormat);
 // The header for NO_TEAM and NO_PLAYER, else the player's row; the number of fields, 0 for none.
 int Format_Output_Results_Line(int nTeam, int nSlot, int nSeason, int nSection, int nFormat,
                                char* szOut);  // OUTPUT_LINE_SIZE (2,048) bytes
@@ -123,7 +124,6 @@ typedef struct TEMPLATE_CONTEXT {
 int Get_Context_Value(const TEMPLATE_CONTEXT* pContext, int nKey);
 
 // Ten leaders, row 0 the best; a team list uses only the team and the value.
-#define LEADER_LIST_ROWS 10
 typedef struct LEADER_LIST {
     int anTeams[LEADER_LIST_ROWS];
     int anSlots[LEADER_LIST_ROWS];

@@ -1,5 +1,5 @@
-// The Leaders page: the top-ten lists by league with their order and ties, the value texts, and
-// the clicks on the buttons, the headings and a player's name.
+// The Leaders page: the value texts, and the clicks on the buttons, the headings and a player's
+// name.
 #include <limits.h>
 
 #include "fixtures/fixture_league.h"
@@ -34,41 +34,6 @@ protected:
         return NO_TEAM;
     }
 };
-
-TEST_F(PagesLeadersTest, ListsTakeTheLeagueShownKeepScanOrderOnTiesAndLeaveOutZeros) {
-    int nA = First_Team_Of_League(0, -1), nB = First_Team_Of_League(0, nA);
-    int nOther = First_Team_Of_League(1, -1);
-    ASSERT_NE(nB, NO_TEAM);
-    ASSERT_NE(nOther, NO_TEAM);
-    Set_Player_Stat(nB, 1, SEASON_CURRENT, PASS_YARDS_STAT, 3000);  // scanned after nA
-    Set_Player_Stat(nA, 0, SEASON_CURRENT, PASS_YARDS_STAT, 3000);
-    Set_Player_Stat(nA, 2, SEASON_CURRENT, PASS_YARDS_STAT, 2500);
-    Set_Player_Stat(nOther, 0, SEASON_CURRENT, PASS_YARDS_STAT, 4000);
-    Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CURRENT, PASS_YARDS_STAT, 5000);
-
-    struct CASE {
-        int nKind;
-        std::vector<std::pair<int, int>> expected;  // team, slot from the top
-    } const aCases[] = {
-        {LEADERS_FIRST_LEAGUE, {{nA, 0}, {nB, 1}, {nA, 2}}},
-        {LEADERS_SECOND_LEAGUE, {{nOther, 0}}},
-        {LEADERS_BOTH_LEAGUES, {{FREE_AGENT_TEAM, 0}, {nOther, 0}, {nA, 0}, {nB, 1}, {nA, 2}}},
-    };
-    for (const CASE& c : aCases) {
-        Set_User_Preference(PREF_LEADER_KIND, c.nKind);
-        Build_Leader_Lists();
-        for (int r = 0; r < LEADER_LIST_ROWS; r++) {
-            const LEADER_ROW& row = gLeaderLists[3][r];
-            if (r < (int)c.expected.size()) {
-                EXPECT_EQ(row.nTeam, c.expected[r].first) << "kind " << c.nKind << " row " << r;
-                EXPECT_EQ(row.nSlot, c.expected[r].second) << "kind " << c.nKind << " row " << r;
-            } else {
-                EXPECT_EQ(row.nTeam, NO_TEAM) << "kind " << c.nKind << " row " << r;
-                EXPECT_EQ(row.nSlot, -1);
-            }
-        }
-    }
-}
 
 TEST_F(PagesLeadersTest, ValueTextsByCategory) {
     struct CASE {

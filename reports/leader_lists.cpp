@@ -1,34 +1,12 @@
 // The Leaders page's four top-ten lists: the view the user chose (league, season view, categories)
-// read from the preferences, the lists built from every eligible player, and the value texts.
-#include <limits.h>
-#include <stdlib.h>
-
+// read from the preferences, and the lists built from every eligible player.
 #include "database/database.h"
-#include "pages/pages.h"
+#include "reports/leader_lists.h"
 
 #define LEADER_VIEW_BYTE_BITS 8
 #define LEADER_VIEW_BYTE_MASK 0xFF
-#define LEADER_CAP_MILLION 1000  // cap impact in thousands: from here on "$%d.%01dM"
 
 LEADER_ROW gLeaderLists[LEADER_LIST_COUNT][LEADER_LIST_ROWS];
-
-// How a category's value reads.
-enum LEADER_VALUE_TEXT {
-    VALUE_THOUSANDS = 0,   // "1,234", nothing for 0
-    VALUE_TENTHS,          // "12.3"
-    VALUE_TENTHS_PERCENT,  // "62.5%"
-    VALUE_HUNDREDTHS,      // "7.25"
-    VALUE_CAP_MONEY        // "$950K", "$12.5M"
-};
-
-static const uint8_t kLeaderValueTexts[LEADER_CATEGORY_COUNT] = {
-    VALUE_THOUSANDS,  VALUE_THOUSANDS, VALUE_THOUSANDS,      VALUE_TENTHS_PERCENT, VALUE_THOUSANDS,
-    VALUE_HUNDREDTHS, VALUE_TENTHS,    VALUE_TENTHS,         VALUE_TENTHS,         VALUE_THOUSANDS,
-    VALUE_THOUSANDS,  VALUE_THOUSANDS, VALUE_THOUSANDS,      VALUE_HUNDREDTHS,     VALUE_THOUSANDS,
-    VALUE_THOUSANDS,  VALUE_THOUSANDS, VALUE_TENTHS,         VALUE_TENTHS_PERCENT, VALUE_TENTHS,
-    VALUE_THOUSANDS,  VALUE_THOUSANDS, VALUE_THOUSANDS,      VALUE_THOUSANDS,      VALUE_TENTHS,
-    VALUE_THOUSANDS,  VALUE_THOUSANDS, VALUE_TENTHS_PERCENT, VALUE_TENTHS,         VALUE_CAP_MONEY,
-};
 
 int Get_Leaders_Kind(void) {
     int nKind = Get_User_Preference(PREF_LEADER_KIND);
@@ -53,8 +31,8 @@ int Get_Leader_List_Category(int nList) {
     return Max_Int(0, Min_Int(nCategory, LEADER_CATEGORY_COUNT));
 }
 
-// The season kind of a value: this season, last season or career.
-static int Get_Leaders_Season_Kind(void) {
+// The season kind the page shows: this season, last season or career.
+static int Get_Shown_Season_Kind(void) {
     int nSeason = Get_Leaders_View_Byte(LEADER_VIEW_SEASON);
     return nSeason <= SEASON_CAREER ? nSeason : SEASON_CURRENT;
 }
@@ -87,7 +65,7 @@ void Build_Leader_Lists(void) {
             gLeaderLists[j][r] = LEADER_ROW{NO_TEAM, -1, 0};
     }
     int nKind = Get_Leaders_Kind();
-    int nSeason = Get_Leaders_Season_Kind();
+    int nSeason = Get_Shown_Season_Kind();
     for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
         if (!Is_Team_In_Leaders_Kind(nTeam, nKind))
             continue;
@@ -101,32 +79,5 @@ void Build_Leader_Lists(void) {
                     Insert_Leader(gLeaderLists[j], nTeam, nSlot, nValue);
             }
         }
-    }
-}
-
-// "%d.%01d" and its kin: the fraction's digits never carry a sign.
-static void Format_Fraction(char* szOut, int nSize, int nValue, int nDivisor,
-                            const char* szFormat) {
-    Format_String(szOut, nSize, szFormat, nValue / nDivisor, abs(nValue % nDivisor));
-}
-
-void Format_Leader_Value(int nCategory, int nValue, char* szOut, int nSize) {
-    szOut[0] = 0;
-    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT || nValue == INT_MAX)
-        return;
-    switch (kLeaderValueTexts[nCategory]) {
-    case VALUE_THOUSANDS:
-        if (nValue != 0)
-            Format_With_Commas(nValue, szOut, nSize);
-        break;
-    case VALUE_TENTHS: Format_Fraction(szOut, nSize, nValue, 10, "%d.%01d"); break;
-    case VALUE_TENTHS_PERCENT: Format_Fraction(szOut, nSize, nValue, 10, "%d.%01d%%"); break;
-    case VALUE_HUNDREDTHS: Format_Fraction(szOut, nSize, nValue, 100, "%d.%02d"); break;
-    default:
-        if (nValue < LEADER_CAP_MILLION)
-            Format_String(szOut, nSize, "$%dK", nValue);
-        else
-            Format_String(szOut, nSize, "$%d.%01dM", nValue / 1000, nValue % 1000 / 100);
-        break;
     }
 }

@@ -1,0 +1,75 @@
+// The Leaders page's lists: the league shown, the order of ties and the players left out.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "database/database.h"
+#include "fixtures/fixture_league.h"
+#include "platform/test_api.h"
+#include "reports/leader_lists.h"
+
+namespace {
+
+#define PASS_YARDS_CATEGORY 2
+#define PASS_YARDS_STAT 5
+
+// Every list ranks passing yards, which nobody has until a case gives them.
+class LeaderListsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Reset_Platform();
+        Build_Fixture_League();
+        for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++)
+            for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+                if (Is_Player_Slot_Used(nTeam, nSlot))
+                    Set_Player_Stat(nTeam, nSlot, SEASON_CURRENT, PASS_YARDS_STAT, 0);
+        for (int j = 0; j < LEADER_LIST_COUNT; j++)
+            Set_User_Preference(PREF_LEADER_CATEGORIES + j, PASS_YARDS_CATEGORY);
+        Set_User_Preference(PREF_LEADER_VIEW, 0);
+    }
+
+    static int First_Team_Of_League(int nLeague, int nAfter) {
+        for (int nTeam = nAfter + 1; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            if (Get_Team_League(nTeam) == nLeague)
+                return nTeam;
+        return NO_TEAM;
+    }
+};
+
+TEST_F(LeaderListsTest, ListsTakeTheLeagueShownKeepScanOrderOnTiesAndLeaveOutZeros) {
+    int nA = First_Team_Of_League(0, -1), nB = First_Team_Of_League(0, nA);
+    int nOther = First_Team_Of_League(1, -1);
+    ASSERT_NE(nB, NO_TEAM);
+    ASSERT_NE(nOther, NO_TEAM);
+    Set_Player_Stat(nB, 1, SEASON_CURRENT, PASS_YARDS_STAT, 3000);  // scanned after nA
+    Set_Player_Stat(nA, 0, SEASON_CURRENT, PASS_YARDS_STAT, 3000);
+    Set_Player_Stat(nA, 2, SEASON_CURRENT, PASS_YARDS_STAT, 2500);
+    Set_Player_Stat(nOther, 0, SEASON_CURRENT, PASS_YARDS_STAT, 4000);
+    Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CURRENT, PASS_YARDS_STAT, 5000);
+
+    struct CASE {
+        int nKind;
+        std::vector<std::pair<int, int>> expected;  // team, slot from the top
+    } const aCases[] = {
+        {LEADERS_FIRST_LEAGUE, {{nA, 0}, {nB, 1}, {nA, 2}}},
+        {LEADERS_SECOND_LEAGUE, {{nOther, 0}}},
+        {LEADERS_BOTH_LEAGUES, {{FREE_AGENT_TEAM, 0}, {nOther, 0}, {nA, 0}, {nB, 1}, {nA, 2}}},
+    };
+    for (const CASE& c : aCases) {
+        Set_User_Preference(PREF_LEADER_KIND, c.nKind);
+        Build_Leader_Lists();
+        for (int r = 0; r < LEADER_LIST_ROWS; r++) {
+            const LEADER_ROW& row = gLeaderLists[3][r];
+            if (r < (int)c.expected.size()) {
+                EXPECT_EQ(row.nTeam, c.expected[r].first) << "kind " << c.nKind << " row " << r;
+                EXPECT_EQ(row.nSlot, c.expected[r].second) << "kind " << c.nKind << " row " << r;
+            } else {
+                EXPECT_EQ(row.nTeam, NO_TEAM) << "kind " << c.nKind << " row " << r;
+                EXPECT_EQ(row.nSlot, -1);
+            }
+        }
+    }
+}
+
+}  // namespace
