@@ -360,7 +360,7 @@ int Is_End_Around_Play(int nTeam, int nPlay);
 
 // ---- game set-up (game_setup.cpp, game_weather.cpp, game_attendance.cpp) ------------------------
 int Play_Game(int nHome, int nVisitor, int nWeek, GAME* pGame);  // 1 when the game is over
-int Get_Game_Weather(GAME* pGame);  // weather kind 0..7
+int Get_Game_Weather(GAME* pGame);                               // weather kind 0..7
 
 // ---- the play loop (play_loop.cpp, play_runner.cpp, watched_game.cpp) ---------------------------
 int Is_Game_Watched(GAME* pGame);
@@ -371,7 +371,7 @@ int Choose_Timeout_Team(GAME* pGame);
 int Is_Fast_Forwarding(void);
 int Is_Waiting_For_Play_Calls(GAME* pGame);
 int Is_Waiting_For_Click(void);  // "Click to continue..." waits on the Games page
-void Redraw_Main_Window(void);  // a watched game's screen is painted again
+void Redraw_Main_Window(void);   // a watched game's screen is painted again
 int Get_Animation_Frame_Time(void);
 
 // ---- down, distance and scoring (downs.cpp, possession.cpp) -------------------------------------
@@ -501,7 +501,7 @@ void Write_Play_Summary_Sentence(GAME* pGame, const PLAY* pPlay, char* st, int n
 #define REPORT_FILE_NAME_SIZE 64
 void Record_Game_Result(GAME* pGame, int nWeek);
 int Write_Box_Score_File(int bClear);  // 1 when the file was written
-extern int gReportWriteFailureTold;  // a failed box score or recap write was told
+extern int gReportWriteFailureTold;    // a failed box score or recap write was told
 int Write_Recap_File(int bClear);
 void Get_Current_Game_Box_File_Name(char* st, int nSize);
 void Get_Current_Game_Recap_File_Name(char* st, int nSize);
@@ -565,6 +565,13 @@ typedef struct RETURN_CREDITS {
 int Get_Play_Matchup_Rating(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay);
 extern int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][DEFENSIVE_PLAY_COUNT];  // filled per game
 int Get_Primary_Route(int nTeam, int nPlay);  // the primary receiver's route, NO_ROUTE for none
+
+// ---- a defensive play's grades (defensive_grades.cpp) -------------------------------------------
+// By kind of offence, the built-in offensive plays' depth classes: inside and outside rushes,
+// draws, short, medium and deep passes.
+#define DEFENSIVE_GRADE_KINDS 6
+// The play's grade against each kind, a letter-grade index before it is cut to 0..13.
+void Compute_Defensive_Grades(int nTeam, int nPlay, int anGrades[DEFENSIVE_GRADE_KINDS]);
 
 // ---- what one snap's play calls work out (snap_memo.cpp) ---------------------------------------
 typedef struct SNAP_ANSWER {

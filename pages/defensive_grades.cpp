@@ -1,83 +1,21 @@
 // What the picker tells a coach about a play: a defensive play's letter grades against each kind
-// of offence, and the player an offensive play is built around.
+// of offence in words, and the player an offensive play is built around.
 #include "pages/game_screen_internal.h"
 
-#define OFFENCE_KIND_COUNT 6
-#define GRADE_DIVISOR 240
-#define GRADE_FLOOR 10
-#define MAIN_GRADES_TARGET 29
-#define SIDE_GRADES_TARGET 14
-#define GRADE_CEILING 12
-#define GRADE_LOW 7
-#define GRADE_STEP_LIMIT 1000
 #define LONG_LABEL_LIMIT 76
 
-enum OFFENCE_KIND { KIND_INSIDE = 0, KIND_OUTSIDE, KIND_DRAW, KIND_SHORT, KIND_MEDIUM, KIND_DEEP };
-
-static const char* const kLongLabels[OFFENCE_KIND_COUNT] = {
+static const char* const kLongLabels[DEFENSIVE_GRADE_KINDS] = {
     "vs. Inside Rushes", "vs. Outside Rushes", "vs. Draw",
     "vs. Short Passes",  "vs. Medium Passes",  "vs. Deep Passes"};
-static const char* const kShortLabels[OFFENCE_KIND_COUNT] = {"Inside", "Outside", "Draw",
-                                                             "Short",  "Medium",  "Deep"};
-
-// The mean matchup of the league's default offensive plays of one kind against the play.
-static int Average_Play_Kind_Matchup(int nKind, int nTeam, int nPlay) {
-    int nSum = 0, nCount = 0;
-    for (int nOffence = 0; nOffence < TEAM_OFFENSIVE_PLAY_COUNT; nOffence++) {
-        if (Get_Offensive_Play_Depth_Class(DEFAULT_PLAYBOOK, nOffence) != nKind)
-            continue;
-        nSum += Get_Play_Matchup_Rating(DEFAULT_PLAYBOOK, nOffence, nTeam, nPlay);
-        nCount++;
-    }
-    return nSum / (nCount == 0 ? 1 : nCount);
-}
-
-// The six grades, balanced so that the four main ones add up past 29 and the other two past 14.
-static void Compute_Defensive_Grades(int nTeam, int nPlay, int anGrades[OFFENCE_KIND_COUNT]) {
-    int a[OFFENCE_KIND_COUNT];
-    for (int k = 0; k < OFFENCE_KIND_COUNT; k++)
-        a[k] = Average_Play_Kind_Matchup(k, nTeam, nPlay);
-    anGrades[KIND_INSIDE] = (a[0] + a[2] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-    anGrades[KIND_OUTSIDE] = (a[1] + a[2] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-    anGrades[KIND_DRAW] = (a[2] + a[2] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-    anGrades[KIND_SHORT] = (a[3] + a[4] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-    anGrades[KIND_MEDIUM] = (a[4] + a[4] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-    anGrades[KIND_DEEP] = (a[5] + a[4] / 2) / GRADE_DIVISOR - GRADE_FLOOR;
-
-    static const int anRotation[4] = {KIND_INSIDE, KIND_OUTSIDE, KIND_SHORT, KIND_DEEP};
-    int nLastRaised = KIND_INSIDE;
-    for (int nStep = 0; nStep < GRADE_STEP_LIMIT; nStep++) {
-        int nSum = anGrades[KIND_INSIDE] + anGrades[KIND_OUTSIDE] + anGrades[KIND_SHORT] +
-                   anGrades[KIND_DEEP];
-        if (nSum > MAIN_GRADES_TARGET)
-            break;
-        int nTurn = anRotation[nStep % 4];
-        if (anGrades[nTurn] > GRADE_CEILING) {
-            for (int nOther : anRotation)
-                if (nOther != nTurn && anGrades[nOther] < GRADE_LOW) {
-                    anGrades[nOther]++;
-                    nLastRaised = nOther;
-                }
-        } else {
-            anGrades[nTurn]++;
-            nLastRaised = nTurn;
-        }
-    }
-    int nNext = (nLastRaised == KIND_OUTSIDE || nLastRaised == KIND_DEEP) ? KIND_DRAW : KIND_MEDIUM;
-    for (int nStep = 0; nStep < GRADE_STEP_LIMIT; nStep++) {
-        if (anGrades[KIND_DRAW] + anGrades[KIND_MEDIUM] > SIDE_GRADES_TARGET)
-            break;
-        anGrades[nNext]++;
-        nNext = nNext == KIND_DRAW ? KIND_MEDIUM : KIND_DRAW;
-    }
-}
+static const char* const kShortLabels[DEFENSIVE_GRADE_KINDS] = {"Inside", "Outside", "Draw",
+                                                                "Short",  "Medium",  "Deep"};
 
 int Get_Defensive_Play_Grade_Text(char* szOut, int nSize, int nKind, int nTeam, int nPlay,
                                   int bLabel, int bLong) {
     szOut[0] = 0;
-    if (nKind < 0 || nKind >= OFFENCE_KIND_COUNT)
+    if (nKind < 0 || nKind >= DEFENSIVE_GRADE_KINDS)
         return 0;
-    int anGrades[OFFENCE_KIND_COUNT];
+    int anGrades[DEFENSIVE_GRADE_KINDS];
     Compute_Defensive_Grades(nTeam, nPlay, anGrades);
     char szLetter[4];
     Get_Letter_Grade(Clamp(anGrades[nKind], 0, 13), szLetter, sizeof(szLetter));
