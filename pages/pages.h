@@ -149,18 +149,10 @@ void Get_Scouting_Report_Button_States(int nTeam, int nSlot, REPORT_BUTTON_STATE
 void Step_Scouting_Report_Player(int nStep, int* pTeam, int* pSlot);
 // The card's hot spot under a design point: 0 none, 1 the depth role, 2 the name, 3 the stats.
 int Get_Scouting_Report_Hot_Spot(int x, int y);
-int Get_Report_User_Team(void);  // gUserTeam in use, else team 0
 
-// The card's writes, done before it paints: a forty time out of range is worked out again, a
-// missing birth date given one and the scouting radius worked out once.
-void Repair_Player_Card_Values(int nTeam, int nSlot);
-int Get_Scouting_Radius(void);  // the half-width of the user's rating error, kept once worked out
 void Get_Player_Salary_Text(int nTeam, int nSlot, char* szOut, int nSize);
-float Compute_Forty_Time(int nTeam, int nSlot);  // stores the time in hundredths
-float Get_Forty_Time(int nTeam, int nSlot);
 int Count_Player_Stat_Views(int nTeam, int nSlot);  // the season lines linked, 0..30
 void Get_Player_Card_Name(int nTeam, int nSlot, char* szOut, int nSize);
-int Is_Contract_Negotiable(int nTeam, int nSlot);
 // Line 0..11 of column 0..3 of the information block; "" for nothing.
 void Get_Player_Info_Line(int nColumn, int nLine, int nTeam, int nSlot, char* szOut, int nSize);
 void Get_Player_Card_Field_Text(int nTeam, int nSlot, int nSeason, int nField, char* szOut,

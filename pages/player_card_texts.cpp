@@ -1,5 +1,5 @@
-// The player card's small texts: the salary, the forty-yard time,
-// the name in the header, the lines of the information block and the count of season lines.
+// The player card's small texts: the salary, the rating accuracy note, the name in the header, the
+// lines of the information block and the count of season lines.
 #include <ctype.h>
 #include <string.h>
 
@@ -16,41 +16,6 @@ void Get_Player_Salary_Text(int nTeam, int nSlot, char* szOut, int nSize) {
     Format_Thousands_As_Dollars(nSalary, szOut, nSize);
 }
 
-float Compute_Forty_Time(int nTeam, int nSlot) {
-    if (!Is_Player_Slot_Used(nTeam, nSlot))
-        return 5.88f - RATING_FLOOR * 0.0166f;
-    float fSpeed = Get_Stored_Player_Rating(nTeam, nSlot, RATING_SPEED);
-    if (fSpeed != fSpeed)
-        fSpeed = Get_Rating_Target_Mean(RATING_SPEED);
-    if (fSpeed < RATING_FLOOR)
-        fSpeed = RATING_FLOOR;
-    Set_Player_Rating(nTeam, nSlot, fSpeed, RATING_SPEED);
-    float fTime = 5.88f - fSpeed * 0.0166f;
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_FORTY_TIME, (int)(fTime * 100.0f));
-    return fTime;
-}
-
-// The stored time when it is plausible; 0 when it must be worked out again.
-static float Get_Stored_Forty_Time(int nTeam, int nSlot) {
-    float fTime = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_FORTY_TIME) / 100.0f;
-    return fTime < 3.9f || fTime > 7.0f ? 0.0f : fTime;
-}
-
-float Get_Forty_Time(int nTeam, int nSlot) {
-    float fTime = Get_Stored_Forty_Time(nTeam, nSlot);
-    return fTime > 0.0f ? fTime : Compute_Forty_Time(nTeam, nSlot);
-}
-
-// The half-width of the user's rating error, worked out once and kept.
-int Get_Scouting_Radius(void) {
-    if (gScoutingRadius == 0) {
-        int nUserTeam = Get_Report_User_Team();
-        gScoutingRadius =
-            Max_Int(1, (gDifficulty * 100 - Get_Team_Scouting_Level(nUserTeam) + 1500) / 4);
-    }
-    return gScoutingRadius;
-}
-
 void Get_Rating_Accuracy_Note(char* szOut, int nSize) {
     int nNumber = 1;
     const char* szSecond = "";
@@ -61,14 +26,6 @@ void Get_Rating_Accuracy_Note(char* szOut, int nSize) {
     else
         nNumber = Get_Scouting_Radius() / 50 + 1;
     Format_String(szOut, nSize, "Ratings are %c %d\n%s", PLUS_MINUS_SIGN, nNumber, szSecond);
-}
-
-void Repair_Player_Card_Values(int nTeam, int nSlot) {
-    Get_Scouting_Radius();
-    if (!Is_Player_Slot_Used(nTeam, nSlot))
-        return;
-    Get_Forty_Time(nTeam, nSlot);
-    Get_Player_Exact_Age(nTeam, nSlot);  // a missing birth date is given one
 }
 
 int Count_Player_Stat_Views(int nTeam, int nSlot) {
@@ -88,21 +45,6 @@ void Get_Player_Card_Name(int nTeam, int nSlot, char* szOut, int nSize) {
                       Get_Player_Last_Name_Ptr(nTeam, nSlot));
     else
         safe_strncpy(szOut, szFull, nSize);
-}
-
-int Is_Contract_Negotiable(int nTeam, int nSlot) {
-    if (Is_Player_Holding_Out(nTeam, nSlot))
-        return 1;
-    int nSalary = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY);
-    int nBonus = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS);
-    Calculate_Contract_Demand(nTeam, nSlot, 0);
-    int nDemand = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, nSalary);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, nBonus);
-    if (nSalary < nDemand)
-        return 1;
-    return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT) <= 1 &&
-           Is_Season_Complete() && nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT;
 }
 
 // ---- the information block -------------------------------------------------------------------

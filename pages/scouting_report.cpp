@@ -25,13 +25,6 @@ static HFONT sButtonFont = NULL;
 // A dialog to open once the card has closed (the Trades or the free agents), 0 for none.
 static int sFollowUpDialog = 0;
 
-int Get_Report_User_Team(void) {
-    if (Is_Team_Active(gUserTeam) ||
-        (gUserTeam >= FREE_AGENT_TEAM && gUserTeam <= LAST_DRAFT_POOL_TEAM))
-        return gUserTeam;
-    return 0;
-}
-
 static int Is_Fantasy_Draft_Running(void) {
     return Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= FANTASY_DRAFT_UNDER_WAY;
 }

@@ -231,6 +231,18 @@ typedef struct FIND_PLAYERS_LIMITS {
 int Is_Searched_Roster(int nTeam);
 int Is_Found_Player(int nTeam, int nSlot, const FIND_PLAYERS_LIMITS* pLimits);
 
+// ---- what the player card reads of a player (player_card_values.cpp) ------------------------------
+int Get_Report_User_Team(void);  // gUserTeam in use, else team 0
+// The card's writes, done before it paints: a forty time out of range is worked out again, a
+// missing birth date given one and the scouting radius worked out once.
+void Repair_Player_Card_Values(int nTeam, int nSlot);
+int Get_Scouting_Radius(void);  // the half-width of the user's rating error, kept once worked out
+float Compute_Forty_Time(int nTeam, int nSlot);  // stores the time in hundredths
+float Get_Forty_Time(int nTeam, int nSlot);
+// 1 when the card offers to talk over his contract: he holds out, is paid below his demand, or a
+// league team's player whose contract ends after a completed season.
+int Is_Contract_Negotiable(int nTeam, int nSlot);
+
 // ---- proposals to human-run teams (computer_manager.cpp) ----------------------------------------
 // A computer team's trade for a human-run team: side 0 the computer team, side 1 the human one.
 extern TRADE_OFFER gTradeProposal;
