@@ -1,7 +1,6 @@
-// Find Players: the rosters searched on the fixture league, and Go Get's follow-ups.
+// Find Players: Go Get's follow-ups on the fixture league.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "database/database.h"
@@ -26,25 +25,7 @@ protected:
         gDraftRound = NO_DRAFT_ROUND;
         gCommissionerMode = 0;
     }
-
-    static FIND_PLAYERS_LIMITS Open_Limits() {
-        FIND_PLAYERS_LIMITS limits = {};
-        limits.nPosition = POSITION_COUNT;
-        limits.nMaxAge = 99;
-        limits.nMaxSalary = 50000;
-        return limits;
-    }
 };
-
-TEST_F(FindPlayersTest, TheHallOfFameIsNeverSearched) {
-    Copy_Player(HALL_OF_FAME_TEAM, 0, FIND_TEAM, FIND_SLOT);
-    auto pList = std::make_unique<SORTABLE_LISTVIEW>();
-    FIND_PLAYERS_LIMITS limits = Open_Limits();
-    limits.nMaxSalary = 1000000000;
-    Find_Players(&limits, pList.get());
-    EXPECT_FALSE(Is_Player_In_Listview(pList.get(), HALL_OF_FAME_TEAM, 0));
-    EXPECT_TRUE(Is_Player_In_Listview(pList.get(), FIND_TEAM, FIND_SLOT));
-}
 
 // Go Get: a player of a league team starts a trade for him, a free agent opens the free agents.
 TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {

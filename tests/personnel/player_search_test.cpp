@@ -1,4 +1,5 @@
-// Find Players' search: the limits a player is found within, on the fixture league.
+// Find Players' search: the rosters searched and the limits a player is found within, on the
+// fixture league.
 #include <gtest/gtest.h>
 #include <ctype.h>
 
@@ -80,6 +81,23 @@ TEST_F(PlayerSearchTest, LimitsOfTheSearch) {
         FIND_PLAYERS_LIMITS limits = Open_Limits();
         c.pChange(&limits, nAge, nPosition, szName);
         EXPECT_EQ(Is_Found_Player(FIND_TEAM, FIND_SLOT, &limits) != 0, c.bFound) << c.szWhat;
+    }
+}
+
+// The Hall of Fame is never searched; the college pool only while the draft runs.
+TEST_F(PlayerSearchTest, TheRostersSearched) {
+    struct {
+        int nTeam;
+        int nDraftRound;
+        bool bSearched;
+    } const kCases[] = {
+        {FIND_TEAM, NO_DRAFT_ROUND, true},          {FREE_AGENT_TEAM, NO_DRAFT_ROUND, true},
+        {HALL_OF_FAME_TEAM, NO_DRAFT_ROUND, false}, {FIRST_DRAFT_POOL_TEAM, NO_DRAFT_ROUND, false},
+        {FIRST_DRAFT_POOL_TEAM, 0, true},
+    };
+    for (const auto& c : kCases) {
+        gDraftRound = c.nDraftRound;
+        EXPECT_EQ(Is_Searched_Roster(c.nTeam) != 0, c.bSearched) << c.nTeam << " " << c.nDraftRound;
     }
 }
 

@@ -20,28 +20,29 @@ protected:
     void SetUp() override {
         Test_Reset_Platform();
         Build_Fixture_League();
-        for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++)
-            for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-                if (Is_Player_Slot_Used(nTeam, nSlot))
-                    Set_Player_Stat(nTeam, nSlot, SEASON_CURRENT, PASS_YARDS_STAT, 0);
+        For_Each_Roster_Player([](int nTeam, int nSlot) {
+            Set_Player_Stat(nTeam, nSlot, SEASON_CURRENT, PASS_YARDS_STAT, 0);
+        });
         for (int j = 0; j < LEADER_LIST_COUNT; j++)
             Set_User_Preference(PREF_LEADER_CATEGORIES + j, PASS_YARDS_CATEGORY);
         Set_User_Preference(PREF_LEADER_VIEW, 0);
     }
 
-    static int First_Team_Of_League(int nLeague, int nAfter) {
-        for (int nTeam = nAfter + 1; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+    // The fixture's teams of a league, in team order.
+    static std::vector<int> Teams_Of_League(int nLeague) {
+        std::vector<int> anTeams;
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
             if (Get_Team_League(nTeam) == nLeague)
-                return nTeam;
-        return NO_TEAM;
+                anTeams.push_back(nTeam);
+        return anTeams;
     }
 };
 
 TEST_F(LeaderListsTest, ListsTakeTheLeagueShownKeepScanOrderOnTiesAndLeaveOutZeros) {
-    int nA = First_Team_Of_League(0, -1), nB = First_Team_Of_League(0, nA);
-    int nOther = First_Team_Of_League(1, -1);
-    ASSERT_NE(nB, NO_TEAM);
-    ASSERT_NE(nOther, NO_TEAM);
+    std::vector<int> anFirst = Teams_Of_League(0), anSecond = Teams_Of_League(1);
+    ASSERT_GE(anFirst.size(), 2u);
+    ASSERT_GE(anSecond.size(), 1u);
+    int nA = anFirst[0], nB = anFirst[1], nOther = anSecond[0];
     Set_Player_Stat(nB, 1, SEASON_CURRENT, PASS_YARDS_STAT, 3000);  // scanned after nA
     Set_Player_Stat(nA, 0, SEASON_CURRENT, PASS_YARDS_STAT, 3000);
     Set_Player_Stat(nA, 2, SEASON_CURRENT, PASS_YARDS_STAT, 2500);
