@@ -9,7 +9,6 @@
 
 #define DRAFT_POOL_CONTRACT_YEARS 4
 #define MAX_CONTRACT_YEARS 7
-#define WORTH_LIMIT 1000000000
 #define FREE_AGENT_YEARS_WEEK_OFFSET 6
 
 #define BASE_CAP_DOLLARS 55000000  // the built-in money tables' cap

@@ -9,7 +9,6 @@
 
 #define GOODWILL_STEP 150
 #define COUNTER_TRIES 1000
-#define WORTH_LIMIT 1000000000
 
 // The user's players the partner would take, weighted by how readily the user parts with them
 // and by their worth.

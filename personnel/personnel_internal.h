@@ -3,6 +3,9 @@
 
 #include "personnel/personnel.h"
 
+// A player's worth is held within this before it is weighed, so a damaged figure cannot overflow.
+#define WORTH_LIMIT 1000000000
+
 // ---- depth charts and returners (depth_chart.cpp, returners.cpp) -------------------------------
 int Get_Position_Roster_Target(int nPosition);  // mean of minimum and full count; 0 outside
 int Find_Best_Tight_End(int nTeam);                                // NO_TIGHT_END when none
