@@ -31,7 +31,7 @@ typedef struct CARD_FIELD_RULE {
     int nConditionStat;
 } CARD_FIELD_RULE;
 
-static const CARD_FIELD_RULE kCardFields[PLAYER_CARD_FIELD_COUNT] = {
+static const CARD_FIELD_RULE kCardFields[] = {
     {STAT_GAMES, CARD_PLAIN, CARD_ALWAYS, 0},                              // 0
     {STAT_STARTS, CARD_PLAIN, CARD_ALWAYS, 0},                             // 1
     {2, CARD_PLAIN, CARD_VALUE_OR_GAMES, 0},                               // 2
@@ -88,6 +88,8 @@ static const CARD_FIELD_RULE kCardFields[PLAYER_CARD_FIELD_COUNT] = {
 
 // For the special fields past the table.
 #define CARD_FIELD_TABLE_SIZE ((int)(sizeof kCardFields / sizeof kCardFields[0]))
+static_assert(CARD_FIELD_TABLE_SIZE < PLAYER_CARD_FIELD_COUNT,
+              "the special fields follow the table");
 
 int Get_Player_View_Year(int nTeam, int nSlot, int nSeason) {
     int nCurrentYear = gSeasonNumber + Get_Universe_Stat(UNIVERSE_FIRST_YEAR);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
@@ -182,6 +183,39 @@ TEST_F(DepthChartsTest, ADepthChartKeepsTheFontsOthersHold) {
 }
 
 // A computer team's returner combo snaps back; the last kicker cannot be released.
+// A row's games column counts a kicker's games on the offence's chart and everyone's starts
+// elsewhere.
+TEST_F(DepthChartsTest, TheGamesColumnCountsAKickersGamesAndOthersStarts) {
+    int nKicker = -1, nPasser = -1;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (!Is_Player_Slot_Used(DC_TEAM, nSlot))
+            continue;
+        if (Position(nSlot) == POS_K && nKicker < 0)
+            nKicker = nSlot;
+        if (Position(nSlot) == POS_QB && nPasser < 0)
+            nPasser = nSlot;
+    }
+    ASSERT_GE(nKicker, 0);
+    ASSERT_GE(nPasser, 0);
+    gStatPeriod = SEASON_CURRENT;
+    for (int nSlot : {nKicker, nPasser}) {
+        Set_Player_Stat(DC_TEAM, nSlot, SEASON_CURRENT, STAT_GAMES, 16);
+        Set_Player_Stat(DC_TEAM, nSlot, SEASON_CURRENT, STAT_STARTS, 3);
+    }
+    auto Games = [](int nSlot, int bDefenceRating) {
+        char szRow[512];
+        Format_Depth_Chart_Row(DC_TEAM, nSlot, szRow, sizeof szRow, bDefenceRating);
+        std::string stRow = szRow;
+        for (int n = 0; n < 3; n++)
+            stRow.erase(0, stRow.find('\t') + 1);
+        std::string stCell = stRow.substr(0, stRow.find('\t'));
+        return stCell.substr(stCell.find_first_not_of(' '));
+    };
+    EXPECT_EQ(Games(nKicker, 0), "16");
+    EXPECT_EQ(Games(nKicker, 1), "3");
+    EXPECT_EQ(Games(nPasser, 0), "3");
+}
+
 TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     int nReturners = Count_Special_Team_Returners(DC_TEAM);
     EXPECT_EQ(Get_Eligible_Returner(DC_TEAM, 99), Get_Eligible_Returner(DC_TEAM, nReturners - 1));

@@ -368,6 +368,22 @@ TEST_F(TradesDialogTest, TheSubmittedVerdictDecidesAtExactlyOneThousand) {
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_TRADE_GOODWILL), (1000 - nVerdict) * 10 + 150);
 }
 
+// Once the season is over, a player in his contract's last year is listed in brackets.
+TEST_F(TradesDialogTest, AnExpiringContractIsBracketedAfterTheSeason) {
+    Set_Postseason_Week(0, 17);
+    gCurrentWeek = 21;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        Set_Playoff_Team(nSlot, TRADE_PARTNER);  // a champion crowned
+    ASSERT_TRUE(Is_Season_Complete());
+    ASSERT_TRUE(Is_Player_Slot_Used(TRADE_PARTNER, 0));
+    for (int nYearsLeft : {1, 2}) {
+        Set_Player_Vital_Stat(TRADE_PARTNER, 0, VITAL_CONTRACT_YEARS_LEFT, nYearsLeft);
+        char szRow[256];
+        Format_Trade_Player_Row(TRADE_PARTNER, 0, szRow, sizeof szRow);
+        EXPECT_EQ(szRow[0] == '(', nYearsLeft == 1) << szRow;
+    }
+}
+
 // Another team's player is rated in the trade rows and the block's offers as the user's scouts
 // see him, as everywhere else, not with his true overall and peak.
 TEST_F(TradesDialogTest, RatingsAreShownThroughTheScouts) {

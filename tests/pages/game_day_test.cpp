@@ -748,6 +748,18 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
         EXPECT_EQ(std::string(szText), stExpected);
     }
 
+    // The period: the quarter by the clock, then overtime while the score stays level.
+    gOvertimeGames = 1;
+    struct PERIOD_CASE {
+        int nClock;
+        const char* szText;
+    } kPeriods[] = {{0, "1st Quarter"}, {2800, "4th Quarter"}, {3700, "Overtime"}};
+    for (const PERIOD_CASE& c : kPeriods) {
+        pGame->nClock = (int16_t)c.nClock;
+        Format_Game_Period(szText, sizeof szText, pGame);
+        EXPECT_STREQ(szText, c.szText) << c.nClock;
+    }
+
     struct WEATHER_CASE {
         int nPrecipitation, nTemperature;
         const char* szText;

@@ -271,6 +271,34 @@ TEST_F(PagesCardTest, CardTextsForSalaryFortyTimeNameAndNote) {
     gCommissionerMode = 0;
 }
 
+// A field-goal band reads made of tried, a receiver's first downs their own count (not his
+// games), and the experience line counts the coming season.
+TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
+    auto Field = [](int nField) {
+        char sz[TEXT_BUFFER_SIZE];
+        Get_Player_Card_Field_Text(kTeam, kStarter, SEASON_CURRENT, nField, sz, sizeof sz);
+        return std::string(sz);
+    };
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, STAT_GAMES, 16);
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_FG_ATTEMPTS_30_39, 5);
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_FG_MADE_30_39, 4);
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_FG_ATTEMPTS_50_PLUS, 3);
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_FG_MADE_50_PLUS, 1);
+    EXPECT_EQ(Field(45), "4/5");
+    EXPECT_EQ(Field(47), "1/3");
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, 5, 7);
+    EXPECT_EQ(Field(52), "7");
+
+    const struct {
+        int nExperience;
+        const char* szText;
+    } kCases[] = {{0, "Rookie"}, {1, "2nd season"}, {4, "5th season"}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(kTeam, kStarter, VITAL_EXPERIENCE, c.nExperience);
+        EXPECT_EQ(Field(59), c.szText) << c.nExperience;
+    }
+}
+
 TEST_F(PagesCardTest, ButtonsFollowWhoseThePlayerIs) {
     REPORT_BUTTON_STATES states;
     Set_Player_Vital_Stat(kTeam, kStarter, VITAL_INJURY, INJURY_HOLDOUT);

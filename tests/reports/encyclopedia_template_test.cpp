@@ -118,6 +118,7 @@ TEST_F(EncyclopediaTemplateTest, EveryKindOfVariableWritesItsValue) {
     int nQuarterback = 0;
     ASSERT_EQ(Fixture_Slot_Position(nQuarterback), POS_QB);
     Set_Player_Stat(0, nQuarterback, 0, OFF_PASSING_YARDS, 3456);
+    Set_Player_Vital_Stat(0, nQuarterback, VITAL_BIRTH_DATE, 19970314);
     std::string sPlayer = "[TEAM=0][PLAYER=0]";
     struct {
         std::string sTemplate;
@@ -141,7 +142,8 @@ TEST_F(EncyclopediaTemplateTest, EveryKindOfVariableWritesItsValue) {
         {"<gdx:var SeasonYear[SEASON=4]" + sPlayer + ">", std::to_string(FIXTURE_FIRST_YEAR - 2)},
         {"<gdx:var SeasonYear[SEASON=2]" + sPlayer + ">", "Career"},
         {"<gdx:var PlayerTeam[SEASON=2]" + sPlayer + ">", ""},
-        {"<gdx:var SeasonYear[SEASON=9]" + sPlayer + ">", "0"},  // a kind without a line
+        {"<gdx:var SeasonYear[SEASON=9]" + sPlayer + ">", "0"},             // a kind without a line
+        {"<gdx:var PlayerVitalStat[STAT=5]" + sPlayer + ">", "3/14/1997"},  // month first
     };
     for (const auto& c : kCases)
         EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
@@ -199,6 +201,9 @@ TEST_F(EncyclopediaTemplateTest, LeagueTextIsEscapedAndFileNamesAreSafe) {
     EXPECT_EQ(Expand("<gdx:var PlayerName[TEAM=0][PLAYER=0]>").find('<'), std::string::npos);
     std::string sTeam = Expand("<gdx:var TeamFullName[TEAM=1]>");
     EXPECT_NE(sTeam.find("&lt;b&gt;"), std::string::npos) << sTeam;
+    char szCollege[] = "<i>Tech";
+    Set_Player_College_Name(0, 0, szCollege);
+    EXPECT_EQ(Expand("<gdx:var PlayerCollege[TEAM=0][PLAYER=0]>"), "&lt;i&gt;Tech");
 
     Set_Encyclopedia_Export("Export", "styles.css");
     char szPage[512];

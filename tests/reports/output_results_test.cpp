@@ -143,11 +143,14 @@ TEST_F(OutputResultsTest, HeaderNamesTheSeasonAndSection) {
 }
 
 TEST_F(OutputResultsTest, HtmlEscapesNames) {
+    Set_Team_Nickname(7, "<Kings>");  // the page's title
     ASSERT_EQ(Write_Output_Results(OUT_FILE, 7, SEASON_CURRENT, OUTPUT_OFFENSE, -1, OUTPUT_HTML),
               1);
     std::string stHtml = Read_Text_File(OUT_FILE);
     EXPECT_EQ(stHtml.find("<Sons>"), std::string::npos);
     EXPECT_NE(stHtml.find("&amp; &lt;Sons&gt;"), std::string::npos);
+    EXPECT_EQ(stHtml.find("<Kings>"), std::string::npos);
+    EXPECT_NE(stHtml.find("&lt;Kings&gt;"), std::string::npos);
     // Escaped after the columns are laid out: read back, the row is the text format's row.
     char szHtml[2048], szText[2048];
     Format_Output_Results_Line(7, nQbB, SEASON_CURRENT, OUTPUT_OFFENSE, OUTPUT_HTML, szHtml);

@@ -165,6 +165,18 @@ TEST_F(SeasonReportsTest, MoneyColumnsHoldAThreeDigitTicketPrice) {
     EXPECT_EQ(lines[3].rfind('M'), lines[4].rfind('M'));  // the revenue's column
 }
 
+// The attendance columns end the row: the home games' average, then the road games'.
+TEST_F(SeasonReportsTest, MoneyAttendanceGivesHomeThenRoad) {
+    Set_Team_Financial_Stat(0, FIN_HOME_ATTENDANCE, 71234);  // no game yet: the averages are
+    Set_Team_Financial_Stat(0, FIN_ROAD_ATTENDANCE, 65432);  // the totals
+    Write_Money_Report();
+    std::vector<std::string> lines = Read_Lines(MONEY_FILE);
+    ASSERT_GE(lines.size(), 4u);
+    const std::string& stRow = lines[3];
+    ASSERT_GE(stRow.size(), 14u);
+    EXPECT_EQ(stRow.substr(stRow.size() - 14), "71,234  65,432") << stRow;
+}
+
 // A team's row gives its points scored, then allowed, per game.
 TEST_F(SeasonReportsTest, StandingsRowsGivePointsForThenAgainst) {
     Clear_All_Games();

@@ -389,7 +389,8 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
     Add_Line(nTeam, nQb, nBase - 2, OFF_PASSING_YARDS, 3000);
     Add_Line(nTeam, nQb, nBase - 1, OFF_PASSING_YARDS, 4200);
     Add_Line(nTeam, nQb, nBase, OFF_PASSING_YARDS, 500);
-    Add_Line(nTeam, nLinebacker, nBase - 1, 2, 84);  // a defender's tackles
+    const int nDefenderLine = Add_Line(nTeam, nLinebacker, nBase - 1, 2, 84);  // tackles
+    Set_Season_Line_Stat(nDefenderLine, 4, 112);  // sacks, kept in halves
 
     Erase_Future_Season_Lines();
     Rebuild_Career_Totals();
@@ -415,6 +416,7 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
     EXPECT_NE(stPassing.find("\n150, // 1989\n"), std::string::npos) << stPassing;
     EXPECT_NE(stPassing.find("\n0, // 1988\n"), std::string::npos);
     EXPECT_NE(Section("\nTACKLES per team\n").find("\n3, // 1989\n"), std::string::npos);
+    EXPECT_NE(Section("\nSACKS per team\n").find("\n2, // 1989\n"), std::string::npos);
     EXPECT_NE(Section("\nRUSH_YARDS per team\n").find("\n0, // 1989\n"), std::string::npos);
 }
 
@@ -462,6 +464,47 @@ TEST_F(SeasonBuildTest, BaseYearRookiesAreRatedByTheirPick) {
             EXPECT_EQ((int)Get_Player_Potential(nTeam, c.nSlot), c.nPotential);
         }
     }
+}
+
+// A flagged prospect rated above 60 is pulled a third of the way toward 60 from 120; one below
+// keeps his overall, and so does a player without the flag.
+TEST_F(SeasonBuildTest, FlaggedProspectsAbove60ArePulledDown) {
+    const int nTeam = 6;
+    const struct {
+        int nSlot, bFlagged;
+        float fBefore, fAfter;
+    } kCases[] = {{23, 1, 75, 65}, {24, 1, 50, 50}, {25, 0, 75, 75}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_RANDOM_PROSPECT, c.bFlagged);
+        Scale_Player_Ratings_To_Overall(nTeam, c.nSlot, c.fBefore);
+    }
+    Adjust_Flagged_Player_Overall();
+    for (const auto& c : kCases)
+        EXPECT_NEAR(Overall(nTeam, c.nSlot), c.fAfter, 0.5) << c.nSlot;
+}
+
+// Past his position's peak age a player's ratings fall by a share that grows with the years
+// past it: clones of one back at 27 (his peak), 28 and 30 keep, lose 0.5 % and lose 2.14 %.
+TEST_F(SeasonBuildTest, ImportedPlayersPastTheirPeakDecline) {
+    const int nTeam = 6;
+    const struct {
+        int nSlot, nAge;
+        float fShare;
+    } kCases[] = {{20, 27, 1.0f}, {21, 28, 0.995f}, {22, 30, 1.0f - 2.5f / 7 * 0.06f}};
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(Is_Player_Slot_Used(nTeam, c.nSlot));
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_POSITION, POS_RB);
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_BIRTH_DATE,
+                              (Get_Season_Year() - c.nAge) * 10000 + 101);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(nTeam, c.nSlot, 60.0f, nRating);
+    }
+    Age_Imported_Players();
+    const int kPlainWeight = 14;  // a rating whose share is the whole fraction
+    const float fPeak = Get_Stored_Player_Rating(nTeam, kCases[0].nSlot, kPlainWeight);
+    for (const auto& c : kCases)
+        EXPECT_NEAR(Get_Stored_Player_Rating(nTeam, c.nSlot, kPlainWeight), fPeak * c.fShare, 0.01f)
+            << c.nAge;
 }
 
 // A team named in the cap-room file has its payroll fitted to the cap less its room: a cap hit
@@ -645,6 +688,15 @@ TEST_F(SeasonBuildTest, PotentialIsSteppedToTheTarget) {
     EXPECT_EQ((int)Get_Player_Potential(nTeam, nSlot), nPotential - 2);
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START), 28);  // only when raised
     EXPECT_EQ(Set_Player_Potential_For_Overall(nTeam, nSlot, nPotential - 2), 0);
+
+    // A player of 21 at the door of his prime has it moved to 25, not to 23.
+    const int nYoung = 5;
+    Set_Player_Vital_Stat(nTeam, nYoung, VITAL_BIRTH_DATE, (FIXTURE_FIRST_YEAR - 21) * 10000 + 101);
+    Set_Player_Vital_Stat(nTeam, nYoung, VITAL_PRIME_END, 30);
+    Set_Player_Vital_Stat(nTeam, nYoung, VITAL_PRIME_START, 22);
+    ASSERT_EQ(Get_Player_Age(nTeam, nYoung), 21);
+    Set_Player_Potential_For_Overall(nTeam, nYoung, (int)Get_Player_Potential(nTeam, nYoung) + 2);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nYoung, VITAL_PRIME_START), 25);
 }
 
 // ---- a build refused ---------------------------------------------------------------------------

@@ -64,7 +64,7 @@ TEST(SeasonSimulatorUniverse, LeagueIsUnchangedAndTalliesAddUp) {
     ASSERT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
     EXPECT_EQ(record.nSeasons, SIMULATED_SEASONS);
     int nTitles = 0, nDivisionWins = 0, nPlayoffTeams = 0, nWins = 0, nLosses = 0;
-    int nScored = 0, nAllowed = 0;
+    int nScored = 0, nAllowed = 0, nUneven = 0;
     for (int nTeam = 0; nTeam < SIMULATOR_TEAM_COUNT; nTeam++) {
         nTitles += record.aanFinishes[nTeam][8];
         nDivisionWins += record.aanFinishes[nTeam][5];
@@ -73,6 +73,7 @@ TEST(SeasonSimulatorUniverse, LeagueIsUnchangedAndTalliesAddUp) {
         nLosses += record.anLosses[nTeam];
         nScored += record.anPointsScored[nTeam];
         nAllowed += record.anPointsAllowed[nTeam];
+        nUneven += record.anPointsScored[nTeam] != record.anPointsAllowed[nTeam];
     }
     EXPECT_EQ(nTitles, SIMULATED_SEASONS);
     EXPECT_EQ(nDivisionWins, 8 * SIMULATED_SEASONS);
@@ -80,6 +81,7 @@ TEST(SeasonSimulatorUniverse, LeagueIsUnchangedAndTalliesAddUp) {
     EXPECT_GT(nWins, 0);
     EXPECT_EQ(nWins, nLosses);  // a tie counts for neither side
     EXPECT_EQ(nScored, nAllowed);
+    EXPECT_GT(nUneven, 0);  // the points allowed are the opponents', not the team's own
     EXPECT_TRUE(std::filesystem::exists(SIMULATOR_TEXT_FILE));
     EXPECT_TRUE(std::filesystem::exists(SIMULATOR_CSV_FILE));
 }
