@@ -2,6 +2,7 @@
 // template id, the main window's pages and the commands and services of the pages, the dialogs
 // and the setup. The program's start installs it before the shell runs.
 #include "dialogs/dialogs.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
