@@ -2,6 +2,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "core/core.h"
 #include "database/database.h"
 
@@ -199,21 +201,24 @@ static int Ask_City_File_Question(const char* szFormat, const char* szCaption) {
     return Do_Message_Box(szText, szCaption, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
+// The file it replaces stays whole until the export is.
 void Export_Cities_File(void) {
     if (!Ask_City_File_Question("Do you want to export the current cities to the file \"%s\"?",
                                 "Confirm City Export"))
         return;
-    FILE* pFile = Platform_Open_File(CITIES_FILE_NAME, "wt");
-    if (pFile == NULL)
-        return;
+    std::string stCities;
     int nCities = Count_Cities();
     for (int nCity = 0; nCity < nCities; nCity++) {
-        fputs(gCities[nCity].szName, pFile);
+        stCities += gCities[nCity].szName;
         for (int nStat = 0; nStat < CITY_STAT_COUNT; nStat++)
-            fprintf(pFile, ",%d", gCities[nCity].anStats[nStat]);
-        fputc('\n', pFile);
+            stCities += "," + std::to_string(gCities[nCity].anStats[nStat]);
+        stCities += '\n';
     }
-    fclose(pFile);
+    if (Replace_File_Contents(CITIES_FILE_NAME, stCities.data(), stCities.size()) != REPLACE_DONE) {
+        Show_Message_Box("City Export Error", "Couldn't write \"%s\": %s.", CITIES_FILE_NAME,
+                         Get_Errno_Text());
+        return;
+    }
     Show_Message_Box("City Export Complete", "%d cities exported to \"%s\"", nCities,
                      CITIES_FILE_NAME);
 }

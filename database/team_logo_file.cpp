@@ -37,7 +37,8 @@ static int Team_Logo_File_Exists(const char* szPath) {
     return 1;
 }
 
-// A GIF logo is never looked for: the cache does not decode GIF files.
+// A GIF logo is never looked for: the cache does not decode GIF files. A city whose name holds
+// path parts names no file outside the logos folder: it takes the filler.
 void Get_Team_Logo_File(char* szOut, int nSize, int nTeam) {
     static const char* const EXTENSIONS[] = {"png", "jpg"};
     char szCity[TEAM_LOGO_TEXT_SIZE];
@@ -47,7 +48,7 @@ void Get_Team_Logo_File(char* szOut, int nSize, int nTeam) {
     const char* szKey = Team_Logo_Key(szCity, szNickname);
     for (const char* szExtension : EXTENSIONS) {
         Format_String(szOut, nSize, "logos\\%s.%s", szKey, szExtension);
-        if (Team_Logo_File_Exists(szOut))
+        if (!Has_Path_Parts(szKey) && Team_Logo_File_Exists(szOut))
             return;
     }
     safe_strncpy(szOut, "logos\\LOGO_filler.png", nSize);

@@ -33,7 +33,10 @@ void Read_Encyclopedia_Settings(char* szFolder, int nFolderSize, char* szDesign,
         return;
     char szLine[SETTINGS_LINE_SIZE] = "";
     Read_Line(szLine, sizeof szLine, pFile);
-    if (szLine[0])
+    if ((int)strlen(szLine) > ENCYCLOPEDIA_FOLDER_MAX)
+        Log_Debug_Line("%s: its folder name is longer than %d characters; the default is used",
+                       ENCYCLOPEDIA_SETTINGS_FILE, ENCYCLOPEDIA_FOLDER_MAX);
+    else if (szLine[0])
         safe_strncpy(szFolder, szLine, nFolderSize);
     szLine[0] = 0;
     Read_Line(szLine, sizeof szLine, pFile);
@@ -54,11 +57,13 @@ int Save_Encyclopedia_Settings(const char* szFolder, const char* szDesign) {
     }
     safe_strncpy(gEncyclopediaFolder, szFolder, (int)sizeof gEncyclopediaFolder);
     Set_Encyclopedia_Export(szFolder, szDesign);
-    FILE* pFile = Platform_Open_File(ENCYCLOPEDIA_SETTINGS_FILE, "wt");
-    if (!pFile)
-        return 1;  // the old settings stay; the export still uses the typed folder
-    fprintf(pFile, "%s\n%s\n", szFolder, szDesign);
-    fclose(pFile);
+    // The old settings stay whole when the new ones cannot be written; the export still uses the
+    // typed folder.
+    char szSettings[SETTINGS_LINE_SIZE * 2];
+    Format_String(szSettings, sizeof szSettings, "%s\n%s\n", szFolder, szDesign);
+    if (Replace_File_Contents(ENCYCLOPEDIA_SETTINGS_FILE, szSettings, strlen(szSettings)) !=
+        REPLACE_DONE)
+        Log_Debug_Line("Cannot write %s: %s", ENCYCLOPEDIA_SETTINGS_FILE, Get_Errno_Text());
     return 1;
 }
 

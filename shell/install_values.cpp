@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #define INSTALL_VALUES_TEMP_FILE INSTALL_VALUES_FILE ".new"
-#define INSTALL_VALUE_MAX 16
+#define INSTALL_VALUE_MAX 5
 #define INSTALL_NAME_SIZE 64
 #define INSTALL_TEXT_SIZE TEXT_BUFFER_SIZE
 
@@ -20,6 +20,19 @@ typedef struct INSTALL_VALUES {
     int nCount;
     INSTALL_VALUE aValues[INSTALL_VALUE_MAX];
 } INSTALL_VALUES;
+
+// The names the store holds; a line with any other name is dropped as it is read, so that a file
+// from elsewhere cannot crowd these out.
+static const char* const kInstallValueNames[INSTALL_VALUE_MAX] = {"SelfInstallDir", "InitVer",
+                                                                  "InitType", "LastVer", "LastDir"};
+
+static int Is_Install_Value_Name(const char* szName) {
+    for (const char* szKnown : kInstallValueNames) {
+        if (strcmp(szKnown, szName) == 0)
+            return 1;
+    }
+    return 0;
+}
 
 static INSTALL_VALUE* Find_Install_Value(INSTALL_VALUES* pStore, const char* szName) {
     for (int n = 0; n < pStore->nCount; n++) {
@@ -40,7 +53,7 @@ static void Set_Install_Value(INSTALL_VALUES* pStore, const char* szName, const 
     safe_strncpy(pValue->szText, szText, sizeof pValue->szText);
 }
 
-// 0 when there is no store yet. Lines without a name are dropped.
+// 0 when there is no store yet. Lines without a name the store holds are dropped.
 static int Read_Install_Values(INSTALL_VALUES* pStore) {
     pStore->nCount = 0;
     FILE* pFile = Platform_Open_File(INSTALL_VALUES_FILE, "r");
@@ -54,7 +67,8 @@ static int Read_Install_Values(INSTALL_VALUES* pStore) {
         if (!pEquals || pEquals == szLine || pEquals - szLine >= INSTALL_NAME_SIZE)
             continue;
         *pEquals = 0;
-        Set_Install_Value(pStore, szLine, pEquals + 1);
+        if (Is_Install_Value_Name(szLine))
+            Set_Install_Value(pStore, szLine, pEquals + 1);
     }
     fclose(pFile);
     return 1;
@@ -91,10 +105,12 @@ void Update_Install_Registry(void) {
         szDirectory[0] = 0;
     char szVersion[16];
     Format_String(szVersion, sizeof szVersion, "%d", PROGRAM_VERSION);
-    if (!bExisted) {
-        Set_Install_Value(&store, "SelfInstallDir", szDirectory);
-        Set_Install_Value(&store, "InitVer", szVersion);
-        Set_Install_Value(&store, "InitType", INSTALL_TYPE);
+    // The first-install values are this run's when the store has none of its own.
+    const char* const aszFirst[][2] = {
+        {"SelfInstallDir", szDirectory}, {"InitVer", szVersion}, {"InitType", INSTALL_TYPE}};
+    for (const auto& first : aszFirst) {
+        if (!Find_Install_Value(&store, first[0]))
+            Set_Install_Value(&store, first[0], first[1]);
     }
     Set_Install_Value(&store, "LastVer", szVersion);
     Set_Install_Value(&store, "LastDir", szDirectory);

@@ -31,13 +31,14 @@ int Get_Season_Simulator_Progress(int* pnSeason, int* pnTarget) {
     return gSimulatorTarget > 0;
 }
 
+// The tallies replace the file only once they are whole on disk.
+static int Write_Simulator_Data(const SIMULATOR_RECORD* pRecord) {
+    return Replace_File_Contents(SIMULATOR_FILE, pRecord, sizeof *pRecord) == REPLACE_DONE;
+}
+
 int Reset_Simulator_Data(void) {
     static const SIMULATOR_RECORD kZero = {};
-    FILE* pFile = Platform_Open_File(SIMULATOR_FILE, "wb");
-    if (!pFile)
-        return 0;
-    int bWritten = fwrite(&kZero, sizeof(kZero), 1, pFile) == 1;
-    return fclose(pFile) == 0 && bWritten;
+    return Write_Simulator_Data(&kZero);
 }
 
 // Tallies far below what would overflow when seasons are added or averaged.
@@ -53,9 +54,9 @@ static int Are_Tallies_In_Range(const SIMULATOR_RECORD* pRecord) {
     for (int nTeam = 0; nTeam < SIMULATOR_TEAM_COUNT; nTeam++) {
         for (int32_t nFinishes : pRecord->aanFinishes[nTeam])
             bInRange &= Is_Count_In_Range(nFinishes);
-        for (const int32_t* an : {pRecord->anGamesPlayed, pRecord->anWins, pRecord->anLosses,
-                                  pRecord->anPointsScored, pRecord->anPointsAllowed,
-                                  pRecord->anAttendance})
+        for (const int32_t* an :
+             {pRecord->anGamesPlayed, pRecord->anWins, pRecord->anLosses, pRecord->anPointsScored,
+              pRecord->anPointsAllowed, pRecord->anAttendance})
             bInRange &= Is_Count_In_Range(an[nTeam]);
         for (const int64_t* an : {pRecord->anRevenue, pRecord->anProfit})
             bInRange &= an[nTeam] >= -LARGEST_MONEY_SUM && an[nTeam] <= LARGEST_MONEY_SUM;
@@ -79,8 +80,10 @@ int Read_Simulator_Data(SIMULATOR_RECORD* pRecord) {
     if (bWhole && Are_Tallies_In_Range(pRecord))
         return SIMULATOR_READ_WHOLE;
     if (bWhole)
-        Show_Message_Box("File Error", "\"%s\" holds tallies no simulation makes; they start again "
-                         "from zero.", SIMULATOR_FILE);
+        Show_Message_Box("File Error",
+                         "\"%s\" holds tallies no simulation makes; they start again "
+                         "from zero.",
+                         SIMULATOR_FILE);
     memset(pRecord, 0, sizeof(*pRecord));
     Reset_Simulator_Data();
     return SIMULATOR_READ_RESET;
@@ -118,12 +121,9 @@ static void Record_Simulated_Season(int nTeams) {
     for (int nTeam = 0; nTeam < nTeams && nTeam < SIMULATOR_TEAM_COUNT; nTeam++)
         Add_Team_Season(&record, nTeam);
     record.nSeasons++;
-    FILE* pFile = Platform_Open_File(SIMULATOR_FILE, "wb");
-    int bWritten = pFile && fwrite(&record, sizeof(record), 1, pFile) == 1;
-    if (pFile && fclose(pFile) != 0)
-        bWritten = 0;
-    if (!bWritten)
-        Show_Message_Box("File Error", "Couldn't open \"%s\" for writing.", SIMULATOR_FILE);
+    if (!Write_Simulator_Data(&record))
+        Show_Message_Box("File Error", "Couldn't write \"%s\": %s.", SIMULATOR_FILE,
+                         Get_Errno_Text());
 }
 
 // One season from the starting state to the champion, every team run by the computer. Stop clears

@@ -1,6 +1,7 @@
 // The city table: adding, erasing, sorting and the Cities.txt exchange (in the test's folder).
 #include <stdio.h>
 
+#include "common/file_size_limit.h"
 #include "database_test_fixture.h"
 
 class CitiesTest : public DatabaseTest {
@@ -193,4 +194,20 @@ TEST_F(CitiesTest, EmptyTableExportsAnEmptyFile) {
     Export_Cities_File();
     EXPECT_EQ(Read_Cities_File(), "");
     EXPECT_EQ(Last_Box_Text(), "City Export Complete: 0 cities exported to \"Cities.txt\"");
+}
+
+// An export that fails half-way says why and leaves the file it was to replace whole.
+TEST_F(CitiesTest, FailedExportKeepsTheOldFile) {
+    Write_Cities_File("Austin,950000\n");
+    Add_Named_City("Denver", 700000);
+    Test_Answer_Message_Box(IDYES);
+    Run_With_File_Size_Limit(8, [] {
+        Export_Cities_File();
+        return 0;
+    });
+    EXPECT_EQ(Read_Cities_File(), "Austin,950000\n");
+    EXPECT_EQ(Last_Box_Text().rfind(
+                  "City Export Error: Couldn't write \"Cities.txt\": File too large", 0),
+              0u)
+        << Last_Box_Text();
 }

@@ -1,6 +1,6 @@
-// The season builder's import files from elsewhere: the first byte picks the reader, the rest is
-// the file. Rosters and players share their input, so that the players reader finds the roster
-// entries it matches.
+// The season builder's import files from elsewhere: the first byte picks the reader (a seed starts
+// with its reader's digit), the rest is the file. Rosters and players share their input, so that
+// the players reader finds the roster entries it matches.
 #include "core/core.h"
 #include "database/database.h"
 #include "fuzz/fuzz_support.h"
@@ -8,8 +8,17 @@
 
 #define IMPORT_YEAR 2021  // salaries and cap room are read from their first years on
 
-enum { ROSTERS_AND_PLAYERS, SEASONS, SALARIES, CAP_ROOM, TEAM_RECORDS, COMBINE, PERSONNEL,
-       READER_COUNT };
+enum {
+    ROSTERS_AND_PLAYERS,
+    SEASONS,
+    SALARIES,
+    CAP_ROOM,
+    TEAM_RECORDS,
+    COMBINE,
+    PERSONNEL,
+    ALL_TIME_LEADERS,
+    READER_COUNT
+};
 
 static void Write_Year_File(const char* szFormat, const uint8_t* pData, size_t nSize) {
     char szPath[IMPORT_PATH_SIZE];
@@ -24,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, IMPORT_YEAR);
     const uint8_t* pFile = pData + 1;
     size_t nFile = nSize - 1;
-    switch (pData[0] % READER_COUNT) {
+    switch ((uint8_t)(pData[0] - '0') % READER_COUNT) {
     case ROSTERS_AND_PLAYERS:
         Write_Year_File(ROSTERS_FILE_FORMAT, pFile, nFile);
         Fuzz_Write_File(PLAYERS_FILE_PATH, pFile, nFile);
@@ -51,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         Fuzz_Write_File(COMBINE_FILE_PATH, pFile, nFile);
         Import_Combine_Results();
         break;
-    default:
+    case PERSONNEL:
         Fuzz_Write_File(PERSONNEL_FILE_PATH, pFile, nFile);
         Import_Personnel_File();
+        break;
+    default:
+        Fuzz_Write_File(ALL_TIME_LEADERS_PATH, pFile, nFile);
+        Load_All_Time_Leaders();
         break;
     }
     Fuzz_Use_League();

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "common/file_size_limit.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -189,6 +191,24 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {
         Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
     }
     EXPECT_EQ(aShown, (std::vector<std::string>{"Pages Here", "/tmp/chosen pages"}));
+}
+
+// A settings file from elsewhere with a folder name longer than the dialog takes gives the
+// default folder; a save that fails half-way leaves the settings that were there whole.
+TEST_F(LeagueHistoryDialogsTest, EncyclopediaSettingsFileIsCheckedAndKeptWhole) {
+    std::filesystem::create_directories("input");
+    const std::string stKept = "Kept Folder\nstyles.css\n";
+    std::ofstream("input/settings.ini") << std::string(400, 'x') << "\nstyles.css\n";
+    char szFolder[256], szDesign[256];
+    Read_Encyclopedia_Settings(szFolder, sizeof szFolder, szDesign, sizeof szDesign);
+    EXPECT_STREQ(szFolder, "HTML_Export");
+    EXPECT_STREQ(szDesign, "styles.css");
+
+    std::ofstream("input/settings.ini") << stKept;
+    EXPECT_TRUE(Run_With_File_Size_Limit(
+        8, [] { return Save_Encyclopedia_Settings("Another Folder", "styles.css"); }));
+    std::ifstream settings("input/settings.ini");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}), stKept);
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ TEST_F(BitmapLogoTest, LogoIsPngThenJpegThenTheFiller) {
         {"St. Louis", "Cardinals", "logos\\STL2.png"},
         {"St. Louis", "Rams", "logos\\LOGO_filler.png"},
         {"Baltimore", "Ravens", "logos\\LOGO_filler.png"},
+        {"../logos/ny2", "Giants", "logos\\LOGO_filler.png"},  // no path parts
     };
     for (const auto& c : cases)
         EXPECT_EQ(Logo_For(c.szCity, c.szNickname), c.szExpected)

@@ -142,6 +142,22 @@ TEST_F(StartupTest, InstallValuesKeepTheFirstRunAndUpdateTheLast) {
     EXPECT_FALSE(Read_Install_Value("Missing", szValue, sizeof szValue));
 }
 
+// A file from elsewhere cannot crowd the store's values out with names of its own, nor leave the
+// first-install values missing.
+TEST_F(StartupTest, InstallValuesFromElsewhereKeepOnlyTheirOwnNames) {
+    std::string stFile;
+    for (int n = 0; n < 40; n++)
+        stFile += "Junk" + std::to_string(n) + "=x\n";
+    Write_Text_File(INSTALL_VALUES_FILE, stFile + "InitVer=1850\n=no name\nno equals\n");
+    Update_Install_Registry();
+    char szValue[TEXT_BUFFER_SIZE];
+    EXPECT_FALSE(Read_Install_Value("Junk0", szValue, sizeof szValue));
+    for (const char* szName : {"SelfInstallDir", "InitType", "LastVer", "LastDir"})
+        EXPECT_TRUE(Read_Install_Value(szName, szValue, sizeof szValue)) << szName;
+    EXPECT_TRUE(Read_Install_Value("InitVer", szValue, sizeof szValue));
+    EXPECT_STREQ(szValue, "1850");
+}
+
 // New Game cancelled brings the Welcome screen back; Exit there ends the program with 0. In a
 // folder without saved games the Resume button is off.
 TEST_F(StartupTest, WelcomeReturnsAfterACancelledNewGameAndExitQuits) {

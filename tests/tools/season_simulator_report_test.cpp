@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "database/database.h"
 #include "fixtures/fixture_league.h"
@@ -49,7 +50,8 @@ protected:
     static int Count_Fields(const std::string& stLine, char cSeparator) {
         std::istringstream line(stLine);
         int nCount = 0;
-        for (std::string st; cSeparator == ' ' ? bool(line >> st) : bool(std::getline(line, st, cSeparator));)
+        for (std::string st;
+             cSeparator == ' ' ? bool(line >> st) : bool(std::getline(line, st, cSeparator));)
             nCount++;
         return nCount;
     }
@@ -109,9 +111,9 @@ TEST_F(SeasonSimulatorReportTest, PerSeasonFiguresAreRounded) {
     record.anLosses[nTeam] = 259;  // 6.475 -> 6.48
     record.aanFinishes[nTeam][8] = 3;
     record.anGamesPlayed[nTeam] = 3;
-    record.anPointsScored[nTeam] = 70;  // 23.33 -> 23.3
+    record.anPointsScored[nTeam] = 70;   // 23.33 -> 23.3
     record.anPointsAllowed[nTeam] = 50;  // 16.67 -> 16.7
-    record.anProfit[nTeam] = -61;       // -1.525 -> -2
+    record.anProfit[nTeam] = -61;        // -1.525 -> -2
     record.anRevenue[nTeam] = 40LL * 3000000000LL;
     Write_Record(record);
     ASSERT_TRUE(Write_Simulator_Report(SIMULATOR_REPORT_CSV));
@@ -145,6 +147,24 @@ TEST_F(SeasonSimulatorReportTest, ShortOrMissingFileStartsFromZero) {
     EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
     ASSERT_TRUE(Write_Simulator_Report(SIMULATOR_REPORT_TEXT));
     EXPECT_EQ(Read_Lines(SIMULATOR_TEXT_FILE)[0], "0 SEASONS SIMULATED");
+}
+
+// Tallies no simulation makes start again from zero, with a message naming the file; a write that
+// fails half-way leaves the tallies that were there whole.
+TEST_F(SeasonSimulatorReportTest, DamagedTalliesStartFromZeroAndAFailedWriteKeepsTheOld) {
+    SIMULATOR_RECORD record = {};
+    record.nSeasons = -1;
+    Write_Record(record);
+    Test_Clear_Transcript();
+    EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_RESET);
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find(SIMULATOR_FILE), std::string::npos);
+
+    record.nSeasons = 7;
+    Write_Record(record);
+    EXPECT_FALSE(Run_With_File_Size_Limit(100, Reset_Simulator_Data));
+    EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
+    EXPECT_EQ(record.nSeasons, 7);
 }
 
 // After the off-season hand-over there is no season to play: the run is refused and records
