@@ -40,6 +40,8 @@ static int s_anUninjuredCounts[POSITION_COUNT];
 static uint8_t s_aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, the first ones
 static int s_bRosterListed;
 static HEALTHY_ROSTER s_healthyRoster;
+static int s_abSpareOrdered[CACHED_POSITIONS];
+static SPARE_ORDER s_aSpareOrders[CACHED_POSITIONS];
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -84,6 +86,7 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 
 static void Empty_Position_Player_Cache(void) {
     s_bRosterListed = 0;
+    memset(s_abSpareOrdered, 0, sizeof s_abSpareOrdered);
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         s_anCachedCounts[nPosition] = NOT_COUNTED;
         s_anUninjuredCounts[nPosition] = NOT_COUNTED;
@@ -167,6 +170,7 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     if (!bCached)
         return nScore;
     s_aanCachedScores[nSlot][nPosition] = nScore;
+    s_abSpareOrdered[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
         Get_Player_Version(nTeam, nSlot) == uVersion)
         Keep_Score(nTeam, nSlot, nPosition, nScore, uVersion);
@@ -198,6 +202,46 @@ const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch) {
         s_bRosterListed = 1;
     }
     return &s_healthyRoster;
+}
+
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first: the order a lineup's spare players are taken in; and, in slot
+// order, those whose score is not worked out yet. NULL while the caches are off.
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    SPARE_ORDER* pOrder = &s_aSpareOrders[nPosition];
+    if (s_abSpareOrdered[nPosition])
+        return pOrder;
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    HEALTHY_ROSTER* pBest = &pOrder->best;
+    int anScores[PLAYERS_PER_TEAM];
+    pBest->nCount = 0;
+    pOrder->unscored.nCount = 0;
+    for (int n = 0; n < pRoster->nCount; n++) {
+        int nScore = s_aanCachedScores[pRoster->anSlots[n]][nPosition];
+        if (nScore == SCORE_NOT_CACHED) {
+            int i = pOrder->unscored.nCount++;
+            pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
+            pOrder->unscored.anIds[i] = pRoster->anIds[n];
+            continue;
+        }
+        if (nScore <= 0)
+            continue;
+        int i = pBest->nCount++;
+        for (; i > 0 && anScores[i - 1] < nScore; i--) {  // stable: slot order among equals
+            anScores[i] = anScores[i - 1];
+            pBest->anSlots[i] = pBest->anSlots[i - 1];
+            pBest->anIds[i] = pBest->anIds[i - 1];
+        }
+        anScores[i] = nScore;
+        pBest->anSlots[i] = pRoster->anSlots[n];
+        pBest->anIds[i] = pRoster->anIds[n];
+    }
+    s_abSpareOrdered[nPosition] = 1;
+    return pOrder;
 }
 
 // The n-th (from 0) available player of a position; positions above 14 are returner n.
