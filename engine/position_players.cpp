@@ -34,7 +34,9 @@ static uint8_t Get_Available_Returner(int nTeam, int n) {
 
 static int s_nCacheTeam = NO_TEAM;
 static uint16_t s_aanCachedPlayers[CACHED_POSITIONS][CACHED_DEPTHS];
-static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];
+static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
+static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
+static uint64_t s_uScoresEmptied = 1;
 static int s_anCachedCounts[POSITION_COUNT];  // available players by position
 static int s_anUninjuredCounts[POSITION_COUNT];
 static uint8_t s_aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, the first ones
@@ -52,6 +54,7 @@ typedef struct KEPT_SCORES {
 } KEPT_SCORES;
 
 static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static const KEPT_SCORES* s_apKeptRows[PLAYERS_PER_TEAM];  // as they were when the cache emptied
 static int s_nKeptYear = 0;
 static int s_nKeptHorizon = 0;
 
@@ -95,12 +98,22 @@ static void Empty_Position_Player_Cache(void) {
         for (int n = 0; n < CACHED_DEPTHS; n++)
             s_aanCachedPlayers[nPosition][n] = NOT_CACHED;
     }
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        const KEPT_SCORES* pKept = Find_Kept_Scores(s_nCacheTeam, nSlot);
-        for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
-            s_aanCachedScores[nSlot][nPosition] =
-                pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
-    }
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_uScoresEmptied++;
+}
+
+// The player's row of scores in this cache: on its first use since the cache was emptied, the
+// scores kept for him as he was then (no one else's scores are kept before his row is used).
+static int* Get_Score_Row(int nSlot) {
+    int* pRow = s_aanCachedScores[nSlot];
+    if (s_auRowFilledAt[nSlot] == s_uScoresEmptied)
+        return pRow;
+    const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
+    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
+        pRow[nPosition] = pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
+    s_auRowFilledAt[nSlot] = s_uScoresEmptied;
+    return pRow;
 }
 
 void Open_Position_Player_Cache(int nTeam) {
@@ -155,21 +168,21 @@ static int Is_Score_Cached(int nTeam, int nSlot, int nPosition) {
 
 // The kept score, or SCORE_NOT_CACHED (INT_MIN): reading it has no side effects.
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
-    return Is_Score_Cached(nTeam, nSlot, nPosition) ? s_aanCachedScores[nSlot][nPosition]
+    return Is_Score_Cached(nTeam, nSlot, nPosition) ? Get_Score_Row(nSlot)[nPosition]
                                                     : SCORE_NOT_CACHED;
 }
 
 // The depth-chart score of a player (injured players scaled down), kept like the answers above.
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     int bCached = Is_Score_Cached(nTeam, nSlot, nPosition);
-    if (bCached && s_aanCachedScores[nSlot][nPosition] != SCORE_NOT_CACHED)
-        return s_aanCachedScores[nSlot][nPosition];
+    if (bCached && Get_Score_Row(nSlot)[nPosition] != SCORE_NOT_CACHED)
+        return Get_Score_Row(nSlot)[nPosition];
     uint64_t uDraws = Count_Random_Draws();
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     int nScore = Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, 0);
     if (!bCached)
         return nScore;
-    s_aanCachedScores[nSlot][nPosition] = nScore;
+    Get_Score_Row(nSlot)[nPosition] = nScore;
     s_abSpareOrdered[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
         Get_Player_Version(nTeam, nSlot) == uVersion)
@@ -221,7 +234,7 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     pBest->nCount = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
-        int nScore = s_aanCachedScores[pRoster->anSlots[n]][nPosition];
+        int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
         if (nScore == SCORE_NOT_CACHED) {
             int i = pOrder->unscored.nCount++;
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
