@@ -102,15 +102,59 @@ static float Get_Receiving_Skill_Rating(int nTeam, int nSlot) {
     return 0.1f * fSum + 0.4f * Read_Stored_Rating(nTeam, nSlot, RATING_RECEIVING);
 }
 
+static float Get_Passing_Rating(int nTeam, int nSlot) {
+    return Sum_Weighted_Ratings(nTeam, nSlot, kPassingTerms);
+}
+
+static float Get_Blocking_Rating(int nTeam, int nSlot) {
+    return Sum_Weighted_Ratings(nTeam, nSlot, kBlockingTerms);
+}
+
+// The four composite ratings of a player, kept against his version: a value is kept only when
+// working it out drew and wrote nothing (a repaired rating changes the version).
+#define COMPOSITE_COUNT (RATING_BLOCKING - RATING_RUSHING + 1)
+
+typedef struct KEPT_COMPOSITES {
+    uint64_t uVersion;
+    unsigned uKept;  // a bit for each composite
+    float afValues[COMPOSITE_COUNT];
+} KEPT_COMPOSITES;
+
+static KEPT_COMPOSITES s_aaKeptComposites[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+
+static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
+    static float (*const kWorkOut[COMPOSITE_COUNT])(int nTeam, int nSlot) = {
+        Get_Rushing_Rating, Get_Receiving_Skill_Rating, Get_Passing_Rating, Get_Blocking_Rating};
+    int nKind = nRating - RATING_RUSHING;
+    if (!Are_Derived_Caches_On())
+        return kWorkOut[nKind](nTeam, nSlot);
+    KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    unsigned uBit = 1u << nKind;
+    if (pKept->uVersion == uVersion && (pKept->uKept & uBit))
+        return pKept->afValues[nKind];
+    uint64_t uDraws = Count_Random_Draws();
+    float fValue = kWorkOut[nKind](nTeam, nSlot);
+    if (Get_Player_Version(nTeam, nSlot) != uVersion || Count_Random_Draws() != uDraws)
+        return fValue;
+    if (pKept->uVersion != uVersion) {
+        pKept->uVersion = uVersion;
+        pKept->uKept = 0;
+    }
+    pKept->uKept |= uBit;
+    pKept->afValues[nKind] = fValue;
+    return fValue;
+}
+
 float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
     if (!Is_Valid_Player_Index(nTeam, nSlot) || nRating < 0)
         return RATING_FLOOR;
     float fValue;
     switch (nRating) {
-    case RATING_RUSHING: return Get_Rushing_Rating(nTeam, nSlot);
-    case RATING_RECEIVING_SKILL: return Get_Receiving_Skill_Rating(nTeam, nSlot);
-    case RATING_PASSING: return Sum_Weighted_Ratings(nTeam, nSlot, kPassingTerms);
-    case RATING_BLOCKING: return Sum_Weighted_Ratings(nTeam, nSlot, kBlockingTerms);
+    case RATING_RUSHING:
+    case RATING_RECEIVING_SKILL:
+    case RATING_PASSING:
+    case RATING_BLOCKING: return Get_Composite_Rating(nTeam, nSlot, nRating);
     default:
         if (nRating >= RATING_COUNT) {
             Report_Error("Unrecognized nRating in Get_Player_Rating(%d,%d,[%d])", nTeam, nSlot,

@@ -107,7 +107,7 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     pPlayer->anVitalStats[nStat] = nValue;
     if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
         Note_Roster_Changed(nTeam);
-    else
+    else if (nStat != VITAL_ON_FIELD)  // only the game's credit of games played reads the mark
         Note_Player_Changed(nTeam, nSlot);
 }
 

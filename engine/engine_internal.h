@@ -14,6 +14,11 @@ void Close_Position_Player_Cache(void);
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);
+typedef struct SPARE_ORDER {
+    HEALTHY_ROSTER best;      // scored above 0, best first
+    HEALTHY_ROSTER unscored;  // not worked out yet
+} SPARE_ORDER;
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);
 
 // ---- formation lineups (formation_lineups.cpp) --------------------------------------------------
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id
@@ -37,6 +42,8 @@ int Get_Field_Goal_Range(GAME* pGame);
 int Decide_Two_Point_Try(GAME* pGame);
 int Ask_Two_Point_Try(GAME* pGame);
 int Should_Rest_Starters(GAME* pGame);
+void Open_Contention_Memo(const GAME* pGame);  // a game's teams' contention, kept until closed
+void Close_Contention_Memo(void);
 
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----
 const OFFENSIVE_PLAY* Get_Offensive_Play(int nTeam, int nPlay);  // NULL out of range

@@ -81,10 +81,33 @@ int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot) {
     return Is_Id_In_Lineup(Get_Lineup(nTeam, nFormation), Get_Player_ID(nTeam, nSlot));
 }
 
+// As the search below: the unscored players outside the lineup are scored in slot order, then
+// the best one outside it is the first of the order.
+static uint8_t Take_Spare_In_Order(int nTeam, const int32_t* pLineup, int nPosition,
+                                   const SPARE_ORDER* pOrder) {
+    int bScored = 0;
+    for (int n = 0; n < pOrder->unscored.nCount; n++) {
+        if (!Is_Id_In_Lineup(pLineup, pOrder->unscored.anIds[n])) {
+            Get_Cached_Depth_Chart_Score(nTeam, pOrder->unscored.anSlots[n], nPosition);
+            bScored = 1;
+        }
+    }
+    if (bScored)
+        pOrder = Get_Spare_Order(nTeam, nPosition);
+    for (int n = 0; n < pOrder->best.nCount; n++) {
+        if (!Is_Id_In_Lineup(pLineup, pOrder->best.anIds[n]))
+            return pOrder->best.anSlots[n];
+    }
+    return NO_SLOT_BYTE;
+}
+
 // The healthy player not yet in the formation who scores best for the position; ties keep the
 // lower slot, and a score must be above 0. NO_SLOT_BYTE when nobody qualifies. The team is valid.
 static uint8_t Find_Best_Spare_Player(int nTeam, int nFormation, int nPosition) {
     const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    const SPARE_ORDER* pOrder = Get_Spare_Order(nTeam, nPosition);
+    if (pOrder != NULL)
+        return Take_Spare_In_Order(nTeam, pLineup, nPosition, pOrder);
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
     uint8_t nBest = NO_SLOT_BYTE;

@@ -2,6 +2,8 @@
 // repeated, suiting the team's system and its players' loads weigh most.
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "engine/playbook_facts_internal.h"
@@ -336,11 +338,11 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(nClass, pGame, nTarget, pFacts, &scratch);
     int d = (int)(Random_Unit() * pWeights->nSum);
-    int nResult = -1;
-    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && nResult < 0; nPlay++) {
-        if (pWeights->anWeights[nPlay] > 0 && pWeights->anCumulative[nPlay] >= d)
-            nResult = nPlay;
-    }
+    // The first play that weighs something and whose running sum reaches d: the running sums
+    // rise only at such plays, so it is the first whose sum reaches d, or 1 when d is 0.
+    const int* pSums = pWeights->anCumulative;
+    const int* pFound = std::lower_bound(pSums, pSums + OFFENSIVE_PLAY_COUNT, Max_Int(d, 1));
+    int nResult = pFound < pSums + OFFENSIVE_PLAY_COUNT ? (int)(pFound - pSums) : -1;
     if (nResult < 0)
         nResult = bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)

@@ -72,7 +72,9 @@ int Begin_Game(GAME* pGame) {
     Set_Live_Lineup_Refill(Set_Game_Lineups);
     gLiveGame = pGame;
     Open_Playbook_Facts(pGame);
+    Open_Contention_Memo(pGame);
     int bFinished = Play_Open_Game(pGame);
+    Close_Contention_Memo();
     Close_Playbook_Facts();
     return bFinished;
 }

@@ -34,12 +34,16 @@ static uint8_t Get_Available_Returner(int nTeam, int n) {
 
 static int s_nCacheTeam = NO_TEAM;
 static uint16_t s_aanCachedPlayers[CACHED_POSITIONS][CACHED_DEPTHS];
-static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];
+static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
+static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
+static uint64_t s_uScoresEmptied = 1;
 static int s_anCachedCounts[POSITION_COUNT];  // available players by position
 static int s_anUninjuredCounts[POSITION_COUNT];
 static uint8_t s_aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, the first ones
 static int s_bRosterListed;
 static HEALTHY_ROSTER s_healthyRoster;
+static int s_abSpareOrdered[CACHED_POSITIONS];
+static SPARE_ORDER s_aSpareOrders[CACHED_POSITIONS];
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -50,6 +54,7 @@ typedef struct KEPT_SCORES {
 } KEPT_SCORES;
 
 static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static const KEPT_SCORES* s_apKeptRows[PLAYERS_PER_TEAM];  // as they were when the cache emptied
 static int s_nKeptYear = 0;
 static int s_nKeptHorizon = 0;
 
@@ -84,6 +89,7 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 
 static void Empty_Position_Player_Cache(void) {
     s_bRosterListed = 0;
+    memset(s_abSpareOrdered, 0, sizeof s_abSpareOrdered);
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         s_anCachedCounts[nPosition] = NOT_COUNTED;
         s_anUninjuredCounts[nPosition] = NOT_COUNTED;
@@ -92,12 +98,22 @@ static void Empty_Position_Player_Cache(void) {
         for (int n = 0; n < CACHED_DEPTHS; n++)
             s_aanCachedPlayers[nPosition][n] = NOT_CACHED;
     }
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        const KEPT_SCORES* pKept = Find_Kept_Scores(s_nCacheTeam, nSlot);
-        for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
-            s_aanCachedScores[nSlot][nPosition] =
-                pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
-    }
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_uScoresEmptied++;
+}
+
+// The player's row of scores in this cache: on its first use since the cache was emptied, the
+// scores kept for him as he was then (no one else's scores are kept before his row is used).
+static int* Get_Score_Row(int nSlot) {
+    int* pRow = s_aanCachedScores[nSlot];
+    if (s_auRowFilledAt[nSlot] == s_uScoresEmptied)
+        return pRow;
+    const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
+    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
+        pRow[nPosition] = pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
+    s_auRowFilledAt[nSlot] = s_uScoresEmptied;
+    return pRow;
 }
 
 void Open_Position_Player_Cache(int nTeam) {
@@ -152,21 +168,22 @@ static int Is_Score_Cached(int nTeam, int nSlot, int nPosition) {
 
 // The kept score, or SCORE_NOT_CACHED (INT_MIN): reading it has no side effects.
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
-    return Is_Score_Cached(nTeam, nSlot, nPosition) ? s_aanCachedScores[nSlot][nPosition]
+    return Is_Score_Cached(nTeam, nSlot, nPosition) ? Get_Score_Row(nSlot)[nPosition]
                                                     : SCORE_NOT_CACHED;
 }
 
 // The depth-chart score of a player (injured players scaled down), kept like the answers above.
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     int bCached = Is_Score_Cached(nTeam, nSlot, nPosition);
-    if (bCached && s_aanCachedScores[nSlot][nPosition] != SCORE_NOT_CACHED)
-        return s_aanCachedScores[nSlot][nPosition];
+    if (bCached && Get_Score_Row(nSlot)[nPosition] != SCORE_NOT_CACHED)
+        return Get_Score_Row(nSlot)[nPosition];
     uint64_t uDraws = Count_Random_Draws();
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     int nScore = Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, 0);
     if (!bCached)
         return nScore;
-    s_aanCachedScores[nSlot][nPosition] = nScore;
+    Get_Score_Row(nSlot)[nPosition] = nScore;
+    s_abSpareOrdered[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
         Get_Player_Version(nTeam, nSlot) == uVersion)
         Keep_Score(nTeam, nSlot, nPosition, nScore, uVersion);
@@ -198,6 +215,46 @@ const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch) {
         s_bRosterListed = 1;
     }
     return &s_healthyRoster;
+}
+
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first: the order a lineup's spare players are taken in; and, in slot
+// order, those whose score is not worked out yet. NULL while the caches are off.
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    SPARE_ORDER* pOrder = &s_aSpareOrders[nPosition];
+    if (s_abSpareOrdered[nPosition])
+        return pOrder;
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    HEALTHY_ROSTER* pBest = &pOrder->best;
+    int anScores[PLAYERS_PER_TEAM];
+    pBest->nCount = 0;
+    pOrder->unscored.nCount = 0;
+    for (int n = 0; n < pRoster->nCount; n++) {
+        int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
+        if (nScore == SCORE_NOT_CACHED) {
+            int i = pOrder->unscored.nCount++;
+            pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
+            pOrder->unscored.anIds[i] = pRoster->anIds[n];
+            continue;
+        }
+        if (nScore <= 0)
+            continue;
+        int i = pBest->nCount++;
+        for (; i > 0 && anScores[i - 1] < nScore; i--) {  // stable: slot order among equals
+            anScores[i] = anScores[i - 1];
+            pBest->anSlots[i] = pBest->anSlots[i - 1];
+            pBest->anIds[i] = pBest->anIds[i - 1];
+        }
+        anScores[i] = nScore;
+        pBest->anSlots[i] = pRoster->anSlots[n];
+        pBest->anIds[i] = pRoster->anIds[n];
+    }
+    s_abSpareOrdered[nPosition] = 1;
+    return pOrder;
 }
 
 // The n-th (from 0) available player of a position; positions above 14 are returner n.

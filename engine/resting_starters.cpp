@@ -10,6 +10,36 @@
 #define LATE_SEASON_GAMES 4
 #define LOSING_RECORD 500
 
+// The standings a team's contention reads do not change while a game is played (it counts once
+// it is over), so the answers for the game's two teams are kept from its start to its end.
+static const GAME* s_pContentionGame = NULL;
+static int s_abContentionKept[2];
+static int s_abInContention[2];
+
+void Open_Contention_Memo(const GAME* pGame) {
+    s_pContentionGame = pGame;
+    s_abContentionKept[VISITOR_SIDE] = s_abContentionKept[HOME_SIDE] = 0;
+}
+
+void Close_Contention_Memo(void) {
+    Open_Contention_Memo(NULL);
+}
+
+static int Is_Game_Team_In_Contention(GAME* pGame, int nTeam) {
+    if (pGame != s_pContentionGame || !Are_Derived_Caches_On())
+        return Is_Team_In_Contention(nTeam);
+    for (int nSide = VISITOR_SIDE; nSide <= HOME_SIDE; nSide++) {
+        if (pGame->anTeams[nSide] != nTeam)
+            continue;
+        if (!s_abContentionKept[nSide]) {
+            s_abInContention[nSide] = Is_Team_In_Contention(nTeam);
+            s_abContentionKept[nSide] = 1;
+        }
+        return s_abInContention[nSide];
+    }
+    return Is_Team_In_Contention(nTeam);
+}
+
 // A game between two teams out of contention late in the season means little.
 static int Is_Meaningless_Game(GAME* pGame) {
     int nWinner = Get_Game_Winner(pGame);
@@ -20,7 +50,8 @@ static int Is_Meaningless_Game(GAME* pGame) {
     return Get_Team_Games_Played(nWinner) >= nSeasonGames - LATE_SEASON_GAMES &&
            Get_Team_Winning_Percentage(nWinner) <= LOSING_RECORD &&
            Get_Team_Winning_Percentage(nLoser) <= LOSING_RECORD &&
-           !Is_Team_In_Contention(nWinner) && !Is_Team_In_Contention(nLoser);
+           !Is_Game_Team_In_Contention(pGame, nWinner) &&
+           !Is_Game_Team_In_Contention(pGame, nLoser);
 }
 
 int Should_Rest_Starters(GAME* pGame) {

@@ -166,3 +166,28 @@ TEST_F(EngineTest, StartersRestSoonerInMeaninglessGames) {
     Set_Situation(FIRST_DOWN, 10, 50, 2800, 15, 0);
     EXPECT_EQ(Should_Rest_Starters(pGame), 0);
 }
+
+// A game works out its teams' contention once; the next game reads the results recorded since.
+TEST_F(EngineTest, ContentionIsKeptForOneGameOnly) {
+    gPostseasonWeeks[0] = 18;
+    gCurrentWeek = 14;
+    gDraftRound = NO_DRAFT_ROUND;
+    for (int nGame = 0; nGame < 14; nGame++) {
+        Add_Team_Win(nGame < 7 ? TEST_HOME : TEST_VISITOR, 1);  // 7-7 both
+        Add_Team_Loss(nGame < 7 ? TEST_VISITOR : TEST_HOME, 0);
+    }
+    Set_Situation(FIRST_DOWN, 10, 50, 2800, 16, 0);
+    Open_Contention_Memo(pGame);
+    EXPECT_EQ(Should_Rest_Starters(pGame), 0);
+    Close_Contention_Memo();
+    for (int nTeam : {TEST_HOME, TEST_VISITOR}) {
+        for (int nGame = 0; nGame < 2; nGame++)
+            Add_Team_Loss(nTeam, 0);  // 7-9: out of it
+    }
+    Open_Contention_Memo(pGame);
+    EXPECT_EQ(Should_Rest_Starters(pGame), 1);
+    Set_Derived_Caches_On(0);
+    EXPECT_EQ(Should_Rest_Starters(pGame), 1);
+    Set_Derived_Caches_On(1);
+    Close_Contention_Memo();
+}

@@ -2,6 +2,7 @@
 // nothing: games and betting lines come out the same as when everything is worked out anew.
 #include <stdint.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,29 +73,38 @@ std::vector<int32_t> Fill_Lineups(int nTeam) {
     return ids;
 }
 
-// With the tight ends hurt, players of other positions fill their spots by depth-chart score:
-// once the ratings of one of them fall, a refill must choose anew rather than from the scores
-// kept before.
-TEST_F(KeptTablesTest, RefillsFollowAChangeOfTheSparePlayerTheyChose) {
-    const int nTeam = GAME_TEST_HOME;
+void Injure_Tight_Ends(int nTeam) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         if (Is_Player_Slot_Used(nTeam, nSlot) &&
             Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == POS_TE)
             Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, 3);
     }
-    std::vector<int32_t> before = Fill_Lineups(nTeam);
-    int nSpare = -1;
-    for (int nFormation = 0; nFormation < FORMATION_COUNT && nSpare < 0; nFormation++) {
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS && nSpare < 0; nSpot++) {
+}
+
+// A player of another position who fills a spot of the filled lineups; -1 when there is none.
+int Find_Spare_In_Lineups(int nTeam) {
+    for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
             int nOwner = NO_TEAM, nSlot = NO_PLAYER;
             Unpack_Player_Ref(Get_Formation_Lineup_Player(nFormation, nTeam, nSpot), &nOwner,
                               &nSlot);
             int nPosition = Get_Formation_Spot_Position(nFormation, nSpot, SPOT_FIELD_POSITION);
             if (nSlot >= 0 && nSlot < PLAYERS_PER_TEAM && nPosition < POSITION_COUNT &&
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) != nPosition)
-                nSpare = nSlot;
+                return nSlot;
         }
     }
+    return -1;
+}
+
+// With the tight ends hurt, players of other positions fill their spots by depth-chart score:
+// once the ratings of one of them fall, a refill must choose anew rather than from the scores
+// kept before.
+TEST_F(KeptTablesTest, RefillsFollowAChangeOfTheSparePlayerTheyChose) {
+    const int nTeam = GAME_TEST_HOME;
+    Injure_Tight_Ends(nTeam);
+    std::vector<int32_t> before = Fill_Lineups(nTeam);
+    int nSpare = Find_Spare_In_Lineups(nTeam);
     ASSERT_GE(nSpare, 0) << "no spot is filled by a spare player";
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Set_Player_Rating(nTeam, nSpare, RATING_FLOOR, nRating);
@@ -103,6 +113,25 @@ TEST_F(KeptTablesTest, RefillsFollowAChangeOfTheSparePlayerTheyChose) {
     std::vector<int32_t> anew = Fill_Lineups(nTeam);
     EXPECT_NE(anew, before) << "the spare's fall changes no lineup";
     EXPECT_EQ(kept, anew);
+}
+
+// A twin of a spare player, in a later slot, scores the same: the earlier slot keeps the spot
+// whether the spares are taken in the kept order or searched for anew.
+TEST_F(KeptTablesTest, OfEqualSparesTheEarlierSlotPlays) {
+    const int nTeam = GAME_TEST_HOME;
+    Injure_Tight_Ends(nTeam);
+    Fill_Lineups(nTeam);
+    int nSpare = Find_Spare_In_Lineups(nTeam);
+    ASSERT_GE(nSpare, 0) << "no spot is filled by a spare player";
+    int nTwin = Find_Free_Player_Slot(nTeam);
+    ASSERT_LT(nTwin, GAME_ROSTER_SLOTS);
+    Copy_Player(nTeam, nTwin, nTeam, nSpare);
+    Assign_New_Player_Id(nTeam, nTwin);
+    std::vector<int32_t> kept = Fill_Lineups(nTeam);
+    Set_Derived_Caches_On(0);
+    std::vector<int32_t> anew = Fill_Lineups(nTeam);
+    EXPECT_EQ(kept, anew);
+    EXPECT_EQ(std::count(anew.begin(), anew.end(), Get_Player_ID(nTeam, nTwin)), 0);
 }
 
 // The lines and the strengths behind them, as the league reads them now.
