@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define RANDOM_SPAN 4294967295.0
 #define PERCENT 100.0f

@@ -2,6 +2,7 @@
 // passer rating. Rates are per mille, averages in hundredths or tenths as noted.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_stats_internal.h"
 
 #define PASSER_COMPONENT_MAX 2375

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/finance_internal.h"
 
 #define MIN_WEALTH_INDEX 500

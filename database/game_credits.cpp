@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 #define SIDES 2

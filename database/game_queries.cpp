@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 int Is_Game_Record_Played(GAME* pGame) {

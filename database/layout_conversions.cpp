@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 
 #define OLD_UNIVERSE_TEAM_SIZE 68452

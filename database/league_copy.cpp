@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 static SAVED_STATE* gpLeagueCopy = NULL;
 static int sbCopyChanged = 0;  // the copy held edits not saved yet

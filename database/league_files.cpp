@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define LEAGUE_FILE_COUNT 8
 #define LEAGUE_FILE_PATH_SIZE 264

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define FIRST_EXTRA_UNIVERSE_STAT 20
 #define LAST_POSTSEASON_ENTRY 4

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 SAVED_STATE* Take_League_Snapshot(void) {
     SAVED_STATE* pSnapshot = static_cast<SAVED_STATE*>(malloc(sizeof(SAVED_STATE)));

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define FIRST_SCORING_YEAR 1951
 #define LAST_SCORING_YEAR 2020

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define VITAL_OLD_UNIFORM 9
 #define VITAL_OLD_RINGS 18

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define PHOTO_PARENT "Photos"
 #define PHOTO_FOLDER PHOTO_PARENT "/Downloads"

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 #define HASH_FULL_COUNT 8190

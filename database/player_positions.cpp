@@ -2,6 +2,7 @@
 // names, roster quotas and the small position predicates.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 // The position of each depth-chart role, ROLE_WR1 first.

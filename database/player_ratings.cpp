@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/ratings_internal.h"
 
 // Health and Durability outside this range are answered from the player's predicted grades.

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 #include "database/records_internal.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_stats_internal.h"
 
 #define PREDICTED_LONGEST_FIELD_GOAL_LIMIT 67

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define VALUE_CURVE_KNEE 65.0  // ratings from here up are valued steeply
 #define VALUE_AT_KNEE 306.25

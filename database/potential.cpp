@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define MAX_GROWTH_YEARS 40  // a prime start at most this far ahead of his age
 

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define FULL_VALUE_THRESHOLD 1500  // thousands: above this production counts in full
 #define RETURN_HALF_LIMIT 100

@@ -4,6 +4,7 @@
 // league read, restored or cleared renews every team.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 static uint64_t s_uLastVersion = 0;  // versions are never reused

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define SAVES_FOLDER "."
 #define PID_DIGITS_MAX 9

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 
 #define FILE_MAGIC "RUROZEVIZODIR"

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define SAVE_NAME_SIZE 256
 #define SAVE_PATH_SIZE (SAVE_NAME_SIZE + 8)

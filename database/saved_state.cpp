@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 SAVED_STATE gSavedState;
 

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 static int Is_Schedule_Team(int nTeam) {
     return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;

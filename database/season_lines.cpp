@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 // Attempts and makes alternate over four distance bands.

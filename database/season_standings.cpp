@@ -3,6 +3,7 @@
 // round), and each team's finish of the season stored in its season row.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/season_standings.h"
 
 #define MAX_LEAGUE_SEEDS 8

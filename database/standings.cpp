@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 
 #define NO_KEY (-2147483647)   // a team that is not ranked, or already placed
 #define ELIMINATED INT32_MIN   // the magic number of a team that cannot win its place

@@ -3,6 +3,7 @@
 // rebuild of the current season's record from the stored games.
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 #define FIRST_FINAL_SLOT 28

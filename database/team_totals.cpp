@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/database.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 #define LAST_PAIRED_CATEGORY 4  // categories 0..4 are paired with category + 3

@@ -1,5 +1,6 @@
 // The season records of a loaded league, recounted from its schedule and stored games.
 #include "database/database.h"
+#include "database/database_internal.h"
 
 // ---- season records from the schedule ----------------------------------------------------------
 
