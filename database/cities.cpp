@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "database/database_internal.h"
 
 static const int32_t kDefaultCityStats[CITY_STAT_COUNT] = {

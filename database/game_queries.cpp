@@ -7,7 +7,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "database/database_internal.h"
 #include "database/records_internal.h"
 

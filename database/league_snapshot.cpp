@@ -2,7 +2,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "database/database_internal.h"
 
 SAVED_STATE* Take_League_Snapshot(void) {

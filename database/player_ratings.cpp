@@ -3,7 +3,8 @@
 #include <math.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "database/database_internal.h"
 #include "database/ratings_internal.h"
 

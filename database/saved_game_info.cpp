@@ -3,7 +3,7 @@
 #include <string.h>
 #include <zlib.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 

@@ -5,7 +5,9 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "database/database_internal.h"
 
 static int Is_Schedule_Team(int nTeam) {

@@ -1,5 +1,7 @@
 // The Defense dialog: the defensive starters by the team's scheme, the reserves and the scheme.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"

@@ -2,7 +2,11 @@
 // them, cash in Owner Mode; the offer is submitted, countered, balanced or forced.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

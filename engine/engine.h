@@ -1,7 +1,7 @@
 // Game simulation engine: one game from its set-up to its result. What other subsystems may call.
 #pragma once
 
-#include "database/database.h"
+#include "database/players.h"
 
 // ================================================================================================
 // Formations, playbooks and pass routes

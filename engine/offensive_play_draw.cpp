@@ -2,6 +2,9 @@
 // repeated, suiting the team's system and its players' loads weigh most.
 #include <stdlib.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "engine/playbook_facts_internal.h"

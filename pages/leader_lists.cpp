@@ -3,7 +3,10 @@
 #include <limits.h>
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "pages/pages.h"
 
 #define LEADER_VIEW_BYTE_BITS 8

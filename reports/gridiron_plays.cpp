@@ -1,4 +1,5 @@
 // The card game's names, its play table and the play bonuses of skill pairings.
+#include "database/player_stats.h"
 #include "engine/engine.h"
 #include "reports/reports.h"
 

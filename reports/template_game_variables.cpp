@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "reports/encyclopedia_internal.h"
 

@@ -1,6 +1,7 @@
 // The New Game dialog's figures of a team (its value, payroll, fans and best players) and the
 // options it applies to the league it starts.
-#include "database/database.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "setup/new_game_internal.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "engine/engine.h"
 #include "resources/resource.h"
 #include "setup/setup.h"

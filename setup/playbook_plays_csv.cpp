@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

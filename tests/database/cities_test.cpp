@@ -1,6 +1,7 @@
 // The city table: adding, erasing, sorting and the Cities.txt exchange (in the test's folder).
 #include <stdio.h>
 
+#include "database/teams.h"
 #include "database_test_fixture.h"
 
 class CitiesTest : public DatabaseTest {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

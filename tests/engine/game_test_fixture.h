@@ -7,7 +7,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "fixtures/fixture_league.h"
 #include "reports/reports.h"

@@ -1,5 +1,10 @@
 // Trades: player, pick and cash values, the verdict, carrying a trade out, the trade rules and the
 // computer's trade search on the fixture league.
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
