@@ -10,6 +10,7 @@
 #include "database/teams.h"
 #include "resources/resource.h"
 #include "season/season.h"
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <agg_color_rgba.h>
