@@ -5,6 +5,7 @@
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

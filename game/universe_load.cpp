@@ -8,6 +8,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "game/game_internal.h"
 #include "personnel/personnel.h"

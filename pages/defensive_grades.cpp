@@ -1,5 +1,6 @@
 // What the picker tells a coach about a play: a defensive play's letter grades against each kind
 // of offence, and the player an offensive play is built around.
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define OFFENCE_KIND_COUNT 6

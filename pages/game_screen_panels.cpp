@@ -4,6 +4,7 @@
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define PANEL_ROWS 17

@@ -2,6 +2,7 @@
 // the period, the down and distance, the weather and the team statistics rows.
 #include "database/games.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #include <ctype.h>

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "pages/game_screen_internal.h"
 

@@ -4,6 +4,7 @@
 // looks the same all day and painting never moves the game's random numbers.
 #include "database/games.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define NAME_STRIP_HEIGHT 13

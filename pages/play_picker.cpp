@@ -3,6 +3,7 @@
 // calls go into the live game's current play, where the engine's wait loop finds them. Hover and
 // click read the same design point, so what lights up is what a click calls.
 #include "database/games.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define STAGE_NO_GAME 0

@@ -13,6 +13,7 @@
 #include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

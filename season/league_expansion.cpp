@@ -10,6 +10,7 @@
 #include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -3,6 +3,7 @@
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "setup/new_game_internal.h"
 

@@ -12,6 +12,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -6,6 +6,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

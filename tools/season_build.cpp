@@ -11,6 +11,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "tools/tools.h"

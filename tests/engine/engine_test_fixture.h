@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "database/games.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 

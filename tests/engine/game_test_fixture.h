@@ -11,6 +11,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "reports/reports.h"
 #include "platform/test_api.h"

@@ -4,6 +4,7 @@
 #include "database/games.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fuzz/fuzz_support.h"
 
 #define FUZZ_PLAYBOOK_TEAM 2
