@@ -18,7 +18,10 @@
 #include <filesystem>
 #include <string>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

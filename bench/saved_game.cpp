@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "shell/shell.h"

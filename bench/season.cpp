@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
 #include "game/game.h"
 #include "reports/reports.h"
 #include "season/season.h"

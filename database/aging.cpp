@@ -6,7 +6,10 @@
 #include <stddef.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define RANDOM_SPAN 4294967295.0
 #define PERCENT 100.0f

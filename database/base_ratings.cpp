@@ -1,6 +1,7 @@
 // A player's ratings as his predicted line expresses them: each rating is one derived statistic
 // of the predicted season.
-#include "database/database.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 
 #define LINE_RUN_BLOCKING_STAT 5
 #define LINE_PASS_BLOCKING_STAT 6

@@ -1,6 +1,9 @@
 // Card-game values 420..430 drawn from a player's imported grades and statistics, and the usage,
 // production and build measures they share.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_stats_internal.h"
 
 #define USAGE_WEIGHT_LIMIT 1024

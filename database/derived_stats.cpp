@@ -1,7 +1,12 @@
 // Ratio and sum statistics derived from a player's stored statistics (ids 100..173) and the
 // passer rating. Rates are per mille, averages in hundredths or tenths as noted.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/player_stats_internal.h"
 
 #define PASSER_COMPONENT_MAX 2375

@@ -1,6 +1,8 @@
 // The team the dialogs show.
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 
 // The dialog team when it is a roster in use; otherwise the user's team (or team 0), stored back.
 int Get_Dialog_Team(void) {

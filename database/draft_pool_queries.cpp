@@ -1,5 +1,6 @@
 // The college draft pool: the prospects on rosters 38..40 counted and found by index.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 
 int Count_Draft_Pool_Players(void) {
     int nCount = 0;

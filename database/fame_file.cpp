@@ -2,7 +2,7 @@
 #include <errno.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 
 #define FAME_FILE_NAME "VntFame.dat"
 

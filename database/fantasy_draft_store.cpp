@@ -1,7 +1,8 @@
 // The stored fantasy-draft state: the order kinds, the pick on the clock, the order of every
 // round and the player taken at each pick.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 
 static int Is_Fantasy_Pick(int nRound, int nPlace) {
     return nRound >= 0 && nRound < FANTASY_DRAFT_ROUNDS && nPlace >= 0 && nPlace < DRAFT_COLUMNS;

@@ -5,7 +5,12 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/finance_internal.h"
 
 #define MIN_WEALTH_INDEX 500

@@ -3,7 +3,12 @@
 #include <stdint.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/finance_internal.h"
 
 #define HOME_GATE_SHARE 66

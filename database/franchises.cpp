@@ -1,7 +1,9 @@
 // The 32 franchises of the card game and the helmet art named after them.
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 
 #define FRANCHISE_ABBREVIATION_SIZE 8
 #define FRANCHISE_BALTIMORE_MOVED 13  // the franchise that played as BAL before it moved

@@ -3,7 +3,11 @@
 // stops part-way is played again from its start, so what it credited is taken back first.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 #define SIDES 2

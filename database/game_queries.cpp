@@ -7,7 +7,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 int Is_Game_Record_Played(GAME* pGame) {

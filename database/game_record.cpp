@@ -3,7 +3,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 GAME* gLiveGame = NULL;

@@ -1,6 +1,10 @@
 // The player measures the derived grades share: blocking, the linemen's build, a career's
 // reception rate and the squeeze of a grade toward the middle of the scale.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define SEASON_LINK_LIMIT 29
 #define RUN_BLOCKER_GRADE 70

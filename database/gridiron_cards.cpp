@@ -2,7 +2,10 @@
 #include <math.h>
 #include <stdint.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define GRIDIRON_SKILL_COUNT (LAST_GRIDIRON_SKILL - FIRST_GRIDIRON_SKILL + 1)
 // A skill's term is what the skill has above this level: a reserve's card is cheap, and the cubes

@@ -1,5 +1,7 @@
 // Whether a person or the computer runs a team.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 
 // A league team in use that a human runs, unless the computer runs every team.
 int Is_Human_Team(int nTeam) {

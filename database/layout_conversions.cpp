@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 
 #define OLD_UNIVERSE_TEAM_SIZE 68452

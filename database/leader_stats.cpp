@@ -1,6 +1,9 @@
 // A player's value in each of the 30 leader categories, with the qualifying minimums of the
 // averages and rates.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 
 #define MAX_LEADER_GAMES 17
 

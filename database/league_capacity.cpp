@@ -2,7 +2,8 @@
 // of the block's game records, and each league's playoff teams must make a bracket (three teams
 // cannot: two of them would wait for opponents who never come).
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "database/saved_game_internal.h"
 
 #define MAX_LEAGUE_SEEDS 8

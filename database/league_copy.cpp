@@ -2,7 +2,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 
 static SAVED_STATE* gpLeagueCopy = NULL;
 static int sbCopyChanged = 0;  // the copy held edits not saved yet

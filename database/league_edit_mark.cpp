@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <zlib.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 
 static int sbLeagueMarked = 0;
 static uLong suLeagueMark = 0;

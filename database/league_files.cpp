@@ -2,7 +2,8 @@
 // saved to since. A file of the same name that is not among them belongs to another league.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/database_internal.h"
 
 #define LEAGUE_FILE_COUNT 8
 #define LEAGUE_FILE_PATH_SIZE 264

@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 
 #define FIRST_EXTRA_UNIVERSE_STAT 20
 #define LAST_POSTSEASON_ENTRY 4

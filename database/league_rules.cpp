@@ -1,7 +1,8 @@
 // Small league rules read by many screens: rank grades and the trading deadline.
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 
 #define LAST_TRADING_WEEK 11
 

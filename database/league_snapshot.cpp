@@ -2,7 +2,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 
 SAVED_STATE* Take_League_Snapshot(void) {
     SAVED_STATE* pSnapshot = static_cast<SAVED_STATE*>(malloc(sizeof(SAVED_STATE)));

@@ -4,7 +4,12 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 #define FIRST_SCORING_YEAR 1951
 #define LAST_SCORING_YEAR 2020

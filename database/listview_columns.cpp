@@ -1,6 +1,8 @@
 // The stat columns of the sortable player lists as the league keeps them: each list kind's
 // column count, sort column and column ids in the user preferences, and the default lists.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 
 int gListKind = LIST_KIND_ROSTER;
 

@@ -2,7 +2,11 @@
 // Which of them run for which file version is the loader's business.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 
 #define STATISTICS_SHARE_DIVISOR 10
 #define DEFAULT_WEEKLY_COUNTER 22

@@ -7,7 +7,12 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "database/saved_game_internal.h"
 
 #define FIRST_YEAR_MIN 1900

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 
 #define FIRST_NAMES_FILE "names\\first.txt"
 #define LAST_NAMES_FILE "names\\last.txt"

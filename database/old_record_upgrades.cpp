@@ -2,7 +2,10 @@
 // rewrite stored bytes.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 
 #define VITAL_OLD_UNIFORM 9
 #define VITAL_OLD_RINGS 18

@@ -3,7 +3,11 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 #define PHOTO_PARENT "Photos"
 #define PHOTO_FOLDER PHOTO_PARENT "/Downloads"

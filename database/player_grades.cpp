@@ -1,6 +1,10 @@
 // Derived player grades: rating-like grades 200..233 drawn from a player's statistics, and the
 // summaries 299..305.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_stats_internal.h"
 
 #define GRADE_FLOOR 20

@@ -6,7 +6,9 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 #define HASH_FULL_COUNT 8190

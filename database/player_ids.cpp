@@ -1,6 +1,6 @@
 // New player ids.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 
 #define ID_BASE_OFFSET 10101
 #define SHORT_ROUND_TRIES 1000

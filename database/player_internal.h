@@ -1,7 +1,7 @@
 // Player helpers shared inside the database.
 #pragma once
 
-#include "database/database.h"
+#include "database/saved_state.h"
 
 // The record of a slot; NULL outside teams 0..40 and slots 0..99.
 PLAYER* Get_Player_Record(int nTeam, int nSlot);

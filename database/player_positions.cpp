@@ -1,7 +1,10 @@
 // Positions: depth-chart roles and the positions they stand for, position groups and sides,
 // names, roster quotas and the small position predicates.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 // The position of each depth-chart role, ROLE_WR1 first.

@@ -3,7 +3,9 @@
 #include <math.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/ratings_internal.h"
 
 // Health and Durability outside this range are answered from the player's predicted grades.

@@ -3,7 +3,12 @@
 #include <zlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 #include "database/records_internal.h"
 

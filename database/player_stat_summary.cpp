@@ -1,7 +1,9 @@
 // One line of a player's season statistics, by his position.
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 
 static int Stat(int nTeam, int nSlot, int nSeason, int nStat) {
     return Get_Player_Stat(nTeam, nSlot, nSeason, nStat);

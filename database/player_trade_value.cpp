@@ -1,7 +1,10 @@
 // What a player is worth in a trade: his trade value from his worth and potential, less his
 // salary burden, by his age; and a roster's whole trade value.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/teams.h"
 
 #define LOWEST_TRADED_POTENTIAL 65
 #define TRADE_VALUE_DIVISOR 2750

@@ -5,7 +5,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define VALUE_CURVE_KNEE 65.0  // ratings from here up are valued steeply
 #define VALUE_AT_KNEE 306.25

@@ -1,7 +1,9 @@
 // The mean body of a position in the season's year, interpolated between the 1971 and 2006
 // figures.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 
 #define BODY_FIRST_YEAR 1971
 #define BODY_LAST_YEAR 2006

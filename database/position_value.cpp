@@ -2,7 +2,8 @@
 #include <float.h>
 #include <math.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "database/ratings_internal.h"
 
 // The values are single-precision results: no wider intermediate arithmetic.

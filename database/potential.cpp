@@ -4,7 +4,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define MAX_GROWTH_YEARS 40  // a prime start at most this far ahead of his age
 

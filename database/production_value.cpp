@@ -6,7 +6,12 @@
 #include <algorithm>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 #define FULL_VALUE_THRESHOLD 1500  // thousands: above this production counts in full
 #define RETURN_HALF_LIMIT 100

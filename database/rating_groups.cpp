@@ -1,5 +1,7 @@
 // Which positions a rating matters for, and the spread the league's values of a rating aim at.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 
 #define GROUP_EVERY_POSITION (-1)
 

@@ -1,5 +1,5 @@
 // The league setting that has each new season load its prepared player ratings file.
-#include "database/database.h"
+#include "database/league.h"
 
 int Get_Ratings_Import_Setting(void) {
     return gSavedState.nRatingsImportSetting;

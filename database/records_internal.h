@@ -1,7 +1,8 @@
 // Helpers shared by the game-record, team-record and roster modules of the database.
 #pragma once
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 
 // A record whose two team bytes are different league teams.
 int Is_Valid_Game_Record(const GAME* pGame);

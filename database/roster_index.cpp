@@ -3,7 +3,9 @@
 // database, which notes it here, so a table is rebuilt on its first use after a change. A whole
 // league read, restored or cleared renews every team.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 static uint64_t s_uLastVersion = 0;  // versions are never reused

@@ -1,6 +1,9 @@
 // How much a team leans to the pass: its passing strength against its running strength, and the
 // run/pass balance the computer sets from it for its teams.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 
 #define EDGE_BASE 600
 #define EVEN_RUN_PASS_BALANCE 10

@@ -1,7 +1,10 @@
 // The league's money scales and minimum salaries: built-in money tables are written for a
 // 55,000,000 cap and scaled to the league's money.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 
 #define BASE_SALARY_CAP 55000000
 #define LEAGUE_BASE_CAP 182500000  // the base cap in the league's money, before inflation

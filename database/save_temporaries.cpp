@@ -9,7 +9,8 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 
 #define SAVES_FOLDER "."
 #define PID_DIGITS_MAX 9

@@ -11,7 +11,9 @@
 #include <strings.h>
 #include <zlib.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 
 #define FILE_MAGIC "RUROZEVIZODIR"

@@ -3,7 +3,8 @@
 #include <string.h>
 #include <zlib.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
+#include "database/database_internal.h"
 #include "database/saved_game_internal.h"
 
 #define FAME_USER_NAME_OFFSET 23280

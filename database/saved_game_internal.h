@@ -2,9 +2,9 @@
 // reading of a block.
 #pragma once
 
-#include "database/database.h"
+#include "database/saved_state.h"
 
-// ---- versions as read from a file header (SAVE_VERSION in database.h) -------------------------
+// ---- versions as read from a file header (SAVE_VERSION in saved_games.h) ----------------------
 
 // The block sizes of the two older layouts.
 #define OLD_UNIVERSE_BLOCK_SIZE 6796916

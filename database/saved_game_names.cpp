@@ -4,7 +4,11 @@
 // another league's file of that name alone unless the person says otherwise.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 #define SAVE_NAME_SIZE 256
 #define SAVE_PATH_SIZE (SAVE_NAME_SIZE + 8)

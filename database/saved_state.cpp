@@ -2,7 +2,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 SAVED_STATE gSavedState;
 

@@ -5,7 +5,10 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 
 static int Is_Schedule_Team(int nTeam) {
     return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;

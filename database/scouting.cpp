@@ -5,7 +5,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 
 #define NO_TEAM_SCOUTING_LEVEL 1000
 #define RANKED_SCOUTING_FLOOR 500  // budgets from here on count by league rank

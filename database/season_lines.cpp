@@ -4,7 +4,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/database_internal.h"
 #include "database/player_internal.h"
 
 // Attempts and makes alternate over four distance bands.

@@ -1,6 +1,7 @@
 // How far the season has gone.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 
 #define CHAMPION_SLOT 30
 #define LEAGUE_0_CHAMPION_SLOT 28

@@ -2,7 +2,12 @@
 // regular season runs (the seeds seated in the bracket, division rivals parted in the second
 // round), and each team's finish of the season stored in its season row.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/season_standings.h"
 
 #define MAX_LEAGUE_SEEDS 8

@@ -1,6 +1,8 @@
 // The week and the page the league shows: set in the league, then the main window follows
 // through the host services.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 
 #define DRAFT_PAGE 40070
 #define DRAFT_PAGE_ROUND_PREFERENCE 38

@@ -3,7 +3,9 @@
 #include <stdint.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 
 #define PER_MILLE 1000
 #define BASE_CITY_INCOME 25000

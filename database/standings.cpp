@@ -3,7 +3,12 @@
 #include <stdint.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 #define NO_KEY (-2147483647)   // a team that is not ranked, or already placed
 #define ELIMINATED INT32_MIN   // the magic number of a team that cannot win its place

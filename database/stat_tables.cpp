@@ -1,7 +1,7 @@
 // Built-in tables of statistics: a typical full season by position and depth-chart role, the
 // league's historical averages by season and the era weighting of the game engine.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/player_stats.h"
 
 #define AVERAGE_STAT_ROWS 43  // positions 0..14 and depth-chart roles 15..42
 #define HISTORY_FIRST_YEAR 1950

@@ -2,7 +2,7 @@
 // nickname; a PNG first, then a JPEG, else the filler.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/teams.h"
 
 #define TEAM_LOGO_TEXT_SIZE 32
 

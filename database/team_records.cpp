@@ -2,7 +2,12 @@
 // finishes), the recording of a game's result, the records and ratios derived from them, and the
 // rebuild of the current season's record from the stored games.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 #define FIRST_FINAL_SLOT 28

@@ -1,6 +1,9 @@
 // A team's results found through its schedule rows: each week's game record, once the game is
 // over, gives a win, a loss or a tie (equal scores).
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/database_internal.h"
 
 enum TEAM_RESULT { TEAM_WON, TEAM_LOST, TEAM_TIED };
 

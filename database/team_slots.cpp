@@ -3,7 +3,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 static TEAM gSwapBuffer;
 

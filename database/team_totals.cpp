@@ -3,7 +3,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 #include "database/records_internal.h"
 
 #define LAST_PAIRED_CATEGORY 4  // categories 0..4 are paired with category + 3

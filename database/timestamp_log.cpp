@@ -1,6 +1,6 @@
 // The timing line the season cycle writes into the debug log.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
 
 #define DEBUG_LOG_FILE "debug.txt"
 

@@ -1,5 +1,10 @@
 // The season records of a loaded league, recounted from its schedule and stored games.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
+#include "database/database_internal.h"
 
 // ---- season records from the schedule ----------------------------------------------------------
 

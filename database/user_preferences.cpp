@@ -1,6 +1,6 @@
 // User preferences: 240 ints then 120 shorts inside the saved state block.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
 
 int Get_User_Preference(int nPreference) {
     if (nPreference >= 0 && nPreference < PREFERENCE_INT_COUNT)

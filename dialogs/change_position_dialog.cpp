@@ -2,7 +2,8 @@
 // key ratings now and his scouts' estimates at the chosen position.
 #include <stdio.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"

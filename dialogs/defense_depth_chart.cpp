@@ -1,8 +1,11 @@
 // The Defense dialog: the defensive starters by the team's scheme, the reserves and the scheme.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

@@ -1,7 +1,7 @@
 // The Edit Ratings dialog: the scouted player's 27 ratings typed in.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/players.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

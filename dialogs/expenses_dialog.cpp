@@ -1,6 +1,8 @@
 // The Expenses dialog: a team's scouting and medical budgets (set by spin buttons), its other
 // expenses, revenue and cash, each with the team's rank in the league.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

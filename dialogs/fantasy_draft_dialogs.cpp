@@ -4,7 +4,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

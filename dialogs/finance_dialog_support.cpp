@@ -1,7 +1,8 @@
 // What the three finance dialogs share: the spin steps of budgets and prices, the team combo and
 // caption, money and rank texts, and who may change the figures.
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -3,7 +3,12 @@
 // outside the league's teams, a trade for one on a team, or a fantasy-draft pick.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
 #include "pages/pages.h"

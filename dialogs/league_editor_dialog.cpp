@@ -2,7 +2,10 @@
 // control; it adds and erases teams. What may change follows Commissioner Mode and the season.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"

@@ -2,7 +2,9 @@
 // the personnel and the run/pass balance.
 #include <string>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"

@@ -1,6 +1,10 @@
 // What the player lists show: the rows of a list key and position, the caption, the cap text,
 // the roster note, the player count and the fantasy-draft picks of a team.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

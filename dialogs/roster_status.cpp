@@ -1,6 +1,10 @@
 // The roster lists' two status lines about the user's team (its cap room and its player count)
 // and the sentence on a team's cap position.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

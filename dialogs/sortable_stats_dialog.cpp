@@ -1,7 +1,11 @@
 // The player lists on one template: a team's roster (Release), the free agents (Sign) and the
 // college draft pool (Draft), each a sortable list with its own columns, a team and position
 // filter, the cap text and the roster notes.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

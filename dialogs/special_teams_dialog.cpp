@@ -1,5 +1,9 @@
 // The Special Teams dialog: the kickers and punters in order and the kick and punt returners.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"

@@ -1,5 +1,8 @@
 // The Stadium Editor: a team's stadium shown, and edited in Commissioner Mode.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

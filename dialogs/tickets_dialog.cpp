@@ -1,6 +1,9 @@
 // The Tickets dialog: the ticket price (set by a spin button), the last home game's gate, this
 // and last season's revenue and attendance, and the market of the team's city and stadium.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

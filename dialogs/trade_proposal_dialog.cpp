@@ -1,6 +1,8 @@
 // The Trade Offer dialog: a computer team's proposal to a human-run team, accepted, declined or
 // taken into the Trades dialog to negotiate.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -2,7 +2,9 @@
 // for (dialog 149), and the short text of a team's biggest needs.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -1,7 +1,12 @@
 // The rows the trade dialogs show: a roster's players and draft picks, and the items of an offer.
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "shell/shell.h"
 

@@ -1,6 +1,7 @@
 // A trade started from a player's card or Find Players (the user's team asks for that one player),
 // and the partner a new offer starts with.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "dialogs/dialogs.h"
 
 void Start_Trade_Offer_For_Player(int nTeam, int nSlot) {

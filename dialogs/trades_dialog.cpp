@@ -1,6 +1,9 @@
 // The Trades dialog: the user's roster and picks on top, a partner's below, the offer between
 // them, cash in Owner Mode; the offer is submitted, countered, balanced or forced.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

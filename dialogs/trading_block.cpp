@@ -1,6 +1,11 @@
 // The Trading Block: the user puts players and picks on the block, says what he wants back, and
 // collects the best legal offer of every other team; an offer opens in the Trades dialog.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

@@ -1,6 +1,8 @@
 // The Offense and Defense dialogs' common working: the starters and reserves of one unit, moved
 // by Up, Down and Swap, released, scouted and sorted by the computer.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"

@@ -1,5 +1,7 @@
 // The clock after a play: half and quarter ends, the two-minute warning, timeouts, and the clock
 // questions of play calling.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define HALF_SECONDS (2 * QUARTER_SECONDS)

@@ -1,6 +1,7 @@
 // The built-in defensive plays: name, formation, the role of each of the 11 defenders in the
 // formation's spot order, description.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 const DEFENSIVE_PLAY gDefaultDefensivePlays[DEFENSIVE_PLAY_COUNT] = {
     {"Tampa 2 React",

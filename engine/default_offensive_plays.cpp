@@ -2,6 +2,7 @@
 // punts, fake field goal, punt, field goal) are read from here whatever the team.
 // Fields: name, formation, type, primary player, hole, routes of receivers 0..4, description.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 const OFFENSIVE_PLAY gDefaultOffensivePlays[OFFENSIVE_PLAY_COUNT] = {
     {"Pro 21 Dive", 3, 0, 2, 1, {54, 13, 7, 42, 8}, "Basic halfback run up the middle."},

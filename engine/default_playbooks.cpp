@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 static const char* const kOffensiveCategories[OFFENSIVE_CATEGORY_COUNT] = {
     "Inside Runs", "Outside Runs", "Short Passes", "Medium Passes", "Long Passes", "Trick/Special",

@@ -1,4 +1,5 @@
 // The defensive formation the computer wants for the down, distance, field position and score.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define PASS_HEAVY_SHARE 0.65

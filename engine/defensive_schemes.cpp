@@ -1,7 +1,10 @@
 // Defensive schemes: a team's new scheme, and the schemes of the computer's teams.
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

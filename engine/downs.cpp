@@ -2,6 +2,8 @@
 // and the red-zone trips counted before each snap.
 #include <string.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define FIRST_DOWN_YARDS 10

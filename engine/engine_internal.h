@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 // ---- formations: names and spots (formation_names.cpp, formation_spots.cpp) ---------------------
 int Is_Shotgun_Formation(int nFormation);

@@ -3,6 +3,8 @@
 // yards, and one is drawn by weight.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 // Season statistics by side (offence, offensive line, defence).

@@ -2,6 +2,7 @@
 // formations, built from the spot table and the depth chart before plays are run.
 #include <limits.h>
 
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

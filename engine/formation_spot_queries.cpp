@@ -1,4 +1,5 @@
 // Questions about the formation spot table, and how many starters each position has.
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 static int Is_Formation_Spot(int nFormation, int nSpot) {

@@ -3,6 +3,7 @@
 // the offence's backfield). Offensive formations list the line left tackle to right tackle in
 // spots 6..10. RET is a returner: depth 1 returns kicks, depth 2 punts.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 #define POS_RET FORMATION_RETURNER
 #define S(position, depth, x, y) \

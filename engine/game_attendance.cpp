@@ -1,5 +1,8 @@
 // A game's crowd: demand from the price, both teams' form and the visitors' following, against the
 // stadium's capacity.
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 // A team's current record as wins + 10 over losses + 10, per mille.

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define TITLE_GAME_WEEK_NAME "Conference Championship"

@@ -1,5 +1,7 @@
 // Setting up a game: the record, the players who can be credited, weather, crowd, line-ups and
 // starters, then the game itself.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

@@ -2,6 +2,9 @@
 // wind, and whether the roof is closed.
 #include <stdlib.h>
 
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define OFF_SEASON_DAY 104

@@ -2,6 +2,8 @@
 // way, the tackle that ends a return and the best marks a kicker's season keeps.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define LAST_MODERN_YEAR 2016

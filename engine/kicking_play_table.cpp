@@ -1,6 +1,7 @@
 // The kicking plays, in the offensive play layout: name, formation, type, primary player, hole,
 // routes of receivers 0..4, description. Entries 4..9 hold no play.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 const OFFENSIVE_PLAY gKickingPlays[KICKING_PLAY_COUNT] = {
     {"Normal Kickoff", 39, 18, -1, -1, {-1, 9, 9, 9, 9}, ""},

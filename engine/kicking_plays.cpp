@@ -1,5 +1,6 @@
 // Reading the kicking plays; a play number is taken modulo 10.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 static const OFFENSIVE_PLAY* Get_Kicking_Play(int nPlay) {
     int n = nPlay % KICKING_PLAY_COUNT;

@@ -1,4 +1,5 @@
 // How far the offence's kicker reaches, and from where the offence tries a field goal.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

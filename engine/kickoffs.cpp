@@ -1,5 +1,7 @@
 // Kickoffs and onside kicks: the kick's length, the touchback, the return and its tackle, and who
 // recovers a short kick.
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define SQUIB_KICK_CALL 1

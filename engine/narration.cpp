@@ -3,6 +3,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define NARRATION_LINE_SIZE 256

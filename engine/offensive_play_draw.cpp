@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 #include "engine/playbook_facts_internal.h"

@@ -2,6 +2,7 @@
 // plays 54..59 read the built-in table; a play out of range reads as no play.
 #include <string.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define FIELD_GOAL_SPOT_YARDS 17

@@ -1,4 +1,5 @@
 // A ball carrier who goes out of bounds, and how often each pass route ends at the sideline.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define LATE_SECOND_QUARTER_SECONDS 120

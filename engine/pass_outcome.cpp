@@ -3,6 +3,8 @@
 // the league's rates.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define HISTORICAL_COMPLETION_RATE 101

@@ -2,6 +2,8 @@
 // after the catch; then the outcome is drawn and applied.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define EVENT_DROP_BACK 2

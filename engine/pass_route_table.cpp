@@ -1,6 +1,7 @@
 // The pass routes: name, path points, the drawing flags of each segment, kind, and the depth
 // range (yards past the line) in which a pass reaches the receiver.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 const PASS_ROUTE gPassRoutes[PASS_ROUTE_COUNT] = {
     {"(0) Hitch", {{0, 3}, {-1, 3}, {-1, 3}, {-1, 7.5}}, {0x0, 0x20, 0x2, 0x4}, 0, 1, 3},

@@ -1,5 +1,7 @@
 // Flags on a play from scrimmage: whether one is thrown and of which kind, the player charged, the
 // yards enforced (half the distance to the goal at most) and the statistics and telling of it.
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define PENALTY_SECONDS_LEFT 120  // no flags in the last two minutes of a half

@@ -2,6 +2,8 @@
 // range, the distance, the era and the weather; a missed field goal gives the ball away.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define KICKER_SPOT 1  // the kicker's spot in the place-kicking formations

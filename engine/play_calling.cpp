@@ -1,5 +1,7 @@
 // The computer's play calls: the offence's by situation and tendency, the defence's by how its
 // plays meet the calls the offence is likely to make.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 

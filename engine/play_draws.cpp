@@ -2,6 +2,7 @@
 // players on the field, the yards and the clock of the play.
 #include <math.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 static const int16_t LEAGUE_AVERAGE_DEFAULTS[4] = {420, 625, 1120, 2350};

@@ -1,6 +1,7 @@
 // A player hurt on the play: the roll, the refilled line-ups and the mark in the play log.
 #include <string.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

@@ -1,5 +1,7 @@
 // The play loop: the coin toss and opening kickoff, then plays until the game ends or the advance
 // stops.
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 

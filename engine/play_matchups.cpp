@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define LEAST_MODIFIER 500

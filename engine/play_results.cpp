@@ -3,6 +3,7 @@
 // (defence). The counters wrap; nothing guards them.
 #include <string.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define SHORT_YARDAGE_BELOW 4

@@ -1,6 +1,7 @@
 // Questions about a play's routes and the hole the ball carrier runs to.
 #include <string.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define END_AROUND_LEFT_HOLE 8

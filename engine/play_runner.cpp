@@ -1,5 +1,6 @@
 // One play: the clock preset, the formations and players, the play itself by the kind of
 // formation, then downs, statistics, injuries and the clock.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define HURRY_FIRST_HALF_SECONDS 120

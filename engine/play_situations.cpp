@@ -1,5 +1,6 @@
 // The situations the offensive play caller tests before choosing a class of play: kicks, punts,
 // field goals, the kneel-down and the end of a half.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

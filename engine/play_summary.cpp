@@ -1,6 +1,8 @@
 // The one-sentence summary of a logged play, as the play-by-play texts and the box score show it.
 #include <ctype.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define SUMMARY_NAME_SIZE 96

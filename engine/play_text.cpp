@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define TEXT_LINE_SIZE 1024

@@ -1,6 +1,7 @@
 // How often each side has made each call in the game being played, and the previous calls.
 #include <string.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 int gGameOffensivePlayUses[2][OFFENSIVE_PLAY_COUNT];

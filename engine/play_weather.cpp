@@ -2,6 +2,7 @@
 // chance that a ball carrier loses the ball.
 #include <math.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define NO_WEATHER (-1)  // wind speed of a dome or of a game without weather

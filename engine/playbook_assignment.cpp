@@ -1,6 +1,7 @@
 // Each team's offensive system and the offensive playbook file of its era and style.
 #include <strings.h>
 
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define OLD_SCHOOL_BEFORE 1960

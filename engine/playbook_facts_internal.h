@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 typedef struct OFFENSIVE_PLAY_FACTS {
     int bDrawable;     // named, and not the fixed kneel-down, punt or field goal

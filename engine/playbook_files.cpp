@@ -2,7 +2,7 @@
 // a team or into the scratch pair the playbook tools look at, and written whole.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define PLAYBOOK_PATH_SIZE 256

@@ -1,5 +1,7 @@
 // The two playbook images inside a team record, seen as their records.
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 // Teams in use and the pseudo-teams carry playbooks. The images are 4-byte aligned within the
 // team record and hold nothing but these records.

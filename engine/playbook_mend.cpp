@@ -1,6 +1,8 @@
 // The playbooks a saved game carries get the checks of a playbook file; a damaged one is mended
 // rather than refused, since the league is already read.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define MEND_FAULT_SIZE 512

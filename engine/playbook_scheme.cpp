@@ -2,7 +2,8 @@
 // installation ships.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define SCHEME_4_3 0

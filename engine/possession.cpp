@@ -1,4 +1,5 @@
 // Changes of possession and the kickoff that opens a half or an overtime period.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define FULL_TIMEOUTS 3

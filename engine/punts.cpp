@@ -2,6 +2,8 @@
 // touchback, the fair catch and the return.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 #define STAT_PUNTS 2

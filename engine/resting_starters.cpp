@@ -1,6 +1,8 @@
 // When a fourth-quarter margin lets the starters rest.
 #include <stdlib.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define SAFE_MARGIN 16

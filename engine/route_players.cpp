@@ -1,5 +1,6 @@
 // Players of the play being run, picked by their routes or defensive roles. The offence's
 // on-field spots 1..5 hold receivers 0..4.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define PASS_BLOCK_RECEIVER 4

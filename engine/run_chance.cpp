@@ -1,5 +1,8 @@
 // How likely the offence is to run: the players on the field, the score, the clock, the down and
 // distance, the field position, the team's run/pass balance and the era's passing.
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define HALF_SECONDS (2 * QUARTER_SECONDS)

@@ -2,6 +2,8 @@
 // unit strengths, the tackle, and the fumbles the carrier's side keeps or loses.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 
 // Statistics (group, id).

@@ -1,5 +1,6 @@
 // Plays from scrimmage: the dispatch to a kneel-down, a designed run, a scramble or a pass, the
 // kneel-down itself, the scramble test and who carries the ball.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 
 #define TEAM_STAT_SCRIMMAGE_PLAYS 0

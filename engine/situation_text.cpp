@@ -1,4 +1,6 @@
 // The situation of a play in words: the game clock, the down and distance and the field position.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define NO_TEAM_TEXT ""

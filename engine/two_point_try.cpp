@@ -1,4 +1,6 @@
 // Kick or go for two after a touchdown.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define LEAD_FLOOR (-17)

@@ -2,6 +2,9 @@
 // near 1, each pulled softly toward its limits. Computed fresh for every play.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define WIDE_LOW (1.0f / 1.33f)

@@ -1,6 +1,9 @@
 // A watched game: the human coach's play calls, the animation of each play and the click that
 // starts the next one. The game-day screen takes its turns through the host services; a game with
 // no watched team never waits or draws.
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define GAMES_PAGE 40086

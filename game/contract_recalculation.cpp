@@ -1,6 +1,8 @@
 // Fresh contracts for the whole league, with every payroll brought just under the salary cap.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

@@ -5,7 +5,11 @@
 
 #include <initializer_list>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "game/game.h"
 
 #define FAME_FILE_NAME "VntFame.dat"

@@ -1,8 +1,14 @@
 // A loaded universe turned into a new game: the cap and ratings of its year, contracts, finances
 // and title counts, the draft pool, then its first season started at week 0. A league the
 // database builder made starts the same way, its ratings kept.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

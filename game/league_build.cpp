@@ -1,6 +1,8 @@
 // A season database build that replaces the league in memory: the open league is kept aside, a
 // built league that can be played starts as a new game, and otherwise the kept league comes back.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "tools/tools.h"
 

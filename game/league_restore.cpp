@@ -1,5 +1,9 @@
 // A league put back in memory without a file read: the tables a load builds, built again.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "game/game.h"
 #include "game/game_internal.h"
 #include "season/season.h"

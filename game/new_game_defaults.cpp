@@ -1,7 +1,10 @@
 // The preferences a new game starts with: the pages' columns, the ticker and the period shown,
 // the user's team and manager, the season rules, the skin and the save name.
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "game/game.h"
 #include "season/season.h"
 

@@ -2,7 +2,8 @@
 // applies to the league it starts.
 #include "core/core.h"
 #include "core/host_services.h"
-#include "database/database.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

@@ -3,7 +3,11 @@
 // statistics of the season before.
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

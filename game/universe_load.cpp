@@ -1,7 +1,14 @@
 // Opening a league: the file is read, then the tables outside the block are rebuilt, the
 // rosters cleaned, the upgrades and repairs run and the season records recounted.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "game/game_internal.h"
 #include "personnel/personnel.h"

@@ -3,8 +3,16 @@
 // each.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -3,6 +3,8 @@
 // A future week's row plays up to it; a played week's row opens its game on the Games page.
 #include <strings.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

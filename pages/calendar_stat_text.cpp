@@ -1,5 +1,7 @@
 // The Calendar page's game-statistics cells: one of 20 columns for the shown team's game of a
 // week, read from the game record's per-side team statistics and the stored betting lines.
+#include "database/games.h"
+#include "database/league.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 

@@ -1,6 +1,8 @@
 // The champions page, shown when a season is complete: the best title of the user's teams (a
 // division lead, a league title or the championship) with its picture, the year and a sound.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -1,5 +1,7 @@
 // What the picker tells a coach about a play: a defensive play's letter grades against each kind
 // of offence in words, and the player an offensive play is built around.
+#include "database/players.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define LONG_LABEL_LIMIT 76

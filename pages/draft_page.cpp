@@ -1,7 +1,10 @@
 // The Draft page: one round of one college draft, who was picked at each place or, for the coming
 // draft, who owns each pick; arrows step through the last 25 years and the seven rounds, and a
 // click on a pick opens the drafted player or, during the draft, the pick on the clock.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

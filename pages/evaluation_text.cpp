@@ -4,7 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "pages/pages.h"
 
 static const int EVALUATION_LEVEL_THRESHOLDS[EVALUATION_LEVELS - 1] = {59, 63, 66, 69, 75,

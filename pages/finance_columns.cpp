@@ -2,7 +2,11 @@
 // attendance, franchise history, the grades of the position units and the team's ranks.
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 

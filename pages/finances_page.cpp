@@ -2,7 +2,10 @@
 // a league-average row. Its heading band and column tabs are the page mouse's.
 #include <ctype.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"

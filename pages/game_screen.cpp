@@ -1,6 +1,7 @@
 // The game-day screen's narration of a watched play: the description lines one frame at a time,
 // then the summary sentence and "Click to continue...". A repaint draws the lines again up to the
 // last frame shown.
+#include "database/games.h"
 #include "pages/game_screen_internal.h"
 
 #define NARRATION_FONT 2

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "pages/pages.h"
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 // ---- diagram kinds and the chalk of one diagram (play_diagram_*.cpp) ----------------------------

@@ -3,6 +3,8 @@
 // side panels, the ball on the field and the situation. The painters only read the league; the
 // wind's tremble comes from the drawing layer's own generator, so a repaint never moves the game's
 // random numbers.
+#include "database/games.h"
+#include "database/teams.h"
 #include "pages/game_screen_internal.h"
 
 #define SCORE_FONT 5

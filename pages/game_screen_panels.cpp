@@ -1,6 +1,10 @@
 // The game-day screen's side panels: during a watched game the players of each side's unit by
 // formation spot, lit when the call shown puts them on the field; for a stored game the players
 // who mattered. Reading them never changes the league: the depth chart is read as it stands.
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define PANEL_ROWS 17

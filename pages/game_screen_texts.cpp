@@ -1,5 +1,8 @@
 // The game-day screen's texts: a player's game line, the player of the game, where the ball is,
 // the period, the down and distance, the weather and the team statistics rows.
+#include "database/games.h"
+#include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #include <ctype.h>

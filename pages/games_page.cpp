@@ -3,6 +3,9 @@
 // and the players of the side panels, and the click handler of the whole game-day screen.
 #include <string.h>
 
+#include "database/games.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/game_screen_internal.h"
 
 #define TAB_FONT 2

@@ -2,7 +2,9 @@
 // "VntFame.dat", and the user's own career so far below them.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "game/game.h"
 #include "pages/pages.h"
 #include "shell/shell.h"

@@ -2,7 +2,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/player_stats.h"
 #include "pages/pages.h"
 
 #define LEADER_CAP_MILLION 1000  // cap impact in thousands: from here on "$%d.%01dM"

@@ -1,7 +1,11 @@
 // The Leaders page: four top-ten lists of the chosen categories for a league, both leagues or the
 // record book, the buttons that switch the league and the season, and a click on a name opening
 // the player's card.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -3,7 +3,12 @@
 // and a few phrase makers.
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 

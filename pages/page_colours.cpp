@@ -1,5 +1,4 @@
 // The text colours the news pages share, each with its value under the Dark Text option.
-#include "database/database.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

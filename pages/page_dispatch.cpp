@@ -1,6 +1,7 @@
 // The main window's pages: painting the shown page into the back buffer when it changed or a
 // repaint was forced, copying it to the window, and switching pages.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/saved_games.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "shell/shell.h"

@@ -1,6 +1,6 @@
 // The heading of the league pages (Standings, Finances): the title in the heading box and, with
 // two leagues, the hint that a click shows the other one.
-#include "database/database.h"
+#include "database/league.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -1,5 +1,4 @@
 // The page table of the main window: each news page's id with its painter, hover test and click.
-#include "database/database.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/saved_state.h"
 #include "reports/leader_lists.h"
 #include "platform/windows.h"
 #include "shell/interface_table.h"

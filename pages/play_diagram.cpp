@@ -2,6 +2,9 @@
 // players, their routes or assignments, the play's name and the key that calls it. The texture
 // comes from the drawing layer's own generator, seeded by the play and the day, so a diagram
 // looks the same all day and painting never moves the game's random numbers.
+#include "database/games.h"
+#include "database/teams.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define NAME_STRIP_HEIGHT 13

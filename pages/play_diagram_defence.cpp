@@ -1,5 +1,6 @@
 // The defence's chalk: each defender's assignment drawn from the geometry of his role, the deep
 // and short zone drops and their circles.
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define ZONE_COLOUR 0xff38d6cbu

@@ -1,6 +1,7 @@
 // The chalk of a play diagram on the vector canvas, in yards around the ball: the frame, the
 // players' marks, the route segments with their arrows, hitches and blocks, the offence's routes,
 // runs and blocks, and a kick's path. The engine gives the formations, routes and holes.
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #include <math.h>

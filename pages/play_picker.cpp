@@ -2,6 +2,8 @@
 // page tabs with their key badges, the preview under the mouse and the call by click or key. The
 // calls go into the live game's current play, where the engine's wait loop finds them. Hover and
 // click read the same design point, so what lights up is what a click calls.
+#include "database/games.h"
+#include "engine/playbooks.h"
 #include "pages/game_screen_internal.h"
 
 #define STAGE_NO_GAME 0

@@ -1,6 +1,8 @@
 // The Playoffs page: the bracket of the 31 playoff slots over its picture, with the seeds and
 // their records, the scores of the games played, the connector lines and the title game's name.
 // A seeded team opens its calendar; a team that won its way in opens the game that did it.
+#include "database/games.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -1,6 +1,7 @@
 // The small box of the news pages at the top right: the live score while a game is played, else
 // the two lines of the season's phase, drawn over the page's own picture.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

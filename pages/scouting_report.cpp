@@ -3,7 +3,11 @@
 // scouting_report_paint.cpp.
 #include <ctype.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

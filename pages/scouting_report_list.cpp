@@ -1,6 +1,6 @@
 // The sortable player list that opened the scouting report, as the card walks it: its rows in
 // the order the list shows them, each row's item value team x 100 + slot.
-#include "database/database.h"
+#include "database/players.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -2,7 +2,10 @@
 // information block, the rating accuracy note, the scout's evaluation and the stat panel. Every
 // coordinate is a design unit of the card's 588 x 419 area, scaled as the pages are. Painting
 // only reads the league: the card's repairs run before (Repair_Player_Card_Values).
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"

@@ -1,7 +1,9 @@
 // The Standings page: one league's division tables with each team's record and five statistics
 // columns of the user's choice, a league-average row, the league switch in the heading, the
 // column tabs that open the chooser and the team names that open the team's Calendar page.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

@@ -1,6 +1,9 @@
 // The player card's stat panel: a column set chosen by position (STAT_PANEL_LAYOUT), one row per
 // season line from the newest, then the career row.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "shell/shell.h"
 

@@ -1,7 +1,8 @@
 // The team figures of the Standings and Finances pages read once before painting: reading them
 // may repair the league (a rating lifted to the floor, a broken player's ratings rolled anew, a
 // returner chosen), and a paint must leave the league and the random numbers as they were.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 

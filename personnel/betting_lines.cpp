@@ -1,5 +1,8 @@
 // The pre-game betting lines: the point spread and the over/under of a pairing, from the teams'
 // strengths and league ranks, in tenths of a point, and their stored values in a game record.
+#include "database/games.h"
+#include "database/league.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define HOME_FIELD_TENTHS 27           // the home team's 2.7 points

@@ -1,6 +1,6 @@
 // A team's run- and pass-blocking scores from the five players of its line slots: the ratings
 // are read with the repair rule (a missing value becomes the rating's mean, a low one the floor).
-#include "database/database.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define FIRST_LINE_SLOT 6

@@ -3,7 +3,10 @@
 // the current-season statistics (season kind 0), scaled to the games he played, made consistent,
 // copied into a career season line and cleared again.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define HISTORY_EXTRA_SEASONS 5  // a prospect (experience -1) has four college seasons

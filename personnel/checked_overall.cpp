@@ -3,7 +3,7 @@
 #include <float.h>
 #include <math.h>
 
-#include "database/database.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 // Below this the ratings are taken as broken and rolled anew.

@@ -1,7 +1,10 @@
 // The college draft's text log: a title, a header per round and a line per pick.
 #include <stdio.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define DRAFT_FILE_FOLDER "Output"

@@ -1,5 +1,7 @@
 // A player's contract demand: the bonus and salary he asks for the years offered.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define PRIME_SALARY_AGE 27

@@ -1,6 +1,9 @@
 // The terms a contract offer changes and what signing costs: years offered, cap room after
 // signing, the signing bonus charged, and the rookie contract of a drafted prospect.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define MAX_OFFER_YEARS 7

@@ -3,7 +3,11 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 

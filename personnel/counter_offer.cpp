@@ -3,7 +3,8 @@
 #include <math.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "database/saved_state.h"
 #include "personnel/personnel_internal.h"
 

@@ -5,7 +5,10 @@
 #include <math.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define OWN_POSITION_BONUS 5000

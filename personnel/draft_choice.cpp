@@ -3,7 +3,11 @@
 // pick recorded on the drafting team.
 #include <limits.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define MISSING_PLAYER_RATING 60

@@ -6,7 +6,11 @@
 #include <algorithm>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define DRAFT_CLASS_FILE_FORMAT "databases/rookies-%d.dat"

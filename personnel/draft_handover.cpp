@@ -1,7 +1,10 @@
 // The hand-over at the end of a draft: every player goes to the team he was drafted or assigned
 // to (vital VITAL_DRAFTED_TO), marked by his moved flag (VITAL_DRAFT_MOVED).
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define MAX_MOVING_PASSES 4100

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
 #include "personnel/personnel.h"
 
 #define DRAFT_STRATEGY_FILE "Input/DraftStrategy.txt"

@@ -1,6 +1,8 @@
 // Who owns which draft pick, and the draft order: from a finished season's results, or projected
 // from the standings while a season is played.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "personnel/personnel_internal.h"
 

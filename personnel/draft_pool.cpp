@@ -1,7 +1,10 @@
 // The college draft pool: rosters 38, 39 and 40 filled with new prospects at the end of a
 // season, graded so that the class spreads from stars to backups.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define POOL_TEAM_COUNT_BASE 32

@@ -1,6 +1,7 @@
 // A new college draft pool in place of the old one: the real class of a past season where one
 // was kept, the rest generated, graded and sorted as the user sorts the pool.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "personnel/personnel_internal.h"
 
 #define LAST_KEPT_CLASS_YEAR 2020

@@ -1,7 +1,8 @@
 // Sorting the college draft pool by one key, highest first, with the named prospects optionally
 // ahead of the generated ones.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define DRAFT_POOL_CAPACITY ((LAST_DRAFT_POOL_TEAM - FIRST_DRAFT_POOL_TEAM + 1) * PLAYERS_PER_TEAM)

@@ -3,7 +3,10 @@
 #include <limits.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define EXPANSION_FILE_FOLDER "Output"

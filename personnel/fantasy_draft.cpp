@@ -2,7 +2,10 @@
 // order. A pick only marks the player with his new team; the hand-over moves everyone at the end.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define FANTASY_FILE_FOLDER "Output"

@@ -1,6 +1,9 @@
 // The computer's fantasy-draft pick: every undrafted player scored by his trade value, the
 // team's money, its remaining needs by position and what he costs against the room left.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define LOW_ROOM_FACTOR 9125

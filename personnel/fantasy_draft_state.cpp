@@ -1,5 +1,6 @@
 // The fantasy draft's state kept beside old saved games.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "personnel/personnel.h"
 
 #define DRAFT_FILE_NAME_SIZE 280

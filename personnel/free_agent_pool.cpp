@@ -1,6 +1,8 @@
 // The free-agent pool: its order and the least it keeps at every position.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define SORT_BY_PREDICTED_VALUE 2

@@ -1,6 +1,8 @@
 // Placing a retiring player in the Hall of Fame roster, whose inductees stand in order of their
 // voting share.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 // The slot of the first inductee with a lower share than nVote (an empty slot counts 0); -1 when

@@ -1,6 +1,8 @@
 // The Hall of Fame vote on a retiring player.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define FAME_MIN_EXPERIENCE 10  // only players with more seasons are considered

@@ -2,7 +2,12 @@
 // lasting damage, the player's status and the weekly healing step.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define PER_MILLE 1000

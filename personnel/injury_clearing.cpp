@@ -1,5 +1,7 @@
 // Injuries cleared league-wide by the commissioner's tool.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 // The weeks out go to 0; the injury's code stays, as the player's history.

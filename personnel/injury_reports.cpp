@@ -2,7 +2,9 @@
 #include <ctype.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define REPORT_TEXT_SIZE 2048

@@ -1,6 +1,7 @@
 // The ratings that matter for each kind of player, in the order the player card and the editors
 // list them.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define NO_KEY_RATING (-1)

@@ -1,4 +1,6 @@
 // The predicted numbers of an offensive lineman that follow from his blocking figures.
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define STAT_LINE_PENALTIES 4

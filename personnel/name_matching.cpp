@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define SAME_POSITION_BONUS 2500

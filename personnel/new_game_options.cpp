@@ -2,7 +2,12 @@
 // cities and finances, and the small variation of ratings every new game gets.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define SHUFFLE_PASSES 10

@@ -1,6 +1,8 @@
 // The ratings steps of a new game: the free agents' pool brought to its average and the young
 // players held below a ceiling for their experience.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define FREE_AGENT_TARGET_OVERALL 62

@@ -4,7 +4,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define NEW_PLAYER_WEEKLY_COUNTER 22

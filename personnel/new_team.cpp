@@ -1,6 +1,7 @@
 // A new team's roster: filled to the fewest players of each position.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 // The fewest players of each position a new team starts with, QB .. P (57 in all).

@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
 #include "database/saved_state.h"
 
 // ---- depth charts and returners (depth_chart.cpp, returners.cpp) -------------------------------

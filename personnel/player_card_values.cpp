@@ -1,7 +1,9 @@
 // What the player card reads of a player that the league keeps: the forty-yard time worked out
 // from his speed, the user's scouting radius, whether his contract may be talked over, and the
 // repairs the card makes before it paints.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 int Get_Report_User_Team(void) {

@@ -1,5 +1,5 @@
 // Creating a player of a given quality in an empty roster slot.
-#include "database/database.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define QUALITY_BASE_OVERALL 70.0f

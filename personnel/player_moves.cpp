@@ -1,6 +1,9 @@
 // Moving a player from one roster to another: signed, released, retired or traded.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 // Where a moved player lands: after the last player of his unit, or at the top when the roster

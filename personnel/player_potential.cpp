@@ -1,6 +1,6 @@
 // Steering a player's potential to a wanted overall through his growth rate.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define POTENTIAL_STEP_LIMIT 200

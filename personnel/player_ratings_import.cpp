@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define RATING_LINE_LIMIT 2048

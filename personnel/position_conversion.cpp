@@ -1,6 +1,7 @@
 // A player moved to another position of his group: his ratings of the group's class are scaled
 // by fixed per-mille factors, so the change is permanent.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 #define CONVERSION_GROUP_SIZE 5

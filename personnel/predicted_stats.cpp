@@ -4,7 +4,10 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define PREDICTED_STAT_COUNT SEASON_STAT_STORED

@@ -2,7 +2,11 @@
 // blended with a typical full-season line of the position, scaled to the era, brought to a full
 // season, adjusted for rookies by draft slot, and the numbers other numbers imply are derived.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define PROJECTED_STAT_COUNT SEASON_STAT_STORED

@@ -4,7 +4,9 @@
 // Every draw goes through Draw_Random in a fixed order, so one seed always yields the same
 // players: the tables below are walked in order and each row draws at most one number.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define HEALTH_BASE 75

@@ -2,7 +2,9 @@
 // the regular players, and the pass that moves every rating to its target mean and spread.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 // A pulled value outside these bounds is taken as garbage and reset.

@@ -1,7 +1,6 @@
 // The order of the record book's rows.
 #include <strings.h>
 
-#include "database/database.h"
 #include "personnel/personnel.h"
 
 // qsort order of two RECORD_BOOK_ROWs: the higher value first, then the later season, then the

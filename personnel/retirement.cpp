@@ -1,7 +1,7 @@
 // Players leaving the game: a free agent past his years retires, and a retiring player may enter
 // the Hall of Fame.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define QUOTA_EXTRA_YEARS 3  // a player his team still counts on plays three years longer

@@ -2,7 +2,9 @@
 // quickness, an offensive starter counting three quarters.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define FALLBACK_RETURNER_SLOT 5

@@ -2,7 +2,12 @@
 // dropping surplus players, the small weekly moves and the releases that bring a team under the
 // salary cap.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define CROWDED_ROSTER 93     // above this a player goes before another is added

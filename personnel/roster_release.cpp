@@ -1,6 +1,9 @@
 // Moving a player from a roster to the free agents, and erasing a team whose players go there.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 // The player goes to the first free slot of the free agents (a full list first drops its least

@@ -1,6 +1,10 @@
 // The personnel money tables: the age factor of salaries and the money of draft slots.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 

@@ -4,7 +4,9 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define TEAM_NAME_SIZE 80

@@ -1,7 +1,10 @@
 // A team's needs at each position: the quality of its starters, the depth behind them and the age
 // of its players, each in per mille of the league's average and squeezed into 400..2000.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define NEED_FLOOR 400

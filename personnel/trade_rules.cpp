@@ -1,6 +1,10 @@
 // Whether a trade offer is well formed and whether carrying it out keeps both teams within the
 // roster limits and the salary cap.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 
 #define MOST_PLAYERS PLAYERS_PER_TEAM

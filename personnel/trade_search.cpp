@@ -6,7 +6,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define STEEP_SIDE_VALUE 306.25  // the value of rating 65, where the value curve steepens

@@ -1,7 +1,10 @@
 // What the computer manager thinks draft picks and contracts are worth in a trade, and what a
 // receiving team needs.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 // ---- the draft-pick table ----------------------------------------------------------------------

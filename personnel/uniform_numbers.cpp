@@ -1,6 +1,7 @@
 // Uniform numbers: a new player draws numbers usual for his position until one is free on his
 // team.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define UNIFORM_NUMBER_DRAWS 101

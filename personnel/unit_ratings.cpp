@@ -2,7 +2,11 @@
 // score and the league ranks. A team's ratings are kept until its players change or a new season
 // starts; a rating is kept only when working it out drew no random number and wrote nothing, so a
 // repair that draws runs on every call as it would without the keeping.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 
 #define MISSING_RATING 20

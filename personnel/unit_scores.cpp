@@ -1,7 +1,10 @@
 // The unit scores of the finance table's grades: twelve position units of each team, each a
 // weighted value of the players on its depth chart against a reference value, cached per team
 // and unit until the cache is emptied.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define UNIT_ENTRIES 5

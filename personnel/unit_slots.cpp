@@ -1,6 +1,7 @@
 // A unit's block of roster slots: its first player, its reserves and a move within it. A unit
 // without players gets a created one at a random position of the unit in the first empty slot.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define NEW_UNIT_PLAYER_QUALITY 1.1f

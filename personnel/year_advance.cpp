@@ -1,7 +1,9 @@
 // A player's step from one season to the next: his ratings age, he gains a year of experience and
 // his contract counts down, ends in a renewal or release, or, for a free agent, in retirement.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 
 #define MAX_EXPERIENCE_YEARS 30

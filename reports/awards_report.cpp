@@ -1,6 +1,10 @@
 // The awards report: the season's three single awards and each league's Pro Bowl starters.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "reports/reports.h"
 #include "reports/season_reports_internal.h"

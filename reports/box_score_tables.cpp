@@ -6,7 +6,11 @@
 
 #include <algorithm>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "reports/reports.h"
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/core.h"
+#include "database/teams.h"
 #include "platform/windows_base.h"
 #include "reports/encyclopedia_internal.h"
 

@@ -1,5 +1,7 @@
 // The card game's names, its play table and the play bonuses of skill pairings.
+#include "database/player_stats.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "reports/reports.h"
 
 #define GRIDIRON_PLAY_ROW_SIZE 8

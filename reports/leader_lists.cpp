@@ -1,6 +1,9 @@
 // The Leaders page's four top-ten lists: the view the user chose (league, season view, categories)
 // read from the preferences, and the lists built from every eligible player.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "reports/leader_lists.h"
 
 #define LEADER_VIEW_BYTE_BITS 8

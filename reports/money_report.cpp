@@ -2,7 +2,10 @@
 #include <ctype.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "reports/reports.h"
 #include "reports/season_reports_internal.h"
 

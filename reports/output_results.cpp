@@ -6,7 +6,11 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "reports/reports.h"
 
 #define OUTPUT_LINE_SIZE 2048

@@ -2,7 +2,7 @@
 // What other subsystems may call.
 #pragma once
 
-#include "database/database.h"
+#include "database/players.h"
 #include "reports/leader_lists.h"
 
 // ---- the card game's plays (gridiron_plays.cpp); the card values are the database's ----------

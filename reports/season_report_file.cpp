@@ -6,7 +6,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "reports/reports.h"
 #include "reports/season_reports_internal.h"
 

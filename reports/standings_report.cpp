@@ -1,6 +1,8 @@
 // The standings report: each league's division tables and the season's playoff results.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "reports/reports.h"
 #include "reports/season_reports_internal.h"
 #include "season/season.h"

@@ -3,7 +3,10 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "reports/encyclopedia_internal.h"
 
 #define LAST_PLAYOFF_SLOT 30

@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "reports/encyclopedia_internal.h"
 
 #define STAT_COLUMN_TOTAL 26

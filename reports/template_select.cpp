@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/teams.h"
 #include "reports/encyclopedia_internal.h"
 
 static const char* const kSelectNames[] = {"",

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "reports/encyclopedia_internal.h"
 
 #define SKILL_POSITION_LAST POS_WR

@@ -3,6 +3,10 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "reports/encyclopedia_internal.h"
 
 #define LINK_ONE_FOLDER_DOWN 1

@@ -3,9 +3,17 @@
 // forward around each week; the off-season hand-over once the champion is decided; the start of
 // a season; whole seasons played unattended; and stopping a running advance.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

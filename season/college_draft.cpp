@@ -1,6 +1,9 @@
 // The college draft: seven rounds in draft order, the computer picking for every team that no
 // person runs, the unmade picks logged, and the next season set up after the last pick.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

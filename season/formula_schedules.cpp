@@ -2,7 +2,8 @@
 // slot order puts the league's teams on the slots (a fixed order in the table's own year, else the
 // divisions in standings order, for some sizes with random exchanges of whole divisions).
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "season/season_internal.h"
 
 #define MAX_SLOTS 32

@@ -1,6 +1,6 @@
 // League-wide averages of the season's play.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/teams.h"
 #include "season/season.h"
 
 #define DERIVED_COMPLETION_RATE 101

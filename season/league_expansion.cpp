@@ -4,9 +4,13 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

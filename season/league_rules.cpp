@@ -3,7 +3,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "season/season.h"
 
 #define MIN_SEASON_GAMES 4

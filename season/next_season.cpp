@@ -1,5 +1,9 @@
 // The hand-over from the college draft's last pick to the next season.
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

@@ -2,7 +2,12 @@
 // contracts renewed or ended, every player a year older, training by last season's record, the
 // year's league history, the new season number and the college draft's prompt.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"

@@ -1,7 +1,11 @@
 // The playoffs: each round scheduled in its week, the second round reseeded or its division rivals
 // parted, and the results.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "season/season.h"
 

@@ -2,7 +2,9 @@
 // that rivals meet more often, rematches and repeated venues are rare and home and away games stay
 // close to even. From 1990 on the season has one week more than games, for every team's bye.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "season/season.h"
 
 #define BYE_WEEK_YEAR 1990

@@ -3,7 +3,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "season/season.h"
 
 #define LAST_SCHEDULE_FILE_YEAR 2000

@@ -4,7 +4,9 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

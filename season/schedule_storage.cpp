@@ -3,7 +3,9 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "season/season.h"
 
 #define DEFAULT_KICKOFF 1300

@@ -1,7 +1,9 @@
 // The score ticker of a running advance: three game slots of three lines each (the two teams
 // with their scores, then "(OT)" or nothing), shown by the news bar. Not saved.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "season/season.h"
 
 #define TICKER_LINE_SIZE 2048

@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "database/database.h"
+#include "database/saved_state.h"
 
 // ---- the advance command and the week loop (advance.cpp, week_games.cpp) -----------------------
 int Advance_Weeks(int nWeeks);  // plays up to nWeeks weeks, or runs the off-season hand-over

@@ -1,7 +1,11 @@
 // The league's rules by season year: schedule length, wild cards, salary cap, inflation, overtime
 // and kicking rules. Every rule is set from the season year; nothing asks the user.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

@@ -2,7 +2,13 @@
 // finished game is recorded, its gate counted, the standings and the bracket brought forward and
 // the score ticker and the screen refreshed.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
 #include "season/season.h"

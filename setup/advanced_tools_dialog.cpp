@@ -4,7 +4,10 @@
 #include <string.h>
 
 #include "core/host_services.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

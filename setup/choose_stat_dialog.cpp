@@ -1,6 +1,7 @@
 // The shared stat chooser of the page columns (templates 143, 144, 145 and 163): each choice is a
 // push button, and a click stores the button's number in the preference the caller named.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -6,7 +6,8 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "setup/setup.h"

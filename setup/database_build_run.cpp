@@ -1,7 +1,9 @@
 // A season database build started from Advanced Tools: it replaces the league in memory, so it
 // goes on only when the user agrees, with the open game offered for saving first and kept aside; a
 // build that leaves no playable league puts it back, and a built league starts as a new game.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "pages/pages.h"
 #include "setup/setup.h"

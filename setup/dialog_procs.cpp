@@ -1,6 +1,5 @@
 // The game setup, editor and tool dialogs.
 
-#include "database/database.h"
 #include "pages/pages.h"
 #include "season/season.h"
 #include "setup/setup.h"

@@ -4,7 +4,6 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#include "database/database.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

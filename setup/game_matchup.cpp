@@ -3,7 +3,10 @@
 // simulates the rest of the run.
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -1,6 +1,8 @@
 // The Hall of Fame dialog: the league's retired greats with their induction year and vote, and
 // the scouting report of the one chosen.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "resources/resource.h"
 #include "pages/pages.h"
 #include "setup/setup.h"

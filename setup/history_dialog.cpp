@@ -1,6 +1,8 @@
 // The History dialog: a franchise's seasons year by year (attendance, profit, record, rank and
 // finish) and its yearly averages.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -1,6 +1,5 @@
 // Services of the setup dialogs that the main window's commands call: the refusal of a command
 // while games are played.
-#include "database/database.h"
 #include "season/season.h"
 #include "setup/setup.h"
 

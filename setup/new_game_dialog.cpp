@@ -3,7 +3,12 @@
 // options; Play starts the game, Cancel puts back the league that was there before.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"

@@ -6,7 +6,6 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include "database/database.h"
 #include "setup/setup.h"
 
 #define FIRST_OLD_EDITION 2013

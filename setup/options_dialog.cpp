@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

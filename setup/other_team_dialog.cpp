@@ -1,5 +1,5 @@
 // The Other Team dialog: the team the team dialogs and pages show, picked from the team list.
-#include "database/database.h"
+#include "database/league.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "setup/setup.h"

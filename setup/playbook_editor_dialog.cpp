@@ -2,7 +2,8 @@
 // its diagram, texts and assignments. Every choice is written into the team record at once; the
 // texts are stored before each other action and on DONE, and Escape drops only what was typed
 // since then.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "platform/windows.h"
 
 #define PE_TEAM 1132

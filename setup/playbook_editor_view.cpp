@@ -2,7 +2,10 @@
 // texts, each spot's player and assignment list, and the play's result boxes.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "pages/pages.h"
 #include "setup/playbook_editor_internal.h"
 #include "shell/shell.h"

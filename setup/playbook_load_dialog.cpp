@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

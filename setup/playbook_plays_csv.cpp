@@ -3,8 +3,11 @@
 
 #include <initializer_list>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
 

@@ -2,8 +2,11 @@
 // the "playbooks" folder, under a name the user types.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

@@ -2,7 +2,9 @@
 // shown. Its choices are kept in the preferences, so they travel with the saved game.
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "reports/reports.h"
 #include "resources/resource.h"

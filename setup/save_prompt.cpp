@@ -1,6 +1,7 @@
 // The question whether the league is to be saved before it is left, and the refusal to save
 // while the week's games are played.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/saved_games.h"
 #include "engine/engine.h"
 #include "resources/resource.h"
 #include "setup/setup.h"

@@ -5,7 +5,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/saved_games.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "pages/pages.h"

@@ -3,7 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

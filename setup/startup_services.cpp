@@ -1,6 +1,5 @@
 // What start-up asks of the setup dialogs' module: the build date.
 
-#include "database/database.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 

@@ -1,6 +1,6 @@
 // The start-up reminder to look for a newer version, which opens the update page of the
 // installation's own help on the first start after its date and then on every fifth start.
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

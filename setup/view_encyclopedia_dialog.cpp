@@ -4,7 +4,6 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/database.h"
 #include "resources/resource.h"
 #include "reports/reports.h"
 #include "setup/setup.h"

@@ -1,6 +1,5 @@
 // The button bar along the bottom of the main window: a status-bar control whose window
 // procedure is replaced so that the timeline paints it and takes its mouse.
-#include "database/database.h"
 #include "shell/shell.h"
 
 static WNDPROC gButtonBarBaseProc = NULL;

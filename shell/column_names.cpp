@@ -1,7 +1,8 @@
 // The header texts of the columns the user chooses on the Calendar, Leaders, Finances and
 // Standings pages.
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "shell/shell.h"
 
 #define COLUMN_TEAM_TITLES 2

@@ -1,7 +1,9 @@
 // The commands that open dialogs, switch pages, open help and open files, folders and web pages
 // with the shell.
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"

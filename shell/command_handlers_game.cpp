@@ -1,7 +1,9 @@
 // The commands that start, stop and leave games and seasons: saving, loading, a new game, exit
 // and retirement, the Play menu, the watched game's commands and the tools that play seasons.
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

@@ -1,7 +1,7 @@
 // The debug keys Ctrl+F1..Ctrl+F12: the live game's scores, ball position, clock, yards to go and
 // down, one step each way, after which the computer's pending play calls are made again.
 
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 

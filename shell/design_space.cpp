@@ -1,7 +1,6 @@
 // The 768 x 507 design space of the pages and its scaling to the main window's client area.
 // Scaling is up only: below the design size coordinates pass unchanged, above it each axis
 // follows its own ratio.
-#include "database/database.h"
 #include "shell/shell.h"
 
 // x * width / 768 and y * height / 507, written with the reference size's factors.

@@ -1,6 +1,8 @@
 // What every skinned dialog shares: the skin's dialog brush and colour messages, the bold dialog
 // font, centring, the caption's season, the release question and repaint calls.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"
 

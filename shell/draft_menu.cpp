@@ -1,5 +1,5 @@
 // The draft items of the main menu and the commands that start and continue the draft.
-#include "database/database.h"
+#include "database/league.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -1,6 +1,10 @@
 // The Play menu: rebuilt for the season's phase, and holding only what stops a run while one goes
 // on.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "shell/shell.h"

@@ -1,6 +1,6 @@
 // The help pages: each dialog, page and command has a topic, opened from the Help folder of the
 // working folder with the desktop's browser.
-#include "database/database.h"
+#include "database/league.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 

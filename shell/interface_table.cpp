@@ -1,5 +1,4 @@
 // The interface table that the folders above the shell fill, and the shell's look-ups in it.
-#include "database/database.h"
 #include "shell/interface_table.h"
 
 int gLastPaintedPage = -1;

@@ -2,7 +2,8 @@
 // periods; file lists without their extensions; tab stops that follow the dialog font's width.
 #include "shell/shell.h"
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/teams.h"
 
 #include <string.h>
 #include <strings.h>

@@ -2,6 +2,9 @@
 // by.
 #include <stdlib.h>
 
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,7 @@
 
 #include <stdlib.h>
 
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "shell/shell.h"
 
 #define MAIN_WINDOW_STYLE (WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW)

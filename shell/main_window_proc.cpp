@@ -1,7 +1,6 @@
 // The main window's procedure: painting, sizing, closing, the mouse, the private messages and
 // the menu commands.
 
-#include "database/database.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"

@@ -111,7 +111,7 @@ void Draw_Team_List_Item(const DRAWITEMSTRUCT* pItem);
 void Draw_Team_Combo_Item(const DRAWITEMSTRUCT* pItem);
 
 // ---- help pages (help_pages.cpp) ----------------------------------------------------------------
-// The help page of a player list follows gListKind (database.h).
+// The help page of a player list follows gListKind (database/league.h).
 
 const char* Get_Help_Topic(int nId);       // the topic of a dialog, page or command id
 void Open_Help_Page(const char* szTopic);  // "Help\<topic>.htm" under the working folder

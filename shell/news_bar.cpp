@@ -1,6 +1,6 @@
 // The news bar above the button bar: a status-bar control painted by the program, black with
 // the scrolling ticker line in yellow, or the latest three scores while weeks are simulated.
-#include "database/database.h"
+#include "database/games.h"
 #include "season/season.h"
 #include "shell/shell.h"
 

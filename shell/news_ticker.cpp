@@ -1,6 +1,9 @@
 // The news ticker: six lines of league news (a welcome and the season's leaders) scrolled
 // across the news bar from right to left, one pixel per repaint, with pauses between lines.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "reports/reports.h"
 #include "shell/shell.h"
 

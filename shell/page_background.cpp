@@ -1,6 +1,6 @@
 // Page backgrounds: the current page's picture stretched once to the back buffer (option B) and
 // kept in the two background slots, drawn whole or a rectangle at a time.
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 

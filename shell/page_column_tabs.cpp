@@ -1,7 +1,7 @@
 // The pages' hot spots that the shell handles itself: the Finances page's heading band and column
 // tabs, the Calendar page's column tabs and heading band, and the Hall of Fame page's table tabs.
 // A column tab opens the chooser of what its column shows.
-#include "database/database.h"
+#include "database/league_block.h"
 #include "engine/engine.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

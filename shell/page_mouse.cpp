@@ -1,7 +1,8 @@
 // The mouse on the main window's pages: each point mapped back to the 768 x 507 design space,
 // the shell's own hot spots (the page-tab strip along the bottom, the team logo above the bars)
 // and the shown page's hover test and click, with the hover cursor and the button sound.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
 #include "engine/engine.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

@@ -1,5 +1,6 @@
 // The vector canvas's recording side: path slots and their records, the style setters, dotted and
 // wavy replacements of a stroked path, and the small shape helpers.
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <math.h>

@@ -1,5 +1,4 @@
-// The vector canvas on Anti-Grain Geometry, memory surfaces (DIB sections) with the stack blur,
-// PNG output, and the list and combo box fillers the dialogs share.
+// The vector canvas on Anti-Grain Geometry: paths, their rendering and the paths read from text.
 #pragma once
 
 #include <stdint.h>
@@ -9,59 +8,6 @@
 
 #include "core/core.h"
 #include "platform/windows.h"
-
-// ---- memory surfaces (dib_section.cpp) ----------------------------------------------------------
-typedef struct DIB_SECTION_DC {
-    unsigned char* pBits;  // the pixel rows, bottom-up
-    BITMAPINFO bmi;
-    HDC hdc;
-    HBITMAP hOldBitmap;  // the bitmap the section replaced in the DC
-    HBITMAP hBitmap;
-    int nBytesPerPixel;  // 3 or 4
-    int nPadding;        // bytes added to each row to reach a multiple of 4
-    int nStride;         // nWidth x nBytesPerPixel + nPadding
-    int nWidth;
-    int nHeight;
-} DIB_SECTION_DC;
-
-int SimpleCreateDIBSectionDC(HDC hReference, DIB_SECTION_DC* pSurface, int nBytesPerPixel,
-                             int nWidth, int nHeight);
-int Create_DIB_Section_DC_24(HDC hReference, DIB_SECTION_DC* pSurface, int nWidth, int nHeight);
-int Create_DIB_Section_DC_32(HDC hReference, DIB_SECTION_DC* pSurface, int nWidth, int nHeight);
-bool Release_DIB_Section_DC(DIB_SECTION_DC* pSurface);
-// Stack blur: a 24-bit surface on its three colours, a 32-bit one on its alpha bytes only.
-void Blur_DIB_Section(DIB_SECTION_DC* pSurface, int nRadiusX, int nRadiusY);
-
-// ---- the stack blur (stack_blur.cpp) ------------------------------------------------------------
-// Blurs rows of pixels in place: nChannels 3 blurs blue, green and red of 3-byte pixels;
-// nChannels 1 blurs one byte at nOffset of pixels nStep bytes apart. Radii are clamped to 254.
-void Stack_Blur_Pixels(unsigned char* pBits, int nWidth, int nHeight, int nStride, int nChannels,
-                       int nStep, int nOffset, int nRadiusX, int nRadiusY);
-
-// ---- PNG output (png_output.cpp) ----------------------------------------------------------------
-// Writes bottom-up rows of blue, green, red (and alpha) as an 8-bit RGB or RGBA PNG. 1 when written.
-int Save_PNG_File(const unsigned char* pBits, const char* szFile, int nBitsPerPixel, int nWidth,
-                  int nHeight);
-int Save_DC_As_PNG(const char* szFile, HDC hdc, int nWidth, int nHeight);
-
-// ---- list and combo boxes (list_fillers.cpp) ----------------------------------------------------
-#define GRADE_NAME_COUNT 14
-extern const char* const GRADE_NAMES[GRADE_NAME_COUNT];
-extern int gDialogWidthFactor;
-
-void Reset_List_Box(HWND hList);
-void Reset_Combo_Box(HWND hCombo);
-void Fill_Team_List(HWND hDlg);
-void Fill_Percent_Combo(HWND hCombo);
-void Fill_Grade_Combo(HWND hCombo);
-void Fill_Stat_Period_Combo(HWND hDlg);
-void Check_Stat_Period_Button(HWND hDlg);
-void Cut_At_Char(char* szText, char ch);
-void Strip_Extension(char* szText);
-void Strip_List_Box_Extensions(HWND hList);
-void Strip_Combo_Box_Extensions(HWND hCombo);
-int Measure_Dialog_Width_Factor(HWND hDlg);
-int Scale_Tab_Stops(int* pTabs, int nCount);
 
 // ---- the vector canvas (path_canvas.cpp, path_canvas_render.cpp) --------------------------------
 #define PATH_FILL 1

@@ -1,6 +1,7 @@
 // The vector canvas's rendering: the recorded paths mapped onto a target rectangle, filled (in a
 // colour or a reflected radial gradient) and stroked anti-aliased into a 32-bit surface, given a
 // soft shadow, and composed onto the DC with per-pixel alpha.
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <math.h>

@@ -1,4 +1,5 @@
 // Canvas paths read from text: stroke widths, coloured paths and path commands, one item a line.
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <stdlib.h>

@@ -1,6 +1,5 @@
 // The skins: named art sets under skins\, the dialog colour of each, and the page text colours
 // chosen by the skin and the Dark Text preference. Ice and fire are the dark skins.
-#include "database/database.h"
 #include "shell/shell.h"
 
 #include <strings.h>

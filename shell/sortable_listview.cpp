@@ -3,6 +3,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "database/players.h"
 #include "shell/shell.h"
 
 #define SPACER_COLUMN_ID 0

@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
 #include "platform/windows.h"
 
 #define LISTVIEW_PLAYER_CAPACITY 4100  // 41 teams of 100 slots; an item value is team x 100 + slot

@@ -1,5 +1,4 @@
 // The sound effects: WAV files of the sound folder, played while the user has them on.
-#include "database/database.h"
 #include "shell/shell.h"
 
 #define SOUNDS_PATH_SIZE 260

@@ -1,6 +1,6 @@
 // The program's frame: start-up in its fixed order, the one message loop and shut-down.
 
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "reports/reports.h"
 #include "resources/resource.h"

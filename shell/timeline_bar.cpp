@@ -3,9 +3,14 @@
 // the week clicked after a question. Everything here is laid out, drawn and hit-tested in the
 // bar's own pixels, so a click lands on the box drawn under it at every window size. The user's
 // team logo above the bar is drawn here too.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "resources/resource.h"
 #include "season/season.h"
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <agg_color_rgba.h>

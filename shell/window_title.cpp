@@ -1,6 +1,8 @@
 // The main window's caption and the two lines of the season-phase box, both from the phase the
 // league is in.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "shell/shell.h"
 #include "tools/tools.h"
 

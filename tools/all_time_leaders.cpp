@@ -6,7 +6,11 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -2,7 +2,8 @@
 #include <stdio.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "tools/tools.h"
 
 #define COMBINE_FIELD_COUNT 8

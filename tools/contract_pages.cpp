@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "tools/tools.h"
 
 #define LARGEST_MONEY 999000000  // a larger figure is a misread

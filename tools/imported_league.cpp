@@ -1,7 +1,10 @@
 // The league-wide defaults of a newly built universe: calendar, draft state, the season's rules
 // and cap, and the settings a new league starts with.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "tools/tools.h"

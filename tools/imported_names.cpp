@@ -4,7 +4,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "tools/tools.h"
 
 #define OLDEST_IMPORTED_AGE 50

@@ -5,7 +5,10 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "tools/tools.h"
 
 #define PATH_BUFFER_SIZE 260

@@ -2,7 +2,10 @@
 // removed, and the ratings are rebuilt from the predicted grades.
 #include <math.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

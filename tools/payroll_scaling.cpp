@@ -2,7 +2,9 @@
 #include <stdlib.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
 #include "tools/tools.h"
 
 #define MOST_POSITION_PARTS 5

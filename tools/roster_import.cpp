@@ -5,7 +5,8 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -8,7 +8,9 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

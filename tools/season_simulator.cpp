@@ -7,7 +7,12 @@
 
 #include <initializer_list>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "tools/tools.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

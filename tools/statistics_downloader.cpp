@@ -7,7 +7,9 @@
 #include <string>
 #include <unordered_set>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "platform/windows.h"
 #include "tools/tools.h"
 

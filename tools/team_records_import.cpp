@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -3,7 +3,10 @@
 #include <math.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/saved_state.h"
 
 // ---- the import files (import_files.cpp) --------------------------------------------------------
 // One spelling of each path, for the writers and the readers alike.

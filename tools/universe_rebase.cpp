@@ -2,7 +2,11 @@
 // what the block can hold of the past stays (season lines with their years, last season's and
 // career lines, the record book, the Hall of Fame, the draft history), the team rows of earlier
 // seasons, which are indexed by season number, go.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "tools/tools.h"

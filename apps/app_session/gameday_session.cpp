@@ -6,7 +6,7 @@
 // program's real loops; each waits for the screen state it needs, never for time alone.
 #include "app_session.h"
 
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "resources/resource.h"

@@ -5,7 +5,8 @@
 // dialogs and of the league after resuming go to the folder given.
 #include "app_session.h"
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/teams.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"

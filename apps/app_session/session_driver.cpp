@@ -6,7 +6,6 @@
 // starts only once the last one shows on the screen.
 #include "app_session.h"
 
-#include "database/database.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -1,7 +1,6 @@
 // The gallery's drawing surface: a borderless main window of the smallest client size with its
 // back buffer, the application fonts and the bitmap cache; each sheet is the back buffer saved.
 #include "art_gallery.h"
-#include "database/database.h"
 #include "shell/path_canvas.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,10 @@
 //   card_shots [--sdl] <folder>
 // Headless (the default) each card is saved as the dialog alone; with --sdl on a display (or
 // under xvfb-run) the main window with the card over it is saved as the display shows it.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "game/game.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

@@ -19,7 +19,11 @@
 #include <vector>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "apps/universe_tool/season_figures.h"

@@ -18,8 +18,14 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 #include "reports/reports.h"

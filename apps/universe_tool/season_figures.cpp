@@ -8,7 +8,8 @@
 #include <map>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
 #include "engine/engine.h"
 #include "reports/reports.h"
 #include "season/season.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_teams.h"
 #include "platform/test_api.h"
 

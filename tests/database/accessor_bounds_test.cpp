@@ -1,6 +1,7 @@
 // Every checked accessor on a bad index: the exact message, and the block left as it was.
 #include <functional>
 
+#include "database/teams.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 

@@ -2,6 +2,7 @@
 // before a new game's first season.
 #include <string>
 
+#include "database/teams.h"
 #include "database_test_fixture.h"
 #include "fixtures/fixture_league.h"
 

@@ -2,6 +2,7 @@
 #include <stdio.h>
 
 #include "common/file_size_limit.h"
+#include "database/teams.h"
 #include "database_test_fixture.h"
 
 class CitiesTest : public DatabaseTest {

@@ -7,6 +7,10 @@
 
 #include <set>
 
+#include "database/finances.h"
+#include "database/player_stats.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "fixtures/fixture_teams.h"
 #include "platform/test_api.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "database_test_fixture.h"
 
 #define BASE_CASH 22812500

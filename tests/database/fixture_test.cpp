@@ -2,6 +2,8 @@
 #include <set>
 #include <vector>
 
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "player_test_fixture.h"
 

@@ -1,5 +1,6 @@
 // Derived player grades: the scouting step and the clamp, the kicking grades of other positions,
 // the projected peak, the games-per-season write-back, and the summaries of non-returners.
+#include "database/player_stats.h"
 #include "player_test_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // League structure and settings: the universe stats, grouping of teams, counts, wild-card
 // limits, the calendar, the draft-pick lookup and schedule records.
+#include "database/teams.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "database/teams.h"
 #include "database_test_fixture.h"
 #include "fixtures/fixture_league.h"
 

@@ -1,6 +1,9 @@
 // Whole player records: clearing, copying, swapping, removing and compacting.
 #include <vector>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "player_test_fixture.h"
 
 static std::vector<int> Roster_Ids(int nTeam) {

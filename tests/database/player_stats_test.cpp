@@ -2,6 +2,7 @@
 // the passer rating, the cache of predicted values and the built-in tables.
 #include <initializer_list>
 
+#include "database/player_stats.h"
 #include "database_test_fixture.h"
 
 class PlayerStatsTest : public DatabaseTest {

@@ -2,6 +2,7 @@
 // and a five-team league whose short season is stored in game records.
 #pragma once
 
+#include "database/games.h"
 #include "database_test_fixture.h"
 
 class TwoTeamTest : public DatabaseTest {

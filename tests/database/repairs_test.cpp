@@ -2,6 +2,8 @@
 // blend, the speed repair, the weekly counter and the first season of shown statistics.
 #include <math.h>
 
+#include "database/player_stats.h"
+#include "database/saved_games.h"
 #include "saved_game_fixture.h"
 #include "game/game.h"
 #include "tools/tools.h"

@@ -1,4 +1,5 @@
 // Finding players by position, unit and order; availability; draft picks; releases.
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "records_fixture.h"
 

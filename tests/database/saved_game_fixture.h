@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/games.h"
 #include "database/saved_game_internal.h"
 #include "shell/shell.h"
 #include "database_test_fixture.h"

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "saved_game_fixture.h"
 #include "game/game.h"

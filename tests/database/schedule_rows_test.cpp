@@ -1,4 +1,5 @@
 // The schedule rows' checked access, the opponent queries and the calendar's play-by-play flag.
+#include "database/games.h"
 #include "database_test_fixture.h"
 
 class ScheduleRowsTest : public DatabaseTest {

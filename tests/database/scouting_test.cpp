@@ -1,5 +1,7 @@
 // The scouting error: the user's scouting level and divisor, the error of one player worked out
 // by hand, its stability within a month, how a shown value moves, and the letter grades.
+#include "database/finances.h"
+#include "database/player_stats.h"
 #include "personnel/new_player_test_support.h"
 
 #define SCOUTED_TEAM 5

@@ -1,6 +1,7 @@
 // Career season lines: line fields, a player's links, the current-season cache and the purge.
 #include <vector>
 
+#include "database/player_stats.h"
 #include "player_test_fixture.h"
 
 class SeasonLineTest : public PlayerTest {

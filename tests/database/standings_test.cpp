@@ -2,6 +2,7 @@
 // division places, magic numbers, past seasons' places and finalists.
 #include <stdint.h>
 
+#include "database/teams.h"
 #include "records_fixture.h"
 
 namespace {

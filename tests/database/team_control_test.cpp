@@ -1,5 +1,6 @@
 // Who runs a team: a person, the computer, or nobody for a team slot not in use, and the
 // computer running every team while the season simulator plays.
+#include "database/teams.h"
 #include "database_test_fixture.h"
 
 namespace {

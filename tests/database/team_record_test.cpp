@@ -1,4 +1,5 @@
 // The team record's fields, labels, returners, whole-record copies and the user preferences.
+#include "database/teams.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 

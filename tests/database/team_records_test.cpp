@@ -2,6 +2,7 @@
 // and the rebuild from the stored games.
 #include <string.h>
 
+#include "database/teams.h"
 #include "records_fixture.h"
 
 class TeamRecordsTest : public TwoTeamTest {

@@ -2,6 +2,10 @@
 // old layouts brought to the current one, and the upgrade steps of old files.
 #include <functional>
 
+#include "database/finances.h"
+#include "database/player_stats.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"

@@ -4,7 +4,11 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"

@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"

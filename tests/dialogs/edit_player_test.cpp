@@ -4,7 +4,10 @@
 #include <string>
 
 #include "common/dialog_steps.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"

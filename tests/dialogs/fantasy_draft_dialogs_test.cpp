@@ -1,5 +1,7 @@
 // The fantasy draft's dialogs: Start Fantasy Draft's order choices and the first round by cash,
 // the order list's filters set anew, and the Fantasy Draft Order list filtered by position.
+#include "database/finances.h"
+#include "database/players.h"
 #include "personnel/new_player_test_support.h"
 
 #include <string>

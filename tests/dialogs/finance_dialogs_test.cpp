@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

@@ -1,6 +1,10 @@
 // The player lists driven headless: a release stops at the roster floor (the player card's too),
 // a free agent signs after a counter-offer, a full roster is told before any money moves, debt
 // stops a signing in Owner Mode only, and the person's college draft pick lets the draft go on.
+#include "database/finances.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/new_player_test_support.h"
 
 #include <string>

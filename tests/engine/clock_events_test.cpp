@@ -1,5 +1,6 @@
 // The clock after a play at the period edges (two-minute warning, quarter and half ends) and the
 // timeouts the computer calls.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 

@@ -1,4 +1,5 @@
 // The computer's defensive formation, the kicking range, the try for two and resting starters.
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "season/season.h"

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "common/text_files.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 #include "reports/reports.h"

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 

@@ -1,5 +1,6 @@
 // The player an event credits: the frequency estimates of a defender and a lineman, and the
 // weighted choice of a sacker over a fixed sequence of draws.
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

@@ -1,4 +1,5 @@
 // The formation table, the formation lineups and the players on the field.
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "personnel/personnel_internal.h"

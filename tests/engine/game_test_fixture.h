@@ -7,8 +7,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "reports/reports.h"
 #include "platform/test_api.h"

@@ -4,6 +4,7 @@
 // kGoldenGameHash. The game's texts are pinned the same way by kGoldenTextsHash.
 #include <stdint.h>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 

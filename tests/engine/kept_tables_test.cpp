@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "database/games.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/game_test_fixture.h"
 #include "personnel/personnel_internal.h"
 

@@ -1,6 +1,8 @@
 // Kicks at fixed draws: field goals by distance band with the miss spot, the kicked try, punts with
 // a return, a coffin corner and a touchback, kickoffs with a return and a touchback, and the
 // return breakaway, and who recovers an onside kick.
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

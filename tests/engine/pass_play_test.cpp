@@ -1,5 +1,8 @@
 // Passes: each outcome applied (completion, touchdown, try, incompletion, knock-down,
 // interception, sack, safety, sack fumble) and the outcome draw at its ends and on a try.
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

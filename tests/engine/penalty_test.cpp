@@ -1,6 +1,8 @@
 // Penalties at fixed draws: when no flag can come, each kind's enforcement near a goal line (half
 // the distance, the ball at the 1, the automatic first down, the replayed down), a disciplined line
 // avoiding a flag, and the statistics charged.
+#include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

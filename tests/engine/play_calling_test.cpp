@@ -1,5 +1,7 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

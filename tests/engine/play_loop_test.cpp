@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "common/user_waits.h"
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 

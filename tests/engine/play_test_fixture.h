@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "database/games.h"
 #include "engine/engine_internal.h"
 #include "engine/engine_test_fixture.h"
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "game/game.h"

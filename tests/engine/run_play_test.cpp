@@ -2,6 +2,9 @@
 // kneel-down, no fumble on a try, and the fumble factor.
 #include <vector>
 
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

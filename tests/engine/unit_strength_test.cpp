@@ -3,6 +3,8 @@
 // and the soft limit itself.
 #include <math.h>
 
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

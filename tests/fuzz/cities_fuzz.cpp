@@ -1,7 +1,8 @@
 // A Cities.txt from elsewhere, imported into the fixture league, whose teams then read their
 // cities.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

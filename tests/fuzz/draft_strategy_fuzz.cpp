@@ -1,6 +1,5 @@
 // An Input/DraftStrategy.txt from elsewhere.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 

@@ -1,6 +1,6 @@
 // An Input/DraftTalent.txt from elsewhere, then a few prospects made from it.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league_block.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel_internal.h"
 

@@ -1,7 +1,6 @@
 // A Hall of Fame file from elsewhere: read with its check, and when it passes, the user entered
 // into it and its values and window placement read, as a retirement and a start do.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
 #include "setup/setup.h"

@@ -1,6 +1,5 @@
 // An HTML template from elsewhere, expanded for the fixture league's first team and season.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "reports/reports.h"
 

@@ -2,7 +2,8 @@
 // with its reader's digit), the rest is the file. Rosters and players share their input, so that
 // the players reader finds the roster entries it matches.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

@@ -1,6 +1,6 @@
 // A league file (league and division names) from elsewhere, read into the fixture league.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

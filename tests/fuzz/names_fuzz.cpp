@@ -1,7 +1,7 @@
 // A name file from elsewhere, as both the first-name and the last-name list, then players named
 // from it.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 

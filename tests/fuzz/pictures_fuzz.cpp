@@ -1,7 +1,6 @@
 // A picture from elsewhere (a team logo, a player photo, the art): the first byte picks the
 // decoder by the file's extension, the rest is the file, loaded into the bitmap cache.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/bitmap_cache.h"
 

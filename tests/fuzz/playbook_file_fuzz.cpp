@@ -1,8 +1,10 @@
 // A playbook file from elsewhere, read as a team's offensive and as its defensive playbook; when
 // the reader takes either, the team plays a game with it.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fuzz/fuzz_support.h"
 
 #define FUZZ_PLAYBOOK_TEAM 2

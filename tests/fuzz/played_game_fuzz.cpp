@@ -10,7 +10,10 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/saved_game_mutator.h"
 #include "game/game.h"

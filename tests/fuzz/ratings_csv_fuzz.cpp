@@ -1,7 +1,8 @@
 // A ratings CSV from elsewhere, read over the fixture league's players; then the league's values
 // and the teams' unit scores, which a week computes from the ratings.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"

@@ -1,6 +1,6 @@
 // A raw last-name list from elsewhere, made into the last-name list, which then names players.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/players.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel_internal.h"
 

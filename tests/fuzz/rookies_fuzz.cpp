@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel_internal.h"

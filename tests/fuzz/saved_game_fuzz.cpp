@@ -1,6 +1,6 @@
 // A saved game from elsewhere, loaded over the fixture league, then used and saved again.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/saved_games.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/saved_game_mutator.h"
 #include "game/game.h"

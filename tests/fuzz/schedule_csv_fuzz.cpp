@@ -1,6 +1,5 @@
 // A schedule CSV file from elsewhere, read as the season's schedule of the fixture league.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "season/season.h"
 

@@ -2,7 +2,6 @@
 // The encyclopedia settings name the export's folder and design, the installation values are
 // read and written back as at a start, and the command-line file sets its flags.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "reports/reports.h"
 #include "setup/setup.h"

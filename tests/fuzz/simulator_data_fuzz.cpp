@@ -1,6 +1,5 @@
 // The season simulator's tallies from elsewhere: read, a season added, and both reports written.
 #include "core/core.h"
-#include "database/database.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

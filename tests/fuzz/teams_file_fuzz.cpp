@@ -1,7 +1,9 @@
 // A teams file from elsewhere, read into an empty league that has the fixture's cities, as the
 // universe tool does; the new teams are then sorted and used.
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fuzz/fuzz_support.h"
 #include "fixtures/fixture_league.h"
 #include "tools/tools.h"

@@ -6,7 +6,10 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

@@ -2,6 +2,10 @@
 // of a fantasy league and of the average row, and the unit grades of a league of equal teams.
 #include <vector>
 
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "personnel/personnel.h"

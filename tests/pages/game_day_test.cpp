@@ -9,7 +9,10 @@
 
 #include "common/user_waits.h"
 #include "core/host_services.h"
+#include "database/games.h"
+#include "database/saved_games.h"
 #include "database/saved_state.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"

@@ -2,6 +2,7 @@
 // random generator as they were, even where reading a figure repairs the league.
 #include <string.h>
 
+#include "database/players.h"
 #include "database/saved_state.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"

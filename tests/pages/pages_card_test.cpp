@@ -2,6 +2,10 @@
 // the stat panel's rows and cells, the card's small texts, its buttons and its steps.
 #include <string>
 
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "fixtures/fixture_league.h"

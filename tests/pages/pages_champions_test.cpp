@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 

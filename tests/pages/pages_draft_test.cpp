@@ -1,5 +1,7 @@
 // The Draft board: each pick's text for the coming draft (own, traded, forfeited), past drafts
 // (drafted, forfeited, gone), the arrows' limits and what the mouse opens.
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "platform/test_api.h"

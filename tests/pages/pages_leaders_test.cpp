@@ -2,6 +2,8 @@
 // name.
 #include <limits.h>
 
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "resources/resource.h"

@@ -4,7 +4,10 @@
 
 #include <string.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"

@@ -2,6 +2,7 @@
 // season, repeatability, and that the work line and the ratings are left as they were.
 #include <vector>
 
+#include "database/player_stats.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

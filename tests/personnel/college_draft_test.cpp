@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "database/finances.h"
+#include "database/player_stats.h"
 #include "database/season_standings.h"
+#include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "season/season.h"

@@ -2,6 +2,8 @@
 // 2 % of salary a year per year under 27, the bonus spread over more years comes back, a bonus
 // above his asking comes off the salary grown 12 % a year, and the salary is rounded up to $5,000
 // but never below the league minimum.
+#include "database/finances.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -1,5 +1,8 @@
 // Money: the minimum salaries, draft-slot money and rating values of the tables, fair salaries
 // and demands, the rookie option, the repairs on loading and the payroll scaling.
+#include "database/finances.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

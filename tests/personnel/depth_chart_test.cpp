@@ -1,5 +1,6 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
+#include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

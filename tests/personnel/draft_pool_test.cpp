@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "common/text_files.h"
+#include "database/finances.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

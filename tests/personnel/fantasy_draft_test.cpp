@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/user_waits.h"
+#include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"

@@ -1,6 +1,11 @@
 // The new-game options over the fixture league: the shuffle mixes the league teams' and free
 // agents' players only, equal markets give every city and team the same footing, and the rating
 // variation pulls as the Options dialog says.
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

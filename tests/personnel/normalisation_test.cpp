@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "database/database_test_fixture.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 class NormalisationTest : public DatabaseTest {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <ctype.h>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"

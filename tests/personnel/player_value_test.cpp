@@ -1,5 +1,7 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -1,5 +1,7 @@
 // Projections: the era-scaled table, completing predicted lines, the lineman, punt and field-goal
 // numbers derived from other numbers, and the record book's order.
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"

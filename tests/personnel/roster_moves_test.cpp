@@ -1,5 +1,8 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -1,5 +1,6 @@
 // Team needs: the raw measures of a position, the league averages and the squeeze of the per-mille
 // ratio into 400..2000.
+#include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

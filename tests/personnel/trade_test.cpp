@@ -1,5 +1,7 @@
 // Trades: player, pick and cash values, the verdict, carrying a trade out, the trade rules, the
 // computer's trade search, the counter offer and the trading block's search on the fixture league.
+#include "database/finances.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

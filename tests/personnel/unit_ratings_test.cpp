@@ -3,7 +3,10 @@
 
 #include <math.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "personnel/personnel_internal.h"

@@ -2,6 +2,7 @@
 // its first year and a fixed seed; players are made by the new-player fixture's helper.
 #pragma once
 
+#include "database/player_stats.h"
 #include "personnel/new_player_test_support.h"
 
 #define TEST_FREE_AGENT_SLOT FIXTURE_FREE_AGENT_COUNT  // the first free slot of team 36

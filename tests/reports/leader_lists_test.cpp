@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "reports/leader_lists.h"

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "reports/reports.h"

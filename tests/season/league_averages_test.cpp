@@ -1,6 +1,7 @@
 // The league rates the run and pass models calibrate against: their defaults until a league game
 // of the season has been played, then the season's team totals summed over the league.
 #include "database/records_fixture.h"
+#include "database/teams.h"
 #include "season/season.h"
 
 namespace {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "database/finances.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "season_test_fixture.h"
 
 namespace {

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

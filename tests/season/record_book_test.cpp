@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
 

@@ -7,7 +7,10 @@
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"

@@ -5,7 +5,8 @@
 
 #include "common/text_files.h"
 #include "common/dialog_steps.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

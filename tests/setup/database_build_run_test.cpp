@@ -7,7 +7,12 @@
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"

@@ -10,7 +10,10 @@
 
 #include "common/dialog_steps.h"
 #include "common/file_size_limit.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

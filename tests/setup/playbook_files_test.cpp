@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league_block.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -17,7 +17,11 @@
 #include <vector>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -4,7 +4,11 @@
 #include <string.h>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "fixtures/fixture_teams.h"
 #include "game/game.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league_block.h"
+#include "database/saved_games.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"

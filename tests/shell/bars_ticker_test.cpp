@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "bars_test_fixture.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "season/season.h"
 

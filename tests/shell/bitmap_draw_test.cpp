@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "bitmap_test_support.h"
-#include "database/database.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/png_file.h"
 #include "platform/test_api.h"
+#include "shell/path_canvas.h"
 #include "shell/shell.h"
 
 #include <gtest/gtest.h>

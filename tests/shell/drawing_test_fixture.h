@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "database/database.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"
 

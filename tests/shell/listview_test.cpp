@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "common/listview_host.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"

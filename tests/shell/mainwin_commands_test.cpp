@@ -2,6 +2,7 @@
 // are simulated, leaving the game, the budget notice, page switches and timeouts.
 #include <set>
 
+#include "database/games.h"
 #include "resources/resource.h"
 #include "engine/engine.h"
 #include "shell/mainwin_fixture.h"

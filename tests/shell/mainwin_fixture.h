@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"

@@ -1,6 +1,8 @@
 // The dialogs' shared routines: centring, the colour messages, the sizing limits and the release
 // question.
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "menus_window_fixture.h"
 

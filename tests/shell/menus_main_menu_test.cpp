@@ -1,5 +1,6 @@
 // Menu 101 and accelerator table 101, the draft and page-help labels and the greyed menu bar.
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
 #include "game/game.h"
 #include "menus_window_fixture.h"
 

@@ -1,5 +1,8 @@
 // The Play menu: its items for each phase of the season, the draft, and while a run goes on.
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "menus_window_fixture.h"
 #include "personnel/personnel_internal.h"

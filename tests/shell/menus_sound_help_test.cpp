@@ -1,5 +1,5 @@
 // Sound effects through PlaySound, and the help pages opened with the shell.
-#include "database/database.h"
+#include "database/league.h"
 #include "menus_window_fixture.h"
 
 #include <stdlib.h>

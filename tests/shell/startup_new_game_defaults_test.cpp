@@ -1,5 +1,7 @@
 // A new game's preferences, and the user's own choices kept when a saved game is loaded; the
 // header texts of the pages' chosen columns.
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "setup/setup.h"

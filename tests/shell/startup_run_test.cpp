@@ -1,5 +1,6 @@
 // The program's start-up: its order, a league that cannot be loaded, the command-line flags
 // from both sources, the installation values and the Welcome screen.
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "startup_test_fixture.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/text_files.h"
-#include "database/database.h"
 #include "platform/test_api.h"
 #include "shell/shell.h"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "bars_test_fixture.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "season/season.h"

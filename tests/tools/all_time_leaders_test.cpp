@@ -6,7 +6,10 @@
 #include <string>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "tools/tools.h"

@@ -8,7 +8,10 @@
 
 #include "common/text_files.h"
 #include "core/core.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "tools/tools.h"

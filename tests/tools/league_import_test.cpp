@@ -9,7 +9,10 @@
 
 #include "common/text_files.h"
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"

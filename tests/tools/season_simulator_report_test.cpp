@@ -9,7 +9,9 @@
 
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "common/text_files.h"
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "common/download_pages.h"

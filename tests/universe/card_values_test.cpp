@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-#include "database/database.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "game/game.h"
 #include "reports/reports.h"
 #include "shell/shell.h"

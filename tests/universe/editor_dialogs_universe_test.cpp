@@ -9,6 +9,11 @@
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "season/season.h"
 #include "setup/setup.h"
 #include "universe/universe_window_fixture.h"

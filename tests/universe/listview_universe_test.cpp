@@ -12,7 +12,10 @@
 
 #include "common/listview_host.h"
 #include "installation_copy.h"
-#include "database/database.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -10,7 +10,12 @@
 #include <string>
 
 #include "common/dialog_steps.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "pages/pages.h"

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "database/finances.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

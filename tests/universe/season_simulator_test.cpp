@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "database/database.h"
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "season/season.h"

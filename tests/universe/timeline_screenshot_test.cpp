@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/games.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "universe_window_fixture.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "database/finances.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "personnel/personnel.h"
 #include "universe/universe_window_fixture.h"

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/players.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
 #include "game/game.h"

@@ -14,7 +14,14 @@
 #include <vector>
 
 #include "core/core.h"
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/teams.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
 #include "game/game.h"

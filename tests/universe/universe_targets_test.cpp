@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
 #include "database/saved_state.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

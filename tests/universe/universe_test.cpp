@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/games.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "database/saved_game_internal.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"

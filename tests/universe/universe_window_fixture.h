@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "database/database.h"
+#include "database/league.h"
 #include "installation_copy.h"
 #include "game/game.h"
 #include "platform/test_api.h"
