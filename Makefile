@@ -1,11 +1,15 @@
 # make run: install what is missing, build, prepare the installation folder build/game/ and start
 #           the program, football-vanto, there.
-# make test: the same build, then every test.
+# make test: the same build, then every test. ctest runs each GoogleTest suite in one process, as
+#   the test <folder>.<suite> (engine.EngineTest). One case alone is the program with a filter, run
+#   as ctest runs it (`ctest -N -V -R engine.EngineTest` shows how): in build/testrun/engine,
+#   VANTO_SOURCE_DIR=<sources> ../../test_engine --gtest_filter=EngineTest.<case>
 # make test-quick: the tests that do not read the default universe, built and run without
 #   building it again: the inner loop of work on the engine and the layers below it. TESTS=<regex>
-#   runs only the matching tests (TESTS=engine).
+#   runs only the matching suites (TESTS=engine, TESTS=engine.EngineTest).
 # make test-whole: every test program run whole, twice, its cases shuffled, so that no case passes
-#   only on the fresh process ctest gives it (scripts/test_whole.sh; GTEST_SEED=<n> repeats an order).
+#   only in the order or the fresh process ctest gives it (scripts/test_whole.sh; GTEST_SEED=<n>
+#   repeats an order).
 # make bench: the benchmarks (figures, never pass/fail on time); the games benchmark once more in
 #   its season mode.
 # make format: clang-format over every source (installs clang-format when missing).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test program whole, twice, its cases shuffled (ctest runs each case in a process of
-# its own, which hides state one case leaves to the next). Programs run side by side, up to JOBS
+# Runs every test program whole, twice, its cases shuffled (ctest runs each suite in a process of
+# its own, its cases in their written order, which hides state a case leaves to the next). Programs run side by side, up to JOBS
 # at once, each in a scratch folder of its own; a failing program's output is printed with the
 # seed that repeats its order (GTEST_SEED=<seed> to give one).
 #   scripts/test_whole.sh <build folder> [jobs]

@@ -1,6 +1,6 @@
 // Every case starts from the state a fresh process gives it: the headless layer reset, the shell's
 // handles into it forgotten, the generator back to never seeded. A test program run whole, in any
-// order and more than once, then gives each case what its own process under ctest gives it.
+// order and more than once, then gives each case what a fresh process gives it.
 #include <gtest/gtest.h>
 
 #include "core/core.h"
