@@ -1,5 +1,6 @@
 // The images a team record carries for the engine: its two playbooks and its formation lineups.
 #include "database/league_block.h"
+#include "database/league.h"
 #include "database/teams.h"
 
 uint8_t* Get_Team_Playbook_Image(int nTeam, int bDefence) {

@@ -2,6 +2,7 @@
 // offensive plays of the kind, balanced so that the four main grades add up past 29 and the draw
 // and medium-pass grades past 14.
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 
 #define GRADE_DIVISOR 240
 #define GRADE_FLOOR 10

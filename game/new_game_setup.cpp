@@ -5,6 +5,7 @@
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "engine/engine.h"
+#include "engine/playbooks.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
 

@@ -1,6 +1,8 @@
 // The interface table that the folders above the shell fill, and the shell's look-ups in it.
 #include "shell/interface_table.h"
 
+#include "database/saved_state.h"
+
 int gLastPaintedPage = -1;
 
 static const INTERFACE_TABLE kNoEntries = {};
