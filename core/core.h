@@ -200,6 +200,13 @@ int Copy_File_If_Absent(const char* szFrom, const char* szTo);
 // when it failed.
 enum REPLACE_RESULT { REPLACE_DONE = 0, REPLACE_NOT_CREATED = 1, REPLACE_WRITE_FAILED = 2 };
 int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize);
+// The same written as a stream: Open_Replacement_File gives the new file, beside szPath, its path
+// in szTemporary (NULL with errno set when it cannot be made, or szPath is read-only);
+// Finish_Replacement_File closes it and puts it in szPath's place when every write reached the
+// disk, else removes it, leaving szPath as it was. Its REPLACE_RESULT; errno says why it failed.
+#define REPLACE_TEMPORARY_PATH_SIZE 1024
+FILE* Open_Replacement_File(const char* szPath, char* szTemporary, size_t nSize);
+int Finish_Replacement_File(FILE* pFile, const char* szTemporary, const char* szPath);
 
 // ---- numbers in the fields of a file ------------------------------------------------------------
 // What a field held: a number (blanks around it allowed), nothing but blanks, or anything else

@@ -5,19 +5,21 @@
 
 #include "core/core.h"
 
-#define REPLACE_TEMPORARY_PATH_SIZE 1024
-
-int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize) {
+FILE* Open_Replacement_File(const char* szPath, char* szTemporary, size_t nSize) {
     if (Platform_Is_Read_Only_File(szPath)) {
         errno = EACCES;
-        return REPLACE_NOT_CREATED;
+        return NULL;
     }
-    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
-    FILE* pFile = Platform_Create_Temporary_File(szPath, szTemporary, sizeof szTemporary);
-    if (!pFile)
-        return REPLACE_NOT_CREATED;
-    int bWritten = fwrite(pData, 1, nSize, pFile) == nSize && Platform_Sync_File(pFile);
-    int nError = errno;
+    return Platform_Create_Temporary_File(szPath, szTemporary, nSize);
+}
+
+int Finish_Replacement_File(FILE* pFile, const char* szTemporary, const char* szPath) {
+    int bWritten = !ferror(pFile);
+    int nError = errno != 0 ? errno : EIO;  // a failed stream write left its reason, if any
+    if (bWritten && !Platform_Sync_File(pFile)) {
+        bWritten = 0;
+        nError = errno;
+    }
     if (fclose(pFile) != 0 && bWritten) {
         bWritten = 0;
         nError = errno;
@@ -31,4 +33,13 @@ int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize) {
     Platform_Remove_File(szTemporary);
     errno = nError;
     return REPLACE_WRITE_FAILED;
+}
+
+int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize) {
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    FILE* pFile = Open_Replacement_File(szPath, szTemporary, sizeof szTemporary);
+    if (!pFile)
+        return REPLACE_NOT_CREATED;
+    fwrite(pData, 1, nSize, pFile);
+    return Finish_Replacement_File(pFile, szTemporary, szPath);
 }

@@ -1,5 +1,6 @@
 // The college draft's text log: a title, a header per round and a line per pick.
 #include <stdio.h>
+#include <string.h>
 
 #include "database/league.h"
 #include "database/league_block.h"
@@ -31,14 +32,14 @@ void Start_College_Draft_File(void) {
         Log_Debug_Line("Cannot create the folder %s for %s", DRAFT_FILE_FOLDER, szName);
         return;
     }
-    FILE* pFile = Platform_Open_File(szName, "wt");
-    if (pFile == NULL) {
-        Log_Debug_Line("Cannot open %s: %s", szName, Get_Errno_Text());
-        return;
-    }
-    int bWritten = fprintf(pFile, "\n               %d COLLEGE DRAFT\n", Get_Season_Year()) > 0;
-    if (fclose(pFile) != 0 || !bWritten) {
-        Log_Debug_Line("Cannot write %s: %s", szName, Get_Errno_Text());
+    // The title replaces last draft's file only once it is on disk.
+    char szTitle[DRAFT_LINE_SIZE];
+    Format_String(szTitle, sizeof(szTitle), "\n               %d COLLEGE DRAFT\n",
+                  Get_Season_Year());
+    int nResult = Replace_File_Contents(szName, szTitle, strlen(szTitle));
+    if (nResult != REPLACE_DONE) {
+        Log_Debug_Line("Cannot %s %s: %s", nResult == REPLACE_NOT_CREATED ? "open" : "write",
+                       szName, Get_Errno_Text());
         return;
     }
     Write_College_Draft_Round_Header(0);

@@ -37,14 +37,15 @@ static int Write_Team_Block(FILE* pFile, int nTeam) {
     return bWritten;
 }
 
-// 1 when the whole file was written; a file that cannot be written gets a line in the log.
+// 1 when the whole file was written; it replaces the old listing only then. A file that cannot be
+// written gets a line in the log.
 int Write_Rosters_Text_File(void) {
     if (!Platform_Make_Directory(ROSTERS_FOLDER)) {
         Log_Debug_Line("Cannot create the folder %s for %s", ROSTERS_FOLDER, ROSTERS_FILE);
         return 0;
     }
-    Platform_Remove_File(ROSTERS_FILE);
-    FILE* pFile = Platform_Open_File(ROSTERS_FILE, "w");
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    FILE* pFile = Open_Replacement_File(ROSTERS_FILE, szTemporary, sizeof szTemporary);
     if (!pFile) {
         Log_Debug_Line("Cannot open %s: %s", ROSTERS_FILE, Get_Errno_Text());
         return 0;
@@ -64,7 +65,7 @@ int Write_Rosters_Text_File(void) {
     bWritten &= Write_Roster_Names(pFile, FREE_AGENT_TEAM);
     Step_Progress_Window(ROSTERS_PROGRESS_STEPS + 1 - nTeams * nStep);
     Close_Progress_Window();
-    if (fclose(pFile) != 0)
+    if (Finish_Replacement_File(pFile, szTemporary, ROSTERS_FILE) != REPLACE_DONE)
         bWritten = 0;
     if (!bWritten)
         Log_Debug_Line("Cannot write %s: %s", ROSTERS_FILE, Get_Errno_Text());

@@ -277,7 +277,8 @@ int Write_Output_Results(const char* szPath, int nSelector, int nSeason, int nSe
     if (nSection < 0 || nSection >= OUTPUT_SECTION_COUNT || nFormat < 0 ||
         nFormat >= OUTPUT_FORMAT_COUNT)
         return 0;
-    FILE* pFile = Platform_Open_File(szPath, "w");
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    FILE* pFile = Open_Replacement_File(szPath, szTemporary, sizeof szTemporary);
     if (!pFile)
         return 0;
     char szLine[OUTPUT_LINE_SIZE];
@@ -307,10 +308,6 @@ int Write_Output_Results(const char* szPath, int nSelector, int nSeason, int nSe
     }
     if (nFormat == OUTPUT_HTML)
         Write_Html_Trailer(pFile);
-    int bWritten = !ferror(pFile);
-    if (fclose(pFile) != 0)
-        bWritten = 0;
-    if (!bWritten)
-        Platform_Remove_File(szPath);  // no cut or empty page is left
-    return bWritten;
+    // A cut page never replaces the one written before.
+    return Finish_Replacement_File(pFile, szTemporary, szPath) == REPLACE_DONE;
 }

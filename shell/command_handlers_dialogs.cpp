@@ -132,7 +132,10 @@ void Command_Output_Rosters(HWND hWnd, int nUnused) {
                      "This will create a ROSTERS.TXT file in your 'Output' directory. After you "
                      "have edited this file (such as for a draft league), move the file to your "
                      "'Input' directory and then check 'Roster File' in the New Game dialog.");
-    Write_Rosters_Text_File();
+    if (!Write_Rosters_Text_File())
+        Show_Message_Box("Output Rosters", "%s",
+                         "Unable to write ROSTERS.TXT in your 'Output' directory. It is possible "
+                         "that the drive is full, or the file is read-only.");
 }
 
 // Our own pages: the update page and the store edition's page. A failing open is not reported.

@@ -178,10 +178,14 @@ static const HISTORY_SECTION kHistorySections[] = {
     {"\nSACKS per team\n", HF_SACKS, -1, 1},
     {"\nKNOCKDOWNS per team\n", HF_KNOCKDOWNS, -1, 1}};
 
+// Written beside the old file and put in its place only when whole; a failure is reported.
 void Write_Historical_Stats_File(void) {
-    FILE* pFile = Platform_Open_File(HISTORICAL_STATS_PATH, "wt");
-    if (pFile == NULL)
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    FILE* pFile = Open_Replacement_File(HISTORICAL_STATS_PATH, szTemporary, sizeof(szTemporary));
+    if (pFile == NULL) {
+        Report_Error("Can't create %s: %s", HISTORICAL_STATS_PATH, Get_Errno_Text());
         return;
+    }
     for (const HISTORY_SECTION& section : kHistorySections) {
         fputs(section.szHeading, pFile);
         for (int nYear = FIRST_HISTORY_YEAR; nYear <= LAST_HISTORY_YEAR; nYear++) {
@@ -193,7 +197,8 @@ void Write_Historical_Stats_File(void) {
             fprintf(pFile, "%d, // %d\n", (int)nValue, nYear);
         }
     }
-    fclose(pFile);
+    if (Finish_Replacement_File(pFile, szTemporary, HISTORICAL_STATS_PATH) != REPLACE_DONE)
+        Report_Error("Can't write %s: %s", HISTORICAL_STATS_PATH, Get_Errno_Text());
 }
 
 static void Set_Player_Experience_From_Seasons(int nTeam, int nSlot) {

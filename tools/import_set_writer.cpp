@@ -72,11 +72,37 @@ static std::string Text(const char* szText) {
     return st;
 }
 
-static FILE* Create_Import_File(const char* szPath) {
-    FILE* pFile = Platform_Open_File(szPath, "wt");
-    if (pFile == NULL)
+// An import file being written: its lines go to a file beside szPath, which takes szPath's place
+// only when whole, so a failed write leaves the previous set's file as it was.
+struct IMPORT_FILE {
+    FILE* pFile;
+    const char* szPath;
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+};
+
+static int Create_Import_File(IMPORT_FILE* pImport, const char* szPath) {
+    pImport->szPath = szPath;
+    pImport->pFile =
+        Open_Replacement_File(szPath, pImport->szTemporary, sizeof(pImport->szTemporary));
+    if (pImport->pFile == NULL)
         Report_Error("Can't create %s: %s", szPath, Get_Errno_Text());
-    return pFile;
+    return pImport->pFile != NULL;
+}
+
+// 1 when the file took its path's place; with bKeep 0 it is dropped, the old file kept.
+static int Finish_Import_File(IMPORT_FILE* pImport, int bKeep) {
+    if (pImport->pFile == NULL)
+        return 0;
+    if (!bKeep) {
+        fclose(pImport->pFile);
+        Platform_Remove_File(pImport->szTemporary);
+        return 0;
+    }
+    if (Finish_Replacement_File(pImport->pFile, pImport->szTemporary, pImport->szPath) ==
+        REPLACE_DONE)
+        return 1;
+    Report_Error("Can't write %s: %s", pImport->szPath, Get_Errno_Text());
+    return 0;
 }
 
 typedef void (*PLAYER_ROW_WRITER)(FILE* pFile, int nTeam, int nSlot);
@@ -85,19 +111,19 @@ typedef void (*PLAYER_ROW_WRITER)(FILE* pFile, int nTeam, int nSlot);
 // when it could not be made.
 static int Write_Player_File(const char* szPath, const std::string& stHeader,
                              PLAYER_ROW_WRITER pfnWrite) {
-    FILE* pFile = Create_Import_File(szPath);
-    if (pFile == NULL)
+    IMPORT_FILE file;
+    if (!Create_Import_File(&file, szPath))
         return 0;
-    Write_Line(pFile, stHeader);
+    Write_Line(file.pFile, stHeader);
     for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
         if (nTeam < FREE_AGENT_TEAM && !Is_Team_Active(nTeam))
             continue;
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             if (Is_Player_Slot_Used(nTeam, nSlot))
-                pfnWrite(pFile, nTeam, nSlot);
+                pfnWrite(file.pFile, nTeam, nSlot);
         }
     }
-    return fclose(pFile) == 0;
+    return Finish_Import_File(&file, 1);
 }
 
 // A player of the game's own making has no outside id: he is given one made of his player id.
@@ -176,8 +202,8 @@ static void Write_Combine_Row(FILE* pFile, int nTeam, int nSlot) {
         return;
     int nForty = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_FORTY_TIME);
     if (nForty <= 0)
-        nForty = (int)((FORTY_AT_NO_SPEED - Get_Player_Rating(nTeam, nSlot, RATING_SPEED) *
-                                                FORTY_PER_SPEED) *
+        nForty = (int)((FORTY_AT_NO_SPEED -
+                        Get_Player_Rating(nTeam, nSlot, RATING_SPEED) * FORTY_PER_SPEED) *
                        100.0f);
     char szDash[16];
     Format_String(szDash, sizeof(szDash), "%d.%02d", nForty / 100, nForty % 100);
@@ -247,11 +273,14 @@ static void Write_Seasons_Rows(FILE* pFile, int nTeam, int nSlot) {
 static int Write_Team_Files(int nYear) {
     char szPath[IMPORT_PATH_SIZE];
     Format_String(szPath, sizeof(szPath), CAP_ROOM_FILE_FORMAT, nYear);
-    FILE* pCapRoom = Create_Import_File(szPath);
-    FILE* pPersonnel = Create_Import_File(PERSONNEL_FILE_PATH);
-    FILE* pRecords = Create_Import_File(TEAM_RECORDS_FILE_PATH);
-    int bMade = pCapRoom != NULL && pPersonnel != NULL && pRecords != NULL;
+    IMPORT_FILE capRoom, personnel, records;
+    int bMade = Create_Import_File(&capRoom, szPath);
+    bMade &= Create_Import_File(&personnel, PERSONNEL_FILE_PATH);
+    bMade &= Create_Import_File(&records, TEAM_RECORDS_FILE_PATH);
     if (bMade) {
+        FILE* pCapRoom = capRoom.pFile;
+        FILE* pPersonnel = personnel.pFile;
+        FILE* pRecords = records.pFile;
         Write_Line(pPersonnel, PERSONNEL_CSV_HEADER);
         Write_Line(pRecords, TEAM_RECORDS_HEADER);
         int64_t nCap = Get_Universe_Stat(UNIVERSE_SALARY_CAP);
@@ -269,13 +298,11 @@ static int Write_Team_Files(int nYear) {
                                        szOffence + ",'" + szDefence);
         }
     }
-    int bClosed = 1;
-    FILE* apFiles[] = {pCapRoom, pPersonnel, pRecords};
-    for (FILE* pFile : apFiles) {
-        if (pFile != NULL && fclose(pFile) != 0)
-            bClosed = 0;
-    }
-    return bMade && bClosed;
+    int bWritten = 1;
+    IMPORT_FILE* apFiles[] = {&capRoom, &personnel, &records};
+    for (IMPORT_FILE* pImport : apFiles)
+        bWritten &= Finish_Import_File(pImport, bMade);
+    return bMade && bWritten;
 }
 
 // ---- the all-time leaders ------------------------------------------------------------------------
@@ -283,9 +310,10 @@ static int Write_Team_Files(int nYear) {
 // A section line per list of the record book that holds a row, then its rows: names, the year of
 // a season or game row, the value.
 static int Write_All_Time_Leaders_File(void) {
-    FILE* pFile = Create_Import_File(ALL_TIME_LEADERS_PATH);
-    if (pFile == NULL)
+    IMPORT_FILE file;
+    if (!Create_Import_File(&file, ALL_TIME_LEADERS_PATH))
         return 0;
+    FILE* pFile = file.pFile;
     for (int nTable = 0; nTable < RECORD_BOOK_TABLES; nTable++) {
         for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
             int bOpened = 0;
@@ -303,7 +331,7 @@ static int Write_All_Time_Leaders_File(void) {
             }
         }
     }
-    return fclose(pFile) == 0;
+    return Finish_Import_File(&file, 1);
 }
 
 int Write_Import_Set(int nYear) {

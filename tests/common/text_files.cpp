@@ -1,5 +1,6 @@
 #include "common/text_files.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,4 +22,14 @@ std::string Read_Text_File(const std::string& stPath) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+int Count_Folder_Files(const char* szFolder) {
+    DIR* pDir = opendir(szFolder);
+    int nFiles = 0;
+    for (dirent* pEntry; pDir && (pEntry = readdir(pDir)) != nullptr;)
+        nFiles += pEntry->d_name[0] != '.';
+    if (pDir)
+        closedir(pDir);
+    return nFiles;
 }

@@ -8,3 +8,5 @@ void Write_Text_File(const std::string& stPath, const std::string& stText);
 // The file's whole contents; empty when it cannot be read. The path goes through the layer's
 // resolver, so game paths such as "Output\Box.txt" work.
 std::string Read_Text_File(const std::string& stPath);
+// The names in the folder, hidden ones aside: a failed write leaves no stray file beside its own.
+int Count_Folder_Files(const char* szFolder);

@@ -1,5 +1,7 @@
 // The main window's command table: every command reaches its action, the refusals while games
 // are simulated, leaving the game, the budget notice, page switches and timeouts.
+#include <sys/stat.h>
+
 #include <set>
 
 #include "database/games.h"
@@ -333,6 +335,23 @@ TEST_F(MainwinCommandTest, WebPagesAndTheGameFolderOpenWithTheShell) {
     ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);
     EXPECT_EQ(aOpens[2].stDirectory, szFolder);
     EXPECT_EQ(aOpens[2].nShowCmd, SW_SHOWNORMAL);
+}
+
+// A rosters listing that cannot be written is told; once it can be, nothing more is.
+TEST_F(MainwinCommandTest, UnwritableRostersListingIsTold) {
+    HWND hWnd = Create_Window();
+    Platform_Make_Directory("Output");
+    FILE* pFile = fopen("Output/rosters.txt", "w");
+    ASSERT_NE(pFile, (FILE*)NULL);
+    fputs("last listing\n", pFile);
+    fclose(pFile);
+    chmod("Output/rosters.txt", 0444);
+    Test_Clear_Transcript();
+    Send_Command(hWnd, ID_TOOLS_OUTPUT_ROSTERS);
+    EXPECT_EQ(Count_Boxes_With("Unable to write ROSTERS.TXT"), 1);
+    chmod("Output/rosters.txt", 0644);
+    Send_Command(hWnd, ID_TOOLS_OUTPUT_ROSTERS);
+    EXPECT_EQ(Count_Boxes_With("Unable to write ROSTERS.TXT"), 1);
 }
 
 // The debug log opens when it is there; a failing open is not reported.

@@ -1,0 +1,76 @@
+// Files replaced whole: the new contents take the old file's place only once they are on disk.
+
+#include "core_test_fixture.h"
+
+#include <errno.h>
+#include <sys/stat.h>
+
+#include "common/file_size_limit.h"
+#include "common/text_files.h"
+
+namespace {
+
+#define OLD_TEXT "the file as it was\n"
+
+class FileReplaceTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        mkdir("folder", 0755);
+        Write_File("folder/kept.txt", OLD_TEXT);
+    }
+
+    void TearDown() override {
+        chmod("folder/kept.txt", 0644);
+        system("rm -rf folder");
+        CoreTest::TearDown();
+    }
+};
+
+TEST_F(FileReplaceTest, StreamedFileReplacesTheOldOneWhenWhole) {
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    FILE* pFile = Open_Replacement_File("folder/kept.txt", szTemporary, sizeof szTemporary);
+    ASSERT_NE(pFile, nullptr);
+    fputs("first line\n", pFile);
+    EXPECT_EQ(Read_File("folder/kept.txt"), OLD_TEXT);  // untouched while the new one is written
+    fputs("second line\n", pFile);
+    EXPECT_EQ(Finish_Replacement_File(pFile, szTemporary, "folder/kept.txt"), REPLACE_DONE);
+    EXPECT_EQ(Read_File("folder/kept.txt"), "first line\nsecond line\n");
+    EXPECT_EQ(Count_Folder_Files("folder"), 1);
+}
+
+TEST_F(FileReplaceTest, FailedWriteLeavesTheOldFileByteForByte) {
+    std::string stLong(64 * 1024, 'x');
+    int nStreamed = Run_With_File_Size_Limit(4096, [&] {
+        char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+        FILE* pFile = Open_Replacement_File("folder/kept.txt", szTemporary, sizeof szTemporary);
+        if (!pFile)
+            return -1;
+        fputs(stLong.c_str(), pFile);
+        return Finish_Replacement_File(pFile, szTemporary, "folder/kept.txt");
+    });
+    EXPECT_EQ(nStreamed, REPLACE_WRITE_FAILED);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(Read_File("folder/kept.txt"), OLD_TEXT);
+    EXPECT_EQ(Count_Folder_Files("folder"), 1);
+
+    int nWhole = Run_With_File_Size_Limit(4096, [&] {
+        return Replace_File_Contents("folder/kept.txt", stLong.data(), stLong.size());
+    });
+    EXPECT_EQ(nWhole, REPLACE_WRITE_FAILED);
+    EXPECT_EQ(Read_File("folder/kept.txt"), OLD_TEXT);
+    EXPECT_EQ(Count_Folder_Files("folder"), 1);
+}
+
+TEST_F(FileReplaceTest, ReadOnlyFileIsLeftAlone) {
+    chmod("folder/kept.txt", 0444);
+    char szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
+    errno = 0;
+    EXPECT_EQ(Open_Replacement_File("folder/kept.txt", szTemporary, sizeof szTemporary), nullptr);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(Replace_File_Contents("folder/kept.txt", "new", 3), REPLACE_NOT_CREATED);
+    EXPECT_EQ(Read_File("folder/kept.txt"), OLD_TEXT);
+    EXPECT_EQ(Count_Folder_Files("folder"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The writers of whole text files, each made to fail half-way: the file it was to replace is left
+// byte for byte, no temporary file stays beside it, and the failure is told with the file's name.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+
+#include "common/file_size_limit.h"
+#include "common/text_files.h"
+#include "core/core.h"
+#include "database/database.h"
+#include "fixtures/fixture_league.h"
+#include "personnel/personnel.h"
+#include "platform/test_api.h"
+#include "reports/reports.h"
+#include "tools/tools.h"
+
+namespace {
+
+#define OLD_TEXT "the previous file\n"
+#define WRITE_LIMIT 16  // bytes: less than any of the writers' files
+
+struct WRITER_CASE {
+    const char* szName;
+    const char* szFolder;  // where the file lies, "." for the working folder
+    std::string stFile;    // the file replaced, in szFolder
+    const char* szTold;    // what the log names on failure; NULL when the caller tells
+    std::function<int()> write;
+};
+
+TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    const std::string stDraft = "College-Draft-" + std::to_string(Get_Season_Year()) + ".txt";
+    const WRITER_CASE kCases[] = {
+        {"import set", "Input/Stats", "Players.csv", PLAYERS_FILE_PATH,
+         [] { return Write_Import_Set(Get_Season_Year()); }},
+        {"historical statistics", ".", "HistoricalStats.txt", "HistoricalStats.txt",
+         [] {
+             Write_Historical_Stats_File();
+             return 0;
+         }},
+        {"rosters", "Output", "rosters.txt", "rosters.txt",
+         [] { return Write_Rosters_Text_File(); }},
+        {"college draft", "Output", stDraft, "College-Draft-",
+         [] {
+             Start_College_Draft_File();
+             return 0;
+         }},
+        {"play results", "Output", "results.txt", NULL, [] {
+             return Write_Output_Results("Output/results.txt", 99, SEASON_CURRENT, OUTPUT_OFFENSE,
+                                         0, OUTPUT_TAB);
+         }}};
+    for (const WRITER_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        system("rm -rf Input Output HistoricalStats.txt");
+        mkdir("Input", 0755);
+        mkdir("Input/Stats", 0755);
+        mkdir("Output", 0755);
+        const std::string stPath = std::string(c.szFolder) + "/" + c.stFile;
+        Write_Text_File(stPath, OLD_TEXT);
+        int nFilesBefore = Count_Folder_Files(c.szFolder);
+        Test_Clear_Debug_Output();
+
+        EXPECT_EQ(Run_With_File_Size_Limit(WRITE_LIMIT, c.write), 0);
+        EXPECT_EQ(Read_Text_File(stPath), OLD_TEXT);
+        EXPECT_EQ(Count_Folder_Files(c.szFolder), nFilesBefore);
+        if (c.szTold) {
+            EXPECT_NE(Test_Get_Debug_Output().find(c.szTold), std::string::npos)
+                << Test_Get_Debug_Output();
+        }
+
+        // Without the limit the same writer replaces the file.
+        c.write();
+        EXPECT_NE(Read_Text_File(stPath), OLD_TEXT);
+    }
+    system("rm -rf Input Output HistoricalStats.txt");
+}
+
+}  // namespace
