@@ -1,6 +1,7 @@
 // Draws one play of a class from the offence's playbook: plays near the wanted gain, seldom
 // repeated, suiting the team's system and its players' loads weigh most.
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -104,42 +105,126 @@ int Get_Top_Receiver_Threat(GAME* pGame) {
     return Recall_Snap_Answer(&kept, pGame, Compute_Top_Receiver_Threat);
 }
 
-// ---- the weight of one play ---------------------------------------------------------------------
+// ---- what a snap's draws share ------------------------------------------------------------------
 
-// What every weight of one draw shares.
-typedef struct DRAW_SITUATION {
+// What the player at a spot brings to the weight of a play he is the primary player of.
+typedef struct SPOT_WEIGHT {
+    int bKnown;
+    int bCounts;   // a league team's player stands there
+    int bDoubled;  // the two-back system's second back
+    int bFirstReceiver;
+    int nPosition;
+    WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
+} SPOT_WEIGHT;
+
+enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
+
+// The offence's situation at the snap and what its draws work out once: the plays each class may
+// draw, each play's repeat weight and system match, and each spot's player weight. Nothing of it
+// changes while the snap's calls are made; outside a snap it serves one draw.
+typedef struct SNAP_DRAWS {
+    uint64_t uSerial;
     GAME* pGame;
-    const PLAYBOOK_FACTS* pFacts;
     int nTeam;
     int nSide;
-    int nClass;
-    int nTarget;
     int nYardLine;
     int nToGo;
     int nHalfSecondsLeft;
     int bPunt;
     int bFieldGoal;
-    int bHailMaryBarred;
-    int nThreat;
     int nSystem;
     int bWatched;
-    uint8_t nFirstReceiver;  // read only when the threat counts
-    uint8_t nSecondBack;     // read only for the two-back system
-} DRAW_SITUATION;
+    uint8_t nSecondBack;  // read only for the two-back system
+    int nLastCall;
+    int anClassCount[CALL_PASS + 1];  // -1 until listed
+    int8_t aanClassPlays[CALL_PASS + 1][OFFENSIVE_PLAY_COUNT];
+    int64_t anRepeatSquared[OFFENSIVE_PLAY_COUNT];  // 0 until worked out (a modifier is >= 500)
+    int anSystemMatch[OFFENSIVE_PLAY_COUNT];
+    SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
+} SNAP_DRAWS;
 
-static int Is_Play_Allowed(const DRAW_SITUATION* s, const OFFENSIVE_PLAY_FACTS* pPlay, int nPlay) {
-    if (!pPlay->bDrawable || nPlay == gLastOffensiveCall || pPlay->nClass != s->nClass)
-        return 0;
-    return (pPlay->nFormation != FORMATION_PUNT || s->bPunt) &&
-           (pPlay->nFormation != FORMATION_FIELD_GOAL || s->bFieldGoal);
+static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
+    p->uSerial = uSerial;
+    p->pGame = pGame;
+    p->nSide = Get_Offensive_Side(pGame);
+    p->nTeam = pGame->anTeams[p->nSide];
+    p->nYardLine = pGame->nYardLine;
+    p->nToGo = pGame->nYardsToGo;
+    p->nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
+    p->bPunt = Is_Punt_Situation(pGame);
+    p->bFieldGoal = Is_Field_Goal_Situation(pGame);
+    p->nSystem = Get_Team_Offensive_System(p->nTeam);
+    p->bWatched = Is_Game_Watched(pGame);
+    p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
+                                                   : NO_SLOT_BYTE;
+    p->nLastCall = gLastOffensiveCall;
+    for (int& nCount : p->anClassCount)
+        nCount = -1;
+    memset(p->anRepeatSquared, 0, sizeof p->anRepeatSquared);
+    memset(p->aaSpots, 0, sizeof p->aaSpots);
 }
+
+// The snap's draws: kept while the snap is open and its last call stands, else opened anew into
+// *pScratch.
+static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
+    static SNAP_DRAWS s_kept;
+    uint64_t uSerial = Get_Snap_Serial(pGame);
+    if (uSerial == 0) {
+        Open_Snap_Draws(pGame, 0, pScratch);
+        return pScratch;
+    }
+    if (s_kept.uSerial != uSerial || s_kept.nLastCall != gLastOffensiveCall)
+        Open_Snap_Draws(pGame, uSerial, &s_kept);
+    return &s_kept;
+}
+
+static int Is_Play_Allowed(const SNAP_DRAWS* p, const OFFENSIVE_PLAY_FACTS* pPlay, int nPlay,
+                           int nClass) {
+    if (!pPlay->bDrawable || nPlay == p->nLastCall || pPlay->nClass != nClass)
+        return 0;
+    return (pPlay->nFormation != FORMATION_PUNT || p->bPunt) &&
+           (pPlay->nFormation != FORMATION_FIELD_GOAL || p->bFieldGoal);
+}
+
+// The plays of a class the snap may draw, in playbook order.
+static int Get_Class_Plays(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
+                           const int8_t** ppPlays) {
+    int nList = nClass >= 0 && nClass <= CALL_PASS ? nClass : -1;
+    static int8_t s_anScratch[OFFENSIVE_PLAY_COUNT];
+    int8_t* pPlays = nList >= 0 ? p->aanClassPlays[nList] : s_anScratch;
+    *ppPlays = pPlays;
+    if (nList >= 0 && p->anClassCount[nList] >= 0)
+        return p->anClassCount[nList];
+    int nCount = 0;
+    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
+        if (Is_Play_Allowed(p, &pFacts->aOffence[nPlay], nPlay, nClass))
+            pPlays[nCount++] = (int8_t)nPlay;
+    }
+    if (nList >= 0)
+        p->anClassCount[nList] = nCount;
+    return nCount;
+}
+
+// ---- the weight of one play ---------------------------------------------------------------------
+
+// What every weight of one draw shares.
+typedef struct DRAW_SITUATION {
+    SNAP_DRAWS* pSnap;
+    const PLAYBOOK_FACTS* pFacts;
+    int nClass;
+    int nTarget;
+    int bHailMaryBarred;
+    int nThreat;
+    uint8_t nFirstReceiver;  // read only when the threat counts
+    SPOT_WEIGHT* aSpots;
+} DRAW_SITUATION;
 
 // The base weight halved once for every step the play's designed gain lies from the target.
 static int Get_Distance_Weight(const DRAW_SITUATION* s, const OFFENSIVE_PLAY_FACTS* pPlay) {
     if (s->bHailMaryBarred && pPlay->bHailMary)
         return 0;
     int y = pPlay->nYardage;
-    if (y > s->nYardLine + 5)
+    if (y > s->pSnap->nYardLine + 5)
         return 0;
     int nTarget = s->nTarget;
     int d = abs(y - nTarget);
@@ -153,61 +238,51 @@ static int Get_Distance_Weight(const DRAW_SITUATION* s, const OFFENSIVE_PLAY_FAC
 }
 
 // A quarterback run weighs by his rushing, more so in short yardage and near the goal.
-static int Get_Quarterback_Run_Share(const DRAW_SITUATION* s, int nSlot) {
-    int k = (int)Get_Player_Rating(s->nTeam, nSlot, RATING_RUSHING);
+static int Get_Quarterback_Run_Share(const SNAP_DRAWS* p, int nSlot) {
+    int k = (int)Get_Player_Rating(p->nTeam, nSlot, RATING_RUSHING);
     int L = Max_Int(k - 55, Mul_Div(k - 5, k - 65, 20));
-    int x = (int)Get_Player_Rating(s->nTeam, nSlot, RATING_POWER);
-    if (s->nToGo < 3 && x > 50)
-        L += (3 - s->nToGo) * (x - 50);
-    if (s->nYardLine < 7)
-        L = Mul_Div(L, 8, s->nYardLine + 1);
+    int x = (int)Get_Player_Rating(p->nTeam, nSlot, RATING_POWER);
+    if (p->nToGo < 3 && x > 50)
+        L += (3 - p->nToGo) * (x - 50);
+    if (p->nYardLine < 7)
+        L = Mul_Div(L, 8, p->nYardLine + 1);
     L += Mul_Div(L, 1, 2);
     return Max_Int(0, L);
 }
 
-// What the player at a spot brings to the weight of a play he is the primary player of, worked
-// out at most once per draw.
-typedef struct SPOT_WEIGHT {
-    int bKnown;
-    int bCounts;   // a league team's player stands there
-    int bDoubled;  // the two-back system's second back
-    int bFirstReceiver;
-    int nPosition;
-    WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
-} SPOT_WEIGHT;
-
 static void Find_Spot_Weight(const DRAW_SITUATION* s, int nSpot, SPOT_WEIGHT* pOut) {
+    const SNAP_DRAWS* p = s->pSnap;
     pOut->bKnown = 1;
-    uint8_t nSlot = s->pGame->aabOnField[s->nSide][nSpot];
-    pOut->bCounts = nSlot < PLAYERS_PER_TEAM && s->nTeam <= LAST_DRAFT_POOL_TEAM;
+    uint8_t nSlot = p->pGame->aabOnField[p->nSide][nSpot];
+    pOut->bCounts = nSlot < PLAYERS_PER_TEAM && p->nTeam <= LAST_DRAFT_POOL_TEAM;
     if (!pOut->bCounts)
         return;
-    pOut->bDoubled = s->nSystem == SYSTEM_TWO_BACK && nSlot == s->nSecondBack;
+    pOut->bDoubled = p->nSystem == SYSTEM_TWO_BACK && nSlot == p->nSecondBack;
     pOut->bFirstReceiver = nSlot == s->nFirstReceiver;
-    pOut->nPosition = Get_Player_Vital_Stat(s->nTeam, nSlot, VITAL_POSITION);
+    pOut->nPosition = Get_Player_Vital_Stat(p->nTeam, nSlot, VITAL_POSITION);
     pOut->scale = {1, 1, 0};
     if (s->nClass == CALL_PASS) {
         if (pOut->nPosition == POS_TE)
-            pOut->scale = Get_Receiving_Pace_Scale(s->nTeam, nSlot);
+            pOut->scale = Get_Receiving_Pace_Scale(p->nTeam, nSlot);
         return;
     }
     switch (pOut->nPosition) {
     case POS_FB:
         pOut->scale = {
-            Get_Player_Stat(s->nTeam, nSlot, SEASON_PREDICTED, PREDICTED_CARRIES_STAT) + 10, 35, 1};
+            Get_Player_Stat(p->nTeam, nSlot, SEASON_PREDICTED, PREDICTED_CARRIES_STAT) + 10, 35, 1};
         break;
-    case POS_RB: pOut->scale = Get_Running_Back_Load_Scale(s->nTeam, nSlot); break;
-    case POS_QB: pOut->scale = {Get_Quarterback_Run_Share(s, nSlot), 100, 1}; break;
+    case POS_RB: pOut->scale = Get_Running_Back_Load_Scale(p->nTeam, nSlot); break;
+    case POS_QB: pOut->scale = {Get_Quarterback_Run_Share(p, nSlot), 100, 1}; break;
     default: break;
     }
 }
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
 // carry by their load.
-static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, SPOT_WEIGHT* aSpots, int w) {
+static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
     if (nSpot < 0 || nSpot >= FORMATION_SPOTS)
         return w;
-    SPOT_WEIGHT* pSpot = &aSpots[nSpot];
+    SPOT_WEIGHT* pSpot = &s->aSpots[nSpot];
     if (!pSpot->bKnown)
         Find_Spot_Weight(s, nSpot, pSpot);
     if (!pSpot->bCounts)
@@ -227,17 +302,21 @@ static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, SPOT_WEIGHT*
     return w;
 }
 
-static int Get_Play_Weight(const DRAW_SITUATION* s, SPOT_WEIGHT* aSpots, int nPlay) {
+// A play the snap may draw, weighed for this draw's target.
+static int Get_Play_Weight(const DRAW_SITUATION* s, int nPlay) {
     const OFFENSIVE_PLAY_FACTS* pPlay = &s->pFacts->aOffence[nPlay];
-    if (!Is_Play_Allowed(s, pPlay, nPlay))
-        return 0;
     int f = Get_Distance_Weight(s, pPlay);
     if (f == 0)
         return 0;
-    int64_t r = Get_Offensive_Repeat_Modifier(s->pGame, nPlay, s->bWatched);
-    int w = (int)((f * r * r + 500000) / 1000000);
-    w = Mul_Div(w, Get_System_Match(s->nSystem, pPlay->nFormation), 1000);
-    w = Weigh_Primary_Player(s, pPlay->nPrimarySpot, aSpots, w);
+    SNAP_DRAWS* p = s->pSnap;
+    if (p->anRepeatSquared[nPlay] == 0) {
+        int64_t r = Get_Offensive_Repeat_Modifier(p->pGame, nPlay, p->bWatched);
+        p->anRepeatSquared[nPlay] = r * r;
+        p->anSystemMatch[nPlay] = Get_System_Match(p->nSystem, pPlay->nFormation);
+    }
+    int w = (int)((f * p->anRepeatSquared[nPlay] + 500000) / 1000000);
+    w = Mul_Div(w, p->anSystemMatch[nPlay], 1000);
+    w = Weigh_Primary_Player(s, pPlay->nPrimarySpot, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
@@ -256,51 +335,42 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
     return 0;
 }
 
-// The weights of one draw's plays with their running sums.
+// The running sums of one draw's weights over the plays the class may draw, in playbook order.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
     int nTarget;
     int nLastCall;
-    int nSum;
-    int anWeights[OFFENSIVE_PLAY_COUNT];
+    int nCount;
+    int8_t anPlays[OFFENSIVE_PLAY_COUNT];
     int anCumulative[OFFENSIVE_PLAY_COUNT];
 } PLAY_WEIGHTS;
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
 static void Weigh_Plays(int nClass, GAME* pGame, int nTarget, const PLAYBOOK_FACTS* pFacts,
-                        PLAY_WEIGHTS* pOut) {
+                        SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pOut) {
     DRAW_SITUATION s;
-    s.pGame = pGame;
+    s.pSnap = pSnap;
     s.pFacts = pFacts;
-    s.nSide = Get_Offensive_Side(pGame);
-    s.nTeam = pGame->anTeams[s.nSide];
     s.nClass = nClass;
     s.nTarget = nTarget;
-    s.nYardLine = pGame->nYardLine;
-    s.nToGo = pGame->nYardsToGo;
-    s.nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
-    s.bPunt = Is_Punt_Situation(pGame);
-    s.bFieldGoal = Is_Field_Goal_Situation(pGame);
     s.nThreat = nClass == CALL_PASS ? Get_Top_Receiver_Threat(pGame) : 0;
-    s.nSystem = Get_Team_Offensive_System(s.nTeam);
-    s.bWatched = Is_Game_Watched(pGame);
-    s.nFirstReceiver = s.nThreat > 0 ? Get_Team_Position_Player(s.nTeam, POS_WR, 0) : NO_SLOT_BYTE;
-    s.nSecondBack =
-        s.nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(s.nTeam, POS_RB, 1) : NO_SLOT_BYTE;
+    s.nFirstReceiver =
+        s.nThreat > 0 ? Get_Team_Position_Player(pSnap->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     s.bHailMaryBarred =
-        s.nToGo <= HAIL_MARY_REACH &&
-        (s.nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || s.nYardLine <= HAIL_MARY_REACH);
-    SPOT_WEIGHT aSpots[FORMATION_SPOTS] = {};
+        pSnap->nToGo <= HAIL_MARY_REACH &&
+        (pSnap->nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || pSnap->nYardLine <= HAIL_MARY_REACH);
+    s.aSpots = pSnap->aaSpots[nClass == CALL_PASS ? PASS_SPOTS : RUN_SPOTS];
+    const int8_t* pPlays = NULL;
+    pOut->nCount = Get_Class_Plays(pSnap, pFacts, nClass, &pPlays);
     // Weights follow the ratings, so their sum is held at the int's limit.
     int64_t nSum = 0;
-    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++) {
-        pOut->anWeights[nPlay] = pFacts->bInUse ? Get_Play_Weight(&s, aSpots, nPlay) : 0;
-        nSum += pOut->anWeights[nPlay];
-        pOut->anCumulative[nPlay] = Saturate_To_Int(nSum);
+    for (int n = 0; n < pOut->nCount; n++) {
+        pOut->anPlays[n] = pPlays[n];
+        nSum += Get_Play_Weight(&s, pPlays[n]);
+        pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
-    pOut->nSum = Saturate_To_Int(nSum);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
@@ -308,7 +378,9 @@ static void Weigh_Plays(int nClass, GAME* pGame, int nTarget, const PLAYBOOK_FAC
 static const PLAY_WEIGHTS* Get_Play_Weights(int nClass, GAME* pGame, int nTarget,
                                             const PLAYBOOK_FACTS* pFacts, PLAY_WEIGHTS* pScratch) {
     static PLAY_WEIGHTS s_aKept[KEPT_DRAWS];
-    uint64_t uSerial = Get_Snap_Serial(pGame);
+    SNAP_DRAWS scratchSnap;
+    SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
+    uint64_t uSerial = pSnap->uSerial;
     PLAY_WEIGHTS* pOut = pScratch;
     if (uSerial != 0) {
         for (PLAY_WEIGHTS& kept : s_aKept) {
@@ -323,7 +395,7 @@ static const PLAY_WEIGHTS* Get_Play_Weights(int nClass, GAME* pGame, int nTarget
             }
         }
     }
-    Weigh_Plays(nClass, pGame, nTarget, pFacts, pOut);
+    Weigh_Plays(nClass, pGame, nTarget, pFacts, pSnap, pOut);
     pOut->uSerial = uSerial;
     pOut->nClass = nClass;
     pOut->nTarget = nTarget;
@@ -340,12 +412,14 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     int bInUse = pFacts->bInUse;
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(nClass, pGame, nTarget, pFacts, &scratch);
-    int d = (int)(Random_Unit() * pWeights->nSum);
-    // The first play that weighs something and whose running sum reaches d: the running sums
-    // rise only at such plays, so it is the first whose sum reaches d, or 1 when d is 0.
+    int nSum = pWeights->nCount > 0 ? pWeights->anCumulative[pWeights->nCount - 1] : 0;
+    int d = (int)(Random_Unit() * nSum);
+    // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
+    // that weigh something, so it is one of them.
     const int* pSums = pWeights->anCumulative;
-    const int* pFound = std::lower_bound(pSums, pSums + OFFENSIVE_PLAY_COUNT, Max_Int(d, 1));
-    int nResult = pFound < pSums + OFFENSIVE_PLAY_COUNT ? (int)(pFound - pSums) : -1;
+    const int* pEnd = pSums + pWeights->nCount;
+    const int* pFound = std::lower_bound(pSums, pEnd, Max_Int(d, 1));
+    int nResult = pFound < pEnd ? pWeights->anPlays[pFound - pSums] : -1;
     if (nResult < 0)
         nResult = bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)
