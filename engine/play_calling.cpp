@@ -1,6 +1,7 @@
 // The computer's play calls: the offence's by situation and tendency, the defence's by how its
 // plays meet the calls the offence is likely to make.
 #include "database/games.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
@@ -138,15 +139,13 @@ int Choose_Offensive_Play(GAME* pGame) {
 
 // ---- the defensive call -------------------------------------------------------------------------
 
-// Mul_Div(a, b, 1000) worked out without its branches, to the same result: the defensive call
-// runs it for every play and guess of a snap.
+// Mul_Div(a, b, 1000) worked out with one division by a constant, to the same result: the
+// defensive call runs it for every play and guess of a snap.
 static inline int Per_Mille_Of(int a, int b) {
     int64_t nProduct = (int64_t)a * b;
-    int64_t nQuotient = nProduct / 1000;
-    int64_t nRemainder = nProduct - nQuotient * 1000;
-    int64_t nStep = nProduct < 0 ? -1 : 1;
-    nQuotient += 2 * (nRemainder < 0 ? -nRemainder : nRemainder) >= 1000 ? nStep : 0;
-    return (int)(uint32_t)nQuotient;
+    if (nProduct >= 0)
+        return (int)(uint32_t)(((uint64_t)nProduct + 500) / 1000);
+    return (int)(uint32_t)(-(int64_t)(((uint64_t)-nProduct + 500) / 1000));
 }
 
 // How near a play's formation leans to the suggested formation's pass focus, per mille; every
@@ -158,18 +157,65 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
     return Mul_Div(Max_Int(0, CLOSENESS_RANGE - (nGap < 0 ? -nGap : nGap)), 1000, CLOSENESS_RANGE);
 }
 
-// How each defensive play met the guesses, per mille: the product of its matchups with them.
+// How each defensive play met the guesses, per mille: the product of its matchups with them. The
+// first guess's matchups stand as they are (Per_Mille_Of(1000, m) is m).
 static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
-    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
-        anMet[p] = 1000;
+    int bFirst = 1;
     for (int i = 0; i < OFFENSIVE_GUESSES; i++) {
         int k = anGuesses[i];
         if (k < 0 || k >= OFFENSIVE_PLAY_COUNT)
             continue;
         const int* pMatchups = gPlayMatchupTable[k];
         for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
-            anMet[p] = Per_Mille_Of(anMet[p], pMatchups[p]);
+            anMet[p] = bFirst ? pMatchups[p] : Per_Mille_Of(anMet[p], pMatchups[p]);
+        bFirst = 0;
     }
+    if (bFirst) {
+        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
+            anMet[p] = 1000;
+    }
+}
+
+// Each defensive play's nearness to the suggested formation and fit to the scheme, per mille.
+typedef struct FORMATION_FITS {
+    uint64_t uFacts;  // the facts' serial, 0 while nothing is kept
+    int nScheme;
+    int nSuggestedFocus;
+    int anCloseness[DEFENSIVE_PLAY_COUNT];
+    int anMatch[DEFENSIVE_PLAY_COUNT];
+} FORMATION_FITS;
+
+#define KEPT_FITS 8  // both teams defend in turn, against a few suggested formations
+
+static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
+                                    int nSuggestedFocus, FORMATION_FITS* pOut) {
+    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
+        pOut->anMatch[p] = Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation);
+        pOut->anCloseness[p] = Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation);
+    }
+}
+
+// The fits for the playbook facts, kept from an earlier snap of the game or worked out.
+static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, int nScheme,
+                                                int nSuggestedFocus, FORMATION_FITS* pScratch) {
+    static FORMATION_FITS s_aKept[KEPT_FITS];
+    static int s_nNext = 0;
+    if (!Are_Derived_Caches_On()) {
+        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggestedFocus, pScratch);
+        return pScratch;
+    }
+    for (const FORMATION_FITS& kept : s_aKept) {
+        if (kept.uFacts == pFacts->uSerial && kept.nScheme == nScheme &&
+            kept.nSuggestedFocus == nSuggestedFocus)
+            return &kept;
+    }
+    FORMATION_FITS* pOut = &s_aKept[s_nNext];
+    s_nNext = (s_nNext + 1) % KEPT_FITS;
+    Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggestedFocus, pOut);
+    pOut->uFacts = pFacts->uSerial;
+    pOut->nScheme = nScheme;
+    pOut->nSuggestedFocus = nSuggestedFocus;
+    return pOut;
 }
 
 // Weighs every defensive play by how it met five guesses of the offensive call, how near its
@@ -187,16 +233,18 @@ int Choose_Defensive_Play(GAME* pGame) {
                       ? Get_Team_Stat(nDefence, TEAM_DEFENSIVE_SCHEME)
                       : 0;
     PLAYBOOK_FACTS scratch;
-    const DEFENSIVE_PLAY_FACTS* aPlays = Get_Playbook_Facts(pGame, nDefence, &scratch)->aDefence;
+    const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nDefence, &scratch);
+    const DEFENSIVE_PLAY_FACTS* aPlays = pFacts->aDefence;
+    FORMATION_FITS scratchFits;
+    const FORMATION_FITS* pFits =
+        Get_Formation_Fits(pFacts, nScheme, nSuggestedFocus, &scratchFits);
     int anMet[DEFENSIVE_PLAY_COUNT];
     Rate_Plays_Against_Guesses(anGuesses, anMet);
     int anCumulative[DEFENSIVE_PLAY_COUNT];
     int nSum = 0;
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
-        int nFormation = aPlays[p].nFormation;
-        int s = Get_Defensive_Formation_System_Match(nScheme, nFormation);
-        int n = Per_Mille_Of(anMet[p], Get_Formation_Closeness(nSuggestedFocus, nFormation));
-        int w = Per_Mille_Of(n, s);
+        int n = Per_Mille_Of(anMet[p], pFits->anCloseness[p]);
+        int w = Per_Mille_Of(n, pFits->anMatch[p]);
         if (nThreat > 0 && aPlays[p].bDoubleTeam)
             w *= nThreat + 1;
         nSum += w;

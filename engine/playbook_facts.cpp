@@ -40,6 +40,8 @@ static void Find_Offensive_Facts(int nTeam, int nPlay, OFFENSIVE_PLAY_FACTS* pOu
 }
 
 static void Find_Playbook_Facts(int nTeam, PLAYBOOK_FACTS* pOut) {
+    static uint64_t s_uLastSerial = 0;
+    pOut->uSerial = ++s_uLastSerial;
     pOut->bInUse = Get_Team_Offensive_Playbook(nTeam) != NULL;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++)
         Find_Offensive_Facts(nTeam, nPlay, &pOut->aOffence[nPlay]);

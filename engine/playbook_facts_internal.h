@@ -20,7 +20,9 @@ typedef struct DEFENSIVE_PLAY_FACTS {
 } DEFENSIVE_PLAY_FACTS;
 
 typedef struct PLAYBOOK_FACTS {
-    int bInUse;  // the team has playbooks
+    uint64_t
+        uSerial;  // new at every working out, so what is kept from the facts can tell them apart
+    int bInUse;   // the team has playbooks
     OFFENSIVE_PLAY_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
     DEFENSIVE_PLAY_FACTS aDefence[DEFENSIVE_PLAY_COUNT];
 } PLAYBOOK_FACTS;
