@@ -119,9 +119,9 @@ typedef struct SPOT_WEIGHT {
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
-// The offence's situation at the snap and what its draws work out once: the plays each class may
-// draw, each play's repeat weight and system match, and each spot's player weight. Nothing of it
-// changes while the snap's calls are made; outside a snap it serves one draw.
+// The offence's situation at the snap and what its draws work out once: each play's repeat
+// weight and system match and each spot's player weight. Nothing of it changes while the snap's
+// calls are made; outside a snap it serves one draw.
 typedef struct SNAP_DRAWS {
     uint64_t uSerial;
     GAME* pGame;
@@ -133,13 +133,10 @@ typedef struct SNAP_DRAWS {
     int bPunt;
     int bFieldGoal;
     int nSystem;
-    int bWatched;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
-    int anClassCount[CALL_PASS + 1];  // -1 until listed
-    int8_t aanClassPlays[CALL_PASS + 1][OFFENSIVE_PLAY_COUNT];
-    int64_t anRepeatSquared[OFFENSIVE_PLAY_COUNT];  // 0 until worked out (a modifier is >= 500)
-    int anSystemMatch[OFFENSIVE_PLAY_COUNT];
+    int anRepeat[OFFENSIVE_PLAY_COUNT];
+    int anSystemMatch[OFFENSIVE_PLAY_COUNT];  // 0 until worked out (a match is >= 100)
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -154,13 +151,11 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->bPunt = Is_Punt_Situation(pGame);
     p->bFieldGoal = Is_Field_Goal_Situation(pGame);
     p->nSystem = Get_Team_Offensive_System(p->nTeam);
-    p->bWatched = Is_Game_Watched(pGame);
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
     p->nLastCall = gLastOffensiveCall;
-    for (int& nCount : p->anClassCount)
-        nCount = -1;
-    memset(p->anRepeatSquared, 0, sizeof p->anRepeatSquared);
+    Get_Offensive_Repeat_Modifiers(pGame, Is_Game_Watched(pGame), p->anRepeat);
+    memset(p->anSystemMatch, 0, sizeof p->anSystemMatch);
     memset(p->aaSpots, 0, sizeof p->aaSpots);
 }
 
@@ -186,22 +181,22 @@ static int Is_Play_Allowed(const SNAP_DRAWS* p, const OFFENSIVE_PLAY_FACTS* pPla
            (pPlay->nFormation != FORMATION_FIELD_GOAL || p->bFieldGoal);
 }
 
-// The plays of a class the snap may draw, in playbook order.
-static int Get_Class_Plays(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
-                           const int8_t** ppPlays) {
-    int nList = nClass >= 0 && nClass <= CALL_PASS ? nClass : -1;
-    static int8_t s_anScratch[OFFENSIVE_PLAY_COUNT];
-    int8_t* pPlays = nList >= 0 ? p->aanClassPlays[nList] : s_anScratch;
-    *ppPlays = pPlays;
-    if (nList >= 0 && p->anClassCount[nList] >= 0)
-        return p->anClassCount[nList];
+// The drawable plays of a class in playbook order: the facts' list, or for a class without one
+// those listed into pScratch.
+static int Get_Class_Plays(const PLAYBOOK_FACTS* pFacts, int nClass, const int8_t** ppPlays,
+                           int8_t* pScratch) {
+    int nList = Get_Class_List(nClass);
+    if (nList >= 0) {
+        *ppPlays = pFacts->aanClassPlays[nList];
+        return pFacts->anClassCounts[nList];
+    }
     int nCount = 0;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
-        if (Is_Play_Allowed(p, &pFacts->aOffence[nPlay], nPlay, nClass))
-            pPlays[nCount++] = (int8_t)nPlay;
+        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
+        if (pPlay->bDrawable && pPlay->nClass == nClass)
+            pScratch[nCount++] = (int8_t)nPlay;
     }
-    if (nList >= 0)
-        p->anClassCount[nList] = nCount;
+    *ppPlays = pScratch;
     return nCount;
 }
 
@@ -302,19 +297,19 @@ static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
     return w;
 }
 
-// A play the snap may draw, weighed for this draw's target.
+// A drawable play of the class, weighed for this draw's target; 0 when the snap may not draw it.
 static int Get_Play_Weight(const DRAW_SITUATION* s, int nPlay) {
     const OFFENSIVE_PLAY_FACTS* pPlay = &s->pFacts->aOffence[nPlay];
+    SNAP_DRAWS* p = s->pSnap;
+    if (!Is_Play_Allowed(p, pPlay, nPlay, s->nClass))
+        return 0;
     int f = Get_Distance_Weight(s, pPlay);
     if (f == 0)
         return 0;
-    SNAP_DRAWS* p = s->pSnap;
-    if (p->anRepeatSquared[nPlay] == 0) {
-        int64_t r = Get_Offensive_Repeat_Modifier(p->pGame, nPlay, p->bWatched);
-        p->anRepeatSquared[nPlay] = r * r;
+    if (p->anSystemMatch[nPlay] == 0)
         p->anSystemMatch[nPlay] = Get_System_Match(p->nSystem, pPlay->nFormation);
-    }
-    int w = (int)((f * p->anRepeatSquared[nPlay] + 500000) / 1000000);
+    int64_t r = p->anRepeat[nPlay];
+    int w = (int)((f * r * r + 500000) / 1000000);
     w = Mul_Div(w, p->anSystemMatch[nPlay], 1000);
     w = Weigh_Primary_Player(s, pPlay->nPrimarySpot, w);
     if (w < 0) {
@@ -363,7 +358,8 @@ static void Weigh_Plays(int nClass, GAME* pGame, int nTarget, const PLAYBOOK_FAC
         (pSnap->nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || pSnap->nYardLine <= HAIL_MARY_REACH);
     s.aSpots = pSnap->aaSpots[nClass == CALL_PASS ? PASS_SPOTS : RUN_SPOTS];
     const int8_t* pPlays = NULL;
-    pOut->nCount = Get_Class_Plays(pSnap, pFacts, nClass, &pPlays);
+    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
+    pOut->nCount = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
     // Weights follow the ratings, so their sum is held at the int's limit.
     int64_t nSum = 0;
     for (int n = 0; n < pOut->nCount; n++) {

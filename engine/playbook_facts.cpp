@@ -39,6 +39,26 @@ static void Find_Offensive_Facts(int nTeam, int nPlay, OFFENSIVE_PLAY_FACTS* pOu
     pOut->nYardage = pOut->bDrawable && bCallable ? Get_Play_Yardage(nTeam, nPlay) : 0;
 }
 
+int Get_Class_List(int nClass) {
+    switch (nClass) {
+    case CALL_RUN: return CLASS_LIST_RUNS;
+    case CALL_DRAW: return CLASS_LIST_DRAWS;
+    case CALL_PASS: return CLASS_LIST_PASSES;
+    default: return -1;
+    }
+}
+
+static void List_Class_Plays(PLAYBOOK_FACTS* pFacts) {
+    for (int& nCount : pFacts->anClassCounts)
+        nCount = 0;
+    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
+        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
+        int nList = Get_Class_List(pPlay->nClass);
+        if (pPlay->bDrawable && nList >= 0)
+            pFacts->aanClassPlays[nList][pFacts->anClassCounts[nList]++] = (int8_t)nPlay;
+    }
+}
+
 static void Find_Playbook_Facts(int nTeam, PLAYBOOK_FACTS* pOut) {
     static uint64_t s_uLastSerial = 0;
     pOut->uSerial = ++s_uLastSerial;
@@ -49,6 +69,7 @@ static void Find_Playbook_Facts(int nTeam, PLAYBOOK_FACTS* pOut) {
         pOut->aDefence[nPlay].nFormation = Get_Defensive_Play_Formation(nTeam, nPlay);
         pOut->aDefence[nPlay].bDoubleTeam = Has_Double_Team_Role(nTeam, nPlay);
     }
+    List_Class_Plays(pOut);
 }
 
 const PLAYBOOK_FACTS* Get_Playbook_Facts(const GAME* pGame, int nTeam, PLAYBOOK_FACTS* pScratch) {

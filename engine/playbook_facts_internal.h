@@ -19,13 +19,21 @@ typedef struct DEFENSIVE_PLAY_FACTS {
     int bDoubleTeam;  // Has_Double_Team_Role
 } DEFENSIVE_PLAY_FACTS;
 
+// The drawable plays of the classes the calls ask for (runs, draws, passes), in playbook order.
+enum { CLASS_LIST_RUNS, CLASS_LIST_DRAWS, CLASS_LIST_PASSES, CLASS_LISTS };
+
 typedef struct PLAYBOOK_FACTS {
     uint64_t
         uSerial;  // new at every working out, so what is kept from the facts can tell them apart
     int bInUse;   // the team has playbooks
     OFFENSIVE_PLAY_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
     DEFENSIVE_PLAY_FACTS aDefence[DEFENSIVE_PLAY_COUNT];
+    int anClassCounts[CLASS_LISTS];
+    int8_t aanClassPlays[CLASS_LISTS][OFFENSIVE_PLAY_COUNT];
 } PLAYBOOK_FACTS;
+
+// The list of a class's plays, or -1 for a class without one.
+int Get_Class_List(int nClass);
 
 // Begin_Game opens the facts for its game and closes them when it returns, so a playbook edited
 // between games, or while a stopped game waits, is read anew.
