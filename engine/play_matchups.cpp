@@ -5,8 +5,10 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
+#include "engine/playbook_facts_internal.h"
 
 #define LEAST_MODIFIER 500
 #define OFFENSIVE_REPEAT_SCALE 20000
@@ -183,13 +185,50 @@ static void Get_Run_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
     pOut->nHole = Get_Offensive_Play_Hole(nOffence, nPlay);
 }
 
-static void Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pOut) {
+static void Find_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pOut) {
     pOut->pPlay = Get_Defensive_Play(nDefence, nPlay);
     pOut->bDefined = pOut->pPlay != NULL && Get_Team_Defensive_Playbook(nDefence) != NULL &&
                      Is_Defensive_Play_Defined(nDefence, nPlay);
     pOut->bDoubleTeam = pOut->pPlay != NULL && Has_Double_Team_Role(nDefence, nPlay);
     for (int i = 0; pOut->pPlay != NULL && i < PLAY_DEFENDERS; i++)
         Get_Formation_Coordinate(pOut->pPlay->nFormation, i, &pOut->afX[i], &pOut->afY[i]);
+}
+
+// A team's defensive facts kept while its playbook facts for the open game stand.
+typedef struct KEPT_DEFENCE {
+    uint64_t uFacts;  // the playbook facts' serial, 0 for none
+    uint8_t abKnown[DEFENSIVE_PLAY_COUNT];
+    DEFENCE_FACTS aPlays[DEFENSIVE_PLAY_COUNT];
+} KEPT_DEFENCE;
+
+static KEPT_DEFENCE* Find_Kept_Defence(uint64_t uFacts) {
+    static KEPT_DEFENCE s_aKept[2];
+    for (KEPT_DEFENCE& kept : s_aKept) {
+        if (kept.uFacts == uFacts)
+            return &kept;
+    }
+    // The older facts give way: serials only grow.
+    KEPT_DEFENCE* pOut = s_aKept[0].uFacts < s_aKept[1].uFacts ? &s_aKept[0] : &s_aKept[1];
+    pOut->uFacts = uFacts;
+    memset(pOut->abKnown, 0, sizeof pOut->abKnown);
+    return pOut;
+}
+
+// The facts of a defensive play: kept for the open game's teams, else worked out into *pScratch.
+static const DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
+    const PLAYBOOK_FACTS* pFacts = NULL;
+    if (nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT && Are_Derived_Caches_On())
+        pFacts = Get_Open_Game_Facts(nDefence);
+    if (pFacts == NULL) {
+        Find_Defence_Facts(nDefence, nPlay, pScratch);
+        return pScratch;
+    }
+    KEPT_DEFENCE* pKept = Find_Kept_Defence(pFacts->uSerial);
+    if (!pKept->abKnown[nPlay]) {
+        Find_Defence_Facts(nDefence, nPlay, &pKept->aPlays[nPlay]);
+        pKept->abKnown[nPlay] = 1;
+    }
+    return &pKept->aPlays[nPlay];
 }
 
 // ---- pass coverage and pass rush ----------------------------------------------------------------
@@ -239,13 +278,13 @@ typedef float (*PASS_DEFENCE_RATING)(const OFFENCE_FACTS* o, const DEFENCE_FACTS
 // A rating of the defensive call against the pass; 1 when the defence has no such play.
 static float Rate_Pass_Call(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay,
                             PASS_DEFENCE_RATING pfnRate) {
-    DEFENCE_FACTS d;
-    Get_Defence_Facts(nDefence, nDefensivePlay, &d);
-    if (d.pPlay == NULL)
+    DEFENCE_FACTS scratch;
+    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    if (d->pPlay == NULL)
         return 1.0f;
     OFFENCE_FACTS o;
     Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    return pfnRate(&o, &d);
+    return pfnRate(&o, d);
 }
 
 float Get_Pass_Coverage_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
@@ -302,11 +341,11 @@ static float Rate_Combined_Pass_Defence(const OFFENCE_FACTS* o, const DEFENCE_FA
 
 float Get_Combined_Pass_Defence_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                            int nDefensivePlay) {
-    DEFENCE_FACTS d;
-    Get_Defence_Facts(nDefence, nDefensivePlay, &d);
+    DEFENCE_FACTS scratch;
+    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
     OFFENCE_FACTS o;
     Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Combined_Pass_Defence(&o, &d);
+    return Rate_Combined_Pass_Defence(&o, d);
 }
 
 // ---- run defence at the hole --------------------------------------------------------------------
@@ -362,13 +401,13 @@ static int Rate_Run_Fit(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
 // Rates the defensive call against a run at the offensive play's hole, per mille.
 int Get_Game_Pass_Rush_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                   int nDefensivePlay) {
-    DEFENCE_FACTS d;
-    Get_Defence_Facts(nDefence, nDefensivePlay, &d);
-    if (d.pPlay == NULL)
+    DEFENCE_FACTS scratch;
+    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    if (d->pPlay == NULL)
         return NEUTRAL_RATING;
     OFFENCE_FACTS o;
     Get_Run_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Run_Fit(&o, &d);
+    return Rate_Run_Fit(&o, d);
 }
 
 // The run play divides its gain by this: the fit at the hole and the repetition of both calls.
@@ -418,13 +457,13 @@ static int Rate_Matchup(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
 int Get_Play_Matchup_Rating(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay) {
     if (nDefensivePlay < 0 || nDefensivePlay >= DEFENSIVE_PLAY_COUNT)
         return 0;
-    DEFENCE_FACTS d;
-    Get_Defence_Facts(nDefence, nDefensivePlay, &d);
-    if (!d.bDefined)
+    DEFENCE_FACTS scratch;
+    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    if (!d->bDefined)
         return 0;
     OFFENCE_FACTS o;
     Get_Offence_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Matchup(&o, &d);
+    return Rate_Matchup(&o, d);
 }
 
 // Whether two offensive plays meet every defensive play alike: Rate_Matchup reads only a pass's
@@ -445,9 +484,10 @@ static int Are_Matchups_Alike(const OFFENCE_FACTS* a, const OFFENCE_FACTS* b) {
 void Fill_Play_Matchup_Table(GAME* pGame) {
     int nOffence = Get_Offensive_Team(pGame);
     int nDefence = Get_Defensive_Team(pGame);
-    DEFENCE_FACTS aDefence[DEFENSIVE_PLAY_COUNT];
+    DEFENCE_FACTS aScratch[DEFENSIVE_PLAY_COUNT];
+    const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
-        Get_Defence_Facts(nDefence, j, &aDefence[j]);
+        apDefence[j] = Get_Defence_Facts(nDefence, j, &aScratch[j]);
     OFFENCE_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++) {
         Get_Offence_Facts(nOffence, i, &aOffence[i]);
@@ -459,7 +499,7 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
             continue;
         }
         for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
-            gPlayMatchupTable[i][j] = Rate_Matchup(&aOffence[i], &aDefence[j]);
+            gPlayMatchupTable[i][j] = Rate_Matchup(&aOffence[i], apDefence[j]);
     }
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
         int64_t nSum = 0;

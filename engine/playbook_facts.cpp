@@ -86,3 +86,10 @@ const PLAYBOOK_FACTS* Get_Playbook_Facts(const GAME* pGame, int nTeam, PLAYBOOK_
     s_anKeptTeams[n] = nTeam;
     return &s_aKept[n];
 }
+
+const PLAYBOOK_FACTS* Get_Open_Game_Facts(int nTeam) {
+    if (s_pGame == NULL || nTeam == NO_TEAM ||
+        (nTeam != s_pGame->anTeams[0] && nTeam != s_pGame->anTeams[1]))
+        return NULL;
+    return Get_Playbook_Facts(s_pGame, nTeam, NULL);
+}

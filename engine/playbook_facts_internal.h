@@ -32,6 +32,10 @@ typedef struct PLAYBOOK_FACTS {
     int8_t aanClassPlays[CLASS_LISTS][OFFENSIVE_PLAY_COUNT];
 } PLAYBOOK_FACTS;
 
+// The facts of one of the open game's two teams, worked out on first use; NULL for another team
+// or while no game is open.
+const PLAYBOOK_FACTS* Get_Open_Game_Facts(int nTeam);
+
 // The list of a class's plays, or -1 for a class without one.
 int Get_Class_List(int nClass);
 
