@@ -281,8 +281,10 @@ int Get_Route_Out_Of_Bounds_Chance(int nRoute);
 // ---- what play calling tells the play (play_matchups.cpp, offensive_plays.cpp, defensive_plays.cpp)
 int Get_Offensive_Play_Redundancy_Modifier(GAME* pGame, int nPlay);
 int Get_Offensive_Repeat_Modifier(GAME* pGame, int nPlay, int bWatched);
-// Every play's Get_Offensive_Repeat_Modifier at once, into OFFENSIVE_PLAY_COUNT ints.
-void Get_Offensive_Repeat_Modifiers(GAME* pGame, int bWatched, int* anModifiers);
+// Get_Offensive_Repeat_Modifier in two steps: the difficulty level's tilt of a watched game
+// (against the human side), then the modifier of a play made nUses times this game.
+int Get_Offensive_Repeat_Tilt(GAME* pGame, int bWatched);
+int Tilt_Offensive_Repeat_Modifier(int nUses, int nTilt);
 int Get_Defensive_Play_Redundancy_Modifier(GAME* pGame, int nPlay);
 float Get_Pass_Coverage_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                    int nDefensivePlay);

@@ -135,7 +135,8 @@ typedef struct SNAP_DRAWS {
     int nSystem;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
-    int anRepeat[OFFENSIVE_PLAY_COUNT];
+    int nRepeatTilt;
+    int anRepeat[OFFENSIVE_PLAY_COUNT];       // 0 until worked out (a modifier is >= 500)
     int anSystemMatch[OFFENSIVE_PLAY_COUNT];  // 0 until worked out (a match is >= 100)
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
@@ -154,7 +155,8 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
     p->nLastCall = gLastOffensiveCall;
-    Get_Offensive_Repeat_Modifiers(pGame, Is_Game_Watched(pGame), p->anRepeat);
+    p->nRepeatTilt = Get_Offensive_Repeat_Tilt(pGame, Is_Game_Watched(pGame));
+    memset(p->anRepeat, 0, sizeof p->anRepeat);
     memset(p->anSystemMatch, 0, sizeof p->anSystemMatch);
     memset(p->aaSpots, 0, sizeof p->aaSpots);
 }
@@ -306,8 +308,11 @@ static int Get_Play_Weight(const DRAW_SITUATION* s, int nPlay) {
     int f = Get_Distance_Weight(s, pPlay);
     if (f == 0)
         return 0;
-    if (p->anSystemMatch[nPlay] == 0)
+    if (p->anRepeat[nPlay] == 0) {
+        int nUses = gGameOffensivePlayUses[p->nSide][nPlay];
+        p->anRepeat[nPlay] = Tilt_Offensive_Repeat_Modifier(nUses, p->nRepeatTilt);
         p->anSystemMatch[nPlay] = Get_System_Match(p->nSystem, pPlay->nFormation);
+    }
     int64_t r = p->anRepeat[nPlay];
     int w = (int)((f * r * r + 500000) / 1000000);
     w = Mul_Div(w, p->anSystemMatch[nPlay], 1000);

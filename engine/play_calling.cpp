@@ -178,14 +178,20 @@ static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
 
 // Each defensive play's nearness to the suggested formation and fit to the scheme, per mille.
 typedef struct FORMATION_FITS {
-    uint64_t uFacts;  // the facts' serial, 0 while nothing is kept
+    int bKnown;
     int nScheme;
-    int nSuggestedFocus;
     int anCloseness[DEFENSIVE_PLAY_COUNT];
     int anMatch[DEFENSIVE_PLAY_COUNT];
 } FORMATION_FITS;
 
-#define KEPT_FITS 8  // both teams defend in turn, against a few suggested formations
+// A suggestion's place among a team's kept fits: 0 for none, else by defensive formation.
+#define SUGGESTIONS (FIRST_SPECIAL_FORMATION - FIRST_DEFENSIVE_FORMATION + 1)
+
+// A team's fits for every suggestion, kept while its playbook facts stand.
+typedef struct KEPT_FITS {
+    uint64_t uFacts;  // the facts' serial, 0 for none
+    FORMATION_FITS aBySuggestion[SUGGESTIONS];
+} KEPT_FITS;
 
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
                                     int nSuggestedFocus, FORMATION_FITS* pOut) {
@@ -193,29 +199,39 @@ static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nSch
         pOut->anMatch[p] = Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation);
         pOut->anCloseness[p] = Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation);
     }
+    pOut->nScheme = nScheme;
+    pOut->bKnown = 1;
 }
 
-// The fits for the playbook facts, kept from an earlier snap of the game or worked out.
-static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, int nScheme,
-                                                int nSuggestedFocus, FORMATION_FITS* pScratch) {
-    static FORMATION_FITS s_aKept[KEPT_FITS];
-    static int s_nNext = 0;
-    if (!Are_Derived_Caches_On()) {
-        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggestedFocus, pScratch);
-        return pScratch;
-    }
-    for (const FORMATION_FITS& kept : s_aKept) {
-        if (kept.uFacts == pFacts->uSerial && kept.nScheme == nScheme &&
-            kept.nSuggestedFocus == nSuggestedFocus)
+static KEPT_FITS* Find_Kept_Fits(uint64_t uFacts) {
+    static KEPT_FITS s_aKept[2];  // both teams defend in turn
+    for (KEPT_FITS& kept : s_aKept) {
+        if (kept.uFacts == uFacts)
             return &kept;
     }
-    FORMATION_FITS* pOut = &s_aKept[s_nNext];
-    s_nNext = (s_nNext + 1) % KEPT_FITS;
-    Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggestedFocus, pOut);
-    pOut->uFacts = pFacts->uSerial;
-    pOut->nScheme = nScheme;
-    pOut->nSuggestedFocus = nSuggestedFocus;
+    // The older facts give way: serials only grow.
+    KEPT_FITS* pOut = s_aKept[0].uFacts < s_aKept[1].uFacts ? &s_aKept[0] : &s_aKept[1];
+    pOut->uFacts = uFacts;
+    for (FORMATION_FITS& fits : pOut->aBySuggestion)
+        fits.bKnown = 0;
     return pOut;
+}
+
+// The fits for the facts, scheme and suggested formation: kept from an earlier snap of the game or
+// worked out.
+static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, int nScheme,
+                                                int nSuggested, FORMATION_FITS* pScratch) {
+    int bDefensive = Is_Defensive_Formation(nSuggested);
+    int nFocus = bDefensive ? Get_Defensive_Formation_Pass_Focus(nSuggested) : -1;
+    if (!Are_Derived_Caches_On()) {
+        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nFocus, pScratch);
+        return pScratch;
+    }
+    int nPlace = bDefensive ? nSuggested - FIRST_DEFENSIVE_FORMATION + 1 : 0;
+    FORMATION_FITS* pFits = &Find_Kept_Fits(pFacts->uSerial)->aBySuggestion[nPlace];
+    if (!pFits->bKnown || pFits->nScheme != nScheme)
+        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nFocus, pFits);
+    return pFits;
 }
 
 // Weighs every defensive play by how it met five guesses of the offensive call, how near its
@@ -226,8 +242,6 @@ int Choose_Defensive_Play(GAME* pGame) {
     for (int i = 0; i < OFFENSIVE_GUESSES; i++)
         anGuesses[i] = Choose_Offensive_Play(pGame);
     int nSuggested = Set_Team_Formations(pGame);
-    int nSuggestedFocus =
-        Is_Defensive_Formation(nSuggested) ? Get_Defensive_Formation_Pass_Focus(nSuggested) : -1;
     int nDefence = Get_Defensive_Team(pGame);
     int nScheme = nDefence >= 0 && nDefence <= LAST_DRAFT_POOL_TEAM
                       ? Get_Team_Stat(nDefence, TEAM_DEFENSIVE_SCHEME)
@@ -236,8 +250,7 @@ int Choose_Defensive_Play(GAME* pGame) {
     const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nDefence, &scratch);
     const DEFENSIVE_PLAY_FACTS* aPlays = pFacts->aDefence;
     FORMATION_FITS scratchFits;
-    const FORMATION_FITS* pFits =
-        Get_Formation_Fits(pFacts, nScheme, nSuggestedFocus, &scratchFits);
+    const FORMATION_FITS* pFits = Get_Formation_Fits(pFacts, nScheme, nSuggested, &scratchFits);
     int anMet[DEFENSIVE_PLAY_COUNT];
     Rate_Plays_Against_Guesses(anGuesses, anMet);
     int anCumulative[DEFENSIVE_PLAY_COUNT];

@@ -78,15 +78,14 @@ static int Get_Repeat_Points(int n) {
     return s_anKept[n];
 }
 
-// The difficulty level's tilt of a watched game's modifiers: against the human side.
-static int Get_Repeat_Tilt(GAME* pGame, int bWatched) {
+int Get_Offensive_Repeat_Tilt(GAME* pGame, int bWatched) {
     if (pGame == NULL || !bWatched)
         return 0;
     int nStep = DIFFICULTY_MODIFIER_STEP * gDifficulty;
     return Is_Human_Run_Team(Get_Offensive_Team(pGame)) ? -nStep : nStep;
 }
 
-static int Tilt_Repeat_Modifier(int nUses, int nTilt) {
+int Tilt_Offensive_Repeat_Modifier(int nUses, int nTilt) {
     int nModifier = Get_Repeat_Points(nUses) + nTilt;
     if (nModifier < 0)
         Report_Error("Negative nModifier calculated by Get_Offensive_Play_Redundancy_Modifier()");
@@ -97,14 +96,7 @@ static int Tilt_Repeat_Modifier(int nUses, int nTilt) {
 int Get_Offensive_Repeat_Modifier(GAME* pGame, int nPlay, int bWatched) {
     int nSide = pGame != NULL ? Get_Offensive_Side(pGame) : VISITOR_SIDE;
     int n = nPlay >= 0 && nPlay < OFFENSIVE_PLAY_COUNT ? gGameOffensivePlayUses[nSide][nPlay] : 0;
-    return Tilt_Repeat_Modifier(n, Get_Repeat_Tilt(pGame, bWatched));
-}
-
-void Get_Offensive_Repeat_Modifiers(GAME* pGame, int bWatched, int* anModifiers) {
-    int nSide = pGame != NULL ? Get_Offensive_Side(pGame) : VISITOR_SIDE;
-    int nTilt = Get_Repeat_Tilt(pGame, bWatched);
-    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++)
-        anModifiers[nPlay] = Tilt_Repeat_Modifier(gGameOffensivePlayUses[nSide][nPlay], nTilt);
+    return Tilt_Offensive_Repeat_Modifier(n, Get_Offensive_Repeat_Tilt(pGame, bWatched));
 }
 
 int Get_Defensive_Play_Redundancy_Modifier(GAME* pGame, int nPlay) {
