@@ -470,9 +470,76 @@ static int Are_Matchups_Alike(const OFFENCE_FACTS* a, const OFFENCE_FACTS* b) {
     return 1;
 }
 
+// What Rate_Matchup reads of a defensive play.
+typedef struct DEFENCE_KEY {
+    int32_t bDefined;
+    int32_t nFormation;
+    int32_t anRoles[PLAY_DEFENDERS];
+} DEFENCE_KEY;
+
+static void Find_Defence_Key(const DEFENCE_FACTS* d, DEFENCE_KEY* pOut) {
+    memset(pOut, 0xFF, sizeof *pOut);
+    pOut->bDefined = d->bDefined;
+    if (d->pPlay != NULL) {
+        pOut->nFormation = d->pPlay->nFormation;
+        memcpy(pOut->anRoles, d->pPlay->anRoles, sizeof pOut->anRoles);
+    }
+}
+
+#define MATCHUP_KINDS 128  // kinds of offensive play a defence keeps rows for
+
+// A defence's Rate_Matchup rows by kind of offensive play (plays alike by Are_Matchups_Alike).
+typedef struct MATCHUP_ROWS {
+    int nKinds;
+    OFFENCE_FACTS aKinds[MATCHUP_KINDS];
+    int aanRows[MATCHUP_KINDS][DEFENSIVE_PLAY_COUNT];
+} MATCHUP_ROWS;
+
+// A team's rows, kept across games while what they read of its defensive plays stays the same.
+typedef struct KEPT_MATCHUPS {
+    int bKeyed;
+    DEFENCE_KEY aKeys[DEFENSIVE_PLAY_COUNT];
+    MATCHUP_ROWS rows;
+} KEPT_MATCHUPS;
+
+// The defence's kept rows, emptied when its plays changed; NULL when rows are not kept.
+static MATCHUP_ROWS* Get_Kept_Matchup_Rows(int nDefence, const DEFENCE_FACTS* const* apDefence) {
+    static KEPT_MATCHUPS s_aKept[TOTAL_NUMBER_OF_TEAMS];
+    if (nDefence < 0 || nDefence >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
+        return NULL;
+    KEPT_MATCHUPS* pKept = &s_aKept[nDefence];
+    DEFENCE_KEY aKeys[DEFENSIVE_PLAY_COUNT];
+    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
+        Find_Defence_Key(apDefence[j], &aKeys[j]);
+    if (!pKept->bKeyed || memcmp(pKept->aKeys, aKeys, sizeof aKeys) != 0) {
+        memcpy(pKept->aKeys, aKeys, sizeof aKeys);
+        pKept->bKeyed = 1;
+        pKept->rows.nKinds = 0;
+    }
+    return &pKept->rows;
+}
+
+// The play's row against the defence: found among the rows' kinds, or rated into pOut (and kept
+// as a new kind while there is room).
+static void Rate_Offensive_Play(const OFFENCE_FACTS* o, const DEFENCE_FACTS* const* apDefence,
+                                MATCHUP_ROWS* pRows, int* pOut) {
+    for (int k = 0; k < pRows->nKinds; k++) {
+        if (Are_Matchups_Alike(&pRows->aKinds[k], o)) {
+            memcpy(pOut, pRows->aanRows[k], sizeof pRows->aanRows[k]);
+            return;
+        }
+    }
+    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
+        pOut[j] = Rate_Matchup(o, apDefence[j]);
+    if (pRows->nKinds < MATCHUP_KINDS) {
+        pRows->aKinds[pRows->nKinds] = *o;
+        memcpy(pRows->aanRows[pRows->nKinds++], pOut, sizeof pRows->aanRows[0]);
+    }
+}
+
 // Rates every play of the team with the ball against every play of the other team, each column
-// of the playbook's own plays scaled to average 1000. Each play's facts are read once, and a play
-// that meets the defence like an earlier one takes its row.
+// of the playbook's own plays scaled to average 1000. Plays that meet the defence alike share a
+// row, and a defence keeps its rows from game to game while its plays stay the same.
 void Fill_Play_Matchup_Table(GAME* pGame) {
     int nOffence = Get_Offensive_Team(pGame);
     int nDefence = Get_Defensive_Team(pGame);
@@ -480,18 +547,16 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
     const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
         apDefence[j] = Get_Defence_Facts(nDefence, j, &aScratch[j]);
-    OFFENCE_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
+    static MATCHUP_ROWS s_gameRows;
+    MATCHUP_ROWS* pRows = Get_Kept_Matchup_Rows(nDefence, apDefence);
+    if (pRows == NULL) {
+        pRows = &s_gameRows;
+        pRows->nKinds = 0;
+    }
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++) {
-        Get_Offence_Facts(nOffence, i, &aOffence[i]);
-        int nAlike = 0;
-        while (nAlike < i && !Are_Matchups_Alike(&aOffence[nAlike], &aOffence[i]))
-            nAlike++;
-        if (nAlike < i) {
-            memcpy(gPlayMatchupTable[i], gPlayMatchupTable[nAlike], sizeof(gPlayMatchupTable[i]));
-            continue;
-        }
-        for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
-            gPlayMatchupTable[i][j] = Rate_Matchup(&aOffence[i], apDefence[j]);
+        OFFENCE_FACTS o;
+        Get_Offence_Facts(nOffence, i, &o);
+        Rate_Offensive_Play(&o, apDefence, pRows, gPlayMatchupTable[i]);
     }
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
         int64_t nSum = 0;

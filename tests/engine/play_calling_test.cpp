@@ -1,6 +1,9 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
+#include <vector>
+
 #include "database/games.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
@@ -143,6 +146,26 @@ TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
     EXPECT_GE(nCall, 0);
     EXPECT_LT(nCall, DEFENSIVE_PLAY_COUNT);
     EXPECT_EQ(gPlayMatchupTable[PRO_DIVE][0], 0);
+}
+
+// The defence's rows are kept from game to game: a play whose roles or formation change between
+// two fills is rated anew, as when nothing is kept.
+TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
+    auto Fill = [&] {
+        Fill_Play_Matchup_Table(pGame);
+        return std::vector<int>(&gPlayMatchupTable[0][0],
+                                &gPlayMatchupTable[0][0] + sizeof gPlayMatchupTable / sizeof(int));
+    };
+    std::vector<int> before = Fill();
+    DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
+    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
+        pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
+    std::vector<int> kept = Fill();
+    Set_Derived_Caches_On(0);
+    std::vector<int> anew = Fill();
+    Set_Derived_Caches_On(1);
+    EXPECT_NE(anew, before) << "the edit changes no rating";
+    EXPECT_EQ(kept, anew);
 }
 
 // The uniform draw of an all-zero playbook keeps the largest draw inside the playbook.
