@@ -78,7 +78,7 @@ int Random_Below(int n) {
     double u = Random_Unit();
     if (n < 1)
         return 0;  // no valid result; 0 is the safe one (the draw is still taken)
-    int nResult = (int)floor(u * n);
+    int nResult = (int)(u * n);  // u * n is never negative: the cut is the floor
     if (nResult >= n)
         nResult = n - 1;  // only the largest output gets here
     return nResult;
