@@ -119,9 +119,25 @@ typedef struct SPOT_WEIGHT {
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
-// The offence's situation at the snap and what its draws work out once: each play's repeat
-// weight and system match and each spot's player weight. Nothing of it changes while the snap's
-// calls are made; outside a snap it serves one draw.
+// A play the snap may draw, with what its weight reads that the draw's target does not change.
+typedef struct CANDIDATE {
+    int nPlay;
+    int nPrimarySpot;
+    int nYardage;
+    int nSystemMatch;
+    int64_t nRepeatSquared;
+} CANDIDATE;
+
+// The plays of one class the snap may draw, in playbook order.
+typedef struct CANDIDATES {
+    int nClass;
+    int nCount;  // -1 until listed
+    CANDIDATE a[OFFENSIVE_PLAY_COUNT];
+} CANDIDATES;
+
+// The offence's situation at the snap and what its draws work out once: each class's candidates
+// and each spot's player weight. Nothing of it changes while the snap's calls are made; outside a
+// snap it serves one draw.
 typedef struct SNAP_DRAWS {
     uint64_t uSerial;
     GAME* pGame;
@@ -129,15 +145,12 @@ typedef struct SNAP_DRAWS {
     int nSide;
     int nYardLine;
     int nToGo;
-    int nHalfSecondsLeft;
-    int bPunt;
-    int bFieldGoal;
+    int bHailMaryBarred;
     int nSystem;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
-    int nRepeatTilt;
-    int anRepeat[OFFENSIVE_PLAY_COUNT];       // 0 until worked out (a modifier is >= 500)
-    int anSystemMatch[OFFENSIVE_PLAY_COUNT];  // 0 until worked out (a match is >= 100)
+    CANDIDATES aClasses[CLASS_LISTS];
+    CANDIDATES other;  // a class without a list
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -148,16 +161,17 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->nTeam = pGame->anTeams[p->nSide];
     p->nYardLine = pGame->nYardLine;
     p->nToGo = pGame->nYardsToGo;
-    p->nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
-    p->bPunt = Is_Punt_Situation(pGame);
-    p->bFieldGoal = Is_Field_Goal_Situation(pGame);
+    int nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
+    p->bHailMaryBarred =
+        p->nToGo <= HAIL_MARY_REACH &&
+        (nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || p->nYardLine <= HAIL_MARY_REACH);
     p->nSystem = Get_Team_Offensive_System(p->nTeam);
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
     p->nLastCall = gLastOffensiveCall;
-    p->nRepeatTilt = Get_Offensive_Repeat_Tilt(pGame, Is_Game_Watched(pGame));
-    memset(p->anRepeat, 0, sizeof p->anRepeat);
-    memset(p->anSystemMatch, 0, sizeof p->anSystemMatch);
+    for (CANDIDATES& candidates : p->aClasses)
+        candidates.nCount = -1;
+    p->other.nCount = -1;
     memset(p->aaSpots, 0, sizeof p->aaSpots);
 }
 
@@ -175,12 +189,19 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
     return &s_kept;
 }
 
-static int Is_Play_Allowed(const SNAP_DRAWS* p, const OFFENSIVE_PLAY_FACTS* pPlay, int nPlay,
-                           int nClass) {
-    if (!pPlay->bDrawable || nPlay == p->nLastCall || pPlay->nClass != nClass)
+// A drawable play of the class weighs nothing at this snap when it was the last call, is a punt
+// or a field goal out of their situations, is a barred Hail Mary or gains more than the field
+// holds.
+static int Can_Snap_Draw(const SNAP_DRAWS* p, const OFFENSIVE_PLAY_FACTS* pPlay, int nPlay,
+                         int bPunt, int bFieldGoal) {
+    if (nPlay == p->nLastCall)
         return 0;
-    return (pPlay->nFormation != FORMATION_PUNT || p->bPunt) &&
-           (pPlay->nFormation != FORMATION_FIELD_GOAL || p->bFieldGoal);
+    if ((pPlay->nFormation == FORMATION_PUNT && !bPunt) ||
+        (pPlay->nFormation == FORMATION_FIELD_GOAL && !bFieldGoal))
+        return 0;
+    if (p->bHailMaryBarred && pPlay->bHailMary)
+        return 0;
+    return pPlay->nYardage <= p->nYardLine + 5;
 }
 
 // The drawable plays of a class in playbook order: the facts' list, or for a class without one
@@ -202,28 +223,50 @@ static int Get_Class_Plays(const PLAYBOOK_FACTS* pFacts, int nClass, const int8_
     return nCount;
 }
 
+static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
+                            CANDIDATES* pOut) {
+    const int8_t* pPlays = NULL;
+    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
+    int nPlays = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
+    int bPunt = Is_Punt_Situation(p->pGame);
+    int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
+    int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
+    pOut->nClass = nClass;
+    pOut->nCount = 0;
+    for (int n = 0; n < nPlays; n++) {
+        int nPlay = pPlays[n];
+        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
+        if (!Can_Snap_Draw(p, pPlay, nPlay, bPunt, bFieldGoal))
+            continue;
+        int64_t r = Tilt_Offensive_Repeat_Modifier(gGameOffensivePlayUses[p->nSide][nPlay], nTilt);
+        pOut->a[pOut->nCount++] = {nPlay, pPlay->nPrimarySpot, pPlay->nYardage,
+                                   Get_System_Match(p->nSystem, pPlay->nFormation), r * r};
+    }
+}
+
+// The snap's candidates of a class, listed on first use.
+static const CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass) {
+    int nList = Get_Class_List(nClass);
+    CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
+    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
+        List_Candidates(p, pFacts, nClass, pCandidates);
+    return pCandidates;
+}
+
 // ---- the weight of one play ---------------------------------------------------------------------
 
 // What every weight of one draw shares.
 typedef struct DRAW_SITUATION {
     SNAP_DRAWS* pSnap;
-    const PLAYBOOK_FACTS* pFacts;
     int nClass;
     int nTarget;
-    int bHailMaryBarred;
     int nThreat;
     uint8_t nFirstReceiver;  // read only when the threat counts
     SPOT_WEIGHT* aSpots;
 } DRAW_SITUATION;
 
 // The base weight halved once for every step the play's designed gain lies from the target.
-static int Get_Distance_Weight(const DRAW_SITUATION* s, const OFFENSIVE_PLAY_FACTS* pPlay) {
-    if (s->bHailMaryBarred && pPlay->bHailMary)
-        return 0;
-    int y = pPlay->nYardage;
-    if (y > s->pSnap->nYardLine + 5)
-        return 0;
-    int nTarget = s->nTarget;
+static int Get_Distance_Weight(int nTarget, int y) {
     int d = abs(y - nTarget);
     if (nTarget > 10)
         d /= 3;
@@ -299,24 +342,14 @@ static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
     return w;
 }
 
-// A drawable play of the class, weighed for this draw's target; 0 when the snap may not draw it.
-static int Get_Play_Weight(const DRAW_SITUATION* s, int nPlay) {
-    const OFFENSIVE_PLAY_FACTS* pPlay = &s->pFacts->aOffence[nPlay];
-    SNAP_DRAWS* p = s->pSnap;
-    if (!Is_Play_Allowed(p, pPlay, nPlay, s->nClass))
-        return 0;
-    int f = Get_Distance_Weight(s, pPlay);
+// A candidate weighed for this draw's target.
+static int Get_Play_Weight(const DRAW_SITUATION* s, const CANDIDATE* c) {
+    int f = Get_Distance_Weight(s->nTarget, c->nYardage);
     if (f == 0)
         return 0;
-    if (p->anRepeat[nPlay] == 0) {
-        int nUses = gGameOffensivePlayUses[p->nSide][nPlay];
-        p->anRepeat[nPlay] = Tilt_Offensive_Repeat_Modifier(nUses, p->nRepeatTilt);
-        p->anSystemMatch[nPlay] = Get_System_Match(p->nSystem, pPlay->nFormation);
-    }
-    int64_t r = p->anRepeat[nPlay];
-    int w = (int)((f * r * r + 500000) / 1000000);
-    w = Mul_Div(w, p->anSystemMatch[nPlay], 1000);
-    w = Weigh_Primary_Player(s, pPlay->nPrimarySpot, w);
+    int w = (int)((f * c->nRepeatSquared + 500000) / 1000000);
+    w = Mul_Div(w, c->nSystemMatch, 1000);
+    w = Weigh_Primary_Player(s, c->nPrimarySpot, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
@@ -335,53 +368,43 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
     return 0;
 }
 
-// The running sums of one draw's weights over the plays the class may draw, in playbook order.
+// The running sums of one draw's weights over the snap's candidates of the class.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
     int nTarget;
     int nLastCall;
-    int nCount;
-    int8_t anPlays[OFFENSIVE_PLAY_COUNT];
     int anCumulative[OFFENSIVE_PLAY_COUNT];
 } PLAY_WEIGHTS;
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-static void Weigh_Plays(int nClass, GAME* pGame, int nTarget, const PLAYBOOK_FACTS* pFacts,
-                        SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pOut) {
+static void Weigh_Plays(const CANDIDATES* pCandidates, GAME* pGame, int nTarget, SNAP_DRAWS* pSnap,
+                        PLAY_WEIGHTS* pOut) {
+    int nClass = pCandidates->nClass;
     DRAW_SITUATION s;
     s.pSnap = pSnap;
-    s.pFacts = pFacts;
     s.nClass = nClass;
     s.nTarget = nTarget;
     s.nThreat = nClass == CALL_PASS ? Get_Top_Receiver_Threat(pGame) : 0;
     s.nFirstReceiver =
         s.nThreat > 0 ? Get_Team_Position_Player(pSnap->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
-    s.bHailMaryBarred =
-        pSnap->nToGo <= HAIL_MARY_REACH &&
-        (pSnap->nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || pSnap->nYardLine <= HAIL_MARY_REACH);
     s.aSpots = pSnap->aaSpots[nClass == CALL_PASS ? PASS_SPOTS : RUN_SPOTS];
-    const int8_t* pPlays = NULL;
-    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
-    pOut->nCount = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
     // Weights follow the ratings, so their sum is held at the int's limit.
     int64_t nSum = 0;
-    for (int n = 0; n < pOut->nCount; n++) {
-        pOut->anPlays[n] = pPlays[n];
-        nSum += Get_Play_Weight(&s, pPlays[n]);
+    for (int n = 0; n < pCandidates->nCount; n++) {
+        nSum += Get_Play_Weight(&s, &pCandidates->a[n]);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
 // or worked out (and kept while there is room).
-static const PLAY_WEIGHTS* Get_Play_Weights(int nClass, GAME* pGame, int nTarget,
-                                            const PLAYBOOK_FACTS* pFacts, PLAY_WEIGHTS* pScratch) {
+static const PLAY_WEIGHTS* Get_Play_Weights(const CANDIDATES* pCandidates, GAME* pGame, int nTarget,
+                                            SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
     static PLAY_WEIGHTS s_aKept[KEPT_DRAWS];
-    SNAP_DRAWS scratchSnap;
-    SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
     uint64_t uSerial = pSnap->uSerial;
+    int nClass = pCandidates->nClass;
     PLAY_WEIGHTS* pOut = pScratch;
     if (uSerial != 0) {
         for (PLAY_WEIGHTS& kept : s_aKept) {
@@ -396,7 +419,7 @@ static const PLAY_WEIGHTS* Get_Play_Weights(int nClass, GAME* pGame, int nTarget
             }
         }
     }
-    Weigh_Plays(nClass, pGame, nTarget, pFacts, pSnap, pOut);
+    Weigh_Plays(pCandidates, pGame, nTarget, pSnap, pOut);
     pOut->uSerial = uSerial;
     pOut->nClass = nClass;
     pOut->nTarget = nTarget;
@@ -410,19 +433,21 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     int nTeam = pGame->anTeams[Get_Offensive_Side(pGame)];
     PLAYBOOK_FACTS facts;
     const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nTeam, &facts);
-    int bInUse = pFacts->bInUse;
+    SNAP_DRAWS scratchSnap;
+    SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
+    const CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
     PLAY_WEIGHTS scratch;
-    const PLAY_WEIGHTS* pWeights = Get_Play_Weights(nClass, pGame, nTarget, pFacts, &scratch);
-    int nSum = pWeights->nCount > 0 ? pWeights->anCumulative[pWeights->nCount - 1] : 0;
+    const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, pGame, nTarget, pSnap, &scratch);
+    int nCount = pCandidates->nCount;
+    int nSum = nCount > 0 ? pWeights->anCumulative[nCount - 1] : 0;
     int d = (int)(Random_Unit() * nSum);
     // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
     // that weigh something, so it is one of them.
     const int* pSums = pWeights->anCumulative;
-    const int* pEnd = pSums + pWeights->nCount;
-    const int* pFound = std::lower_bound(pSums, pEnd, Max_Int(d, 1));
-    int nResult = pFound < pEnd ? pWeights->anPlays[pFound - pSums] : -1;
+    const int* pFound = std::lower_bound(pSums, pSums + nCount, Max_Int(d, 1));
+    int nResult = pFound < pSums + nCount ? pCandidates->a[pFound - pSums].nPlay : -1;
     if (nResult < 0)
-        nResult = bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
+        nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)
         Report_Error("Find_Offensive_Play() returned HARD_CODED_PUNT_PLAY");
     else if (nResult == HARD_CODED_FIELD_GOAL_PLAY)
