@@ -44,6 +44,8 @@ int Decide_Two_Point_Try(GAME* pGame);
 int Ask_Two_Point_Try(GAME* pGame);
 int Should_Rest_Starters(GAME* pGame);
 void Open_Contention_Memo(const GAME* pGame);  // a game's teams' contention, kept until closed
+void Open_Injury_Memo(const GAME* pGame);      // a game's sides' injury chances, kept until closed
+void Close_Injury_Memo(void);
 void Close_Contention_Memo(void);
 
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----

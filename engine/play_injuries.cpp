@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/players.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
@@ -54,6 +55,29 @@ static void Settle_Injury(GAME* pGame, int bSide, int nSlot) {
     Queue_User_Injury_Report(nTeam, nSlot, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS));
 }
 
+// The sides' injury chances, kept through a game no person watches: nothing it plays changes the
+// universe's setting or a team's medical spending. A watched game reads them anew every play.
+static const GAME* s_pInjuryGame = NULL;
+static int s_anInjuryChances[2];  // -1 until worked out
+
+void Open_Injury_Memo(const GAME* pGame) {
+    s_pInjuryGame = pGame;
+    s_anInjuryChances[VISITOR_SIDE] = s_anInjuryChances[HOME_SIDE] = -1;
+}
+
+void Close_Injury_Memo(void) {
+    Open_Injury_Memo(NULL);
+}
+
+static int Get_Side_Injury_Chance(GAME* pGame, int bSide) {
+    int nTeam = pGame->anTeams[bSide];
+    if (pGame != s_pInjuryGame || !Are_Derived_Caches_On() || Is_Game_Watched(pGame))
+        return Get_Injury_Chance(nTeam);
+    if (s_anInjuryChances[bSide] < 0)
+        s_anInjuryChances[bSide] = Get_Injury_Chance(nTeam);
+    return s_anInjuryChances[bSide];
+}
+
 // One player of the play, drawn from either side, may be hurt; else now and then one is shaken
 // up and stays in.
 void Check_For_Injury(GAME* pGame) {
@@ -66,7 +90,7 @@ void Check_For_Injury(GAME* pGame) {
     uint8_t nSlot = pGame->aabOnField[bSide][nSpot];
     if (nSlot >= PLAYERS_PER_TEAM)
         return;
-    if (Roll_For_Injury(pGame->anTeams[bSide], nSlot)) {
+    if (Roll_For_Injury_At(pGame->anTeams[bSide], nSlot, Get_Side_Injury_Chance(pGame, bSide))) {
         Settle_Injury(pGame, bSide, nSlot);
     } else if (Random_Below(PER_MILLE) < BACK_IN_CHANCE) {
         int nId = Get_Player_Vital_Stat(pGame->anTeams[bSide], nSlot, VITAL_PLAYER_ID);

@@ -75,7 +75,9 @@ int Begin_Game(GAME* pGame) {
     gLiveGame = pGame;
     Open_Playbook_Facts(pGame);
     Open_Contention_Memo(pGame);
+    Open_Injury_Memo(pGame);
     int bFinished = Play_Open_Game(pGame);
+    Close_Injury_Memo();
     Close_Contention_Memo();
     Close_Playbook_Facts();
     return bFinished;

@@ -42,11 +42,16 @@ int Get_Injury_Chance(int nTeam) {
     return (int)floor((double)nBase * MEDICAL_RANK_SCALE / (MEDICAL_RANK_BASE + nRankShare));
 }
 
-// The draw is taken for a player already out too, who is never hurt again.
 int Roll_For_Injury(int nTeam, int nSlot) {
+    return Is_Valid_Player_Index(nTeam, nSlot)
+               ? Roll_For_Injury_At(nTeam, nSlot, Get_Injury_Chance(nTeam))
+               : 0;
+}
+
+// The draw is taken for a player already out too, who is never hurt again.
+int Roll_For_Injury_At(int nTeam, int nSlot, int nChance) {
     if (!Is_Valid_Player_Index(nTeam, nSlot))
         return 0;
-    int nChance = Get_Injury_Chance(nTeam);
     int nDraw = (int)(Random_Unit() * PER_MILLE);
     if (Get_Player_Injury_Weeks(nTeam, nSlot) > 0 || nDraw >= nChance)
         return 0;

@@ -211,7 +211,6 @@ int Get_Injury_Draw_Weight(int nCode);
 int Get_Injury_Weeks_Bound(int nCode, int nWhich);       // 0 shortest, 1 longest; 0 outside 0..199
 int Get_Injury_Area(int nCode);                          // 0..3, -1 for no injury
 int Get_Injury_Group(int nCode);            // 0..17, -1 for codes 0 or less
-int Get_Injury_Chance(int nTeam);           // per 1,000 plays
 int Choose_Injury_Code(int nTeam, int nSlot);
 void Inflict_Injury(int nTeam, int nSlot);
 int Is_Player_Unavailable(int nTeam, int nSlot);
