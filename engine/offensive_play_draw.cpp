@@ -120,20 +120,20 @@ typedef struct SPOT_WEIGHT {
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
 // A play the snap may draw, with what its weight reads that the draw's target does not change.
-typedef struct CANDIDATE {
+typedef struct DRAW_CANDIDATE {
     int nPlay;
     int nPrimarySpot;
     int nYardage;
     int nSystemMatch;
     int64_t nRepeatSquared;
-} CANDIDATE;
+} DRAW_CANDIDATE;
 
 // The plays of one class the snap may draw, in playbook order.
-typedef struct CANDIDATES {
+typedef struct DRAW_CANDIDATES {
     int nClass;
     int nCount;  // -1 until listed
-    CANDIDATE a[OFFENSIVE_PLAY_COUNT];
-} CANDIDATES;
+    DRAW_CANDIDATE a[OFFENSIVE_PLAY_COUNT];
+} DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
 // and each spot's player weight. Nothing of it changes while the snap's calls are made; outside a
@@ -149,8 +149,8 @@ typedef struct SNAP_DRAWS {
     int nSystem;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
-    CANDIDATES aClasses[CLASS_LISTS];
-    CANDIDATES other;  // a class without a list
+    DRAW_CANDIDATES aClasses[CLASS_LISTS];
+    DRAW_CANDIDATES other;  // a class without a list
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -169,7 +169,7 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
     p->nLastCall = gLastOffensiveCall;
-    for (CANDIDATES& candidates : p->aClasses)
+    for (DRAW_CANDIDATES& candidates : p->aClasses)
         candidates.nCount = -1;
     p->other.nCount = -1;
     memset(p->aaSpots, 0, sizeof p->aaSpots);
@@ -224,7 +224,7 @@ static int Get_Class_Plays(const PLAYBOOK_FACTS* pFacts, int nClass, const int8_
 }
 
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
-                            CANDIDATES* pOut) {
+                            DRAW_CANDIDATES* pOut) {
     const int8_t* pPlays = NULL;
     int8_t anScratch[OFFENSIVE_PLAY_COUNT];
     int nPlays = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
@@ -245,9 +245,9 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
 }
 
 // The snap's candidates of a class, listed on first use.
-static const CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass) {
+static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass) {
     int nList = Get_Class_List(nClass);
-    CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
+    DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
     if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
         List_Candidates(p, pFacts, nClass, pCandidates);
     return pCandidates;
@@ -343,7 +343,7 @@ static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
 }
 
 // A candidate weighed for this draw's target.
-static int Get_Play_Weight(const DRAW_SITUATION* s, const CANDIDATE* c) {
+static int Get_Play_Weight(const DRAW_SITUATION* s, const DRAW_CANDIDATE* c) {
     int f = Get_Distance_Weight(s->nTarget, c->nYardage);
     if (f == 0)
         return 0;
@@ -379,7 +379,7 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-static void Weigh_Plays(const CANDIDATES* pCandidates, GAME* pGame, int nTarget, SNAP_DRAWS* pSnap,
+static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, GAME* pGame, int nTarget, SNAP_DRAWS* pSnap,
                         PLAY_WEIGHTS* pOut) {
     int nClass = pCandidates->nClass;
     DRAW_SITUATION s;
@@ -400,7 +400,7 @@ static void Weigh_Plays(const CANDIDATES* pCandidates, GAME* pGame, int nTarget,
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
 // or worked out (and kept while there is room).
-static const PLAY_WEIGHTS* Get_Play_Weights(const CANDIDATES* pCandidates, GAME* pGame, int nTarget,
+static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, GAME* pGame, int nTarget,
                                             SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
     static PLAY_WEIGHTS s_aKept[KEPT_DRAWS];
     uint64_t uSerial = pSnap->uSerial;
@@ -435,7 +435,7 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nTeam, &facts);
     SNAP_DRAWS scratchSnap;
     SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
-    const CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
+    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, pGame, nTarget, pSnap, &scratch);
     int nCount = pCandidates->nCount;
