@@ -122,16 +122,17 @@ enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from 
 // A play the snap may draw, with what its weight reads that the draw's target does not change.
 typedef struct DRAW_CANDIDATE {
     int nPlay;
-    int nPrimarySpot;
     int nYardage;
     int nSystemMatch;
     int64_t nRepeatSquared;
+    const SPOT_WEIGHT* pPrimary;  // NULL: the play names no primary player
 } DRAW_CANDIDATE;
 
 // The plays of one class the snap may draw, in playbook order.
 typedef struct DRAW_CANDIDATES {
     int nClass;
-    int nCount;  // -1 until listed
+    int nCount;   // -1 until listed
+    int nThreat;  // the first receiver's, for passes
     DRAW_CANDIDATE a[OFFENSIVE_PLAY_COUNT];
 } DRAW_CANDIDATES;
 
@@ -223,59 +224,7 @@ static int Get_Class_Plays(const PLAYBOOK_FACTS* pFacts, int nClass, const int8_
     return nCount;
 }
 
-static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
-                            DRAW_CANDIDATES* pOut) {
-    const int8_t* pPlays = NULL;
-    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
-    int nPlays = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
-    int bPunt = Is_Punt_Situation(p->pGame);
-    int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
-    int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
-    pOut->nClass = nClass;
-    pOut->nCount = 0;
-    for (int n = 0; n < nPlays; n++) {
-        int nPlay = pPlays[n];
-        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
-        if (!Can_Snap_Draw(p, pPlay, nPlay, bPunt, bFieldGoal))
-            continue;
-        int64_t r = Tilt_Offensive_Repeat_Modifier(gGameOffensivePlayUses[p->nSide][nPlay], nTilt);
-        pOut->a[pOut->nCount++] = {nPlay, pPlay->nPrimarySpot, pPlay->nYardage,
-                                   Get_System_Match(p->nSystem, pPlay->nFormation), r * r};
-    }
-}
-
-// The snap's candidates of a class, listed on first use.
-static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass) {
-    int nList = Get_Class_List(nClass);
-    DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
-    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
-        List_Candidates(p, pFacts, nClass, pCandidates);
-    return pCandidates;
-}
-
-// ---- the weight of one play ---------------------------------------------------------------------
-
-// What every weight of one draw shares.
-typedef struct DRAW_SITUATION {
-    SNAP_DRAWS* pSnap;
-    int nClass;
-    int nTarget;
-    int nThreat;
-    uint8_t nFirstReceiver;  // read only when the threat counts
-    SPOT_WEIGHT* aSpots;
-} DRAW_SITUATION;
-
-// The base weight halved once for every step the play's designed gain lies from the target.
-static int Get_Distance_Weight(int nTarget, int y) {
-    int d = abs(y - nTarget);
-    if (nTarget > 10)
-        d /= 3;
-    else if (nTarget > 4)
-        d /= 2;
-    if (nTarget < y && y < 2 * nTarget)
-        d /= Max_Int(1, (nTarget + 1) / 2);
-    return d >= 31 ? 0 : BASE_PLAY_WEIGHT >> d;
-}
+// ---- the primary player's weight ----------------------------------------------------------------
 
 // A quarterback run weighs by his rushing, more so in short yardage and near the goal.
 static int Get_Quarterback_Run_Share(const SNAP_DRAWS* p, int nSlot) {
@@ -290,18 +239,18 @@ static int Get_Quarterback_Run_Share(const SNAP_DRAWS* p, int nSlot) {
     return Max_Int(0, L);
 }
 
-static void Find_Spot_Weight(const DRAW_SITUATION* s, int nSpot, SPOT_WEIGHT* pOut) {
-    const SNAP_DRAWS* p = s->pSnap;
+static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstReceiver, int nSpot,
+                             SPOT_WEIGHT* pOut) {
     pOut->bKnown = 1;
     uint8_t nSlot = p->pGame->aabOnField[p->nSide][nSpot];
     pOut->bCounts = nSlot < PLAYERS_PER_TEAM && p->nTeam <= LAST_DRAFT_POOL_TEAM;
     if (!pOut->bCounts)
         return;
     pOut->bDoubled = p->nSystem == SYSTEM_TWO_BACK && nSlot == p->nSecondBack;
-    pOut->bFirstReceiver = nSlot == s->nFirstReceiver;
+    pOut->bFirstReceiver = nSlot == nFirstReceiver;
     pOut->nPosition = Get_Player_Vital_Stat(p->nTeam, nSlot, VITAL_POSITION);
     pOut->scale = {1, 1, 0};
-    if (s->nClass == CALL_PASS) {
+    if (bPass) {
         if (pOut->nPosition == POS_TE)
             pOut->scale = Get_Receiving_Pace_Scale(p->nTeam, nSlot);
         return;
@@ -319,17 +268,12 @@ static void Find_Spot_Weight(const DRAW_SITUATION* s, int nSpot, SPOT_WEIGHT* pO
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
 // carry by their load.
-static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
-    if (nSpot < 0 || nSpot >= FORMATION_SPOTS)
-        return w;
-    SPOT_WEIGHT* pSpot = &s->aSpots[nSpot];
-    if (!pSpot->bKnown)
-        Find_Spot_Weight(s, nSpot, pSpot);
-    if (!pSpot->bCounts)
+static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, int bPass, int nThreat, int w) {
+    if (pSpot == NULL || !pSpot->bCounts)
         return w;
     if (pSpot->bDoubled)
         w *= 2;
-    if (s->nClass != CALL_PASS)
+    if (!bPass)
         return Apply_Weight_Scale(&pSpot->scale, w);
     if (pSpot->nPosition == POS_FB) {
         w = Mul_Div(w, 35, 100);
@@ -337,19 +281,80 @@ static int Weigh_Primary_Player(const DRAW_SITUATION* s, int nSpot, int w) {
         w = Mul_Div(w, 65, 100);
         w = Apply_Weight_Scale(&pSpot->scale, w);
     }
-    if (s->nThreat > 0 && pSpot->bFirstReceiver)
-        w = Mul_Div(w, 8, s->nThreat + 8);
+    if (nThreat > 0 && pSpot->bFirstReceiver)
+        w = Mul_Div(w, 8, nThreat + 8);
     return w;
 }
 
-// A candidate weighed for this draw's target.
-static int Get_Play_Weight(const DRAW_SITUATION* s, const DRAW_CANDIDATE* c) {
-    int f = Get_Distance_Weight(s->nTarget, c->nYardage);
+// ---- the snap's candidates ----------------------------------------------------------------------
+
+static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
+                            DRAW_CANDIDATES* pOut) {
+    const int8_t* pPlays = NULL;
+    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
+    int nPlays = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
+    int bPunt = Is_Punt_Situation(p->pGame);
+    int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
+    int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
+    int bPass = nClass == CALL_PASS;
+    pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
+    uint8_t nFirstReceiver =
+        pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
+    SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
+    pOut->nClass = nClass;
+    pOut->nCount = 0;
+    for (int n = 0; n < nPlays; n++) {
+        int nPlay = pPlays[n];
+        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
+        if (!Can_Snap_Draw(p, pPlay, nPlay, bPunt, bFieldGoal))
+            continue;
+        int64_t r = Tilt_Offensive_Repeat_Modifier(gGameOffensivePlayUses[p->nSide][nPlay], nTilt);
+        SPOT_WEIGHT* pSpot = NULL;
+        int nSpot = pPlay->nPrimarySpot;
+        if (nSpot >= 0 && nSpot < FORMATION_SPOTS) {
+            pSpot = &aSpots[nSpot];
+            if (!pSpot->bKnown)
+                Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
+        }
+        pOut->a[pOut->nCount++] = {nPlay, pPlay->nYardage,
+                                   Get_System_Match(p->nSystem, pPlay->nFormation), r * r, pSpot};
+    }
+}
+
+// The snap's candidates of a class, listed on first use.
+static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
+                                             int nClass) {
+    int nList = Get_Class_List(nClass);
+    DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
+    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
+        List_Candidates(p, pFacts, nClass, pCandidates);
+    return pCandidates;
+}
+
+// ---- the weight of one play ---------------------------------------------------------------------
+
+// The base weight halved once for every step the play's designed gain lies from the target.
+static int Get_Distance_Weight(int nTarget, int y) {
+    int d = abs(y - nTarget);
+    if (nTarget > 10)
+        d /= 3;
+    else if (nTarget > 4)
+        d /= 2;
+    if (nTarget < y && y < 2 * nTarget)
+        d /= Max_Int(1, (nTarget + 1) / 2);
+    return d >= 31 ? 0 : BASE_PLAY_WEIGHT >> d;
+}
+
+// A candidate weighed for a target.
+static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, const DRAW_CANDIDATE* c,
+                           int nTarget) {
+    int f = Get_Distance_Weight(nTarget, c->nYardage);
     if (f == 0)
         return 0;
     int w = (int)((f * c->nRepeatSquared + 500000) / 1000000);
     w = Mul_Div(w, c->nSystemMatch, 1000);
-    w = Weigh_Primary_Player(s, c->nPrimarySpot, w);
+    w = Weigh_Primary_Player(c->pPrimary, pCandidates->nClass == CALL_PASS, pCandidates->nThreat,
+                             w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
@@ -379,29 +384,19 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, GAME* pGame, int nTarget, SNAP_DRAWS* pSnap,
-                        PLAY_WEIGHTS* pOut) {
-    int nClass = pCandidates->nClass;
-    DRAW_SITUATION s;
-    s.pSnap = pSnap;
-    s.nClass = nClass;
-    s.nTarget = nTarget;
-    s.nThreat = nClass == CALL_PASS ? Get_Top_Receiver_Threat(pGame) : 0;
-    s.nFirstReceiver =
-        s.nThreat > 0 ? Get_Team_Position_Player(pSnap->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
-    s.aSpots = pSnap->aaSpots[nClass == CALL_PASS ? PASS_SPOTS : RUN_SPOTS];
+static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
     // Weights follow the ratings, so their sum is held at the int's limit.
     int64_t nSum = 0;
     for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight(&s, &pCandidates->a[n]);
+        nSum += Get_Play_Weight(pCandidates, &pCandidates->a[n], nTarget);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
 // or worked out (and kept while there is room).
-static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, GAME* pGame, int nTarget,
-                                            SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
+static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, int nTarget,
+                                            const SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
     static PLAY_WEIGHTS s_aKept[KEPT_DRAWS];
     uint64_t uSerial = pSnap->uSerial;
     int nClass = pCandidates->nClass;
@@ -419,7 +414,7 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
             }
         }
     }
-    Weigh_Plays(pCandidates, pGame, nTarget, pSnap, pOut);
+    Weigh_Plays(pCandidates, nTarget, pOut);
     pOut->uSerial = uSerial;
     pOut->nClass = nClass;
     pOut->nTarget = nTarget;
@@ -437,7 +432,7 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
     const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
     PLAY_WEIGHTS scratch;
-    const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, pGame, nTarget, pSnap, &scratch);
+    const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, nTarget, pSnap, &scratch);
     int nCount = pCandidates->nCount;
     int nSum = nCount > 0 ? pWeights->anCumulative[nCount - 1] : 0;
     int d = (int)(Random_Unit() * nSum);
