@@ -7,6 +7,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
@@ -82,20 +83,53 @@ int Get_Offensive_Play_Class(int nType) {
     }
 }
 
+// A team's first two wide receivers and their checked overall ratings (0 for none).
+typedef struct RECEIVER_PAIR {
+    uint64_t uVersion;  // the team's players' version they were read at, 0 for none
+    uint8_t anSlots[2];
+    int anRatings[2];
+} RECEIVER_PAIR;
+
+static void Read_Receiver_Pair(int nTeam, RECEIVER_PAIR* pOut) {
+    for (int n = 0; n < 2; n++)
+        pOut->anSlots[n] = Get_Team_Position_Player(nTeam, POS_WR, n);
+    for (int n = 0; n < 2; n++) {
+        uint8_t nSlot = pOut->anSlots[n];
+        pOut->anRatings[n] =
+            nSlot != NO_SLOT_BYTE ? (int)Get_Checked_Overall_Rating(nTeam, nSlot) : 0;
+    }
+}
+
+// Kept while none of the team's players changes. Checking a rating may repair the record (and
+// draw): a pair whose reading wrote anything is not kept, so the repair runs as often as before.
+static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch) {
+    static RECEIVER_PAIR s_aKept[TOTAL_NUMBER_OF_TEAMS];
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On()) {
+        Read_Receiver_Pair(nTeam, pScratch);
+        return pScratch;
+    }
+    RECEIVER_PAIR* pKept = &s_aKept[nTeam];
+    uint64_t uVersion = Get_Team_Players_Version(nTeam) + 1;  // never 0
+    if (pKept->uVersion == uVersion)
+        return pKept;
+    Read_Receiver_Pair(nTeam, pKept);
+    pKept->uVersion = Get_Team_Players_Version(nTeam) + 1 == uVersion ? uVersion : 0;
+    return pKept;
+}
+
 static int Compute_Top_Receiver_Threat(GAME* pGame) {
     int nSide = Get_Offensive_Side(pGame);
     int nTeam = pGame->anTeams[nSide];
-    uint8_t nFirst = Get_Team_Position_Player(nTeam, POS_WR, 0);
-    uint8_t nSecond = Get_Team_Position_Player(nTeam, POS_WR, 1);
-    int nFirstRating = nFirst != NO_SLOT_BYTE ? (int)Get_Checked_Overall_Rating(nTeam, nFirst) : 0;
-    int nSecondRating =
-        nSecond != NO_SLOT_BYTE ? (int)Get_Checked_Overall_Rating(nTeam, nSecond) : 0;
+    RECEIVER_PAIR scratch;
+    const RECEIVER_PAIR* pPair = Get_Receiver_Pair(nTeam, &scratch);
+    uint8_t nFirst = pPair->anSlots[0];
     int u = 0;
     if (nFirst < GAME_ROSTER_SLOTS) {
         const int16_t* pCounters = pGame->aaanPlayerCounters[nSide][nFirst];
         u = pCounters[3] + 5 * pCounters[2] + 25 * pCounters[4];
     }
-    int v = Mul_Div(u, 2700, pGame->nClock + 900) + 10 * (nFirstRating - nSecondRating);
+    int v =
+        Mul_Div(u, 2700, pGame->nClock + 900) + 10 * (pPair->anRatings[0] - pPair->anRatings[1]);
     return v < RECEIVER_THREAT_FLOOR ? 0 : (v - 100) / 5 + 1;
 }
 

@@ -168,6 +168,23 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
     EXPECT_EQ(kept, anew);
 }
 
+// The receivers' ratings behind the threat are kept while the team's players stay the same: the
+// second receiver's fall between two calls shows in the second.
+TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    int nBefore = Get_Top_Receiver_Threat(pGame);
+    uint8_t nSecond = Get_Team_Position_Player(TEST_HOME, POS_WR, 1);
+    ASSERT_NE(nSecond, NO_SLOT_BYTE);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(TEST_HOME, nSecond, RATING_FLOOR, nRating);
+    int nKept = Get_Top_Receiver_Threat(pGame);
+    Set_Derived_Caches_On(0);
+    int nAnew = Get_Top_Receiver_Threat(pGame);
+    Set_Derived_Caches_On(1);
+    EXPECT_NE(nAnew, nBefore) << "the fall changes no threat";
+    EXPECT_EQ(nKept, nAnew);
+}
+
 // The uniform draw of an all-zero playbook keeps the largest draw inside the playbook.
 TEST_F(PlayCallingTest, TheLargestDrawOfAnEmptyDefensivePlaybookIsItsLastPlay) {
     DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(TEST_VISITOR);
