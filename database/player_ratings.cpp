@@ -148,7 +148,10 @@ static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     return fValue;
 }
 
-float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
+// Every answer of Get_Player_Rating: the composites, Health and Durability out of range, a
+// stored rating repaired on read and the bad ids. Out of line, so that the plain read saves no
+// registers.
+[[gnu::noinline]] static float Work_Out_Player_Rating(int nTeam, int nSlot, int nRating) {
     if (!Is_Valid_Player_Index(nTeam, nSlot) || nRating < 0)
         return RATING_FLOOR;
     float fValue;
@@ -169,6 +172,16 @@ float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
         (fValue > VITAL_RATING_LIMIT || fValue < 0.0f))
         return Get_Player_Base_Rating(nTeam, nSlot, nRating);
     return fValue;
+}
+
+// A stored rating that needs no repair, nor another answer, is the value as stored.
+float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
+    if (Is_Valid_Player_Index(nTeam, nSlot) && nRating >= 0 && nRating < RATING_COUNT) {
+        float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+        if (fValue >= RATING_FLOOR && (Is_Plain_Rating(nRating) || fValue <= VITAL_RATING_LIMIT))
+            return fValue;
+    }
+    return Work_Out_Player_Rating(nTeam, nSlot, nRating);
 }
 
 float Get_Stored_Player_Rating(int nTeam, int nSlot, int nRating) {

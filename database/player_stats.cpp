@@ -124,6 +124,20 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     }
 }
 
+// One record lookup for the three: the current season's line, the current season and the career.
+void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
+    if (nStat < 0 || nStat >= SEASON_STAT_STORED || !Is_Player_Slot_Used(nTeam, nSlot)) {
+        Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
+        Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
+        Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+        return;
+    }
+    Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);
+    int32_t(*aanStats)[SEASON_STAT_STORED] = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats;
+    aanStats[SEASON_CURRENT][nStat] += nAmount;
+    aanStats[SEASON_CAREER][nStat] += nAmount;
+}
+
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason) {
     for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
         Set_Player_Stat(nTeam, nSlot, nSeason, nStat, 0);

@@ -97,9 +97,7 @@ void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
     }
     if (gCurrentWeek >= Max_Int(2, gPostseasonWeeks[0]))
         return;
-    Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
-    Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
-    Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+    Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
 }
 
 static int Get_Totals_Category(int nPosition) {
