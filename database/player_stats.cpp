@@ -286,8 +286,9 @@ static int Compute_Derived_Stat(int nTeam, int nSlot, int nSeason, int nStat, in
 
 // ---- the one read path -------------------------------------------------------------------------
 
-// A kind outside 0..33 reads 0: it would read past the record.
-int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
+// Every answer of Get_Player_Stat; a kind outside 0..33 reads 0: it would read past the record.
+// Out of line, so that the plain read saves no registers.
+[[gnu::noinline]] static int Work_Out_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
     if (!Is_Player_Slot_Used(nTeam, nSlot) || nSeason < 0 || nSeason >= SEASON_KIND_COUNT)
         return 0;
     if (nStat >= 0 && nStat < SEASON_STAT_STORED)
@@ -303,4 +304,12 @@ int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
         Note_Written_Row(nTeam, nSlot);
     }
     return nValue;
+}
+
+// The current and the previous season's stored statistics have no repair: read as stored.
+int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
+    if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) && nStat >= 0 &&
+        nStat < SEASON_STAT_STORED && Is_Player_Slot_Used(nTeam, nSlot))
+        return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat];
+    return Work_Out_Player_Stat(nTeam, nSlot, nSeason, nStat);
 }
