@@ -114,12 +114,46 @@ static int Estimate_Frequency(int nTeam, int nSlot, int nGroup, int nPosition, i
     return nWeight;
 }
 
+// A player's estimates, kept against his version: a write to his record (a rating, his position,
+// his role) changes it. An estimate is kept only when working it out wrote and drew nothing (a
+// rating repaired on read changes the version), so a kept one skips no repair.
+#define KEPT_ESTIMATE_STATS 12  // the statistics estimated are below
+
+typedef struct KEPT_ESTIMATES {
+    int anWeights[KEPT_ESTIMATE_STATS];
+    uint64_t uVersion;  // the player's, when the kept weights were worked out
+    uint16_t uKept;     // a bit for each statistic
+} KEPT_ESTIMATES;
+
+static KEPT_ESTIMATES s_aaKeptEstimates[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+
+static int Keep_Estimate(int nTeam, int nSlot, int nGroup, int nPosition, int nStat) {
+    if (!Are_Derived_Caches_On() || !Is_Valid_Player_Index(nTeam, nSlot) || nStat < 0 ||
+        nStat >= KEPT_ESTIMATE_STATS)
+        return Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    uint16_t uBit = (uint16_t)(1u << nStat);
+    if (uVersion != 0 && pKept->uVersion == uVersion && (pKept->uKept & uBit))
+        return pKept->anWeights[nStat];
+    uint64_t uDraws = Count_Random_Draws();
+    int nWeight = Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    if (uVersion == 0 || nWeight < 0 || Get_Player_Version(nTeam, nSlot) != uVersion ||
+        Count_Random_Draws() != uDraws)
+        return nWeight;
+    // The weights kept for an older version go.
+    pKept->uKept = (uint16_t)((pKept->uVersion == uVersion ? pKept->uKept : 0) | uBit);
+    pKept->uVersion = uVersion;
+    pKept->anWeights[nStat] = nWeight;
+    return nWeight;
+}
+
 int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
     int nGroup =
         Is_Valid_Player_Index(nTeam, nSlot) ? Get_Player_Position_Group(nTeam, nSlot) : GROUP_LINE;
     int nPosition =
         nGroup == GROUP_DEFENCE ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
-    return Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat);
 }
 
 // A sack goes to the rushers: never to a defender in coverage, mostly to the front.
@@ -183,7 +217,7 @@ static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int n
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     if (Get_Position_Group_QB4(nPosition) != nGroup)
         return 0;
-    int w = Max_Int(Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat), 0);
+    int w = Max_Int(Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat), 0);
     if (nGroup == GROUP_LINE && nStat == STAT_SHOWN_SACKS_ALLOWED && nPosition != POS_C)
         w *= 2;
     if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)

@@ -45,6 +45,22 @@ TEST_F(EventPlayerTest, AMiddleLinebackerRatedSeventyEverywhere) {
               "nPlayer, int nStat)");
 }
 
+// An estimate asked again after a rating or the role changed is the new one.
+TEST_F(EventPlayerTest, AnEstimateFollowsTheRatingsAndTheRole) {
+    int nSlot = Get_Team_Position_Player(TEST_VISITOR, POS_LB, 0);
+    Rate_Player(TEST_VISITOR, nSlot, 70.0f);
+    Set_Player_Byte_Stat(TEST_VISITOR, nSlot, BYTE_EXPANDED_POSITION, ROLE_MLB);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 57);
+    Set_Player_Rating(TEST_VISITOR, nSlot, 90.0f, RATING_TACKLING);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2),
+              99);  // 1.3 x (50 + 10 + 7 + 9)
+    Set_Player_Byte_Stat(TEST_VISITOR, nSlot, BYTE_EXPANDED_POSITION, ROLE_OLB);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 76);
+    Set_Derived_Caches_On(0);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 76);
+    Set_Derived_Caches_On(1);
+}
+
 TEST_F(EventPlayerTest, AnOffensiveLinemanByHisBlockingAndDiscipline) {
     int nSlot = Get_Team_Position_Player(TEST_HOME, POS_G, 0);
     Set_Player_Rating(TEST_HOME, nSlot, 80.0f, RATING_PASS_BLOCKING);
