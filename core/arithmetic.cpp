@@ -72,25 +72,6 @@ int Grade5_To_Rating(int nGrade) {
     return 100 * nGrade + 800;
 }
 
-// The low bound wins when the bounds cross.
-int Clamp(int nValue, int nLow, int nHigh) {
-    return Max_Int(nLow, Min_Int(nValue, nHigh));
-}
-
-int Saturate_To_Int(int64_t nValue) {
-    if (nValue < INT32_MIN)
-        return INT32_MIN;
-    return nValue > INT32_MAX ? INT32_MAX : (int)nValue;
-}
-
-int Min_Int(int a, int b) {
-    return a < b ? a : b;
-}
-
-int Max_Int(int a, int b) {
-    return a > b ? a : b;
-}
-
 float Min_Float(float a, float b) {
     return a < b ? a : b;
 }

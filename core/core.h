@@ -115,10 +115,22 @@ int Get_Rating_Grade(int nValue);
 int Grade_To_Rating(int nGrade);
 int Get_Rating_Grade5(int nValue);
 int Grade5_To_Rating(int nGrade);
-int Clamp(int nValue, int nLow, int nHigh);
-int Saturate_To_Int(int64_t nValue);  // the nearest int
-int Min_Int(int a, int b);
-int Max_Int(int a, int b);
+inline int Min_Int(int a, int b) {
+    return a < b ? a : b;
+}
+inline int Max_Int(int a, int b) {
+    return a > b ? a : b;
+}
+// The low bound wins when the bounds cross.
+inline int Clamp(int nValue, int nLow, int nHigh) {
+    return Max_Int(nLow, Min_Int(nValue, nHigh));
+}
+// The nearest int.
+inline int Saturate_To_Int(int64_t nValue) {
+    if (nValue < INT32_MIN)
+        return INT32_MIN;
+    return nValue > INT32_MAX ? INT32_MAX : (int)nValue;
+}
 float Min_Float(float a, float b);
 double Min_Double(double a, double b);
 void Swap_Ints(int* a, int* b);

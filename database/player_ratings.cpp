@@ -124,7 +124,8 @@ typedef struct KEPT_COMPOSITES {
 
 static KEPT_COMPOSITES s_aaKeptComposites[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
-static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
+// Out of line, so that Get_Player_Rating saves no registers.
+[[gnu::noinline]] static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     static float (*const kWorkOut[COMPOSITE_COUNT])(int nTeam, int nSlot) = {
         Get_Rushing_Rating, Get_Receiving_Skill_Rating, Get_Passing_Rating, Get_Blocking_Rating};
     int nKind = nRating - RATING_RUSHING;
@@ -148,7 +149,10 @@ static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     return fValue;
 }
 
-float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
+// Every answer of Get_Player_Rating: the composites, Health and Durability out of range, a
+// stored rating repaired on read and the bad ids. Out of line, so that the plain read saves no
+// registers.
+[[gnu::noinline]] static float Work_Out_Player_Rating(int nTeam, int nSlot, int nRating) {
     if (!Is_Valid_Player_Index(nTeam, nSlot) || nRating < 0)
         return RATING_FLOOR;
     float fValue;
@@ -169,6 +173,20 @@ float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
         (fValue > VITAL_RATING_LIMIT || fValue < 0.0f))
         return Get_Player_Base_Rating(nTeam, nSlot, nRating);
     return fValue;
+}
+
+// A stored rating that needs no repair, nor another answer, is the value as stored.
+float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
+    if (!Is_Valid_Player_Index(nTeam, nSlot))
+        return Work_Out_Player_Rating(nTeam, nSlot, nRating);
+    if (nRating >= RATING_RUSHING && nRating <= RATING_BLOCKING)
+        return Get_Composite_Rating(nTeam, nSlot, nRating);
+    if (nRating >= 0 && nRating < RATING_COUNT) {
+        float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+        if (fValue >= RATING_FLOOR && (Is_Plain_Rating(nRating) || fValue <= VITAL_RATING_LIMIT))
+            return fValue;
+    }
+    return Work_Out_Player_Rating(nTeam, nSlot, nRating);
 }
 
 float Get_Stored_Player_Rating(int nTeam, int nSlot, int nRating) {

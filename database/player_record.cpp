@@ -148,7 +148,9 @@ static int Get_Cap_Impact(int nTeam, int nSlot, const PLAYER* pPlayer) {
     return nImpact;
 }
 
-int Get_Player_Vital_Stat(int nTeam, int nSlot, int nStat) {
+// Every answer of Get_Player_Vital_Stat: the stats repaired on read, the derived ones and bad ids.
+// Out of line, so that the plain read saves no registers.
+[[gnu::noinline]] static int Work_Out_Vital_Stat(int nTeam, int nSlot, int nStat) {
     if (nTeam == NO_TEAM || nSlot == NO_PLAYER || nStat < 0)
         return 0;
     PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
@@ -166,6 +168,14 @@ int Get_Player_Vital_Stat(int nTeam, int nSlot, int nStat) {
                          "Unrecognized VITAL_STAT: %d", nStat);
         return 0;
     }
+}
+
+// A stored stat without a repair of its own is the value as stored.
+int Get_Player_Vital_Stat(int nTeam, int nSlot, int nStat) {
+    if (nStat >= 0 && nStat < VITAL_STAT_COUNT && nStat != VITAL_POTENTIAL &&
+        nStat != VITAL_PRIME_START && Is_Valid_Player_Index(nTeam, nSlot))
+        return gTeams[nTeam].aPlayers[nSlot].anVitalStats[nStat];
+    return Work_Out_Vital_Stat(nTeam, nSlot, nStat);
 }
 
 // ---- byte stats and grades ---------------------------------------------------------------------

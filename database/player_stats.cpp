@@ -124,6 +124,20 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     }
 }
 
+// One record lookup for the three: the current season's line, the current season and the career.
+void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
+    if (nStat < 0 || nStat >= SEASON_STAT_STORED || !Is_Player_Slot_Used(nTeam, nSlot)) {
+        Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
+        Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
+        Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+        return;
+    }
+    Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);
+    int32_t(*aanStats)[SEASON_STAT_STORED] = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats;
+    aanStats[SEASON_CURRENT][nStat] += nAmount;
+    aanStats[SEASON_CAREER][nStat] += nAmount;
+}
+
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason) {
     for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
         Set_Player_Stat(nTeam, nSlot, nSeason, nStat, 0);
@@ -272,8 +286,9 @@ static int Compute_Derived_Stat(int nTeam, int nSlot, int nSeason, int nStat, in
 
 // ---- the one read path -------------------------------------------------------------------------
 
-// A kind outside 0..33 reads 0: it would read past the record.
-int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
+// Every answer of Get_Player_Stat; a kind outside 0..33 reads 0: it would read past the record.
+// Out of line, so that the plain read saves no registers.
+[[gnu::noinline]] static int Work_Out_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
     if (!Is_Player_Slot_Used(nTeam, nSlot) || nSeason < 0 || nSeason >= SEASON_KIND_COUNT)
         return 0;
     if (nStat >= 0 && nStat < SEASON_STAT_STORED)
@@ -289,4 +304,12 @@ int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
         Note_Written_Row(nTeam, nSlot);
     }
     return nValue;
+}
+
+// The current and the previous season's stored statistics have no repair: read as stored.
+int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
+    if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) && nStat >= 0 &&
+        nStat < SEASON_STAT_STORED && Is_Player_Slot_Used(nTeam, nSlot))
+        return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat];
+    return Work_Out_Player_Stat(nTeam, nSlot, nSeason, nStat);
 }

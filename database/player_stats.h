@@ -221,6 +221,8 @@ extern int gDerivedStatCacheOn;
 int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat);
 void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
+// A game's credit: the same amount to the current season's line, the current season and the career.
+void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
 void Get_Player_Season_Block(int nTeam, int nSlot, int nSeason, int* anStats);  // stored, raw
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);

@@ -19,6 +19,17 @@
 
 static uint8_t gLineMarks[SEASON_LINE_COUNT];
 
+// The search for a free line starts where the last one ended: every line below was in use then.
+// Only the writers below free a line, and a league read or restored changes the roster version,
+// so the start is kept with that version and moved back by each line freed.
+static int s_nFreeSearchStart = 0;
+static uint64_t s_uFreeSearchVersion = 0;
+
+static void Note_Line_Freed(int nLine) {
+    if (nLine < s_nFreeSearchStart)
+        s_nFreeSearchStart = nLine;
+}
+
 static int Is_Line_Index(int nLine) {
     return nLine >= 0 && nLine < SEASON_LINE_COUNT;
 }
@@ -85,8 +96,11 @@ int Get_Season_Line_Flag(int nLine) {
 
 void Set_Season_Line_Year(int nLine, int nValue) {
     SEASON_LINE* pLine = Get_Line(nLine);
-    if (pLine)
-        pLine->nYear = nValue;
+    if (!pLine)
+        return;
+    pLine->nYear = nValue;
+    if (nValue == 0)
+        Note_Line_Freed(nLine);
 }
 
 void Set_Season_Line_Team(int nLine, int nValue) {
@@ -115,19 +129,27 @@ int Erase_Season_Line(int nLine) {
     if (!pLine)
         return 0;
     memset(pLine, 0, sizeof(SEASON_LINE));
+    Note_Line_Freed(nLine);
     return 1;
 }
 
 void Clear_All_Season_Lines(void) {
     memset(gSeasonLines, 0, sizeof(gSeasonLines));
+    Note_Line_Freed(0);
 }
 
+// The first line of year 0; with the derived caches off the whole pool is searched.
 int Find_Free_Season_Line(void) {
-    for (int nLine = 0; nLine < SEASON_LINE_COUNT; nLine++) {
-        if (gSeasonLines[nLine].nYear == 0)
-            return nLine;
-    }
-    return NO_SEASON_LINE;
+    uint64_t uVersion = Get_League_Roster_Version();
+    int nStart = 0;
+    if (Are_Derived_Caches_On() && s_uFreeSearchVersion == uVersion)
+        nStart = s_nFreeSearchStart;
+    int nLine = nStart;
+    while (nLine < SEASON_LINE_COUNT && gSeasonLines[nLine].nYear != 0)
+        nLine++;
+    s_nFreeSearchStart = nLine;
+    s_uFreeSearchVersion = uVersion;
+    return nLine < SEASON_LINE_COUNT ? nLine : NO_SEASON_LINE;
 }
 
 int Is_Season_Line_Linked(int nLine) {

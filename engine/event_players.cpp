@@ -22,7 +22,6 @@
 #define STAT_PASSES_DEFENSED 6
 #define STAT_INTERCEPTIONS 7
 #define STAT_FUMBLE_RECOVERIES 8
-#define STAT_SEASON_TACKLES 147  // solo tackles and assists
 #define TACKLES_PER_GAME_CAP 9
 #define MISSING_LINEMAN_WEIGHT 85
 #define ALL_SPOTS_WEIGHT 1000
@@ -95,9 +94,9 @@ static int Estimate_Defender(int nTeam, int nSlot, int nPosition, int nStat) {
     }
 }
 
-int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
-    int nGroup =
-        Is_Valid_Player_Index(nTeam, nSlot) ? Get_Player_Position_Group(nTeam, nSlot) : GROUP_LINE;
+// The estimate for a player whose group and position are known (the position is read for the
+// defence only).
+static int Estimate_Frequency(int nTeam, int nSlot, int nGroup, int nPosition, int nStat) {
     int nWeight = -1;
     if (nGroup == GROUP_SKILL && nStat == STAT_RECEIVING_YARDS) {
         int h = Max_Int((int)Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL) - 45, 0);
@@ -106,7 +105,6 @@ int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
                                         nStat == STAT_PENALTY_YARDS)) {
         nWeight = Estimate_Lineman(nTeam, nSlot, nStat);
     } else if (nGroup == GROUP_DEFENCE) {
-        int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
         nWeight = Estimate_Defender(nTeam, nSlot, nPosition, nStat);
     }
     if (nWeight < 0)
@@ -114,6 +112,48 @@ int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
             "Unhandled stat in Estimate_Player_Stat_Frequency(TNUM nTeam, INDEX nPlayer, "
             "int nStat)");
     return nWeight;
+}
+
+// A player's estimates, kept against his version: a write to his record (a rating, his position,
+// his role) changes it. An estimate is kept only when working it out wrote and drew nothing (a
+// rating repaired on read changes the version), so a kept one skips no repair.
+#define KEPT_ESTIMATE_STATS 12  // the statistics estimated are below
+
+typedef struct KEPT_ESTIMATES {
+    int anWeights[KEPT_ESTIMATE_STATS];
+    uint64_t uVersion;  // the player's, when the kept weights were worked out
+    uint16_t uKept;     // a bit for each statistic
+} KEPT_ESTIMATES;
+
+static KEPT_ESTIMATES s_aaKeptEstimates[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+
+static int Keep_Estimate(int nTeam, int nSlot, int nGroup, int nPosition, int nStat) {
+    if (!Are_Derived_Caches_On() || !Is_Valid_Player_Index(nTeam, nSlot) || nStat < 0 ||
+        nStat >= KEPT_ESTIMATE_STATS)
+        return Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    uint16_t uBit = (uint16_t)(1u << nStat);
+    if (uVersion != 0 && pKept->uVersion == uVersion && (pKept->uKept & uBit))
+        return pKept->anWeights[nStat];
+    uint64_t uDraws = Count_Random_Draws();
+    int nWeight = Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    if (uVersion == 0 || nWeight < 0 || Get_Player_Version(nTeam, nSlot) != uVersion ||
+        Count_Random_Draws() != uDraws)
+        return nWeight;
+    // The weights kept for an older version go.
+    pKept->uKept = (uint16_t)((pKept->uVersion == uVersion ? pKept->uKept : 0) | uBit);
+    pKept->uVersion = uVersion;
+    pKept->anWeights[nStat] = nWeight;
+    return nWeight;
+}
+
+int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
+    int nGroup =
+        Is_Valid_Player_Index(nTeam, nSlot) ? Get_Player_Position_Group(nTeam, nSlot) : GROUP_LINE;
+    int nPosition =
+        nGroup == GROUP_DEFENCE ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
+    return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat);
 }
 
 // A sack goes to the rushers: never to a defender in coverage, mostly to the front.
@@ -132,11 +172,13 @@ static int Adjust_Sack_Weight(GAME* pGame, int nSpot, int nPosition, int w) {
     return nRole >= 0 && nRole <= LAST_RUSHING_ROLE ? 3 * w : w;
 }
 
-// Who makes the tackle depends on how far the play went.
+// Who makes the tackle depends on how far the play went; a defender past 9 tackles (solo and
+// assisted) a game this season is chosen less.
 static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition, int nStat,
                                 int w) {
     if (nStat == STAT_TACKLES) {
-        int nTackles = Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_SEASON_TACKLES);
+        int nTackles = Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_TACKLES) +
+                       Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_ASSISTS);
         int nCap = TACKLES_PER_GAME_CAP * Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_GAMES);
         if (nTackles > nCap)
             w = Mul_Div(w, nCap, nTackles);
@@ -172,10 +214,10 @@ static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int n
         return 0;
     if (nStat == EVENT_ANY_PLAYER)
         return ALL_SPOTS_WEIGHT;
-    if (Get_Player_Position_Group(nTeam, nSlot) != nGroup)
-        return 0;
-    int w = Max_Int(Estimate_Player_Stat_Frequency(nTeam, nSlot, nStat), 0);
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (Get_Position_Group_QB4(nPosition) != nGroup)
+        return 0;
+    int w = Max_Int(Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat), 0);
     if (nGroup == GROUP_LINE && nStat == STAT_SHOWN_SACKS_ALLOWED && nPosition != POS_C)
         w *= 2;
     if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)

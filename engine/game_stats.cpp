@@ -97,9 +97,7 @@ void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
     }
     if (gCurrentWeek >= Max_Int(2, gPostseasonWeeks[0]))
         return;
-    Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
-    Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
-    Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+    Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
 }
 
 static int Get_Totals_Category(int nPosition) {
@@ -127,8 +125,8 @@ static int Is_Credited_Group(int nPosition, int nGroup) {
 
 // The player's season statistic (nothing but games for an injured player), his team's totals and
 // his game counter.
-static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nStat, int nAmount) {
-    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition, int nStat,
+                               int nAmount) {
     int bSkipped = nStat != 0 && Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     if (!bSkipped)
         Increment_Player_Stat(nTeam, nSlot, nStat, nAmount);
@@ -151,11 +149,12 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
     if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot) || nStat < 0 ||
         nStat >= PLAYER_STAT_COUNT)
         return;
-    if (!Is_Credited_Group(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION), nGroup))
+    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (!Is_Credited_Group(nPosition, nGroup))
         return;
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
-    Credit_Player_Stat(nTeam, pGame, nSlot, nStat, nAmount);
+    Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, nStat, nAmount);
 }
 
 // The game player ids of a side are searched for the player's id.
@@ -275,10 +274,13 @@ void Credit_Games_Played(GAME* pGame) {
         return;
     for (int bSide = VISITOR_SIDE; bSide <= HOME_SIDE; bSide++) {
         int nTeam = pGame->anTeams[bSide];
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-            if (Is_Player_Slot_Used(nTeam, nSlot) &&
-                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) != 0)
-                Credit_Player_Stat(nTeam, pGame, nSlot, STAT_GAMES, 1);
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Player_Slot_Used(nTeam, nSlot) ||
+                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) == 0)
+                continue;
+            int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+            Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, STAT_GAMES, 1);
+        }
     }
 }
 

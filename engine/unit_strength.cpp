@@ -1,6 +1,8 @@
 // Unit strengths: the players of a side on the field for the current play weighed into factors
-// near 1, each pulled softly toward its limits. Computed fresh for every play.
+// near 1, each pulled softly toward its limits. A play asks for the same strength many times, so
+// each is kept with the on-field players it was worked out from.
 #include <math.h>
+#include <string.h>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -31,6 +33,58 @@ static float Spot_Rating(GAME* pGame, int bSide, int nSpot, int nRating) {
     if (nSlot == NO_PLAYER)
         return RATING_FLOOR;
     return Get_Player_Rating(pGame->anTeams[bSide], nSlot, nRating);
+}
+
+// What a strength of a side reads is its team's on-field slots and those players' ratings (and
+// positions): a kept value is answered while the team, its slots and the team's players version
+// are the ones it was worked out from. Every write to a player changes that version.
+enum KEPT_STRENGTH_KIND {
+    KEPT_RECEIVING_CORPS,
+    KEPT_BACKFIELD_RUNNING,
+    KEPT_RUN_BLOCKING,
+    KEPT_PASS_PROTECTION,
+    KEPT_LINE_DISCIPLINE,
+    KEPT_RUN_DEFENSE,
+    KEPT_TACKLING,
+    KEPT_PASS_COVERAGE,
+    KEPT_PASS_RUSH,
+    KEPT_BALL_HAWKING,
+    KEPT_FUMBLE_FORCING,
+    KEPT_STRENGTH_COUNT
+};
+
+typedef struct KEPT_STRENGTH {
+    uint64_t uVersion;  // 0: nothing kept
+    int nTeam;
+    uint8_t abOnField[FORMATION_SPOTS];
+    float fValue;
+} KEPT_STRENGTH;
+
+static KEPT_STRENGTH s_aKeptStrengths[KEPT_STRENGTH_COUNT];
+
+typedef float (*SIDE_STRENGTH)(GAME* pGame, int bSide);
+
+// A value is kept only when working it out wrote and drew nothing (a rating repaired on read
+// changes the version); with the derived caches off it is worked out on every call.
+static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWorkOut) {
+    int nTeam = pGame->anTeams[bSide];
+    if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return pWorkOut(pGame, bSide);
+    KEPT_STRENGTH* pKept = &s_aKeptStrengths[nKind];
+    const uint8_t* pOnField = pGame->aabOnField[bSide];
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    if (uVersion != 0 && pKept->uVersion == uVersion && pKept->nTeam == nTeam &&
+        memcmp(pKept->abOnField, pOnField, FORMATION_SPOTS) == 0)
+        return pKept->fValue;
+    uint64_t uDraws = Count_Random_Draws();
+    float fValue = pWorkOut(pGame, bSide);
+    if (Get_Team_Players_Version(nTeam) != uVersion || Count_Random_Draws() != uDraws)
+        return fValue;
+    pKept->uVersion = uVersion;
+    pKept->nTeam = nTeam;
+    memcpy(pKept->abOnField, pOnField, FORMATION_SPOTS);
+    pKept->fValue = fValue;
+    return fValue;
 }
 
 float Soft_Limit(float x, float fLow, float fHigh) {
@@ -64,8 +118,7 @@ WEIGHT_SCALE Get_Receiving_Pace_Scale(int nTeam, int nSlot) {
     return {nPace, nYards, nPace < nYards};
 }
 
-float Get_Receiving_Corps_Strength(GAME* pGame) {
-    int bSide = Get_Offensive_Side(pGame);
+static float Work_Out_Receiving_Corps(GAME* pGame, int bSide) {
     float fSum = 0.96f;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (Get_Spot_Player(pGame, bSide, nSpot) == NO_PLAYER)
@@ -77,9 +130,13 @@ float Get_Receiving_Corps_Strength(GAME* pGame) {
     return Soft_Limit(fSum, WIDE_LOW, WIDE_HIGH);
 }
 
+float Get_Receiving_Corps_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_RECEIVING_CORPS, pGame, Get_Offensive_Side(pGame),
+                         Work_Out_Receiving_Corps);
+}
+
 // Quarterbacks, running backs and fullbacks by their run skill (a quarterback's with Mobility).
-float Get_Backfield_Running_Strength(GAME* pGame) {
-    int bSide = Get_Offensive_Side(pGame);
+static float Work_Out_Backfield_Running(GAME* pGame, int bSide) {
     int nTeam = pGame->anTeams[bSide];
     float fSum = 0.98f;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
@@ -94,6 +151,11 @@ float Get_Backfield_Running_Strength(GAME* pGame) {
             fSum += 0.0005f * (fSkill - 60.0f);
     }
     return Soft_Limit(fSum, WIDE_LOW, WIDE_HIGH);
+}
+
+float Get_Backfield_Running_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_BACKFIELD_RUNNING, pGame, Get_Offensive_Side(pGame),
+                         Work_Out_Backfield_Running);
 }
 
 // The two above, with the home field and the difficulty level.
@@ -111,8 +173,7 @@ float Get_Skill_Position_Strength(GAME* pGame) {
 }
 
 // Tackles (spots 6, 10), the interior line (7..9) and half of the two nearest backs (2, 3).
-float Get_Run_Blocking_Strength(GAME* pGame) {
-    int bSide = Get_Offensive_Side(pGame);
+static float Work_Out_Run_Blocking(GAME* pGame, int bSide) {
     auto Block = [&](int nSpot) { return Spot_Rating(pGame, bSide, nSpot, RATING_RUN_BLOCKING); };
     float fSum = Block(6) + Block(10);
     for (int nSpot = 7; nSpot <= 9; nSpot++)
@@ -121,8 +182,12 @@ float Get_Run_Blocking_Strength(GAME* pGame) {
     return Soft_Limit(fSum / 430.0f, LINE_LOW, LINE_HIGH);
 }
 
-float Get_Pass_Protection_Strength(GAME* pGame) {
-    int bSide = Get_Offensive_Side(pGame);
+float Get_Run_Blocking_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_RUN_BLOCKING, pGame, Get_Offensive_Side(pGame),
+                         Work_Out_Run_Blocking);
+}
+
+static float Work_Out_Pass_Protection(GAME* pGame, int bSide) {
     auto Block = [&](int nSpot) { return Spot_Rating(pGame, bSide, nSpot, RATING_PASS_BLOCKING); };
     float fSum = 1.4f * Block(6) - 32.0f + 1.4f * Block(10) - 32.0f;
     for (int nSpot = 7; nSpot <= 9; nSpot++)
@@ -131,8 +196,12 @@ float Get_Pass_Protection_Strength(GAME* pGame) {
     return Soft_Limit(fSum / 375.0f, LINE_LOW, LINE_HIGH);
 }
 
-float Get_Line_Discipline_Strength(GAME* pGame) {
-    int bSide = Get_Offensive_Side(pGame);
+float Get_Pass_Protection_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_PASS_PROTECTION, pGame, Get_Offensive_Side(pGame),
+                         Work_Out_Pass_Protection);
+}
+
+static float Work_Out_Line_Discipline(GAME* pGame, int bSide) {
     float fSum = 0.0f;
     for (int nSpot = 6; nSpot <= 10; nSpot++)
         fSum += Spot_Rating(pGame, bSide, nSpot, RATING_DISCIPLINE);
@@ -140,10 +209,14 @@ float Get_Line_Discipline_Strength(GAME* pGame) {
     return Soft_Limit(x, 0.5f, 2.0f);
 }
 
-// The sum over the defence's occupied spots of a per-player term.
+float Get_Line_Discipline_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_LINE_DISCIPLINE, pGame, Get_Offensive_Side(pGame),
+                         Work_Out_Line_Discipline);
+}
+
+// The sum over the side's occupied spots of a per-player term.
 template <typename TERM>
-static float Sum_Defenders(GAME* pGame, TERM term) {
-    int bSide = Get_Defensive_Side(pGame);
+static float Sum_Defenders(GAME* pGame, int bSide, TERM term) {
     float fSum = 0.0f;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (Get_Spot_Player(pGame, bSide, nSpot) != NO_PLAYER)
@@ -156,49 +229,76 @@ static float Above_50(float x) {
     return fmaxf(x - 50.0f, 0.0f);
 }
 
-float Get_Run_Defense_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+static float Work_Out_Run_Defense(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         float x = r(RATING_RUN_DEFENSE);
         return (x * x + 4900.0f) / 107800.0f;
     });
     return Soft_Limit(fSum * 3.0f - 2.0f, LINE_LOW, LINE_HIGH);
 }
 
-float Get_Tackling_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+float Get_Run_Defense_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_RUN_DEFENSE, pGame, Get_Defensive_Side(pGame), Work_Out_Run_Defense);
+}
+
+static float Work_Out_Tackling(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         float x = r(RATING_TACKLING);
         return (x * x + 4900.0f) / 107800.0f;
     });
     return Soft_Limit(fSum, LINE_LOW, LINE_HIGH);
 }
 
-float Get_Pass_Coverage_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+float Get_Tackling_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_TACKLING, pGame, Get_Defensive_Side(pGame), Work_Out_Tackling);
+}
+
+static float Work_Out_Pass_Coverage(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         float x = r(RATING_PASS_COVERAGE);
         return x * x / 53900.0f;
     });
     return Soft_Limit(fSum, LINE_LOW, LINE_HIGH);
 }
 
-float Get_Pass_Rush_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+float Get_Pass_Coverage_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_PASS_COVERAGE, pGame, Get_Defensive_Side(pGame),
+                         Work_Out_Pass_Coverage);
+}
+
+static float Work_Out_Pass_Rush(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         float x = r(RATING_PASS_RUSH);
         return x * x / 53900.0f;
     });
     return Soft_Limit(fSum * 2.0f - 1.0f, 0.5f, 2.0f);
 }
 
-float Get_Ball_Hawking_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+float Get_Pass_Rush_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_PASS_RUSH, pGame, Get_Defensive_Side(pGame), Work_Out_Pass_Rush);
+}
+
+static float Work_Out_Ball_Hawking(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         return Above_50(r(RATING_PASS_COVERAGE)) * Above_50(r(RATING_TURNOVERS)) / 4400.0f;
     });
     return Soft_Limit(fSum, 0.4f, 2.5f);
 }
 
-float Get_Fumble_Forcing_Strength(GAME* pGame) {
-    float fSum = Sum_Defenders(pGame, [](auto r) {
+float Get_Ball_Hawking_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_BALL_HAWKING, pGame, Get_Defensive_Side(pGame),
+                         Work_Out_Ball_Hawking);
+}
+
+static float Work_Out_Fumble_Forcing(GAME* pGame, int bSide) {
+    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
         return Above_50(r(RATING_TURNOVERS)) *
                (Above_50(r(RATING_RUN_DEFENSE)) + Above_50(r(RATING_TACKLING))) / 8800.0f;
     });
     return Soft_Limit(fSum, 1.0f / 3.0f, 3.0f);
+}
+
+float Get_Fumble_Forcing_Strength(GAME* pGame) {
+    return Keep_Strength(KEPT_FUMBLE_FORCING, pGame, Get_Defensive_Side(pGame),
+                         Work_Out_Fumble_Forcing);
 }

@@ -47,7 +47,8 @@ TEST_F(PlayerStatsTest, StoredKindsAndLinkedLinesReadBackWhatWasWritten) {
     // Without a link nothing is read or written.
     Set_Player_Stat(0, 0, SEASON_FIRST_LINE + 1, 8, 99);
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_FIRST_LINE + 1, 8), 0);
-    EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CURRENT, 8), 0);  // an empty slot
+    Set_Player_Stat(0, 1, SEASON_CURRENT, 8, 9);  // an empty slot reads nothing it holds
+    EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CURRENT, 8), 0);
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_KIND_COUNT, 8), 0);
     EXPECT_TRUE(Has_Any_Season_Stat(0, 0, SEASON_FIRST_LINE));
     EXPECT_FALSE(Has_Any_Season_Stat(0, 0, SEASON_FIRST_LINE + 1));
@@ -307,9 +308,7 @@ TEST_F(PlayerStatsTest, LeaderMinimumHoldsAtItsThresholdForSeasonLengthAndProgre
         int nWeek;
         int nThreshold;
     } const aCases[] = {
-        {17, SEASON_PREVIOUS, 0, 224},
-        {16, SEASON_PREVIOUS, 0, 211},
-        {20, SEASON_PREVIOUS, 0, 224},
+        {17, SEASON_PREVIOUS, 0, 224}, {16, SEASON_PREVIOUS, 0, 211}, {20, SEASON_PREVIOUS, 0, 224},
         {17, SEASON_CURRENT, 9, 112},  // half the season: 224 x 500 / 1000
         {16, SEASON_CAREER, 9, 211},
     };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "database/player_stats.h"
+#include "database/saved_games.h"
 #include "player_test_fixture.h"
 
 class SeasonLineTest : public PlayerTest {
@@ -128,6 +129,32 @@ TEST_F(SeasonLineTest, RemovingALinkPacksTheRestAndRecomputesTheCache) {
     Erase_Player_Season_Lines(0, 0);
     EXPECT_EQ(Count_Player_Season_Links(0, 0), 0);
     EXPECT_EQ(Find_Free_Season_Line(), 0);
+}
+
+// Lines 0..4 in use and a search ended at 5; a line freed below is the next one found.
+TEST_F(SeasonLineTest, TheSearchForAFreeLineFindsALineFreedBelowWhereItLastEnded) {
+    static SAVED_STATE* s_pBefore;
+    s_pBefore = Take_League_Snapshot();
+    ASSERT_NE(s_pBefore, nullptr);
+    const struct {
+        const char* szName;
+        void (*pFree)(void);
+        int nExpected;
+    } kCases[] = {
+        {"an erased line", [] { Erase_Player_Season_Line(0, 0, 2); }, 2},
+        {"a year set to 0", [] { Set_Season_Line_Year(3, 0); }, 3},
+        {"the league put back", [] { Restore_League_Snapshot(s_pBefore); }, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Restore_League_Snapshot(s_pBefore);
+        for (int nYear = 2010; nYear < 2015; nYear++)
+            Add_Line(0, 0, nYear, 1);
+        EXPECT_EQ(Find_Free_Season_Line(), 5);
+        c.pFree();
+        EXPECT_EQ(Find_Free_Season_Line(), c.nExpected);
+    }
+    Free_League_Snapshot(s_pBefore);
 }
 
 TEST_F(SeasonLineTest, SeasonsCountDistinctLeagueYearsWithStatistics) {

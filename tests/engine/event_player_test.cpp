@@ -1,6 +1,7 @@
 // The player an event credits: the frequency estimates of a defender and a lineman, and the
 // weighted choice of a sacker over a fixed sequence of draws.
 #include "database/games.h"
+#include "database/player_stats.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
@@ -44,6 +45,22 @@ TEST_F(EventPlayerTest, AMiddleLinebackerRatedSeventyEverywhere) {
               "nPlayer, int nStat)");
 }
 
+// An estimate asked again after a rating or the role changed is the new one.
+TEST_F(EventPlayerTest, AnEstimateFollowsTheRatingsAndTheRole) {
+    int nSlot = Get_Team_Position_Player(TEST_VISITOR, POS_LB, 0);
+    Rate_Player(TEST_VISITOR, nSlot, 70.0f);
+    Set_Player_Byte_Stat(TEST_VISITOR, nSlot, BYTE_EXPANDED_POSITION, ROLE_MLB);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 57);
+    Set_Player_Rating(TEST_VISITOR, nSlot, 90.0f, RATING_TACKLING);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2),
+              99);  // 1.3 x (50 + 10 + 7 + 9)
+    Set_Player_Byte_Stat(TEST_VISITOR, nSlot, BYTE_EXPANDED_POSITION, ROLE_OLB);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 76);
+    Set_Derived_Caches_On(0);
+    EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 76);
+    Set_Derived_Caches_On(1);
+}
+
 TEST_F(EventPlayerTest, AnOffensiveLinemanByHisBlockingAndDiscipline) {
     int nSlot = Get_Team_Position_Player(TEST_HOME, POS_G, 0);
     Set_Player_Rating(TEST_HOME, nSlot, 80.0f, RATING_PASS_BLOCKING);
@@ -66,6 +83,35 @@ TEST_F(EventPlayerTest, ASackerIsDrawnByWeightAndNeverFromCoverage) {
         EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0),
                   pGame->aabOnField[VISITOR_SIDE][d.nSpot])
             << d.u;
+    }
+}
+
+// A defender past 9 tackles a game this season, solo and assisted, weighs less. The first spot
+// rated 70 weighs 44 for a tackle, 33 once cut by 9/12; the other ten, rated 20, weigh 40 to 43
+// together, so a draw of 0.48 falls on the first spot only when he is not cut.
+TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
+    const struct {
+        const char* szName;
+        int nSolo, nAssists, nGames, bChosen;
+    } kCases[] = {
+        {"no tackles yet", 0, 0, 1, 1},
+        {"12 solo tackles in a game", 12, 0, 1, 0},
+        {"6 solo and 6 assisted in a game", 6, 6, 1, 0},
+        {"the same 12 over two games", 6, 6, 2, 1},
+    };
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    Rate_Side(VISITOR_SIDE, 20.0f);
+    int nSlot = pGame->aabOnField[VISITOR_SIDE][0];
+    Rate_Player(TEST_VISITOR, nSlot, 70.0f);
+    ASSERT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 44);
+    pGame->nPlayYards = 4;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 2, c.nSolo);
+        Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 3, c.nAssists);
+        Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 0, c.nGames);
+        Queue_Draws({0.48});
+        EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 2, 0) == nSlot, c.bChosen);
     }
 }
 

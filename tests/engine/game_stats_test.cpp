@@ -22,6 +22,12 @@ protected:
     int Season(int nStat) const {
         return Get_Player_Stat(GAME_TEST_HOME, nRunner, 0, nStat);
     }
+    // The season's statistic as the current season, the career and the season's line keep it.
+    int Kept(int nKind, int nStat) const {
+        if (nKind == SEASON_FIRST_LINE)
+            return Get_Current_Season_Line_Stat(GAME_TEST_HOME, nRunner, nStat);
+        return Get_Player_Stat(GAME_TEST_HOME, nRunner, nKind, nStat);
+    }
     int Totals(int nTeam, int nCategory, int nStat) const {
         return Get_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat);
     }
@@ -36,7 +42,8 @@ struct CREDIT_CASE {
     int bSeason, bTotals, bCounter;
 };
 
-// Rushing yards (statistic 8) go to the season, both teams' totals and game counter 1.
+// Rushing yards (statistic 8) go to the season (its line and the career too), both teams' totals
+// and game counter 1.
 TEST_F(GameStatsTest, WhatACreditReaches) {
     const CREDIT_CASE kCases[] = {
         {"a regular-season run", GAME_TEST_WEEK, FIRST_DOWN, 3, 0, 1, 1, 1},
@@ -50,12 +57,17 @@ TEST_F(GameStatsTest, WhatACreditReaches) {
         Set_Down(c.nDown);
         pGame->currentPlay.nOffensiveCall = (int8_t)c.nCall;
         Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, c.nInjuryWeeks);
-        int nSeason = Season(8), nOwn = Totals(GAME_TEST_HOME, 0, 8);
+        const int kKinds[] = {SEASON_CURRENT, SEASON_CAREER, SEASON_FIRST_LINE};
+        int anKept[3];
+        for (int k = 0; k < 3; k++)
+            anKept[k] = Kept(kKinds[k], 8);
+        int nOwn = Totals(GAME_TEST_HOME, 0, 8);
         int nOpponent = Totals(GAME_TEST_VISITOR, 4, 8), nCounter = Counter(1);
 
         Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
 
-        EXPECT_EQ(Season(8) - nSeason, c.bSeason * 7);
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(Kept(kKinds[k], 8) - anKept[k], c.bSeason * 7) << "kind " << kKinds[k];
         EXPECT_EQ(Totals(GAME_TEST_HOME, 0, 8) - nOwn, c.bTotals * 7);
         EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8) - nOpponent, c.bTotals * 7);
         EXPECT_EQ(Counter(1) - nCounter, c.bCounter * 7);

@@ -110,4 +110,64 @@ TEST_F(UnitStrengthTest, SkillPositionsWithHomeFieldAndDifficulty) {
     }
 }
 
+struct KEPT_CASE {
+    const char* szName;
+    float (*pStrength)(GAME* pGame);
+    int bOffence;
+};
+
+// The value the same line-up gives worked out anew.
+static float Fresh_Strength(const KEPT_CASE& c, GAME* pGame) {
+    Set_Derived_Caches_On(0);
+    float fValue = c.pStrength(pGame);
+    Set_Derived_Caches_On(1);
+    return fValue;
+}
+
+// A strength asked again after a rating or a spot's player changed is the new one.
+TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
+    const KEPT_CASE kCases[] = {
+        {"receiving corps", Get_Receiving_Corps_Strength, 1},
+        {"backfield running", Get_Backfield_Running_Strength, 1},
+        {"run blocking", Get_Run_Blocking_Strength, 1},
+        {"pass protection", Get_Pass_Protection_Strength, 1},
+        {"line discipline", Get_Line_Discipline_Strength, 1},
+        {"run defense", Get_Run_Defense_Strength, 0},
+        {"tackling", Get_Tackling_Strength, 0},
+        {"pass coverage", Get_Pass_Coverage_Strength, 0},
+        {"pass rush", Get_Pass_Rush_Strength, 0},
+        {"ball hawking", Get_Ball_Hawking_Strength, 0},
+        {"fumble forcing", Get_Fumble_Forcing_Strength, 0},
+    };
+    for (const KEPT_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        int bSide = c.bOffence ? Get_Offensive_Side(pGame) : Get_Defensive_Side(pGame);
+        Rate_Side(bSide, 70.0f);
+        float fBefore = c.pStrength(pGame);
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), fBefore);
+
+        Rate_Side(bSide, 85.0f);
+        float fRated = c.pStrength(pGame);
+        EXPECT_NE(fRated, fBefore);
+        EXPECT_FLOAT_EQ(fRated, Fresh_Strength(c, pGame));
+
+        // A weak player off the bench takes spot 7 in place of one rated 85.
+        int nTeam = pGame->anTeams[bSide];
+        int nBench = 0;
+        while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+            nBench++;
+        Rate_Player(nTeam, nBench, 85.0f);
+        Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_RUN_BLOCKING : RATING_TACKLING);
+        Set_Player_Rating(nTeam, nBench, 30.0f,
+                          c.bOffence ? RATING_PASS_BLOCKING : RATING_TURNOVERS);
+        Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_DISCIPLINE : RATING_PASS_RUSH);
+        Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_RECEIVING : RATING_RUN_DEFENSE);
+        Set_Player_Rating(nTeam, nBench, 30.0f, RATING_PASS_COVERAGE);
+        c.pStrength(pGame);
+        pGame->aabOnField[bSide][7] = (uint8_t)nBench;
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+    }
+}
+
 }  // namespace
