@@ -15,17 +15,23 @@ static int32_t* Get_Lineup(int nTeam, int nFormation) {
     return Get_Team_Formation_Lineup(nTeam, nFormation);
 }
 
-// The available player for a spot; with bBackup the next quarterback takes a scrimmage spot. A
-// player beyond the game record's roster slots is not dressed: the spot is left to a spare.
-uint8_t Get_Formation_Spot_Player(int nFormation, int nTeam, int nSpot, int bBackup) {
-    int nPosition = Get_Formation_Spot_Position(nFormation, nSpot, SPOT_FIELD_POSITION);
-    int nDepth = Get_Formation_Spot_Position(nFormation, nSpot, SPOT_FIELD_DEPTH);
-    if (nPosition < 0)
-        return NO_SLOT_BYTE;
+// The available player for a spot of a valid formation; with bBackup the next quarterback takes a
+// scrimmage spot. A player beyond the game record's roster slots is not dressed: the spot is left
+// to a spare.
+static uint8_t Find_Spot_Player(int nFormation, int nTeam, int nSpot, int bBackup) {
+    const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
+    int nPosition = pSpot->nPosition;
+    int nDepth = pSpot->nDepth - 1;
     if (bBackup && nPosition == POS_QB && nFormation < FIRST_SPECIAL_FORMATION)
         nDepth++;
     uint8_t nSlot = Get_Available_Position_Player(nTeam, nPosition, nDepth);
     return nSlot < GAME_ROSTER_SLOTS ? nSlot : NO_SLOT_BYTE;
+}
+
+uint8_t Get_Formation_Spot_Player(int nFormation, int nTeam, int nSpot, int bBackup) {
+    if (!Is_Lineup_Index(nFormation, nSpot))
+        return NO_SLOT_BYTE;
+    return Find_Spot_Player(nFormation, nTeam, nSpot, bBackup);
 }
 
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot) {
@@ -131,43 +137,183 @@ static uint8_t Find_Best_Spare_Player(int nTeam, int nFormation, int nPosition) 
     return nBest;
 }
 
+// Each spot's depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the next
+// quarterback at scrimmage) into anSlots, and his id into anIds (LINEUP_EMPTY when none).
+static void Find_Spot_Players(int nFormation, int nTeam, int nMode,
+                              uint8_t anSlots[FORMATION_SPOTS], int32_t anIds[FORMATION_SPOTS]) {
+    int bRestQuarterback = nMode == LINEUP_MODE_REST_QB && nFormation < FIRST_SPECIAL_FORMATION;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        uint8_t nSlot = Find_Spot_Player(nFormation, nTeam, nSpot, bRestQuarterback);
+        anSlots[nSpot] = nSlot;
+        anIds[nSpot] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
+    }
+}
+
+// The lineup takes the spot players; a spot left empty takes the best spare player, whose slot
+// goes into anSlots. 0 when a spot stays empty.
+static int Fill_From_Spot_Players(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS],
+                                  const int32_t anIds[FORMATION_SPOTS]) {
+    int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        pLineup[nSpot] = anIds[nSpot];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (pLineup[nSpot] != LINEUP_EMPTY)
+            continue;
+        int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
+        uint8_t nSlot = Find_Best_Spare_Player(nTeam, nFormation, nPosition);
+        if (nSlot == NO_SLOT_BYTE)
+            return 0;
+        anSlots[nSpot] = nSlot;
+        pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
+    }
+    return 1;
+}
+
 // Each spot takes the depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the
 // next quarterback at scrimmage); a spot left empty takes the best spare player. 0 when a spot
 // stays empty.
 int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
     if (!Is_Valid_Team(nTeam) || !Is_Lineup_Index(nFormation, 0))
         return 0;
-    int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        pLineup[nSpot] = LINEUP_EMPTY;
-    int bRestQuarterback = nMode == LINEUP_MODE_REST_QB && nFormation < FIRST_SPECIAL_FORMATION;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        uint8_t nSlot = Get_Formation_Spot_Player(nFormation, nTeam, nSpot, bRestQuarterback);
-        if (nSlot != NO_SLOT_BYTE)
-            pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
-    }
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (pLineup[nSpot] != LINEUP_EMPTY)
-            continue;
-        int nPosition = Get_Formation_Spot_Position(nFormation, nSpot, SPOT_FIELD_POSITION);
-        uint8_t nSlot = Find_Best_Spare_Player(nTeam, nFormation, nPosition);
-        if (nSlot == NO_SLOT_BYTE)
+    uint8_t anSlots[FORMATION_SPOTS];
+    int32_t anIds[FORMATION_SPOTS];
+    Find_Spot_Players(nFormation, nTeam, nMode, anSlots, anIds);
+    return Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);
+}
+
+// What a team's last fill saw and gave, so that a refill in the same mode redoes only the
+// formations whose lineup can change. A formation is kept when its spot players are the same as
+// then and, where it took spares, neither they nor anybody it could now take in their stead
+// changed: the refill allows no changed player among the healthy ones, so a changed player can
+// only drop out of the spare orders, and a score the search would work out anew (which may draw)
+// sends the formation through the whole fill.
+typedef struct KEPT_FILL {
+    int bKept;
+    int nMode;
+    uint64_t uRosterVersion;   // the league's, when the fill began
+    uint64_t uPlayersVersion;  // the team's players', when the fill began
+    int nYear;
+    int nHorizon;
+    uint8_t abFilled[FORMATION_COUNT];
+    uint16_t anSpareSpots[FORMATION_COUNT];  // a bit for each spot a spare player took
+    uint8_t aanSlots[FORMATION_COUNT][FORMATION_SPOTS];
+    int32_t aanLineups[FORMATION_COUNT][FORMATION_SPOTS];
+} KEPT_FILL;
+
+static KEPT_FILL s_aKeptFills[TOTAL_NUMBER_OF_TEAMS];
+
+// Versions come from one rising count: a record written since the version was taken is above it.
+static int Has_Player_Changed(int nTeam, int nSlot, uint64_t uSince) {
+    return Get_Player_Version(nTeam, nSlot) > uSince;
+}
+
+static int Is_Healthy_Player(int nTeam, int nSlot) {
+    return nSlot < GAME_ROSTER_SLOTS && Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) &&
+           Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) < 1;
+}
+
+// A refill may keep formations when nothing but some players' records changed since the last
+// fill in this mode, and none of those players can be a spare now.
+static int Can_Keep_Formations(int nTeam, int nMode, const KEPT_FILL* pKept) {
+    if (!Are_Derived_Caches_On() || !pKept->bKept || pKept->nMode != nMode ||
+        pKept->uRosterVersion != Get_League_Roster_Version() || pKept->nYear != Get_Season_Year() ||
+        pKept->nHorizon != Get_Unavailable_Weeks_Threshold())
+        return 0;
+    if (Get_Team_Players_Version(nTeam) == pKept->uPlayersVersion)
+        return 1;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (Has_Player_Changed(nTeam, nSlot, pKept->uPlayersVersion) &&
+            Is_Healthy_Player(nTeam, nSlot))
             return 0;
-        pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
     }
     return 1;
 }
 
-// Every formation is rebuilt even after one fails, so no lineup keeps players of an older fill.
-int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
-    if (!Is_Valid_Team(nTeam))
+// The kept spares are those the fill would take: none of them changed, and each search finds no
+// score to work out among the players outside the lineup as it stands at that spot.
+static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
+                                   uint64_t uSince) {
+    unsigned uSpares = pKept->anSpareSpots[nFormation];
+    int32_t anLineup[FORMATION_SPOTS];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        anLineup[nSpot] =
+            (uSpares >> nSpot) & 1 ? LINEUP_EMPTY : pKept->aanLineups[nFormation][nSpot];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (!((uSpares >> nSpot) & 1))
+            continue;
+        if (Has_Player_Changed(nTeam, pKept->aanSlots[nFormation][nSpot], uSince))
+            return 0;
+        const SPARE_ORDER* pOrder =
+            Get_Spare_Order(nTeam, FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition);
+        if (pOrder == NULL)
+            return 0;
+        for (int n = 0; n < pOrder->unscored.nCount; n++) {
+            if (!Is_Id_In_Lineup(anLineup, pOrder->unscored.anIds[n]))
+                return 0;
+        }
+        anLineup[nSpot] = pKept->aanLineups[nFormation][nSpot];
+    }
+    return 1;
+}
+
+// Whether the formation's lineup, filled before, is what filling it now would give; uSince is
+// the team's players' version when that fill began.
+static int Is_Kept_Lineup_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
+                                  const uint8_t anSlots[FORMATION_SPOTS], uint64_t uSince) {
+    if (!pKept->abFilled[nFormation] || Get_League_Roster_Version() != pKept->uRosterVersion)
         return 0;
-    int bAllFilled = 1;
+    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    unsigned uSpares = pKept->anSpareSpots[nFormation];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        uint8_t nKept = (uSpares >> nSpot) & 1 ? NO_SLOT_BYTE : pKept->aanSlots[nFormation][nSpot];
+        if (anSlots[nSpot] != nKept || pLineup[nSpot] != pKept->aanLineups[nFormation][nSpot])
+            return 0;
+    }
+    return uSpares == 0 || Are_Kept_Spares_Current(nTeam, nFormation, pKept, uSince);
+}
+
+static void Keep_Formation_Fill(int nTeam, int nFormation, KEPT_FILL* pKept, int bFilled,
+                                const uint8_t anSlots[FORMATION_SPOTS],
+                                const int32_t anIds[FORMATION_SPOTS]) {
+    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    unsigned uSpares = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (anIds[nSpot] == LINEUP_EMPTY)
+            uSpares |= 1u << nSpot;
+        pKept->aanSlots[nFormation][nSpot] = anSlots[nSpot];
+        pKept->aanLineups[nFormation][nSpot] = pLineup[nSpot];
+    }
+    pKept->abFilled[nFormation] = (uint8_t)bFilled;
+    pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;
+}
+
+// Every formation is rebuilt even after one fails, so no lineup keeps players of an older fill;
+// after a fill in the same mode, a formation whose lineup cannot change is kept as it is.
+int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
+    if (!Is_Valid_Team(nTeam) || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return 0;
+    KEPT_FILL* pKept = &s_aKeptFills[nTeam];
     Open_Position_Player_Cache(nTeam);
+    int bKeep = Can_Keep_Formations(nTeam, nMode, pKept);
+    uint64_t uSince = pKept->uPlayersVersion;
+    pKept->bKept = 0;
+    pKept->nMode = nMode;
+    pKept->uRosterVersion = Get_League_Roster_Version();
+    pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
+    pKept->nYear = Get_Season_Year();
+    pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
+    int bAllFilled = 1;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
-        if (!Fill_Formation_Lineup(nFormation, nTeam, nMode))
-            bAllFilled = 0;
+        uint8_t anSlots[FORMATION_SPOTS];
+        int32_t anIds[FORMATION_SPOTS];
+        Find_Spot_Players(nFormation, nTeam, nMode, anSlots, anIds);
+        if (bKeep && Is_Kept_Lineup_Current(nTeam, nFormation, pKept, anSlots, uSince))
+            continue;
+        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);
+        Keep_Formation_Fill(nTeam, nFormation, pKept, bFilled, anSlots, anIds);
+        bAllFilled &= bFilled;
     }
     Close_Position_Player_Cache();
+    pKept->bKept = Are_Derived_Caches_On() && Get_League_Roster_Version() == pKept->uRosterVersion;
     return bAllFilled;
 }
