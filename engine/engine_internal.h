@@ -25,6 +25,8 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id
 void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId);
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot);
+// Each spot's player as a slot: NO_SLOT_BYTE for an empty spot or a player who left the team.
+void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]);
 int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode);  // 1 when every spot was filled
 
 // ---- the formations of a play (play_formations.cpp) ---------------------------------------------

@@ -1,6 +1,7 @@
 // Each team's formation lineups: the player id that fills each of the 11 spots of each of the 48
 // formations, built from the spot table and the depth chart before plays are run.
 #include <limits.h>
+#include <string.h>
 
 #include "database/teams.h"
 #include "engine/engine_internal.h"
@@ -46,7 +47,8 @@ void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId) {
     Get_Lineup(nTeam, nFormation)[nSpot] = nId;
 }
 
-// An entry's player as last looked up, kept while no roster of the league changed.
+// An entry's player as last looked up, kept while no roster of the league changed (uRosterVersion
+// holds the league's roster version + 1, so never 0).
 typedef struct KEPT_LINEUP_PLAYER {
     uint64_t uRosterVersion;  // 0: nothing kept
     int nId;
@@ -55,23 +57,54 @@ typedef struct KEPT_LINEUP_PLAYER {
 
 static KEPT_LINEUP_PLAYER s_aaaKeptPlayers[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT][FORMATION_SPOTS];
 
-// The entry's player as (team, slot); an empty entry or a player who left the team gives slot 255.
-PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
-    PLAYER_REF nEmpty = (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
-    if (!Is_Lineup_Index(nFormation, nSpot) || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
-        return nEmpty;
-    int nId = Get_Lineup(nTeam, nFormation)[nSpot];
-    if (nId <= 0)
-        return nEmpty;
-    KEPT_LINEUP_PLAYER* pKept = &s_aaaKeptPlayers[nTeam][nFormation][nSpot];
-    uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
-    if (Are_Derived_Caches_On() && pKept->uRosterVersion == uVersion && pKept->nId == nId)
-        return pKept->nRef;
+// A lineup entry's player as (team, slot), looked up and kept under uVersion.
+static PLAYER_REF Find_Lineup_Player(int nTeam, int nId, KEPT_LINEUP_PLAYER* pKept,
+                                     uint64_t uVersion) {
     PLAYER_REF nRef = NO_PLAYER_REF;
     if (!Find_Player_ID(&nRef, nId) || (nRef & 0xFF) != (nTeam & 0xFF))
-        nRef = nEmpty;
+        nRef = (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
     *pKept = {uVersion, nId, nRef};
     return nRef;
+}
+
+// The player of an entry holding nId, kept in *pKept under uVersion (the league's roster version
+// + 1); an empty entry or a player who left the team gives slot 255.
+static PLAYER_REF Get_Lineup_Player(int nTeam, int nId, KEPT_LINEUP_PLAYER* pKept,
+                                    uint64_t uVersion, int bCachesOn) {
+    if (nId <= 0)
+        return (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
+    if (bCachesOn && pKept->uRosterVersion == uVersion && pKept->nId == nId)
+        return pKept->nRef;
+    return Find_Lineup_Player(nTeam, nId, pKept, uVersion);
+}
+
+static int Is_Lineup_Team(int nTeam) {
+    return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;
+}
+
+// The entry's player as (team, slot); an empty entry or a player who left the team gives slot 255.
+PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
+    if (!Is_Lineup_Index(nFormation, nSpot) || !Is_Lineup_Team(nTeam))
+        return (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
+    return Get_Lineup_Player(nTeam, Get_Lineup(nTeam, nFormation)[nSpot],
+                             &s_aaaKeptPlayers[nTeam][nFormation][nSpot],
+                             Get_League_Roster_Version() + 1, Are_Derived_Caches_On());
+}
+
+void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
+    if (!Is_Lineup_Index(nFormation, 0) || !Is_Lineup_Team(nTeam)) {
+        memset(anSlots, NO_SLOT_BYTE, FORMATION_SPOTS);
+        return;
+    }
+    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    KEPT_LINEUP_PLAYER* aKept = s_aaaKeptPlayers[nTeam][nFormation];
+    uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
+    int bCachesOn = Are_Derived_Caches_On();
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        PLAYER_REF nRef =
+            Get_Lineup_Player(nTeam, pLineup[nSpot], &aKept[nSpot], uVersion, bCachesOn);
+        anSlots[nSpot] = (uint8_t)(nRef >> 8);
+    }
 }
 
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {

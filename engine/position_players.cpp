@@ -2,6 +2,9 @@
 #include <limits.h>
 #include <string.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
@@ -110,8 +113,10 @@ static int* Get_Score_Row(int nSlot) {
     if (s_auRowFilledAt[nSlot] == s_uScoresEmptied)
         return pRow;
     const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
-    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
-        pRow[nPosition] = pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
+    if (pKept != NULL)
+        memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
+    else
+        std::fill(pRow, pRow + CACHED_POSITIONS, SCORE_NOT_CACHED);
     s_auRowFilledAt[nSlot] = s_uScoresEmptied;
     return pRow;
 }
@@ -229,9 +234,10 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
         return pOrder;
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
-    HEALTHY_ROSTER* pBest = &pOrder->best;
-    int anScores[PLAYERS_PER_TEAM];
-    pBest->nCount = 0;
+    // Best first by a key of the score over the roster order reversed: of equal scores the
+    // earlier slot comes first.
+    int64_t anKeys[PLAYERS_PER_TEAM];
+    int nBest = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
         int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
@@ -239,17 +245,15 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
             int i = pOrder->unscored.nCount++;
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
             pOrder->unscored.anIds[i] = pRoster->anIds[n];
-            continue;
+        } else if (nScore > 0) {
+            anKeys[nBest++] = (int64_t)nScore * PLAYERS_PER_TEAM + (PLAYERS_PER_TEAM - 1 - n);
         }
-        if (nScore <= 0)
-            continue;
-        int i = pBest->nCount++;
-        for (; i > 0 && anScores[i - 1] < nScore; i--) {  // stable: slot order among equals
-            anScores[i] = anScores[i - 1];
-            pBest->anSlots[i] = pBest->anSlots[i - 1];
-            pBest->anIds[i] = pBest->anIds[i - 1];
-        }
-        anScores[i] = nScore;
+    }
+    std::sort(anKeys, anKeys + nBest, std::greater<int64_t>());
+    HEALTHY_ROSTER* pBest = &pOrder->best;
+    pBest->nCount = nBest;
+    for (int i = 0; i < nBest; i++) {
+        int n = PLAYERS_PER_TEAM - 1 - (int)(anKeys[i] % PLAYERS_PER_TEAM);
         pBest->anSlots[i] = pRoster->anSlots[n];
         pBest->anIds[i] = pRoster->anIds[n];
     }
