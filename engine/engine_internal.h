@@ -12,6 +12,7 @@ int Get_Position_Starter_Count(int nTeam, int nPosition);
 uint8_t Get_Available_Position_Player(int nTeam, int nPosition, int n);
 void Open_Position_Player_Cache(int nTeam);  // while one team's formations are filled
 void Close_Position_Player_Cache(void);
+uint64_t Get_Position_Player_Cache_Generation(void);  // changes whenever that cache is emptied
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);

@@ -35,6 +35,66 @@ uint8_t Get_Formation_Spot_Player(int nFormation, int nTeam, int nSpot, int bBac
     return Find_Spot_Player(nFormation, nTeam, nSpot, bBackup);
 }
 
+// A spot's question to the depth chart as one number: position * SPOT_DEPTHS + depth from 0.
+#define SPOT_POSITIONS (FORMATION_RETURNER + 1)
+#define SPOT_DEPTHS 8  // the table's depths 1..6, and one more for a resting quarterback
+#define SPOT_KEYS (SPOT_POSITIONS * SPOT_DEPTHS)
+#define UNKEYED_SPOT 0xFF  // a spot outside the numbering asks the depth chart itself
+#define NOT_ASKED (-1)
+
+// Each formation's spot questions in either mode, worked out once from the spot table.
+static uint8_t s_aaanSpotKeys[2][FORMATION_COUNT][FORMATION_SPOTS];
+static int s_bSpotKeysListed;
+
+static void List_Spot_Keys(void) {
+    for (int bRest = 0; bRest <= 1; bRest++) {
+        for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+            for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+                const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
+                int nDepth = pSpot->nDepth - 1;
+                if (bRest && pSpot->nPosition == POS_QB && nFormation < FIRST_SPECIAL_FORMATION)
+                    nDepth++;
+                int bKeyed = pSpot->nPosition >= 0 && pSpot->nPosition < SPOT_POSITIONS &&
+                             nDepth >= 0 && nDepth < SPOT_DEPTHS;
+                s_aaanSpotKeys[bRest][nFormation][nSpot] =
+                    bKeyed ? (uint8_t)(pSpot->nPosition * SPOT_DEPTHS + nDepth) : UNKEYED_SPOT;
+            }
+        }
+    }
+    s_bSpotKeysListed = 1;
+}
+
+// The depth chart's answers in one fill: each question's slot (NO_SLOT_BYTE for none) and id,
+// kept while the lookups' cache keeps its answers (filling a missing position empties it).
+typedef struct SPOT_ANSWERS {
+    uint64_t uGeneration;
+    int16_t anSlots[SPOT_KEYS];  // NOT_ASKED until asked
+    int32_t anIds[SPOT_KEYS];
+} SPOT_ANSWERS;
+
+static void Check_Spot_Answers(SPOT_ANSWERS* pAnswers) {
+    uint64_t uGeneration = Get_Position_Player_Cache_Generation();
+    if (pAnswers->uGeneration == uGeneration)
+        return;
+    pAnswers->uGeneration = uGeneration;
+    for (int16_t& nSlot : pAnswers->anSlots)
+        nSlot = NOT_ASKED;
+}
+
+static void Start_Spot_Answers(SPOT_ANSWERS* pAnswers) {
+    pAnswers->uGeneration = 0;  // never a generation
+    Check_Spot_Answers(pAnswers);
+}
+
+static void Ask_Spot_Question(SPOT_ANSWERS* pAnswers, int nTeam, int nKey) {
+    uint8_t nSlot = Get_Available_Position_Player(nTeam, nKey / SPOT_DEPTHS, nKey % SPOT_DEPTHS);
+    Check_Spot_Answers(pAnswers);
+    if (nSlot >= GAME_ROSTER_SLOTS)
+        nSlot = NO_SLOT_BYTE;
+    pAnswers->anSlots[nKey] = nSlot;
+    pAnswers->anIds[nKey] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
+}
+
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot) {
     if (!Is_Lineup_Index(nFormation, nSpot) || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return 0;
@@ -172,13 +232,24 @@ static uint8_t Find_Best_Spare_Player(int nTeam, int nFormation, int nPosition) 
 
 // Each spot's depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the next
 // quarterback at scrimmage) into anSlots, and his id into anIds (LINEUP_EMPTY when none).
-static void Find_Spot_Players(int nFormation, int nTeam, int nMode,
+static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS* pAnswers,
                               uint8_t anSlots[FORMATION_SPOTS], int32_t anIds[FORMATION_SPOTS]) {
-    int bRestQuarterback = nMode == LINEUP_MODE_REST_QB && nFormation < FIRST_SPECIAL_FORMATION;
+    if (!s_bSpotKeysListed)
+        List_Spot_Keys();
+    int bRest = nMode == LINEUP_MODE_REST_QB;
+    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        uint8_t nSlot = Find_Spot_Player(nFormation, nTeam, nSpot, bRestQuarterback);
-        anSlots[nSpot] = nSlot;
-        anIds[nSpot] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
+        int nKey = pKeys[nSpot];
+        if (nKey == UNKEYED_SPOT) {
+            uint8_t nSlot = Find_Spot_Player(nFormation, nTeam, nSpot, bRest);
+            anSlots[nSpot] = nSlot;
+            anIds[nSpot] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
+            continue;
+        }
+        if (pAnswers->anSlots[nKey] == NOT_ASKED)
+            Ask_Spot_Question(pAnswers, nTeam, nKey);
+        anSlots[nSpot] = (uint8_t)pAnswers->anSlots[nKey];
+        anIds[nSpot] = pAnswers->anIds[nKey];
     }
 }
 
@@ -210,7 +281,9 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
         return 0;
     uint8_t anSlots[FORMATION_SPOTS];
     int32_t anIds[FORMATION_SPOTS];
-    Find_Spot_Players(nFormation, nTeam, nMode, anSlots, anIds);
+    SPOT_ANSWERS answers;
+    Start_Spot_Answers(&answers);
+    Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
     return Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);
 }
 
@@ -335,11 +408,14 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
+    SPOT_ANSWERS answers;
+    Start_Spot_Answers(&answers);
     int bAllFilled = 1;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
         uint8_t anSlots[FORMATION_SPOTS];
         int32_t anIds[FORMATION_SPOTS];
-        Find_Spot_Players(nFormation, nTeam, nMode, anSlots, anIds);
+        Check_Spot_Answers(&answers);
+        Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
         if (bKeep && Is_Kept_Lineup_Current(nTeam, nFormation, pKept, anSlots, uSince))
             continue;
         int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);

@@ -127,6 +127,10 @@ void Open_Position_Player_Cache(int nTeam) {
     Empty_Position_Player_Cache();
 }
 
+uint64_t Get_Position_Player_Cache_Generation(void) {
+    return s_uScoresEmptied;
+}
+
 void Close_Position_Player_Cache(void) {
     s_nCacheTeam = NO_TEAM;
 }
