@@ -327,7 +327,7 @@ static int Can_Keep_Formations(int nTeam, int nMode, const KEPT_FILL* pKept) {
         return 0;
     if (Get_Team_Players_Version(nTeam) == pKept->uPlayersVersion)
         return 1;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+    for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {  // only these can be spares
         if (Has_Player_Changed(nTeam, nSlot, pKept->uPlayersVersion) &&
             Is_Healthy_Player(nTeam, nSlot))
             return 0;
