@@ -151,20 +151,41 @@ PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
                              Get_League_Roster_Version() + 1, Are_Derived_Caches_On());
 }
 
+// A formation's whole lineup as last read through its entries: kept while its ids and the
+// league's rosters are as they were then, when each entry's kept player still holds too.
+typedef struct KEPT_LINEUP_SLOTS {
+    uint64_t uRosterVersion;  // as for KEPT_LINEUP_PLAYER
+    int32_t anIds[FORMATION_SPOTS];
+    uint8_t anSlots[FORMATION_SPOTS];
+} KEPT_LINEUP_SLOTS;
+
+static KEPT_LINEUP_SLOTS s_aaKeptLineupSlots[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT];
+
 void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
     if (!Is_Lineup_Index(nFormation, 0) || !Is_Lineup_Team(nTeam)) {
         memset(anSlots, NO_SLOT_BYTE, FORMATION_SPOTS);
         return;
     }
     const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    KEPT_LINEUP_PLAYER* aKept = s_aaaKeptPlayers[nTeam][nFormation];
+    KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
     uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
     int bCachesOn = Are_Derived_Caches_On();
+    if (bCachesOn && pWhole->uRosterVersion == uVersion &&
+        memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) == 0) {
+        memcpy(anSlots, pWhole->anSlots, sizeof pWhole->anSlots);
+        return;
+    }
+    KEPT_LINEUP_PLAYER* aKept = s_aaaKeptPlayers[nTeam][nFormation];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         PLAYER_REF nRef =
             Get_Lineup_Player(nTeam, pLineup[nSpot], &aKept[nSpot], uVersion, bCachesOn);
         anSlots[nSpot] = (uint8_t)(nRef >> 8);
     }
+    if (!bCachesOn)
+        return;
+    pWhole->uRosterVersion = uVersion;
+    memcpy(pWhole->anIds, pLineup, sizeof pWhole->anIds);
+    memcpy(pWhole->anSlots, anSlots, sizeof pWhole->anSlots);
 }
 
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
