@@ -275,12 +275,12 @@ static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS
 }
 
 // The lineup takes the spot players; a spot left empty takes the best spare player, whose slot
-// goes into anSlots. 0 when a spot stays empty.
-static int Fill_From_Spot_Players(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS],
-                                  const int32_t anIds[FORMATION_SPOTS]) {
+// goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty.
+static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds[FORMATION_SPOTS],
+                                  uint8_t anSpares[FORMATION_SPOTS]) {
     int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        pLineup[nSpot] = anIds[nSpot];
+    memcpy(pLineup, anIds, FORMATION_SPOTS * sizeof *anIds);
+    memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (pLineup[nSpot] != LINEUP_EMPTY)
             continue;
@@ -288,7 +288,7 @@ static int Fill_From_Spot_Players(int nFormation, int nTeam, uint8_t anSlots[FOR
         uint8_t nSlot = Find_Best_Spare_Player(nTeam, nFormation, nPosition);
         if (nSlot == NO_SLOT_BYTE)
             return 0;
-        anSlots[nSpot] = nSlot;
+        anSpares[nSpot] = nSlot;
         pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
     }
     return 1;
@@ -305,7 +305,8 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
     SPOT_ANSWERS answers;
     Start_Spot_Answers(&answers);
     Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
-    return Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);
+    uint8_t anSpares[FORMATION_SPOTS];
+    return Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
 }
 
 // What a team's last fill saw and gave, so that a refill in the same mode redoes only the
@@ -323,7 +324,8 @@ typedef struct KEPT_FILL {
     int nHorizon;
     uint8_t abFilled[FORMATION_COUNT];
     uint16_t anSpareSpots[FORMATION_COUNT];  // a bit for each spot a spare player took
-    uint8_t aanSlots[FORMATION_COUNT][FORMATION_SPOTS];
+    uint8_t aanSpotSlots[FORMATION_COUNT][FORMATION_SPOTS];  // the depth chart's answers
+    uint8_t aanSpares[FORMATION_COUNT][FORMATION_SPOTS];
     int32_t aanLineups[FORMATION_COUNT][FORMATION_SPOTS];
 } KEPT_FILL;
 
@@ -368,7 +370,7 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (!((uSpares >> nSpot) & 1))
             continue;
-        if (Has_Player_Changed(nTeam, pKept->aanSlots[nFormation][nSpot], uSince))
+        if (Has_Player_Changed(nTeam, pKept->aanSpares[nFormation][nSpot], uSince))
             return 0;
         const SPARE_ORDER* pOrder =
             Get_Spare_Order(nTeam, FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition);
@@ -389,29 +391,28 @@ static int Is_Kept_Lineup_Current(int nTeam, int nFormation, const KEPT_FILL* pK
                                   const uint8_t anSlots[FORMATION_SPOTS], uint64_t uSince) {
     if (!pKept->abFilled[nFormation] || Get_League_Roster_Version() != pKept->uRosterVersion)
         return 0;
-    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    unsigned uSpares = pKept->anSpareSpots[nFormation];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        uint8_t nKept = (uSpares >> nSpot) & 1 ? NO_SLOT_BYTE : pKept->aanSlots[nFormation][nSpot];
-        if (anSlots[nSpot] != nKept || pLineup[nSpot] != pKept->aanLineups[nFormation][nSpot])
-            return 0;
-    }
-    return uSpares == 0 || Are_Kept_Spares_Current(nTeam, nFormation, pKept, uSince);
+    if (memcmp(anSlots, pKept->aanSpotSlots[nFormation], FORMATION_SPOTS) != 0 ||
+        memcmp(Get_Lineup(nTeam, nFormation), pKept->aanLineups[nFormation],
+               sizeof pKept->aanLineups[nFormation]) != 0)
+        return 0;
+    return pKept->anSpareSpots[nFormation] == 0 ||
+           Are_Kept_Spares_Current(nTeam, nFormation, pKept, uSince);
 }
 
 static void Keep_Formation_Fill(int nTeam, int nFormation, KEPT_FILL* pKept, int bFilled,
                                 const uint8_t anSlots[FORMATION_SPOTS],
-                                const int32_t anIds[FORMATION_SPOTS]) {
-    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+                                const uint8_t anSpares[FORMATION_SPOTS]) {
     unsigned uSpares = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (anIds[nSpot] == LINEUP_EMPTY)
+        if (anSlots[nSpot] == NO_SLOT_BYTE)
             uSpares |= 1u << nSpot;
-        pKept->aanSlots[nFormation][nSpot] = anSlots[nSpot];
-        pKept->aanLineups[nFormation][nSpot] = pLineup[nSpot];
     }
     pKept->abFilled[nFormation] = (uint8_t)bFilled;
     pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;
+    memcpy(pKept->aanSpotSlots[nFormation], anSlots, FORMATION_SPOTS);
+    memcpy(pKept->aanSpares[nFormation], anSpares, FORMATION_SPOTS);
+    memcpy(pKept->aanLineups[nFormation], Get_Lineup(nTeam, nFormation),
+           sizeof pKept->aanLineups[nFormation]);
 }
 
 // Every formation is rebuilt even after one fails, so no lineup keeps players of an older fill;
@@ -439,8 +440,9 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
         Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
         if (bKeep && Is_Kept_Lineup_Current(nTeam, nFormation, pKept, anSlots, uSince))
             continue;
-        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds);
-        Keep_Formation_Fill(nTeam, nFormation, pKept, bFilled, anSlots, anIds);
+        uint8_t anSpares[FORMATION_SPOTS];
+        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
+        Keep_Formation_Fill(nTeam, nFormation, pKept, bFilled, anSlots, anSpares);
         bAllFilled &= bFilled;
     }
     Close_Position_Player_Cache();
