@@ -108,17 +108,20 @@ static void Empty_Position_Player_Cache(void) {
 
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
 // scores kept for him as he was then (no one else's scores are kept before his row is used).
-static int* Get_Score_Row(int nSlot) {
+static void Fill_Score_Row(int nSlot) {
     int* pRow = s_aanCachedScores[nSlot];
-    if (s_auRowFilledAt[nSlot] == s_uScoresEmptied)
-        return pRow;
     const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
     if (pKept != NULL)
         memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
     else
         std::fill(pRow, pRow + CACHED_POSITIONS, SCORE_NOT_CACHED);
     s_auRowFilledAt[nSlot] = s_uScoresEmptied;
-    return pRow;
+}
+
+static inline int* Get_Score_Row(int nSlot) {
+    if (s_auRowFilledAt[nSlot] != s_uScoresEmptied)
+        Fill_Score_Row(nSlot);
+    return s_aanCachedScores[nSlot];
 }
 
 void Open_Position_Player_Cache(int nTeam) {
