@@ -12,6 +12,7 @@ int Get_Position_Starter_Count(int nTeam, int nPosition);
 uint8_t Get_Available_Position_Player(int nTeam, int nPosition, int n);
 void Open_Position_Player_Cache(int nTeam);  // while one team's formations are filled
 void Close_Position_Player_Cache(void);
+uint64_t Get_Position_Player_Cache_Generation(void);  // changes whenever that cache is emptied
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);
@@ -25,6 +26,8 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id
 void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId);
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot);
+// Each spot's player as a slot: NO_SLOT_BYTE for an empty spot or a player who left the team.
+void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]);
 int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode);  // 1 when every spot was filled
 
 // ---- the formations of a play (play_formations.cpp) ---------------------------------------------

@@ -14,9 +14,10 @@ void Fill_On_Field_Players(GAME* pGame, int nSide) {
         return;
     int nTeam = pGame->anTeams[nSide];
     int nFormation = pGame->anFormations[nSide];
+    uint8_t anSlots[FORMATION_SPOTS];
+    Get_Formation_Lineup_Slots(nFormation, nTeam, anSlots);
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        PLAYER_REF nRef = Get_Formation_Lineup_Player(nFormation, nTeam, nSpot);
-        int nSlot = nRef >> 8;
+        int nSlot = anSlots[nSpot];
         if (nSlot >= GAME_ROSTER_SLOTS)
             nSlot = NO_SLOT_BYTE;
         pGame->aabOnField[nSide][nSpot] = (uint8_t)nSlot;

@@ -2,6 +2,9 @@
 #include <limits.h>
 #include <string.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
@@ -105,21 +108,30 @@ static void Empty_Position_Player_Cache(void) {
 
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
 // scores kept for him as he was then (no one else's scores are kept before his row is used).
-static int* Get_Score_Row(int nSlot) {
+static void Fill_Score_Row(int nSlot) {
     int* pRow = s_aanCachedScores[nSlot];
-    if (s_auRowFilledAt[nSlot] == s_uScoresEmptied)
-        return pRow;
     const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
-    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
-        pRow[nPosition] = pKept != NULL ? pKept->anScores[nPosition] : SCORE_NOT_CACHED;
+    if (pKept != NULL)
+        memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
+    else
+        std::fill(pRow, pRow + CACHED_POSITIONS, SCORE_NOT_CACHED);
     s_auRowFilledAt[nSlot] = s_uScoresEmptied;
-    return pRow;
+}
+
+static inline int* Get_Score_Row(int nSlot) {
+    if (s_auRowFilledAt[nSlot] != s_uScoresEmptied)
+        Fill_Score_Row(nSlot);
+    return s_aanCachedScores[nSlot];
 }
 
 void Open_Position_Player_Cache(int nTeam) {
     s_nCacheTeam = nTeam;
     Check_Kept_Score_Inputs();
     Empty_Position_Player_Cache();
+}
+
+uint64_t Get_Position_Player_Cache_Generation(void) {
+    return s_uScoresEmptied;
 }
 
 void Close_Position_Player_Cache(void) {
@@ -229,9 +241,10 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
         return pOrder;
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
-    HEALTHY_ROSTER* pBest = &pOrder->best;
-    int anScores[PLAYERS_PER_TEAM];
-    pBest->nCount = 0;
+    // Best first by a key of the score over the roster order reversed: of equal scores the
+    // earlier slot comes first.
+    int64_t anKeys[PLAYERS_PER_TEAM];
+    int nBest = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
         int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
@@ -239,17 +252,15 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
             int i = pOrder->unscored.nCount++;
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
             pOrder->unscored.anIds[i] = pRoster->anIds[n];
-            continue;
+        } else if (nScore > 0) {
+            anKeys[nBest++] = (int64_t)nScore * PLAYERS_PER_TEAM + (PLAYERS_PER_TEAM - 1 - n);
         }
-        if (nScore <= 0)
-            continue;
-        int i = pBest->nCount++;
-        for (; i > 0 && anScores[i - 1] < nScore; i--) {  // stable: slot order among equals
-            anScores[i] = anScores[i - 1];
-            pBest->anSlots[i] = pBest->anSlots[i - 1];
-            pBest->anIds[i] = pBest->anIds[i - 1];
-        }
-        anScores[i] = nScore;
+    }
+    std::sort(anKeys, anKeys + nBest, std::greater<int64_t>());
+    HEALTHY_ROSTER* pBest = &pOrder->best;
+    pBest->nCount = nBest;
+    for (int i = 0; i < nBest; i++) {
+        int n = PLAYERS_PER_TEAM - 1 - (int)(anKeys[i] % PLAYERS_PER_TEAM);
         pBest->anSlots[i] = pRoster->anSlots[n];
         pBest->anIds[i] = pRoster->anIds[n];
     }

@@ -132,6 +132,7 @@ TEST_F(EngineTest, ShortRosterLeavesSpotsEmpty) {
 TEST_F(EngineTest, OnFieldPlayersFollowTheLineup) {
     Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS);
     Fill_Team_Formation_Lineups(TEST_VISITOR, LINEUP_MODE_STARTERS);
+    Set_Default_Formations(pGame);  // read once before the entry changes
     int nStranger = Fixture_Player_Id(5, 0);
     Set_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 2, nStranger);
     Set_Default_Formations(pGame);

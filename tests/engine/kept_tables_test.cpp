@@ -67,8 +67,8 @@ TEST_F(KeptTablesTest, GamesAreTheSameWithTheTablesKeptOrWorkedOutAnew) {
 }
 
 // Every formation's lineup of the team, filled now.
-std::vector<int32_t> Fill_Lineups(int nTeam) {
-    Fill_Team_Formation_Lineups(nTeam, LINEUP_MODE_STARTERS);
+std::vector<int32_t> Fill_Lineups(int nTeam, int nMode = LINEUP_MODE_STARTERS) {
+    Fill_Team_Formation_Lineups(nTeam, nMode);
     std::vector<int32_t> ids;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
         const int32_t* pLineup = Get_Team_Formation_Lineup(nTeam, nFormation);
@@ -117,6 +117,63 @@ TEST_F(KeptTablesTest, RefillsFollowAChangeOfTheSparePlayerTheyChose) {
     std::vector<int32_t> anew = Fill_Lineups(nTeam);
     EXPECT_NE(anew, before) << "the spare's fall changes no lineup";
     EXPECT_EQ(kept, anew);
+}
+
+void Injure_Player(int nTeam, int nSlot) {
+    ASSERT_TRUE(nSlot >= 0 && nSlot < PLAYERS_PER_TEAM);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, 2);
+}
+
+// A refill after an injury keeps the formations the hurt player cannot reach: every lineup must
+// still be the one a fill worked out anew gives, whether he filled a depth slot that many
+// formations read, a returner's spot or a spare's spot; and a healthy player whose ratings change
+// may take or leave a spare's spot.
+TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
+    const int nTeam = GAME_TEST_HOME;
+    struct CHANGE {
+        const char* szName;
+        void (*pChange)(int nTeam);
+    } kChanges[] = {
+        {"the first quarterback is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); }},
+        {"the first tackle is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); }},
+        {"the kick returner is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); }},
+        {"a spare is hurt", [](int nTeam) { Injure_Player(nTeam, Find_Spare_In_Lineups(nTeam)); }},
+        {"a spare's ratings fall",
+         [](int nTeam) {
+             int nSpare = Find_Spare_In_Lineups(nTeam);
+             for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                 Set_Player_Rating(nTeam, nSpare, RATING_FLOOR, nRating);
+         }},
+        {"a bench player of the spare's position rises",
+         [](int nTeam) {
+             int nSpare = Find_Spare_In_Lineups(nTeam);
+             int nPosition = Get_Player_Vital_Stat(nTeam, nSpare, VITAL_POSITION);
+             int nLast = Count_Team_Position_Players(nTeam, nPosition) - 1;
+             int nBench = Get_Team_Position_Player(nTeam, nPosition, nLast);
+             if (nBench == nSpare)
+                 nBench = Get_Team_Position_Player(nTeam, nPosition, nLast - 1);
+             for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                 Set_Player_Rating(nTeam, nBench, 99.0f, nRating);
+         }},
+    };
+    for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
+        for (const CHANGE& change : kChanges) {
+            SetUp();
+            Injure_Tight_Ends(nTeam);
+            Fill_Lineups(nTeam, nMode);  // the first fill may repair records: a refill redoes it
+            std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
+            change.pChange(nTeam);
+            std::vector<int32_t> kept = Fill_Lineups(nTeam, nMode);
+            Set_Derived_Caches_On(0);
+            std::vector<int32_t> anew = Fill_Lineups(nTeam, nMode);
+            Set_Derived_Caches_On(1);
+            EXPECT_NE(anew, before) << change.szName << ": no lineup changes";
+            EXPECT_EQ(kept, anew) << change.szName << " in mode " << nMode;
+        }
+    }
 }
 
 // A twin of a spare player, in a later slot, scores the same: the earlier slot keeps the spot
