@@ -99,6 +99,50 @@ inline int Mul_Div(int a, int b, int c) {
         nQuotient += ((nNarrow < 0) != (c < 0)) ? -1 : 1;
     return nQuotient;
 }
+// Division by a divisor fixed for many divisions, as a multiply by its inverse: the quotient of a
+// value below 2^32, rounded down, exact for every divisor from 1 up.
+typedef struct FIXED_DIVISOR {
+    uint64_t uInverse;  // the smallest m with m x divisor >= 2^64; 0 for the divisor 1
+} FIXED_DIVISOR;
+
+inline FIXED_DIVISOR Make_Fixed_Divisor(uint32_t uDivisor) {
+    FIXED_DIVISOR divisor = {0};
+    if (uDivisor > 1)
+        divisor.uInverse = UINT64_MAX / uDivisor + 1;
+    return divisor;
+}
+
+// uValue / the divisor; uValue is below 2^32.
+inline uint64_t Divide_By_Fixed(uint64_t uValue, FIXED_DIVISOR divisor) {
+    if (divisor.uInverse == 0)
+        return uValue;
+    return (uint64_t)(((unsigned __int128)uValue * divisor.uInverse) >> 64);
+}
+
+// Mul_Div(a, b, c) for many a with b and c fixed: a product that is not negative and fits in 31
+// bits is rounded as (2ab + c) / 2c with one multiply; any other takes Mul_Div.
+typedef struct FIXED_RATIO {
+    int nNumerator;
+    int nDenominator;
+    FIXED_DIVISOR twice;  // of 2c, when c is positive
+} FIXED_RATIO;
+
+inline FIXED_RATIO Make_Fixed_Ratio(int b, int c) {
+    FIXED_RATIO ratio = {b, c, {0}};
+    if (c > 0)
+        ratio.twice = Make_Fixed_Divisor(2 * (uint32_t)c);
+    return ratio;
+}
+
+inline int Apply_Fixed_Ratio(const FIXED_RATIO* pRatio, int a) {
+    int64_t nProduct = (int64_t)a * pRatio->nNumerator;
+    if (pRatio->nDenominator > 0 && nProduct >= 0 && nProduct <= INT32_MAX) {
+        uint64_t uTwice = 2 * (uint64_t)nProduct + (uint64_t)pRatio->nDenominator;
+        if (uTwice <= UINT32_MAX)
+            return (int)Divide_By_Fixed(uTwice, pRatio->twice);
+    }
+    return Mul_Div(a, pRatio->nNumerator, pRatio->nDenominator);
+}
 int Signed_Root(int v);
 float Signed_Root_Float(float x);
 int Percent_Of(int a, int b);

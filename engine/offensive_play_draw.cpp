@@ -3,8 +3,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <algorithm>
-
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -149,6 +147,7 @@ typedef struct SPOT_WEIGHT {
     int bFirstReceiver;
     int nPosition;
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
+    FIXED_RATIO ratio;   // the scale's, when it applies
 } SPOT_WEIGHT;
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
@@ -165,8 +164,9 @@ typedef struct DRAW_CANDIDATE {
 // The plays of one class the snap may draw, in playbook order.
 typedef struct DRAW_CANDIDATES {
     int nClass;
-    int nCount;   // -1 until listed
-    int nThreat;  // the first receiver's, for passes
+    int nCount;          // -1 until listed
+    int nThreat;         // the first receiver's, for passes
+    FIXED_RATIO threat;  // 8 / (threat + 8)
     DRAW_CANDIDATE a[OFFENSIVE_PLAY_COUNT];
 } DRAW_CANDIDATES;
 
@@ -300,23 +300,28 @@ static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstRecei
     }
 }
 
+static void Find_Spot_Ratio(SPOT_WEIGHT* pSpot) {
+    pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+}
+
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
 // carry by their load.
-static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, int bPass, int nThreat, int w) {
+static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES* pCandidates,
+                                int w) {
     if (pSpot == NULL || !pSpot->bCounts)
         return w;
     if (pSpot->bDoubled)
         w *= 2;
-    if (!bPass)
-        return Apply_Weight_Scale(&pSpot->scale, w);
+    if (pCandidates->nClass != CALL_PASS)
+        return pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
     if (pSpot->nPosition == POS_FB) {
         w = Mul_Div(w, 35, 100);
     } else if (pSpot->nPosition == POS_TE) {
         w = Mul_Div(w, 65, 100);
-        w = Apply_Weight_Scale(&pSpot->scale, w);
+        w = pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
     }
-    if (nThreat > 0 && pSpot->bFirstReceiver)
-        w = Mul_Div(w, 8, nThreat + 8);
+    if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
+        w = Apply_Fixed_Ratio(&pCandidates->threat, w);
     return w;
 }
 
@@ -332,6 +337,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
     int bPass = nClass == CALL_PASS;
     pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
+    pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
@@ -347,8 +353,10 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
         int nSpot = pPlay->nPrimarySpot;
         if (nSpot >= 0 && nSpot < FORMATION_SPOTS) {
             pSpot = &aSpots[nSpot];
-            if (!pSpot->bKnown)
+            if (!pSpot->bKnown) {
                 Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
+                Find_Spot_Ratio(pSpot);
+            }
         }
         pOut->a[pOut->nCount++] = {nPlay, pPlay->nYardage,
                                    Get_System_Match(p->nSystem, pPlay->nFormation), r * r, pSpot};
@@ -367,28 +375,39 @@ static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS
 
 // ---- the weight of one play ---------------------------------------------------------------------
 
+// A draw's target with the divisor of the distance to a play designed to gain more but less than
+// twice as much.
+typedef struct DRAW_TARGET {
+    int nYards;
+    FIXED_DIVISOR near;  // of Max_Int(1, (nYards + 1) / 2)
+} DRAW_TARGET;
+
+static DRAW_TARGET Make_Draw_Target(int nYards) {
+    return {nYards, Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
+}
+
 // The base weight halved once for every step the play's designed gain lies from the target.
-static int Get_Distance_Weight(int nTarget, int y) {
+static int Get_Distance_Weight(const DRAW_TARGET* pTarget, int y) {
+    int nTarget = pTarget->nYards;
     int d = abs(y - nTarget);
     if (nTarget > 10)
         d /= 3;
     else if (nTarget > 4)
         d /= 2;
     if (nTarget < y && y < 2 * nTarget)
-        d /= Max_Int(1, (nTarget + 1) / 2);
+        d = (int)Divide_By_Fixed((uint64_t)d, pTarget->near);
     return d >= 31 ? 0 : BASE_PLAY_WEIGHT >> d;
 }
 
 // A candidate weighed for a target.
 static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, const DRAW_CANDIDATE* c,
-                           int nTarget) {
-    int f = Get_Distance_Weight(nTarget, c->nYardage);
+                           const DRAW_TARGET* pTarget) {
+    int f = Get_Distance_Weight(pTarget, c->nYardage);
     if (f == 0)
         return 0;
     int w = (int)((f * c->nRepeatSquared + 500000) / 1000000);
     w = Mul_Div(w, c->nSystemMatch, 1000);
-    w = Weigh_Primary_Player(c->pPrimary, pCandidates->nClass == CALL_PASS, pCandidates->nThreat,
-                             w);
+    w = Weigh_Primary_Player(c->pPrimary, pCandidates, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
@@ -420,9 +439,10 @@ typedef struct PLAY_WEIGHTS {
 
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
     // Weights follow the ratings, so their sum is held at the int's limit.
+    DRAW_TARGET target = Make_Draw_Target(nTarget);
     int64_t nSum = 0;
     for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight(pCandidates, &pCandidates->a[n], nTarget);
+        nSum += Get_Play_Weight(pCandidates, &pCandidates->a[n], &target);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
 }
@@ -456,6 +476,21 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     return pOut;
 }
 
+// The first of n rising sums that reaches the key, n when none does: a binary search whose steps
+// take no branch on the sums, as a draw's key falls anywhere among them.
+static int Find_First_Reaching(const int* pSums, int n, int nKey) {
+    if (n <= 0)
+        return 0;
+    const int* pBase = pSums;
+    int nLength = n;
+    while (nLength > 1) {
+        int nHalf = nLength / 2;
+        pBase = pBase[nHalf - 1] < nKey ? pBase + nHalf : pBase;
+        nLength -= nHalf;
+    }
+    return (int)(pBase - pSums) + (*pBase < nKey);
+}
+
 // A play of class 0 (runs), 3 (draws) or 6 (passes) drawn by weight; only plays that weigh
 // something can be drawn.
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
@@ -473,8 +508,8 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
     // that weigh something, so it is one of them.
     const int* pSums = pWeights->anCumulative;
-    const int* pFound = std::lower_bound(pSums, pSums + nCount, Max_Int(d, 1));
-    int nResult = pFound < pSums + nCount ? pCandidates->a[pFound - pSums].nPlay : -1;
+    int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
+    int nResult = nFound < nCount ? pCandidates->a[nFound].nPlay : -1;
     if (nResult < 0)
         nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)

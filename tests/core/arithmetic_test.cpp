@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <initializer_list>
+#include <vector>
 
 #include "core/core.h"
 
@@ -43,6 +44,46 @@ TEST(ArithmeticTest, MulDivByZeroIsZero) {
     for (int a : {0, 1, -1, 123456, INT_MAX, INT_MIN}) {
         for (int b : {0, 7, -7, INT_MAX})
             EXPECT_EQ(Mul_Div(a, b, 0), 0);
+    }
+}
+
+// A fixed ratio answers as Mul_Div for every sign and size, both on its quick path (products
+// from 0 to 2^31 - 1) and off it; a fixed divisor as the division for values up to 2^32 - 1.
+TEST(ArithmeticTest, FixedRatiosAndDivisorsAnswerAsDividing) {
+    const int kSides[] = {0,    1,    2,     3,     7,       35,          100,    999,
+                          1000, 1001, 46341, 65536, 1 << 30, INT_MAX - 1, INT_MAX};
+    std::vector<int> values;
+    for (int n : kSides) {
+        values.push_back(n);
+        values.push_back(-n);
+    }
+    values.push_back(INT_MIN);
+    uint32_t x = 12345;
+    for (int k = 0; k < 200; k++) {
+        x = x * 1664525u + 1013904223u;
+        values.push_back((int)(x >> (x % 24)));
+    }
+    for (int b : values) {
+        for (int c : values) {
+            FIXED_RATIO ratio = Make_Fixed_Ratio(b, c);
+            for (int a : values)
+                ASSERT_EQ(Apply_Fixed_Ratio(&ratio, a), Mul_Div(a, b, c))
+                    << a << " * " << b << " / " << c;
+        }
+    }
+    const uint32_t kDivisors[] = {1,    2,     3,     7,           10,        1000,
+                                  2000, 65535, 65536, 4294967291u, UINT32_MAX};
+    for (uint32_t uDivisor : kDivisors) {
+        FIXED_DIVISOR divisor = Make_Fixed_Divisor(uDivisor);
+        for (uint64_t uValue : {0ull, 1ull, 6ull, 999ull, 1000ull, 1999ull, 2000ull, 4294967290ull,
+                                4294967291ull, 4294967294ull, 4294967295ull}) {
+            EXPECT_EQ(Divide_By_Fixed(uValue, divisor), uValue / uDivisor)
+                << uValue << " / " << uDivisor;
+            uint64_t uMultiple = (uValue / uDivisor) * uDivisor;
+            if (uMultiple >= 1) {
+                EXPECT_EQ(Divide_By_Fixed(uMultiple - 1, divisor), (uMultiple - 1) / uDivisor);
+            }
+        }
     }
 }
 
