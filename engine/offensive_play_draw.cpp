@@ -405,8 +405,13 @@ static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, const DRAW_CANDID
     int f = Get_Distance_Weight(pTarget, c->nYardage);
     if (f == 0)
         return 0;
-    int w = (int)((f * c->nRepeatSquared + 500000) / 1000000);
-    w = Mul_Div(w, c->nSystemMatch, 1000);
+    // A square and the match are never negative: the rounded quotients are taken unsigned, and
+    // for a weight that is not negative either Mul_Div(w, nSystemMatch, 1000) is one of them.
+    int w = (int)(((uint64_t)f * (uint64_t)c->nRepeatSquared + 500000) / 1000000);
+    if (w >= 0)
+        w = (int)(uint32_t)(((uint64_t)w * (uint64_t)c->nSystemMatch + 500) / 1000);
+    else
+        w = Mul_Div(w, c->nSystemMatch, 1000);
     w = Weigh_Primary_Player(c->pPrimary, pCandidates, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
