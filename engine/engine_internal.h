@@ -16,8 +16,10 @@ uint64_t Get_Position_Player_Cache_Generation(void);  // changes whenever that c
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);
+// A lineup holds eleven players, so the best spare outside it is among the best twelve.
+#define SPARE_ORDER_LENGTH (FORMATION_SPOTS + 1)
 typedef struct SPARE_ORDER {
-    HEALTHY_ROSTER best;      // scored above 0, best first
+    HEALTHY_ROSTER best;      // the first SPARE_ORDER_LENGTH scored above 0, best first
     HEALTHY_ROSTER unscored;  // not worked out yet
 } SPARE_ORDER;
 const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);

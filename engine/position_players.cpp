@@ -230,8 +230,9 @@ const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch) {
 }
 
 // The healthy players whose kept score for the position is above 0, best first and of equal
-// scores the lower slot first: the order a lineup's spare players are taken in; and, in slot
-// order, those whose score is not worked out yet. NULL while the caches are off.
+// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
+// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
+// caches are off.
 const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
         nPosition >= CACHED_POSITIONS)
@@ -256,10 +257,11 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
             anKeys[nBest++] = (int64_t)nScore * PLAYERS_PER_TEAM + (PLAYERS_PER_TEAM - 1 - n);
         }
     }
-    std::sort(anKeys, anKeys + nBest, std::greater<int64_t>());
+    int nKept = Min_Int(nBest, SPARE_ORDER_LENGTH);
+    std::partial_sort(anKeys, anKeys + nKept, anKeys + nBest, std::greater<int64_t>());
     HEALTHY_ROSTER* pBest = &pOrder->best;
-    pBest->nCount = nBest;
-    for (int i = 0; i < nBest; i++) {
+    pBest->nCount = nKept;
+    for (int i = 0; i < nKept; i++) {
         int n = PLAYERS_PER_TEAM - 1 - (int)(anKeys[i] % PLAYERS_PER_TEAM);
         pBest->anSlots[i] = pRoster->anSlots[n];
         pBest->anIds[i] = pRoster->anIds[n];
