@@ -44,14 +44,22 @@ void Set_Random_State(const uint32_t* pWords) {
     gMtIndex = MT_STATE_WORDS;
 }
 
-// Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place).
+// One word of the recurrence from the word, the next one and the word MT_SHIFT_WORDS ahead.
+static inline uint32_t Twist_Word(uint32_t uWord, uint32_t uNext, uint32_t uAhead) {
+    uint32_t y = (uWord & MT_UPPER_MASK) | (uNext & MT_LOWER_MASK);
+    return uAhead ^ (y >> 1) ^ (-(y & 1u) & MT_MATRIX_A);
+}
+
+// Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place). The word
+// ahead wraps to the start once past the end: the three runs spare the loop its remainders.
 static void Regenerate_State(void) {
-    for (int k = 0; k < MT_STATE_WORDS; k++) {
-        uint32_t y =
-            (gMtState[k] & MT_UPPER_MASK) | (gMtState[(k + 1) % MT_STATE_WORDS] & MT_LOWER_MASK);
-        gMtState[k] = gMtState[(k + MT_SHIFT_WORDS) % MT_STATE_WORDS] ^ (y >> 1) ^
-                      ((y & 1u) ? MT_MATRIX_A : 0u);
-    }
+    const int kUnwrapped = MT_STATE_WORDS - MT_SHIFT_WORDS;
+    int k = 0;
+    for (; k < kUnwrapped; k++)
+        gMtState[k] = Twist_Word(gMtState[k], gMtState[k + 1], gMtState[k + MT_SHIFT_WORDS]);
+    for (; k < MT_STATE_WORDS - 1; k++)
+        gMtState[k] = Twist_Word(gMtState[k], gMtState[k + 1], gMtState[k - kUnwrapped]);
+    gMtState[k] = Twist_Word(gMtState[k], gMtState[0], gMtState[k - kUnwrapped]);
     gMtIndex = 0;
 }
 
@@ -77,7 +85,7 @@ double Random_Unit(void) {
 int Random_Below(int n) {
     double u = Random_Unit();
     if (n < 1)
-        return 0;  // no valid result; 0 is the safe one (the draw is still taken)
+        return 0;                // no valid result; 0 is the safe one (the draw is still taken)
     int nResult = (int)(u * n);  // u * n is never negative: the cut is the floor
     if (nResult >= n)
         nResult = n - 1;  // only the largest output gets here
