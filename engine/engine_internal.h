@@ -15,6 +15,8 @@ void Close_Position_Player_Cache(void);
 uint64_t Get_Position_Player_Cache_Generation(void);  // changes whenever that cache is emptied
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
+// A player a game record dresses (slots below GAME_ROSTER_SLOTS) who is not hurt.
+int Is_Healthy_Dressed_Player(int nTeam, int nSlot);
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);
 // A lineup holds eleven players, so the best spare outside it is among the best twelve.
 #define SPARE_ORDER_LENGTH (FORMATION_SPOTS + 1)

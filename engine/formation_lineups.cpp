@@ -22,6 +22,8 @@ static int32_t* Get_Lineup(int nTeam, int nFormation) {
 static uint8_t Find_Spot_Player(int nFormation, int nTeam, int nSpot, int bBackup) {
     const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
     int nPosition = pSpot->nPosition;
+    if (nPosition < 0)
+        return NO_SLOT_BYTE;
     int nDepth = pSpot->nDepth - 1;
     if (bBackup && nPosition == POS_QB && nFormation < FIRST_SPECIAL_FORMATION)
         nDepth++;
@@ -336,11 +338,6 @@ static int Has_Player_Changed(int nTeam, int nSlot, uint64_t uSince) {
     return Get_Player_Version(nTeam, nSlot) > uSince;
 }
 
-static int Is_Healthy_Player(int nTeam, int nSlot) {
-    return nSlot < GAME_ROSTER_SLOTS && Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) &&
-           Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) < 1;
-}
-
 // A refill may keep formations when nothing but some players' records changed since the last
 // fill in this mode, and none of those players can be a spare now.
 static int Can_Keep_Formations(int nTeam, int nMode, const KEPT_FILL* pKept) {
@@ -352,7 +349,7 @@ static int Can_Keep_Formations(int nTeam, int nMode, const KEPT_FILL* pKept) {
         return 1;
     for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {  // only these can be spares
         if (Has_Player_Changed(nTeam, nSlot, pKept->uPlayersVersion) &&
-            Is_Healthy_Player(nTeam, nSlot))
+            Is_Healthy_Dressed_Player(nTeam, nSlot))
             return 0;
     }
     return 1;

@@ -203,20 +203,6 @@ static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nSch
     pOut->bKnown = 1;
 }
 
-static KEPT_FITS* Find_Kept_Fits(uint64_t uFacts) {
-    static KEPT_FITS s_aKept[2];  // both teams defend in turn
-    for (KEPT_FITS& kept : s_aKept) {
-        if (kept.uFacts == uFacts)
-            return &kept;
-    }
-    // The older facts give way: serials only grow.
-    KEPT_FITS* pOut = s_aKept[0].uFacts < s_aKept[1].uFacts ? &s_aKept[0] : &s_aKept[1];
-    pOut->uFacts = uFacts;
-    for (FORMATION_FITS& fits : pOut->aBySuggestion)
-        fits.bKnown = 0;
-    return pOut;
-}
-
 // The fits for the facts, scheme and suggested formation: kept from an earlier snap of the game or
 // worked out.
 static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, int nScheme,
@@ -228,7 +214,12 @@ static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, in
         return pScratch;
     }
     int nPlace = bDefensive ? nSuggested - FIRST_DEFENSIVE_FORMATION + 1 : 0;
-    FORMATION_FITS* pFits = &Find_Kept_Fits(pFacts->uSerial)->aBySuggestion[nPlace];
+    static KEPT_FITS s_aKept[2];  // both teams defend in turn
+    KEPT_FITS* pKept = Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_FITS* p) {
+        for (FORMATION_FITS& fits : p->aBySuggestion)
+            fits.bKnown = 0;
+    });
+    FORMATION_FITS* pFits = &pKept->aBySuggestion[nPlace];
     if (!pFits->bKnown || pFits->nScheme != nScheme)
         Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nFocus, pFits);
     return pFits;

@@ -193,19 +193,6 @@ typedef struct KEPT_DEFENCE {
     DEFENCE_FACTS aPlays[DEFENSIVE_PLAY_COUNT];
 } KEPT_DEFENCE;
 
-static KEPT_DEFENCE* Find_Kept_Defence(uint64_t uFacts) {
-    static KEPT_DEFENCE s_aKept[2];
-    for (KEPT_DEFENCE& kept : s_aKept) {
-        if (kept.uFacts == uFacts)
-            return &kept;
-    }
-    // The older facts give way: serials only grow.
-    KEPT_DEFENCE* pOut = s_aKept[0].uFacts < s_aKept[1].uFacts ? &s_aKept[0] : &s_aKept[1];
-    pOut->uFacts = uFacts;
-    memset(pOut->abKnown, 0, sizeof pOut->abKnown);
-    return pOut;
-}
-
 // The facts of a defensive play: kept for the open game's teams, else worked out into *pScratch.
 static const DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
     const PLAYBOOK_FACTS* pFacts = NULL;
@@ -215,7 +202,10 @@ static const DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_F
         Find_Defence_Facts(nDefence, nPlay, pScratch);
         return pScratch;
     }
-    KEPT_DEFENCE* pKept = Find_Kept_Defence(pFacts->uSerial);
+    static KEPT_DEFENCE s_aKept[2];
+    KEPT_DEFENCE* pKept = Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_DEFENCE* p) {
+        memset(p->abKnown, 0, sizeof p->abKnown);
+    });
     if (!pKept->abKnown[nPlay]) {
         Find_Defence_Facts(nDefence, nPlay, &pKept->aPlays[nPlay]);
         pKept->abKnown[nPlay] = 1;

@@ -36,6 +36,21 @@ typedef struct PLAYBOOK_FACTS {
 // or while no game is open.
 const PLAYBOOK_FACTS* Get_Open_Game_Facts(int nTeam);
 
+// Of a table kept for each of the open game's two teams' facts (its member uFacts holds their
+// serial, 0 for none): the one kept for uFacts, else the older one, emptied by Empty and given to
+// uFacts. Serials only grow, so the older one belongs to facts no longer in use.
+template <typename KEPT, typename EMPTY>
+KEPT* Find_Kept_For_Facts(KEPT (&aKept)[2], uint64_t uFacts, EMPTY Empty) {
+    for (KEPT& kept : aKept) {
+        if (kept.uFacts == uFacts)
+            return &kept;
+    }
+    KEPT* pOut = aKept[0].uFacts < aKept[1].uFacts ? &aKept[0] : &aKept[1];
+    pOut->uFacts = uFacts;
+    Empty(pOut);
+    return pOut;
+}
+
 // The list of a class's plays, or -1 for a class without one.
 int Get_Class_List(int nClass);
 

@@ -203,14 +203,19 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
 }
 
 // Only the slots the game record lists can play: a roster beyond them dresses its first ones.
+int Is_Healthy_Dressed_Player(int nTeam, int nSlot) {
+    return nSlot < GAME_ROSTER_SLOTS &&
+           Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) != 0 &&
+           Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) < 1;
+}
+
 static void List_Healthy_Players(int nTeam, HEALTHY_ROSTER* pOut) {
     pOut->nCount = 0;
     for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {
-        int nId = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID);
-        if (nId == 0 || Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) >= 1)
+        if (!Is_Healthy_Dressed_Player(nTeam, nSlot))
             continue;
         pOut->anSlots[pOut->nCount] = (uint8_t)nSlot;
-        pOut->anIds[pOut->nCount] = nId;
+        pOut->anIds[pOut->nCount] = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID);
         pOut->nCount++;
     }
 }
