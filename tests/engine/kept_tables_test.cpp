@@ -35,8 +35,9 @@ protected:
         pPlayed->stGames.append((const char*)pRecord->anInfo, sizeof pRecord->anInfo);
     }
 
-    // Between the games the home team's two quarterbacks change places and the visitor's first
-    // receiver loses his hands, so the second game's lines and lineups must see both.
+    // Between the games the home team's two quarterbacks change places, the visitor's first
+    // receiver loses his hands and every defender of the visitor's fourth defensive play rushes,
+    // so the second game's lines, lineups and play facts must see all three.
     PLAYED Play_Two_Games(uint32_t uSeed, int bCachesOn) {
         SetUp();
         Set_Derived_Caches_On(bCachesOn);
@@ -49,6 +50,9 @@ protected:
                      GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 1));
         Set_Player_Rating(GAME_TEST_VISITOR, Get_Team_Position_Player(GAME_TEST_VISITOR, POS_WR, 0),
                           RATING_FLOOR, RATING_HANDS);
+        DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(GAME_TEST_VISITOR)->aPlays[3];
+        for (int32_t& nRole : pPlay->anRoles)
+            nRole = 0;
         EXPECT_EQ(Play_Game(GAME_TEST_VISITOR, GAME_TEST_HOME, GAME_TEST_WEEK, &gGames[1]), 1);
         Append_Game(&played, &gGames[1]);
         played.uDraws = Count_Random_Draws() - uFirstDraw;
