@@ -90,7 +90,7 @@ void Check_For_Injury(GAME* pGame) {
     uint8_t nSlot = pGame->aabOnField[bSide][nSpot];
     if (nSlot >= PLAYERS_PER_TEAM)
         return;
-    if (Roll_For_Injury_At(pGame->anTeams[bSide], nSlot, Get_Side_Injury_Chance(pGame, bSide))) {
+    if (Roll_For_Injury(pGame->anTeams[bSide], nSlot, Get_Side_Injury_Chance(pGame, bSide))) {
         Settle_Injury(pGame, bSide, nSlot);
     } else if (Random_Below(PER_MILLE) < BACK_IN_CHANCE) {
         int nId = Get_Player_Vital_Stat(pGame->anTeams[bSide], nSlot, VITAL_PLAYER_ID);

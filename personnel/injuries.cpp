@@ -42,14 +42,8 @@ int Get_Injury_Chance(int nTeam) {
     return (int)floor((double)nBase * MEDICAL_RANK_SCALE / (MEDICAL_RANK_BASE + nRankShare));
 }
 
-int Roll_For_Injury(int nTeam, int nSlot) {
-    return Is_Valid_Player_Index(nTeam, nSlot)
-               ? Roll_For_Injury_At(nTeam, nSlot, Get_Injury_Chance(nTeam))
-               : 0;
-}
-
 // The draw is taken for a player already out too, who is never hurt again.
-int Roll_For_Injury_At(int nTeam, int nSlot, int nChance) {
+int Roll_For_Injury(int nTeam, int nSlot, int nChance) {
     if (!Is_Valid_Player_Index(nTeam, nSlot))
         return 0;
     int nDraw = (int)(Random_Unit() * PER_MILLE);

@@ -440,9 +440,8 @@ int Write_Draft_Class_Database(void);  // the base year's class; one of the resu
 
 int Get_Injury_Name(int nCode, char* szOut, int nSize);  // 1 when the name is not empty
 int Find_Injury_Code(const char* szName);
-int Roll_For_Injury(int nTeam, int nSlot);                  // 1 when the player was hurt
-int Roll_For_Injury_At(int nTeam, int nSlot, int nChance);  // with the team's chance given
-int Get_Injury_Chance(int nTeam);                           // per 1,000 plays
+int Get_Injury_Chance(int nTeam);                        // per 1,000 plays
+int Roll_For_Injury(int nTeam, int nSlot, int nChance);  // 1 when the player was hurt
 int Is_Player_Injured(int nTeam, int nSlot);
 int Is_Player_Suspended(int nTeam, int nSlot);
 int Is_Player_Holding_Out(int nTeam, int nSlot);

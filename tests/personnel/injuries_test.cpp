@@ -54,10 +54,11 @@ TEST_F(InjuryTest, ChancePerThousandPlaysFollowsTheMedicalRank) {
     // Over many rolls the rate matches; a player already out is never hurt again.
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, 0);
     int nHurt = 0;
+    int nChance = Get_Injury_Chance(0);
     for (int n = 0; n < 20000; n++) {
-        if (Roll_For_Injury(0, HURT_SLOT)) {
+        if (Roll_For_Injury(0, HURT_SLOT, nChance)) {
             nHurt++;
-            EXPECT_EQ(Roll_For_Injury(0, HURT_SLOT), 0);
+            EXPECT_EQ(Roll_For_Injury(0, HURT_SLOT, nChance), 0);
             Clear_Player_Injury(0, HURT_SLOT);
         }
     }
