@@ -157,6 +157,7 @@ TEST_F(PathResolverTest, WritesIntoAFolderReadItOnlyOnce) {
     Write_Through_Temporary(stOutput + "BOX-19-007.HTM", "again");
     ASSERT_EQ(Platform_Remove_File((stOutput + "Box-19-008.htm").c_str()), 1);
     Write_Through_Temporary(stOutput + "BOX-19-008.HTM", "new");
+    EXPECT_EQ(Platform_Is_Read_Only_File((stOutput + "Stndng19.txt").c_str()), 0);  // a new file
     EXPECT_LE(Test_Get_Folder_Read_Count() - nReadsBefore, 1);
 
     EXPECT_EQ(Read((stOutput + "Box-19-007.htm").c_str()), "again");

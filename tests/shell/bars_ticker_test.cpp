@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "bars_test_fixture.h"
@@ -237,25 +238,30 @@ std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int 
     return pixels;
 }
 
-// A ticker step repaints only the strip its line moves in, over a frame composed once (the
-// frame's file may go), and the bar shows what a whole paint would at every step: along a line
-// longer than the bar, started again from its middle, past its end and into the next line. The
-// frame is narrower than the bar.
-TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
-    const int kFrameWidth = 300, kFrameHeight = NEWS_BAR_HEIGHT;
-    std::vector<unsigned char> frame(kFrameWidth * kFrameHeight * 4);
-    for (int i = 0; i < kFrameWidth * kFrameHeight; i++) {
-        unsigned char* px = &frame[(size_t)i * 4];
+// A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
+// (32 bits a pixel) or opaque (24). Its left end is opaque either way.
+void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
+    const int kWidth = 300, kHeight = NEWS_BAR_HEIGHT, nBytes = nBitsPerPixel / 8;
+    std::vector<unsigned char> frame((size_t)kWidth * kHeight * nBytes);
+    for (int i = 0; i < kWidth * kHeight; i++) {
+        unsigned char* px = &frame[(size_t)i * nBytes];
         px[0] = (unsigned char)(i * 5);
         px[1] = (unsigned char)(i / 3);
         px[2] = 200;
-        px[3] = (unsigned char)(i % kFrameWidth < 40 ? 255 : i * 7);
+        if (nBytes == 4)
+            px[3] = (unsigned char)(i % kWidth < 40 ? 255 : i * 7);
     }
-    ASSERT_EQ(system("mkdir -p skins/bars_frame/news"), 0);
-    ASSERT_EQ(Save_PNG_File(frame.data(), "skins/bars_frame/news/newsbar.png", 32, kFrameWidth,
-                            kFrameHeight),
+    std::string stFolder = std::string("skins/") + szSkin + "/news";
+    ASSERT_EQ(system(("mkdir -p " + stFolder).c_str()), 0);
+    ASSERT_EQ(Save_PNG_File(frame.data(), (stFolder + "/newsbar.png").c_str(), nBitsPerPixel,
+                            kWidth, kHeight),
               1);
-    safe_strncpy(gSkinName, "bars_frame", sizeof gSkinName);
+}
+
+// A ticker step repaints only the strip its line moves in, over a frame composed once (the
+// frame's file may go), and the bar shows what a whole paint would at every step: along a line
+// longer than the bar, started again from its middle, past its end and into the next line.
+TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
     Init_Bitmap_Cache();
     Bars_Set_Short_Lines();
     safe_strncpy(gTickerLines[0],
@@ -264,46 +270,53 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
                  NEWS_TICKER_LINE_SIZE);
     gSeasonNumber = 1;
     gCurrentWeek = 5;
-    Bars_Restart_Ticker();
     RECT rc;
     GetClientRect(gNewsBar, &rc);
-    Test_Advance_Clock_And_Run(11);
-    ASSERT_EQ(remove("skins/bars_frame/news/newsbar.png"), 0);
-    ASSERT_EQ(system("rm -r skins/bars_frame"), 0);
-
-    // The frame's opaque left end shows; a mark painted over it stays while the line's steps are
-    // far from it.
-    HDC hBar = GetDC(gNewsBar);
-    EXPECT_NE(Read_Dc_Pixels(hBar, 1, 1)[0], 0u);
-    RECT rcMark = {0, 0, 4, 4};
-    HBRUSH hRed = CreateSolidBrush(RGB(255, 0, 0));
-    FillRect(hBar, &rcMark, hRed);
-    DeleteObject(hRed);
-    Test_Advance_Clock_And_Run(14 * 10);
-    EXPECT_EQ(Read_Dc_Pixels(hBar, 1, 1)[0] & 0xFFFFFF, 0xFF0000u);
-    InvalidateRect(gNewsBar, NULL, FALSE);
-
-    const char* szFrame = "skins\\bars_frame\\news\\newsbar.png:L";
     // The bar reaches below the main window's client area, which shows its top rows.
     const int nShown = kClientHeight - Bar_Top(gNewsBar);
-    int nLine = gTickerLine, nChecked = 0;
-    bool bRestarted = false;
-    while (gTickerLine == nLine || gTickerX > rc.right - 30) {
-        Test_Advance_Clock_And_Run(gTickerX > 0 && gTickerX < rc.right - 30 ? 14 * 23 : 14);
-        if (gTickerX < 0)
-            continue;
-        if (!bRestarted && gTickerX < rc.right / 2) {  // the line starts again from the middle
-            Restart_News_Ticker_Line();
-            bRestarted = true;
-            continue;
-        }
-        SCOPED_TRACE(gTickerX);
+    for (int nBitsPerPixel : {32, 24}) {
+        SCOPED_TRACE(nBitsPerPixel);
+        const char* szSkin = nBitsPerPixel == 32 ? "bars_alpha_frame" : "bars_opaque_frame";
+        Write_News_Bar_Frame(szSkin, nBitsPerPixel);
+        safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
+        std::string stFrame = std::string("skins\\") + szSkin + "\\news\\newsbar.png:L";
+        Bars_Restart_Ticker();
+        Test_Advance_Clock_And_Run(11);
+        HDC hBar = GetDC(gNewsBar);
         ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
-                  Paint_Whole_News_Bar(szFrame, rc.right, nShown));
-        nChecked++;
+                  Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
+        ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
+
+        // The frame's opaque left end shows; a mark painted over it stays while the line's steps
+        // are far from it.
+        EXPECT_NE(Read_Dc_Pixels(hBar, 1, 1)[0], 0u);
+        RECT rcMark = {0, 0, 4, 4};
+        HBRUSH hRed = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(hBar, &rcMark, hRed);
+        DeleteObject(hRed);
+        Test_Advance_Clock_And_Run(14 * 10);
+        EXPECT_EQ(Read_Dc_Pixels(hBar, 1, 1)[0] & 0xFFFFFF, 0xFF0000u);
+        InvalidateRect(gNewsBar, NULL, FALSE);
+
+        int nLine = gTickerLine, nChecked = 0;
+        bool bRestarted = false;
+        while (gTickerLine == nLine || gTickerX > rc.right - 30) {
+            Test_Advance_Clock_And_Run(gTickerX > 0 && gTickerX < rc.right - 30 ? 14 * 23 : 14);
+            if (gTickerX < 0)
+                continue;
+            if (!bRestarted && gTickerX < rc.right / 2) {  // the line starts again from the middle
+                Restart_News_Ticker_Line();
+                bRestarted = true;
+                continue;
+            }
+            SCOPED_TRACE(gTickerX);
+            ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
+                      Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
+            nChecked++;
+        }
+        ReleaseDC(gNewsBar, hBar);
+        EXPECT_GT(nChecked, 40);
     }
-    ReleaseDC(gNewsBar, hBar);
-    EXPECT_GT(nChecked, 40);
 }
 
 // The draft takes the bars down and the new season brings them back: each time the whole client
