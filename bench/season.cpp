@@ -1,13 +1,17 @@
 // Whole years of the default universe on one core, one seeded run: each year is the regular
 // season, the playoffs, the off-season hand-over and the college draft up to the next kickoff,
-// every team run by the computer and every report written. Prints the seconds of the first and
-// the last year and the mean. Usage: bench_season [years] (default 50, about a minute and a
-// half on a quiet machine).
+// every team run by the computer and every report written. Prints each year's CPU seconds (the
+// process's, user and system) with the files and bytes in Output/, and at the end the mean CPU of
+// a year of the last five years over that of the first two: a league's age should not make its
+// years dearer. Usage: bench_season [years] [empty] (default 30 years; "empty" empties Output/
+// after every year, to tell the reports' growing folder from what else grows).
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +23,7 @@
 
 namespace {
 
-const int kDefaultYears = 50;
+const int kDefaultYears = 30;
 const uint32_t kSeed = 1;
 
 // The name lists and the draft's strategy and talent tables, as the installation holds them.
@@ -38,12 +42,48 @@ bool Copy_Game_Files(const std::string& stGameDir) {
     return true;
 }
 
+// The process's CPU seconds so far, user and system.
+double Get_Cpu_Seconds() {
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The files in a folder and their bytes.
+void Count_Folder(const char* szFolder, long* pnFiles, long long* pnBytes) {
+    namespace fs = std::filesystem;
+    *pnFiles = 0;
+    *pnBytes = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(szFolder, error)) {
+        if (!entry.is_regular_file(error))
+            continue;
+        (*pnFiles)++;
+        *pnBytes += (long long)entry.file_size(error);
+    }
+}
+
+void Empty_Folder(const char* szFolder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(szFolder, error))
+        std::filesystem::remove_all(entry.path(), error);
+}
+
+double Mean(const std::vector<double>& values, size_t nFirst, size_t nCount) {
+    double fTotal = 0;
+    for (size_t i = nFirst; i < nFirst + nCount; i++)
+        fTotal += values[i];
+    return nCount ? fTotal / (double)nCount : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int nYears = argc > 1 ? atoi(argv[1]) : kDefaultYears;
-    if (nYears <= 0) {
-        fprintf(stderr, "usage: %s [years]\n", argv[0]);
+    bool bEmptyOutput = argc > 2 && strcmp(argv[2], "empty") == 0;
+    if (nYears <= 0 || (argc > 2 && !bEmptyOutput)) {
+        fprintf(stderr, "usage: %s [years] [empty]\n", argv[0]);
         return 2;
     }
     std::string stGameDir = VANTO_GAME_DIR;
@@ -60,25 +100,34 @@ int main(int argc, char** argv) {
     }
     Seed_Random(kSeed);
     Start_Season(0);
+    printf("years of the default universe (season, playoffs, off-season, draft; reports written%s)\n",
+           bEmptyOutput ? ", Output/ emptied after each" : "");
+    printf("year  cpu s  Output/ files  Output/ MB\n");
     std::vector<double> seconds;
     for (int nYear = 0; nYear < nYears; nYear++) {
         int nSeason = gSeasonNumber;
-        auto start = std::chrono::steady_clock::now();
+        double fStart = Get_Cpu_Seconds();
         Simulate_Seasons(1);
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds.push_back(Get_Cpu_Seconds() - fStart);
+        long nFiles;
+        long long nBytes;
+        Count_Folder("Output", &nFiles, &nBytes);
+        printf("%4d %6.3f %14ld %11.1f\n", nYear + 1, seconds.back(), nFiles, nBytes / 1e6);
+        fflush(stdout);
+        if (bEmptyOutput)
+            Empty_Folder("Output");
         if (gSeasonNumber != nSeason + 1 || gCurrentWeek != 0) {
             fprintf(stderr, "year %d did not reach the next season's kickoff\n", nYear + 1);
             break;
         }
     }
-    double fTotal = 0;
-    for (double f : seconds)
-        fTotal += f;
-    int nRun = (int)seconds.size();
-    printf("years: %d (season, playoffs, off-season, draft; reports written)\n", nRun);
-    printf("season 1: %.3f s, season %d: %.3f s, mean %.3f s a season\n", seconds.front(), nRun,
-           seconds.back(), fTotal / nRun);
+    size_t nRun = seconds.size();
+    size_t nFirst = std::min<size_t>(2, nRun);
+    size_t nLast = std::min<size_t>(5, nRun);
+    double fFirst = Mean(seconds, 0, nFirst);
+    double fLast = Mean(seconds, nRun - nLast, nLast);
+    printf("mean cpu s a year: first %zu %.3f, last %zu %.3f, mean %.3f; last over first %.3f\n",
+           nFirst, fFirst, nLast, fLast, Mean(seconds, 0, nRun), fFirst > 0 ? fLast / fFirst : 0);
     std::error_code error;
     std::filesystem::remove_all(szScratch, error);
     return 0;

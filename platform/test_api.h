@@ -119,6 +119,9 @@ void Test_Clear_Debug_Output();
 // DebugBreak calls made while no debugger was attached.
 int Test_Get_Debug_Break_Count();
 
+// How many times the path resolver has read a folder's entries since the program started.
+int Test_Get_Folder_Read_Count();
+
 // The virtual clock: when on, GetTickCount, GetLocalTime, GetSystemTime and Platform_Time read
 // it and Sleep advances it instead of waiting.
 void Test_Use_Virtual_Clock(time_t nUnixSeconds, DWORD nTickCount);

@@ -77,6 +77,10 @@ void Get_Score_Cell_Rect(int nCell, int nWidth, int nHeight, RECT* pRect);
 UINT Get_Score_Cell_Format(int nCell);
 // Whether the news bar shows the score cells when no ticker line was drawn.
 int Is_Score_Cells_Time(void);
+// Lets go of the news bar's kept picture (the next paint composes it again); Forget_ when its
+// handles went with the drawing layer.
+void Free_News_Bar_Picture(void);
+void Forget_News_Bar_Picture(void);
 
 // ---- the news ticker (news_ticker.cpp) -----------------------------------------------------------
 #define NEWS_TICKER_LINE_COUNT 6

@@ -27,6 +27,8 @@ static int gTickerTextLength = 0;
 static HWND gTickerBar = NULL;
 static HDC gTickerDC = NULL;  // the news bar's DC, held while the ticker runs
 static RECT gTickerBarRect;
+static SIZE gTickerTextSize;       // the line's extent in the bar's font
+static int gTickerWholeBar = 0;    // the line's first step repaints the whole bar
 
 // ---- the lines ----------------------------------------------------------------------------------
 
@@ -124,8 +126,12 @@ void Start_News_Ticker(HWND hNewsBar) {
     gTickerTextLength = (int)strlen(gTickerText);
     RECT rc;
     GetClientRect(hNewsBar, &rc);
+    gTickerTextSize.cx = gTickerTextSize.cy = 0;
+    if (gTickerDC)
+        GetTextExtentPoint32A(gTickerDC, gTickerText, gTickerTextLength, &gTickerTextSize);
     gTickerX = rc.right;
-    gTickerPixelsLeft = rc.right + Get_Ticker_Text_Width(gTickerDC, gTickerText);
+    gTickerPixelsLeft = rc.right + gTickerTextSize.cx;
+    gTickerWholeBar = 1;
     SetTimer(hNewsBar, NEWS_TICKER_SCROLL_TIMER, 0, (void*)News_Ticker_Timer_Proc);
 }
 
@@ -143,6 +149,18 @@ int Draw_Ticker_Text(HDC hdc) {
     return 1;
 }
 
+// What a step to gTickerX changes: the line's place before and after it, widened by the line's
+// height for glyphs that reach past their advance, over the bar's height. A line's first step
+// repaints the whole bar, which may still show the end of the line before.
+static void Get_Ticker_Step_Rect(RECT* pRect) {
+    *pRect = gTickerBarRect;
+    if (gTickerWholeBar)
+        return;
+    int nMargin = gTickerTextSize.cy;
+    pRect->left = Max_Int(gTickerBarRect.left, gTickerX - nMargin);
+    pRect->right = Min_Int(gTickerBarRect.right, gTickerX + 1 + gTickerTextSize.cx + nMargin);
+}
+
 // One pixel left; the line's last step arms the pause instead of a repaint.
 static void Scroll_News_Ticker(HWND hWnd) {
     GetClientRect(hWnd, &gTickerBarRect);
@@ -154,7 +172,10 @@ static void Scroll_News_Ticker(HWND hWnd) {
         SetTimer(hWnd, NEWS_TICKER_LINE_PAUSE_TIMER, NEWS_TICKER_PAUSE_PERIOD,
                  (void*)News_Ticker_Timer_Proc);
     } else {
-        InvalidateRect(hWnd, &gTickerBarRect, FALSE);
+        RECT rcStep;
+        Get_Ticker_Step_Rect(&rcStep);
+        gTickerWholeBar = 0;
+        InvalidateRect(hWnd, &rcStep, FALSE);
     }
 }
 

@@ -41,8 +41,9 @@ BOOL AlphaBlend(HDC hdcDest, int x, int y, int nWidth, int nHeight, HDC hdcSrc, 
     const RECT rc = Gdi_To_Surface(t, g.rcDest);
     if (blend.AlphaFormat & AC_SRC_ALPHA) {
         Blit_Compose(t, rc, block, [nConstant](uint32_t d, uint32_t s) {
-            const uint32_t sc = Scale_Pixel(s, nConstant);
-            return Over(sc, d, 255 - (sc >> 24));
+            // Full opacity scales nothing; a clear source pixel leaves the destination.
+            const uint32_t sc = nConstant == 255 ? s : Scale_Pixel(s, nConstant);
+            return sc == 0 ? d : Over(sc, d, 255 - (sc >> 24));
         });
     } else {
         Blit_Compose(t, rc, block, [nConstant](uint32_t d, uint32_t s) {

@@ -123,6 +123,14 @@ std::vector<uint32_t> Blit_Sample(const GDI_PIXELS& src, const RECT& rcSrc, int 
                                   bool bAverage) {
     std::vector<uint32_t> block(static_cast<size_t>(nWidth) * nHeight);
     const int sw = rcSrc.right - rcSrc.left, sh = rcSrc.bottom - rcSrc.top;
+    // One source pixel for each: whole rows copied, when the source holds them all.
+    if (sw == nWidth && sh == nHeight && rcSrc.left >= 0 && rcSrc.top >= 0 &&
+        rcSrc.right <= src.nWidth && rcSrc.bottom <= src.nHeight) {
+        for (int dy = 0; dy < nHeight; ++dy)
+            std::copy_n(src.Row(rcSrc.top + dy) + rcSrc.left, nWidth,
+                        block.data() + static_cast<ptrdiff_t>(dy) * nWidth);
+        return block;
+    }
     for (int dy = 0; dy < nHeight; ++dy) {
         uint32_t* pOut = block.data() + static_cast<ptrdiff_t>(dy) * nWidth;
         if (bAverage && (sw != nWidth || sh != nHeight)) {

@@ -3,9 +3,11 @@
 // letter case. The file operations below open, remove, rename, sync and create what it resolves.
 //
 // Creating a file searches its folder for a name that differs only in case, and the game creates
-// thousands of files in one folder (a box score per game, season after season): opens for writing
-// read the folder from a listing kept since the folder last changed, which the layer's own creates
-// keep up to date. Reads always search the folder itself.
+// thousands of files in one folder (a box score per game, season after season): a write (an open
+// for writing, a temporary file, a rename's target, a new folder) looks its name up in a listing
+// of the folder kept since the folder last changed. The layer's own creates, renames and removes
+// keep that listing true, so a folder is read again only when something else changed it. Reads
+// always search the folder itself.
 #include "../platform_internal.h"
 
 #include <dirent.h>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,10 +50,17 @@ std::string Lower_Case(const std::string& stName) {
     return stLower;
 }
 
+int gFolderReads = 0;
+
+DIR* Open_Folder(const std::string& stFolder) {
+    gFolderReads++;
+    return opendir(stFolder.c_str());
+}
+
 // The entry of szFolder whose name matches stName without regard to case; when several do, the
 // smallest name, so the choice does not depend on the folder's order. Empty when none does.
 std::string Find_Entry_No_Case(const std::string& stFolder, const std::string& stName) {
-    DIR* pDir = opendir(stFolder.c_str());
+    DIR* pDir = Open_Folder(stFolder);
     if (!pDir) return "";
     std::string stBest;
     while (struct dirent* pEntry = readdir(pDir)) {
@@ -62,13 +72,13 @@ std::string Find_Entry_No_Case(const std::string& stFolder, const std::string& s
     return stBest;
 }
 
-// A folder's entries by their lower-case names (the smallest name of each), and the folder's
-// identity and change time when they were read.
+// A folder's entries by their lower-case names (every spelling of each, smallest first), and the
+// folder's identity and change time when they were read.
 struct FOLDER_LISTING {
     dev_t nDevice;
     ino_t nInode;
     struct timespec tsChanged;
-    std::unordered_map<std::string, std::string> names;
+    std::unordered_map<std::string, std::set<std::string>> names;
 };
 
 std::unordered_map<std::string, FOLDER_LISTING> gListings;
@@ -83,31 +93,35 @@ bool Is_Same_State(const FOLDER_LISTING& listing, const struct stat& st) {
            listing.tsChanged.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-void Add_Listed_Name(FOLDER_LISTING* pListing, const std::string& stName) {
-    std::string& stBest = pListing->names[Lower_Case(stName)];
-    if (stBest.empty() || stBest > stName) stBest = stName;
-}
-
 // The folder's listing, read again when the folder changed since; null when it cannot be read.
 const FOLDER_LISTING* Get_Listing(const std::string& stFolder) {
     struct stat st;
     if (!Stat_Folder(stFolder, &st)) return nullptr;
     auto it = gListings.find(stFolder);
     if (it != gListings.end() && Is_Same_State(it->second, st)) return &it->second;
-    DIR* pDir = opendir(stFolder.c_str());
+    DIR* pDir = Open_Folder(stFolder);
     if (!pDir) return nullptr;
     FOLDER_LISTING listing = {st.st_dev, st.st_ino, st.st_mtim, {}};
-    while (struct dirent* pEntry = readdir(pDir)) Add_Listed_Name(&listing, pEntry->d_name);
+    while (struct dirent* pEntry = readdir(pDir))
+        listing.names[Lower_Case(pEntry->d_name)].insert(pEntry->d_name);
     closedir(pDir);
     return &(gListings[stFolder] = std::move(listing));
 }
 
-// A file the layer has just created: its folder's listing takes it in and the folder's new
-// change time, unless the listing was already out of date.
-void Note_Created(const std::string& stPath) {
+// The folder and the name of a resolved path.
+void Split_Path(const std::string& stPath, std::string* pFolder, std::string* pName) {
     size_t nSlash = stPath.rfind('/');
-    std::string stFolder = nSlash == std::string::npos ? "." : stPath.substr(0, nSlash);
-    if (stFolder.empty()) stFolder = "/";
+    *pFolder = nSlash == std::string::npos ? "." : stPath.substr(0, nSlash);
+    if (pFolder->empty()) *pFolder = "/";
+    *pName = stPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1);
+}
+
+// The layer has just added (bAdded) or taken away a name in a folder: a kept listing of that
+// folder follows, with the folder's new change time. A listing the layer cannot follow (the
+// folder gone) is dropped.
+void Note_Entry(const std::string& stPath, bool bAdded) {
+    std::string stFolder, stName;
+    Split_Path(stPath, &stFolder, &stName);
     auto it = gListings.find(stFolder);
     if (it == gListings.end()) return;
     struct stat st;
@@ -115,7 +129,15 @@ void Note_Created(const std::string& stPath) {
         gListings.erase(it);
         return;
     }
-    Add_Listed_Name(&it->second, stPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1));
+    std::string stKey = Lower_Case(stName);
+    if (bAdded) {
+        it->second.names[stKey].insert(stName);
+    } else {
+        auto itName = it->second.names.find(stKey);
+        if (itName != it->second.names.end() && itName->second.erase(stName) &&
+            itName->second.empty())
+            it->second.names.erase(itName);
+    }
     it->second.tsChanged = st.st_mtim;
 }
 
@@ -123,7 +145,7 @@ std::string Find_Listed_Entry(const std::string& stFolder, const std::string& st
     const FOLDER_LISTING* pListing = Get_Listing(stFolder);
     if (!pListing) return "";
     auto it = pListing->names.find(Lower_Case(stName));
-    return it == pListing->names.end() ? "" : it->second;
+    return it == pListing->names.end() ? "" : *it->second.begin();
 }
 
 // Resolves stPath component by component; returns whether the whole path exists. bListed: for
@@ -168,14 +190,13 @@ bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false)
     return Exists(stResolved);
 }
 
-}  // namespace
-
-int Platform_Resolve_Path(const char* szPath, char* szOut, size_t nOut) {
+// Resolves szPath into szOut as Platform_Resolve_Path does; bListed as for Resolve.
+int Resolve_Into(const char* szPath, char* szOut, size_t nOut, bool bListed) {
     if (!szOut || nOut == 0) return 0;
     szOut[0] = 0;
     if (!szPath) return 0;
     std::string stResolved;
-    bool bExists = Resolve(szPath, &stResolved);
+    bool bExists = Resolve(szPath, &stResolved, bListed);
     // A path that does not fit is no path at all: a cut one could name another file.
     if (stResolved.size() >= nOut) {
         errno = ENAMETOOLONG;
@@ -183,6 +204,16 @@ int Platform_Resolve_Path(const char* szPath, char* szOut, size_t nOut) {
     }
     memcpy(szOut, stResolved.c_str(), stResolved.size() + 1);
     return bExists ? 1 : 0;
+}
+
+}  // namespace
+
+int Platform_Resolve_Path(const char* szPath, char* szOut, size_t nOut) {
+    return Resolve_Into(szPath, szOut, nOut, false);
+}
+
+int Test_Get_Folder_Read_Count() {
+    return gFolderReads;
 }
 
 FILE* Platform_Open_File(const char* szPath, const char* szMode) {
@@ -198,26 +229,29 @@ FILE* Platform_Open_File(const char* szPath, const char* szMode) {
         return nullptr;
     }
     FILE* pFile = fopen(stResolved.c_str(), szMode);
-    if (pFile && !bExists) Note_Created(stResolved);
+    if (pFile && !bExists) Note_Entry(stResolved, true);
     return pFile;
 }
 
 int Platform_Remove_File(const char* szPath) {
     char szResolved[4096];
     if (!Platform_Resolve_Path(szPath, szResolved, sizeof(szResolved))) return 0;
-    gListings.clear();
-    return remove(szResolved) == 0 ? 1 : 0;
+    if (remove(szResolved) != 0) return 0;
+    Note_Entry(szResolved, false);
+    return 1;
 }
 
 int Platform_Rename_File(const char* szFrom, const char* szTo) {
     char szSource[4096];
     char szTarget[4096];
     if (!Platform_Resolve_Path(szFrom, szSource, sizeof(szSource))) return 0;
-    Platform_Resolve_Path(szTo, szTarget, sizeof(szTarget));
+    Resolve_Into(szTo, szTarget, sizeof(szTarget), true);
     if (!szTarget[0]) return 0;
-    gListings.clear();
     // rename(2) replaces an existing target in one step.
-    return rename(szSource, szTarget) == 0 ? 1 : 0;
+    if (rename(szSource, szTarget) != 0) return 0;
+    Note_Entry(szSource, false);
+    Note_Entry(szTarget, true);
+    return 1;
 }
 
 int Platform_Sync_File(FILE* pFile) {
@@ -231,7 +265,7 @@ FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOu
         errno = EINVAL;
         return nullptr;
     }
-    Platform_Resolve_Path(szPath, szTarget, sizeof(szTarget));
+    Resolve_Into(szPath, szTarget, sizeof(szTarget), true);
     if (!szTarget[0]) {
         errno = ENOENT;
         return nullptr;
@@ -256,7 +290,7 @@ FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOu
             errno = nError;
             return nullptr;
         }
-        Note_Created(szOut);
+        Note_Entry(szOut, true);
         return pFile;
     }
     errno = EEXIST;
@@ -266,7 +300,7 @@ FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOu
 int Platform_Is_Read_Only_File(const char* szPath) {
     char szResolved[4096];
     struct stat st;
-    if (!Platform_Resolve_Path(szPath, szResolved, sizeof(szResolved)) ||
+    if (!Resolve_Into(szPath, szResolved, sizeof(szResolved), true) ||
         stat(szResolved, &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -274,10 +308,12 @@ int Platform_Is_Read_Only_File(const char* szPath) {
 
 int Platform_Make_Directory(const char* szPath) {
     char szResolved[4096];
-    if (Platform_Resolve_Path(szPath, szResolved, sizeof(szResolved)))
+    if (Resolve_Into(szPath, szResolved, sizeof(szResolved), true))
         return Is_Directory(szResolved);
     if (!szResolved[0]) return 0;
-    gListings.clear();
-    if (mkdir(szResolved, 0755) == 0) return 1;
+    if (mkdir(szResolved, 0755) == 0) {
+        Note_Entry(szResolved, true);
+        return 1;
+    }
     return errno == EEXIST && Is_Directory(szResolved) ? 1 : 0;
 }

@@ -158,10 +158,10 @@ BOOL PeekMessageA(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
 BOOL GetMessageA(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax) {
     if (!pMsg) return -1;
     for (;;) {
-        if (PeekMessageA(pMsg, hWnd, uMin, uMax, PM_REMOVE)) return pMsg->message != WM_QUIT;
-        // Nothing waits: show what was painted, then wait for input or the next timer. When
-        // nothing can ever arrive (headless, no timer), the loop ends as if WM_QUIT had come,
-        // rather than hang.
+        if (Take_Message(pMsg, hWnd, uMin, uMax, PM_REMOVE)) return pMsg->message != WM_QUIT;
+        // Nothing waits: show what was painted, then wait for input (the wait takes what has
+        // come already) or the next timer. When nothing can ever arrive (headless, no timer), the
+        // loop ends as if WM_QUIT had come, rather than hang.
         Backend_Present_All();
         TIMER* t = Next_Timer(hWnd, uMin, uMax, true);
         DWORD nTimeout = INFINITE;

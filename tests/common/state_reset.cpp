@@ -23,6 +23,7 @@ public:
         gMainWindow = NULL;
         gMainWindowDC = NULL;
         gButtonBar = gNewsBar = NULL;
+        Forget_News_Bar_Picture();
         gLiveGame = NULL;
         gAutoPlayNoticeShown = 0;  // once a run
         gReportWriteFailureTold = gSeasonReportFailureTold = 0;

@@ -85,6 +85,20 @@ TEST(GdiBlitTest, StretchModesGrowAndShrinkTinyBitmaps) {
     }
 }
 
+// A stretch along one side only samples the source; a blit at its own size copies the part.
+TEST(GdiBlitTest, OneSidedStretchSamplesAndOneToOneBlitCopies) {
+    GDI_CANVAS source(2, 2);
+    Set_Pixels(source.hdc, 2, {Grey(10), Grey(20), Grey(30), Grey(40)});
+    GDI_CANVAS wide(4, 2);
+    StretchBlt(wide.hdc, 0, 0, 4, 2, source.hdc, 0, 0, 2, 2, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(wide.hdc, 4, 2),
+              std::vector<COLORREF>({Grey(10), Grey(10), Grey(20), Grey(20), Grey(30), Grey(30),
+                                     Grey(40), Grey(40)}));
+    GDI_CANVAS part(1, 2);
+    BitBlt(part.hdc, 0, 0, 1, 2, source.hdc, 1, 0, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(part.hdc, 1, 2), std::vector<COLORREF>({Grey(20), Grey(40)}));
+}
+
 TEST(GdiBlitTest, NegativeWidthMirrors) {
     GDI_CANVAS source(3, 1);
     Set_Pixels(source.hdc, 3, {Grey(1), Grey(2), Grey(3)});

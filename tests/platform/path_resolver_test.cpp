@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -124,6 +127,47 @@ TEST_F(PathResolverTest, WritesFindFilesCreatedBeforeWhateverTheCase) {
     struct stat st;
     EXPECT_NE(stat((stFolder + "NEW.TXT").c_str(), &st), 0);
     EXPECT_NE(stat((stFolder + "made-outside.TXT").c_str(), &st), 0);
+}
+
+// A whole-file write as the reports make it: a temporary file beside the target, renamed onto it.
+void Write_Through_Temporary(const std::string& stPath, const char* szText) {
+    char szTemporary[512];
+    FILE* pFile = Platform_Create_Temporary_File(stPath.c_str(), szTemporary, sizeof(szTemporary));
+    ASSERT_NE(pFile, nullptr) << stPath;
+    fputs(szText, pFile);
+    fclose(pFile);
+    ASSERT_EQ(Platform_Rename_File(szTemporary, stPath.c_str()), 1) << stPath;
+}
+
+// Hundreds of reports go into one folder without reading it again for each, and the folder's kept
+// listing follows the layer's own creates, renames and removes: another spelling of a written name
+// still replaces it, and a removed name is free for another spelling.
+TEST_F(PathResolverTest, WritesIntoAFolderReadItOnlyOnce) {
+    std::string stOutput = stRoot + "/Output/";
+    ASSERT_EQ(Platform_Make_Directory(stOutput.c_str()), 1);
+    int nReadsBefore = Test_Get_Folder_Read_Count();
+    for (int nGame = 1; nGame <= 300; nGame++) {
+        char szName[64];
+        snprintf(szName, sizeof(szName), "Box-19-%03d.htm", nGame);
+        Write_Through_Temporary(stOutput + szName, "box");
+    }
+    FILE* pFile = Platform_Open_File((stOutput + "Money-19.txt").c_str(), "w");
+    ASSERT_NE(pFile, nullptr);
+    fclose(pFile);
+    Write_Through_Temporary(stOutput + "BOX-19-007.HTM", "again");
+    ASSERT_EQ(Platform_Remove_File((stOutput + "Box-19-008.htm").c_str()), 1);
+    Write_Through_Temporary(stOutput + "BOX-19-008.HTM", "new");
+    EXPECT_EQ(Platform_Is_Read_Only_File((stOutput + "Stndng19.txt").c_str()), 0);  // a new file
+    EXPECT_LE(Test_Get_Folder_Read_Count() - nReadsBefore, 1);
+
+    EXPECT_EQ(Read((stOutput + "Box-19-007.htm").c_str()), "again");
+    struct stat st;
+    EXPECT_NE(stat((stOutput + "BOX-19-007.HTM").c_str(), &st), 0);
+    EXPECT_EQ(stat((stOutput + "BOX-19-008.HTM").c_str(), &st), 0);
+    EXPECT_NE(stat((stOutput + "Box-19-008.htm").c_str(), &st), 0);
+    auto entries = std::filesystem::directory_iterator(stOutput);
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 301)
+        << "a temporary file was left or a twin was made";
 }
 
 TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {

@@ -1,5 +1,9 @@
 // The bars and the news ticker: the bars' places, the ticker's scroll, pauses and lines on the
 // virtual clock, and the score cells during a simulation.
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
 #include <vector>
 
 #include "bars_test_fixture.h"
@@ -8,6 +12,7 @@
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "season/season.h"
+#include "shell/surfaces.h"
 
 namespace {
 
@@ -191,6 +196,127 @@ TEST_F(BarsTickerTest, ScoreCellsCutTheBarInNinthsDuringASimulation) {
     char szCell[64];
     Get_Score_Ticker_Line(1, szCell, sizeof szCell);
     EXPECT_STREQ(szCell, "Simulating...");
+}
+
+// The colours of a DC's pixels from (0, 0), row by row.
+std::vector<uint32_t> Read_Dc_Pixels(HDC hdc, int nWidth, int nHeight) {
+    HDC hCopy = CreateCompatibleDC(NULL);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hCopy, nWidth, nHeight);
+    HGDIOBJ hOld = SelectObject(hCopy, hBitmap);
+    BitBlt(hCopy, 0, 0, nWidth, nHeight, hdc, 0, 0, SRCCOPY);
+    std::vector<uint32_t> pixels((size_t)nWidth * nHeight);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), nWidth, -nHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    GetDIBits(hCopy, hBitmap, 0, (UINT)nHeight, pixels.data(), &info, DIB_RGB_COLORS);
+    SelectObject(hCopy, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hCopy);
+    for (uint32_t& px : pixels)
+        px &= 0xFFFFFF;
+    return pixels;
+}
+
+// The bar's pixels as a whole paint drew them at every step before: black, the line at its
+// place, the skin's frame over both.
+std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int nHeight) {
+    HDC hdc = CreateCompatibleDC(NULL);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hdc, nWidth, nHeight);
+    HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+    RECT rc = {0, 0, nWidth, nHeight};
+    HBRUSH hBlack = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(hdc, &rc, hBlack);
+    DeleteObject(hBlack);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, RGB(255, 255, 0));
+    const char* szLine = gTickerLines[gTickerLine];
+    TextOutA(hdc, gTickerX, 2, szLine, (int)strlen(szLine));
+    Draw_Named_Image(hdc, szFrame, 0, 0, -1, -1);
+    std::vector<uint32_t> pixels = Read_Dc_Pixels(hdc, nWidth, nHeight);
+    SelectObject(hdc, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hdc);
+    return pixels;
+}
+
+// A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
+// (32 bits a pixel) or opaque (24). Its left end is opaque either way.
+void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
+    const int kWidth = 300, kHeight = NEWS_BAR_HEIGHT, nBytes = nBitsPerPixel / 8;
+    std::vector<unsigned char> frame((size_t)kWidth * kHeight * nBytes);
+    for (int i = 0; i < kWidth * kHeight; i++) {
+        unsigned char* px = &frame[(size_t)i * nBytes];
+        px[0] = (unsigned char)(i * 5);
+        px[1] = (unsigned char)(i / 3);
+        px[2] = 200;
+        if (nBytes == 4)
+            px[3] = (unsigned char)(i % kWidth < 40 ? 255 : i * 7);
+    }
+    std::string stFolder = std::string("skins/") + szSkin + "/news";
+    ASSERT_EQ(system(("mkdir -p " + stFolder).c_str()), 0);
+    ASSERT_EQ(Save_PNG_File(frame.data(), (stFolder + "/newsbar.png").c_str(), nBitsPerPixel,
+                            kWidth, kHeight),
+              1);
+}
+
+// A ticker step repaints only the strip its line moves in, over a frame composed once (the
+// frame's file may go), and the bar shows what a whole paint would at every step: along a line
+// longer than the bar, started again from its middle, past its end and into the next line.
+TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
+    Init_Bitmap_Cache();
+    Bars_Set_Short_Lines();
+    safe_strncpy(gTickerLines[0],
+                 "Passing Yards Leaders:   J. Jones (CHI) 4321,    W. Winter (NYG) 4020,    "
+                 "A. Example (DAL) 3999.",
+                 NEWS_TICKER_LINE_SIZE);
+    gSeasonNumber = 1;
+    gCurrentWeek = 5;
+    RECT rc;
+    GetClientRect(gNewsBar, &rc);
+    // The bar reaches below the main window's client area, which shows its top rows.
+    const int nShown = kClientHeight - Bar_Top(gNewsBar);
+    for (int nBitsPerPixel : {32, 24}) {
+        SCOPED_TRACE(nBitsPerPixel);
+        const char* szSkin = nBitsPerPixel == 32 ? "bars_alpha_frame" : "bars_opaque_frame";
+        Write_News_Bar_Frame(szSkin, nBitsPerPixel);
+        safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
+        std::string stFrame = std::string("skins\\") + szSkin + "\\news\\newsbar.png:L";
+        Bars_Restart_Ticker();
+        Test_Advance_Clock_And_Run(11);
+        HDC hBar = GetDC(gNewsBar);
+        ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
+                  Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
+        ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
+
+        // The frame's opaque left end shows; a mark painted over it stays while the line's steps
+        // are far from it.
+        EXPECT_NE(Read_Dc_Pixels(hBar, 1, 1)[0], 0u);
+        RECT rcMark = {0, 0, 4, 4};
+        HBRUSH hRed = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(hBar, &rcMark, hRed);
+        DeleteObject(hRed);
+        Test_Advance_Clock_And_Run(14 * 10);
+        EXPECT_EQ(Read_Dc_Pixels(hBar, 1, 1)[0] & 0xFFFFFF, 0xFF0000u);
+        InvalidateRect(gNewsBar, NULL, FALSE);
+
+        int nLine = gTickerLine, nChecked = 0;
+        bool bRestarted = false;
+        while (gTickerLine == nLine || gTickerX > rc.right - 30) {
+            Test_Advance_Clock_And_Run(gTickerX > 0 && gTickerX < rc.right - 30 ? 14 * 23 : 14);
+            if (gTickerX < 0)
+                continue;
+            if (!bRestarted && gTickerX < rc.right / 2) {  // the line starts again from the middle
+                Restart_News_Ticker_Line();
+                bRestarted = true;
+                continue;
+            }
+            SCOPED_TRACE(gTickerX);
+            ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
+                      Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
+            nChecked++;
+        }
+        ReleaseDC(gNewsBar, hBar);
+        EXPECT_GT(nChecked, 40);
+    }
 }
 
 // The draft takes the bars down and the new season brings them back: each time the whole client
