@@ -176,7 +176,8 @@ static void Check_Called_Kinds(PLAYBOOK_FAULT* pFault, const OFFENSIVE_PLAYBOOK*
     }
 }
 
-// Every play of a defensive playbook is checked on its own: the kinds need nothing more.
+// A defensive playbook whose every place holds a play has every kind its call needs: its mend
+// checks nothing more.
 static void Check_Defensive_Kinds(PLAYBOOK_FAULT*, const DEFENSIVE_PLAYBOOK*) {}
 
 // The texts and plays both sides share; the fixed plays past the team's own are never read.
@@ -197,7 +198,6 @@ int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, 
         static DEFENSIVE_PLAYBOOK book;
         memcpy(&book, pImage, sizeof book);
         Check_Playbook(&fault, &book, DEFENSIVE_PLAY_COUNT, Check_Defensive_Play);
-        Check_Defensive_Kinds(&fault, &book);
     } else {
         static OFFENSIVE_PLAYBOOK book;
         memcpy(&book, pImage, sizeof book);

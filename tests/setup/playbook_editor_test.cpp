@@ -195,10 +195,11 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
 }
 
 // A choice that would leave a playbook the game cannot play is taken back with the reason: the
-// last draw play stays a draw.
+// last draw play stays a draw, and as it was not edited, no hint about its result data follows.
 TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
     OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
     const int nLastDraw = 7;
+    pBook->aanPlays[nLastDraw][SITUATION_ALL] = 1;
     for (int nPlay = nLastDraw + 1; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++)
         if (pBook->aPlays[nPlay].nType == PLAY_DRAW)
             pBook->aPlays[nPlay].nType = PLAY_DIVE;
@@ -215,6 +216,8 @@ TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
                                     "has no draw play, and the computer's play calls need one."),
               1);
     EXPECT_EQ(nShown, PLAY_DRAW);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        EXPECT_EQ(shown.stText.find("For maximum accuracy"), std::string::npos);
     EXPECT_EQ(memcmp(&pBook->aPlays[nLastDraw], &gDefaultOffensivePlays[nLastDraw],
                      sizeof(OFFENSIVE_PLAY)),
               0);
