@@ -194,6 +194,23 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
     EXPECT_EQ(gHighlightedSpot, -1);
 }
 
+// A receiver's "[Not Available]" route moves on in the direction of the pick, here down past the
+// backfield routes and the seam a wide receiver may not run; the texts typed before a choice are
+// stored with it, so Escape keeps them.
+TEST_F(PlaybookEditorTest, UnavailableRouteMovesTheWayOfThePick) {
+    const int nPlay = 20;  // "Pro 262 Hover" from the Pro Set: receiver 2 is a wide receiver
+    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(EDITOR_TEAM)->aPlays[nPlay];
+    pPlay->anRoutes[2] = 15;  // "Chair"
+    Show_Play(0, nPlay / 10, nPlay % 10);
+    Run_Editor([&](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Typed Before");
+        Test_Choose_Row(hDlg, PE_THIRD_ROUTE_ID, 14);  // "Over", a backfield route
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(pPlay->anRoutes[2], 9);  // "(9) Go"
+    EXPECT_STREQ(pPlay->szName, "Typed Before");
+}
+
 // A choice that would leave a playbook the game cannot play is taken back with the reason: the
 // last draw play stays a draw, and as it was not edited, no hint about its result data follows.
 TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
