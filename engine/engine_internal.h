@@ -58,6 +58,8 @@ void Close_Contention_Memo(void);
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----
 const OFFENSIVE_PLAY* Get_Offensive_Play(int nTeam, int nPlay);  // NULL out of range
 int Is_Rollout_Or_Option_Play(int nTeam, int nPlay);
+int Is_Run_Type(int nType);  // PLAY_TYPE values Is_Run_Play and Is_Pass_Play take
+int Is_Pass_Type(int nType);
 // A PLAYBOOK_DESCRIPTION_SIZE buffer holds any description.
 void Get_Offensive_Playbook_Description(int nTeam, char* st, int nSize);
 const DEFENSIVE_PLAY* Get_Defensive_Play(int nTeam, int nPlay);  // NULL out of range
@@ -94,6 +96,7 @@ void Record_Defensive_Play_Use(int nSide, int nCall);
 ROUTE_POINT Get_Pass_Route_Point(int nRoute, int n);
 int Get_Route_Average_Depth(int nRoute);
 int Valid_Receiving_Route(int nRoute);
+int Is_Pass_Play_Route(int nRoute);  // a route the passer throws to or passes over
 int Is_Play_Action_Route(int nRoute);
 int Is_Read_Option_Play(int nTeam, int nPlay);
 int Get_Play_Run_Hole(GAME* pGame);
@@ -368,12 +371,10 @@ void Stop_Play_Clock(GAME* pGame);
 void Turn_Ball_Over(GAME* pGame);
 
 // ---- playbook files (playbook_files.cpp) --------------------------------------------------------
-// 1 when an image of a side holds a text without its end or a code out of its range; the first
-// such fault goes to szWhy in words ("play 3 (\"Dive\") has formation 99, outside 0..21").
-int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, int nSize);
 // Mends a team's image in place: a play with a fault becomes the built-in play of its number, a
-// text without its end is cut at its last character. 1 when anything was mended, the first fault
-// in szWhy; an image without a fault is left byte for byte.
+// text without its end is cut at its last character, and an offence still without a kind of play
+// the calls need takes all the built-in plays. 1 when anything was mended, the first fault in
+// szWhy; an image without a fault is left byte for byte.
 int Mend_Playbook_Image(uint8_t* pImage, int bDefence, char* szWhy, int nSize);
 void Build_Scheme_Defensive_Playbook(int nScheme, DEFENSIVE_PLAYBOOK* pBook);
 const char* Get_Scheme_Name(int nScheme);

@@ -98,13 +98,16 @@ int Get_Offensive_Play_Depth_Class(int nTeam, int nPlay) {
     return nDepth > 12 ? CLASS_LONG_PASS : CLASS_MEDIUM_PASS;
 }
 
-int Is_Run_Play(int nTeam, int nPlay) {
-    int nType = Get_Offensive_Play_Type(nTeam, nPlay);
+int Is_Run_Type(int nType) {
     return (nType >= PLAY_DIVE && nType <= PLAY_END_AROUND) || nType == 10 || nType == 15 ||
            nType == 22;
 }
 
-static int Is_Pass_Type(int nType) {
+int Is_Run_Play(int nTeam, int nPlay) {
+    return Is_Run_Type(Get_Offensive_Play_Type(nTeam, nPlay));
+}
+
+int Is_Pass_Type(int nType) {
     return (nType >= PLAY_PASS && nType <= 9) || (nType >= 11 && nType <= 14);
 }
 

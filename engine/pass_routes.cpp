@@ -77,14 +77,20 @@ int Get_Route_Average_Depth(int nRoute) {
     return pRoute != NULL ? (pRoute->nMinDepth + pRoute->nMaxDepth + 1) / 2 : 0;
 }
 
+// The routes a receiver of a pass may run: those the passer throws to and the blocks, backfield
+// and trick routes he knows to pass over; the kicks' routes and the run option are none of them.
+int Is_Pass_Play_Route(int nRoute) {
+    return (nRoute >= 0 && nRoute < ROUTE_KICKOFF) || nRoute == ROUTE_RUSH ||
+           nRoute == ROUTE_BACKFIELD_SCREEN;
+}
+
 // Whether a pass can be thrown to a receiver on the route.
 int Valid_Receiving_Route(int nRoute) {
-    if ((nRoute >= 0 && nRoute <= LAST_RECEIVING_ROUTE) || nRoute == ROUTE_BACKFIELD_SCREEN)
-        return 1;
-    if ((nRoute > LAST_RECEIVING_ROUTE && nRoute < ROUTE_KICKOFF) || nRoute == ROUTE_RUSH)
+    if (!Is_Pass_Play_Route(nRoute)) {
+        Report_Error("Unhandled nPassRoute in Valid_Receiving_Route([%d])", nRoute);
         return 0;
-    Report_Error("Unhandled nPassRoute in Valid_Receiving_Route([%d])", nRoute);
-    return 0;
+    }
+    return nRoute <= LAST_RECEIVING_ROUTE || nRoute == ROUTE_BACKFIELD_SCREEN;
 }
 
 int Is_Play_Action_Route(int nRoute) {

@@ -1,6 +1,8 @@
-// The checks of a playbook image read from a file: every text ends inside its field and every
-// code the engine, the editor and the card export read lies in its range. The first fault found is
-// put in words; an image without one may replace a team's playbook.
+// The checks of a playbook image, wherever it comes from (a file, a saved game, the editor): every
+// text ends inside its field, every code the engine, the editor and the card export read lies in
+// its range, every play the computer may call is one the engine can run, and the computer's calls
+// find a play of every kind they ask for. The first fault found is put in words; an image without
+// one may replace a team's playbook.
 #include <string.h>
 
 #include "engine/engine_internal.h"
@@ -11,6 +13,8 @@
 #define LAST_DEFENSIVE_FORMATION 38
 #define LAST_EDITOR_PLAY_TYPE 10
 #define NO_PRIMARY_PLAYER (-1)
+#define QUARTERBACK_PLAYER 1
+#define FIRST_RECEIVER_PLAYER 2
 #define LAST_PRIMARY_PLAYER (PLAY_RECEIVERS + 1)
 #define NO_HOLE (-1)
 #define LAST_HOLE 9
@@ -77,6 +81,35 @@ static void Check_Card_Bytes(PLAYBOOK_FAULT* pFault, int nPlay, const char* szNa
         Check_Play_Field(pFault, nPlay, szName, field.szField, pCard[field.nOffset], 0, field.nMax);
 }
 
+// A named play is one the computer may call: a run's ball carrier stands on the field, a pass's
+// primary player is a receiver (the engine reads his route), and the passer reads every route of
+// a pass.
+static void Check_Called_Offensive_Play(PLAYBOOK_FAULT* pFault, int nPlay,
+                                        const OFFENSIVE_PLAY* pPlay) {
+    const char* szName = pPlay->szName;
+    if (szName[0] == '\0')
+        return;
+    if (Is_Run_Type(pPlay->nType))
+        Check_Play_Field(pFault, nPlay, szName, "ball carrier", pPlay->nPrimaryPlayer,
+                         QUARTERBACK_PLAYER, LAST_PRIMARY_PLAYER);
+    if (!Is_Pass_Type(pPlay->nType))
+        return;
+    Check_Play_Field(pFault, nPlay, szName, "primary receiver", pPlay->nPrimaryPlayer,
+                     FIRST_RECEIVER_PLAYER, LAST_PRIMARY_PLAYER);
+    for (int nReceiver = 0; nReceiver < PLAY_RECEIVERS && !pFault->bFound; nReceiver++) {
+        int nRoute = pPlay->anRoutes[nReceiver];
+        if (Is_Pass_Play_Route(nRoute))
+            continue;
+        char szRoute[PASS_ROUTE_NAME_SIZE];
+        Get_Pass_Route_Name(nRoute, szRoute, sizeof szRoute);
+        Format_String(pFault->szWhy, pFault->nSize,
+                      "play %d (\"%s\") is a pass, but receiver %d runs route %d (\"%s\"), which "
+                      "no pass holds",
+                      nPlay + 1, szName, nReceiver + 1, nRoute, szRoute);
+        pFault->bFound = 1;
+    }
+}
+
 static void Check_Offensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const OFFENSIVE_PLAY* pPlay) {
     Check_Text(pFault, pPlay->szName, PLAY_NAME_TEXT_SIZE, "name of a play");
     if (pFault->bFound)
@@ -94,26 +127,24 @@ static void Check_Offensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const OFFENS
     for (int32_t nRoute : pPlay->anRoutes)
         Check_Play_Field(pFault, nPlay, szName, "route", nRoute, 0, PASS_ROUTE_COUNT - 1);
     Check_Text(pFault, pPlay->szDescription, PLAY_DESCRIPTION_SIZE, "comment of a play");
+    if (!pFault->bFound)
+        Check_Called_Offensive_Play(pFault, nPlay, pPlay);
 }
 
-// A play slot never filled is zero throughout, as a cleared playbook leaves it.
-template <typename PLAY>
-static int Is_Blank_Play(const PLAY* pPlay) {
-    const uint8_t* pBytes = reinterpret_cast<const uint8_t*>(pPlay);
-    for (size_t n = 0; n < sizeof(PLAY); n++) {
-        if (pBytes[n] != 0)
-            return 0;
-    }
-    return 1;
-}
-
+// The defence's call weighs every one of its plays and, when none weighs anything, draws any of
+// them: a defensive playbook has no empty place.
 static void Check_Defensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const DEFENSIVE_PLAY* pPlay) {
-    if (Is_Blank_Play(pPlay))
-        return;
     Check_Text(pFault, pPlay->szName, PLAY_NAME_TEXT_SIZE, "name of a play");
     if (pFault->bFound)
         return;
     const char* szName = pPlay->szName;
+    if (szName[0] == '\0') {
+        Format_String(pFault->szWhy, pFault->nSize,
+                      "play %d is empty, and a defensive playbook needs all %d of its plays",
+                      nPlay + 1, DEFENSIVE_PLAY_COUNT);
+        pFault->bFound = 1;
+        return;
+    }
     Check_Card_Bytes(pFault, nPlay, szName);
     Check_Play_Field(pFault, nPlay, szName, "formation", pPlay->nFormation,
                      FIRST_DEFENSIVE_FORMATION, LAST_DEFENSIVE_FORMATION);
@@ -122,6 +153,32 @@ static void Check_Defensive_Play(PLAYBOOK_FAULT* pFault, int nPlay, const DEFENS
                          LAST_DEFENSIVE_ROLE);
     Check_Text(pFault, pPlay->szDescription, PLAY_DESCRIPTION_SIZE, "comment of a play");
 }
+
+// The computer's offensive calls ask for a run, a draw or a pass and take the first play of the
+// kind when none weighs anything; with no play of the kind they would take an empty place.
+static void Check_Called_Kinds(PLAYBOOK_FAULT* pFault, const OFFENSIVE_PLAYBOOK* pBook) {
+    static const struct {
+        int nClass;
+        const char* szKind;
+    } kCalledKinds[] = {{CALL_RUN, "run"}, {CALL_DRAW, "draw"}, {CALL_PASS, "pass"}};
+    for (const auto& kind : kCalledKinds) {
+        int bFound = 0;
+        for (int nPlay = 0; nPlay < TEAM_OFFENSIVE_PLAY_COUNT && !bFound; nPlay++) {
+            const OFFENSIVE_PLAY* pPlay = &pBook->aPlays[nPlay];
+            bFound =
+                pPlay->szName[0] != '\0' && Get_Offensive_Play_Class(pPlay->nType) == kind.nClass;
+        }
+        if (bFound || pFault->bFound)
+            continue;
+        Format_String(pFault->szWhy, pFault->nSize,
+                      "it has no %s play, and the computer's play calls need one", kind.szKind);
+        pFault->bFound = 1;
+    }
+}
+
+// A defensive playbook whose every place holds a play has every kind its call needs: its mend
+// checks nothing more.
+static void Check_Defensive_Kinds(PLAYBOOK_FAULT*, const DEFENSIVE_PLAYBOOK*) {}
 
 // The texts and plays both sides share; the fixed plays past the team's own are never read.
 template <typename PLAYBOOK, typename CHECK_PLAY>
@@ -145,6 +202,7 @@ int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, 
         static OFFENSIVE_PLAYBOOK book;
         memcpy(&book, pImage, sizeof book);
         Check_Playbook(&fault, &book, TEAM_OFFENSIVE_PLAY_COUNT, Check_Offensive_Play);
+        Check_Called_Kinds(&fault, &book);
     }
     return fault.bFound;
 }
@@ -159,14 +217,20 @@ static void Mend_Text(PLAYBOOK_FAULT* pFault, char* szText, size_t nSize, const 
     szText[nSize - 1] = '\0';
 }
 
+// A check of one more part: its words go where the first fault's go while none was found, else
+// to the scratch.
+static PLAYBOOK_FAULT Open_Part_Check(const PLAYBOOK_FAULT* pFault, char* szScratch, int nSize) {
+    if (pFault->bFound)
+        return {szScratch, nSize, 0};
+    return {pFault->szWhy, pFault->nSize, 0};
+}
+
 // A play with any fault becomes the built-in play of its number, whole.
 template <typename PLAY, typename CHECK_PLAY>
 static void Mend_Play(PLAYBOOK_FAULT* pFault, int nPlay, PLAY* pPlay, const PLAY* pDefault,
                       CHECK_PLAY pfnCheckPlay) {
     char szLaterFault[PLAY_DESCRIPTION_SIZE];
-    PLAYBOOK_FAULT play = {pFault->szWhy, pFault->nSize, 0};
-    if (pFault->bFound)
-        play = {szLaterFault, (int)sizeof szLaterFault, 0};
+    PLAYBOOK_FAULT play = Open_Part_Check(pFault, szLaterFault, sizeof szLaterFault);
     pfnCheckPlay(&play, nPlay, pPlay);
     if (!play.bFound)
         return;
@@ -185,12 +249,26 @@ static void Mend_Playbook(PLAYBOOK_FAULT* pFault, PLAYBOOK* pBook, int nPlays,
         Mend_Play(pFault, nPlay, &pBook->aPlays[nPlay], &pDefaults[nPlay], pfnCheckPlay);
 }
 
+// A playbook whose plays still lack a kind the calls need takes all the built-in plays.
+template <typename PLAYBOOK, typename PLAY, typename CHECK_KINDS>
+static void Mend_Kinds(PLAYBOOK_FAULT* pFault, PLAYBOOK* pBook, int nPlays, const PLAY* pDefaults,
+                       CHECK_KINDS pfnCheckKinds) {
+    char szLaterFault[PLAY_DESCRIPTION_SIZE];
+    PLAYBOOK_FAULT kinds = Open_Part_Check(pFault, szLaterFault, sizeof szLaterFault);
+    pfnCheckKinds(&kinds, pBook);
+    if (!kinds.bFound)
+        return;
+    memcpy(pBook->aPlays, pDefaults, sizeof(PLAY) * (size_t)nPlays);
+    pFault->bFound = 1;
+}
+
 // The image is mended in a copy, which goes back only when something was mended.
-template <typename PLAYBOOK, typename PLAY, typename CHECK_PLAY>
+template <typename PLAYBOOK, typename PLAY, typename CHECK_PLAY, typename CHECK_KINDS>
 static void Mend_Image(PLAYBOOK_FAULT* pFault, uint8_t* pImage, PLAYBOOK* pBook, int nPlays,
-                       const PLAY* pDefaults, CHECK_PLAY pfnCheckPlay) {
+                       const PLAY* pDefaults, CHECK_PLAY pfnCheckPlay, CHECK_KINDS pfnCheckKinds) {
     memcpy(pBook, pImage, sizeof *pBook);
     Mend_Playbook(pFault, pBook, nPlays, pDefaults, pfnCheckPlay);
+    Mend_Kinds(pFault, pBook, nPlays, pDefaults, pfnCheckKinds);
     if (pFault->bFound)
         memcpy(pImage, pBook, sizeof *pBook);
 }
@@ -201,9 +279,9 @@ int Mend_Playbook_Image(uint8_t* pImage, int bDefence, char* szWhy, int nSize) {
     static OFFENSIVE_PLAYBOOK offence;
     if (bDefence)
         Mend_Image(&fault, pImage, &defence, DEFENSIVE_PLAY_COUNT, gDefaultDefensivePlays,
-                   Check_Defensive_Play);
+                   Check_Defensive_Play, Check_Defensive_Kinds);
     else
         Mend_Image(&fault, pImage, &offence, TEAM_OFFENSIVE_PLAY_COUNT, gDefaultOffensivePlays,
-                   Check_Offensive_Play);
+                   Check_Offensive_Play, Check_Called_Kinds);
     return fault.bFound;
 }

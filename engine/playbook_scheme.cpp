@@ -103,6 +103,7 @@ void Check_Defensive_Playbook_Scheme(int nTeam) {
     }
     if (!Read_Playbook_File(nTeam, PLAYBOOK_FILE_DEFENCE, szScheme))
         Show_Message_Box("Load Error",
-                         "Unable to find %s playbook. You may need to re-install Football Vanto.",
-                         szScheme);
+                         "Unable to find %s playbook. You may need to re-install Football "
+                         "Vanto.\n\n%s",
+                         szScheme, Get_Playbook_Read_Failure());
 }

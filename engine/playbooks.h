@@ -2,6 +2,9 @@
 // What other subsystems may call.
 #pragma once
 
+#include <stddef.h>
+#include <string.h>
+
 #include "database/players.h"
 
 // ================================================================================================
@@ -206,6 +209,15 @@ extern const OFFENSIVE_PLAY gDefaultOffensivePlays[OFFENSIVE_PLAY_COUNT];
 extern const DEFENSIVE_PLAY gDefaultDefensivePlays[DEFENSIVE_PLAY_COUNT];
 extern const OFFENSIVE_PLAY gKickingPlays[KICKING_PLAY_COUNT];
 
+// A play's formation and assignments, what lies between its name (with the card bytes) and its
+// comment, copied from another play of its side.
+template <typename PLAY>
+void Copy_Play_Assignments(PLAY* pTo, const PLAY* pFrom) {
+    memcpy(reinterpret_cast<uint8_t*>(pTo) + offsetof(PLAY, nFormation),
+           reinterpret_cast<const uint8_t*>(pFrom) + offsetof(PLAY, nFormation),
+           offsetof(PLAY, szDescription) - offsetof(PLAY, nFormation));
+}
+
 // A team's images (playbook_images.cpp): teams in use and 36..40, else NULL.
 OFFENSIVE_PLAYBOOK* Get_Team_Offensive_Playbook(int nTeam);
 DEFENSIVE_PLAYBOOK* Get_Team_Defensive_Playbook(int nTeam);
@@ -364,6 +376,12 @@ int Get_Primary_Route(int nTeam, int nPlay);  // the primary receiver's route, N
 #define PLAYBOOK_FILE_OFFENCE 0
 #define PLAYBOOK_FILE_DEFENCE 1
 
+// The one check of a playbook image of a side, wherever it comes from (a file, a saved game, the
+// editor; playbook_file_checks.cpp): 1 when it holds a text without its end, a code out of its
+// range, a play the computer may call that the engine cannot run, or no play of a kind the calls
+// need; the first such fault goes to szWhy in words ("play 3 (\"Dive\") has formation 99,
+// outside 0..21").
+int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, int nSize);
 // "playbooks/<name>.opb" or ".dpb" into the team's image (a league team in use or 36..40), else
 // into the scratch image; 1 on success, 0 with the image unchanged when the file is missing, short
 // or damaged (playbook_file_checks.cpp finds the damage).

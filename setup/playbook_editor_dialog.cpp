@@ -4,6 +4,7 @@
 // since then.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
@@ -67,13 +68,16 @@ static void Read_Editor_Text(HWND hDlg, int nId, int nChars, const char* szEmpty
     safe_strncpy(szField, szText[0] || !szEmpty ? szText : szEmpty, nChars + 1);
 }
 
-// The play name stops before the card bytes that share its field.
+// The play name stops before the card bytes that share its field. A place without a play that
+// gets a name starts as the built-in play of its number: what an empty place holds need not run.
 template <typename PLAYBOOK, typename PLAY>
-static void Store_Texts(HWND hDlg, PLAYBOOK* pBook, PLAY* pPlay) {
+static void Store_Texts(HWND hDlg, PLAYBOOK* pBook, PLAY* pPlay, const PLAY* pBuiltIn) {
     if (pBook == NULL || pPlay == NULL)
         return;
     Read_Editor_Text(hDlg, PE_FOLDER_NAME, FOLDER_NAME_CHARS, "Unnamed Folder",
                      pBook->aszCategories[gPlaybookFolder]);
+    if (pPlay->szName[0] == '\0')
+        Copy_Play_Assignments(pPlay, pBuiltIn);
     Read_Editor_Text(hDlg, PE_PLAY_NAME, PLAY_NAME_CHARS, "Unnamed Play", pPlay->szName);
     Read_Editor_Text(hDlg, PE_COMMENT, PLAY_COMMENT_CHARS, NULL, pPlay->szDescription);
     Read_Editor_Text(hDlg, PE_NOTES, PLAYBOOK_NOTES_CHARS, NULL, pBook->szDescription);
@@ -82,12 +86,15 @@ static void Store_Texts(HWND hDlg, PLAYBOOK* pBook, PLAY* pPlay) {
 static void Save_Playbook_Editor_Texts(HWND hDlg) {
     const int nTeam = Get_Dialog_Team();
     const int nPlay = Get_Playbook_Editor_Play();
-    if (gPlaybookSide)
-        Store_Texts(hDlg, Get_Team_Defensive_Playbook(nTeam),
-                    Get_Editable_Defensive_Play(nTeam, nPlay));
-    else
-        Store_Texts(hDlg, Get_Team_Offensive_Playbook(nTeam),
-                    Get_Editable_Offensive_Play(nTeam, nPlay));
+    if (gPlaybookSide) {
+        DEFENSIVE_PLAY* pPlay = Get_Editable_Defensive_Play(nTeam, nPlay);
+        Store_Texts(hDlg, Get_Team_Defensive_Playbook(nTeam), pPlay,
+                    pPlay != NULL ? &gDefaultDefensivePlays[nPlay] : NULL);
+    } else {
+        OFFENSIVE_PLAY* pPlay = Get_Editable_Offensive_Play(nTeam, nPlay);
+        Store_Texts(hDlg, Get_Team_Offensive_Playbook(nTeam), pPlay,
+                    pPlay != NULL ? &gDefaultOffensivePlays[nPlay] : NULL);
+    }
 }
 
 // ---- a choice in an assignment list -------------------------------------------------------------
@@ -149,24 +156,57 @@ static int Apply_Defensive_Choice(DEFENSIVE_PLAY* pPlay, int nId, int nItem, int
     return 1;
 }
 
+// 1 when the team's playbook of the side passes the playbook check; the fault in szWhy if not.
+static int Is_Side_Playable(int nTeam, char* szWhy, int nSize) {
+    const uint8_t* pImage = Get_Team_Playbook_Image(nTeam, gPlaybookSide);
+    return pImage != NULL && !Find_Playbook_Image_Fault(pImage, gPlaybookSide, szWhy, nSize);
+}
+
+// The choice applied by pfnApply (the value it sets, with the old one; 0 when nothing is set),
+// then the play made consistent. A change that would leave a playbook the game cannot play is
+// taken back with the reason; the play's texts stay as stored.
+template <typename PLAY, typename APPLY>
+static int Apply_Checked_Choice(HWND hDlg, int nTeam, PLAY* pPlay, APPLY pfnApply) {
+    if (pPlay == NULL)
+        return 0;
+    if (pPlay->szName[0] == '\0')
+        Save_Playbook_Editor_Texts(hDlg);  // an empty place takes its play before the choice
+    char szWhy[TEXT_BUFFER_SIZE];
+    const int bWasPlayable = Is_Side_Playable(nTeam, szWhy, sizeof szWhy);
+    const PLAY before = *pPlay;
+    int nOld = 0, nNew = 0;
+    if (!pfnApply(&nOld, &nNew) || nNew == nOld)
+        return 0;
+    Save_Playbook_Editor_Texts(hDlg);
+    Validate_Play_Assignments(nTeam, gPlaybookSide, Get_Playbook_Editor_Play(), nNew - nOld);
+    if (!bWasPlayable || Is_Side_Playable(nTeam, szWhy, sizeof szWhy))
+        return 1;
+    Copy_Play_Assignments(pPlay, &before);
+    Show_Message_Box("Invalid Selection",
+                     "That choice would leave a playbook the game cannot play: %s.", szWhy);
+    Refresh_And_Repaint(hDlg);
+    return 0;
+}
+
 static void Apply_Playbook_Editor_Choice(HWND hDlg, int nTeam, int nId) {
     int nItem = (int)SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
     const int nPlay = Get_Playbook_Editor_Play();
-    int nOld = 0, nNew = 0, bApplied = 0;
     if (nItem < 0)
         return;
+    int bApplied;
     if (gPlaybookSide) {
         DEFENSIVE_PLAY* pPlay = Get_Editable_Defensive_Play(nTeam, nPlay);
-        bApplied = pPlay != NULL && Apply_Defensive_Choice(pPlay, nId, nItem, &nOld, &nNew);
+        bApplied = Apply_Checked_Choice(hDlg, nTeam, pPlay, [&](int* pOld, int* pNew) {
+            return Apply_Defensive_Choice(pPlay, nId, nItem, pOld, pNew);
+        });
     } else {
         OFFENSIVE_PLAY* pPlay = Get_Editable_Offensive_Play(nTeam, nPlay);
-        bApplied =
-            pPlay != NULL && Apply_Offensive_Choice(hDlg, pPlay, nTeam, nId, nItem, &nOld, &nNew);
+        bApplied = Apply_Checked_Choice(hDlg, nTeam, pPlay, [&](int* pOld, int* pNew) {
+            return Apply_Offensive_Choice(hDlg, pPlay, nTeam, nId, nItem, pOld, pNew);
+        });
     }
-    if (!bApplied || nNew == nOld)
+    if (!bApplied)
         return;
-    Save_Playbook_Editor_Texts(hDlg);
-    Validate_Play_Assignments(nTeam, gPlaybookSide, nPlay, nNew - nOld);
     if (Has_Play_Result_Data(nTeam, gPlaybookSide, nPlay) && !sResultHintShown) {
         sResultHintShown = 1;
         Show_Message_Box("Playbook Editor", "%s",

@@ -202,8 +202,8 @@ TEST_F(EngineTest, PlaybookStylesAndSystems) {
 // Each team loads the playbook file of its era and system; a missing file changes nothing.
 TEST_F(EngineTest, AssignedPlaybooksComeFromTheStyleFiles) {
     Platform_Make_Directory("playbooks");
-    OFFENSIVE_PLAYBOOK image;
-    memset(&image, 0, sizeof image);
+    OFFENSIVE_PLAYBOOK image = *Get_Team_Offensive_Playbook(TEST_HOME);
+    image.aPlays[0].szName[0] = '\0';
     snprintf(image.szName, PLAYBOOK_NAME_SIZE, "From the file");
     FILE* pFile = fopen("playbooks/Default.opb", "wb");
     ASSERT_TRUE(pFile != NULL);
@@ -307,6 +307,31 @@ TEST_F(EngineTest, DamagedPlaybookFilesAreRefusedWithTheirReason) {
          "playbook name runs past its 37 characters"},
         {[](OFFENSIVE_PLAYBOOK* p) { memset(p->aPlays[9].szDescription, 'A', 128); },
          "comment of a play runs past"},
+        // What the computer may call must run: a run's carrier is on the field, a pass's primary
+        // player is a receiver and its routes are ones a passer reads; plays without a name are
+        // never called.
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].nPrimaryPlayer = 0; },
+         "play 1 (\"Pro 21 Dive\") has ball carrier 0, outside 1..6"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[20].nPrimaryPlayer = -1; },
+         "play 21 (\"Pro 262 Hover\") has primary receiver -1, outside 2..6"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[20].nPrimaryPlayer = 1; }, "primary receiver 1,"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[20].anRoutes[2] = 56; },
+         "play 21 (\"Pro 262 Hover\") is a pass, but receiver 3 runs route 56 (\"Run Option\")"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[20].anRoutes[4] = ROUTE_KICKOFF; }, "route 52"},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[20].anRoutes[4] = ROUTE_BACKFIELD_SCREEN; }, ""},
+        {[](OFFENSIVE_PLAYBOOK* p) { p->aPlays[0].anRoutes[0] = 56; }, ""},
+        {[](OFFENSIVE_PLAYBOOK* p) {
+             p->aPlays[20].szName[0] = 0;
+             p->aPlays[20].nPrimaryPlayer = -1;
+         },
+         ""},
+        // Every kind of play the computer asks for is there.
+        {[](OFFENSIVE_PLAYBOOK* p) {
+             for (OFFENSIVE_PLAY& play : p->aPlays)
+                 play.nType = play.nType == PLAY_DRAW ? PLAY_DIVE : play.nType;
+         },
+         "it has no draw play"},
+        {[](OFFENSIVE_PLAYBOOK* p) { memset(p->aPlays, 0, sizeof p->aPlays); }, "no run play"},
     };
     const struct {
         DAMAGE_DEFENCE pfnDamage;
@@ -322,6 +347,10 @@ TEST_F(EngineTest, DamagedPlaybookFilesAreRefusedWithTheirReason) {
         {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[3].anRoles[0] = -1; }, "responsibility -1"},
         {[](DEFENSIVE_PLAYBOOK* p) { memset(p->aszCategories[2], 'A', 32); },
          "name of a folder runs past its 31 characters"},
+        // The defence's call weighs and may draw every place.
+        {[](DEFENSIVE_PLAYBOOK* p) { memset(p->aPlays, 0, sizeof p->aPlays); },
+         "play 1 is empty, and a defensive playbook needs all 30 of its plays"},
+        {[](DEFENSIVE_PLAYBOOK* p) { p->aPlays[29].szName[0] = 0; }, "play 30 is empty"},
     };
     Platform_Make_Directory("playbooks");
     for (const auto& test : kOffence)
@@ -398,4 +427,30 @@ TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
         << stLog;
     EXPECT_NE(stLog.find("damaged.vnt: the defensive playbook of team 2"), std::string::npos);
     EXPECT_EQ(stLog.find("playbook of team 1 "), std::string::npos);
+}
+
+// A saved game whose playbook the computer could not play with comes back playable: an empty
+// defensive playbook takes the built-in plays place by place, an offence left without a draw play
+// takes all the built-in plays; the log says why.
+TEST_F(EngineTest, LoadingMendsPlaybooksThatCannotBePlayed) {
+    DEFENSIVE_PLAYBOOK* pDefence = Get_Team_Defensive_Playbook(TEST_HOME);
+    memset(pDefence->aPlays, 0, sizeof pDefence->aPlays);
+    OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(TEST_VISITOR);
+    for (OFFENSIVE_PLAY& play : pOffence->aPlays)
+        play.nType = play.nType == PLAY_DRAW ? PLAY_DIVE : play.nType;
+    ASSERT_EQ(Save_Game_File("unplayable.vnt"), SAVE_OK);
+    Test_Clear_Debug_Output();
+    ASSERT_EQ(Load_Game_File("unplayable.vnt"), 1);
+    remove("unplayable.vnt");
+
+    EXPECT_EQ(memcmp(Get_Team_Defensive_Playbook(TEST_HOME)->aPlays, gDefaultDefensivePlays,
+                     sizeof pDefence->aPlays),
+              0);
+    EXPECT_EQ(memcmp(Get_Team_Offensive_Playbook(TEST_VISITOR)->aPlays, gDefaultOffensivePlays,
+                     sizeof(OFFENSIVE_PLAY) * TEAM_OFFENSIVE_PLAY_COUNT),
+              0);
+    const std::string& stLog = Test_Get_Debug_Output();
+    EXPECT_NE(stLog.find("the defensive playbook of team 2 ("), std::string::npos) << stLog;
+    EXPECT_NE(stLog.find("is mended: play 1 is empty"), std::string::npos) << stLog;
+    EXPECT_NE(stLog.find("is mended: it has no draw play"), std::string::npos) << stLog;
 }

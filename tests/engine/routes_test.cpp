@@ -41,13 +41,19 @@ TEST_F(EngineTest, RouteDepthBounds) {
 }
 
 TEST_F(EngineTest, ReceivingRoutesAndSegments) {
-    EXPECT_EQ(Valid_Receiving_Route(55), 1);
-    EXPECT_EQ(Valid_Receiving_Route(11), 1);
-    EXPECT_EQ(Valid_Receiving_Route(37), 0);
-    EXPECT_EQ(Valid_Receiving_Route(54), 0);
-    EXPECT_EQ(Last_Error(), "");
-    EXPECT_EQ(Valid_Receiving_Route(52), 0);
-    EXPECT_EQ(Last_Error(), "Unhandled nPassRoute in Valid_Receiving_Route([52])");
+    // Thrown to, passed over, or (the kicks' routes, the run option and unknown codes) reported.
+    const struct {
+        int nRoute, bReceiving, bReported;
+    } kRoutes[] = {{0, 1, 0},  {11, 1, 0}, {36, 1, 0}, {37, 0, 0}, {51, 0, 0}, {54, 0, 0},
+                   {55, 1, 0}, {52, 0, 1}, {53, 0, 1}, {56, 0, 1}, {-1, 0, 1}};
+    for (const auto& c : kRoutes) {
+        Clear_Errors();
+        EXPECT_EQ(Valid_Receiving_Route(c.nRoute), c.bReceiving) << c.nRoute;
+        EXPECT_EQ(Last_Error(), c.bReported ? "Unhandled nPassRoute in Valid_Receiving_Route([" +
+                                                  std::to_string(c.nRoute) + "])"
+                                            : "")
+            << c.nRoute;
+    }
 
     Clear_Errors();
     EXPECT_EQ(Get_Pass_Route_Segment_Flag(31, 0), ROUTE_NEW_PATH | ROUTE_HITCH);

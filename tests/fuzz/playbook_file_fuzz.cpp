@@ -1,5 +1,10 @@
 // A playbook file from elsewhere, read as a team's offensive and as its defensive playbook; when
-// the reader takes either, the team plays a game with it.
+// the reader takes either, the team plays a short seeded game with it. Any error the engine
+// reports in that game is a finding: the reader takes only playbooks the engine can run.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
 #include "core/core.h"
 #include "database/games.h"
 #include "database/teams.h"
@@ -11,6 +16,7 @@
 #define FUZZ_OPPONENT 1
 #define FUZZ_GAME_WEEK 3
 #define FUZZ_SEED_VALUE 12345
+#define FUZZ_GAME_PLAYS 100  // about two thirds of a game: both sides have the ball often
 
 // The fixture team's own playbooks, offensive and defensive.
 void Fuzz_Write_Seeds(const char* szFolder) {
@@ -21,6 +27,31 @@ void Fuzz_Write_Seeds(const char* szFolder) {
                     DEFENSIVE_PLAYBOOK_BYTES);
     Fuzz_Keep_Seed("Team.opb", szFolder);
     Fuzz_Keep_Seed("Team.dpb", szFolder);
+}
+
+static int gnPlaysLeft;
+
+// The play loop gives the user interface its turn once a play: the advance stops after the
+// game's share of plays.
+static int Count_Down_Plays(void) {
+    if (--gnPlaysLeft <= 0)
+        gSimulationRunning = 0;
+    return 1;
+}
+
+static void Play_Short_Game(void) {
+    gAllTeamsComputer = 1;
+    gCurrentWeek = FUZZ_GAME_WEEK;
+    gRunTargetWeek = FUZZ_GAME_WEEK + 1;
+    gSimulationRunning = 1;
+    gnPlaysLeft = FUZZ_GAME_PLAYS;
+    HOST_SERVICES host = {};
+    host.pPump = Count_Down_Plays;
+    Set_Host_Services(&host);
+    Seed_Random(FUZZ_SEED_VALUE);
+    Play_Game(FUZZ_PLAYBOOK_TEAM, FUZZ_OPPONENT, FUZZ_GAME_WEEK, &gGames[0]);
+    Set_Host_Services(NULL);
+    gSimulationRunning = 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
@@ -34,12 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     Read_Playbook_File(DEFAULT_PLAYBOOK, PLAYBOOK_FILE_OFFENCE, "Fuzz");
     if (!bTaken)
         return 0;
-    gAllTeamsComputer = 1;
-    gCurrentWeek = FUZZ_GAME_WEEK;
-    Seed_Random(FUZZ_SEED_VALUE);
-    GAME* pGame = &gGames[0];
-    Clear_Game(pGame);
-    Play_Game(FUZZ_PLAYBOOK_TEAM, FUZZ_OPPONENT, FUZZ_GAME_WEEK, pGame);
-    Play_Game(FUZZ_OPPONENT, FUZZ_PLAYBOOK_TEAM, FUZZ_GAME_WEEK, pGame);
+    memset(gRecentErrors, 0, sizeof gRecentErrors);
+    Play_Short_Game();
+    if (gRecentErrors[0] != '\0') {
+        fprintf(stderr, "a playbook the reader took made the engine report:\n%s", gRecentErrors);
+        abort();
+    }
     return 0;
 }

@@ -32,6 +32,8 @@ namespace {
 #define PE_COMMENT_ID 1442
 #define PE_NOTES_ID 1444
 #define PE_CARRIER_ID 1402
+#define PE_PLAY_TYPE_ID 1404
+#define PE_HOLE_ID 1392
 #define PE_THIRD_ROUTE_ID 1396
 #define PE_FIRST_RESULT_ID 1239
 #define PE_SAVE_ID 11
@@ -190,6 +192,82 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
     EXPECT_EQ(Get_Offensive_Play_Primary_Player(EDITOR_TEAM, nPass), nPrimary);
     EXPECT_EQ(nSpot, 3);
     EXPECT_EQ(gHighlightedSpot, -1);
+}
+
+// A receiver's "[Not Available]" route moves on in the direction of the pick, here down past the
+// backfield routes and the seam a wide receiver may not run; the texts typed before a choice are
+// stored with it, so Escape keeps them.
+TEST_F(PlaybookEditorTest, UnavailableRouteMovesTheWayOfThePick) {
+    const int nPlay = 20;  // "Pro 262 Hover" from the Pro Set: receiver 2 is a wide receiver
+    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(EDITOR_TEAM)->aPlays[nPlay];
+    pPlay->anRoutes[2] = 15;  // "Chair"
+    Show_Play(0, nPlay / 10, nPlay % 10);
+    Run_Editor([&](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Typed Before");
+        Test_Choose_Row(hDlg, PE_THIRD_ROUTE_ID, 14);  // "Over", a backfield route
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(pPlay->anRoutes[2], 9);  // "(9) Go"
+    EXPECT_STREQ(pPlay->szName, "Typed Before");
+}
+
+// A choice that would leave a playbook the game cannot play is taken back with the reason: the
+// last draw play stays a draw, and as it was not edited, no hint about its result data follows.
+TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
+    const int nLastDraw = 7;
+    pBook->aanPlays[nLastDraw][SITUATION_ALL] = 1;
+    for (int nPlay = nLastDraw + 1; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++)
+        if (pBook->aPlays[nPlay].nType == PLAY_DRAW)
+            pBook->aPlays[nPlay].nType = PLAY_DIVE;
+    ASSERT_EQ(pBook->aPlays[nLastDraw].nType, PLAY_DRAW);
+    Show_Play(0, 0, nLastDraw);
+    Test_Answer_Message_Box_With_Caption("Invalid Selection", IDOK);
+    int nShown = -1;
+    Run_Editor([&](HWND hDlg) {
+        Test_Choose_Row(hDlg, PE_PLAY_TYPE_ID, PLAY_DIVE);
+        nShown = Test_Control_Selection(hDlg, PE_PLAY_TYPE_ID);
+        Test_Click_Control(hDlg, PE_DONE_ID);
+    });
+    EXPECT_EQ(Count_Shown_With_Text("That choice would leave a playbook the game cannot play: it "
+                                    "has no draw play, and the computer's play calls need one."),
+              1);
+    EXPECT_EQ(nShown, PLAY_DRAW);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        EXPECT_EQ(shown.stText.find("For maximum accuracy"), std::string::npos);
+    EXPECT_EQ(memcmp(&pBook->aPlays[nLastDraw], &gDefaultOffensivePlays[nLastDraw],
+                     sizeof(OFFENSIVE_PLAY)),
+              0);
+}
+
+// A place without a play that gets a name starts as the built-in play of its number under that
+// name, and a choice made on such a place is kept on that play: the playbook stays playable.
+TEST_F(PlaybookEditorTest, AnEmptyPlaceNamedStartsAsTheBuiltInPlay) {
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
+    memset(&pBook->aPlays[12], 0, 2 * sizeof(OFFENSIVE_PLAY));
+    Show_Play(0, 1, 2);
+    Run_Editor([&](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Fresh");
+        Test_Choose_Row(hDlg, PE_PLAY_ID, 3);
+        Test_Choose_Row(hDlg, PE_HOLE_ID, 6);
+        Test_Click_Control(hDlg, PE_DONE_ID);
+    });
+    auto Assignments = [](const OFFENSIVE_PLAY& play) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&play);
+        return std::vector<uint8_t>(p + offsetof(OFFENSIVE_PLAY, nFormation),
+                                    p + offsetof(OFFENSIVE_PLAY, szDescription));
+    };
+    OFFENSIVE_PLAY expected13 = gDefaultOffensivePlays[13];
+    expected13.nHole = 6;
+    EXPECT_STREQ(pBook->aPlays[12].szName, "Fresh");
+    EXPECT_EQ(Assignments(pBook->aPlays[12]), Assignments(gDefaultOffensivePlays[12]));
+    EXPECT_STREQ(pBook->aPlays[13].szName, "Unnamed Play");
+    EXPECT_EQ(Assignments(pBook->aPlays[13]), Assignments(expected13));
+    char szWhy[TEXT_BUFFER_SIZE] = "";
+    EXPECT_EQ(
+        Find_Playbook_Image_Fault(Get_Team_Playbook_Image(EDITOR_TEAM, 0), 0, szWhy, sizeof szWhy),
+        0)
+        << szWhy;
 }
 
 // Save stores the typed texts first; the name typed there is a file name, never a path.

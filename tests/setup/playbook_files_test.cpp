@@ -74,6 +74,7 @@ protected:
         gCommissionerMode = 0;
         gDialogTeam = PLAYBOOK_TEAM;
         Set_Team_Stat(PLAYBOOK_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+        Set_Team_Default_Playbook(PLAYBOOK_TEAM);
         system("rm -rf playbooks");
         Platform_Make_Directory("playbooks");
     }
@@ -153,7 +154,8 @@ TEST_F(PlaybookFilesTest, ShortFileIsRefusedWithTheTeamUnchanged) {
 
 // Team -1 and a league slot not in use read into the scratch image; 36..40 are teams.
 TEST_F(PlaybookFilesTest, ReaderFillsTheScratchImageForNoTeam) {
-    std::vector<uint8_t> abFile(OFFENSIVE_PLAYBOOK_BYTES, 0);
+    const uint8_t* pPlayable = Get_Team_Playbook_Image(PLAYBOOK_TEAM, 0);
+    std::vector<uint8_t> abFile(pPlayable, pPlayable + OFFENSIVE_PLAYBOOK_BYTES);
     abFile[100] = 0x21;  // in the name of folder 3
     Write_Whole_File("playbooks/Scratch.opb", abFile.data(), abFile.size());
     std::vector<uint8_t> abTeam(Get_Team_Playbook_Image(0, 0),
@@ -296,6 +298,18 @@ TEST_F(PlaybookFilesTest, SchemeCheckOffersTheMatchingPlaybook) {
     ASSERT_EQ(Test_Get_Transcript().size(), 1u);
     EXPECT_NE(Test_Get_Transcript()[0].stText.find("Unable to find 3-4 playbook."),
               std::string::npos);
+    EXPECT_STREQ(Get_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName, "");
+
+    // An empty file of that name is refused the same way, and the box says why.
+    const std::vector<uint8_t> abEmpty(DEFENSIVE_PLAYBOOK_BYTES, 0);
+    Write_Whole_File("playbooks/3-4.dpb", abEmpty.data(), abEmpty.size());
+    Test_Clear_Transcript();
+    Test_Answer_Message_Box_With_Caption("Load Error", IDOK);
+    Check_Defensive_Playbook_Scheme(PLAYBOOK_TEAM);
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("3-4.dpb is damaged: play 1 is empty"),
+              std::string::npos)
+        << Test_Get_Transcript()[0].stText;
     EXPECT_STREQ(Get_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName, "");
 }
 
