@@ -187,13 +187,32 @@ int Add_City(void) {
     return nCity;
 }
 
-void Erase_City(void) {
+// A team whose city index points past the cities now in use moves to city 0.
+static void Repoint_Homeless_Teams(const char* szAfter) {
+    int nCities = Count_Cities();
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        int nCity = Get_Team_Stat(nTeam, TEAM_CITY_INDEX);
+        if (!Is_Team_Active(nTeam) || (nCity >= 0 && nCity < nCities))
+            continue;
+        Log_Debug_Line("Team %d had city %d of %d after %s; it now has city 0.", nTeam, nCity,
+                       nCities, szAfter);
+        Set_Team_Stat(nTeam, TEAM_CITY_INDEX, 0);
+    }
+}
+
+// Every team in use needs a city, so the last one stays while there is a team. The teams of the
+// erased city move to city 0.
+int Erase_City(void) {
     if (!Is_City_Index(gCurrentCity))
-        return;
+        return 0;
+    if (Count_Cities() <= 1 && Count_Active_Teams() > 0)
+        return 0;
     Clear_City(gCurrentCity);
     Compact_Cities();
+    Repoint_Homeless_Teams("the city was erased");
     if (gCurrentCity >= Count_Cities())
         gCurrentCity--;
+    return 1;
 }
 
 // ---- Cities.txt --------------------------------------------------------------------------------
@@ -241,19 +260,6 @@ static int Read_City_Line(const char* szPath, int nCity, char* szLine) {
     return 1;
 }
 
-// A team whose city index points past the cities now in use moves to city 0.
-static void Repoint_Homeless_Teams(void) {
-    int nCities = Count_Cities();
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        int nCity = Get_Team_Stat(nTeam, TEAM_CITY_INDEX);
-        if (!Is_Team_Active(nTeam) || (nCity >= 0 && nCity < nCities))
-            continue;
-        Log_Debug_Line("Team %d had city %d of %d after the city import; it now has city 0.", nTeam,
-                       nCity, nCities);
-        Set_Team_Stat(nTeam, TEAM_CITY_INDEX, 0);
-    }
-}
-
 // A file without a single named city leaves the table as it was and gives 0.
 int Read_Cities_File(const char* szPath) {
     FILE* pFile = Platform_Open_File(szPath, "rt");
@@ -275,7 +281,7 @@ int Read_Cities_File(const char* szPath) {
     }
     Compact_Cities();
     Sort_Cities();
-    Repoint_Homeless_Teams();
+    Repoint_Homeless_Teams("the city import");
     gCurrentCity = 0;
     return nRead;
 }

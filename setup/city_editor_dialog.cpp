@@ -235,7 +235,9 @@ static INT_PTR On_City_Editor_Command(HWND hDlg, int nId, int nCode) {
     case IDCANCEL: EndDialog(hDlg, 0); return TRUE;  // Escape: nothing typed is stored
     case CE_EDIT_NAME: Rename_Current_City(hDlg); return TRUE;
     case CE_ERASE_CITY:
-        Erase_City();
+        if (!Erase_City())
+            Show_Message_Box("Can't Erase City",
+                             "Every team needs a home city, so the last city cannot be erased.");
         Fill_City_List(hDlg);
         Show_City_Values(hDlg);
         return TRUE;

@@ -94,6 +94,23 @@ TEST_F(CitiesTest, ErasingACityClosesTheGapAndTeamsFollowTheirCities) {
     EXPECT_EQ(gCurrentCity, 8);
 }
 
+// A team whose city is erased moves to city 0; the last city stays while a team needs it.
+TEST_F(CitiesTest, ErasingATeamsCityMovesItAndTheLastCityStays) {
+    Add_Named_City("A0", 1);
+    Add_Named_City("A1", 1);
+    Add_Team(0, "X", "Xs");
+    Set_Team_Stat(0, TEAM_CITY_INDEX, 1);
+    gCurrentCity = 1;
+    EXPECT_EQ(Erase_City(), 1);
+    EXPECT_EQ(Count_Cities(), 1);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_CITY_INDEX), 0);
+    EXPECT_EQ(Erase_City(), 0);
+    EXPECT_EQ(City_Name(0), "A0");
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_NOT_IN_USE);  // no team needs it any more
+    EXPECT_EQ(Erase_City(), 1);
+    EXPECT_EQ(Count_Cities(), 0);
+}
+
 TEST_F(CitiesTest, SortIsByteOrderAndMovesTheTeams) {
     Add_Named_City("abc", 1);
     Add_Named_City("Zurich", 2);
