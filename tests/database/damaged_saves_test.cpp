@@ -310,6 +310,13 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = NAN; },
          [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; },
          (int)Get_Rating_Target_Mean(RATING_HEALTH)},
+        // Health above 120 reads as the base rating: kept as stored, it still does after the load.
+        {"health read as the base rating",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = 130.0f; },
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, 130},
+        {"health beyond the bound",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = INFINITY; },
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, (int)RATING_BOUND},
         {"birth in year 0",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE] = 515; },
          [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE]; },
