@@ -151,11 +151,11 @@ TEST_F(EditPlayerTest, CopyIsRefusedForAFullTeam) {
     EXPECT_EQ(Count_Shown_With_Caption("Cannot Copy Player"), 1);
 }
 
-TEST_F(EditPlayerTest, RatingsAreStoredClampedAndRefusedWhenNotNumbers) {
+TEST_F(EditPlayerTest, RatingsAreStoredAndRefusedWhenNotNumbersOrBeyondTheirLimit) {
     struct CASE {
         const char* szTyped;
         float fStored;  // -1: refused, the old value kept
-    } const kCases[] = {{"66", 66.0f}, {"72.5", 72.5f}, {"5000", 1000.0f}, {"fast", -1.0f}};
+    } const kCases[] = {{"66", 66.0f}, {"72.5", 72.5f}, {"5000", -1.0f}, {"fast", -1.0f}};
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.szTyped);
         float fBefore = Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED);
