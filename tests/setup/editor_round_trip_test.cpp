@@ -188,13 +188,17 @@ protected:
 
     // The league saved and resumed is the league as it was saved, with what the load works out
     // from it, and but for the record book, which every load brings up to date (tied rows trade
-    // places).
+    // places). The load mends nothing and says nothing.
     static void Expect_Same_After_Resuming(void (*pfnWorkedOut)(SAVED_STATE*) = NULL) {
         ASSERT_EQ(Save_Game_File("edited.vnt"), SAVE_OK);
         BLOCK pSaved = Copy_League();
         if (pfnWorkedOut)
             pfnWorkedOut(pSaved.get());
+        remove("debug.txt");
+        Test_Clear_Transcript();
         ASSERT_EQ(Load_Universe("edited.vnt"), 1);
+        EXPECT_EQ(Read_Text_File("debug.txt").find("Loading edited.vnt: "), std::string::npos);
+        EXPECT_EQ(Test_Get_Transcript().size(), 0u);
         memcpy(&pSaved->aaaRecordBook, &gSavedState.aaaRecordBook, sizeof(RECORD_BOOK));
         std::vector<std::string> differences = Differences_From(*pSaved);
         EXPECT_EQ(differences.size(), 0u);
