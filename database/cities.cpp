@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "database/field_limits.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
@@ -14,38 +15,16 @@ static const int32_t kDefaultCityStats[CITY_STAT_COUNT] = {
     1000000, 2500000, 20000, 25000, 0, 114000, 42000, 3, 0, 0,
 };
 
-// What each city stat may hold when it comes from a file: the economy multiplies these, so larger
-// values would overflow it.
-typedef struct CITY_STAT_RANGE {
-    int32_t nMin;
-    int32_t nMax;
-} CITY_STAT_RANGE;
-
-#define CITY_PEOPLE_LIMIT 100000000
-#define CITY_INCOME_LIMIT 1000000
-static const CITY_STAT_RANGE kCityStatRanges[CITY_STAT_COUNT] = {
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // city population
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // region population
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // growth per year
-    {-CITY_INCOME_LIMIT, CITY_INCOME_LIMIT},  // per-capita income
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // altitude
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // longitude x 1000
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},  // latitude x 1000
-    {0, 3},                                   // time zone
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},
-    {-CITY_PEOPLE_LIMIT, CITY_PEOPLE_LIMIT},
-};
-
 // A decimal number with a fraction, truncated; 0 for what is not a number (which is reported). A
-// value outside the stat's range is skipped (0) with a line in the debug log.
+// value outside the stat's limit is skipped (0) with a line in the debug log.
 static int32_t Parse_City_Stat(const char* szPath, const char* szCity, int nStat,
                                const char* szField) {
     double fValue = Read_Decimal_Field(szPath, szField);
-    const CITY_STAT_RANGE* pRange = &kCityStatRanges[nStat];
-    if (!(fValue > pRange->nMin - 1.0 && fValue < pRange->nMax + 1.0)) {
+    const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_CITY_STAT, nStat);
+    if (!(fValue > pLimit->nMin - 1.0 && fValue < pLimit->nMax + 1.0)) {
         char szWhere[TEXT_BUFFER_SIZE];
         Format_String(szWhere, sizeof(szWhere), "%s, city %s, stat %d", szPath, szCity, nStat);
-        Log_Skipped_Field(szWhere, szField, pRange->nMin, pRange->nMax);
+        Log_Skipped_Field(szWhere, szField, pLimit->nMin, pLimit->nMax);
         return 0;
     }
     return (int32_t)fValue;
@@ -187,13 +166,32 @@ int Add_City(void) {
     return nCity;
 }
 
-void Erase_City(void) {
+// A team whose city index points past the cities now in use moves to city 0.
+static void Repoint_Homeless_Teams(const char* szAfter) {
+    int nCities = Count_Cities();
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        int nCity = Get_Team_Stat(nTeam, TEAM_CITY_INDEX);
+        if (!Is_Team_Active(nTeam) || (nCity >= 0 && nCity < nCities))
+            continue;
+        Log_Debug_Line("Team %d had city %d of %d after %s; it now has city 0.", nTeam, nCity,
+                       nCities, szAfter);
+        Set_Team_Stat(nTeam, TEAM_CITY_INDEX, 0);
+    }
+}
+
+// Every team in use needs a city, so the last one stays while there is a team. The teams of the
+// erased city move to city 0.
+int Erase_City(void) {
     if (!Is_City_Index(gCurrentCity))
-        return;
+        return 0;
+    if (Count_Cities() <= 1 && Count_Active_Teams() > 0)
+        return 0;
     Clear_City(gCurrentCity);
     Compact_Cities();
+    Repoint_Homeless_Teams("the city was erased");
     if (gCurrentCity >= Count_Cities())
         gCurrentCity--;
+    return 1;
 }
 
 // ---- Cities.txt --------------------------------------------------------------------------------
@@ -241,19 +239,6 @@ static int Read_City_Line(const char* szPath, int nCity, char* szLine) {
     return 1;
 }
 
-// A team whose city index points past the cities now in use moves to city 0.
-static void Repoint_Homeless_Teams(void) {
-    int nCities = Count_Cities();
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        int nCity = Get_Team_Stat(nTeam, TEAM_CITY_INDEX);
-        if (!Is_Team_Active(nTeam) || (nCity >= 0 && nCity < nCities))
-            continue;
-        Log_Debug_Line("Team %d had city %d of %d after the city import; it now has city 0.", nTeam,
-                       nCity, nCities);
-        Set_Team_Stat(nTeam, TEAM_CITY_INDEX, 0);
-    }
-}
-
 // A file without a single named city leaves the table as it was and gives 0.
 int Read_Cities_File(const char* szPath) {
     FILE* pFile = Platform_Open_File(szPath, "rt");
@@ -275,7 +260,7 @@ int Read_Cities_File(const char* szPath) {
     }
     Compact_Cities();
     Sort_Cities();
-    Repoint_Homeless_Teams();
+    Repoint_Homeless_Teams("the city import");
     gCurrentCity = 0;
     return nRead;
 }

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/games.h"
 #include "database/league.h"
@@ -15,8 +16,6 @@
 #include "database/players.h"
 #include "database/saved_game_internal.h"
 
-#define FIRST_YEAR_MIN 1900
-#define FIRST_YEAR_MAX 2200
 #define CALENDAR_SEASON_MIN 1998  // season numbers from here to +99 hold a calendar year
 #define SEASON_NUMBER_ENTRY 22
 #define CURRENT_WEEK_ENTRY 23
@@ -32,39 +31,19 @@
 #define MAX_OVERTIME_MINUTES 15
 #define MAX_DIFFICULTY 3
 #define LAST_LINE_CHOICE 2
+#define LAST_EXTRA_POINT_LINE 4  // the 30-yard line
 #define NEAREST_BOUND INT32_MIN
 #define MAX_EXPANDED_POSITION 42
 #define DATE_YEAR_FACTOR 10000  // a date is yyyymmdd; 0 is a missing date, filled in when read
-#define EARLIEST_YEAR 1800      // of a birth or a season line
-#define LATEST_YEAR (FIRST_YEAR_MAX + LAST_SEASON + 1)
-#define LAST_MONTH_DAY 1231
 #define FIRST_OF_JANUARY 101
-#define MENDED_AGE 22        // a birth date that cannot be is that of a player this old
-#define MAX_AGE_VALUE 60     // prime start and end, in years
-#define MIN_EXPERIENCE (-3)  // a draft prospect who leaves college two years early
-#define MAX_EXPERIENCE 30
-#define MAX_CONTRACT_YEARS 30
-#define MAX_INJURY_WEEKS 500
-#define MAX_SALARY 10000000   // thousands
-#define MAX_BODY_VALUE 10000  // height, weight and forty time
-#define DRAFT_RECORD_MAX ((TOTAL_NUMBER_OF_TEAMS + 1) * 10000 - 1)
-#define STAT_LIMIT 100000000    // a statistic or a total
+#define MENDED_AGE 22           // a birth date that cannot be is that of a player this old
 #define SEASON_ROOM 1000000     // more than a season of play adds to any statistic or counter
-#define STAT_HELD (STAT_LIMIT - SEASON_ROOM)
 #define MONEY_LIMIT 1000000000  // dollars
-#define MAX_STADIUM_CAPACITY 1000000
-#define LAST_STADIUM_STRUCTURE 2  // 1 dome, 2 retractable roof
-#define MAX_STADIUM_RATING 100000
 #define MAX_SCORE 999
 #define MAX_PLAY_COUNT PLAY_LOG_SIZE
 #define GAME_SIDES 2
 #define LAST_FANTASY_ROUND (FANTASY_DRAFT_ROUNDS - 1)
 #define LAST_DRAFT_COLUMN (DRAFT_COLUMNS - 1)
-#define PERCENT_SETTING_MIN (-100)
-#define PERCENT_SETTING_MAX 1000
-#define MAX_POPULATION 100000000
-#define MAX_CITY_MEASURE 10000000  // growth, income, altitude
-#define MAX_DEGREES 360000         // thousandths
 #define MESSAGE_SIZE 256
 
 // ---- the kinds of repair ------------------------------------------------------------------------
@@ -157,17 +136,24 @@ static void Zero_All_Beyond(T (&aValues)[N], int64_t nLimit, REPAIR_KIND nKind,
         Reset_Out_Of_Range(&value, -nLimit, nLimit, 0, nKind, pTally);
 }
 
-// A statistic beyond its limit is damage and becomes 0. One within a season of play of the limit
-// can be what play made of a value held before, so it is held back to leave play that season
-// again, without a report: the next load then finds nothing beyond the limit.
+// The most a statistic holds; more than a season of play beyond it is damage.
+static int64_t Get_Statistic_Held(void) {
+    static const int64_t nHeld = Find_Field_Limit(LIMITED_STATISTIC, ANY_OTHER_FIELD)->nMax;
+    return nHeld;
+}
+
+// A statistic beyond its limit by more than a season of play is damage and becomes 0. One within
+// a season of play of the limit can be what play made of a value held before, so it is held back
+// to leave play that season again, without a report: the next load then finds nothing beyond it.
 template <typename T>
 static void Hold_Statistic(T* pValue, int64_t nDamaged, REPAIR_TALLY* pTally) {
     int64_t nValue = *pValue;
-    if (nValue > STAT_LIMIT || nValue < -STAT_LIMIT) {
+    int64_t nHeld = Get_Statistic_Held();
+    if (nValue > nHeld + SEASON_ROOM || nValue < -(nHeld + SEASON_ROOM)) {
         *pValue = (T)nDamaged;
         pTally->anCounts[REPAIR_STATISTIC]++;
-    } else if (nValue > STAT_HELD || nValue < -STAT_HELD) {
-        *pValue = (T)(nValue > 0 ? STAT_HELD : -STAT_HELD);
+    } else if (nValue > nHeld || nValue < -nHeld) {
+        *pValue = (T)(nValue > 0 ? nHeld : -nHeld);
     }
 }
 
@@ -177,19 +163,14 @@ static void Hold_Statistics(T (&aValues)[N], REPAIR_TALLY* pTally) {
         Hold_Statistic(&value, 0, pTally);
 }
 
-// An entry of an array of ints with its range: index, lowest, highest.
-typedef struct FIELD_RANGE {
-    int nIndex;
-    int nMin;
-    int nMax;
-} FIELD_RANGE;
-
-// Each entry of the table keeps its value within its range (the nearer bound outside it).
-template <size_t N>
-static void Clamp_Entries(int32_t* pValues, const FIELD_RANGE (&aRanges)[N], REPAIR_KIND nKind,
-                          REPAIR_TALLY* pTally) {
-    for (const FIELD_RANGE& range : aRanges)
-        Clamp_Into_Range(&pValues[range.nIndex], range.nMin, range.nMax, nKind, pTally);
+// Each field of the record keeps its value within its limit (the nearer bound outside it).
+static void Clamp_Limited_Fields(int32_t* pValues, int nFields, int nRecord, REPAIR_KIND nKind,
+                                 REPAIR_TALLY* pTally) {
+    for (int nField = 0; nField < nFields; nField++) {
+        const FIELD_LIMIT* pLimit = Find_Field_Limit(nRecord, nField);
+        if (pLimit)
+            Clamp_Into_Range(&pValues[nField], pLimit->nMin, pLimit->nMax, nKind, pTally);
+    }
 }
 
 // A text that fills its field without a terminator ends at the field's last byte.
@@ -278,9 +259,10 @@ static int Find_League_Shape_Fault(const SAVED_STATE* pBlock, char* szWhy, int n
         }
     }
     int nFirstYear = pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR];
-    if (nFirstYear < FIRST_YEAR_MIN || nFirstYear > FIRST_YEAR_MAX) {
+    const FIELD_LIMIT* pYears = Find_Field_Limit(LIMITED_UNIVERSE_STAT, UNIVERSE_FIRST_YEAR);
+    if (!Is_Within_Field_Limit(pYears, nFirstYear)) {
         Format_String(szWhy, nSize, "its first season year %d is not between %d and %d", nFirstYear,
-                      FIRST_YEAR_MIN, FIRST_YEAR_MAX);
+                      pYears->nMin, pYears->nMax);
         return 1;
     }
     for (int nTeam = 0; nTeam < nTeams; nTeam++) {
@@ -308,24 +290,6 @@ static void Repair_Head_Texts(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     End_Text(pBlock->szBoxScoreHtml, pTally);
 }
 
-// League settings with a range.
-static const FIELD_RANGE kUniverseStatRanges[] = {
-    {UNIVERSE_SEASON_GAMES, 0, MAX_SEASON_GAMES},
-    {WILD_CARD_TEAMS, 0, MAX_WILD_CARD_TEAMS + 1},  // a league of three divisions may have 5
-    {UNIVERSE_SALARY_CAP, 0, MONEY_LIMIT},
-    {UNIVERSE_FANTASY_DRAFT, 0, 2},
-    {UNIVERSE_TRADE_GOODWILL, -TRADE_GOODWILL_LIMIT, TRADE_GOODWILL_LIMIT},
-    {UNIVERSE_INFLATION, 0, MONEY_LIMIT / 1000},
-    {UNIVERSE_LEAGUE_REVENUE, -MONEY_LIMIT, MONEY_LIMIT},
-    {UNIVERSE_WEALTH, 0, 2000},
-    {UNIVERSE_AGING, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-    {UNIVERSE_SALARY_DEMANDS, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-    {UNIVERSE_REVENUE_SETTING, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-    {UNIVERSE_INJURY_FREQUENCY, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-    {UNIVERSE_INJURY_SEVERITY, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-    {UNIVERSE_DRAFT_TALENT, PERCENT_SETTING_MIN, PERCENT_SETTING_MAX},
-};
-
 // Preferences that index something, count or scale: entry, lowest, highest, the value outside
 // them (NEAREST_BOUND: the nearer of the two).
 static const struct {
@@ -349,13 +313,14 @@ static const struct {
     {46, 0, LAST_OVERTIME_RULE, 0},
     {88, 0, MAX_OVERTIME_MINUTES, NEAREST_BOUND},  // overtime period length
     {198, 0, LAST_LINE_CHOICE, 0},                 // kickoff, extra point, missed kick lines
-    {199, 0, LAST_LINE_CHOICE, 0},
+    {199, 0, LAST_EXTRA_POINT_LINE, 0},
     {200, 0, LAST_LINE_CHOICE, 0},
     {202, 0, LAST_LINE_CHOICE, 0},
 };
 
 static void Repair_League_Settings(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
-    Clamp_Entries(pBlock->anUniverseStats, kUniverseStatRanges, REPAIR_LEAGUE_SETTING, pTally);
+    Clamp_Limited_Fields(pBlock->anUniverseStats, UNIVERSE_STAT_COUNT, LIMITED_UNIVERSE_STAT,
+                         REPAIR_LEAGUE_SETTING, pTally);
     for (const auto& range : kPreferenceRanges) {
         int32_t* pEntry = &pBlock->anPreferenceInts[range.nEntry];
         if (range.nSafe == NEAREST_BOUND)
@@ -417,23 +382,11 @@ static void Clear_Running_Advance(SAVED_STATE* pBlock) {
     pBlock->anPreferenceInts[SIMULATION_RUNNING_ENTRY] = 0;
 }
 
-// City values with a range.
-static const FIELD_RANGE kCityStatRanges[] = {
-    {CITY_POPULATION, 0, MAX_POPULATION},
-    {CITY_REGION_POPULATION, 0, MAX_POPULATION},
-    {CITY_GROWTH, -MAX_CITY_MEASURE, MAX_CITY_MEASURE},
-    {CITY_INCOME, 0, MAX_CITY_MEASURE},
-    {CITY_ALTITUDE, -MAX_CITY_MEASURE, MAX_CITY_MEASURE},
-    {CITY_LONGITUDE, -MAX_DEGREES, MAX_DEGREES},
-    {CITY_LATITUDE, -MAX_DEGREES, MAX_DEGREES},
-    {CITY_TIME_ZONE, 0, 3},
-};
-
 static void Repair_Cities(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     for (CITY& city : pBlock->aCities) {
         End_Text(city.szName, pTally);
         End_Text(city.szPhoto, pTally);
-        Clamp_Entries(city.anStats, kCityStatRanges, REPAIR_CITY, pTally);
+        Clamp_Limited_Fields(city.anStats, CITY_STAT_COUNT, LIMITED_CITY_STAT, REPAIR_CITY, pTally);
     }
 }
 
@@ -492,8 +445,9 @@ static void Repair_Standings(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
 
 // A line of a year that cannot be is freed; the load drops the links to free lines.
 static void Repair_Season_Lines(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+    const FIELD_LIMIT* pYears = Find_Field_Limit(LIMITED_SEASON_LINE, SEASON_LINE_YEAR);
     for (SEASON_LINE& line : pBlock->aSeasonLines) {
-        if (line.nYear != 0 && (line.nYear < EARLIEST_YEAR || line.nYear > LATEST_YEAR)) {
+        if (line.nYear != 0 && !Is_Within_Field_Limit(pYears, line.nYear)) {
             memset(&line, 0, sizeof(line));
             pTally->anCounts[REPAIR_SEASON_LINK]++;
         }
@@ -523,8 +477,8 @@ static void Repair_Record_Book(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
             for (RECORD_BOOK_ROW& row : aCategory) {
                 End_Text(row.szLastName, pTally);
                 End_Text(row.szFirstName, pTally);
-                Reset_Out_Of_Range(&row.nValue, -STAT_LIMIT, STAT_LIMIT, 0, REPAIR_STATISTIC,
-                                   pTally);
+                Reset_Out_Of_Range(&row.nValue, -(Get_Statistic_Held() + SEASON_ROOM),
+                                   Get_Statistic_Held() + SEASON_ROOM, 0, REPAIR_STATISTIC, pTally);
             }
         }
     }
@@ -532,45 +486,26 @@ static void Repair_Record_Book(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
 
 // ---- teams and players -------------------------------------------------------------------------
 
-// Vital stats with a range.
-static const FIELD_RANGE kVitalStatRanges[] = {
-    {VITAL_HEIGHT, 0, MAX_BODY_VALUE},
-    {VITAL_WEIGHT, 0, MAX_BODY_VALUE},
-    {VITAL_FORTY_TIME, 0, MAX_BODY_VALUE},
-    {VITAL_EXPERIENCE, MIN_EXPERIENCE, MAX_EXPERIENCE},
-    {VITAL_SIGNING_BONUS, 0, MAX_SALARY},
-    {VITAL_SALARY, 0, MAX_SALARY},
-    {VITAL_CONTRACT_YEARS_LEFT, 0, MAX_CONTRACT_YEARS},
-    {VITAL_DRAFT_RECORD, 0, DRAFT_RECORD_MAX},
-    {VITAL_INJURY_WEEKS, 0, MAX_INJURY_WEEKS},
-    {VITAL_PRIME_START, 0, MAX_AGE_VALUE},
-    {VITAL_PRIME_END, 0, MAX_AGE_VALUE},
-    {VITAL_CONTRACT_LENGTH, 0, MAX_CONTRACT_YEARS},
-};
-
-// A birth date is missing (0) or a day of a year from the earliest to the season's; one that
-// cannot be is 1 January of a player of 22.
+// A birth date that cannot be is 1 January of a player of 22.
 static void Repair_Birth_Date(int32_t* pDate, int nSeasonYear, REPAIR_TALLY* pTally) {
-    int nYear = *pDate / DATE_YEAR_FACTOR;
-    int nMonthDay = *pDate % DATE_YEAR_FACTOR;
-    if (*pDate == 0 || (nYear >= EARLIEST_YEAR && nYear <= nSeasonYear + 1 && nMonthDay >= 0 &&
-                        nMonthDay <= LAST_MONTH_DAY))
+    if (Is_Birth_Date_Within_Limits(*pDate))
         return;
     *pDate = (nSeasonYear - MENDED_AGE) * DATE_YEAR_FACTOR + FIRST_OF_JANUARY;
     pTally->anCounts[REPAIR_PLAYER_VITAL]++;
 }
 
-// A rating that is not a number takes its league mean; one outside the range is held at its
+// A rating that is not a number takes its league mean; one outside its limit is held at the
 // nearer bound.
 static void Repair_Ratings(float* pRatings, REPAIR_TALLY* pTally) {
     for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
         float* pRating = &pRatings[nRating];
+        const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_RATING, nRating);
         if (isnan(*pRating))
             *pRating = Get_Rating_Target_Mean(nRating);
-        else if (*pRating < RATING_LOWEST)
-            *pRating = RATING_LOWEST;
-        else if (*pRating > RATING_HIGHEST)
-            *pRating = RATING_HIGHEST;
+        else if (*pRating < (float)pLimit->nMin)
+            *pRating = (float)pLimit->nMin;
+        else if (*pRating > (float)pLimit->nMax)
+            *pRating = (float)pLimit->nMax;
         else
             continue;
         pTally->anCounts[REPAIR_RATING]++;
@@ -591,10 +526,11 @@ static void Repair_Player(PLAYER* pPlayer, int nSeasonYear, REPAIR_TALLY* pTally
     Reset_Out_Of_Range(&pPlayer->anByteStats[BYTE_EXPANDED_POSITION], 0, MAX_EXPANDED_POSITION,
                        pVitals[VITAL_POSITION], REPAIR_PLAYER_VITAL, pTally);
     Repair_Birth_Date(&pVitals[VITAL_BIRTH_DATE], nSeasonYear, pTally);
-    Clamp_Entries(pVitals, kVitalStatRanges, REPAIR_PLAYER_VITAL, pTally);
+    Clamp_Limited_Fields(pVitals, VITAL_STAT_COUNT, LIMITED_VITAL_STAT, REPAIR_PLAYER_VITAL,
+                         pTally);
     // Each week of play counts one more.
     int32_t* pCounter = &pVitals[VITAL_WEEKLY_COUNTER];
-    Hold_Statistic(pCounter, *pCounter > 0 ? STAT_HELD : -STAT_HELD, pTally);
+    Hold_Statistic(pCounter, *pCounter > 0 ? Get_Statistic_Held() : -Get_Statistic_Held(), pTally);
     for (int32_t& nLine : pPlayer->anSeasonLinks)
         Reset_Out_Of_Range(&nLine, NO_SEASON_LINE, SEASON_LINE_COUNT - 1, NO_SEASON_LINE,
                            REPAIR_SEASON_LINK, pTally);
@@ -630,16 +566,6 @@ static void Repair_Schedule(TEAM* pTeam, int nTeam, int nTeams, REPAIR_TALLY* pT
     }
 }
 
-// Stadium values with a range.
-static const FIELD_RANGE kStadiumStatRanges[] = {
-    {STADIUM_CAPACITY, 0, MAX_STADIUM_CAPACITY},
-    {STADIUM_STRUCTURE, 0, LAST_STADIUM_STRUCTURE},
-    {STADIUM_VALUE, 0, INT32_MAX},
-    {STADIUM_CONVENIENCE, 0, MAX_STADIUM_RATING},
-    {STADIUM_COMFORT, 0, MAX_STADIUM_RATING},
-    {STADIUM_SIGHT_LINES, 0, MAX_STADIUM_RATING},
-};
-
 static void Repair_Team(SAVED_STATE* pBlock, int nTeam, int nTeams, REPAIR_TALLY* pTally) {
     TEAM* pTeam = &pBlock->aTeams[nTeam];
     for (auto& szText : pTeam->aszStrings)
@@ -650,7 +576,8 @@ static void Repair_Team(SAVED_STATE* pBlock, int nTeam, int nTeams, REPAIR_TALLY
     for (uint8_t& nSlot : pTeam->abReturners)
         Reset_Out_Of_Range(&nSlot, 0, PLAYERS_PER_TEAM - 1, NO_SLOT_BYTE, REPAIR_RETURNER, pTally);
     Zero_All_Beyond(pTeam->anFinancialStats, MONEY_LIMIT, REPAIR_MONEY, pTally);
-    Clamp_Entries(pTeam->anStadiumStats, kStadiumStatRanges, REPAIR_MONEY, pTally);
+    Clamp_Limited_Fields(pTeam->anStadiumStats, TEAM_STADIUM_STAT_COUNT, LIMITED_STADIUM_STAT,
+                         REPAIR_MONEY, pTally);
     for (auto& aaCategory : pTeam->aaanTotals) {
         for (auto& aKind : aaCategory)
             Hold_Statistics(aKind, pTally);

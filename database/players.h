@@ -69,9 +69,9 @@ enum RATING {
 
 #define RATING_FLOOR 20.0f
 #define RATING_BOUND 1000.0f  // a store of a larger magnitude is reported
-// The range a rating read from a file is held in: the checked read takes Health and Durability
-// only within it, lifts anything lower to the floor, and what the game computes from ratings in it
-// stays in bounds.
+// The limit of a rating (database/field_limits.h): the checked read lifts anything lower to the
+// floor, and what the game computes from ratings in it stays in bounds. Health and Durability
+// reach to RATING_BOUND: beyond RATING_HIGHEST the checked read answers them with the base rating.
 #define RATING_LOWEST 0.0f
 #define RATING_HIGHEST 120.0f
 

@@ -164,7 +164,7 @@ void Sort_Cities(void);
 int Count_Cities(void);
 int Find_City_By_Name(const char* szName);  // the city's index, -1 when none has that name
 int Add_City(void);
-void Erase_City(void);
+int Erase_City(void);  // 0 when refused: the last city of a league with teams
 void Export_Cities_File(void);
 void Import_Cities_File(void);
 // Replaces the city table with the file's cities, sorted; the number read, -1 when the file

@@ -8,6 +8,7 @@
 #include "shell/sortable_listview.h"
 
 struct LIST_DIALOG_LAYOUT;  // shell/menus.h
+struct FIELD_LIMIT;         // database/field_limits.h
 
 // ---- dialog procedures --------------------------------------------------------------------------
 INT_PTR Trades_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
@@ -42,6 +43,13 @@ int Parse_Whole_Number(const char* szText, int bMoney, int* pValue);
 int Parse_Decimal_Number(const char* szText, float* pValue);  // 0 when the text is not one
 // The box's number, or 0 after telling the user the labelled box needs one (its focus set).
 int Read_Number_Box(HWND hDlg, int nId, const char* szLabel, int bMoney, int* pValue);
+// A value typed for a stored field (nScale of the box's units make one of the field's): 0 after
+// telling the user the field's limit in the box's units (its focus set); 1 within it or without one.
+int Check_Box_Limit(HWND hDlg, int nId, const char* szLabel, int bMoney, const FIELD_LIMIT* pLimit,
+                    int nScale, double fValue);
+// Read_Number_Box of a box that holds a stored field, then Check_Box_Limit.
+int Read_Limited_Number_Box(HWND hDlg, int nId, const char* szLabel, int bMoney,
+                            const FIELD_LIMIT* pLimit, int* pValue);
 
 // ---- Edit Ratings (edit_ratings_dialog.cpp) ------------------------------------------------------
 // 1 after telling the user that ratings wait for this week's games to be played.

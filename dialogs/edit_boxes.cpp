@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "database/field_limits.h"
 #include "dialogs/dialogs.h"
 
 void Limit_Edit_Box(HWND hDlg, int nId, int nChars) {
@@ -55,6 +56,37 @@ int Read_Number_Box(HWND hDlg, int nId, const char* szLabel, int bMoney, int* pV
     Show_Message_Box("Invalid Entry", "%s must be a whole number.", szLabel);
     SetFocus(GetDlgItem(hDlg, nId));
     return 0;
+}
+
+// A bound in the box's units, with commas where the box takes them; a box holds an int, so a bound
+// beyond one is shown as the most it can hold.
+static void Format_Box_Bound(double fBound, int bMoney, char* szOut, int nSize) {
+    int nBound = fBound > INT32_MAX ? INT32_MAX : fBound < INT32_MIN ? INT32_MIN : (int)fBound;
+    if (bMoney)
+        Format_With_Commas(nBound, szOut, nSize);
+    else
+        Format_String(szOut, nSize, "%d", nBound);
+}
+
+int Check_Box_Limit(HWND hDlg, int nId, const char* szLabel, int bMoney, const FIELD_LIMIT* pLimit,
+                    int nScale, double fValue) {
+    if (pLimit == NULL)
+        return 1;
+    double fMin = (double)pLimit->nMin * nScale, fMax = (double)pLimit->nMax * nScale;
+    if (fValue >= fMin && fValue <= fMax)
+        return 1;
+    char szMin[TEXT_BUFFER_SIZE], szMax[TEXT_BUFFER_SIZE];
+    Format_Box_Bound(fMin, bMoney, szMin, (int)sizeof szMin);
+    Format_Box_Bound(fMax, bMoney, szMax, (int)sizeof szMax);
+    Show_Message_Box("Invalid Entry", "%s must be from %s to %s.", szLabel, szMin, szMax);
+    SetFocus(GetDlgItem(hDlg, nId));
+    return 0;
+}
+
+int Read_Limited_Number_Box(HWND hDlg, int nId, const char* szLabel, int bMoney,
+                            const FIELD_LIMIT* pLimit, int* pValue) {
+    return Read_Number_Box(hDlg, nId, szLabel, bMoney, pValue) &&
+           Check_Box_Limit(hDlg, nId, szLabel, bMoney, pLimit, 1, *pValue);
 }
 
 int Parse_Decimal_Number(const char* szText, float* pValue) {

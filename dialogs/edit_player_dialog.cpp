@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -58,6 +59,7 @@
 #define EP_DRAFT_TEAM_FACTOR 10000
 #define EP_DRAFT_ROUND_FACTOR 100000
 #define EP_DRAFT_PICK_MODULUS 1000
+#define EP_DOLLARS_PER_THOUSAND 1000
 #define EP_PHOTO_BY_ID 256
 #define EP_MIN_ROSTER_TO_DELETE 52
 
@@ -143,8 +145,9 @@ struct EP_NUMBER_FIELD {
     const char* szLabel;
     int nVital;
 };
+#define EP_BIRTH_DATE 1259
 static const EP_NUMBER_FIELD kVitalFields[] = {
-    {1259, "Birthdate (YYYYMMDD)", VITAL_BIRTH_DATE},
+    {EP_BIRTH_DATE, "Birthdate (YYYYMMDD)", VITAL_BIRTH_DATE},
     {1273, "Peak Start", VITAL_PRIME_START},
     {1274, "Peak End", VITAL_PRIME_END},
     {1275, "Potential", VITAL_POTENTIAL},
@@ -319,41 +322,92 @@ static void Fill_Edit_Player(HWND hDlg) {
 
 // ---- writing back -------------------------------------------------------------------------------
 
-// Every number box read first, so a box that holds no number stops the write before anything
-// changed.
+// Every number box read first, so a box that holds no number, or one the player cannot keep,
+// stops the write before anything changed.
 struct EP_NUMBERS {
     int anVitals[sizeof kVitalFields / sizeof kVitalFields[0]];
-    int nSeasons, nUniform, nSalary, nBonus, nContractYears, nYearsLeft;
+    int nSeasons, nUniform, nSalary, nBonus, nContractYears, nYearsLeft;  // money in thousands
     int nDraftYear, nDraftRound, nDraftPick, nLineYear, nLineTeam;
     int anStats[EP_STATS];
 };
 
+static const FIELD_LIMIT* Find_Vital_Limit(int nVital) {
+    return Find_Field_Limit(LIMITED_VITAL_STAT, nVital);
+}
+
+// The draft boxes each hold a part of one vital stat: the year of the draft record, the round and
+// pick of the draft pick.
+static const FIELD_LIMIT kDraftYearLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_RECORD, 0,
+                                            EP_DRAFT_TEAM_FACTOR - 1};
+static const FIELD_LIMIT kDraftRoundLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0,
+                                             FANTASY_DRAFT_ROUNDS};
+static const FIELD_LIMIT kDraftPickLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0,
+                                            EP_DRAFT_PICK_MODULUS - 1};
+
+static int Read_Birth_Date_Box(HWND hDlg, const char* szLabel, int* pDate) {
+    if (!Read_Number_Box(hDlg, EP_BIRTH_DATE, szLabel, 0, pDate))
+        return 0;
+    if (Is_Birth_Date_Within_Limits(*pDate))
+        return 1;
+    Show_Message_Box("Invalid Entry", "%s must be 0 or a date of the years %d to %d.", szLabel,
+                     EARLIEST_LEAGUE_YEAR, LATEST_LEAGUE_YEAR);
+    SetFocus(GetDlgItem(hDlg, EP_BIRTH_DATE));
+    return 0;
+}
+
+// Dollars typed into thousands, rounded; a bonus the player record cannot keep is refused.
+static int Read_Money_Boxes(HWND hDlg, EP_NUMBERS* p) {
+    int nSalary = 0, nBonus = 0;
+    if (!Read_Number_Box(hDlg, EP_SALARY, "Annual Salary", 1, &nSalary) ||
+        !Read_Number_Box(hDlg, EP_BONUS, "Signing Bonus", 1, &nBonus) ||
+        !Check_Box_Limit(hDlg, EP_BONUS, "Signing Bonus", 1, Find_Vital_Limit(VITAL_SIGNING_BONUS),
+                         EP_DOLLARS_PER_THOUSAND, nBonus))
+        return 0;
+    p->nSalary = (int)(((int64_t)nSalary + EP_DOLLARS_PER_THOUSAND / 2) / EP_DOLLARS_PER_THOUSAND);
+    p->nBonus = (int)(((int64_t)nBonus + EP_DOLLARS_PER_THOUSAND / 2) / EP_DOLLARS_PER_THOUSAND);
+    return 1;
+}
+
 static int Read_Edit_Player_Numbers(HWND hDlg, EP_NUMBERS* p) {
     int n = 0;
     for (const EP_NUMBER_FIELD& f : kVitalFields) {
-        if (!Read_Number_Box(hDlg, f.nId, f.szLabel, 0, &p->anVitals[n++]))
+        int bRead = f.nVital == VITAL_BIRTH_DATE
+                        ? Read_Birth_Date_Box(hDlg, f.szLabel, &p->anVitals[n])
+                        : Read_Limited_Number_Box(hDlg, f.nId, f.szLabel, 0,
+                                                  Find_Vital_Limit(f.nVital), &p->anVitals[n]);
+        if (!bRead)
             return 0;
+        n++;
     }
     if (!Read_Number_Box(hDlg, EP_SEASONS, "Seasons Played", 0, &p->nSeasons) ||
         !Read_Number_Box(hDlg, EP_UNIFORM, "Uniform Number", 0, &p->nUniform) ||
-        !Read_Number_Box(hDlg, EP_SALARY, "Annual Salary", 1, &p->nSalary) ||
-        !Read_Number_Box(hDlg, EP_BONUS, "Signing Bonus", 1, &p->nBonus) ||
-        !Read_Number_Box(hDlg, EP_CONTRACT_YEARS, "Contract Years", 0, &p->nContractYears) ||
-        !Read_Number_Box(hDlg, EP_YEARS_LEFT, "Years Remaining", 0, &p->nYearsLeft) ||
-        !Read_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &p->nDraftYear) ||
-        !Read_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &p->nDraftRound) ||
-        !Read_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &p->nDraftPick))
+        !Read_Money_Boxes(hDlg, p) ||
+        !Read_Limited_Number_Box(hDlg, EP_CONTRACT_YEARS, "Contract Years", 0,
+                                 Find_Vital_Limit(VITAL_CONTRACT_LENGTH), &p->nContractYears) ||
+        !Read_Limited_Number_Box(hDlg, EP_YEARS_LEFT, "Years Remaining", 0,
+                                 Find_Vital_Limit(VITAL_CONTRACT_YEARS_LEFT), &p->nYearsLeft) ||
+        !Read_Limited_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &kDraftYearLimit,
+                                 &p->nDraftYear) ||
+        !Read_Limited_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &kDraftRoundLimit,
+                                 &p->nDraftRound) ||
+        !Read_Limited_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &kDraftPickLimit,
+                                 &p->nDraftPick))
         return 0;
-    if (Has_Season_Line_View() && (!Read_Number_Box(hDlg, EP_LINE_YEAR, "Year", 0, &p->nLineYear) ||
-                                   !Read_Number_Box(hDlg, EP_LINE_TEAM, "Team", 0, &p->nLineTeam)))
+    if (Has_Season_Line_View() &&
+        (!Read_Limited_Number_Box(hDlg, EP_LINE_YEAR, "Year", 0,
+                                  Find_Field_Limit(LIMITED_SEASON_LINE, SEASON_LINE_YEAR),
+                                  &p->nLineYear) ||
+         !Read_Number_Box(hDlg, EP_LINE_TEAM, "Team", 0, &p->nLineTeam)))
         return 0;
+    const FIELD_LIMIT* pStatLimit = Find_Field_Limit(LIMITED_STATISTIC, ANY_OTHER_FIELD);
     for (int i = 0; i < EP_STATS; i++) {
         p->anStats[i] = 0;
         if (!IsWindowVisible(GetDlgItem(hDlg, EP_FIRST_STAT_BOX + i)))
             continue;
         char szLabel[TEXT_BUFFER_SIZE];
         GetDlgItemTextA(hDlg, kStatLabelIds[i], szLabel, (int)sizeof szLabel);
-        if (!Read_Number_Box(hDlg, EP_FIRST_STAT_BOX + i, szLabel, 0, &p->anStats[i]))
+        if (!Read_Limited_Number_Box(hDlg, EP_FIRST_STAT_BOX + i, szLabel, 0, pStatLimit,
+                                     &p->anStats[i]))
             return 0;
     }
     return 1;
@@ -369,7 +423,8 @@ static void Store_Edited_Statistics(int nTeam, int nSlot, const EP_NUMBERS& numb
         Derive_Lineman_Stats(nTeam, nSlot);
 }
 
-// 1 when written; 0 when a box held no number (the user was told, nothing changed).
+// 1 when written; 0 when a box held no number or one out of its limit (the user was told, nothing
+// changed).
 static int Write_Back_Edit_Player(HWND hDlg) {
     const int nTeam = gScoutTeam, nSlot = gScoutSlot;
     EP_NUMBERS numbers;
@@ -391,9 +446,9 @@ static int Write_Back_Edit_Player(HWND hDlg) {
     Set_Player_Byte_Stat(nTeam, nSlot, BYTE_UNIFORM_NUMBER,
                          Clamp(numbers.nUniform, 0, EP_MAX_UNIFORM));
     int nExperience = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
-    int nSalary = Max_Int((numbers.nSalary + 500) / 1000, Get_League_Minimum_Salary(nExperience));
+    int nSalary = Max_Int(numbers.nSalary, Get_League_Minimum_Salary(nExperience));
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, nSalary);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, (numbers.nBonus + 500) / 1000);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, numbers.nBonus);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, Max_Int(numbers.nContractYears, 1));
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, Max_Int(numbers.nYearsLeft, 1));
     int nDraftedBy = (int)SendDlgItemMessageA(hDlg, EP_DRAFTED_BY, CB_GETCURSEL, 0, 0);
@@ -405,8 +460,8 @@ static int Write_Back_Edit_Player(HWND hDlg) {
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_SOURCE, bById ? EP_PHOTO_BY_ID : 0);
     if (Has_Season_Line_View()) {
         int nLine = Get_Player_Season_Line(nTeam, nSlot, sSeasonView - SEASON_FIRST_LINE);
-        // Year 0 would mark the line free while he still holds it; the team is kept in a byte.
-        Set_Season_Line_Year(nLine, Max_Int(numbers.nLineYear, 1));
+        // The team is kept in a byte.
+        Set_Season_Line_Year(nLine, numbers.nLineYear);
         Set_Season_Line_Team(nLine, Clamp(numbers.nLineTeam, 0, FREE_AGENT_TEAM));
     }
     Store_Edited_Statistics(nTeam, nSlot, numbers, hDlg);

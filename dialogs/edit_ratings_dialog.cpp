@@ -1,6 +1,5 @@
 // The Edit Ratings dialog: the scouted player's 27 ratings typed in.
-#include <math.h>
-
+#include "database/field_limits.h"
 #include "database/players.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
@@ -33,20 +32,19 @@ static void Show_Edited_Ratings(HWND hDlg) {
                        (int)Get_Player_Rating(gScoutTeam, gScoutSlot, nRating));
 }
 
-// A rating typed: a decimal number, its magnitude held to what a rating may store.
+// A rating typed: a decimal number within the rating's limit.
 static int Read_Rating_Box(HWND hDlg, int nRating, float* pValue) {
-    char szText[TEXT_BUFFER_SIZE];
-    GetDlgItemTextA(hDlg, Get_Rating_Box_Id(nRating), szText, (int)sizeof szText);
-    float fValue = 0.0f;
-    if (!Parse_Decimal_Number(szText, &fValue)) {
-        char szName[TEXT_BUFFER_SIZE];
-        Get_Rating_Name(nRating, szName, (int)sizeof szName);
+    int nId = Get_Rating_Box_Id(nRating);
+    char szText[TEXT_BUFFER_SIZE], szName[TEXT_BUFFER_SIZE];
+    GetDlgItemTextA(hDlg, nId, szText, (int)sizeof szText);
+    Get_Rating_Name(nRating, szName, (int)sizeof szName);
+    if (!Parse_Decimal_Number(szText, pValue)) {
         Show_Message_Box("Invalid Entry", "%s must be a number.", szName);
-        SetFocus(GetDlgItem(hDlg, Get_Rating_Box_Id(nRating)));
+        SetFocus(GetDlgItem(hDlg, nId));
         return 0;
     }
-    *pValue = fminf(fmaxf(fValue, -RATING_BOUND), RATING_BOUND);
-    return 1;
+    return Check_Box_Limit(hDlg, nId, szName, 0, Find_Field_Limit(LIMITED_RATING, nRating), 1,
+                           *pValue);
 }
 
 // 1 when every box held a number and all were stored; otherwise nothing is stored.

@@ -2,6 +2,7 @@
 // control; it adds and erases teams. What may change follows Commissioner Mode and the season.
 #include <string.h>
 
+#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -221,14 +222,22 @@ static void Fill_League_Fields(HWND hDlg) {
     Fill_Division_Counts(hDlg);
 }
 
-// Every number first, so a box without one stops the read before anything changed.
+static const FIELD_LIMIT* Find_League_Limit(int nStat) {
+    return Find_Field_Limit(LIMITED_UNIVERSE_STAT, nStat);
+}
+
+// Every number first, so a box without one, or with one the league cannot keep, stops the read
+// before anything changed.
 static int Read_League_Fields(HWND hDlg) {
     int nGames, nWildCards, nCap, nYear, nInflation;
     if (!Read_Number_Box(hDlg, LE_SEASON_GAMES, "Season Games", 0, &nGames) ||
         !Read_Number_Box(hDlg, LE_WILD_CARDS, "Wild Card Teams", 0, &nWildCards) ||
-        !Read_Number_Box(hDlg, LE_SALARY_CAP, "Salary Cap", 1, &nCap) ||
-        !Read_Number_Box(hDlg, LE_START_YEAR, "Start Year", 0, &nYear) ||
-        !Read_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1, &nInflation))
+        !Read_Limited_Number_Box(hDlg, LE_SALARY_CAP, "Salary Cap", 1,
+                                 Find_League_Limit(UNIVERSE_SALARY_CAP), &nCap) ||
+        !Read_Limited_Number_Box(hDlg, LE_START_YEAR, "Start Year", 0,
+                                 Find_League_Limit(UNIVERSE_FIRST_YEAR), &nYear) ||
+        !Read_Limited_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1,
+                                 Find_League_Limit(UNIVERSE_INFLATION), &nInflation))
         return 0;
     char szText[TEXT_BUFFER_SIZE];
     Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_0, szText, LE_LEAGUE_NAME_CHARS);

@@ -1,4 +1,5 @@
 // The Stadium Editor: a team's stadium shown, and edited in Commissioner Mode.
+#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -65,12 +66,15 @@ static void Show_Stadium(HWND hDlg) {
         EnableWindow(GetDlgItem(hDlg, nId), gCommissionerMode != 0);
 }
 
-// The fields into the dialog team's stadium; 0 when the capacity is not a number (nothing
-// stored). Outside Commissioner Mode the fields cannot change, so this stores what was shown.
+// The fields into the dialog team's stadium; 0 when the capacity is not a number the stadium can
+// keep (nothing stored). Outside Commissioner Mode the fields cannot change, so this stores what
+// was shown.
 static int Store_Stadium(HWND hDlg) {
     const int nTeam = Get_Dialog_Team();
     int nCapacity = 0;
-    if (!Read_Number_Box(hDlg, SE_CAPACITY, "Capacity", 1, &nCapacity))
+    if (!Read_Limited_Number_Box(hDlg, SE_CAPACITY, "Capacity", 1,
+                                 Find_Field_Limit(LIMITED_STADIUM_STAT, STADIUM_CAPACITY),
+                                 &nCapacity))
         return 0;
     char szName[TEAM_STRING_SIZE];
     Get_Edit_Box_Text(hDlg, SE_NAME, szName, SE_NAME_CHARS);

@@ -26,11 +26,13 @@ void Set_Team_Defensive_Scheme(int nTeam, int nScheme) {
 }
 
 // How well the roster fills a position: its number of players less a base, plus the position
-// rating of the player at depth n.
+// rating of the player at depth n. An empty place rates as a player whose every rating is missing
+// would there.
 static int Get_Position_Depth_Score(int nTeam, int nPosition, int nBase, int n) {
     int nCount = Count_Team_Position_Players(nTeam, nPosition);
     uint8_t nSlot = Get_Team_Position_Player(nTeam, nPosition, n);
-    float fRating = nSlot != NO_SLOT_BYTE ? Get_Checked_Overall_Rating(nTeam, nSlot) : 0.0f;
+    float fRating = nSlot != NO_SLOT_BYTE ? Get_Checked_Overall_Rating(nTeam, nSlot)
+                                          : Compute_Position_Rating(nTeam, nSlot, nPosition);
     return (int)((float)(nCount - nBase) + fRating);
 }
 

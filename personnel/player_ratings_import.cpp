@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "core/core.h"
+#include "database/field_limits.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -86,22 +87,23 @@ static int Find_Rated_Player(int* pTeam, int* pSlot, const char* szIdText) {
     return Find_Player_By_Ostrel_Text(pTeam, pSlot, szIdText);
 }
 
-// A rating outside the range a rating is held in is held at the nearer bound, and the log says
-// where it stood; a field that is no number leaves the rating as it was.
+// A rating outside its limit is held at the nearer bound, and the log says where it stood; a
+// field that is no number leaves the rating as it was.
 static void Store_Rating_Field(const char* szWhere, int nTeam, int nSlot, int nRating,
                                const char* szField) {
     double fValue = 0;
     char szName[RATING_FIELD_SIZE];
     Get_Rating_Name(nRating, szName, sizeof(szName));
     if (Parse_Decimal_Field(szField, &fValue) == FIELD_NOT_NUMBER || isnan(fValue)) {
-        Log_Debug_Line("%s, %s: \"%.20s\" is not a number; the rating is left as it was.",
-                       szWhere, szName, szField);
+        Log_Debug_Line("%s, %s: \"%.20s\" is not a number; the rating is left as it was.", szWhere,
+                       szName, szField);
         return;
     }
-    if (fValue < RATING_LOWEST || fValue > RATING_HIGHEST) {
-        double fHeld = fValue < RATING_LOWEST ? RATING_LOWEST : RATING_HIGHEST;
-        Log_Debug_Line("%s, %s: %g is outside %g..%g; held at %g.", szWhere, szName, fValue,
-                       (double)RATING_LOWEST, (double)RATING_HIGHEST, fHeld);
+    const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_RATING, nRating);
+    if (fValue < pLimit->nMin || fValue > pLimit->nMax) {
+        double fHeld = fValue < pLimit->nMin ? pLimit->nMin : pLimit->nMax;
+        Log_Debug_Line("%s, %s: %g is outside %d..%d; held at %g.", szWhere, szName, fValue,
+                       pLimit->nMin, pLimit->nMax, fHeld);
         fValue = fHeld;
     }
     Set_Player_Rating(nTeam, nSlot, (float)fValue, nRating);
@@ -118,8 +120,7 @@ static void Read_Player_Rating_Fields(RATINGS_READ* pRead, char* szLine, const c
         Pop_Field(szField, sizeof(szField), szLine, ',');
     for (int nColumn = 0; nColumn < RATINGS_CSV_RATING_COLUMNS; nColumn++) {
         Pop_Field(szField, sizeof(szField), szLine, ',');
-        Store_Rating_Field(szWhere, nTeam, nSlot, Get_Ratings_CSV_Column_Rating(nColumn),
-                           szField);
+        Store_Rating_Field(szWhere, nTeam, nSlot, Get_Ratings_CSV_Column_Rating(nColumn), szField);
     }
 }
 

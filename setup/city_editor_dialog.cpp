@@ -6,6 +6,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include "database/field_limits.h"
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
@@ -55,7 +56,8 @@ void Format_City_Degrees(int nThousandths, char* szOut, int nSize) {
                   abs(nThousandths) % CE_DEGREE_THOUSANDTHS);
 }
 
-// A decimal number of degrees into thousandths, truncated toward zero; 0 when not a number.
+// A decimal number of degrees into thousandths, truncated toward zero; 0 when not a number or
+// more than a circle.
 int Parse_City_Degrees(const char* szText, int* pThousandths) {
     float fDegrees = 0.0f;
     if (!Parse_Decimal_Number(szText, &fDegrees) || fabsf(fDegrees) > 360.0f)
@@ -133,22 +135,27 @@ static void Show_City_Values(HWND hDlg) {
     Select_City_Photo(hDlg);
 }
 
-// Every box read first; 0 after telling the user which box holds no number (nothing stored).
+// Every box read first; 0 after telling the user which box holds no number, or one the city
+// cannot keep (nothing stored).
 static int Store_City_Values(HWND hDlg) {
     if (Count_Cities() == 0)
         return 1;
     int anValues[CE_FIELD_COUNT];
     for (int n = 0; n < CE_FIELD_COUNT; n++) {
         const CITY_FIELD& f = kCityFields[n];
+        const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_CITY_STAT, f.nStat);
         if (!Is_Degree_Stat(f.nStat)) {
-            if (!Read_Number_Box(hDlg, f.nId, f.szLabel, 0, &anValues[n]))
+            if (!Read_Limited_Number_Box(hDlg, f.nId, f.szLabel, 0, pLimit, &anValues[n]))
                 return 0;
             continue;
         }
         char szText[TEXT_BUFFER_SIZE];
         GetDlgItemTextA(hDlg, f.nId, szText, (int)sizeof szText);
-        if (!Parse_City_Degrees(szText, &anValues[n])) {
-            Show_Message_Box("Invalid Entry", "%s must be a number of degrees.", f.szLabel);
+        if (!Parse_City_Degrees(szText, &anValues[n]) ||
+            !Is_Within_Field_Limit(pLimit, anValues[n])) {
+            Show_Message_Box("Invalid Entry", "%s must be a number of degrees from %d to %d.",
+                             f.szLabel, pLimit->nMin / CE_DEGREE_THOUSANDTHS,
+                             pLimit->nMax / CE_DEGREE_THOUSANDTHS);
             SetFocus(GetDlgItem(hDlg, f.nId));
             return 0;
         }
@@ -235,7 +242,9 @@ static INT_PTR On_City_Editor_Command(HWND hDlg, int nId, int nCode) {
     case IDCANCEL: EndDialog(hDlg, 0); return TRUE;  // Escape: nothing typed is stored
     case CE_EDIT_NAME: Rename_Current_City(hDlg); return TRUE;
     case CE_ERASE_CITY:
-        Erase_City();
+        if (!Erase_City())
+            Show_Message_Box("Can't Erase City",
+                             "Every team needs a home city, so the last city cannot be erased.");
         Fill_City_List(hDlg);
         Show_City_Values(hDlg);
         return TRUE;

@@ -94,6 +94,23 @@ TEST_F(CitiesTest, ErasingACityClosesTheGapAndTeamsFollowTheirCities) {
     EXPECT_EQ(gCurrentCity, 8);
 }
 
+// A team whose city is erased moves to city 0; the last city stays while a team needs it.
+TEST_F(CitiesTest, ErasingATeamsCityMovesItAndTheLastCityStays) {
+    Add_Named_City("A0", 1);
+    Add_Named_City("A1", 1);
+    Add_Team(0, "X", "Xs");
+    Set_Team_Stat(0, TEAM_CITY_INDEX, 1);
+    gCurrentCity = 1;
+    EXPECT_EQ(Erase_City(), 1);
+    EXPECT_EQ(Count_Cities(), 1);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_CITY_INDEX), 0);
+    EXPECT_EQ(Erase_City(), 0);
+    EXPECT_EQ(City_Name(0), "A0");
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_NOT_IN_USE);  // no team needs it any more
+    EXPECT_EQ(Erase_City(), 1);
+    EXPECT_EQ(Count_Cities(), 0);
+}
+
 TEST_F(CitiesTest, SortIsByteOrderAndMovesTheTeams) {
     Add_Named_City("abc", 1);
     Add_Named_City("Zurich", 2);
@@ -139,13 +156,14 @@ TEST_F(CitiesTest, ImportReplacesTheTableSortedWithEmptyPhotos) {
 
 TEST_F(CitiesTest, ExportThenImportGivesTheSameTable) {
     Add_Named_City("Denver", 700000);
-    Add_Named_City("Austin", -5);
+    Add_Named_City("Austin", 950000);
+    Set_City_Stat(1, CITY_LONGITUDE, -97743);
     Sort_Cities();
     Test_Answer_Message_Box(IDYES);
     Export_Cities_File();
     EXPECT_EQ(Last_Box_Text(), "City Export Complete: 2 cities exported to \"Cities.txt\"");
     EXPECT_EQ(Read_Cities_File(),
-              "Austin,-5,2500000,20000,25000,0,114000,42000,3,0,0\n"
+              "Austin,950000,2500000,20000,25000,0,-97743,42000,3,0,0\n"
               "Denver,700000,2500000,20000,25000,0,114000,42000,3,0,0\n");
     static CITY before[CITY_COUNT];
     memcpy(before, gCities, sizeof(before));
@@ -170,6 +188,15 @@ TEST_F(CitiesTest, ImportReportsAStatThatIsNotANumber) {
     EXPECT_EQ(Get_City_Stat(0, 1), 12);
     EXPECT_EQ(Get_City_Stat(0, 2), 20000);
     EXPECT_NE(strstr(gRecentErrors, "Not a number in Cities.txt: \"12x\""), nullptr);
+}
+
+// A stat beyond the limit a city keeps (the one the load holds it to) is read as 0.
+TEST_F(CitiesTest, ImportSkipsAStatBeyondItsLimit) {
+    Write_Cities_File("Austin,-5,2500000,20000,1000001,0,-97743\n");
+    EXPECT_EQ(::Read_Cities_File(CITIES_FILE_NAME), 1);
+    const int kRead[] = {0, 2500000, 20000, 0, 0, -97743};
+    for (int nStat = 0; nStat < 6; nStat++)
+        EXPECT_EQ(Get_City_Stat(0, nStat), kRead[nStat]) << nStat;
 }
 
 TEST_F(CitiesTest, QuestionsAnsweredNoAndAMissingFile) {

@@ -108,6 +108,20 @@ TEST_F(DamagedSaveTest, RegressionFilesLoadMendedOrAreRefused) {
     }
 }
 
+// A record book value within a season of play of a statistic's limit is kept (the load leaves the
+// book to be brought up to date), one beyond becomes 0.
+TEST_F(DamagedSaveTest, RecordBookValuesBeyondAStatisticsReachBecomeZero) {
+    auto pBlock = Copy_League();
+    RECORD_BOOK_ROW* aRows = pBlock->aaaRecordBook[0][0];
+    aRows[0].nValue = -100000000;
+    aRows[1].nValue = 100000000;
+    aRows[2].nValue = -100000001;
+    ASSERT_TRUE(Validate_Loaded_Block(pBlock.get(), "check"));
+    EXPECT_EQ(aRows[0].nValue, -100000000);
+    EXPECT_EQ(aRows[1].nValue, 100000000);
+    EXPECT_EQ(aRows[2].nValue, 0);
+}
+
 namespace {
 
 // The chunks of a saved file, each with its 4-byte length in front.
@@ -310,6 +324,13 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = NAN; },
          [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; },
          (int)Get_Rating_Target_Mean(RATING_HEALTH)},
+        // Health above 120 reads as the base rating: kept as stored, it still does after the load.
+        {"health read as the base rating",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = 130.0f; },
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, 130},
+        {"health beyond the bound",
+         [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = INFINITY; },
+         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, (int)RATING_BOUND},
         {"birth in year 0",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE] = 515; },
          [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE]; },

@@ -54,4 +54,23 @@ TEST_F(RunPassBalanceTest, SchemeFollowsTheRoster) {
     EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME), 1);
 }
 
+// An empty place counts what a player with every rating missing would: a second tackle nobody
+// fills weighs as much as a fourth linebacker that weak, so four such linebackers and one tackle
+// keep the scheme.
+TEST_F(RunPassBalanceTest, AnEmptyPlaceCountsAsTheWeakestPlayer) {
+    const int nTeam = 6;
+    Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, 0);
+    for (int nPosition : {POS_LB, POS_DT}) {
+        int nKept = nPosition == POS_LB ? 4 : 1;
+        for (int n = Count_Team_Position_Players(nTeam, nPosition) - 1; n >= nKept; n--)
+            Set_Player_Vital_Stat(nTeam, Get_Team_Position_Player(nTeam, nPosition, n),
+                                  VITAL_POSITION, POS_DE);
+    }
+    uint8_t nFourth = Get_Team_Position_Player(nTeam, POS_LB, 3);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(nTeam, nFourth, RATING_FLOOR, nRating);
+    Check_Team_Defensive_Scheme(nTeam);
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME), 0);
+}
+
 }  // namespace

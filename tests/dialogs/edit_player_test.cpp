@@ -151,24 +151,27 @@ TEST_F(EditPlayerTest, CopyIsRefusedForAFullTeam) {
     EXPECT_EQ(Count_Shown_With_Caption("Cannot Copy Player"), 1);
 }
 
-TEST_F(EditPlayerTest, RatingsAreStoredClampedAndRefusedWhenNotNumbers) {
+TEST_F(EditPlayerTest, RatingsAreStoredAndRefusedWhenNotNumbersOrBeyondTheirLimit) {
     struct CASE {
         const char* szTyped;
         float fStored;  // -1: refused, the old value kept
-    } const kCases[] = {{"66", 66.0f}, {"72.5", 72.5f}, {"5000", 1000.0f}, {"fast", -1.0f}};
+    } const kCases[] = {{"66", 66.0f}, {"72.5", 72.5f}, {"5000", -1.0f}, {"fast", -1.0f}};
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.szTyped);
         float fBefore = Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED);
         std::string stCaption;
+        bool bFocused = false;  // a refused box takes the focus
         Test_Script_Dialog(IDD_EDIT_RATINGS, [&](HWND hDlg) {
             char szCaption[128];
             GetWindowTextA(hDlg, szCaption, (int)sizeof szCaption);
             stCaption = szCaption;
             Replace_Box_Text(hDlg, ER_FIRST_BOX + RATING_SPEED - 1, c.szTyped);
             Test_Click_Control(hDlg, ER_DONE);
+            bFocused = GetFocus() == GetDlgItem(hDlg, ER_FIRST_BOX + RATING_SPEED - 1);
         });
         Do_Dialog(NULL, IDD_EDIT_RATINGS, 0);
         EXPECT_EQ(stCaption.rfind("Edit Ratings: ", 0), 0u);
+        EXPECT_EQ(bFocused, c.fStored < 0);
         EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED),
                         c.fStored < 0 ? fBefore : c.fStored);
     }

@@ -1,0 +1,454 @@
+// What a person enters in the editors at the limits of each field, saved and resumed through the
+// game's own save and load: the league comes back as it was entered, field for field.
+#include <gtest/gtest.h>
+
+#include <stddef.h>
+#include <stdio.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/dialog_steps.h"
+#include "common/text_files.h"
+#include "database/league_block.h"
+#include "database/players.h"
+#include "database/saved_games.h"
+#include "database/saved_state.h"
+#include "database/teams.h"
+#include "fixtures/fixture_league.h"
+#include "game/game.h"
+#include "personnel/personnel.h"
+#include "platform/test_api.h"
+#include "resources/resource.h"
+#include "season/season.h"
+#include "shell/shell.h"
+
+namespace {
+
+#define EDITED_TEAM 4
+#define EDITED_SLOT 0  // a player with career season lines
+#define LE_SALARY_CAP 1317
+#define LE_START_YEAR 1089
+#define LE_INFLATION 1323
+#define LE_SEASON_GAMES 1315
+#define LE_SALARY_DEMANDS 1079
+#define LE_PLAYER_AGING 1213
+#define LE_EXTRA_POINT_LINE 1210
+#define LE_PERIOD_LENGTH 1211
+#define LE_CASH 1086
+#define CE_POPULATION 1289
+#define CE_REGION 1290
+#define CE_GROWTH 1291
+#define CE_INCOME 1292
+#define CE_ALTITUDE 1293
+#define CE_LONGITUDE 1294
+#define CE_LATITUDE 1295
+#define CE_TIME_ZONE 1252
+#define CE_ERASE_CITY 1319
+#define SE_CAPACITY 1248
+#define SE_STRUCTURE 1250
+#define SE_CONVENIENCE 1309
+#define SE_SIGHT_LINES 1311
+#define EP_BIRTH_DATE 1259
+#define EP_PEAK_START 1273
+#define EP_PEAK_END 1274
+#define EP_HEIGHT 1264
+#define EP_WEIGHT 1265
+#define EP_INJURED_WEEKS 1269
+#define EP_SEASONS 1262
+#define EP_UNIFORM 1283
+#define EP_BONUS 1348
+#define EP_CONTRACT_YEARS 1260
+#define EP_YEARS_LEFT 1385
+#define EP_DRAFT_YEAR 1266
+#define EP_DRAFT_ROUND 1267
+#define EP_DRAFT_PICK 1268
+#define EP_SEASON_VIEW 1218
+#define EP_LINE_YEAR 1153
+#define EP_FIRST_STAT 1133
+#define EP_DONE 1285
+#define ER_DONE 1285
+#define FIRST_LINE_VIEW 4
+
+typedef std::unique_ptr<SAVED_STATE> BLOCK;
+
+BLOCK Copy_League() {
+    BLOCK pBlock(new SAVED_STATE);
+    memcpy(pBlock.get(), &gSavedState, sizeof(SAVED_STATE));
+    return pBlock;
+}
+
+struct MEMBER {
+    const char* szName;
+    size_t nOffset;
+};
+
+// The member of a record that holds byte nAt of it, with the index of the 4-byte word within it.
+std::string Name_Member(const std::vector<MEMBER>& members, size_t nAt) {
+    const MEMBER* pFound = &members[0];
+    for (const MEMBER& member : members) {
+        if (member.nOffset <= nAt)
+            pFound = &member;
+    }
+    return std::string(pFound->szName) + "[" + std::to_string((nAt - pFound->nOffset) / 4) + "]";
+}
+
+#define M(record, member) \
+    { #member, offsetof(record, member) }
+
+// The field that holds byte nAt of the block: a top-level member, a team's or a city's member,
+// or a player's, each with its index.
+std::string Name_Block_Byte(size_t nAt) {
+    static const std::vector<MEMBER> kBlock = {M(SAVED_STATE, szSavedGameName),
+                                               M(SAVED_STATE, anLeagueAverages),
+                                               M(SAVED_STATE, anUniverseStats),
+                                               M(SAVED_STATE, aszLeagueNames),
+                                               M(SAVED_STATE, aTeams),
+                                               M(SAVED_STATE, aCities),
+                                               M(SAVED_STATE, aaabDraftPickOwners),
+                                               M(SAVED_STATE, aGames),
+                                               M(SAVED_STATE, anPreferenceInts),
+                                               M(SAVED_STATE, anPreferenceShorts),
+                                               M(SAVED_STATE, aanDivisionStandings),
+                                               M(SAVED_STATE, anPostseasonWeeks),
+                                               M(SAVED_STATE, aSeasonLines),
+                                               M(SAVED_STATE, abUnused8),
+                                               M(SAVED_STATE, anDraftPickLog),
+                                               M(SAVED_STATE, szGameHtmlHead),
+                                               M(SAVED_STATE, aaaRecordBook)};
+    static const std::vector<MEMBER> kTeam = {M(TEAM, aszStrings),
+                                              M(TEAM, aPlayers),
+                                              M(TEAM, abReturners),
+                                              M(TEAM, aaanTotals),
+                                              M(TEAM, anStats),
+                                              M(TEAM, anStadiumStats),
+                                              M(TEAM, anFinancialStats),
+                                              M(TEAM, aanYearlyChars),
+                                              M(TEAM, aanYearlyInts),
+                                              M(TEAM, aanSchedule),
+                                              M(TEAM, abOffensivePlaybook),
+                                              M(TEAM, aanFormationLineups),
+                                              M(TEAM, abDefensivePlaybook)};
+    static const std::vector<MEMBER> kPlayer = {
+        M(PLAYER, szLastName),     M(PLAYER, anByteStats),   M(PLAYER, anVitalStats),
+        M(PLAYER, aanSeasonStats), M(PLAYER, anSeasonLinks), M(PLAYER, nCurrentSeasonLine),
+        M(PLAYER, anGrades),       M(PLAYER, afRatings),     M(PLAYER, szCollege)};
+    static const std::vector<MEMBER> kCity = {M(CITY, szName), M(CITY, szPhoto), M(CITY, anStats)};
+    size_t nTeams = offsetof(SAVED_STATE, aTeams), nCities = offsetof(SAVED_STATE, aCities);
+    if (nAt >= nTeams && nAt < nCities) {
+        size_t nTeam = (nAt - nTeams) / sizeof(TEAM), nInTeam = (nAt - nTeams) % sizeof(TEAM);
+        std::string stTeam = "team " + std::to_string(nTeam) + " ";
+        size_t nPlayers = offsetof(TEAM, aPlayers);
+        if (nInTeam < nPlayers || nInTeam >= nPlayers + sizeof(PLAYER) * PLAYERS_PER_TEAM)
+            return stTeam + Name_Member(kTeam, nInTeam);
+        size_t nSlot = (nInTeam - nPlayers) / sizeof(PLAYER);
+        return stTeam + "player " + std::to_string(nSlot) + " " +
+               Name_Member(kPlayer, (nInTeam - nPlayers) % sizeof(PLAYER));
+    }
+    if (nAt >= nCities && nAt < nCities + sizeof(CITY) * CITY_COUNT)
+        return "city " + std::to_string((nAt - nCities) / sizeof(CITY)) + " " +
+               Name_Member(kCity, (nAt - nCities) % sizeof(CITY));
+    return Name_Member(kBlock, nAt);
+}
+
+// The fields where the league differs from the block, each named once with both values.
+std::vector<std::string> Differences_From(const SAVED_STATE& before) {
+    const int32_t* pBefore = reinterpret_cast<const int32_t*>(&before);
+    const int32_t* pAfter = reinterpret_cast<const int32_t*>(&gSavedState);
+    std::vector<std::string> differences;
+    for (size_t n = 0; n < sizeof(SAVED_STATE) / 4; n++) {
+        if (pBefore[n] != pAfter[n])
+            differences.push_back(Name_Block_Byte(n * 4) + ": " + std::to_string(pBefore[n]) +
+                                  " -> " + std::to_string(pAfter[n]));
+    }
+    return differences;
+}
+
+// A league as a person edits it: with its season's schedule, resumed once, so that what every load
+// works out is in it.
+class EditorRoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Test_Reset_Platform();
+        Build_Fixture_League();
+        gCommissionerMode = 1;
+        gCurrentWeek = 0;
+        Create_Season_Schedule();
+        ASSERT_EQ(Save_Game_File("league.vnt"), SAVE_OK);
+        Resume_League();
+    }
+
+    static void Resume_League() {
+        ASSERT_EQ(Load_Universe("league.vnt"), 1);
+        gScoutTeam = EDITED_TEAM;
+        gScoutSlot = EDITED_SLOT;
+    }
+
+    // The league saved and resumed is the league as it was saved, with what the load works out
+    // from it, and but for the record book, which every load brings up to date (tied rows trade
+    // places). The load mends nothing and says nothing.
+    static void Expect_Same_After_Resuming(void (*pfnWorkedOut)(SAVED_STATE*) = NULL) {
+        ASSERT_EQ(Save_Game_File("edited.vnt"), SAVE_OK);
+        BLOCK pSaved = Copy_League();
+        if (pfnWorkedOut)
+            pfnWorkedOut(pSaved.get());
+        remove("debug.txt");
+        Test_Clear_Transcript();
+        ASSERT_EQ(Load_Universe("edited.vnt"), 1);
+        EXPECT_EQ(Read_Text_File("debug.txt").find("Loading edited.vnt: "), std::string::npos);
+        EXPECT_EQ(Test_Get_Transcript().size(), 0u);
+        memcpy(&pSaved->aaaRecordBook, &gSavedState.aaaRecordBook, sizeof(RECORD_BOOK));
+        std::vector<std::string> differences = Differences_From(*pSaved);
+        EXPECT_EQ(differences.size(), 0u);
+        for (size_t n = 0; n < differences.size() && n < 20; n++)
+            ADD_FAILURE() << differences[n];
+    }
+};
+
+// A box typed into (szText) or a combo box's row chosen (nRow).
+struct CONTROL {
+    int nId;
+    const char* szText;
+    int nRow;
+};
+
+CONTROL Type(int nId, const char* szText) {
+    return {nId, szText, -1};
+}
+
+CONTROL Choose(int nId, int nRow) {
+    return {nId, NULL, nRow};
+}
+
+void Set_Controls(HWND hDlg, const std::vector<CONTROL>& controls) {
+    for (const CONTROL& c : controls) {
+        if (c.szText) {
+            Replace_Box_Text(hDlg, c.nId, c.szText);
+            continue;
+        }
+        HWND hCombo = GetDlgItem(hDlg, c.nId);
+        SendMessageA(hCombo, CB_SETCURSEL, c.nRow, 0);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(c.nId, CBN_SELCHANGE), (LPARAM)hCombo);
+    }
+}
+
+// The editor opened, its controls set in order and closed with its Done button.
+std::function<void()> Edit_In(int nTemplate, std::vector<CONTROL> controls, int nDone = IDOK) {
+    return [=] {
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            Set_Controls(hDlg, controls);
+            Test_Click_Control(hDlg, nDone);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, nTemplate, 0), 1);
+    };
+}
+
+// Every rating box of Edit Ratings typed: Health and Durability, then the others.
+std::function<void()> Rate_In_Editor(const char* szVital, const char* szOther) {
+    std::vector<CONTROL> controls = {Type(1457, szVital), Type(1133, szVital)};
+    for (int nRating = RATING_ACCURACY; nRating < RATING_COUNT; nRating++)
+        controls.push_back(Type(1133 + nRating - 1, szOther));
+    return Edit_In(IDD_EDIT_RATINGS, controls, ER_DONE);
+}
+
+// The edited player's line of the ratings CSV: every rating column, then Durability.
+std::function<void()> Rate_From_File(const char* szOther, const char* szDurability) {
+    return [=] {
+        std::string stLine =
+            std::to_string(Get_Player_ID(EDITED_TEAM, EDITED_SLOT)) + ",T,1,A,B,WR";
+        for (int nColumn = 1; nColumn < RATINGS_CSV_RATING_COLUMNS; nColumn++)
+            stLine += std::string(",") + szOther;
+        Write_Text_File("ratings.csv", "header\n" + stLine + "," + szDurability + "\n");
+        ASSERT_EQ(Load_Player_Ratings_CSV(0, "ratings.csv"), 1);
+    };
+}
+
+TEST_F(EditorRoundTripTest, TheUneditedLeagueComesBack) {
+    Expect_Same_After_Resuming();
+}
+
+// Each editor at the limits of its fields: accepted without a word, and the league resumed is the
+// league edited.
+TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
+    // The first year of the statistics follows the start year of a league whose receivers have
+    // no career statistics.
+    auto pfnStatisticsYear = [](SAVED_STATE* p) {
+        p->anPreferenceInts[PREF_STATISTICS_FIRST_YEAR] = p->anUniverseStats[UNIVERSE_FIRST_YEAR];
+    };
+    const struct {
+        const char* szName;
+        std::function<void()> pfnEdit;
+        void (*pfnWorkedOut)(SAVED_STATE*);
+    } kCases[] = {
+        {"league lows", Edit_In(IDD_LEAGUE_EDITOR,
+                                {Type(LE_SALARY_CAP, "0"), Type(LE_INFLATION, "0"),
+                                 Type(LE_SEASON_GAMES, "4"), Choose(LE_SALARY_DEMANDS, 0),
+                                 Choose(LE_PLAYER_AGING, 0), Choose(LE_PERIOD_LENGTH, 2),
+                                 Type(LE_CASH, "-100,000,000")})},
+        {"league highs", Edit_In(IDD_LEAGUE_EDITOR,
+                                 {Type(LE_SALARY_CAP, "$1,000,000,000"), Type(LE_INFLATION, "3000"),
+                                  Type(LE_SEASON_GAMES, "17"), Choose(LE_SALARY_DEMANDS, 20),
+                                  Choose(LE_PLAYER_AGING, 20), Choose(LE_EXTRA_POINT_LINE, 4),
+                                  Type(LE_CASH, "1,000,000,000")})},
+        {"first start year",
+         [] {
+             Test_Answer_Message_Box_With_Caption("Start Year", IDOK);
+             Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_START_YEAR, "1900")})();
+         },
+         pfnStatisticsYear},
+        {"last start year",
+         [] {
+             Test_Answer_Message_Box_With_Caption("Start Year", IDOK);
+             Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_START_YEAR, "2200")})();
+         },
+         pfnStatisticsYear},
+        {"city lows", Edit_In(IDD_CITY_EDITOR,
+                              {Type(CE_POPULATION, "0"), Type(CE_REGION, "0"),
+                               Type(CE_GROWTH, "-10000000"), Type(CE_INCOME, "0"),
+                               Type(CE_ALTITUDE, "-10000000"), Type(CE_LONGITUDE, "-360"),
+                               Type(CE_LATITUDE, "-360.000"), Type(CE_TIME_ZONE, "0")})},
+        {"city highs", Edit_In(IDD_CITY_EDITOR,
+                               {Type(CE_POPULATION, "100000000"), Type(CE_REGION, "100000000"),
+                                Type(CE_GROWTH, "10000000"), Type(CE_INCOME, "1000000"),
+                                Type(CE_ALTITUDE, "10000000"), Type(CE_LONGITUDE, "360"),
+                                Type(CE_LATITUDE, "360"), Type(CE_TIME_ZONE, "3")})},
+        {"every city erased",
+         [] {
+             Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) {
+                 for (int n = 0; n < CITY_COUNT; n++)
+                     Test_Click_Control(hDlg, CE_ERASE_CITY);
+                 Test_Click_Control(hDlg, IDOK);
+             });
+             Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+             EXPECT_EQ(Count_Cities(), 1);
+         }},
+        {"stadium lows", Edit_In(IDD_STADIUM_EDITOR,
+                                 {Type(SE_CAPACITY, "0"), Choose(SE_CONVENIENCE, 0)})},
+        {"stadium highs", Edit_In(IDD_STADIUM_EDITOR,
+                                  {Type(SE_CAPACITY, "1,000,000"), Choose(SE_STRUCTURE, 2),
+                                   Choose(SE_SIGHT_LINES, 4)})},
+        {"player lows",
+         Edit_In(IDD_EDIT_PLAYER,
+                 {Choose(EP_SEASON_VIEW, FIRST_LINE_VIEW), Type(EP_LINE_YEAR, "1800"),
+                  Type(EP_FIRST_STAT, "-99000000"), Type(EP_BIRTH_DATE, "18000101"),
+                  Type(EP_PEAK_START, "0"), Type(EP_PEAK_END, "0"), Type(EP_HEIGHT, "0"),
+                  Type(EP_WEIGHT, "0"), Type(EP_INJURED_WEEKS, "0"), Type(EP_SEASONS, "0"),
+                  Type(EP_UNIFORM, "0"), Type(EP_BONUS, "0"), Type(EP_CONTRACT_YEARS, "1"),
+                  Type(EP_YEARS_LEFT, "1"), Type(EP_DRAFT_YEAR, "0"), Type(EP_DRAFT_ROUND, "0"),
+                  Type(EP_DRAFT_PICK, "0")},
+                 EP_DONE)},
+        {"player highs",
+         Edit_In(IDD_EDIT_PLAYER,
+                 {Choose(EP_SEASON_VIEW, FIRST_LINE_VIEW), Type(EP_LINE_YEAR, "2300"),
+                  Type(EP_FIRST_STAT, "99000000"), Type(EP_BIRTH_DATE, "23001231"),
+                  Type(EP_PEAK_START, "60"), Type(EP_PEAK_END, "60"), Type(EP_HEIGHT, "10000"),
+                  Type(EP_WEIGHT, "10000"), Type(EP_INJURED_WEEKS, "500"), Type(EP_SEASONS, "30"),
+                  Type(EP_UNIFORM, "99"), Type(EP_BONUS, "2,147,483,000"),
+                  Type(EP_CONTRACT_YEARS, "30"), Type(EP_YEARS_LEFT, "30"),
+                  Type(EP_DRAFT_YEAR, "9999"), Type(EP_DRAFT_ROUND, "100"),
+                  Type(EP_DRAFT_PICK, "999")},
+                 EP_DONE)},
+        // The load lifts Speed, Power and the blocking ratings below the floor to it: they stay.
+        {"ratings lows",
+         [] {
+             std::vector<CONTROL> controls = {Type(1457, "0"), Type(1133, "0")};
+             for (int nRating = RATING_ACCURACY; nRating < RATING_COUNT; nRating++) {
+                 if (nRating != RATING_SPEED && nRating != RATING_POWER &&
+                     nRating != RATING_PASS_BLOCKING && nRating != RATING_RUN_BLOCKING)
+                     controls.push_back(Type(1133 + nRating - 1, "0"));
+             }
+             Edit_In(IDD_EDIT_RATINGS, controls, ER_DONE)();
+         }},
+        // Health and Durability above 120 read as the player's base rating, kept as they are.
+        {"ratings highs", Rate_In_Editor("1000", "120")},
+        {"ratings file highs", Rate_From_File("120", "1000")},
+        {"ratings file beyond", Rate_From_File("500", "5000")},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Resume_League();
+        BLOCK pResumed = Copy_League();
+        Test_Clear_Transcript();
+        c.pfnEdit();
+        EXPECT_EQ(Count_Shown_With_Caption("Invalid Entry"), 0);
+        EXPECT_NE(Differences_From(*pResumed).size(), 0u);  // the edit reached the league
+        Expect_Same_After_Resuming(c.pfnWorkedOut);
+    }
+}
+
+// A value just beyond a limit: the editor names the limit, stays open and stores nothing. (In
+// Owner Mode the League Editor shows a team's own cash, so its team fields store what they held.)
+TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
+    gOwnerMode = 1;
+    const struct {
+        int nTemplate;
+        std::vector<CONTROL> controls;  // the last one is beyond its limit
+        const char* szMessage;
+    } kCases[] = {
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_SALARY_CAP, "1,000,000,001")},
+         "Salary Cap must be from 0 to 1,000,000,000."},
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_SALARY_CAP, "-1")},
+         "Salary Cap must be from 0 to 1,000,000,000."},
+        {IDD_LEAGUE_EDITOR, {Type(LE_START_YEAR, "1899")}, "Start Year must be from 1900 to 2200."},
+        {IDD_LEAGUE_EDITOR, {Type(LE_START_YEAR, "2201")}, "Start Year must be from 1900 to 2200."},
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_INFLATION, "-1")},
+         "Inflation Factor must be from 0 to 1,000,000."},
+        {IDD_CITY_EDITOR,
+         {Type(CE_POPULATION, "100000001")},
+         "City Population must be from 0 to 100000000."},
+        {IDD_CITY_EDITOR, {Type(CE_INCOME, "-1")}, "Per Capita Income must be from 0 to 1000000."},
+        {IDD_CITY_EDITOR, {Type(CE_TIME_ZONE, "4")}, "Time Zone must be from 0 to 3."},
+        {IDD_CITY_EDITOR,
+         {Type(CE_LATITUDE, "-360.001")},
+         "Latitude must be a number of degrees from -360 to 360."},
+        {IDD_STADIUM_EDITOR,
+         {Type(SE_CAPACITY, "1,000,001")},
+         "Capacity must be from 0 to 1,000,000."},
+        {IDD_EDIT_PLAYER,
+         {Type(EP_BIRTH_DATE, "17991231")},
+         "Birthdate (YYYYMMDD) must be 0 or a date of the years 1800 to 2300."},
+        {IDD_EDIT_PLAYER,
+         {Type(EP_BIRTH_DATE, "20211301")},
+         "Birthdate (YYYYMMDD) must be 0 or a date of the years 1800 to 2300."},
+        {IDD_EDIT_PLAYER, {Type(EP_HEIGHT, "10001")}, "Height must be from 0 to 10000."},
+        {IDD_EDIT_PLAYER, {Type(EP_PEAK_END, "-1")}, "Peak End must be from 0 to 60."},
+        {IDD_EDIT_PLAYER, {Type(EP_INJURED_WEEKS, "501")}, "Injured Weeks must be from 0 to 500."},
+        {IDD_EDIT_PLAYER, {Type(EP_BONUS, "-1")}, "Signing Bonus must be from 0 to 2,147,483,647."},
+        {IDD_EDIT_PLAYER, {Type(EP_CONTRACT_YEARS, "31")}, "Contract Years must be from 0 to 30."},
+        {IDD_EDIT_PLAYER, {Type(EP_YEARS_LEFT, "31")}, "Years Remaining must be from 0 to 30."},
+        {IDD_EDIT_PLAYER, {Type(EP_DRAFT_YEAR, "10000")}, "Draft Year must be from 0 to 9999."},
+        {IDD_EDIT_PLAYER, {Type(EP_DRAFT_ROUND, "101")}, "Draft Round must be from 0 to 100."},
+        {IDD_EDIT_PLAYER, {Type(EP_DRAFT_PICK, "1000")}, "Pick # must be from 0 to 999."},
+        {IDD_EDIT_PLAYER,
+         {Type(EP_FIRST_STAT, "99000001")},
+         "G must be from -99000000 to 99000000."},
+        {IDD_EDIT_PLAYER,
+         {Choose(EP_SEASON_VIEW, FIRST_LINE_VIEW), Type(EP_LINE_YEAR, "2301")},
+         "Year must be from 1800 to 2300."},
+        {IDD_EDIT_RATINGS, {Type(1457, "1000.5")}, "Health must be from 0 to 1000."},
+        {IDD_EDIT_RATINGS, {Type(1133, "-0.5")}, "Durability must be from 0 to 1000."},
+        {IDD_EDIT_RATINGS, {Type(1134, "120.5")}, "Accuracy must be from 0 to 120."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szMessage);
+        BLOCK pBefore;
+        Test_Clear_Transcript();
+        Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
+            Set_Controls(hDlg, std::vector<CONTROL>(c.controls.begin(), c.controls.end() - 1));
+            pBefore = Copy_League();
+            Set_Controls(hDlg, {c.controls.back()});
+            bool bPlayer = c.nTemplate == IDD_EDIT_PLAYER || c.nTemplate == IDD_EDIT_RATINGS;
+            Test_Click_Control(hDlg, bPlayer ? EP_DONE : IDOK);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, c.nTemplate, 0), IDCANCEL);  // left open by the refusal
+        EXPECT_EQ(Count_Shown_With_Text(c.szMessage), 1);
+        EXPECT_EQ(Differences_From(*pBefore).size(), 0u);
+    }
+}
+
+}  // namespace
