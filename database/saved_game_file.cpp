@@ -365,11 +365,8 @@ static int Has_Chunk_Order(const uint8_t* pBlock) {
 
 // Whether a chunk holds what the file recorded for another place and not what it recorded for
 // its own: chunks swapped or moved. A chunk changed in itself matches no record and is left to the
-// field checks. The record is then cleared, so the block is the league as it was saved; a file
-// without one (older, or from elsewhere) is not judged.
+// field checks. The record is then cleared, so the block is the league as it was saved.
 static int Take_Chunk_Order(uint8_t* pBlock, const CHUNK_TALLY* pTally) {
-    if (!Has_Chunk_Order(pBlock))
-        return 1;
     CHUNK_ORDER order;
     memcpy(&order, pBlock + CHUNK_ORDER_OFFSET, sizeof(order));
     memset(pBlock + CHUNK_ORDER_OFFSET, 0, sizeof(order));
@@ -472,6 +469,7 @@ int Read_Game_File_Block(const char* szPath, SAVED_STATE* pBlock, int* pVersion)
             Show_Unsupported_Version(nVersion);
         return 0;
     }
+    // A file without the record (older, or from elsewhere) is not judged.
     uint8_t* pBytes = reinterpret_cast<uint8_t*>(pBlock);
     int bOwnFile = Get_Route_Body_Size(nRoute) == SAVED_STATE_SIZE && Has_Chunk_Order(pBytes);
     if (bOwnFile && !Take_Chunk_Order(pBytes, &tally)) {

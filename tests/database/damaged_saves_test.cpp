@@ -213,6 +213,7 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         DAMAGE pfnDamage;
         READ pfnRead;  // NULL: the file is refused
         int nExpected;
+        const char* szWhy = nullptr;  // of a refusal, when the case names it
     } kCases[] = {
         {"time zone", [](SAVED_STATE* p) { p->aTeams[0].anStats[TEAM_TIME_ZONE] = 99; },
          [] { return Get_Team_Stat(0, TEAM_TIME_ZONE); }, 3},
@@ -261,10 +262,22 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 1722},
         {"calendar season without a first year",
          [](SAVED_STATE* p) {
-             p->anPreferenceInts[22] = 2005;
+             p->anPreferenceInts[22] = 1998;
              p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 0;
          },
-         [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR) * 100 + gSeasonNumber; }, 199807},
+         [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR) * 100 + gSeasonNumber; }, 199800},
+        {"first year at its bound",
+         [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1900; },
+         [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR); }, 1900},
+        // Even when most say the postseason starts at week 0.
+        {"first postseason week past the weeks",
+         [](SAVED_STATE* p) {
+             for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+                 p->anPostseasonWeeks[n] = n;
+             p->anPostseasonWeeks[0] = 30;
+             p->anPreferenceInts[23] = 3;
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 5},
         // The computer finishing a draft is one command's work; the person ends it again.
         {"fantasy draft being finished",
          [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FANTASY_DRAFT] = 2; },
@@ -398,7 +411,7 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          },
          NULL, 0},
         {"empty team record", [](SAVED_STATE* p) { memset(&p->aTeams[5], 0, sizeof(TEAM)); }, NULL,
-         0},
+         0, "team 6 has no players"},
         {"early year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1899; }, NULL,
          0},
         {"late year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 2201; }, NULL,
@@ -436,10 +449,12 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         } else {
             EXPECT_TRUE(Is_League(pBefore.get()));
             ASSERT_EQ(Boxes().size(), 1u);
-            EXPECT_EQ(
-                Boxes()[0].rfind("Read Error|The league in \"damaged.vnt\" cannot be played: ", 0),
-                0u)
-                << Boxes()[0];
+            const std::string stRefusal =
+                "Read Error|The league in \"damaged.vnt\" cannot be played: ";
+            EXPECT_EQ(Boxes()[0].rfind(stRefusal, 0), 0u) << Boxes()[0];
+            if (test.szWhy) {
+                EXPECT_EQ(Boxes()[0], stRefusal + test.szWhy + ".");
+            }
         }
         SetUp();
     }
@@ -491,6 +506,9 @@ TEST_F(DamagedSaveTest, WeekOutsideTheSeasonIsWhereItsGamesStand) {
         SetUp();
         Schedule_Game(0, 1, 0, 0, 10, 7);
         Schedule_Game(2, 3, 2, 1, 3, 0, test.nClock);  // week 1 has no games
+        // Only the teams in use hold the season: a team out of use has no games.
+        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_OPPONENT] = 1;
+        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_GAME_INDEX] = NO_GAME_INDEX;
         gGames[0].anInfo[GAME_INFO_YEAR] = gGames[1].anInfo[GAME_INFO_YEAR] =
             (int16_t)test.nGameYear;
         gCurrentWeek = INT_MIN;

@@ -290,6 +290,16 @@ TEST_F(SavedGameTest, OwnFileIsReadAsItsOwnVersionWhateverItsDigits) {
         }
         memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
     }
+    // A refused file leaves nothing it mended to be told by the next load.
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1800);
+    ASSERT_EQ(Save_Game_File("refused.vnt"), SAVE_OK);
+    BYTES refused = Read_File("refused.vnt");
+    memcpy(refused.data() + 13, "0000", 4);
+    Write_File("refused.vnt", refused);
+    ASSERT_EQ(Load_Game_File("refused.vnt"), 0);
+    Test_Clear_Transcript();
+    ASSERT_EQ(Load_Game_File("own.vnt"), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>());
 }
 
 // A file below 1803 whose stored week wraps the calendar to day 100 had its season counter
