@@ -300,10 +300,8 @@ static int Find_League_Shape_Fault(const SAVED_STATE* pBlock, char* szWhy, int n
             return 1;
         }
     }
-    // A season number that holds a calendar year takes its first year from the load.
     int nFirstYear = pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR];
-    if (!Is_Calendar_Season(pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY]) &&
-        (nFirstYear < FIRST_YEAR_MIN || nFirstYear > FIRST_YEAR_MAX)) {
+    if (nFirstYear < FIRST_YEAR_MIN || nFirstYear > FIRST_YEAR_MAX) {
         Format_String(szWhy, nSize, "its first season year %d is not between %d and %d", nFirstYear,
                       FIRST_YEAR_MIN, FIRST_YEAR_MAX);
         return 1;
@@ -338,9 +336,7 @@ static const FIELD_RANGE kUniverseStatRanges[] = {
     {UNIVERSE_SEASON_GAMES, 0, MAX_SEASON_GAMES},
     {WILD_CARD_TEAMS, 0, MAX_WILD_CARD_TEAMS + 1},  // a league of three divisions may have 5
     {UNIVERSE_SALARY_CAP, 0, MONEY_LIMIT},
-    // The computer finishes a draft within one command: one saved while it did is under way again,
-    // for the person to end.
-    {UNIVERSE_FANTASY_DRAFT, FANTASY_DRAFT_OFF, FANTASY_DRAFT_UNDER_WAY},
+    {UNIVERSE_FANTASY_DRAFT, 0, 2},
     {UNIVERSE_TRADE_GOODWILL, -TRADE_GOODWILL_LIMIT, TRADE_GOODWILL_LIMIT},
     {UNIVERSE_INFLATION, 0, MONEY_LIMIT / 1000},
     {UNIVERSE_LEAGUE_REVENUE, -MONEY_LIMIT, MONEY_LIMIT},
@@ -402,10 +398,11 @@ static int Is_Season_Number(int nSeason) {
     return (nSeason >= 0 && nSeason <= LAST_SEASON) || Is_Calendar_Season(nSeason);
 }
 
-// The first postseason week that most entries agree on (entry n is the first + n), entry 0's own
-// on a tie: one damaged entry does not move the season.
+// The first postseason week that most entries agree on (entry n is the first + n), the earlier
+// entry's on a tie: one damaged entry does not move the season. -1 when none names a week of the
+// schedule.
 static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks) {
-    int nFirst = Clamp(pWeeks[0], 0, SCHEDULE_WEEKS);
+    int nFirst = -1;
     int nMostVotes = 0;
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++) {
         int64_t nCandidate = (int64_t)pWeeks[n] - n;
@@ -424,26 +421,30 @@ static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks) {
 
 // The postseason weeks follow one another: a later one is never before an earlier one, nor more
 // weeks after the first than its round. Out of that order they are counted anew from the first
-// week most of them agree on.
-static void Repair_Postseason_Weeks(int32_t* pWeeks, REPAIR_TALLY* pTally) {
+// week most of them agree on. 0 when none of them tells where the season ends.
+static int Repair_Postseason_Weeks(int32_t* pWeeks, REPAIR_TALLY* pTally) {
     int bInOrder = pWeeks[0] >= 0 && pWeeks[0] <= SCHEDULE_WEEKS;
     for (int n = 1; n < POSTSEASON_WEEK_COUNT; n++)
         bInOrder &= pWeeks[n] >= pWeeks[n - 1] && pWeeks[n] <= pWeeks[0] + n;
     if (bInOrder)
-        return;
+        return 1;
     int nFirst = Find_Agreed_First_Postseason_Week(pWeeks);
+    if (nFirst < 0)
+        return 0;
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
         pWeeks[n] = nFirst + n;
     pTally->anCounts[REPAIR_CALENDAR]++;
+    return 1;
 }
 
 // The season number counts seasons or holds a calendar year. The week waits for the upgrades of
-// old files, which judge the week as it was stored (Repair_Current_Week).
-static void Repair_Calendar(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+// old files, which judge the week as it was stored (Repair_Current_Week). 0 when the postseason
+// weeks cannot be told.
+static int Repair_Calendar(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     int32_t* pSeason = &pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY];
     if (!Is_Season_Number(*pSeason))
         Clamp_Into_Range(pSeason, 0, LAST_SEASON, REPAIR_CALENDAR, pTally);
-    Repair_Postseason_Weeks(pBlock->anPostseasonWeeks, pTally);
+    return Repair_Postseason_Weeks(pBlock->anPostseasonWeeks, pTally);
 }
 
 static int Get_Block_Season_Year(const SAVED_STATE* pBlock) {
@@ -499,6 +500,16 @@ int Repair_Fantasy_Draft_State(void) {
     return tally.anCounts[REPAIR_FANTASY_DRAFT];
 }
 
+// The computer finishes a draft within one command: a draft saved while it did is under way
+// again, for the person to end.
+static void Resume_Finishing_Fantasy_Draft(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+    int32_t* pMode = &pBlock->anUniverseStats[UNIVERSE_FANTASY_DRAFT];
+    if (*pMode == FANTASY_DRAFT_COMPUTER_FINISHING) {
+        *pMode = FANTASY_DRAFT_UNDER_WAY;
+        pTally->anCounts[REPAIR_FANTASY_DRAFT]++;
+    }
+}
+
 // A pick owned by no team stays with the team it was issued to; a draft position out of range
 // drafts with its own column.
 static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
@@ -516,6 +527,7 @@ static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
         Reset_Out_Of_Range(&pBlock->abDraftOrder[nPick], 0, LAST_DRAFT_COLUMN, nPick,
                            REPAIR_DRAFT_PICK, pTally);
     Repair_Fantasy_Draft(pBlock, pTally);
+    Resume_Finishing_Fantasy_Draft(pBlock, pTally);
 }
 
 // A team byte of the standings or the playoff slots names a team 0..40 or none.
@@ -743,8 +755,16 @@ static int Refuse_League(const char* szPath, const char* szWhy) {
     return 0;
 }
 
+// A season number that holds a calendar year counts from the first year that the load gives it
+// afterwards (Load_Universe), whatever year was stored.
+static void Take_Calendar_First_Year(SAVED_STATE* pBlock) {
+    if (Is_Calendar_Season(pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY]))
+        pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR] = CALENDAR_SEASON_MIN;
+}
+
 int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     char szWhy[MESSAGE_SIZE];
+    Take_Calendar_First_Year(pBlock);
     if (Find_League_Shape_Fault(pBlock, szWhy, sizeof(szWhy)))
         return Refuse_League(szPath, szWhy);
     REPAIR_TALLY tally;
@@ -756,7 +776,9 @@ int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     if (Find_Block_League_Settings_Fault(pBlock, szWhy, sizeof(szWhy)))
         return Refuse_League(szPath, szWhy);
     Clear_Running_Advance(pBlock);
-    Repair_Calendar(pBlock, &tally);
+    // A postseason that starts nowhere would end the season at once.
+    if (!Repair_Calendar(pBlock, &tally))
+        return Refuse_League(szPath, "none of its postseason weeks is a week of the schedule");
     Repair_Cities(pBlock, &tally);
     Repair_Draft_Tables(pBlock, &tally);
     Repair_Standings(pBlock, &tally);

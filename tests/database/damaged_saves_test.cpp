@@ -412,6 +412,12 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          NULL, 0},
         {"empty team record", [](SAVED_STATE* p) { memset(&p->aTeams[5], 0, sizeof(TEAM)); }, NULL,
          0, "team 6 has no players"},
+        {"postseason weeks all before the season",
+         [](SAVED_STATE* p) {
+             for (int32_t& nWeek : p->anPostseasonWeeks)
+                 nWeek = -7;
+         },
+         NULL, 0, "none of its postseason weeks is a week of the schedule"},
         {"early year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1899; }, NULL,
          0},
         {"late year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 2201; }, NULL,
