@@ -1,8 +1,9 @@
 // The checks a saved block passes before it replaces the league. A league that cannot be played
-// (no teams, teams outside the divisions, a division fuller than its standings row, a calendar
-// that starts in no sensible year) is refused. Every other field that serves as an index, a count,
-// a year, money or a rating is kept in its range: a value outside becomes its nearest bound or
-// its "none", and each kind of repair is logged once with its count.
+// (no teams, teams outside the divisions or without players, a division fuller than its standings
+// row, a calendar that starts in no sensible year) is refused. Every other field that serves as an
+// index, a count, a year, money or a rating is kept in its range: a value outside becomes its
+// nearest bound or its "none", or a value the rest of the league shows it held. Once the load is
+// done, each kind of repair is logged with its count and the person told of them in one box.
 #include <math.h>
 #include <string.h>
 #include <strings.h>
@@ -45,6 +46,7 @@
 #define LAST_FANTASY_ROUND (FANTASY_DRAFT_ROUNDS - 1)
 #define LAST_DRAFT_COLUMN (DRAFT_COLUMNS - 1)
 #define MESSAGE_SIZE 256
+#define REPAIR_BOX_SIZE 4096  // the file's path and a line for every kind of repair
 
 // ---- the kinds of repair ------------------------------------------------------------------------
 
@@ -70,6 +72,8 @@ enum REPAIR_KIND {
     REPAIR_GAME,
     REPAIR_FANTASY_DRAFT,
     REPAIR_CITY,
+    REPAIR_FILE_VERSION,
+    REPAIR_PLAYBOOK,
     REPAIR_KIND_COUNT
 };
 
@@ -96,6 +100,8 @@ static const char* const kRepairNames[REPAIR_KIND_COUNT] = {
     "game record fields, kept in their range",
     "fantasy draft fields, kept in their range",
     "city values, kept in their range",
+    "version digits of a file this program wrote, read as its own version",
+    "playbooks, each damaged play made the built-in play of its number",
 };
 
 typedef struct REPAIR_TALLY {
@@ -231,6 +237,18 @@ static int Find_Team_City(const SAVED_STATE* pBlock, int nTeam) {
     return -1;
 }
 
+static int Has_Block_Team_Players(const SAVED_STATE* pBlock, int nTeam) {
+    for (const PLAYER& player : pBlock->aTeams[nTeam].aPlayers) {
+        if (player.anVitalStats[VITAL_PLAYER_ID] != 0)
+            return 1;
+    }
+    return 0;
+}
+
+static int Is_Calendar_Season(int nSeason) {
+    return nSeason >= CALENDAR_SEASON_MIN && nSeason <= CALENDAR_SEASON_MIN + LAST_SEASON;
+}
+
 // Why the league cannot be played, in szWhy; 0 when it can.
 static int Find_League_Shape_Fault(const SAVED_STATE* pBlock, char* szWhy, int nSize) {
     int nTeams = Count_Block_Active_Teams(pBlock);
@@ -255,6 +273,11 @@ static int Find_League_Shape_Fault(const SAVED_STATE* pBlock, char* szWhy, int n
         if (++anDivisionTeams[nDivision] > DIVISION_PLACES) {
             Format_String(szWhy, nSize, "division %d has more than %d teams", nDivision + 1,
                           DIVISION_PLACES);
+            return 1;
+        }
+        // A team is never left without players: a record that holds none is lost, not damaged.
+        if (!Has_Block_Team_Players(pBlock, nTeam)) {
+            Format_String(szWhy, nSize, "team %d has no players", nTeam + 1);
             return 1;
         }
     }
@@ -337,41 +360,62 @@ static void Repair_League_Settings(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
 }
 
 static int Is_Season_Number(int nSeason) {
-    return (nSeason >= 0 && nSeason <= LAST_SEASON) ||
-           (nSeason >= CALENDAR_SEASON_MIN && nSeason <= CALENDAR_SEASON_MIN + LAST_SEASON);
+    return (nSeason >= 0 && nSeason <= LAST_SEASON) || Is_Calendar_Season(nSeason);
+}
+
+// The first postseason week that most entries agree on (entry n is the first + n), the earlier
+// entry's on a tie: one damaged entry does not move the season. -1 when none names a week of the
+// schedule.
+static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks) {
+    int nFirst = -1;
+    int nMostVotes = 0;
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++) {
+        int64_t nCandidate = (int64_t)pWeeks[n] - n;
+        if (nCandidate < 0 || nCandidate > SCHEDULE_WEEKS)
+            continue;
+        int nVotes = 0;
+        for (int k = 0; k < POSTSEASON_WEEK_COUNT; k++)
+            nVotes += (int64_t)pWeeks[k] - k == nCandidate;
+        if (nVotes > nMostVotes) {
+            nFirst = (int)nCandidate;
+            nMostVotes = nVotes;
+        }
+    }
+    return nFirst;
 }
 
 // The postseason weeks follow one another: a later one is never before an earlier one, nor more
-// weeks after the first than its round. Out of that order they are counted anew from the first.
-static void Repair_Postseason_Weeks(int32_t* pWeeks, REPAIR_TALLY* pTally) {
-    Clamp_Into_Range(&pWeeks[0], 0, SCHEDULE_WEEKS, REPAIR_CALENDAR, pTally);
-    int bInOrder = 1;
+// weeks after the first than its round. Out of that order they are counted anew from the first
+// week most of them agree on. 0 when none of them tells where the season ends.
+static int Repair_Postseason_Weeks(int32_t* pWeeks, REPAIR_TALLY* pTally) {
+    int bInOrder = pWeeks[0] >= 0 && pWeeks[0] <= SCHEDULE_WEEKS;
     for (int n = 1; n < POSTSEASON_WEEK_COUNT; n++)
         bInOrder &= pWeeks[n] >= pWeeks[n - 1] && pWeeks[n] <= pWeeks[0] + n;
     if (bInOrder)
-        return;
-    for (int n = 1; n < POSTSEASON_WEEK_COUNT; n++)
-        pWeeks[n] = pWeeks[0] + n;
+        return 1;
+    int nFirst = Find_Agreed_First_Postseason_Week(pWeeks);
+    if (nFirst < 0)
+        return 0;
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+        pWeeks[n] = nFirst + n;
     pTally->anCounts[REPAIR_CALENDAR]++;
+    return 1;
 }
 
-// The week runs from 0 to the week after the last postseason week, or is the off-season's.
-static void Repair_Calendar(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+// The season number counts seasons or holds a calendar year. The week waits for the upgrades of
+// old files, which judge the week as it was stored (Repair_Current_Week). 0 when the postseason
+// weeks cannot be told.
+static int Repair_Calendar(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     int32_t* pSeason = &pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY];
     if (!Is_Season_Number(*pSeason))
         Clamp_Into_Range(pSeason, 0, LAST_SEASON, REPAIR_CALENDAR, pTally);
-    Repair_Postseason_Weeks(pBlock->anPostseasonWeeks, pTally);
-    int nLastWeek =
-        Max_Int(LAST_SCHEDULE_WEEK, pBlock->anPostseasonWeeks[POSTSEASON_WEEK_COUNT - 1] + 1);
-    int32_t* pWeek = &pBlock->anPreferenceInts[CURRENT_WEEK_ENTRY];
-    if (*pWeek != OFF_SEASON_WEEK)
-        Clamp_Into_Range(pWeek, 0, nLastWeek, REPAIR_CALENDAR, pTally);
+    return Repair_Postseason_Weeks(pBlock->anPostseasonWeeks, pTally);
 }
 
 static int Get_Block_Season_Year(const SAVED_STATE* pBlock) {
     int nSeason = pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY];
-    return nSeason >= CALENDAR_SEASON_MIN ? nSeason
-                                          : pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR] + nSeason;
+    return Is_Calendar_Season(nSeason) ? nSeason
+                                       : pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR] + nSeason;
 }
 
 // A saved game holds no advance: one that was running when the file was written (every auto-save
@@ -409,6 +453,16 @@ int Repair_Fantasy_Draft_State(void) {
     return tally.anCounts[REPAIR_FANTASY_DRAFT];
 }
 
+// The computer finishes a draft within one command: a draft saved while it did is under way
+// again, for the person to end.
+static void Resume_Finishing_Fantasy_Draft(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+    int32_t* pMode = &pBlock->anUniverseStats[UNIVERSE_FANTASY_DRAFT];
+    if (*pMode == FANTASY_DRAFT_COMPUTER_FINISHING) {
+        *pMode = FANTASY_DRAFT_UNDER_WAY;
+        pTally->anCounts[REPAIR_FANTASY_DRAFT]++;
+    }
+}
+
 // A pick owned by no team stays with the team it was issued to; a draft position out of range
 // drafts with its own column.
 static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
@@ -426,6 +480,7 @@ static void Repair_Draft_Tables(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
         Reset_Out_Of_Range(&pBlock->abDraftOrder[nPick], 0, LAST_DRAFT_COLUMN, nPick,
                            REPAIR_DRAFT_PICK, pTally);
     Repair_Fantasy_Draft(pBlock, pTally);
+    Resume_Finishing_Fantasy_Draft(pBlock, pTally);
 }
 
 // A team byte of the standings or the playoff slots names a team 0..40 or none.
@@ -602,12 +657,24 @@ static void Repair_Team(SAVED_STATE* pBlock, int nTeam, int nTeams, REPAIR_TALLY
 
 // ---- the pass ----------------------------------------------------------------------------------
 
-static void Log_Repairs(const REPAIR_TALLY* pTally, const char* szPath) {
-    for (int nKind = 0; nKind < REPAIR_KIND_COUNT; nKind++) {
-        if (pTally->anCounts[nKind] > 0)
-            Log_Debug_Line("Loading %s: %d %s", szPath, pTally->anCounts[nKind],
-                           kRepairNames[nKind]);
-    }
+// What the load in progress mended, told once it is done.
+static REPAIR_TALLY sLoadRepairs;
+
+void Begin_Load_Repairs(void) {
+    memset(&sLoadRepairs, 0, sizeof(sLoadRepairs));
+}
+
+void Note_Version_Digits_Mended(void) {
+    sLoadRepairs.anCounts[REPAIR_FILE_VERSION]++;
+}
+
+void Note_Playbooks_Mended(int nCount) {
+    sLoadRepairs.anCounts[REPAIR_PLAYBOOK] += nCount;
+}
+
+static void Add_Load_Repairs(const REPAIR_TALLY* pTally) {
+    for (int nKind = 0; nKind < REPAIR_KIND_COUNT; nKind++)
+        sLoadRepairs.anCounts[nKind] += pTally->anCounts[nKind];
 }
 
 static int Refuse_League(const char* szPath, const char* szWhy) {
@@ -615,8 +682,16 @@ static int Refuse_League(const char* szPath, const char* szWhy) {
     return 0;
 }
 
+// A season number that holds a calendar year counts from the first year that the load gives it
+// afterwards (Load_Universe), whatever year was stored.
+static void Take_Calendar_First_Year(SAVED_STATE* pBlock) {
+    if (Is_Calendar_Season(pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY]))
+        pBlock->anUniverseStats[UNIVERSE_FIRST_YEAR] = CALENDAR_SEASON_MIN;
+}
+
 int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     char szWhy[MESSAGE_SIZE];
+    Take_Calendar_First_Year(pBlock);
     if (Find_League_Shape_Fault(pBlock, szWhy, sizeof(szWhy)))
         return Refuse_League(szPath, szWhy);
     REPAIR_TALLY tally;
@@ -628,7 +703,9 @@ int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     if (Find_Block_League_Settings_Fault(pBlock, szWhy, sizeof(szWhy)))
         return Refuse_League(szPath, szWhy);
     Clear_Running_Advance(pBlock);
-    Repair_Calendar(pBlock, &tally);
+    // A postseason that starts nowhere would end the season at once.
+    if (!Repair_Calendar(pBlock, &tally))
+        return Refuse_League(szPath, "none of its postseason weeks is a week of the schedule");
     Repair_Cities(pBlock, &tally);
     Repair_Draft_Tables(pBlock, &tally);
     Repair_Standings(pBlock, &tally);
@@ -637,6 +714,65 @@ int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     Repair_Record_Book(pBlock, &tally);
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
         Repair_Team(pBlock, nTeam, nTeams, &tally);
-    Log_Repairs(&tally, szPath);
+    Add_Load_Repairs(&tally);
     return 1;
+}
+
+// The week its games have reached: that of the first scheduled game not yet over; with every game
+// over, the week after the last one, or the off-season when those games are of a season before.
+static int Find_Week_Of_Games(SAVED_STATE* pBlock) {
+    int nTeams = Count_Block_Active_Teams(pBlock);
+    int nSeasonYear = Get_Block_Season_Year(pBlock);
+    int nWeekAfterGames = 0;
+    int bSeasonBefore = 0;
+    for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
+        for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+            // The home team's row holds the game; the load kept its index a record's or none.
+            const int32_t* pRow = pBlock->aTeams[nTeam].aanSchedule[nWeek];
+            if (pRow[SCHEDULE_OPPONENT] <= 0)
+                continue;
+            int nGame = pRow[SCHEDULE_GAME_INDEX];
+            GAME* pGame = nGame == NO_GAME_INDEX ? NULL : &pBlock->aGames[nGame];
+            if (!Is_Game_Over(pGame))
+                return nWeek;
+            nWeekAfterGames = nWeek + 1;
+            bSeasonBefore |= pGame->anInfo[GAME_INFO_YEAR] < nSeasonYear;
+        }
+    }
+    return bSeasonBefore ? OFF_SEASON_WEEK : nWeekAfterGames;
+}
+
+// The week runs from 0 to the week after the last postseason week, or is the off-season's. One
+// outside them is the week the season's games have reached, so the season goes on from there.
+void Repair_Current_Week(void) {
+    SAVED_STATE* pBlock = &gSavedState;
+    int nLastWeek =
+        Max_Int(LAST_SCHEDULE_WEEK, pBlock->anPostseasonWeeks[POSTSEASON_WEEK_COUNT - 1] + 1);
+    int32_t* pWeek = &pBlock->anPreferenceInts[CURRENT_WEEK_ENTRY];
+    if (*pWeek == OFF_SEASON_WEEK || (*pWeek >= 0 && *pWeek <= nLastWeek))
+        return;
+    int nWeek = Find_Week_Of_Games(pBlock);
+    *pWeek = nWeek == OFF_SEASON_WEEK ? nWeek : Min_Int(nWeek, nLastWeek);
+    sLoadRepairs.anCounts[REPAIR_CALENDAR]++;
+}
+
+// Each kind of repair goes to the log with its count, and the person learns of them all in one box.
+void Tell_Load_Repairs(const char* szPath) {
+    char szText[REPAIR_BOX_SIZE];
+    Format_String(szText, sizeof(szText),
+                  "\"%s\" was damaged. These values were mended so that the league can be "
+                  "played:\n",
+                  szPath);
+    int bMended = 0;
+    for (int nKind = 0; nKind < REPAIR_KIND_COUNT; nKind++) {
+        int nCount = sLoadRepairs.anCounts[nKind];
+        if (nCount == 0)
+            continue;
+        Log_Debug_Line("Loading %s: %d %s", szPath, nCount, kRepairNames[nKind]);
+        Append_Format_String(szText, sizeof(szText), "\n%d %s", nCount, kRepairNames[nKind]);
+        bMended = 1;
+    }
+    if (bMended)
+        Do_Message_Box(szText, "Load Game Warning", MB_OK | MB_ICONWARNING);
+    Begin_Load_Repairs();
 }

@@ -358,15 +358,17 @@ static int Is_Other_Layout(const CHUNK_TALLY* pTally, int nRoute) {
     return 0;
 }
 
+// Whether the block carries the record of its chunks, which only this program writes.
+static int Has_Chunk_Order(const uint8_t* pBlock) {
+    return memcmp(pBlock + CHUNK_ORDER_OFFSET, CHUNK_ORDER_MARK, CHUNK_ORDER_MARK_SIZE) == 0;
+}
+
 // Whether a chunk holds what the file recorded for another place and not what it recorded for
 // its own: chunks swapped or moved. A chunk changed in itself matches no record and is left to the
-// field checks. The record is then cleared, so the block is the league as it was saved; a file
-// without one (older, or from elsewhere) is not judged.
+// field checks. The record is then cleared, so the block is the league as it was saved.
 static int Take_Chunk_Order(uint8_t* pBlock, const CHUNK_TALLY* pTally) {
     CHUNK_ORDER order;
     memcpy(&order, pBlock + CHUNK_ORDER_OFFSET, sizeof(order));
-    if (memcmp(order.acMark, CHUNK_ORDER_MARK, CHUNK_ORDER_MARK_SIZE) != 0)
-        return 1;
     memset(pBlock + CHUNK_ORDER_OFFSET, 0, sizeof(order));
     for (int nChunk = 0; nChunk < CHUNK_COUNT; nChunk++) {
         uint32_t uAdler = pTally->auAdlers[nChunk];
@@ -467,12 +469,20 @@ int Read_Game_File_Block(const char* szPath, SAVED_STATE* pBlock, int* pVersion)
             Show_Unsupported_Version(nVersion);
         return 0;
     }
-    if (Get_Route_Body_Size(nRoute) == SAVED_STATE_SIZE &&
-        !Take_Chunk_Order(reinterpret_cast<uint8_t*>(pBlock), &tally)) {
+    // A file without the record (older, or from elsewhere) is not judged.
+    uint8_t* pBytes = reinterpret_cast<uint8_t*>(pBlock);
+    int bOwnFile = Get_Route_Body_Size(nRoute) == SAVED_STATE_SIZE && Has_Chunk_Order(pBytes);
+    if (bOwnFile && !Take_Chunk_Order(pBytes, &tally)) {
         Show_Message_Box("Read Error",
                          "The file \"%s\" is damaged: its parts are out of their order.", szPath);
         sbLoadFailureShown = 1;
         return 0;
+    }
+    // Only this program records its chunks, and it writes its own version: other digits on such a
+    // file are damage, and older versions' upgrades would change its league.
+    if (bOwnFile && nRoute != ROUTE_UNSUPPORTED && nVersion != GAME_FILE_VERSION) {
+        nVersion = GAME_FILE_VERSION;
+        Note_Version_Digits_Mended();
     }
     if (!Convert_Block_By_Route(pBlock, nVersion))
         return 0;
@@ -488,6 +498,7 @@ int Read_Game_File(const char* szPath, int* pVersion) {
         return 0;
     }
     sbLoadFailureShown = 0;
+    Begin_Load_Repairs();
     int bRead = Read_Game_File_Block(szPath, pScratch, pVersion);
     if (!bRead && !sbLoadFailureShown)
         Show_Unreadable_File(szPath);

@@ -36,6 +36,9 @@ int Read_Game_File_Block(const char* szPath, SAVED_STATE* pBlock, int* pVersion)
 int Find_Block_League_Settings_Fault(const SAVED_STATE* pBlock, char* szWhy, int nSize);
 
 // Checks the fields of a block just read (load_validation.cpp): out-of-range values that have a
-// safe value are set to it, one log line per kind; a league that cannot be played is refused with
-// a message naming the file. 1 usable, 0 refused.
+// safe value are set to it and counted for the load's notice (Tell_Load_Repairs); a league that
+// cannot be played is refused with a message naming the file. 1 usable, 0 refused.
 int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath);
+// A load starts with nothing mended; a file whose version digits were mended counts one.
+void Begin_Load_Repairs(void);
+void Note_Version_Digits_Mended(void);

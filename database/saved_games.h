@@ -65,6 +65,12 @@ int Read_Compressed_Chunks(FILE* pFile, void* pBlock, const char* szTitle);
 // Reads a saved game into the block, converted to the current layout; the load steps are the
 // caller's. 1 read, 0 failed (the block untouched, and one box has said why).
 int Read_Game_File(const char* szPath, int* pVersion);
+// The load's last repairs (load_validation.cpp): a week outside its season is brought back to the
+// week its games have reached, once the upgrades of old files have judged it as stored; then what
+// the load mended goes to the log and, in one box, to the person.
+void Repair_Current_Week(void);
+void Note_Playbooks_Mended(int nCount);  // counted with the load's other repairs
+void Tell_Load_Repairs(const char* szPath);
 void Set_Statistics_First_Year(void);  // load_repairs.cpp
 void Apply_Red_Zone_Blend(void);       // load_repairs.cpp
 // Calls pfnVisit for every used slot of the league teams in use and of teams 36..40.

@@ -7,7 +7,8 @@
 
 #define MEND_FAULT_SIZE 512
 
-void Mend_League_Playbooks(const char* szFile) {
+int Mend_League_Playbooks(const char* szFile) {
+    int nMended = 0;
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (!Is_Team_Active(nTeam))
             continue;
@@ -21,6 +22,8 @@ void Mend_League_Playbooks(const char* szFile) {
             Log_Debug_Line("%s: the %s playbook of team %d (%s) was damaged and is mended: %s",
                            szFile != NULL ? szFile : "(league)",
                            bDefence ? "defensive" : "offensive", nTeam, szTeam, szFault);
+            nMended++;
         }
     }
+    return nMended;
 }

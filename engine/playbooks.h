@@ -387,8 +387,8 @@ int Find_Playbook_Image_Fault(const uint8_t* pImage, int bDefence, char* szWhy, 
 // or damaged (playbook_file_checks.cpp finds the damage).
 int Read_Playbook_File(int nTeam, int nFlag, const char* szName);
 // Every team in use checked after a league is read from szFile, a damaged playbook mended and
-// logged (playbook_mend.cpp).
-void Mend_League_Playbooks(const char* szFile);
+// logged (playbook_mend.cpp); the number of playbooks mended.
+int Mend_League_Playbooks(const char* szFile);
 // Why the last read that returned 0 failed, in a sentence for the user ("" after a success).
 const char* Get_Playbook_Read_Failure(void);
 // The scratch image of a side (OFFENSIVE_PLAYBOOK or DEFENSIVE_PLAYBOOK), filled by a read for a

@@ -40,7 +40,8 @@ void Run_Load_Steps(int nVersion, const char* szPath) {
     Set_Shuffling_Players(1);
     Purge_Unreferenced_Season_Lines();
     Run_Version_Upgrade_Chain(nVersion);
-    Mend_League_Playbooks(szPath);
+    Repair_Current_Week();
+    Note_Playbooks_Mended(Mend_League_Playbooks(szPath));
     if (Is_Draft_Pool_Refill_Due())
         Reset_Draft_Pool();
     Rebuild_Records_From_Schedule();
@@ -55,6 +56,7 @@ int Load_Game_File(const char* szPath) {
     if (!Read_Game_File(szPath, &nVersion))
         return 0;
     Run_Load_Steps(nVersion, szPath);
+    Tell_Load_Repairs(szPath);
     return 1;
 }
 

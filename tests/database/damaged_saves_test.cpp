@@ -227,6 +227,7 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         DAMAGE pfnDamage;
         READ pfnRead;  // NULL: the file is refused
         int nExpected;
+        const char* szWhy = nullptr;  // of a refusal, when the case names it
     } kCases[] = {
         {"time zone", [](SAVED_STATE* p) { p->aTeams[0].anStats[TEAM_TIME_ZONE] = 99; },
          [] { return Get_Team_Stat(0, TEAM_TIME_ZONE); }, 3},
@@ -253,8 +254,9 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [] { return gSeasonNumber; }, 99},
         {"calendar season", [](SAVED_STATE* p) { p->anPreferenceInts[22] = 2005; },
          [] { return Get_Season_Year(); }, 2005},
+        // The week the games have reached: here none is played.
         {"week", [](SAVED_STATE* p) { p->anPreferenceInts[23] = INT_MAX; },
-         [] { return gCurrentWeek; }, SCHEDULE_WEEKS - 1},
+         [] { return gCurrentWeek; }, 0},
         // Between the final and the off-season of a 17-game season: week 24, postseason 18..23.
         {"week after the final",
          [](SAVED_STATE* p) {
@@ -263,6 +265,37 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
              p->anPreferenceInts[23] = 24;
          },
          [] { return gCurrentWeek * 100 + Get_Postseason_Week(5); }, 2423},
+        // The others say the regular season has 17 weeks.
+        {"first postseason week",
+         [](SAVED_STATE* p) {
+             for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+                 p->anPostseasonWeeks[n] = 17 + n;
+             p->anPostseasonWeeks[0] = -7;
+             p->anPreferenceInts[23] = 20;
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 1722},
+        {"calendar season without a first year",
+         [](SAVED_STATE* p) {
+             p->anPreferenceInts[22] = 1998;
+             p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 0;
+         },
+         [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR) * 100 + gSeasonNumber; }, 199800},
+        {"first year at its bound",
+         [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1900; },
+         [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR); }, 1900},
+        // Even when most say the postseason starts at week 0.
+        {"first postseason week past the weeks",
+         [](SAVED_STATE* p) {
+             for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+                 p->anPostseasonWeeks[n] = n;
+             p->anPostseasonWeeks[0] = 30;
+             p->anPreferenceInts[23] = 3;
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 5},
+        // The computer finishing a draft is one command's work; the person ends it again.
+        {"fantasy draft being finished",
+         [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FANTASY_DRAFT] = 2; },
+         [] { return Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT); }, FANTASY_DRAFT_UNDER_WAY},
         {"postseason out of order",
          [](SAVED_STATE* p) {
              p->anPostseasonWeeks[0] = 18;
@@ -398,6 +431,14 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
              }
          },
          NULL, 0},
+        {"empty team record", [](SAVED_STATE* p) { memset(&p->aTeams[5], 0, sizeof(TEAM)); }, NULL,
+         0, "team 6 has no players"},
+        {"postseason weeks all before the season",
+         [](SAVED_STATE* p) {
+             for (int32_t& nWeek : p->anPostseasonWeeks)
+                 nWeek = -7;
+         },
+         NULL, 0, "none of its postseason weeks is a week of the schedule"},
         {"early year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1899; }, NULL,
          0},
         {"late year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 2201; }, NULL,
@@ -424,19 +465,87 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         EXPECT_EQ(bLoaded, test.pfnRead != NULL);
         if (test.pfnRead) {
             EXPECT_EQ(test.pfnRead(), test.nExpected);
-            EXPECT_EQ(Boxes(), std::vector<std::string>());
+            // Nothing but the one notice of what was mended.
+            EXPECT_LE(Boxes().size(), 1u);
+            for (const std::string& stBox : Boxes())
+                EXPECT_EQ(stBox.rfind("Load Game Warning|\"damaged.vnt\" was damaged.", 0), 0u)
+                    << stBox;
             // What the load mended it wrote in a form that needs no mending again.
             EXPECT_TRUE(Is_League_In_Range());
             Use_League();
         } else {
             EXPECT_TRUE(Is_League(pBefore.get()));
             ASSERT_EQ(Boxes().size(), 1u);
-            EXPECT_EQ(
-                Boxes()[0].rfind("Read Error|The league in \"damaged.vnt\" cannot be played: ", 0),
-                0u)
-                << Boxes()[0];
+            const std::string stRefusal =
+                "Read Error|The league in \"damaged.vnt\" cannot be played: ";
+            EXPECT_EQ(Boxes()[0].rfind(stRefusal, 0), 0u) << Boxes()[0];
+            if (test.szWhy) {
+                EXPECT_EQ(Boxes()[0], stRefusal + test.szWhy + ".");
+            }
         }
         SetUp();
+    }
+}
+
+// A whole file loads without a word; a damaged one tells, in one box and in the log, how many
+// values of each kind the load mended.
+TEST_F(DamagedSaveTest, MendedLoadSaysSoInOneBox) {
+    auto pBlock = Copy_League();
+    Write_Block_File("whole.vnt", "1904", reinterpret_cast<uint8_t*>(pBlock.get()),
+                     sizeof(SAVED_STATE));
+    Test_Clear_Transcript();
+    ASSERT_EQ(Load_Universe("whole.vnt"), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>());
+
+    pBlock->aTeams[0].anStats[TEAM_TIME_ZONE] = 99;
+    pBlock->aTeams[1].anStats[TEAM_DEFENSIVE_SCHEME] = -4;
+    pBlock->aTeams[0].abReturners[KICK_RETURNER] = 200;
+    Write_Block_File("damaged.vnt", "1904", reinterpret_cast<uint8_t*>(pBlock.get()),
+                     sizeof(SAVED_STATE));
+    Test_Clear_Transcript();
+    Test_Clear_Debug_Output();
+    ASSERT_EQ(Load_Universe("damaged.vnt"), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "Load Game Warning|\"damaged.vnt\" was damaged. These values were "
+                           "mended so that the league can be played:\n\n2 team settings (time "
+                           "zone, scheme, formations, balance), kept in their range\n1 returner "
+                           "slots, set to none"});
+    const std::string& stLog = Test_Get_Debug_Output();
+    EXPECT_NE(stLog.find("Loading damaged.vnt: 2 team settings"), std::string::npos) << stLog;
+    EXPECT_NE(stLog.find("Loading damaged.vnt: 1 returner slots"), std::string::npos) << stLog;
+}
+
+// A week outside the season is the week its games have reached: that of the first game not yet
+// over; with every game over, the week after the last, or the off-season when they are of the
+// season before.
+TEST_F(DamagedSaveTest, WeekOutsideTheSeasonIsWhereItsGamesStand) {
+    const struct {
+        int nClock;  // of the game of week 2
+        int nGameYear;
+        int nWeek;
+    } kCases[] = {
+        {600, FIXTURE_FIRST_YEAR, 2},
+        {REGULATION_SECONDS, FIXTURE_FIRST_YEAR, 3},
+        {REGULATION_SECONDS, FIXTURE_FIRST_YEAR - 1, OFF_SEASON_WEEK},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.nWeek);
+        SetUp();
+        Schedule_Game(0, 1, 0, 0, 10, 7);
+        Schedule_Game(2, 3, 2, 1, 3, 0, test.nClock);  // week 1 has no games
+        // Only the teams in use hold the season: a team out of use has no games.
+        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_OPPONENT] = 1;
+        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_GAME_INDEX] = NO_GAME_INDEX;
+        gGames[0].anInfo[GAME_INFO_YEAR] = gGames[1].anInfo[GAME_INFO_YEAR] =
+            (int16_t)test.nGameYear;
+        gCurrentWeek = INT_MIN;
+        Write_Block_File("week.vnt", "1904", reinterpret_cast<uint8_t*>(&gSavedState),
+                         sizeof(SAVED_STATE));
+        Test_Clear_Transcript();
+        ASSERT_EQ(Load_Universe("week.vnt"), 1);
+        EXPECT_EQ(gCurrentWeek, test.nWeek);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_NE(Boxes()[0].find("\n1 calendar values"), std::string::npos) << Boxes()[0];
     }
 }
 

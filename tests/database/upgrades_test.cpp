@@ -54,8 +54,11 @@ size_t Vital_At(size_t nTeam, int nSlot, int nStat) {
 }
 
 // Two league teams in use in an old block of either layout: the others are marked not in use.
-// Teams 0 and 1 in use, both in city 0, the one city of the block's city table at nCities.
-void Put_Two_Teams(OLD_BLOCK* pBlock, size_t nTeamSize, size_t nCities) {
+// Teams 0 and 1 in use, both in city 0, the one city of the block's city table at nCities; the
+// team not looked at, nOtherTeam, has a receiver in slot 50.
+void Put_Two_Teams(OLD_BLOCK* pBlock, size_t nTeamSize, size_t nCities, int nOtherTeam) {
+    pBlock->Put(Vital_At(Team_At(nTeamSize, nOtherTeam), 50, VITAL_PLAYER_ID), 8000);
+    pBlock->Put(Vital_At(Team_At(nTeamSize, nOtherTeam), 50, VITAL_POSITION), POS_WR);
     for (int nTeam = 2; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
         pBlock->Put(Team_At(nTeamSize, nTeam) + 62660 + 4 * TEAM_CONTROL, CONTROL_NOT_IN_USE);
     pBlock->Put_Text(nCities, "Riverton");
@@ -95,12 +98,12 @@ TEST(SavedGameVersions, HeaderDigitsAndRoutes) {
 // 0..99; then it gets the new-game defaults, no draft under way and the player fields of today.
 TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
     OLD_BLOCK old(kUniverseSize);
-    Put_Two_Teams(&old, kUniverseTeam, 2809012);
+    Put_Two_Teams(&old, kUniverseTeam, 2809012, 0);
     old.Put(2112 + 4 * UNIVERSE_FIRST_YEAR, 2000);
     size_t nTeam1 = Team_At(kUniverseTeam, 1);
     old.Put_Text(nTeam1 + 2 * TEAM_STRING_SIZE, "Foxes");
     old.Put(Vital_At(nTeam1, 79, VITAL_PLAYER_ID), 7901);
-    old.Put(Vital_At(nTeam1, 79, VITAL_POSITION), POS_WR);
+    old.Put(Vital_At(nTeam1, 79, VITAL_POSITION), POS_TE);  // a receiver's old code
     old.Put(Vital_At(nTeam1, 79, 9), 88);  // the old uniform number
     old.Put(Vital_At(nTeam1, 79, VITAL_DRAFT_PICK), 2000 * 10000 + 15);
     old[nTeam1 + 60736] = 79;  // kick returner
@@ -151,7 +154,7 @@ TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
 // teams keep their first 80 players; slots 80..99 come out empty.
 TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {
     OLD_BLOCK old(kOldBlockSize);
-    Put_Two_Teams(&old, kOldBlockTeam, 4096248);
+    Put_Two_Teams(&old, kOldBlockTeam, 4096248, 1);
     old.Put(2112 + 4 * UNIVERSE_FIRST_YEAR, 2004);
     size_t nTeam0 = Team_At(kOldBlockTeam, 0);
     old.Put(Vital_At(nTeam0, 0, VITAL_PLAYER_ID), 9000);
@@ -248,6 +251,73 @@ TEST_F(SavedGameTest, OnlyOlderFilesResetImplausibleBirthDates) {
         EXPECT_EQ(Get_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE), test.nBirthDate);
         memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
     }
+}
+
+// This program writes only its own version, and only it records its chunks. A file it wrote that
+// carries other digits is read as its own version, since older versions' upgrades would change its
+// league, and the person is told; a file from elsewhere is upgraded as its digits say.
+TEST_F(SavedGameTest, OwnFileIsReadAsItsOwnVersionWhateverItsDigits) {
+    Build_Fixture_League();
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2020);  // no first draft class of 2021 to make
+    Set_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE, 18900315);  // reset by the upgrades below 1904
+    ASSERT_EQ(Save_Game_File("own.vnt"), SAVE_OK);
+    const BYTES own = Read_File("own.vnt");
+    const struct {
+        const char* szDigits;
+        bool bOwnFile;
+        int nBirthDate;
+    } kCases[] = {{"0000", true, 18900315}, {"1903", true, 18900315}, {"1903", false, 19980315}};
+    auto pSaved = Copy_League();
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(std::string(test.szDigits) + (test.bOwnFile ? " own" : " elsewhere"));
+        BYTES file = own;
+        memcpy(file.data() + 13, test.szDigits, 4);
+        if (test.bOwnFile)
+            Write_File("digits.vnt", file);
+        else
+            Write_Block_File("digits.vnt", test.szDigits, reinterpret_cast<uint8_t*>(pSaved.get()),
+                             sizeof(SAVED_STATE));
+        Test_Clear_Transcript();
+        ASSERT_EQ(Load_Game_File("digits.vnt"), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE), test.nBirthDate);
+        std::vector<std::string> boxes = Boxes();
+        EXPECT_EQ(boxes.size(), test.bOwnFile ? 1u : 0u);
+        if (test.bOwnFile && !boxes.empty()) {
+            EXPECT_NE(boxes[0].find("\n1 version digits of a file this program wrote, read as its "
+                                    "own version"),
+                      std::string::npos)
+                << boxes[0];
+        }
+        memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
+    }
+    // A refused file leaves nothing it mended to be told by the next load.
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1800);
+    ASSERT_EQ(Save_Game_File("refused.vnt"), SAVE_OK);
+    BYTES refused = Read_File("refused.vnt");
+    memcpy(refused.data() + 13, "0000", 4);
+    Write_File("refused.vnt", refused);
+    ASSERT_EQ(Load_Game_File("refused.vnt"), 0);
+    Test_Clear_Transcript();
+    ASSERT_EQ(Load_Game_File("own.vnt"), 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>());
+}
+
+// A file below 1803 whose stored week wraps the calendar to day 100 had its season counter
+// corrupted. The load judges the week only after the upgrades, so the season with games started is
+// handed over.
+TEST_F(SavedGameTest, LoadHandsOverTheSeasonOfCorruptedCounter) {
+    Build_Fixture_League();
+    gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CURRENT][STAT_STARTS] = 3;
+    gCurrentWeek = -1840700291;
+    Write_Block_File("corrupted.vnt", "1800", reinterpret_cast<uint8_t*>(&gSavedState),
+                     sizeof(SAVED_STATE));
+    Test_Clear_Transcript();
+    ASSERT_EQ(Load_Game_File("corrupted.vnt"), 1);
+    std::vector<std::string> boxes = Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0],
+              "Converting Game From Previous Version|Incrementing Season in corrupted game file.");
+    EXPECT_EQ(gSeasonNumber, 1);
 }
 
 // The player fields of old records: rings only when they fit a byte, and depth-chart roles that

@@ -402,8 +402,16 @@ TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
         Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 1), DEFENSIVE_PLAYBOOK_BYTES));
     ASSERT_EQ(Save_Game_File("damaged.vnt"), SAVE_OK);
     Test_Clear_Debug_Output();
+    Test_Clear_Transcript();
     ASSERT_EQ(Load_Game_File("damaged.vnt"), 1);
     remove("damaged.vnt");
+    // The person is told with the load's other repairs.
+    const std::vector<TEST_SHOWN>& shown = Test_Get_Transcript();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].stText.find("\n2 playbooks, each damaged play made the built-in play of its "
+                                   "number"),
+              std::string::npos)
+        << shown[0].stText;
 
     EXPECT_EQ(Get_Offensive_Play_Route(TEST_HOME, 0, 4), 9);
     const OFFENSIVE_PLAYBOOK* pMended = Get_Team_Offensive_Playbook(TEST_HOME);
