@@ -208,7 +208,7 @@ int Save_Game_File(const char* szPath) {
     int nOldChecksum = gTeamChecksum;
     gTeamChecksum = Compute_Team_Table_Checksum();
 
-    Remove_Stale_Save_Files();
+    Remove_Stale_Temporary_Files(".");  // the saves folder
     char szTemporary[PATH_SIZE];
     FILE* pFile = Platform_Create_Temporary_File(szPath, szTemporary, sizeof(szTemporary));
     if (!pFile) {

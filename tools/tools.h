@@ -361,12 +361,15 @@ float Get_Combine_Speed(double fDash, int nAge);
 
 // ---- player ratings CSV (player_ratings_export.cpp) ---------------------------------------------
 // "Output/Ratings/%d_Player_Ratings.csv" of the year: the rows written, players of one position
-// or POS_ANY for all, league teams then the free agents.
+// or POS_ANY for all, league teams then the free agents. The file is replaced whole: when it
+// cannot be, the old one stays, the log says why and the result is RATINGS_EXPORT_FAILED.
+#define RATINGS_EXPORT_FAILED -1
 int Export_Player_Ratings_CSV(int nPosition, int nYear);
-int Write_Player_Ratings_Row(const char* szPath, int nTeam, int nSlot);  // 0 when left out
+int Write_Player_Ratings_Row(FILE* pFile, int nTeam, int nSlot);  // 0 when left out
 void Get_Player_Ratings_CSV_Path(int nYear, char* szPath, int nSize);
 // The Advanced Tools' export: the Sortable Stats dialog's position (asking whether to export it
-// or everyone) or all players, then the notice of what was written. The rows, -1 when cancelled.
+// or everyone) or all players, then the notice of what was written or why nothing was. The rows,
+// -1 when cancelled or failed.
 int Export_Player_Ratings(void);
 
 // ---- the season database builder (season_build.cpp) ---------------------------------------------
