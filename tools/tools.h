@@ -238,8 +238,8 @@ void Download_Football_Data(void);
 // 1 when the seasons may follow (Download_Season_Data, newest first).
 int Start_Football_Download(void);
 int Download_File_From_URL(const char* szFile, const char* szAddress);  // 1 on success
-// 1 when the site is set; 0 when it is not, DOWNLOAD_SITE_REFUSED when its address is not http
-// or https (szOut empty for both).
+// 1 when the site is set; 0 when it is not, DOWNLOAD_SITE_REFUSED when its address is no plain
+// http or https address of a host (a user or password, quotes, blanks; szOut empty for both).
 #define DOWNLOAD_SITE_REFUSED (-1)
 int Get_Download_Site(int nSite, char* szOut, int nSize);
 void Make_Site_Address(char* szOut, int nSize, int nSite, const char* szPath);

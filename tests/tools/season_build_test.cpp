@@ -4,6 +4,7 @@
 // strengths and potentials, and a build refused without its league files.
 #include <gtest/gtest.h>
 #include <math.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <sys/stat.h>
 
@@ -312,21 +313,31 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
     }
 }
 
-TEST_F(SeasonBuildTest, ADuplicateRatingsLineAsksUntilIgnored) {
+// A file that repeats players asks once, whatever the answer: OK logs the later repeats, "Ignore
+// Duplicate IDs" stops looking. The later line's ratings win either way.
+TEST_F(SeasonBuildTest, ADuplicateRatingsFileAsksOnce) {
     Set_Player_Ostrel_ID(5, 0, "Dup1");
     Set_Player_Ostrel_ID(5, 1, "Dup2");
     Write_Text_File("ratings.csv",
                     "header\nDup1,,,,,,30\nDup1,,,,,,40\nDup2,,,,,,50\nDup2,,,,,,60\n"
                     "Dup1,,,,,,70\n");
-    Test_Answer_Message_Box_With_Caption("Player Rating File",
-                                         IDNO);  // "Ignore Duplicate IDs" at the first repeat
-    ASSERT_EQ(Load_Player_Ratings_CSV(0, "ratings.csv"), 1);
-    EXPECT_EQ(Get_Stored_Player_Rating(5, 0, RATING_ACCURACY), 70.0f);  // the later line wins
-    EXPECT_EQ(Get_Stored_Player_Rating(5, 1, RATING_ACCURACY), 60.0f);
-    int nAsked = 0;
-    for (const TEST_SHOWN& shown : Test_Get_Transcript())
-        nAsked += shown.stText.find("Duplicate Player ID") != std::string::npos;
-    EXPECT_EQ(nAsked, 1);
+    for (int nAnswer : {IDOK, IDNO}) {  // OK, "Ignore Duplicate IDs"
+        SCOPED_TRACE(nAnswer);
+        Test_Clear_Transcript();
+        Test_Clear_Debug_Output();
+        Test_Answer_Message_Box_With_Caption("Player Rating File", nAnswer);
+        ASSERT_EQ(Load_Player_Ratings_CSV(0, "ratings.csv"), 1);
+        EXPECT_EQ(Get_Stored_Player_Rating(5, 0, RATING_ACCURACY), 70.0f);
+        EXPECT_EQ(Get_Stored_Player_Rating(5, 1, RATING_ACCURACY), 60.0f);
+        int nAsked = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nAsked += shown.stText.find("Duplicate Player ID") != std::string::npos;
+        EXPECT_EQ(nAsked, 1);
+        EXPECT_EQ(Test_Get_Debug_Output().find("ratings.csv line 6: the player Dup1 was listed "
+                                               "before") != std::string::npos,
+                  nAnswer == IDOK)
+            << Test_Get_Debug_Output();
+    }
 }
 
 // ---- the rookies file --------------------------------------------------------------------------
@@ -366,6 +377,21 @@ TEST_F(SeasonBuildTest, TheDraftClassFileHoldsTheRookiesAndLoadsIntoThePool) {
     EXPECT_EQ(Read_Text_File("Photos/Downloads/Rook1.jpg"), "portrait");
     EXPECT_EQ(Read_Text_File("Photos/Downloads/___up.jpg"), "portrait of the odd id");
     EXPECT_FALSE(File_Exists("Photos/up.jpg"));
+
+    // An outside id names one player: a later record of the file that repeats it loses it, and
+    // the log says so.
+    std::string stClass = Read_Text_File("databases/rookies-2019.dat");
+    ASSERT_EQ(stClass.size(), 756000u);
+    for (int nRecord : {0, 1})
+        stClass.replace(nRecord * 756 + offsetof(PLAYER, szOutsideId), 5,
+                        nRecord ? std::string("SAME\0", 5) : std::string("Same\0", 5));
+    Write_Text_File("databases/rookies-2019.dat", stClass);
+    Test_Clear_Debug_Output();
+    Load_Draft_Class_Database();
+    EXPECT_STREQ(Get_Player_Ostrel_ID(FIRST_DRAFT_POOL_TEAM, 0), "Same");
+    EXPECT_STREQ(Get_Player_Ostrel_ID(FIRST_DRAFT_POOL_TEAM, 1), "");
+    EXPECT_NE(Test_Get_Debug_Output().find("was cleared from 1 records"), std::string::npos)
+        << Test_Get_Debug_Output();
 
     // A short file: what it lacks reads as empty records, not as the last class's players.
     std::string stFile = Read_Text_File("databases/rookies-2019.dat");
