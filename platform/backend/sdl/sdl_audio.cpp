@@ -41,16 +41,17 @@ bool Open_Audio_Device(void) {
     return true;
 }
 
-// The file's samples in the device's format; false when it is no WAV file SDL can convert.
-bool Load_Wav_For_Device(const char* szPath, std::vector<Uint8>* pSamples) {
+}  // namespace
+
+bool Sdl_Load_Wav_Samples(const char* szPath, const SDL_AudioSpec& format,
+                          std::vector<Uint8>* pSamples) {
     SDL_AudioSpec wavFormat;
     Uint8* pData = nullptr;
     Uint32 nLength = 0;
     if (!SDL_LoadWAV(szPath, &wavFormat, &pData, &nLength)) return false;
     SDL_AudioCVT cvt;
-    int nBuild =
-        SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq,
-                          gDeviceFormat.format, gDeviceFormat.channels, gDeviceFormat.freq);
+    int nBuild = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                   format.format, format.channels, format.freq);
     bool bDone = nBuild >= 0;
     if (bDone && nBuild == 0) {
         pSamples->assign(pData, pData + nLength);
@@ -66,12 +67,10 @@ bool Load_Wav_For_Device(const char* szPath, std::vector<Uint8>* pSamples) {
     return bDone;
 }
 
-}  // namespace
-
 bool Sdl_Audio_Play(const char* szPath, bool bWait) {
     if (!Open_Audio_Device()) return false;
     std::vector<Uint8> aSamples;
-    if (!Load_Wav_For_Device(szPath, &aSamples)) return false;
+    if (!Sdl_Load_Wav_Samples(szPath, gDeviceFormat, &aSamples)) return false;
     SDL_ClearQueuedAudio(gAudioDevice);
     if (SDL_QueueAudio(gAudioDevice, aSamples.data(), static_cast<Uint32>(aSamples.size())) != 0)
         return false;
