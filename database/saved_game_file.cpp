@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "database/league.h"
+#include "database/players.h"
 #include "database/saved_games.h"
 #include "database/database_internal.h"
 #include "database/saved_game_internal.h"
@@ -496,6 +497,7 @@ int Read_Game_File(const char* szPath, int* pVersion) {
     if (bUsable) {
         memcpy(&gSavedState, pScratch, sizeof(SAVED_STATE));
         Note_League_Replaced();
+        Forget_Name_Tables();
     }
     free(pScratch);
     return bUsable;
