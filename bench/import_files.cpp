@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,16 +12,10 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "game/game.h"
+#include "scratch_folder.h"
 #include "tools/tools.h"
 
 namespace {
-
-char gScratchFolder[] = "/tmp/vanto_import_XXXXXX";
-
-void Remove_Scratch_Folder() {
-    std::error_code error;
-    std::filesystem::remove_all(gScratchFolder, error);
-}
 
 // The default universe, loaded once in a scratch folder removed at exit.
 void Prepare_Universe() {
@@ -30,10 +23,9 @@ void Prepare_Universe() {
     if (bPrepared)
         return;
     std::string stUniverse = std::string(VANTO_GAME_DIR) + "/Databases/Universe-2019.dat";
-    if (!mkdtemp(gScratchFolder) || chdir(gScratchFolder) != 0 ||
-        !Load_Universe(stUniverse.c_str()))
+    Enter_Scratch_Folder();
+    if (!Load_Universe(stUniverse.c_str()))
         abort();
-    atexit(Remove_Scratch_Folder);
     bPrepared = true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/saved_games.h"
 #include "personnel/personnel_internal.h"
 
 static bool gbIndexOpen = false;
@@ -27,19 +28,6 @@ static std::string Get_Index_Key(const char* szText) {
     return stKey;
 }
 
-// Calls pfnVisit(team, slot) for every player of teams 0..40 in use, in league order.
-template <typename VISIT>
-static void For_Each_Indexed_Player(VISIT pfnVisit) {
-    for (int nTeam = 0; nTeam <= LAST_DRAFT_POOL_TEAM; nTeam++) {
-        if (!Is_Valid_Team(nTeam))
-            continue;
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (Is_Player_Slot_Used(nTeam, nSlot))
-                pfnVisit(nTeam, nSlot);
-        }
-    }
-}
-
 void Open_Player_Index(void) {
     Close_Player_Index();
     gbIndexOpen = true;
@@ -47,7 +35,7 @@ void Open_Player_Index(void) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
             gPlayerIds.insert(Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID));
     }
-    For_Each_Indexed_Player([](int nTeam, int nSlot) {
+    For_Each_Roster_Player([](int nTeam, int nSlot) {
         const char* szId = Get_Player_Ostrel_ID(nTeam, nSlot);
         if (szId[0] != 0)
             gOutsideIds.emplace(Get_Index_Key(szId), Pack_Player_Ref(nTeam, nSlot));
@@ -86,7 +74,7 @@ const std::vector<PLAYER_REF>* Get_Indexed_Name_Carriers(const char* szName) {
         return NULL;
     if (!gbNamesGathered) {
         gbNamesGathered = true;
-        For_Each_Indexed_Player([](int nTeam, int nSlot) {
+        For_Each_Roster_Player([](int nTeam, int nSlot) {
             char szFull[PLAYER_NAME_TEXT_SIZE];
             Get_Player_Full_Name(nTeam, nSlot, szFull, sizeof szFull);
             gNames[Get_Index_Key(szFull)].push_back(Pack_Player_Ref(nTeam, nSlot));

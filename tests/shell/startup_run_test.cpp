@@ -1,5 +1,6 @@
 // The program's start-up: its order, a league that cannot be loaded, the command-line flags
 // from both sources, the installation values and the Welcome screen.
+#include "common/ended_process.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
@@ -80,12 +81,8 @@ TEST_F(StartupTest, StartUpRefusesToRunWithoutTheInterfaceTable) {
 // Start-up removes what writes killed in the middle left in every folder the program writes whole
 // files to; a file of a write still running elsewhere, and a person's own files, stay.
 TEST_F(StartupTest, StartUpRemovesTheTemporariesOfKilledWrites) {
-    pid_t nGone = fork();
-    if (nGone == 0)
-        _exit(0);
-    ASSERT_GT(nGone, 0);
-    waitpid(nGone, nullptr, 0);
-    const std::string stGone = std::to_string(nGone);
+    const std::string stGone = Ended_Process_Id();
+    ASSERT_NE(stGone, "");
     for (const char* szFolder :
          {"playbooks", "Output", "Output/Ratings", "databases", "Input", "Input/Stats", "names"})
         ASSERT_TRUE(Platform_Make_Directory(szFolder)) << szFolder;
