@@ -14,7 +14,7 @@
 #include "personnel/personnel_internal.h"
 
 static bool gbIndexOpen = false;
-static std::unordered_set<int> gPlayerIds;  // of every slot of teams 0..40, as a search finds them
+static std::unordered_set<int> gPlayerIds;  // of every slot of teams 0..40 (0: the empty ones)
 static std::unordered_map<std::string, PLAYER_REF> gOutsideIds;  // the first holder of each
 // The carriers of each full name in league order, gathered at the first name looked up: reading
 // a name may fill an empty one, which the league's search does at the same point.
@@ -51,7 +51,7 @@ void Close_Player_Index(void) {
 }
 
 int Get_Indexed_Player_By_ID(int* pTeam, int* pSlot, int nId) {
-    if (gbIndexOpen && (nId == 0 || gPlayerIds.count(nId) == 0)) {
+    if (gbIndexOpen && gPlayerIds.count(nId) == 0) {
         Unpack_Player_Ref(NO_PLAYER_REF, pTeam, pSlot);
         return 0;
     }

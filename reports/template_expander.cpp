@@ -201,17 +201,25 @@ static TABLE_ROW_COST Measure_Table_Row(const char* szBody, int nBodyLength) {
     return cost;
 }
 
+// Whether nRows more of nPerRow each take nSoFar past nLimit, worked out without overflowing.
+static int Is_Past_Limit(long long nSoFar, long long nRows, long long nPerRow, long long nLimit) {
+    if (nSoFar > nLimit)
+        return 1;
+    return nPerRow > 0 && nRows > (nLimit - nSoFar) / nPerRow;
+}
+
 // A table inside another's body has the same rows in each of the outer table's rows (its groups
 // are its own), so the page's growth is known when its rows are: a page that would cost or write
 // too much is given up before it does.
 static int Is_Table_Growth_Refused(const char* szBody, int nBodyLength, int nRows, FILE* pOut) {
     TABLE_ROW_COST row = Measure_Table_Row(szBody, nBodyLength);
     long long nRowsToCome = (long long)nRows * gnEnclosingRowsLeft;
-    if (ftell(pOut) + nRowsToCome * row.nWritten > PAGE_SIZE_LIMIT)
+    if (Is_Past_Limit(ftell(pOut), nRowsToCome, row.nWritten, PAGE_SIZE_LIMIT))
         gszPageRefusal = "its page would grow past 16 MB";
-    else if (gnPageValues + nRowsToCome * row.nValues > PAGE_VALUES_LIMIT)
+    else if (Is_Past_Limit(gnPageValues, nRowsToCome, row.nValues, PAGE_VALUES_LIMIT))
         gszPageRefusal = "its tables would work out more than 200,000 values";
-    else if (gnPageTemplateBytes + nRowsToCome * row.nBytes > PAGE_TEMPLATE_BYTES_LIMIT)
+    else if (Is_Past_Limit(gnPageTemplateBytes, nRowsToCome, row.nBytes,
+                           PAGE_TEMPLATE_BYTES_LIMIT))
         gszPageRefusal = "its tables would go through more than 64 MB of template";
     gnPageValues += (long long)nRows * row.nValues;
     gnPageTemplateBytes += (long long)nRows * row.nBytes;

@@ -275,6 +275,17 @@ TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
         fclose(pFile);
     }
 
+    // The largest page that fits is written whole: 100 rows of 167,772 bytes stay within 16 MB.
+    {
+        const std::string sFits = "<gdx:table tLeaders><gdx:table tLeaders>" +
+                                  std::string(167772, 'y') + "</gdx:table>";
+        FILE* pFile = tmpfile();
+        EXPECT_EQ(Expand_Template_Text(sFits.c_str(), (int)sFits.size(), nullptr, 0, pFile),
+                  nullptr);
+        EXPECT_EQ(ftell(pFile), 16777200L);
+        fclose(pFile);
+    }
+
     // The file's page is not left behind, and the template is named once for all its pages.
     Set_Encyclopedia_Export("Export", "styles.css");
     for (const char* szFolder : {"Export", "Export/teams", "HTML_Templates"})

@@ -6,6 +6,7 @@
 #include <math.h>
 #include <stddef.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -204,6 +205,26 @@ TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
     EXPECT_EQ(Read_Text_File(SALARIES_MISSING_PATH), "No,Body,XX,QB\n");
 }
 
+// A salaries file replaces every salary: its players, found by outside id or by name, are paid
+// and marked; the others are left with none.
+TEST_F(SeasonBuildTest, ASalariesFilePaysAndMarksItsPlayersOnly) {
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
+    Set_Player_Ostrel_ID(6, 4, "PaidBy01");
+    char szName[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(6, 5, szName, sizeof(szName));
+    std::string stFirst(szName, strchr(szName, ' ')), stLast(strchr(szName, ' ') + 1);
+    Write_Text_File("Input/Stats/2019_salaries.csv",
+                    "header\npaidby01,,XX,1,A,B,QB,,,,2,$900000,,2,\n,,XX,1," + stFirst + "," +
+                        stLast + ",QB,,,,2,$800000,,2,\nNobody,,XX,1,No,Body,QB,,,,2,$1,,2,\n");
+    Import_Salaries_File();
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_SALARY), 900);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 5, VITAL_SALARY), 800);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(7, 0, VITAL_SALARY), 0);
+    for (int nSlot : {4, 5})
+        EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, nSlot, 27), 1) << nSlot;  // marked as paid
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(7, 0, 27), 0);
+}
+
 TEST_F(SeasonBuildTest, TeamRecordLinesSetStrengthTargets) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2020);
     gSeasonNumber = 0;
@@ -272,6 +293,11 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
                          Count_Players(FREE_AGENT_TEAM, ALL_ROSTERS));
     char szPath[IMPORT_PATH_SIZE];
     Get_Player_Ratings_CSV_Path(2022, szPath, sizeof(szPath));
+    // One position's export holds its players only.
+    EXPECT_EQ(Export_Player_Ratings_CSV(POS_K, 2022),
+              Count_Players(ALL_ROSTERS, POS_K) + Count_Players(FREE_AGENT_TEAM, POS_K));
+    EXPECT_EQ(Read_Text_File(szPath).find(",QB,"), std::string::npos);
+    ASSERT_EQ(Export_Player_Ratings_CSV(POS_ANY, 2022), nRows);
     std::string stFirst = Read_Text_File(szPath);
     ASSERT_EQ(stFirst.substr(0, 25), "PlayerID,2022_Team,Number");
 
@@ -361,7 +387,9 @@ TEST_F(SeasonBuildTest, TheDraftClassFileHoldsTheRookiesAndLoadsIntoThePool) {
 
     gSeasonNumber = -1;  // the season before the class's: 2018
     ASSERT_EQ(Get_Season_Year(), 2018);
+    Test_Clear_Debug_Output();
     Load_Draft_Class_Database();
+    EXPECT_EQ(Test_Get_Debug_Output().find("outside id"), std::string::npos);
     EXPECT_GE(Count_Players(FIRST_DRAFT_POOL_TEAM, ALL_ROSTERS), nRookies);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(FIRST_DRAFT_POOL_TEAM, 0, VITAL_EXPERIENCE), -1);
 
