@@ -16,7 +16,8 @@ std::string Sdl_Utf8_To_1252(const char* szText);
 
 // ---- sounds (sdl_audio.cpp) ----------------------------------------------------------------------
 // A WAV file's samples converted to the given format; false when it is no WAV file SDL can
-// convert. Sounds are files of the installation's "sound" folder, read as they are played.
+// convert, holds no samples, is larger than 32 MB or has a chunk that runs past its end. Sounds
+// are files of the installation's "sound" folder, read as they are played.
 bool Sdl_Load_Wav_Samples(const char* szPath, const SDL_AudioSpec& format,
                           std::vector<Uint8>* pSamples);
 
