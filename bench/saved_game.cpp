@@ -9,6 +9,7 @@
 
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
+#include "scratch_folder.h"
 #include "game/game.h"
 #include "shell/shell.h"
 
@@ -16,21 +17,12 @@ namespace {
 
 const char* const kSaveName = "bench.vnt";
 
-char gScratchFolder[] = "/tmp/vanto_bench_XXXXXX";
-
-void Remove_Scratch_Folder() {
-    std::error_code error;
-    std::filesystem::remove_all(gScratchFolder, error);
-}
-
 // Works in a fresh scratch folder, removed at exit, with the fixture league built once.
 void Prepare_League() {
     static bool bPrepared = false;
     if (bPrepared)
         return;
-    if (!mkdtemp(gScratchFolder) || chdir(gScratchFolder) != 0)
-        abort();
-    atexit(Remove_Scratch_Folder);
+    Enter_Scratch_Folder();
     Build_Fixture_League();
     bPrepared = true;
 }

@@ -263,6 +263,17 @@ int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize);
 #define REPLACE_TEMPORARY_PATH_SIZE 1024
 FILE* Open_Replacement_File(const char* szPath, char* szTemporary, size_t nSize);
 int Finish_Replacement_File(FILE* pFile, const char* szTemporary, const char* szPath);
+// The temporary files whole-file writes leave when their process dies in the middle
+// (stale_temporaries.cpp): "<file>.<ext>.<pid>-<n>.tmp". The process id a name carries, 0 when it
+// is no such name; the abandoned ones of a folder removed (those of a process that is gone, or
+// of this one, which finishes every write it starts), and those of every folder the program
+// writes whole files to. How many were removed.
+long Get_Temporary_File_Owner(const char* szName);
+int Remove_Stale_Temporary_Files(const char* szFolder);
+int Remove_All_Stale_Temporary_Files(void);
+// Why replacing szPath failed, a sentence naming the file, from the REPLACE_RESULT and errno as
+// the failure left it.
+void Describe_Replace_Failure(int nResult, const char* szPath, char* szOut, int nSize);
 
 // ---- numbers in the fields of a file ------------------------------------------------------------
 // What a field held: a number (blanks around it allowed), nothing but blanks, or anything else

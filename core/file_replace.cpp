@@ -43,3 +43,13 @@ int Replace_File_Contents(const char* szPath, const void* pData, size_t nSize) {
     fwrite(pData, 1, nSize, pFile);
     return Finish_Replacement_File(pFile, szTemporary, szPath);
 }
+
+void Describe_Replace_Failure(int nResult, const char* szPath, char* szOut, int nSize) {
+    char szReason[TEXT_BUFFER_SIZE];
+    safe_strncpy(szReason, Get_Errno_Text(), sizeof szReason);
+    if (nResult == REPLACE_NOT_CREATED && Platform_Is_Read_Only_File(szPath))
+        Format_String(szOut, nSize, "\"%s\" is read-only.", szPath);
+    else
+        Format_String(szOut, nSize, "\"%s\" could not be %s: %s.", szPath,
+                      nResult == REPLACE_NOT_CREATED ? "created" : "written", szReason);
+}

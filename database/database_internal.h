@@ -154,9 +154,6 @@ int Get_Tallied_Standings_Key(const RESULTS_TALLY* pTally, int nTeam);
 // ==== schedule rows and calendar flags (schedule_rows.cpp) ======================================
 int Get_Team_Raw_PBP_Flag(int nTeam, int nWeek);
 
-// ---- the names games are saved under (saved_game_names.cpp) -------------------------------------
-long Get_Temporary_Save_Owner(const char* szName);  // its process id; 0 for another name
-
 // ==== saved games and universe databases (saved_game_file.cpp, universe_load.cpp) ===============
 int Save_Universe_Database(int nYear);
 int Get_Team_Checksum(void);

@@ -69,6 +69,13 @@ void Load_Last_Names(void) {
     Load_Name_Table(LAST_NAMES_FILE, &gLastNames[0][0], PLAYER_LAST_NAME_SIZE, &gLastNameFileLines);
 }
 
+void Forget_Name_Tables(void) {
+    memset(gFirstNames, 0, sizeof gFirstNames);
+    memset(gLastNames, 0, sizeof gLastNames);
+    gFirstNameFileLines = 0;
+    gLastNameFileLines = 0;
+}
+
 // Copies the first name left in the table into szOut and blanks it; 0 when none is left.
 static int Take_Name(char* pTable, int nEntrySize, char* szOut, int nSize) {
     for (int n = 0; n < NAME_TABLE_SIZE; n++) {

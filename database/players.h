@@ -21,6 +21,9 @@ extern int gLastNameFileLines;
 
 void Load_First_Names(void);
 void Load_Last_Names(void);
+// Empties both tables and forgets the files' line counts, so that the next name drawn loads them
+// afresh: a league read or cleared draws its names from no state of the league before.
+void Forget_Name_Tables(void);
 int Take_First_Name(char* szOut, int nSize);  // 0 when the table is used up
 int Pick_Last_Name(char* szOut, int nSize);
 void Generate_Player_Name(int nTeam, int nSlot);

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "database/league.h"
+#include "database/players.h"
 #include "database/saved_games.h"
 #include "database/database_internal.h"
 #include "database/saved_game_internal.h"
@@ -208,7 +209,7 @@ int Save_Game_File(const char* szPath) {
     int nOldChecksum = gTeamChecksum;
     gTeamChecksum = Compute_Team_Table_Checksum();
 
-    Remove_Stale_Save_Files();
+    Remove_Stale_Temporary_Files(".");  // the saves folder
     char szTemporary[PATH_SIZE];
     FILE* pFile = Platform_Create_Temporary_File(szPath, szTemporary, sizeof(szTemporary));
     if (!pFile) {
@@ -507,6 +508,7 @@ int Read_Game_File(const char* szPath, int* pVersion) {
     if (bUsable) {
         memcpy(&gSavedState, pScratch, sizeof(SAVED_STATE));
         Note_League_Replaced();
+        Forget_Name_Tables();
     }
     free(pScratch);
     return bUsable;

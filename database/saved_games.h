@@ -17,12 +17,8 @@ const char* Check_Save_Name(const char* szName);
 #define SAVED_GAME_FILE_EXTENSION ".vnt"
 // A save writes "<game>.vnt.<pid>-<n>.tmp" first (Platform_Create_Temporary_File): a process id
 // of up to 7 digits and a serial of up to 10 add at most 23 bytes to the game's file name.
-#define TEMPORARY_SAVE_SUFFIX ".tmp"
 #define TEMPORARY_SAVE_NAME_EXTRA 23
 #define SAVE_NAME_LONGEST (255 - 4 - TEMPORARY_SAVE_NAME_EXTRA)
-// Removes the temporary files of the saves folder whose save cannot finish any more (its
-// process is gone, or is this one); how many.
-int Remove_Stale_Save_Files(void);
 void Format_Save_Path(const char* szName, char* szPath, int nSize);  // "<name>.vnt"
 // The notice of a save that failed: the given one when the file could not be made, the low-disk
 // one when it could not be written. Nothing for a save that worked.

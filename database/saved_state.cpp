@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "database/league_block.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
 
@@ -11,6 +12,7 @@ SAVED_STATE gSavedState;
 void Clear_League_Database(void) {
     memset(&gSavedState, 0, sizeof(gSavedState));
     Note_League_Replaced();
+    Forget_Name_Tables();
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         Set_Team_Stat(nTeam, TEAM_DIVISION, -1);
         Set_Team_Stat(nTeam, TEAM_TIME_ZONE, -1);

@@ -1,9 +1,12 @@
 // The real draft class of a season, kept by the database builder as raw player records and
 // loaded into the draft pool when a league reaches that season's draft.
+#include <ctype.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "core/core.h"
 #include "database/league.h"
@@ -117,11 +120,25 @@ static void Take_Draft_Class_Player(int nTeam, int nSlot, const PLAYER* pRecord)
                           Get_Player_Stat(nTeam, nSlot, SEASON_CAREER, CAREER_VALUE_STAT));
 }
 
+// A record whose outside id an earlier record of the class holds loses it: the id names one
+// player's photo and ratings. 1 when it was cleared.
+static int Clear_Repeated_Outside_Id(PLAYER* pRecord, std::unordered_set<std::string>* pSeen) {
+    std::string stId(pRecord->szOutsideId, strnlen(pRecord->szOutsideId, PLAYER_OUTSIDE_ID_SIZE));
+    for (char& ch : stId)
+        ch = (char)tolower((unsigned char)ch);
+    if (stId.empty() || pSeen->insert(stId).second)
+        return 0;
+    memset(pRecord->szOutsideId, 0, sizeof pRecord->szOutsideId);
+    return 1;
+}
+
 // The records the pool takes, as a file from elsewhere holds them: one that is no player of a
 // position refuses the class (the pool is then generated); any other value out of its range is
-// brought into it. Either way the log names the file.
+// brought into it, and an outside id held twice kept by its first holder only. Either way the log
+// names the file.
 static int Check_Draft_Class(const char* szPath, int nClassYear) {
-    int nMended = 0;
+    int nMended = 0, nRepeated = 0;
+    std::unordered_set<std::string> seenIds;
     for (int n = 0; n < LOADED_CLASS_PLAYERS; n++) {
         PLAYER* pRecord = &gDraftClass[n];
         if (pRecord->anVitalStats[VITAL_PLAYER_ID] == 0)
@@ -134,10 +151,15 @@ static int Check_Draft_Class(const char* szPath, int nClassYear) {
             return 0;
         }
         nMended += Repair_Player_Record(pRecord, nClassYear);
+        nRepeated += Clear_Repeated_Outside_Id(pRecord, &seenIds);
     }
     if (nMended > 0)
         Log_Debug_Line("Loading %s: %d values out of their range, brought into it", szPath,
                        nMended);
+    if (nRepeated > 0)
+        Log_Debug_Line("Loading %s: an outside id an earlier record holds was cleared from %d "
+                       "records",
+                       szPath, nRepeated);
     return 1;
 }
 

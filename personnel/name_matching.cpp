@@ -91,14 +91,25 @@ int Find_Player_By_Name(int* pTeam, int* pSlot, const char* szName, int nExpecte
     if (!szName || !szName[0])
         return 0;
     int nBest = 0;
-    For_Each_Player_Named(Skip_Name_Mark(szName), Is_Same_Name_Any_Case, [&](int nTeam, int nSlot) {
+    auto Score_Carrier = [&](int nTeam, int nSlot) {
         int nScore = Score_Name_Candidate(nTeam, nSlot, nExpectedTeam, nPosition);
         if (nScore > nBest) {
             nBest = nScore;
             *pTeam = nTeam;
             *pSlot = nSlot;
         }
-    });
+    };
+    const char* szWanted = Skip_Name_Mark(szName);
+    const std::vector<PLAYER_REF>* pCarriers = Get_Indexed_Name_Carriers(szWanted);
+    if (pCarriers == NULL) {
+        For_Each_Player_Named(szWanted, Is_Same_Name_Any_Case, Score_Carrier);
+    } else {
+        for (PLAYER_REF nRef : *pCarriers) {
+            int nTeam, nSlot;
+            Unpack_Player_Ref(nRef, &nTeam, &nSlot);
+            Score_Carrier(nTeam, nSlot);
+        }
+    }
     return nBest > 0;
 }
 

@@ -524,6 +524,17 @@ int Find_Player_By_Name(int* pTeam, int* pSlot, const char* szName, int nExpecte
 // output\roster-unknowns.txt and output\roster-doubles.txt.
 int Match_Roster_Player(int* pTeam, int* pSlot, const char* szName);
 
+// ---- the players of an import file's lines (player_index.cpp) ---------------------------------
+// While the index is open, Find_Player_By_Ostrel_Text and Find_Player_By_Name answer from the
+// league's outside ids and full names gathered once, not searched for on each call: the same
+// players, at the cost of a lookup. No player may be added, moved or renamed, nor given another
+// outside id, while it is open.
+void Open_Player_Index(void);
+void Close_Player_Index(void);
+// Get_Player_By_ID, answered without a search of the league when the open index knows no player
+// of the id.
+int Get_Indexed_Player_By_ID(int* pTeam, int* pSlot, int nId);
+
 // ---- the roster listing (roster_file.cpp) and the last-name list (last_names_file.cpp) ---------
 int Write_Rosters_Text_File(void);  // 1 when output\rosters.txt was written whole
 

@@ -1,10 +1,21 @@
 // The personnel's own declarations: what only the personnel's files call.
 #pragma once
 
+#include <vector>
+
+#include "database/players.h"
 #include "personnel/personnel.h"
 
 // A player's worth is held within this before it is weighed, so a damaged figure cannot overflow.
 #define WORTH_LIMIT 1000000000
+
+// ---- the players of an import file's lines (player_index.cpp) ---------------------------------
+// The first holder of an outside id (any letter case): 1, or 0 when none; INDEX_NOT_OPEN when no
+// index is open.
+#define INDEX_NOT_OPEN (-1)
+int Find_Indexed_Outside_Id(const char* szText, int* pTeam, int* pSlot);
+// The carriers of a full name (any letter case) in league order; NULL when no index is open.
+const std::vector<PLAYER_REF>* Get_Indexed_Name_Carriers(const char* szName);
 
 // ---- depth charts and returners (depth_chart.cpp, returners.cpp) -------------------------------
 int Get_Position_Roster_Target(int nPosition);  // mean of minimum and full count; 0 outside

@@ -21,6 +21,9 @@ int Find_Player_By_Ostrel_Text(int* pTeam, int* pSlot, const char* szText) {
     *pSlot = -1;
     if (szText == NULL || szText[0] == 0)
         return 0;
+    int bIndexed = Find_Indexed_Outside_Id(szText, pTeam, pSlot);
+    if (bIndexed != INDEX_NOT_OPEN)
+        return bIndexed;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         if (!Is_Valid_Team(nTeam))
             continue;
@@ -54,27 +57,38 @@ int Get_Ratings_CSV_Column_Rating(int nColumn) {
 
 typedef struct RATINGS_READ {
     int bCheckDuplicates;
+    int bAsked;  // a file asks once; its later repeats go to the log
 } RATINGS_READ;
 
-// A player listed twice asks whether to go on asking; the later line's ratings win either way.
+// The first repeat of a file asks whether to go on looking for repeats.
+static void Ask_About_Duplicate(RATINGS_READ* pRead, const char* szIdText) {
+    char szText[256];
+    int nId = Read_Int_Field("", szIdText);
+    if (nId >= 1)
+        Format_String(szText, sizeof(szText),
+                      "Warning: Duplicate Player ID found in Player Rating file:\n\n%d", nId);
+    else
+        Format_String(szText, sizeof(szText),
+                      "Warning: Duplicate Player ID found in Player Rating file:\n\n%s", szIdText);
+    pRead->bAsked = 1;
+    int nAnswer =
+        User_Message_Dialog("Player Rating File", szText, "", "OK", "Ignore Duplicate IDs", "");
+    if (nAnswer != IDOK && nAnswer != IDYES)
+        pRead->bCheckDuplicates = 0;
+}
+
+// A player listed twice asks once a file, and its later repeats are logged, until the user says
+// to ignore them; the later line's ratings win either way.
 static void Check_Duplicate_Rating_Line(RATINGS_READ* pRead, int nTeam, int nSlot,
-                                        const char* szIdText) {
+                                        const char* szIdText, const char* szWhere) {
     if (!pRead->bCheckDuplicates)
         return;
     if (Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_LOADED_MARK) != 0) {
-        char szText[256];
-        int nId = Read_Int_Field("", szIdText);
-        if (nId >= 1)
-            Format_String(szText, sizeof(szText),
-                          "Warning: Duplicate Player ID found in Player Rating file:\n\n%d", nId);
+        if (pRead->bAsked)
+            Log_Debug_Line("%s: the player %s was listed before; this line's ratings win.",
+                           szWhere, szIdText);
         else
-            Format_String(szText, sizeof(szText),
-                          "Warning: Duplicate Player ID found in Player Rating file:\n\n%s",
-                          szIdText);
-        int nAnswer =
-            User_Message_Dialog("Player Rating File", szText, "", "OK", "Ignore Duplicate IDs", "");
-        if (nAnswer != IDOK && nAnswer != IDYES)
-            pRead->bCheckDuplicates = 0;
+            Ask_About_Duplicate(pRead, szIdText);
     }
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_LOADED_MARK, 1);
 }
@@ -115,7 +129,7 @@ static void Read_Player_Rating_Fields(RATINGS_READ* pRead, char* szLine, const c
     int nTeam, nSlot;
     if (!Find_Rated_Player(&nTeam, &nSlot, szField))
         return;
-    Check_Duplicate_Rating_Line(pRead, nTeam, nSlot, szField);
+    Check_Duplicate_Rating_Line(pRead, nTeam, nSlot, szField, szWhere);
     for (int nColumn = 1; nColumn < RATINGS_CSV_FIRST_RATING_COLUMN; nColumn++)
         Pop_Field(szField, sizeof(szField), szLine, ',');
     for (int nColumn = 0; nColumn < RATINGS_CSV_RATING_COLUMNS; nColumn++) {
@@ -142,7 +156,7 @@ int Load_Player_Ratings_CSV(int bReport, const char* szPath) {
         return 0;
     int bProgress = Open_Progress_Window("Loading Player Ratings",
                                          Count_File_Lines(szPath) / RATING_LINES_PER_STEP);
-    RATINGS_READ read = {1};
+    RATINGS_READ read = {1, 0};
     Clear_Player_Moved_Flags();
     Rebuild_Player_ID_Hash();
     int nLine = 0;

@@ -18,9 +18,18 @@
 #define KEY_VALUE_LIMIT 1000000    // a group's number is kept within plus or minus this
 #define TABLE_DEPTH_LIMIT 2        // a table inside a table, no deeper
 #define PAGE_SIZE_LIMIT (16 << 20)  // bytes of one page
+// What a page's tables may cost: the values worked out (each reads the league, a few to a few
+// tens of microseconds) and the bytes of template gone through, over all their rows. A table of
+// every player of a full league with 50 values a row stays within both.
+#define PAGE_VALUES_LIMIT 200000
+#define PAGE_TEMPLATE_BYTES_LIMIT (64LL << 20)
 
 // Why the page being expanded was given up, NULL while it goes on.
 static const char* gszPageRefusal;
+// While a table's rows are expanded: how many of its rows are still to come, this one included,
+// times those of the tables around it (1 outside tables); and what the page's tables have cost.
+static long long gnEnclosingRowsLeft = 1;
+static long long gnPageValues, gnPageTemplateBytes;
 
 static const char* const kKeyNames[] = {"",       "GAME",   "TEAM",       "WEEK", "PLAYER",
                                         "STAT",   "LEAGUE", "DIVIS",      "POS",  "COUNT",
@@ -93,16 +102,21 @@ int Append_Context_Group(char* szTag, int nSize, int nValue, int nKey) {
     return 1;
 }
 
-static int Classify_Template_Tag(const char* szTag) {
-    if (strlen(szTag) <= 9)
+// The class of the tag of nLength bytes at pTag.
+static int Classify_Tag_Text(const char* pTag, int nLength) {
+    if (nLength <= 9)
         return TAG_PLAIN;
-    if (strncmp(szTag, TABLE_END_PREFIX, strlen(TABLE_END_PREFIX)) == 0)
+    if (strncmp(pTag, TABLE_END_PREFIX, strlen(TABLE_END_PREFIX)) == 0)
         return TAG_TABLE_END;
-    if (strncmp(szTag, TABLE_PREFIX, strlen(TABLE_PREFIX)) == 0)
+    if (strncmp(pTag, TABLE_PREFIX, strlen(TABLE_PREFIX)) == 0)
         return TAG_TABLE;
-    if (strncmp(szTag, VARIABLE_PREFIX, strlen(VARIABLE_PREFIX)) == 0)
+    if (strncmp(pTag, VARIABLE_PREFIX, strlen(VARIABLE_PREFIX)) == 0)
         return TAG_VARIABLE;
     return TAG_PLAIN;
+}
+
+static int Classify_Template_Tag(const char* szTag) {
+    return Classify_Tag_Text(szTag, (int)strlen(szTag));
 }
 
 int Copy_Template_Text(const char* szText, int nLength, char* szTag, int nTagSize, FILE* pOut,
@@ -157,15 +171,74 @@ static int Parse_Table_Tag(char* szTag, TEMPLATE_CONTEXT* pContext) {
     return Get_Template_Table(szName);
 }
 
+// What one row of a table costs and writes at the least.
+typedef struct TABLE_ROW_COST {
+    long long nBytes;    // of its body gone through
+    long long nValues;   // its variables
+    long long nWritten;  // as they stand: text and plain tags
+} TABLE_ROW_COST;
+
+// A table inside the body counts its own rows, so the row's cost stops at it.
+static TABLE_ROW_COST Measure_Table_Row(const char* szBody, int nBodyLength) {
+    TABLE_ROW_COST cost = {0, 0, 0};
+    for (int nPos = 0; nPos < nBodyLength;) {
+        if (szBody[nPos] != '<') {
+            cost.nBytes++;
+            cost.nWritten++;
+            nPos++;
+            continue;
+        }
+        const char* pEnd = (const char*)memchr(szBody + nPos, '>', (size_t)(nBodyLength - nPos));
+        int nTag = pEnd ? (int)(pEnd - (szBody + nPos)) + 1 : nBodyLength - nPos;
+        int nClass = Classify_Tag_Text(szBody + nPos, nTag);
+        if (nClass == TAG_TABLE)
+            break;
+        cost.nBytes += nTag;
+        cost.nValues += nClass == TAG_VARIABLE;
+        cost.nWritten += nClass == TAG_PLAIN ? nTag : 0;
+        nPos += nTag;
+    }
+    return cost;
+}
+
+// Whether nRows more of nPerRow each take nSoFar past nLimit, worked out without overflowing.
+static int Is_Past_Limit(long long nSoFar, long long nRows, long long nPerRow, long long nLimit) {
+    if (nSoFar > nLimit)
+        return 1;
+    return nPerRow > 0 && nRows > (nLimit - nSoFar) / nPerRow;
+}
+
+// A table inside another's body has the same rows in each of the outer table's rows (its groups
+// are its own), so the page's growth is known when its rows are: a page that would cost or write
+// too much is given up before it does.
+static int Is_Table_Growth_Refused(const char* szBody, int nBodyLength, int nRows, FILE* pOut) {
+    TABLE_ROW_COST row = Measure_Table_Row(szBody, nBodyLength);
+    long long nRowsToCome = (long long)nRows * gnEnclosingRowsLeft;
+    if (Is_Past_Limit(ftell(pOut), nRowsToCome, row.nWritten, PAGE_SIZE_LIMIT))
+        gszPageRefusal = "its page would grow past 16 MB";
+    else if (Is_Past_Limit(gnPageValues, nRowsToCome, row.nValues, PAGE_VALUES_LIMIT))
+        gszPageRefusal = "its tables would work out more than 200,000 values";
+    else if (Is_Past_Limit(gnPageTemplateBytes, nRowsToCome, row.nBytes,
+                           PAGE_TEMPLATE_BYTES_LIMIT))
+        gszPageRefusal = "its tables would go through more than 64 MB of template";
+    gnPageValues += (long long)nRows * row.nValues;
+    gnPageTemplateBytes += (long long)nRows * row.nBytes;
+    return gszPageRefusal != NULL;
+}
+
 static void Expand_Table_Rows(const char* szBody, int nBodyLength, int nTable,
                               const TEMPLATE_CONTEXT* pContext, char* szTag, int nTagSize,
                               FILE* pOut) {
     int nRows = Get_Table_Row_Count(nTable, pContext);
+    if (nRows <= 0 || Is_Table_Growth_Refused(szBody, nBodyLength, nRows, pOut))
+        return;
+    long long nEnclosingRowsLeft = gnEnclosingRowsLeft;
     for (int nRow = 0; nRow < nRows && !gszPageRefusal; nRow++) {
         if (ftell(pOut) > PAGE_SIZE_LIMIT) {
             gszPageRefusal = "its page grows past 16 MB";
             break;
         }
+        gnEnclosingRowsLeft = nEnclosingRowsLeft * (nRows - nRow);
         int nPos = 0;
         for (;;) {
             nPos = Copy_Template_Text(szBody, nBodyLength, szTag, nTagSize, pOut, nPos);
@@ -176,6 +249,7 @@ static void Expand_Table_Rows(const char* szBody, int nBodyLength, int nTable,
             nPos = Expand_Template_Tag(szBody, nBodyLength, szTag, nTagSize, pOut, nPos);
         }
     }
+    gnEnclosingRowsLeft = nEnclosingRowsLeft;
 }
 
 // How deep its tables nest: a table's body ends at the first closing tag, so each opening tag
@@ -230,6 +304,9 @@ const char* Expand_Template_Text(const char* szText, int nLength, const TEMPLATE
         return "out of memory";
     }
     gszPageRefusal = NULL;
+    gnEnclosingRowsLeft = 1;
+    gnPageValues = 0;
+    gnPageTemplateBytes = 0;
     Forget_Template_Players();
     int nGroups = Min_Int(Max_Int(nPageGroups, 0), TEMPLATE_CONTEXT_SLOTS);
     int nPos = 0;

@@ -65,7 +65,8 @@ seeds() {
     teams_file) ls "$root"/data/Input/Stats/*_teams.csv ;;
     html_template) ls "$root"/data/HTML_Templates/*.template ;;
     # Made by hand, with the reader-picking byte first where the target has several readers.
-    import_files|download_pages|schedule_csv|settings_files|pictures|simulator_data)
+    import_files|download_pages|schedule_csv|schedule_text|settings_files|pictures|simulator_data|\
+      cursor_file|wav_sound)
       ls "$root"/tests/fuzz/seeds/"$1"/* ;;
     *) echo "fuzz.sh: no seeds for $1" >&2; return 1 ;;
   esac

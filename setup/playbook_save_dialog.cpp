@@ -48,18 +48,27 @@ int Is_Bare_Playbook_Name(const char* szName) {
     return 1;
 }
 
+// Why the last write failed, for the dialog's notice.
+static char gszWriteFailure[TEXT_BUFFER_SIZE];
+
+// The file is written whole beside any file of that name, which it replaces only once complete:
+// a write that fails leaves no file, or the old one, behind. The dialog closes unless the file
+// could not even be made.
 int Write_Playbook_File(const char* szPath, HWND hDlg) {
     int bDefence = gPlaybookSide != 0;
     const uint8_t* pImage = Get_Team_Playbook_Image(Get_Dialog_Team(), bDefence);
-    if (pImage == NULL)
+    if (pImage == NULL) {
+        safe_strncpy(gszWriteFailure, "The team has no playbook to save.", sizeof gszWriteFailure);
         return PLAYBOOK_WRITE_NOT_CREATED;
-    FILE* pProbe = Platform_Open_File(szPath, "ab");
-    if (pProbe == NULL)
-        return PLAYBOOK_WRITE_NOT_CREATED;
-    fclose(pProbe);
-    if (hDlg)
+    }
+    int nResult = Write_Playbook_Image_File(szPath, pImage, Get_Playbook_Image_Size(bDefence));
+    if (nResult != PLAYBOOK_WRITE_DONE)
+        Describe_Replace_Failure(
+            nResult == PLAYBOOK_WRITE_NOT_CREATED ? REPLACE_NOT_CREATED : REPLACE_WRITE_FAILED,
+            szPath, gszWriteFailure, sizeof gszWriteFailure);
+    if (hDlg && nResult != PLAYBOOK_WRITE_NOT_CREATED)
         EndDialog(hDlg, 1);
-    return Write_Playbook_Image_File(szPath, pImage, Get_Playbook_Image_Size(bDefence));
+    return nResult;
 }
 
 static void Init_Save_Playbook_Dialog(HWND hDlg) {
@@ -109,13 +118,14 @@ static void Save_Named_Playbook(HWND hDlg) {
     int nResult = Write_Playbook_File(szPath, hDlg);
     if (nResult == PLAYBOOK_WRITE_NOT_CREATED)
         Show_Message_Box("File Open Error",
-                         "Football Vanto was unable to save a playbook with that file name. It may "
-                         "contain some invalid characters.");
+                         "Football Vanto was unable to save a playbook with that file name.\n\n%s",
+                         gszWriteFailure);
     else if (nResult == PLAYBOOK_WRITE_SHORT)
         Show_Message_Box("File Write Error",
                          "Football Vanto was unable to write the playbook file, probably because of "
                          "low hard drive space. You can use the 'Load Playbook' dialog to erase old "
-                         "playbook files.");
+                         "playbook files.\n\n%s",
+                         gszWriteFailure);
 }
 
 static INT_PTR On_Save_Playbook_Command(HWND hDlg, int nId) {

@@ -67,7 +67,7 @@ void Show_Playbook_Analysis(HWND hDlg);
 void Clear_Playbook_Analyzer(HWND hDlg);
 void Set_Playbook_Name(const char* szName);     // at most 37 characters kept
 int Is_Bare_Playbook_Name(const char* szName);  // a file name with no folder part and no ".."
-// Closes hDlg (when given) with 1 once the file is open; PLAYBOOK_WRITE_RESULT.
+// Closes hDlg (when given) with 1 unless the file could not be made; PLAYBOOK_WRITE_RESULT.
 int Write_Playbook_File(const char* szPath, HWND hDlg);
 int Export_Playbook_Plays_CSV(const char* szFile);  // 1 when written
 void Export_And_Open_Playbook_Plays(HWND hWnd);

@@ -6,6 +6,7 @@
 #include "resources/resource.h"
 #include "shell/shell.h"
 
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -101,6 +102,9 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     if (!Is_Interface_Table_Installed())
         return Abandon_Startup("the pages, dialogs and setup gave the shell no interface table.");
     Install_Crash_Handler();
+    // A write past a file size limit then fails and says why, the file it was to replace kept,
+    // where the signal would end the program in the middle of it.
+    signal(SIGXFSZ, SIG_IGN);
     Install_Shell_Host_Services();
     gCommandLineFlagNames[0] = 0;
     Parse_Command_Line_Flags(lpCmdLine);
@@ -115,7 +119,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     Load_App_Cursors(hInstance);
     Init_Bitmap_Cache();
     Get_Interface_Table()->pEnsureFameFile();
-    Remove_Stale_Save_Files();
+    Remove_All_Stale_Temporary_Files();
     Update_Install_Registry();
     if (!Register_Main_Window_Class(hInstance))
         return Abandon_Startup("the main window's class could not be registered.");

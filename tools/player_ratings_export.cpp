@@ -26,7 +26,7 @@ static int Get_Exported_Rating(int nTeam, int nSlot, int nRating) {
     return (int)fValue;
 }
 
-int Write_Player_Ratings_Row(const char* szPath, int nTeam, int nSlot) {
+int Write_Player_Ratings_Row(FILE* pFile, int nTeam, int nSlot) {
     const char* szId = Get_Player_Ostrel_ID(nTeam, nSlot);
     if (szId[0] == 0 && gSeasonNumber == 0 && gCurrentWeek == 0)
         return 0;  // a brand-new universe: only the players it was built from
@@ -43,7 +43,7 @@ int Write_Player_Ratings_Row(const char* szPath, int nTeam, int nSlot) {
         Append_Format_String(
             szRow, sizeof(szRow), ",%d",
             Get_Exported_Rating(nTeam, nSlot, Get_Ratings_CSV_Column_Rating(nColumn)));
-    Append_Line_To_File(szPath, szRow);
+    fprintf(pFile, "%s\n", szRow);
     return 1;
 }
 
@@ -51,25 +51,43 @@ void Get_Player_Ratings_CSV_Path(int nYear, char* szPath, int nSize) {
     Format_String(szPath, nSize, RATINGS_FILE_FORMAT, nYear);
 }
 
-int Export_Player_Ratings_CSV(int nPosition, int nYear) {
-    char szPath[260];
+// The file is written whole beside the old one, which it replaces only once every row is on
+// disk, so a failed export leaves the previous file as it was. The rows written, or
+// RATINGS_EXPORT_FAILED with the reason in szWhy.
+static int Write_Ratings_File(int nPosition, int nYear, char* szWhy, int nWhySize) {
+    char szPath[260], szTemporary[REPLACE_TEMPORARY_PATH_SIZE];
     Get_Player_Ratings_CSV_Path(nYear, szPath, sizeof(szPath));
     Platform_Make_Directory("Output");
     Platform_Make_Directory(RATINGS_FOLDER);
-    Platform_Remove_File(szPath);
-    Append_Format_Line(szPath, RATINGS_CSV_HEADER_FORMAT, nYear);
+    FILE* pFile = Open_Replacement_File(szPath, szTemporary, sizeof(szTemporary));
+    int nResult = REPLACE_NOT_CREATED;
     int nRows = 0;
-    for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
-        if (nTeam < FREE_AGENT_TEAM && !Is_Team_Active(nTeam))
-            continue;
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (!Is_Player_Slot_Used(nTeam, nSlot))
+    if (pFile != NULL) {
+        fprintf(pFile, RATINGS_CSV_HEADER_FORMAT "\n", nYear);
+        for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
+            if (nTeam < FREE_AGENT_TEAM && !Is_Team_Active(nTeam))
                 continue;
-            if (nPosition == POS_ANY ||
-                Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION) == nPosition)
-                nRows += Write_Player_Ratings_Row(szPath, nTeam, nSlot);
+            for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+                if (!Is_Player_Slot_Used(nTeam, nSlot))
+                    continue;
+                if (nPosition == POS_ANY ||
+                    Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION) == nPosition)
+                    nRows += Write_Player_Ratings_Row(pFile, nTeam, nSlot);
+            }
         }
+        nResult = Finish_Replacement_File(pFile, szTemporary, szPath);
     }
+    if (nResult == REPLACE_DONE)
+        return nRows;
+    Describe_Replace_Failure(nResult, szPath, szWhy, nWhySize);
+    return RATINGS_EXPORT_FAILED;
+}
+
+int Export_Player_Ratings_CSV(int nPosition, int nYear) {
+    char szWhy[TEXT_BUFFER_SIZE];
+    int nRows = Write_Ratings_File(nPosition, nYear, szWhy, sizeof(szWhy));
+    if (nRows == RATINGS_EXPORT_FAILED)
+        Report_Error("The player ratings were not exported: %s", szWhy);
     return nRows;
 }
 
@@ -114,7 +132,15 @@ int Export_Player_Ratings(void) {
         if (nAnswer == IDNO)
             nPosition = POS_ANY;
     }
-    int nRows = Export_Player_Ratings_CSV(nPosition, nYear);
+    char szWhy[TEXT_BUFFER_SIZE];
+    int nRows = Write_Ratings_File(nPosition, nYear, szWhy, sizeof(szWhy));
+    if (nRows == RATINGS_EXPORT_FAILED) {
+        Show_Message_Box("Export Player Ratings",
+                         "No player ratings were exported: %s\n\nAn earlier export in that file "
+                         "is left as it was.",
+                         szWhy);
+        return RATINGS_EXPORT_FAILED;
+    }
     Get_Exported_Position_Name(nPosition, szName, sizeof(szName));
     Show_Message_Box("Export Player Ratings", "%d %ss Written to \"%s\"", nRows, szName, szPath);
     return nRows;

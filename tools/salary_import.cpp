@@ -117,7 +117,8 @@ int Import_Salary_Line(char* szLine) {
     int bFound = aszFields[SAL_OSTREL_ID][0] != 0 &&
                  Find_Player_By_Ostrel_Text(&nTeam, &nSlot, aszFields[SAL_OSTREL_ID]);
     if (!bFound)
-        bFound = Get_Player_By_ID(&nTeam, &nSlot, Read_Import_Int(aszFields[SAL_PLAYER_ID]));
+        bFound =
+            Get_Indexed_Player_By_ID(&nTeam, &nSlot, Read_Import_Int(aszFields[SAL_PLAYER_ID]));
     if (!bFound) {
         char szName[64];
         Format_String(szName, sizeof(szName), "%s %s", aszFields[SAL_FIRST_NAME],
@@ -148,7 +149,12 @@ void Import_Salaries_File(void) {
     }
     Clear_All_Salaries();  // the file's salaries replace all
     IMPORT_PROGRESS progress = {SALARY_LINES_PER_STEP, SALARY_FILE_STEPS, 0, Import_Salary_Line};
-    if (!Read_Import_File(szPath, REQUIRED_FILE_MISSING_TEXT, Read_Stepped_Data_Line, &progress))
+    // Its lines find their players by lookup; a line changes no player's place, name or id.
+    Open_Player_Index();
+    int bRead =
+        Read_Import_File(szPath, REQUIRED_FILE_MISSING_TEXT, Read_Stepped_Data_Line, &progress);
+    Close_Player_Index();
+    if (!bRead)
         return;
     Finish_Import_Progress(&progress);
     Mark_Players_With_Salary();

@@ -1,6 +1,7 @@
 // The statistics downloader: the pages of a statistics site and of a contracts site fetched into
 // Input/Downloads and turned into the builder's import files. The two sites' addresses come from
 // "Input/Download_Sites.txt"; without them nothing is fetched.
+#include <ctype.h>
 #include <string.h>
 #include <strings.h>
 
@@ -62,9 +63,37 @@ int Register_Player_Id(const char* szId) {
     return 1;
 }
 
-// The downloader fetches http and https addresses only.
-static int Is_Fetched_Address(const char* szAddress) {
-    return strncasecmp(szAddress, "http://", 7) == 0 || strncasecmp(szAddress, "https://", 8) == 0;
+// The downloader fetches http and https addresses of a host (letters, digits, '.' and '-', an
+// optional port) and a path of visible characters: no user or password, nothing an address is
+// quoted, cut or escaped with, and none of szAlsoRefused.
+static int Is_Fetched_Address(const char* szAddress, const char* szAlsoRefused) {
+    const char* p = szAddress;
+    if (strncasecmp(p, "http://", 7) == 0)
+        p += 7;
+    else if (strncasecmp(p, "https://", 8) == 0)
+        p += 8;
+    else
+        return 0;
+    const char* pHost = p;
+    while (isalnum((unsigned char)*p) || *p == '.' || *p == '-')
+        p++;
+    if (p == pHost)
+        return 0;
+    if (*p == ':') {
+        const char* pPort = ++p;
+        while (isdigit((unsigned char)*p))
+            p++;
+        if (p == pPort || p - pPort > 5)
+            return 0;
+    }
+    if (*p != 0 && *p != '/')
+        return 0;
+    for (; *p; p++) {
+        if ((unsigned char)*p <= ' ' || (unsigned char)*p >= 127 ||
+            strchr("\"'<>\\`{}|^", *p) || strchr(szAlsoRefused, *p))
+            return 0;
+    }
+    return 1;
 }
 
 // The configured address of a site ("statistics=" or "contracts=" line), without a trailing '/'.
@@ -85,8 +114,9 @@ int Get_Download_Site(int nSite, char* szOut, int nSize) {
     fclose(pFile);
     for (int n = (int)strlen(szOut); n > 0 && (szOut[n - 1] == '/' || szOut[n - 1] == ' '); n--)
         szOut[n - 1] = 0;
-    if (szOut[0] && !Is_Fetched_Address(szOut)) {
-        Log_Debug_Line("%s: the site \"%.80s\" is not an http:// or https:// address; not used.",
+    if (szOut[0] && !Is_Fetched_Address(szOut, "?#@")) {  // a site's pages follow its address
+        Log_Debug_Line("%s: the site \"%.80s\" is not an http:// or https:// address of a host, "
+                       "without a user, password, quotes or blanks; not used.",
                        DOWNLOAD_SITES_FILE, szOut);
         szOut[0] = 0;
         return DOWNLOAD_SITE_REFUSED;
@@ -110,6 +140,12 @@ static const char* Describe_Download_Failure(HRESULT nResult) {
 }
 
 int Download_File_From_URL(const char* szFile, const char* szAddress) {
+    if (!Is_Fetched_Address(szAddress, "")) {  // a site not set, or a page's picture address
+        Report_Error("Download_File_From_URL(%s,%.80s) refused: not an http:// or https:// address "
+                     "of a host, without a user, password, quotes or blanks.",
+                     szFile, szAddress);
+        return 0;
+    }
     DeleteUrlCacheEntryA(szAddress);
     HRESULT nResult = S_OK;
     for (int n = 0; n < DOWNLOAD_TRIES; n++) {

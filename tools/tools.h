@@ -238,8 +238,8 @@ void Download_Football_Data(void);
 // 1 when the seasons may follow (Download_Season_Data, newest first).
 int Start_Football_Download(void);
 int Download_File_From_URL(const char* szFile, const char* szAddress);  // 1 on success
-// 1 when the site is set; 0 when it is not, DOWNLOAD_SITE_REFUSED when its address is not http
-// or https (szOut empty for both).
+// 1 when the site is set; 0 when it is not, DOWNLOAD_SITE_REFUSED when its address is no plain
+// http or https address of a host (a user or password, quotes, blanks; szOut empty for both).
 #define DOWNLOAD_SITE_REFUSED (-1)
 int Get_Download_Site(int nSite, char* szOut, int nSize);
 void Make_Site_Address(char* szOut, int nSize, int nSite, const char* szPath);
@@ -361,12 +361,15 @@ float Get_Combine_Speed(double fDash, int nAge);
 
 // ---- player ratings CSV (player_ratings_export.cpp) ---------------------------------------------
 // "Output/Ratings/%d_Player_Ratings.csv" of the year: the rows written, players of one position
-// or POS_ANY for all, league teams then the free agents.
+// or POS_ANY for all, league teams then the free agents. The file is replaced whole: when it
+// cannot be, the old one stays, the log says why and the result is RATINGS_EXPORT_FAILED.
+#define RATINGS_EXPORT_FAILED -1
 int Export_Player_Ratings_CSV(int nPosition, int nYear);
-int Write_Player_Ratings_Row(const char* szPath, int nTeam, int nSlot);  // 0 when left out
+int Write_Player_Ratings_Row(FILE* pFile, int nTeam, int nSlot);  // 0 when left out
 void Get_Player_Ratings_CSV_Path(int nYear, char* szPath, int nSize);
 // The Advanced Tools' export: the Sortable Stats dialog's position (asking whether to export it
-// or everyone) or all players, then the notice of what was written. The rows, -1 when cancelled.
+// or everyone) or all players, then the notice of what was written or why nothing was. The rows,
+// -1 when cancelled or failed.
 int Export_Player_Ratings(void);
 
 // ---- the season database builder (season_build.cpp) ---------------------------------------------

@@ -128,13 +128,10 @@ static void Fill_Free_Agent_Pool(void) {
 
 // ---- one universe -------------------------------------------------------------------------------
 
-// The name tables and the lookup hashes live outside the league block: each build starts them
-// afresh so that a file depends on nothing but the seed and the data.
+// The lookup hashes live outside the league block (the name tables, which do too, go with the
+// cleared league): each build starts them afresh so that a file depends on nothing but the seed
+// and the data.
 static void Reset_Tables_Outside_League(void) {
-    memset(gFirstNames, 0, sizeof(gFirstNames));
-    memset(gLastNames, 0, sizeof(gLastNames));
-    gFirstNameFileLines = 0;
-    gLastNameFileLines = 0;
     Rebuild_Player_ID_Hash();
     Rebuild_Ostrel_ID_Hash();
     Rebuild_Player_Name_Hash();

@@ -73,4 +73,31 @@ TEST_F(FileReplaceTest, ReadOnlyFileIsLeftAlone) {
     EXPECT_EQ(Count_Folder_Files("folder"), 1);
 }
 
+// A temporary file names the process that writes it after the file it is to replace; any other
+// name, a person's own file among them, names none.
+TEST(StaleTemporaries, ATemporaryNameCarriesItsWritersProcess) {
+    const struct {
+        const char* szName;
+        long nOwner;
+    } kNames[] = {
+        {"My League.vnt.123-4.tmp", 123},
+        {"Box-19-004.htm.77-12.tmp", 77},
+        {"2019_roster (crd).txt.5-1.tmp", 5},
+        {"a.b.123456789-1234567890.tmp", 123456789},
+        {"notes.123-1.tmp", 0},         // no extension before the process id
+        {".vnt.123-1.tmp", 0},          // no name
+        {"a.html5.123-1.tmp", 0},       // an extension of five characters
+        {"a.v-t.123-1.tmp", 0},         // not letters and digits
+        {"a.vnt.1234567890-1.tmp", 0},  // ten digits are no process id
+        {"a.vnt.123-.tmp", 0},          // no serial
+        {"a.vnt.x123-1.tmp", 0},
+        {"a.vnt.123-1.tmp.txt", 0},
+        {"a.vnt.123-1.TMP", 0},
+        {"a.vnt.tmp", 0},
+        {"tmp", 0},
+    };
+    for (const auto& name : kNames)
+        EXPECT_EQ(Get_Temporary_File_Owner(name.szName), name.nOwner) << name.szName;
+}
+
 }  // namespace

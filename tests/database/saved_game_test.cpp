@@ -115,6 +115,40 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     EXPECT_EQ(nSlot, 7);
 }
 
+// A league read or cleared names its new players from no state of the league before: with the
+// same seed, the names drawn after each of two loads (or clears) are the same.
+TEST_F(SavedGameTest, ALeagueReadOrClearedDrawsNamesAfresh) {
+    ASSERT_TRUE(Platform_Make_Directory("names"));
+    std::string stFirst, stLast;
+    for (int n = 0; n < 400; n++) {
+        stFirst += "F" + std::to_string(n) + "\n";
+        stLast += "L" + std::to_string(n) + "\n";
+    }
+    Write_File("names/first.txt", BYTES(stFirst.begin(), stFirst.end()));
+    Write_File("names/last.txt", BYTES(stLast.begin(), stLast.end()));
+    Build_Fixture_League();
+    ASSERT_EQ(Save_Game_File("names.vnt"), SAVE_OK);
+    const struct {
+        const char* szHow;
+        void (*start)();
+    } kStarts[] = {{"read", [] { ASSERT_EQ(Load_Universe("names.vnt"), 1); }},
+                   {"cleared", [] { Clear_League_Database(); }}};
+    for (const auto& how : kStarts) {
+        SCOPED_TRACE(how.szHow);
+        std::string astNames[2];
+        for (std::string& stNames : astNames) {
+            Seed_Random(77);
+            how.start();
+            for (int n = 0; n < 3; n++) {
+                Generate_Player_Name(0, 0);
+                stNames += std::string(Get_Player_First_Name_Ptr(0, 0)) + " " +
+                           Get_Player_Last_Name_Ptr(0, 0) + ";";
+            }
+        }
+        EXPECT_EQ(astNames[0], astNames[1]);
+    }
+}
+
 // Every kind of file that cannot be loaded leaves the league as it was (the page shown as well),
 // still loaded, and says why in one box.
 TEST_F(SavedGameTest, BadFilesLeaveTheLeagueAndSayWhy) {

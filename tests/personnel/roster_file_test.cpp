@@ -192,6 +192,8 @@ TEST_F(RosterFileTest, TeamsByLabelNameAndNickname) {
 
 // ---- players -----------------------------------------------------------------------------------
 
+// The same answers come from the player index an import file's lines use: names and outside ids
+// gathered once instead of searched for on each line.
 TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
     // Three carriers of one name: a quarterback of team A, a quarterback of team B and a
     // linebacker of team C.
@@ -199,26 +201,42 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
     Name_Player(TEAM_B, 1, "Sam", "Doe");
     Name_Player(TEAM_C, FIRST_DEFENDER_SLOT + 8, "Sam", "Doe");
     ASSERT_EQ(Get_Player_Vital_Stat(TEAM_C, FIRST_DEFENDER_SLOT + 8, VITAL_POSITION), POS_LB);
+    Set_Player_Ostrel_ID(TEAM_B, 2, "DoeSa00");
+    Set_Player_Ostrel_ID(TEAM_C, 3, "doesa00");  // a later holder of the same id
+    for (bool bIndexed : {false, true}) {
+        SCOPED_TRACE(bIndexed ? "indexed" : "searched");
+        if (bIndexed)
+            Open_Player_Index();
+        int nTeam, nSlot;
+        EXPECT_TRUE(Find_Player_By_Name(&nTeam, &nSlot, "SAM doe", TEAM_B, POS_QB));
+        EXPECT_EQ(nTeam, TEAM_B);
+        EXPECT_EQ(nSlot, 1);
+        EXPECT_TRUE(Find_Player_By_Name(&nTeam, &nSlot, "*Sam Doe", NO_TEAM, POS_LB));
+        EXPECT_EQ(nTeam, TEAM_C);
+        // A centre is sought: the quarterbacks are further from it by number than the
+        // linebacker, but on its side of the ball.
+        EXPECT_TRUE(Find_Player_By_Name_Split(&nTeam, &nSlot, "Sam Doe", POS_C));
+        EXPECT_NE(nTeam, TEAM_C);
 
-    int nTeam, nSlot;
-    EXPECT_TRUE(Find_Player_By_Name(&nTeam, &nSlot, "SAM doe", TEAM_B, POS_QB));
-    EXPECT_EQ(nTeam, TEAM_B);
-    EXPECT_EQ(nSlot, 1);
-    EXPECT_TRUE(Find_Player_By_Name(&nTeam, &nSlot, "*Sam Doe", NO_TEAM, POS_LB));
-    EXPECT_EQ(nTeam, TEAM_C);
-    // A centre is sought: the quarterbacks are further from it by number than the linebacker,
-    // but on its side of the ball.
-    EXPECT_TRUE(Find_Player_By_Name_Split(&nTeam, &nSlot, "Sam Doe", POS_C));
-    EXPECT_NE(nTeam, TEAM_C);
+        PLAYER_REF nRef;
+        EXPECT_TRUE(Find_Player_By_Name_Packed(&nRef, "Sam Doe", POS_LB));
+        EXPECT_EQ(nRef, Pack_Player_Ref(TEAM_C, FIRST_DEFENDER_SLOT + 8));
 
-    PLAYER_REF nRef;
-    EXPECT_TRUE(Find_Player_By_Name_Packed(&nRef, "Sam Doe", POS_LB));
-    EXPECT_EQ(nRef, Pack_Player_Ref(TEAM_C, FIRST_DEFENDER_SLOT + 8));
+        for (const char* szName : {"", "Sam Dough"}) {
+            EXPECT_FALSE(Find_Player_By_Name(&nTeam, &nSlot, szName, NO_TEAM, POS_QB)) << szName;
+            EXPECT_EQ(nTeam, NO_TEAM);
+            EXPECT_EQ(nSlot, NO_SLOT_BYTE);
+        }
 
-    for (const char* szName : {"", "Sam Dough"}) {
-        EXPECT_FALSE(Find_Player_By_Name(&nTeam, &nSlot, szName, NO_TEAM, POS_QB)) << szName;
+        EXPECT_TRUE(Find_Player_By_Ostrel_Text(&nTeam, &nSlot, "DOESA00"));
+        EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_B, 2));
+        EXPECT_FALSE(Find_Player_By_Ostrel_Text(&nTeam, &nSlot, "DoeSa01"));
+        int nId = Get_Player_Vital_Stat(TEAM_A, 5, VITAL_PLAYER_ID);
+        EXPECT_TRUE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, nId));
+        EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_A, 5));
+        EXPECT_FALSE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987654321));
         EXPECT_EQ(nTeam, NO_TEAM);
-        EXPECT_EQ(nSlot, NO_SLOT_BYTE);
+        Close_Player_Index();
     }
 }
 

@@ -245,7 +245,12 @@ TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
     EXPECT_EQ(Expand("<gdx:var Count[WEEK=2147483647]>"), "1000001");
     EXPECT_EQ(Expand("<gdx:var Count[WEEK=-2147483648]>"), "-999999");
 
-    const std::string sPad(4000, 'x');  // each inner row a page's worth of text
+    // A table inside a table has the same rows in each outer row, so what the page would cost is
+    // known at the inner table's first rows: it is refused before it writes a byte.
+    const std::string sPad(4000, 'x');          // each inner row a page's worth of text
+    const std::string sLongName(1 << 20, 'n');  // a variable tag of a megabyte
+    const std::string sValues = "<gdx:var PlayerName><gdx:var PlayerRef><gdx:var PlayerTeam>";
+    const std::string sEveryPlayer = "<gdx:table tPlayers[TEAM=-1][POS=-1]>";
     struct {
         std::string sTemplate;
         const char* szReason;
@@ -253,17 +258,31 @@ TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
         {"<gdx:table tTeamSummary[TEAM=0]><gdx:table tTeamSummary[TEAM=0]>"
          "<gdx:table tTeamSummary[TEAM=0]>.</gdx:table>",
          "nest deeper than two"},
-        {"<gdx:table tPlayers[TEAM=-1][POS=-1]><gdx:table tPlayers[TEAM=-1][POS=-1]>" + sPad +
-             "</gdx:table>",
-         "16 MB"},
+        {sEveryPlayer + sEveryPlayer + sPad + "</gdx:table>", "16 MB"},
+        {sEveryPlayer + sEveryPlayer + sValues + sValues + sValues + "</gdx:table>",
+         "200,000 values"},
+        {"<gdx:table tLeaders><gdx:table tLeaders><gdx:var " + sLongName + "></gdx:table>",
+         "64 MB of template"},
     };
     for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.szReason);
         FILE* pFile = tmpfile();
         const char* szReason =
             Expand_Template_Text(c.sTemplate.c_str(), (int)c.sTemplate.size(), nullptr, 0, pFile);
         ASSERT_NE(szReason, nullptr);
         EXPECT_NE(std::string(szReason).find(c.szReason), std::string::npos) << szReason;
-        EXPECT_LT(ftell(pFile), 17L << 20);
+        EXPECT_EQ(ftell(pFile), 0L);
+        fclose(pFile);
+    }
+
+    // The largest page that fits is written whole: 100 rows of 167,772 bytes stay within 16 MB.
+    {
+        const std::string sFits = "<gdx:table tLeaders><gdx:table tLeaders>" +
+                                  std::string(167772, 'y') + "</gdx:table>";
+        FILE* pFile = tmpfile();
+        EXPECT_EQ(Expand_Template_Text(sFits.c_str(), (int)sFits.size(), nullptr, 0, pFile),
+                  nullptr);
+        EXPECT_EQ(ftell(pFile), 16777200L);
         fclose(pFile);
     }
 

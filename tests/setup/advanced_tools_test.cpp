@@ -108,6 +108,24 @@ TEST_F(AdvancedToolsTest, RatingsExportAndLoadRunTheirTools) {
     EXPECT_NEAR(Get_Player_Rating(2, 3, RATING_SPEED), fSpeed, 0.5f);
 }
 
+// An export that cannot replace the file says so and why, and leaves the old file as it was.
+TEST_F(AdvancedToolsTest, ARatingsExportThatFailsSaysWhy) {
+    Set_User_Preference(SORTABLE_STATS_POSITION_PREFERENCE, POS_ANY);
+    char szExport[260];
+    Get_Player_Ratings_CSV_Path(Get_Season_Year(), szExport, (int)sizeof szExport);
+    Platform_Make_Directory("Output");
+    Platform_Make_Directory("Output/Ratings");
+    Write_Text_File(szExport, "an earlier export\n");
+    ASSERT_EQ(chmod(szExport, 0444), 0);
+    Press(AT_EXPORT_RATINGS);
+    EXPECT_EQ(Count_Shown_With_Caption("Export Player Ratings"), 1);
+    EXPECT_EQ(Count_Shown_With_Text(std::string("No player ratings were exported: \"") + szExport +
+                                    "\" is read-only.\n\nAn earlier export in that file is left "
+                                    "as it was."),
+              1);
+    EXPECT_EQ(Read_Text_File(szExport), "an earlier export\n");
+}
+
 TEST_F(AdvancedToolsTest, ImportPlaybooksReportsWhatItLoaded) {
     Press(AT_IMPORT_PLAYBOOKS);
     EXPECT_EQ(Count_Shown_With_Text("0 Offensive Playbooks loaded.\n\n0 Defensive Playbooks "

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "common/file_size_limit.h"
+#include "common/text_files.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
@@ -204,6 +207,51 @@ TEST_F(PlaybookFilesTest, SaveRefusesPathsAndAsksBeforeOverwriting) {
     EXPECT_EQ(Open_Dialog(NULL, IDD_SAVE_PLAYBOOK), 0);
     EXPECT_EQ(Read_Whole_File("playbooks/Taken.opb"), abOld);
     EXPECT_STREQ(Get_Team_Offensive_Playbook(PLAYBOOK_TEAM)->szName, "Taken");
+}
+
+// A save that fails says why, and leaves no part of a file: not under a new name, and the old file
+// under its own. A read-only playbook is never "invalid characters"; a write cut short by a file
+// size limit leaves no empty playbook.
+TEST_F(PlaybookFilesTest, AFailedSaveSaysWhyAndLeavesNoPartOfAFile) {
+    gPlaybookSide = 0;
+    std::vector<uint8_t> abOld(10, 1);
+    Write_Whole_File("playbooks/Locked.opb", abOld.data(), abOld.size());
+    ASSERT_EQ(chmod("playbooks/Locked.opb", 0444), 0);
+    const struct {
+        const char* szName;
+        long nFileSizeLimit;  // 0: none
+        const char* szCaption;
+        const char* szReason;
+    } kCases[] = {
+        {"Locked", 0, "File Open Error", "\"playbooks/Locked.opb\" is read-only"},
+        {"Cut", 100, "File Write Error",
+         "\"playbooks/Cut.opb\" could not be written: File too large"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Test_Clear_Transcript();
+        Test_Answer_Message_Box_With_Caption("Filename in use", IDOK);
+        Test_Answer_Message_Box_With_Caption(c.szCaption, IDOK);
+        Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
+            SetDlgItemTextA(hDlg, PLAYBOOK_NAME_EDIT, c.szName);
+            Test_Click_Control(hDlg, IDOK);
+            if (IsWindow(hDlg))
+                Test_Click_Control(hDlg, IDCANCEL);
+        });
+        if (c.nFileSizeLimit)
+            Run_With_File_Size_Limit(c.nFileSizeLimit,
+                                     [] { return Open_Dialog(NULL, IDD_SAVE_PLAYBOOK); });
+        else
+            Open_Dialog(NULL, IDD_SAVE_PLAYBOOK);
+        std::string stTold;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            if (shown.stCaption == c.szCaption)
+                stTold = shown.stText;
+        EXPECT_NE(stTold.find(c.szReason), std::string::npos) << stTold;
+        EXPECT_EQ(stTold.find("invalid"), std::string::npos) << stTold;
+    }
+    EXPECT_EQ(Read_Whole_File("playbooks/Locked.opb"), abOld);
+    EXPECT_EQ(Count_Folder_Files("playbooks"), 1);  // no Cut.opb and no temporary file
 }
 
 // An empty stored name proposes the nickname and the season; an empty folder closes the Load

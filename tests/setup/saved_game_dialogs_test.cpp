@@ -6,7 +6,6 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ended_process.h"
 #include "common/text_files.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -170,12 +170,8 @@ TEST_F(SavedGameDialogsTest, AFailedSaveSaysItsReason) {
 // The temporary files of saves that never finished go with the next save; only those whose
 // process is gone (or is this one) and whose name is exactly a save's temporary name.
 TEST_F(SavedGameDialogsTest, ASaveRemovesTheTemporariesOfSavesThatDidNotFinish) {
-    pid_t nGone = fork();
-    if (nGone == 0)
-        _exit(0);
-    ASSERT_GT(nGone, 0);
-    waitpid(nGone, nullptr, 0);
-    const std::string stMine = std::to_string(getpid()), stGone = std::to_string(nGone);
+    const std::string stMine = std::to_string(getpid()), stGone = Ended_Process_Id();
+    ASSERT_NE(stGone, "");
     const std::vector<std::string> astStale = {"My League.vnt." + stMine + "-3.tmp",
                                     "Other.VNT." + stGone + "-12.tmp"};
     const std::vector<std::string> astKept = {"Running.vnt.1-4.tmp",  // process 1 lives

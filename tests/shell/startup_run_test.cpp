@@ -1,13 +1,19 @@
 // The program's start-up: its order, a league that cannot be loaded, the command-line flags
 // from both sources, the installation values and the Welcome screen.
+#include "common/ended_process.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "startup_test_fixture.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -70,6 +76,57 @@ TEST_F(StartupTest, StartUpRefusesToRunWithoutTheInterfaceTable) {
     EXPECT_TRUE(Test_Get_Transcript().empty());
     EXPECT_FALSE(File_Exists("VntFame.dat"));
     EXPECT_EQ(gMainWindow, nullptr);
+}
+
+// Start-up removes what writes killed in the middle left in every folder the program writes whole
+// files to; a file of a write still running elsewhere, and a person's own files, stay.
+TEST_F(StartupTest, StartUpRemovesTheTemporariesOfKilledWrites) {
+    const std::string stGone = Ended_Process_Id();
+    ASSERT_NE(stGone, "");
+    for (const char* szFolder :
+         {"playbooks", "Output", "Output/Ratings", "databases", "Input", "Input/Stats", "names"})
+        ASSERT_TRUE(Platform_Make_Directory(szFolder)) << szFolder;
+    const std::vector<std::string> astStale = {
+        "playbooks/Blitz.opb." + stGone + "-2.tmp",
+        "Output/Box-19-004.htm." + stGone + "-7.tmp",
+        "Output/Ratings/2019_Player_Ratings.csv." + stGone + "-1.tmp",
+        "databases/rookies-2020.dat." + stGone + "-3.tmp",
+        "VntFame.dat." + stGone + "-5.tmp",
+        "Input/Stats/Players.csv." + stGone + "-4.tmp",
+        "names/last.txt." + stGone + "-6.tmp"};
+    const std::vector<std::string> astKept = {"playbooks/Blitz.opb.1-2.tmp",  // process 1 lives
+                                              "playbooks/Blitz.opb",
+                                              "Output/notes." + stGone + "-1.tmp"};
+    for (const auto& astNames : {astStale, astKept}) {
+        for (const std::string& stName : astNames)
+            Write_Text_File(stName, "partial");
+    }
+    Run_Startup("");
+    for (const std::string& stName : astStale)
+        EXPECT_FALSE(File_Exists(stName.c_str())) << stName;
+    for (const std::string& stName : astKept)
+        EXPECT_TRUE(File_Exists(stName.c_str())) << stName;
+}
+
+// Under a file size limit a write fails with its reason and the file it was to replace stays; the
+// signal the limit raises does not end the program.
+TEST_F(StartupTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    Write_Text_File("kept.txt", "old");
+    pid_t nChild = fork();
+    if (nChild == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        Run_Startup("");
+        struct rlimit limit = {16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string stNew(1000, 'n');
+        _exit(Replace_File_Contents("kept.txt", stNew.data(), stNew.size()));
+    }
+    ASSERT_GT(nChild, 0);
+    int nStatus = 0;
+    ASSERT_EQ(waitpid(nChild, &nStatus, 0), nChild);
+    ASSERT_TRUE(WIFEXITED(nStatus)) << "ended by signal " << WTERMSIG(nStatus);
+    EXPECT_EQ(WEXITSTATUS(nStatus), REPLACE_WRITE_FAILED);
+    EXPECT_EQ(Read_Text_File("kept.txt"), "old");
 }
 
 // A flag inside a longer word counts; one named on the command line and in the file is listed

@@ -4,7 +4,9 @@
 // strengths and potentials, and a build refused without its league files.
 #include <gtest/gtest.h>
 #include <math.h>
+#include <stddef.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -203,6 +205,26 @@ TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
     EXPECT_EQ(Read_Text_File(SALARIES_MISSING_PATH), "No,Body,XX,QB\n");
 }
 
+// A salaries file replaces every salary: its players, found by outside id or by name, are paid
+// and marked; the others are left with none.
+TEST_F(SeasonBuildTest, ASalariesFilePaysAndMarksItsPlayersOnly) {
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
+    Set_Player_Ostrel_ID(6, 4, "PaidBy01");
+    char szName[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(6, 5, szName, sizeof(szName));
+    std::string stFirst(szName, strchr(szName, ' ')), stLast(strchr(szName, ' ') + 1);
+    Write_Text_File("Input/Stats/2019_salaries.csv",
+                    "header\npaidby01,,XX,1,A,B,QB,,,,2,$900000,,2,\n,,XX,1," + stFirst + "," +
+                        stLast + ",QB,,,,2,$800000,,2,\nNobody,,XX,1,No,Body,QB,,,,2,$1,,2,\n");
+    Import_Salaries_File();
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_SALARY), 900);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 5, VITAL_SALARY), 800);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(7, 0, VITAL_SALARY), 0);
+    for (int nSlot : {4, 5})
+        EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, nSlot, 27), 1) << nSlot;  // marked as paid
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(7, 0, 27), 0);
+}
+
 TEST_F(SeasonBuildTest, TeamRecordLinesSetStrengthTargets) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2020);
     gSeasonNumber = 0;
@@ -271,6 +293,11 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
                          Count_Players(FREE_AGENT_TEAM, ALL_ROSTERS));
     char szPath[IMPORT_PATH_SIZE];
     Get_Player_Ratings_CSV_Path(2022, szPath, sizeof(szPath));
+    // One position's export holds its players only.
+    EXPECT_EQ(Export_Player_Ratings_CSV(POS_K, 2022),
+              Count_Players(ALL_ROSTERS, POS_K) + Count_Players(FREE_AGENT_TEAM, POS_K));
+    EXPECT_EQ(Read_Text_File(szPath).find(",QB,"), std::string::npos);
+    ASSERT_EQ(Export_Player_Ratings_CSV(POS_ANY, 2022), nRows);
     std::string stFirst = Read_Text_File(szPath);
     ASSERT_EQ(stFirst.substr(0, 25), "PlayerID,2022_Team,Number");
 
@@ -312,21 +339,31 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
     }
 }
 
-TEST_F(SeasonBuildTest, ADuplicateRatingsLineAsksUntilIgnored) {
+// A file that repeats players asks once, whatever the answer: OK logs the later repeats, "Ignore
+// Duplicate IDs" stops looking. The later line's ratings win either way.
+TEST_F(SeasonBuildTest, ADuplicateRatingsFileAsksOnce) {
     Set_Player_Ostrel_ID(5, 0, "Dup1");
     Set_Player_Ostrel_ID(5, 1, "Dup2");
     Write_Text_File("ratings.csv",
                     "header\nDup1,,,,,,30\nDup1,,,,,,40\nDup2,,,,,,50\nDup2,,,,,,60\n"
                     "Dup1,,,,,,70\n");
-    Test_Answer_Message_Box_With_Caption("Player Rating File",
-                                         IDNO);  // "Ignore Duplicate IDs" at the first repeat
-    ASSERT_EQ(Load_Player_Ratings_CSV(0, "ratings.csv"), 1);
-    EXPECT_EQ(Get_Stored_Player_Rating(5, 0, RATING_ACCURACY), 70.0f);  // the later line wins
-    EXPECT_EQ(Get_Stored_Player_Rating(5, 1, RATING_ACCURACY), 60.0f);
-    int nAsked = 0;
-    for (const TEST_SHOWN& shown : Test_Get_Transcript())
-        nAsked += shown.stText.find("Duplicate Player ID") != std::string::npos;
-    EXPECT_EQ(nAsked, 1);
+    for (int nAnswer : {IDOK, IDNO}) {  // OK, "Ignore Duplicate IDs"
+        SCOPED_TRACE(nAnswer);
+        Test_Clear_Transcript();
+        Test_Clear_Debug_Output();
+        Test_Answer_Message_Box_With_Caption("Player Rating File", nAnswer);
+        ASSERT_EQ(Load_Player_Ratings_CSV(0, "ratings.csv"), 1);
+        EXPECT_EQ(Get_Stored_Player_Rating(5, 0, RATING_ACCURACY), 70.0f);
+        EXPECT_EQ(Get_Stored_Player_Rating(5, 1, RATING_ACCURACY), 60.0f);
+        int nAsked = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nAsked += shown.stText.find("Duplicate Player ID") != std::string::npos;
+        EXPECT_EQ(nAsked, 1);
+        EXPECT_EQ(Test_Get_Debug_Output().find("ratings.csv line 6: the player Dup1 was listed "
+                                               "before") != std::string::npos,
+                  nAnswer == IDOK)
+            << Test_Get_Debug_Output();
+    }
 }
 
 // ---- the rookies file --------------------------------------------------------------------------
@@ -350,7 +387,9 @@ TEST_F(SeasonBuildTest, TheDraftClassFileHoldsTheRookiesAndLoadsIntoThePool) {
 
     gSeasonNumber = -1;  // the season before the class's: 2018
     ASSERT_EQ(Get_Season_Year(), 2018);
+    Test_Clear_Debug_Output();
     Load_Draft_Class_Database();
+    EXPECT_EQ(Test_Get_Debug_Output().find("outside id"), std::string::npos);
     EXPECT_GE(Count_Players(FIRST_DRAFT_POOL_TEAM, ALL_ROSTERS), nRookies);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(FIRST_DRAFT_POOL_TEAM, 0, VITAL_EXPERIENCE), -1);
 
@@ -366,6 +405,21 @@ TEST_F(SeasonBuildTest, TheDraftClassFileHoldsTheRookiesAndLoadsIntoThePool) {
     EXPECT_EQ(Read_Text_File("Photos/Downloads/Rook1.jpg"), "portrait");
     EXPECT_EQ(Read_Text_File("Photos/Downloads/___up.jpg"), "portrait of the odd id");
     EXPECT_FALSE(File_Exists("Photos/up.jpg"));
+
+    // An outside id names one player: a later record of the file that repeats it loses it, and
+    // the log says so.
+    std::string stClass = Read_Text_File("databases/rookies-2019.dat");
+    ASSERT_EQ(stClass.size(), 756000u);
+    for (int nRecord : {0, 1})
+        stClass.replace(nRecord * 756 + offsetof(PLAYER, szOutsideId), 5,
+                        nRecord ? std::string("SAME\0", 5) : std::string("Same\0", 5));
+    Write_Text_File("databases/rookies-2019.dat", stClass);
+    Test_Clear_Debug_Output();
+    Load_Draft_Class_Database();
+    EXPECT_STREQ(Get_Player_Ostrel_ID(FIRST_DRAFT_POOL_TEAM, 0), "Same");
+    EXPECT_STREQ(Get_Player_Ostrel_ID(FIRST_DRAFT_POOL_TEAM, 1), "");
+    EXPECT_NE(Test_Get_Debug_Output().find("was cleared from 1 records"), std::string::npos)
+        << Test_Get_Debug_Output();
 
     // A short file: what it lacks reads as empty records, not as the last class's players.
     std::string stFile = Read_Text_File("databases/rookies-2019.dat");

@@ -229,7 +229,10 @@ TEST_F(WholeDownloadTest, RefusedWithoutAModernLeagueOrSites) {
 
     // A site the downloader would not fetch is refused as the file is read.
     char szSite[256];
-    for (const char* szAddress : {"file:///etc", "ftp://127.0.0.1", "127.0.0.1:9"}) {
+    for (const char* szAddress :
+         {"file:///etc", "ftp://127.0.0.1", "127.0.0.1:9", "http://user:secret@127.0.0.1:9",
+          "http://user@127.0.0.1", "https://127.0.0.1\"/x", "http://127.0.0.1:9/a b",
+          "http://127.0.0.1:9/'x'", "http://127.0.0.1:99999999/", "http://:9/"}) {
         SCOPED_TRACE(szAddress);
         Write_Sites(szAddress);
         EXPECT_EQ(Get_Download_Site(DOWNLOAD_SITE_STATISTICS, szSite, sizeof szSite),
@@ -242,6 +245,10 @@ TEST_F(WholeDownloadTest, RefusedWithoutAModernLeagueOrSites) {
         EXPECT_NE(Test_Get_Transcript()[0].stText.find("Input/Download_Sites.txt"),
                   std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(PLAYERS_FILE_PATH));
+        // Nor is any page fetched from such an address, a picture's from a page among them.
+        Test_Clear_Debug_Output();
+        EXPECT_EQ(Download_File_From_URL("Input/Downloads/page.txt", szAddress), 0);
+        EXPECT_NE(Test_Get_Debug_Output().find("refused"), std::string::npos);
     }
 }
 

@@ -35,6 +35,7 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
     Test_Reset_Platform();
     Build_Fixture_League();
     const std::string stDraft = "College-Draft-" + std::to_string(Get_Season_Year()) + ".txt";
+    const std::string stRatings = std::to_string(Get_Season_Year()) + "_Player_Ratings.csv";
     const WRITER_CASE kCases[] = {
         {"import set", "Input/Stats", "Players.csv", PLAYERS_FILE_PATH,
          [] { return Write_Import_Set(Get_Season_Year()); }},
@@ -50,9 +51,13 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
              Start_College_Draft_File();
              return 0;
          }},
-        {"play results", "Output", "results.txt", NULL, [] {
+        {"play results", "Output", "results.txt", NULL,
+         [] {
              return Write_Output_Results("Output/results.txt", 99, SEASON_CURRENT, OUTPUT_OFFENSE,
                                          0, OUTPUT_TAB);
+         }},
+        {"ratings export", "Output/Ratings", stRatings, "were not exported", [] {
+             return Export_Player_Ratings_CSV(POS_ANY, Get_Season_Year()) != RATINGS_EXPORT_FAILED;
          }}};
     for (const WRITER_CASE& c : kCases) {
         SCOPED_TRACE(c.szName);
@@ -60,6 +65,7 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
         mkdir("Input", 0755);
         mkdir("Input/Stats", 0755);
         mkdir("Output", 0755);
+        mkdir("Output/Ratings", 0755);
         const std::string stPath = std::string(c.szFolder) + "/" + c.stFile;
         Write_Text_File(stPath, OLD_TEXT);
         int nFilesBefore = Count_Folder_Files(c.szFolder);

@@ -14,6 +14,13 @@ UINT Sdl_Key_To_Virtual_Key(SDL_Keycode nKey);
 // UTF-8 text as Windows-1252 bytes; characters with no such byte become '?'.
 std::string Sdl_Utf8_To_1252(const char* szText);
 
+// ---- sounds (sdl_audio.cpp) ----------------------------------------------------------------------
+// A WAV file's samples converted to the given format; false when it is no WAV file SDL can
+// convert, holds no samples, is larger than 32 MB or has a chunk that runs past its end. Sounds
+// are files of the installation's "sound" folder, read as they are played.
+bool Sdl_Load_Wav_Samples(const char* szPath, const SDL_AudioSpec& format,
+                          std::vector<Uint8>* pSamples);
+
 // ---- real windows (sdl_windows.cpp) -------------------------------------------------------------
 // The host window an SDL window shows, or null.
 HWND Sdl_Host_Of(Uint32 nWindowId);
