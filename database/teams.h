@@ -229,6 +229,9 @@ void Add_Team_Tie(int nTeam, int bHome);
 int Get_Team_Winning_Percentage(int nTeam);
 int Get_Team_Games_Played(int nTeam);
 int Count_League_Games_Played(void);
+// The games the season's game records hold: the regular season's and the playoff games.
+int Get_Team_Games_With_Playoffs(int nTeam);
+int Count_League_Games_With_Playoffs(void);
 int Sum_League_Team_Record_Char(int nStat);
 int Format_Team_Record(char* st, int nSize, int nTeam);  // 1 when the team has a win or a loss
 int Format_Team_Record_Spaced(char* st, int nSize, int nTeam);
