@@ -117,6 +117,12 @@ int Sum_Team_Draft_Slot_Values(int nTeam) {
     return Sum_Team_Picks(nTeam, 0);
 }
 
+int Get_Draft_Bonus_Cash_Needed(int nTeam) {
+    if (!Is_Season_Complete() && gCurrentWeek != OFF_SEASON_WEEK)
+        return 0;
+    return Sum_Team_Draft_Slot_Values(nTeam);
+}
+
 int Get_Trade_Need_Kind(int nReceivingTeam, int nTeam, int nSlot) {
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     uint8_t nStarter = Get_Position_Last_Starter(nReceivingTeam, nPosition);

@@ -12,6 +12,7 @@
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 
@@ -161,6 +162,47 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesWithoutPayi
         for (const auto& shown : Test_Get_Transcript())
             bCapBox |= shown.stCaption == "Salary Cap";
         EXPECT_EQ(bCapBox, !c.bCommissioner);
+    }
+}
+
+// In Owner Mode with the draft to come, a bonus that leaves less cash than the user's picks may ask
+// is told first: No keeps the offer open and the cash, Yes signs. With cash to spare, or during
+// the season, nothing is asked.
+TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
+    Reset_Draft_Pick_Ownership();
+    Compute_Draft_Order();
+    struct {
+        int nWeek;
+        int nSpare;   // thousands of cash left beyond what the picks may ask
+        int nAnswer;  // to the question, 0 when none is expected
+        int nSigned;
+    } kCases[] = {{OFF_SEASON_WEEK, -1, IDNO, 0},
+                  {OFF_SEASON_WEEK, -1, IDYES, 1},
+                  {OFF_SEASON_WEEK, 0, 0, 1},
+                  {5, -1, 0, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nWeek) + " " + std::to_string(c.nSpare));
+        Test_Reset_Platform();
+        gCurrentWeek = c.nWeek;
+        int nNeeded = Sum_Team_Draft_Slot_Values(FIXTURE_HUMAN_TEAM);
+        ASSERT_GT(nNeeded, 0);
+        if (c.nAnswer)
+            Test_Answer_Message_Box_With_Caption("Signing Bonus", c.nAnswer);
+        int nCash = 0;
+        Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+            int nBonus = Vital(FREE_AGENT_TEAM, 1, VITAL_SIGNING_BONUS);
+            nCash = (nBonus + nNeeded + c.nSpare) * 1000;
+            Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, nCash);
+            Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
+        });
+        EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 1), c.nSigned);
+        bool bAsked = false;
+        for (const auto& shown : Test_Get_Transcript())
+            bAsked |= shown.stCaption == "Signing Bonus";
+        EXPECT_EQ(bAsked, c.nAnswer != 0);
+        if (!c.nSigned) {
+            EXPECT_EQ(Cash(), nCash);
+        }
     }
 }
 
