@@ -12,7 +12,6 @@
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
-#include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 
@@ -165,15 +164,15 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesWithoutPayi
     }
 }
 
-// In Owner Mode with the draft to come, a bonus that leaves less cash than the user's picks may ask
-// is told first: No keeps the offer open and the cash, Yes signs. With cash to spare, or during
+// In Owner Mode with the draft to come, a bonus that leaves less cash than the user's next pick may
+// ask is told first: No keeps the offer open and the cash, Yes signs. With cash to spare, or during
 // the season, nothing is asked.
 TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
     Reset_Draft_Pick_Ownership();
     Compute_Draft_Order();
     struct {
         int nWeek;
-        int nSpare;   // thousands of cash left beyond what the picks may ask
+        int nSpare;   // thousands of cash left beyond what the next pick may ask
         int nAnswer;  // to the question, 0 when none is expected
         int nSigned;
     } kCases[] = {{OFF_SEASON_WEEK, -1, IDNO, 0},
@@ -183,9 +182,10 @@ TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.nWeek) + " " + std::to_string(c.nSpare));
         Test_Reset_Platform();
-        gCurrentWeek = c.nWeek;
-        int nNeeded = Sum_Team_Draft_Slot_Values(FIXTURE_HUMAN_TEAM);
+        gCurrentWeek = OFF_SEASON_WEEK;
+        int nNeeded = Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM);
         ASSERT_GT(nNeeded, 0);
+        gCurrentWeek = c.nWeek;
         if (c.nAnswer)
             Test_Answer_Message_Box_With_Caption("Signing Bonus", c.nAnswer);
         int nCash = 0;
