@@ -57,10 +57,17 @@ static int Format_Team_Shortages(int nTeam, char* szOut, int nSize) {
     return nShort;
 }
 
+// In the postseason only the teams still in the bracket play on.
+static int Has_Games_Ahead(int nTeam) {
+    return gCurrentWeek < Get_First_Playoff_Week() ||
+           (Find_Playoff_Slot(nTeam) >= 0 && Get_Team_Playoff_Losses(nTeam) == 0);
+}
+
 void Tell_Lineup_Shortages(void) {
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         char szLines[SHORTAGE_TEXT_SIZE];
-        if (!Is_Human_Team(nTeam) || !Format_Team_Shortages(nTeam, szLines, sizeof szLines))
+        if (!Is_Human_Team(nTeam) || !Has_Games_Ahead(nTeam) ||
+            !Format_Team_Shortages(nTeam, szLines, sizeof szLines))
             continue;
         char szName[TEAM_LABEL_SIZE];
         Get_Team_Label(nTeam, szName, sizeof szName);

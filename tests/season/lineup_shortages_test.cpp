@@ -56,6 +56,19 @@ TEST_F(LineupShortagesTest, APersonsTeamWithoutAHealthyCenterIsToldBeforeItsWeek
         << stText;
     EXPECT_NE(stText.find("\nCenter: 0 healthy, 1 needed\n"), std::string::npos) << stText;
     EXPECT_EQ(stText.find("Guard:"), std::string::npos) << stText;
+
+    // In the postseason only a team still in the bracket plays on, and hears of it.
+    gCurrentWeek = 17;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        Set_Playoff_Team(nSlot, NO_TEAM);
+    for (int bInBracket : {0, 1}) {
+        SCOPED_TRACE(bInBracket);
+        if (bInBracket)
+            Set_Playoff_Team(16, FIXTURE_HUMAN_TEAM);
+        Test_Clear_Transcript();
+        Tell_Lineup_Shortages();
+        EXPECT_EQ(Test_Get_Transcript().size(), bInBracket ? 1u : 0u);
+    }
 }
 
 }  // namespace
