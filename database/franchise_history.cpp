@@ -3,8 +3,6 @@
 // league's seasons in the rows its own seasons reach last: the season k years before its first in
 // row YEARLY_ROWS - k, for as long as its own seasons have not reached that row. A saved game of
 // a league without them has those rows empty, and shows its own seasons only.
-#include <string.h>
-
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -26,7 +24,7 @@ int Get_Earlier_Season_Row(int nYearsBefore) {
 }
 
 static int Is_Earlier_Season_Row(int nRow) {
-    return nRow >= 0 && nRow < YEARLY_ROWS && Get_Earlier_Season_Row(YEARLY_ROWS - nRow) == nRow;
+    return Get_Earlier_Season_Row(YEARLY_ROWS - nRow) == nRow;
 }
 
 int Get_History_Row_Year(int nRow) {
@@ -100,10 +98,8 @@ void Keep_Played_Seasons_As_Earlier(void) {
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (!Is_Team_Active(nTeam))
             continue;
-        FRANCHISE_SEASON aSeasons[EARLIER_SEASONS_KEPT + 1];
-        int abHeld[EARLIER_SEASONS_KEPT + 1];
-        memset(aSeasons, 0, sizeof aSeasons);
-        memset(abHeld, 0, sizeof abHeld);
+        FRANCHISE_SEASON aSeasons[EARLIER_SEASONS_KEPT + 1] = {};
+        int abHeld[EARLIER_SEASONS_KEPT + 1] = {};
         Gather_Team_Seasons(nTeam, aSeasons, abHeld);
         Clear_Team_Season_Rows(nTeam);
         for (int nYearsBefore = 1; nYearsBefore <= EARLIER_SEASONS_KEPT; nYearsBefore++) {

@@ -364,7 +364,10 @@ TEST_F(FranchiseHistoryTest, ALeagueMadeAnewKeepsItsSeasonsAsEarlierOnes) {
     gUniverseStats[UNIVERSE_FIRST_YEAR] = kFirstYear + 2;
     EXPECT_EQ(History(0), "2017 5-11 57000|2019 9-7 59000|2020 10-6 61000|2021 8-8 62000|");
     EXPECT_EQ(History(1), "");
-    for (int nRow = 0; nRow < 95; nRow++)
+    for (int nRow = 0; nRow < 95; nRow++) {
         EXPECT_EQ(Get_Team_Yearly_Char(0, nRow, YEARLY_WINS), 0) << nRow;
+        EXPECT_EQ(Get_Team_Yearly_Int(0, nRow, YEARLY_FINANCE_A), 0) << nRow;
+    }
     EXPECT_EQ(Get_Team_Yearly_Char(0, 98, YEARLY_HOME_WINS), 0);  // only what the history shows
+    EXPECT_EQ(Last_Error(), "");
 }

@@ -196,10 +196,24 @@ TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
             Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
         });
         EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 1), c.nSigned);
-        bool bAsked = false;
-        for (const auto& shown : Test_Get_Transcript())
-            bAsked |= shown.stCaption == "Signing Bonus";
-        EXPECT_EQ(bAsked, c.nAnswer != 0);
+        // The question names the team, the cash left and what the pick may ask.
+        char szName[64], szLeft[32], szNeeded[32];
+        Get_Team_Nickname(FIXTURE_HUMAN_TEAM, szName, sizeof szName);
+        Format_Dollars((nNeeded + c.nSpare) * 1000, szLeft, sizeof szLeft);
+        Format_Dollars(nNeeded * 1000, szNeeded, sizeof szNeeded);
+        std::string stAsked;
+        for (const auto& shown : Test_Get_Transcript()) {
+            if (shown.stCaption == "Signing Bonus")
+                stAsked = shown.stText;
+        }
+        EXPECT_EQ(!stAsked.empty(), c.nAnswer != 0);
+        if (c.nAnswer) {
+            EXPECT_NE(stAsked.find(std::string("the ") + szName + " will have " + szLeft),
+                      std::string::npos)
+                << stAsked;
+            EXPECT_NE(stAsked.find(std::string("up to ") + szNeeded + "."), std::string::npos)
+                << stAsked;
+        }
         if (!c.nSigned) {
             EXPECT_EQ(Cash(), nCash);
         }

@@ -43,14 +43,26 @@ protected:
             Release_Player_To_Free_Agents(nTeam, Players(nTeam) - 1);
     }
 
-    // The selected row's player id, after choosing the row.
-    static int Choose_Player(HWND hDlg, int nRow) {
-        EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow));
+    // A row's player id; 0 for no row.
+    static int Row_Player(HWND hDlg, int nRow) {
+        if (nRow < 0)
+            return 0;
         LVITEMA item = {};
         item.mask = LVIF_PARAM;
         item.iItem = nRow;
         SendDlgItemMessageA(hDlg, IDC_PLAYER_LIST, LVM_GETITEMA, 0, (LPARAM)&item);
         return Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100);
+    }
+
+    // The selected row's player id, after choosing the row.
+    static int Choose_Player(HWND hDlg, int nRow) {
+        EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow));
+        return Row_Player(hDlg, nRow);
+    }
+
+    static int Selected_Player(HWND hDlg) {
+        return Row_Player(hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1,
+                                                     LVNI_SELECTED));
     }
 
     static bool Enabled(HWND hDlg, int nId) {
@@ -285,12 +297,13 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
         SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
         Test_Reset_Platform();
         int nPool = Count_Draft_Pool_Players();
-        int nId = 0, nBlockOpened = 0, nFirstItem = -1;
+        int nId = 0, nBlockOpened = 0, nFirstItem = -1, nChosenAfter = -1;
         bool bAcceptOn = true;
         Test_Answer_Message_Box_With_Caption("Can't Sign Any Players", nAnswer);
         Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
             nId = Choose_Player(hDlg, 0);
             Test_Click_Control(hDlg, IDC_LIST_ACTION);
+            nChosenAfter = Selected_Player(hDlg);
         });
         if (nAnswer == IDYES) {
             Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
@@ -310,6 +323,7 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
         EXPECT_TRUE(Is_Draft_Pool_Team(nTeam));
         EXPECT_EQ(Count_Draft_Pool_Players(), nPool);
         EXPECT_EQ(gDraftPick, nPlace);
+        EXPECT_EQ(nChosenAfter, nId) << "the list filled anew keeps him chosen";
         if (nAnswer == IDYES) {
             EXPECT_EQ(nBlockOpened, 1);
             EXPECT_EQ(nFirstItem, Players(FIXTURE_HUMAN_TEAM));

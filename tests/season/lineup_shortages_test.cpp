@@ -44,6 +44,11 @@ protected:
 };
 
 TEST_F(LineupShortagesTest, APersonsTeamWithoutAHealthyCenterIsToldBeforeItsWeek) {
+    // All centers but one out: one is what the formations use.
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_C);
+    Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM,
+                          Get_Team_Position_Player(FIXTURE_HUMAN_TEAM, POS_C, 0),
+                          VITAL_INJURY_WEEKS, 0);
     EXPECT_EQ(Advance_And_Read_Shortages().find("Center:"), std::string::npos);
     gCurrentWeek = 0;
     Injure_Position(FIXTURE_HUMAN_TEAM, POS_C);
