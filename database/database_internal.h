@@ -66,7 +66,6 @@ void Compact_Cities(void);
 int Get_Team_Home_Wins(int nTeam);
 int Get_Team_Home_Losses(int nTeam);
 int Get_Team_Home_Ties(int nTeam);
-int Get_Team_Games_With_Playoffs(int nTeam);
 void Clear_All_Team_Totals(void);
 
 // ---- aging and development (aging.cpp) ---------------------------------------------------------

@@ -244,6 +244,11 @@ int Count_League_Games_Played(void) {
            Sum_League_Team_Record_Char(YEARLY_TIES);
 }
 
+int Count_League_Games_With_Playoffs(void) {
+    return Count_League_Games_Played() + Sum_League_Team_Record_Char(YEARLY_PLAYOFF_WINS) +
+           Sum_League_Team_Record_Char(YEARLY_PLAYOFF_LOSSES);
+}
+
 // "W-L-T", or "W-L" without ties; 1 when there is a win or a loss.
 static int Format_Record_Text(char* st, int nSize, int nWins, int nLosses, int nTies,
                               const char* szDash) {

@@ -229,6 +229,9 @@ void Add_Team_Tie(int nTeam, int bHome);
 int Get_Team_Winning_Percentage(int nTeam);
 int Get_Team_Games_Played(int nTeam);
 int Count_League_Games_Played(void);
+// The games the season's game records hold: the regular season's and the playoff games.
+int Get_Team_Games_With_Playoffs(int nTeam);
+int Count_League_Games_With_Playoffs(void);
 int Sum_League_Team_Record_Char(int nStat);
 int Format_Team_Record(char* st, int nSize, int nTeam);  // 1 when the team has a win or a loss
 int Format_Team_Record_Spaced(char* st, int nSize, int nTeam);
@@ -237,6 +240,19 @@ int Format_Team_Yearly_Record(char* st, int nSize, int nTeam, int nSeasonsBack);
 int Get_Team_Calendar_Season_Char(int nTeam, int nStat);
 int Format_Team_Calendar_Season_Record(char* st, int nSize, int nTeam);
 int Get_Team_History_Stat(int nTeam, int nKind);
+// A franchise's seasons year by year (franchise_history.cpp). A league made from one played before
+// it keeps the older league's seasons in the rows its own seasons reach last: the season k years
+// before its first in row YEARLY_ROWS - k, while its own seasons have not reached that row.
+#define EARLIER_SEASONS_KEPT 20
+int Get_Earlier_Season_Row(int nYearsBefore);  // -1 when none is kept there
+int Get_History_Row_Year(int nRow);
+// The rows of the team's history in year order: the earlier seasons it played, then the seasons
+// its league has played; the count.
+int List_Team_History_Rows(int nTeam, int* anRows, int nMax);
+// Before a league becomes a new one whose first season is its current one: the seasons it played
+// and those it kept go to the earlier seasons' rows as that season sees them; every other row is
+// emptied.
+void Keep_Played_Seasons_As_Earlier(void);
 int Find_Playoff_Slot(int nTeam);
 int Get_Team_Playoff_Round(int nTeam);
 void Rebuild_Team_Records(void);

@@ -294,6 +294,29 @@ static void Init_Contract_Offer(HWND hDlg) {
 
 // Signs him when the cap allows, charging the bonus to the payer; a Commissioner's override of
 // the cap signs him without charging it.
+// Owner Mode, the draft to come: a bonus that leaves less cash than the team's next pick may ask
+// is told before it is paid. 1 when the person signs all the same.
+static int Confirm_Bonus_Before_Draft(int nPayer, int nTeam, int nSlot) {
+    if (gOwnerMode != 1 || gCommissionerMode || Is_Draft_Pool_Team(nTeam))
+        return 1;
+    int nNeeded = Get_Next_Pick_Bonus_Limit(nPayer);
+    int nLeft = Get_Team_Financial_Stat(nPayer, FIN_CASH) / 1000 -
+                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS);
+    if (nNeeded <= 0 || nLeft >= nNeeded)
+        return 1;
+    char szName[TEAM_LABEL_SIZE], szLeft[TEXT_BUFFER_SIZE], szNeeded[TEXT_BUFFER_SIZE];
+    char szText[OFFER_TEXT_SIZE];
+    Get_Team_Nickname(nPayer, szName, sizeof szName);
+    Format_Dollars(Saturate_To_Int((int64_t)nLeft * 1000), szLeft, sizeof szLeft);
+    Format_Dollars(Saturate_To_Int((int64_t)nNeeded * 1000), szNeeded, sizeof szNeeded);
+    Format_String(szText, sizeof szText,
+                  "After this signing bonus the %s will have %s in cash, while their next pick in "
+                  "the College Draft may ask for a signing bonus of up to %s. A pick they cannot "
+                  "pay for is refused.\n\nSign this player all the same?",
+                  szName, szLeft, szNeeded);
+    return Do_Message_Box(szText, "Signing Bonus", MB_YESNO) == IDYES;
+}
+
 static void Accept_Contract_Offer(HWND hDlg) {
     int nTeam = gScoutTeam;
     int nSlot = gScoutSlot;
@@ -316,6 +339,8 @@ static void Accept_Contract_Offer(HWND hDlg) {
             EndDialog(hDlg, CONTRACT_SIGNED);
         return;
     }
+    if (!Confirm_Bonus_Before_Draft(nPayer, nTeam, nSlot))
+        return;
     Charge_Signing_Bonus(nPayer, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS));
     EndDialog(hDlg, CONTRACT_SIGNED);
 }

@@ -145,6 +145,17 @@ static void Refresh_And_Scroll_Back(HWND hDlg) {
                            FALSE);
 }
 
+// After a dialog opened from the list returns: the league as it is now (a signing, a trade, the
+// draft's picks may have changed it), the rows where they were and the chosen player (a player
+// id) chosen again when he is still listed, so that an action acts on the row shown.
+static void Show_League_As_It_Is(HWND hDlg, int nChosenId) {
+    Refresh_And_Scroll_Back(hDlg);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    if (nChosenId != 0 && Get_Player_By_ID(&nTeam, &nSlot, nChosenId))
+        Select_Listview_Player(&sPlayerList, nTeam, nSlot);
+    Update_List_Buttons(hDlg);
+}
+
 static void Fill_Position_Combo(HWND hDlg) {
     HWND hCombo = GetDlgItem(hDlg, IDC_POSITION_COMBO);
     for (int nPosition = 0; nPosition <= LIST_ANY_POSITION; nPosition++) {
@@ -278,8 +289,11 @@ static void Sign_Free_Agent(HWND hDlg, int nSlot) {
     if (Is_Transaction_Refused() || !Is_Team_Active(nUserTeam) ||
         !Has_Roster_Room(nUserTeam, FREE_AGENT_TEAM, nSlot))
         return;
-    if (!Open_Contract_Offer_Dialog(hDlg, FREE_AGENT_TEAM, nSlot))
+    int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+    if (!Open_Contract_Offer_Dialog(hDlg, FREE_AGENT_TEAM, nSlot)) {
+        Show_League_As_It_Is(hDlg, nId);
         return;
+    }
     if (Move_Player_To_Team(nUserTeam, FREE_AGENT_TEAM, nSlot) == MOVE_REFUSED) {
         Show_Roster_Full_Message(FREE_AGENT_TEAM, nSlot);
         return;
@@ -294,8 +308,13 @@ static void Draft_Prospect(HWND hDlg, int nTeam, int nSlot) {
     if (!Is_Person_Drafting() || !Has_Roster_Room(nDrafter, nTeam, nSlot))
         return;
     Set_Draft_Pick_Contract(nTeam, nSlot);
-    if (!Open_Contract_Offer_Dialog(hDlg, nTeam, nSlot))
+    int nId = Get_Player_ID(nTeam, nSlot);
+    if (!Open_Contract_Offer_Dialog(hDlg, nTeam, nSlot)) {
+        // An offer the user cannot pay for leads to the Trading Block, whose trades let the
+        // draft go on.
+        Show_League_As_It_Is(hDlg, nId);
         return;
+    }
     Record_Draft_Pick(nDrafter, nTeam, nSlot);
     Advance_Draft_Pick();
     SetWindowPos(hDlg, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -322,8 +341,8 @@ static void Take_List_Action(HWND hDlg) {
     }
 }
 
-// The card of the selected player; when it changed him (signed, moved, edited) the list is
-// filled anew with him selected.
+// The card of the selected player; when it changed him (signed, moved, edited) or any roster (a
+// trade, the draft going on) the list is filled anew with him selected.
 static void Scout_Selected_Player(HWND hDlg) {
     int nTeam = NO_TEAM, nSlot = NO_PLAYER;
     if (!Get_Selected_Player(&nTeam, &nSlot))
@@ -332,12 +351,10 @@ static void Scout_Selected_Player(HWND hDlg) {
         Set_Draft_Pick_Contract(nTeam, nSlot);
     int nId = Get_Player_ID(nTeam, nSlot);
     uint32_t uBefore = Get_Player_Record_Checksum(nId);
+    uint64_t uRosters = Get_League_Roster_Version();
     Open_Scouting_Report(nTeam, nSlot, hDlg, &sPlayerList);
-    if (Get_Player_Record_Checksum(nId) == uBefore)
-        return;
-    Refresh_Player_List(hDlg);
-    if (Get_Player_By_ID(&nTeam, &nSlot, nId))
-        Select_Listview_Player(&sPlayerList, nTeam, nSlot);
+    if (Get_Player_Record_Checksum(nId) != uBefore || Get_League_Roster_Version() != uRosters)
+        Show_League_As_It_Is(hDlg, nId);
 }
 
 static void Choose_List_Team(HWND hDlg) {

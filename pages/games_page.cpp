@@ -22,6 +22,7 @@
 #define TEAM_NICKNAME_LIMIT 37
 #define OFFENSE_DEPTH_DIALOG 119
 #define PANEL_ROWS 17
+#define REPORT_PATH_SIZE 4096
 #define STORED_ROWS 18
 #define STORED_ROWS_DARK 15
 #define FINAL_WEEK_ENTRY 4
@@ -306,20 +307,16 @@ static void Open_Game_Report(int bWatched, int bRecap) {
     } else {
         Get_Selected_Game_Box_File_Name(szFile, sizeof(szFile));
     }
-    SHELLEXECUTEINFOA info;
-    memset(&info, 0, sizeof info);
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_FLAG_NO_UI;  // the failure is told here
-    info.hwnd = gMainWindow;
-    info.lpVerb = "open";
-    info.lpFile = szFile;
-    info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExA(&info))
-        Show_Message_Box("Error",
-                         "Can't find %s file. Please make sure there is a directory labeled "
-                         "'Output' in your Football Vanto directory before simulating any more "
-                         "games.",
-                         bRecap ? "Game Recap" : "Box Score");
+    // A file that is there and could not be opened the shell tells, with the reason and where.
+    if (Shell_Open_In_Working_Folder(gMainWindow, szFile) != SE_ERR_FNF)
+        return;
+    char szPath[REPORT_PATH_SIZE];
+    Get_Working_Folder_Path(szFile, szPath, sizeof(szPath));
+    Show_Message_Box("Error",
+                     "Can't find %s file. Please make sure there is a directory labeled "
+                     "'Output' in your Football Vanto directory before simulating any more "
+                     "games.\n\nIt was looked for at:\n%s",
+                     bRecap ? "Game Recap" : "Box Score", szPath);
 }
 
 // A click anywhere while "Click to continue..." shows only ends that wait. 1 when the click acted.

@@ -214,10 +214,11 @@ static COLORREF Get_Title_Colour(void) {
 }
 
 // Centred at the top with the dark skins (their heading drops below it); the earth skin's picture
-// has its place above the title game's box.
+// has its place above the title game's box. The game is the bracket's season's, which the
+// off-season still shows.
 int Get_Playoffs_Title(char* szOut, int nSize, RECT* pRect) {
     szOut[0] = 0;
-    int nGame = Get_Season_Year() - FIRST_TITLE_SEASON;
+    int nGame = Get_Current_Season_Year() - FIRST_TITLE_SEASON;
     if (!gSuperBowl || nGame < 1)
         return 0;
     char szNumeral[CHAMPIONSHIP_FIELD_SIZE];

@@ -155,6 +155,10 @@ int Is_Trade_Refused_For_Debt(const TRADE_OFFER* pOffer);
 // ---- trade values (trade_values.cpp) -------------------------------------------------------------
 int Get_Draft_Pick_Trade_Value(int nYearsAhead, int nRound, int nPlace);
 int Get_Team_Draft_Picks_Value(int nTeam);  // thousands
+// The signing bonus the team's next pick in the coming draft may ask, in thousands: its slot's
+// value, what the most valued prospect there asks. 0 without a pick to come, and until the
+// season is complete: before then the draft is a season away.
+int Get_Next_Pick_Bonus_Limit(int nTeam);
 
 // ---- the trade verdict (trade_verdict.cpp) ------------------------------------------------------
 // Per mille from side 1's view: TRADE_ACCEPTED_VERDICT or more is acceptable.

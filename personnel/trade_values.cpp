@@ -82,16 +82,20 @@ int Get_Trade_Side_Pick_Value(const TRADE_OFFER* pOffer, int nSide) {
     return nValue;
 }
 
+#define ALL_DRAFT_PICKS (DRAFT_ROUNDS * DRAFT_COLUMNS)
+
 // Rookie money of the picks the team holds in the coming draft, by the order the season gives:
 // for each pick its rookie salary plus a quarter of its draft-slot value, in thousands.
-// The team's picks still to be made, each worth its slot value and, with bSalaries, the rookie
-// salary plus a quarter of the slot value; in the draft order as it stands.
-static int Sum_Team_Picks(int nTeam, int bSalaries) {
+// The team's picks still to be made, the first nMaxPicks of them in the draft order as it stands,
+// each worth its slot value and, with bSalaries, the rookie salary plus a quarter of the slot
+// value.
+static int Sum_Team_Picks(int nTeam, int bSalaries, int nMaxPicks) {
     int nPlaces = Min_Int(Count_Active_Teams(), DRAFT_COLUMNS);
     int bDraftOn = Is_College_Draft_On();
     int64_t nSum = 0;
-    for (int nRound = 0; nRound < DRAFT_ROUNDS; nRound++) {
-        for (int nPlace = 0; nPlace < nPlaces; nPlace++) {
+    int nPicks = 0;
+    for (int nRound = 0; nRound < DRAFT_ROUNDS && nPicks < nMaxPicks; nRound++) {
+        for (int nPlace = 0; nPlace < nPlaces && nPicks < nMaxPicks; nPlace++) {
             if (bDraftOn &&
                 (nRound < gDraftRound || (nRound == gDraftRound && nPlace < gDraftPick)))
                 continue;  // already made
@@ -100,6 +104,7 @@ static int Sum_Team_Picks(int nTeam, int bSalaries) {
             nSum += bSalaries ? Get_Rookie_Salary(nRound, nPlace) +
                                     Get_Draft_Slot_Value(nRound, nPlace) / 4
                               : Get_Draft_Slot_Value(nRound, nPlace);
+            nPicks++;
         }
     }
     return Saturate_To_Int(nSum);
@@ -110,11 +115,17 @@ int Get_Team_Draft_Picks_Value(int nTeam) {
         Compute_Draft_Order();
     else
         Update_Draft_Order_For_Values();
-    return Sum_Team_Picks(nTeam, 1);
+    return Sum_Team_Picks(nTeam, 1, ALL_DRAFT_PICKS);
 }
 
 int Sum_Team_Draft_Slot_Values(int nTeam) {
-    return Sum_Team_Picks(nTeam, 0);
+    return Sum_Team_Picks(nTeam, 0, ALL_DRAFT_PICKS);
+}
+
+int Get_Next_Pick_Bonus_Limit(int nTeam) {
+    if (!Is_Season_Complete() && gCurrentWeek != OFF_SEASON_WEEK)
+        return 0;
+    return Sum_Team_Picks(nTeam, 0, 1);
 }
 
 int Get_Trade_Need_Kind(int nReceivingTeam, int nTeam, int nSlot) {

@@ -193,6 +193,8 @@ int Advance_Weeks(int nWeeks) {
         if (!gUnattendedAdvance && !gAllTeamsComputer)
             Auto_Save_Game();
     } else if (gCurrentWeek != OFF_SEASON_WEEK) {
+        if (!gUnattendedAdvance && !gResumeAdvance)
+            Tell_Lineup_Shortages();
         Run_Week_Loop();
     }
     Finish_Advance();

@@ -9,6 +9,9 @@
 
 // ---- the advance command and the week loop (advance.cpp, week_games.cpp) -----------------------
 int Advance_Weeks(int nWeeks);  // plays up to nWeeks weeks, or runs the off-season hand-over
+// Before the games: a human team whose healthy players cannot fill its plays' formations is told
+// which positions are short (lineup_shortages.cpp).
+void Tell_Lineup_Shortages(void);
 void Play_Week_Games(void);
 void Start_Season(int bFromDraft);
 void Begin_Next_Season(void);

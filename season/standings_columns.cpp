@@ -147,8 +147,11 @@ static int Sum_Totals(int nTeam, const TOTALS_SUM* pSum) {
     return nSum;
 }
 
+// The games whose sums the per-game columns divide: the season's game records and totals take the
+// playoff games in, so the divisor does too.
 static int Get_Row_Games(int nTeam) {
-    return nTeam == LEAGUE_ROW ? Count_League_Games_Played() : Get_Team_Games_Played(nTeam);
+    return nTeam == LEAGUE_ROW ? Count_League_Games_With_Playoffs()
+                               : Get_Team_Games_With_Playoffs(nTeam);
 }
 
 static int Sum_Game_Totals(int nTeam, int nStat) {

@@ -65,14 +65,13 @@ static void Add_History_Row(HWND hList, int nTeam, int nSeason) {
                           Get_Team_Yearly_Int(nTeam, nSeason, YEARLY_LEAGUE_PLACE) + 1);
     Format_Finish_Text(nTeam, Get_Team_Yearly_Int(nTeam, nSeason, YEARLY_FINISH), szFinish,
                        sizeof szFinish);
-    Format_String(szRow, sizeof szRow, "%d\t%s\t%s\t%s\t%s\t%s",
-                  Get_Universe_Stat(UNIVERSE_FIRST_YEAR) + nSeason, szAttendance, szProfit,
-                  szRecord, szRank, szFinish);
+    Format_String(szRow, sizeof szRow, "%d\t%s\t%s\t%s\t%s\t%s", Get_History_Row_Year(nSeason),
+                  szAttendance, szProfit, szRecord, szRank, szFinish);
     SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)szRow);
 }
 
-static void Show_History_Averages(HWND hDlg, int nTeam) {
-    int nSeasons = gSeasonNumber;
+// The averages over the seasons listed.
+static void Show_History_Averages(HWND hDlg, int nTeam, const int* anRows, int nSeasons) {
     if (nSeasons <= 0) {
         SetDlgItemTextA(hDlg, HISTORY_AVERAGE_FIRST, "Attendance: n/a");
         SetDlgItemTextA(hDlg, HISTORY_AVERAGE_FIRST + 1, "Profit: n/a");
@@ -81,12 +80,12 @@ static void Show_History_Averages(HWND hDlg, int nTeam) {
         return;
     }
     long long nAttendance = 0, nProfit = 0, nWins = 0, nLosses = 0, nRank = 0;
-    for (int nSeason = 0; nSeason < nSeasons; nSeason++) {
-        nAttendance += Get_Team_Yearly_Int(nTeam, nSeason, YEARLY_FINANCE_A);
-        nProfit += Get_Team_Yearly_Int(nTeam, nSeason, YEARLY_FINANCE_B);
-        nWins += Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_WINS);
-        nLosses += Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_LOSSES);
-        nRank += Get_Team_Yearly_Int(nTeam, nSeason, YEARLY_LEAGUE_PLACE) + 1;
+    for (int n = 0; n < nSeasons; n++) {
+        nAttendance += Get_Team_Yearly_Int(nTeam, anRows[n], YEARLY_FINANCE_A);
+        nProfit += Get_Team_Yearly_Int(nTeam, anRows[n], YEARLY_FINANCE_B);
+        nWins += Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_WINS);
+        nLosses += Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_LOSSES);
+        nRank += Get_Team_Yearly_Int(nTeam, anRows[n], YEARLY_LEAGUE_PLACE) + 1;
     }
     char szValue[HISTORY_FIELD_SIZE], szLine[HISTORY_ROW_SIZE];
     Format_Amount((int)(nAttendance / nSeasons), 0, szValue, sizeof szValue);
@@ -109,9 +108,11 @@ static void Fill_History(HWND hDlg) {
     int nTeam = Get_Dialog_Team();
     HWND hList = GetDlgItem(hDlg, HISTORY_LIST);
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
-    for (int nSeason = 0; nSeason < gSeasonNumber; nSeason++)
-        Add_History_Row(hList, nTeam, nSeason);
-    Show_History_Averages(hDlg, nTeam);
+    int anRows[YEARLY_ROWS];
+    int nSeasons = List_Team_History_Rows(nTeam, anRows, YEARLY_ROWS);
+    for (int n = 0; n < nSeasons; n++)
+        Add_History_Row(hList, nTeam, anRows[n]);
+    Show_History_Averages(hDlg, nTeam, anRows, nSeasons);
     SetWindowTextA(hDlg, "History");
 }
 

@@ -1,5 +1,6 @@
 // The start-up reminder to look for a newer version, which opens the update page of the
-// installation's own help on the first start after its date and then on every fifth start.
+// installation's own help on the first start after its date (after the program's very first
+// start) and then on every fifth start.
 #include "database/saved_games.h"
 #include "game/game.h"
 #include "setup/setup.h"
@@ -24,6 +25,10 @@ void Show_Update_Reminder(void) {
         record.anValues[FAME_NEVER_REMIND] == FAME_NEVER_REMIND_WORD || !Is_Reminder_Date_Reached())
         return;
     int nCountdown = record.anValues[FAME_REMINDER_COUNTDOWN];
+    // The very first start opens the How to Play page with the Welcome screen: the reminder waits
+    // for the next start, so that one page opens (and, with nothing to open it, one box says so).
+    if (nCountdown <= 0 && gFirstStart)
+        return;
     if (nCountdown <= 0) {
         Open_Web_Page(Get_Main_Window(), REMINDER_PAGE);
         nCountdown = REMINDER_EVERY_STARTS;

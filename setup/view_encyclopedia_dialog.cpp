@@ -104,7 +104,7 @@ static int Take_Encyclopedia_Settings(HWND hDlg) {
 static void Open_Encyclopedia_Index(HWND hWnd) {
     char szIndex[ENCYCLOPEDIA_FOLDER_SIZE + 16];
     Format_String(szIndex, sizeof szIndex, "%s/index.htm", Get_Encyclopedia_Root());
-    if (Shell_Open_In_Working_Folder(hWnd, szIndex, 1) <= SHELL_OPEN_FAILED)
+    if (Shell_Open_In_Working_Folder(hWnd, szIndex) == SE_ERR_FNF)
         Show_Message_Box("View Encyclopedia", "Couldn't open %s.", szIndex);
 }
 

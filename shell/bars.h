@@ -117,7 +117,8 @@ extern int gTimelineEnabled;  // 0 while the encyclopedia export runs: the bar g
 // Draws the bar's two pictures and places the five boxes by the bar's width.
 void Layout_Timeline_Bar(HDC hdc, HWND hBar);
 void Draw_Team_Record_On_Bar(HDC hdc);
-void Draw_Timeline_Bar(HDC hdc);  // the current week and the five boxes
+void Format_Timeline_Record_Text(char* szOut, int nSize);  // "(W-L)" of the user's team
+void Draw_Timeline_Bar(HDC hdc);                           // the current week and the five boxes
 // The current week's text: its game, its playoff round and opponent, or the off-season.
 void Format_Timeline_Week_Text(char* szOut, int nSize);
 // The label of box k; *pbDone is set for an off-season step done or not yet open (drawn dim).

@@ -70,12 +70,15 @@ void Resume_College_Draft(void);      // lets the draft go on, the main window r
 
 // ---- the system's shell (shell_open.cpp) --------------------------------------------------------
 // The shell's "open" of a file or address, the working folder as the program's folder: the
-// shell's answer, an error at SHELL_OPEN_FAILED or below. A caller that tells a failure itself
-// (errno holds its reason) has the shell tell none.
+// shell's answer, an error at SHELL_OPEN_FAILED or below. The shell tells every failure itself
+// (what could not be opened, why and where it is) but a file that is not there (SE_ERR_FNF),
+// which its caller tells.
 #define SHELL_OPEN_FAILED 32
-int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget, int bCallerTellsFailure);
+int Shell_Open_In_Working_Folder(HWND hWnd, const char* szTarget);
+// The whole path a file of the working folder stands for, to say where it was looked for.
+void Get_Working_Folder_Path(const char* szFile, char* szOut, int nSize);
 int Open_With_Shell(HWND hWnd, const char* szFile);   // 1 when the shell accepted it
-int Open_Web_Page(HWND hWnd, const char* szAddress);  // tells a failure itself
+int Open_Web_Page(HWND hWnd, const char* szAddress);  // tells a missing file too
 
 // ---- start-up (startup_random.cpp) -------------------------------------------------------------
 // Seeds the generator once: the fixed seed with IS_NOT_RANDOM, else the time XOR the tick count.

@@ -222,14 +222,20 @@ int Get_Timeline_Box_Left(int k) {
     return k >= 0 && k < TIMELINE_BOXES ? anBoxLeft[k] : 0;
 }
 
+// The season on the calendar: the one just played stays through the off-season and its draft.
+void Format_Timeline_Record_Text(char* szOut, int nSize) {
+    char szRecord[TIMELINE_TEXT_SIZE];
+    Format_Team_Calendar_Season_Record(szRecord, sizeof szRecord, Get_User_Team());
+    Format_String(szOut, nSize, "(%s)", szRecord);
+}
+
 void Draw_Team_Record_On_Bar(HDC hdc) {
     HFONT hFont = Take_App_Font(TIMELINE_FONT);
     HGDIOBJ hOld = SelectObject(hdc, hFont);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, TIMELINE_RECORD_COLOUR);
-    char szRecord[TIMELINE_TEXT_SIZE], szText[TIMELINE_TEXT_SIZE];
-    Format_Team_Record(szRecord, sizeof szRecord, Get_User_Team());
-    Format_String(szText, sizeof szText, "(%s)", szRecord);
+    char szText[TIMELINE_TEXT_SIZE];
+    Format_Timeline_Record_Text(szText, sizeof szText);
     int y = Is_Skin_Ice_Or_Fire() ? 5 : 8;
     RECT rect = {5, y, 75, y + 23};
     DrawTextA(hdc, szText, -1, &rect, DT_CENTER | DT_SINGLELINE | DT_VCENTER);

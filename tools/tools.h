@@ -148,8 +148,9 @@ void Calculate_All_Player_Ratings(void);
 
 // ---- a played league made a new one (universe_rebase.cpp) ---------------------------------------
 // The current season becomes season 0 of a league whose first year is this one: the calendar at
-// the season's start, the current season's statistics empty, the predicted lines completed. Team
-// rows of the earlier seasons are cleared; returns how many seasons were dropped from them.
+// the season's start, the current season's statistics empty, the predicted lines completed. The
+// teams' rows of the seasons played move to the earlier seasons' rows (Keep_Played_Seasons_As_
+// Earlier); returns how many seasons were played before it.
 int Rebase_League_To_Current_Season(void);
 
 // ---- the season simulator (season_simulator.cpp, simulator_report.cpp) -------------------------

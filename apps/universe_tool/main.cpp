@@ -246,8 +246,8 @@ static int Save_Universe(const char* szPath, int bFillDraftPool) {
         return 0;
     }
     printf(
-        "%s: the league of %d, %d teams, %ld bytes; the team rows of the %d seasons played "
-        "before it were cleared\n",
+        "%s: the league of %d, %d teams, %ld bytes; the %d seasons played before it are kept "
+        "as its franchises' history\n",
         szPath, Get_Season_Year(), Count_Active_Teams(), Get_File_Size(szPath), nDropped);
     return 1;
 }

@@ -307,3 +307,67 @@ TEST_F(RebuildRecordsTest, OffSeasonKeepsTheSavedRows) {
     for (int nTeam = 0; nTeam < 5; nTeam++)
         EXPECT_EQ(gTeams[nTeam].aanYearlyChars[kSeason + 1][YEARLY_WINS], 0) << nTeam;
 }
+
+// A franchise's history: the seasons a league kept from the one it was made from, in the rows its
+// own seasons reach last, then the seasons it played; a row its seasons reached is theirs again.
+// Made anew at the current season, the league keeps its played and kept seasons as earlier ones.
+class FranchiseHistoryTest : public TwoTeamTest {
+protected:
+    static constexpr int kFirstYear = 2020;
+
+    void SetUp() override {
+        TwoTeamTest::SetUp();  // two seasons played: rows 0 and 1, the current one row 2
+        gUniverseStats[UNIVERSE_FIRST_YEAR] = kFirstYear;
+        Set_Season(0, 0, 10, 6, 61000);
+        Set_Season(0, 1, 8, 8, 62000);
+        Set_Season(0, 2, 3, 0, 0);        // the current season
+        Set_Season(0, 99, 9, 7, 59000);   // 2019
+        Set_Season(0, 97, 5, 11, 57000);  // 2017; nothing in 2018
+        Set_Team_Yearly_Char(0, 0, YEARLY_HOME_WINS, 6);
+    }
+
+    static void Set_Season(int nTeam, int nRow, int nWins, int nLosses, int nAttendance) {
+        Set_Team_Yearly_Char(nTeam, nRow, YEARLY_WINS, nWins);
+        Set_Team_Yearly_Char(nTeam, nRow, YEARLY_LOSSES, nLosses);
+        Set_Team_Yearly_Int(nTeam, nRow, YEARLY_FINANCE_A, nAttendance);
+    }
+
+    // "year W-L attendance" of each row listed.
+    static std::string History(int nTeam) {
+        int anRows[YEARLY_ROWS];
+        int nCount = List_Team_History_Rows(nTeam, anRows, YEARLY_ROWS);
+        std::string stText;
+        for (int n = 0; n < nCount; n++)
+            stText += std::to_string(Get_History_Row_Year(anRows[n])) + " " +
+                      std::to_string(Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_WINS)) + "-" +
+                      std::to_string(Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_LOSSES)) + " " +
+                      std::to_string(Get_Team_Yearly_Int(nTeam, anRows[n], YEARLY_FINANCE_A)) + "|";
+        return stText;
+    }
+};
+
+TEST_F(FranchiseHistoryTest, EarlierSeasonsComeBeforeThePlayedOnesUntilReached) {
+    EXPECT_EQ(History(0), "2017 5-11 57000|2019 9-7 59000|2020 10-6 61000|2021 8-8 62000|");
+    EXPECT_EQ(History(1),
+              "2020 0-0 0|2021 0-0 0|");  // played seasons are listed with or without games
+    EXPECT_EQ(Get_Earlier_Season_Row(3), 97);
+    EXPECT_EQ(Get_Earlier_Season_Row(EARLIER_SEASONS_KEPT + 1), -1);
+    gSeasonNumber = 97;  // the league's own seasons have reached row 97
+    EXPECT_EQ(Get_Earlier_Season_Row(3), -1);
+    EXPECT_EQ(Get_History_Row_Year(97), kFirstYear + 97);
+    EXPECT_EQ(Get_History_Row_Year(99), kFirstYear - 1);
+}
+
+TEST_F(FranchiseHistoryTest, ALeagueMadeAnewKeepsItsSeasonsAsEarlierOnes) {
+    Keep_Played_Seasons_As_Earlier();
+    gSeasonNumber = 0;
+    gUniverseStats[UNIVERSE_FIRST_YEAR] = kFirstYear + 2;
+    EXPECT_EQ(History(0), "2017 5-11 57000|2019 9-7 59000|2020 10-6 61000|2021 8-8 62000|");
+    EXPECT_EQ(History(1), "");
+    for (int nRow = 0; nRow < 95; nRow++) {
+        EXPECT_EQ(Get_Team_Yearly_Char(0, nRow, YEARLY_WINS), 0) << nRow;
+        EXPECT_EQ(Get_Team_Yearly_Int(0, nRow, YEARLY_FINANCE_A), 0) << nRow;
+    }
+    EXPECT_EQ(Get_Team_Yearly_Char(0, 98, YEARLY_HOME_WINS), 0);  // only what the history shows
+    EXPECT_EQ(Last_Error(), "");
+}

@@ -164,6 +164,62 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesWithoutPayi
     }
 }
 
+// In Owner Mode with the draft to come, a bonus that leaves less cash than the user's next pick may
+// ask is told first: No keeps the offer open and the cash, Yes signs. With cash to spare, or during
+// the season, nothing is asked.
+TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
+    Reset_Draft_Pick_Ownership();
+    Compute_Draft_Order();
+    struct {
+        int nWeek;
+        int nSpare;   // thousands of cash left beyond what the next pick may ask
+        int nAnswer;  // to the question, 0 when none is expected
+        int nSigned;
+    } kCases[] = {{OFF_SEASON_WEEK, -1, IDNO, 0},
+                  {OFF_SEASON_WEEK, -1, IDYES, 1},
+                  {OFF_SEASON_WEEK, 0, 0, 1},
+                  {5, -1, 0, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nWeek) + " " + std::to_string(c.nSpare));
+        Test_Reset_Platform();
+        gCurrentWeek = OFF_SEASON_WEEK;
+        int nNeeded = Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM);
+        ASSERT_GT(nNeeded, 0);
+        gCurrentWeek = c.nWeek;
+        if (c.nAnswer)
+            Test_Answer_Message_Box_With_Caption("Signing Bonus", c.nAnswer);
+        int nCash = 0;
+        Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+            int nBonus = Vital(FREE_AGENT_TEAM, 1, VITAL_SIGNING_BONUS);
+            nCash = (nBonus + nNeeded + c.nSpare) * 1000;
+            Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, nCash);
+            Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);
+        });
+        EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 1), c.nSigned);
+        // The question names the team, the cash left and what the pick may ask.
+        char szName[64], szLeft[32], szNeeded[32];
+        Get_Team_Nickname(FIXTURE_HUMAN_TEAM, szName, sizeof szName);
+        Format_Dollars((nNeeded + c.nSpare) * 1000, szLeft, sizeof szLeft);
+        Format_Dollars(nNeeded * 1000, szNeeded, sizeof szNeeded);
+        std::string stAsked;
+        for (const auto& shown : Test_Get_Transcript()) {
+            if (shown.stCaption == "Signing Bonus")
+                stAsked = shown.stText;
+        }
+        EXPECT_EQ(!stAsked.empty(), c.nAnswer != 0);
+        if (c.nAnswer) {
+            EXPECT_NE(stAsked.find(std::string("the ") + szName + " will have " + szLeft),
+                      std::string::npos)
+                << stAsked;
+            EXPECT_NE(stAsked.find(std::string("up to ") + szNeeded + "."), std::string::npos)
+                << stAsked;
+        }
+        if (!c.nSigned) {
+            EXPECT_EQ(Cash(), nCash);
+        }
+    }
+}
+
 // A player of another league team renews with his own team: it pays, and the user's team stays.
 TEST_F(ContractOfferTest, AnotherTeamsPlayerIsPaidByHisTeam) {
     gCommissionerMode = 1;

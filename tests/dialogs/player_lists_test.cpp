@@ -7,8 +7,11 @@
 #include "database/teams.h"
 #include "personnel/new_player_test_support.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "personnel/personnel_internal.h"
 #include "resources/resource.h"
@@ -40,14 +43,26 @@ protected:
             Release_Player_To_Free_Agents(nTeam, Players(nTeam) - 1);
     }
 
-    // The selected row's player id, after choosing the row.
-    static int Choose_Player(HWND hDlg, int nRow) {
-        EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow));
+    // A row's player id; 0 for no row.
+    static int Row_Player(HWND hDlg, int nRow) {
+        if (nRow < 0)
+            return 0;
         LVITEMA item = {};
         item.mask = LVIF_PARAM;
         item.iItem = nRow;
         SendDlgItemMessageA(hDlg, IDC_PLAYER_LIST, LVM_GETITEMA, 0, (LPARAM)&item);
         return Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100);
+    }
+
+    // The selected row's player id, after choosing the row.
+    static int Choose_Player(HWND hDlg, int nRow) {
+        EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow));
+        return Row_Player(hDlg, nRow);
+    }
+
+    static int Selected_Player(HWND hDlg) {
+        return Row_Player(hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1,
+                                                     LVNI_SELECTED));
     }
 
     static bool Enabled(HWND hDlg, int nId) {
@@ -282,12 +297,13 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
         SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
         Test_Reset_Platform();
         int nPool = Count_Draft_Pool_Players();
-        int nId = 0, nBlockOpened = 0, nFirstItem = -1;
+        int nId = 0, nBlockOpened = 0, nFirstItem = -1, nChosenAfter = -1;
         bool bAcceptOn = true;
         Test_Answer_Message_Box_With_Caption("Can't Sign Any Players", nAnswer);
         Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
             nId = Choose_Player(hDlg, 0);
             Test_Click_Control(hDlg, IDC_LIST_ACTION);
+            nChosenAfter = Selected_Player(hDlg);
         });
         if (nAnswer == IDYES) {
             Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
@@ -307,6 +323,7 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
         EXPECT_TRUE(Is_Draft_Pool_Team(nTeam));
         EXPECT_EQ(Count_Draft_Pool_Players(), nPool);
         EXPECT_EQ(gDraftPick, nPlace);
+        EXPECT_EQ(nChosenAfter, nId) << "the list filled anew keeps him chosen";
         if (nAnswer == IDYES) {
             EXPECT_EQ(nBlockOpened, 1);
             EXPECT_EQ(nFirstItem, Players(FIXTURE_HUMAN_TEAM));
@@ -314,6 +331,58 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
             EXPECT_FALSE(bAcceptOn);
         }
     }
+}
+
+// The offer's hop to the Trading Block: the user's pick sold there for cash lets the draft go on.
+// Back at the draft list, the list is the pool as it is now (none of the prospects the computer
+// took) and Draft offers a contract to the prospect of the row chosen.
+TEST_F(PlayerListsTest, TheDraftListAfterTheTradingBlockShowsThePoolAsItIs) {
+    Draft_Up_To_The_Person();
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    gOwnerMode = 1;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, nTeam == FIXTURE_HUMAN_TEAM ? 0 : 20000000);
+    Test_Answer_Message_Box_With_Caption("Can't Sign Any Players", IDYES);
+    int nOffers = 0, nPicksBefore = gDraftRound * Count_Active_Teams() + gDraftPick;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        SendDlgItemMessageA(hDlg, 1375, CB_SETCURSEL, BLOCK_WANTS_CASH, 0);
+        Test_Click_Control(hDlg, 1372);  // Get Offers
+        nOffers = (int)SendDlgItemMessageA(hDlg, 1371, LB_GETCOUNT, 0, 0);
+        SendDlgItemMessageA(hDlg, 1371, LB_SETCURSEL, 0, 0);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(1371, LBN_DBLCLK),
+                     (LPARAM)GetDlgItem(hDlg, 1371));
+        EndDialog(hDlg, 1);
+    });
+    Test_Script_Dialog(IDD_TRADES, [](HWND hDlg) { Test_Click_Control(hDlg, 1128); });
+    Test_Script_Dialog(IDD_TRADE_OFFER_RESPONSE, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    std::vector<int> anListed;
+    int nChosenId = 0, nOfferedId = -1;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        Choose_Player(hDlg, 0);
+        Test_Click_Control(hDlg, IDC_LIST_ACTION);  // the offer, the block, the trade
+        int nRows = ListView_GetItemCount(GetDlgItem(hDlg, IDC_PLAYER_LIST));
+        for (int nRow = 0; nRow < nRows; nRow++)
+            anListed.push_back(Choose_Player(hDlg, nRow));
+        nChosenId = Choose_Player(hDlg, 2);
+        Test_Click_Control(hDlg, IDC_LIST_ACTION);
+    });
+    Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+        nOfferedId = Get_Player_ID(gScoutTeam, gScoutSlot);
+        Test_Click_Control(hDlg, IDC_OFFER_DECLINE);
+    });
+    Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
+    ASSERT_GT(nOffers, 0);
+    ASSERT_GT(gDraftRound * Count_Active_Teams() + gDraftPick, nPicksBefore) << "the draft went on";
+    std::vector<int> anPool;
+    for (int n = 0; n < Count_Draft_Pool_Players(); n++) {
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
+        anPool.push_back(Get_Player_ID(nTeam, nSlot));
+    }
+    std::sort(anListed.begin(), anListed.end());
+    std::sort(anPool.begin(), anPool.end());
+    EXPECT_EQ(anListed, anPool);
+    EXPECT_EQ(nOfferedId, nChosenId);
 }
 
 // Before the first pick the draft list shows each prospect's projected value, not zeros.

@@ -444,6 +444,35 @@ TEST_F(GameDayTest, TheClickIsAwaitedOnlyOnTheGamesPage) {
     }
 }
 
+// A stored game's report that cannot be opened is told in one box that says where it is: by the
+// shell when the file is there and nothing opens it, by the page when it is missing.
+TEST_F(GameDayTest, AReportThatCannotBeOpenedIsToldOnceWithItsPlace) {
+    gSimulationRunning = 0;
+    Clear_Game(&gGames[0]);
+    gGames[0].anTeams[VISITOR_SIDE] = DAY_VISITOR;
+    gGames[0].anTeams[HOME_SIDE] = DAY_HOME;
+    gGames[0].nClock = 3600;
+    gSelectedGame = 0;
+    char szFile[256], szPath[4096];
+    Get_Selected_Game_Box_File_Name(szFile, sizeof szFile);
+    Get_Working_Folder_Path(szFile, szPath, sizeof szPath);
+    Platform_Make_Directory("Output");
+    FILE* pFile = fopen(szPath, "w");
+    ASSERT_NE(pFile, (FILE*)NULL);
+    fclose(pFile);
+    Test_Set_Shell_Opener("/bin/false", 5000);
+    for (const char* szCaption : {"Could Not Open", "Error"}) {
+        SCOPED_TRACE(szCaption);
+        Test_Clear_Transcript();
+        EXPECT_EQ(Click_Game_Screen(384, 112), 1);  // Box Score
+        ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+        EXPECT_EQ(Test_Get_Transcript()[0].stCaption, szCaption);
+        EXPECT_NE(Test_Get_Transcript()[0].stText.find(szPath), std::string::npos)
+            << Test_Get_Transcript()[0].stText;
+        remove(szPath);
+    }
+}
+
 // A game picked elsewhere (a Calendar or Playoffs click) is the one the Games page opens on.
 TEST_F(GameDayTest, OpeningTheGamesPageKeepsTheSelectedGame) {
     gSimulationRunning = 0;

@@ -102,6 +102,30 @@ TEST_F(PlayoffsPageTest, TheTitleGameHeadingFollowsTheRuleAndTheSkin) {
     }
 }
 
+// The bracket of a season keeps its game's numeral through the off-season and the draft that
+// follow the hand-over; the next season's game is named once that season starts.
+TEST_F(PlayoffsPageTest, TheTitleGameIsTheBracketSeasonsThroughTheOffSeason) {
+    gSuperBowl = 1;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
+    struct {
+        int nSeason, nWeek, nDraftRound;
+        const char* szTitle;
+    } kCases[] = {{0, 20, NO_DRAFT_ROUND, "Super Bowl LIV"},
+                  {1, OFF_SEASON_WEEK, NO_DRAFT_ROUND, "Super Bowl LIV"},
+                  {1, OFF_SEASON_WEEK, 2, "Super Bowl LIV"},
+                  {1, 0, NO_DRAFT_ROUND, "Super Bowl LV"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nSeason) + " week " + std::to_string(c.nWeek));
+        gSeasonNumber = c.nSeason;
+        gCurrentWeek = c.nWeek;
+        gDraftRound = c.nDraftRound;
+        char szTitle[64];
+        RECT rect = {};
+        ASSERT_TRUE(Get_Playoffs_Title(szTitle, sizeof szTitle, &rect));
+        EXPECT_STREQ(szTitle, c.szTitle);
+    }
+}
+
 TEST_F(PlayoffsPageTest, ClicksOpenASeedsCalendarOrTheGameThatFilledTheSlot) {
     EXPECT_EQ(Find_Game_Between(3, 4), 40);
     EXPECT_EQ(Find_Game_Between(3, 5), -1);

@@ -83,6 +83,13 @@ TEST_F(StandingsColumnsTest, ColumnsOfAPlayedTeamAndTheLeague) {
     }
 }
 
+// The totals take the playoff games in, so the per-game columns count them as games too.
+TEST_F(StandingsColumnsTest, PerGameColumnsCountThePlayoffGames) {
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_PLAYOFF_WINS, 1);
+    EXPECT_EQ(Team_Text(kPlayedTeam, 9), "255.0");  // Total Yards: 1020 over 2-1 and a playoff win
+    EXPECT_EQ(League_Text(9), "255.0");
+}
+
 TEST_F(StandingsColumnsTest, ATeamWithoutGamesShowsDashesAndAnEvenMargin) {
     EXPECT_EQ(Team_Text(kIdleTeam, STANDINGS_POINTS_SCORED), "\x96");
     EXPECT_EQ(Team_Text(kIdleTeam, 9), "\x96");

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "setup/setup.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -187,6 +188,17 @@ TEST_F(FameTableTest, ReminderOpensOnTheFirstStartThenEveryFifth) {
     Set_Fame_File_Value(FAME_REMINDER_COUNTDOWN, 0);
     Show_Update_Reminder();
     EXPECT_TRUE(Test_Get_Shell_Opens().empty());
+
+    // The program's very first start opens the How to Play page: the reminder waits a start.
+    Set_Fame_File_Value(FAME_NEVER_REMIND, 0);
+    anOpened.clear();
+    for (int bFirst : {1, 0}) {
+        gFirstStart = bFirst;
+        Test_Clear_Shell_Opens();
+        Show_Update_Reminder();
+        anOpened.push_back((int)Test_Get_Shell_Opens().size());
+    }
+    EXPECT_EQ(anOpened, (std::vector<int>{0, 1}));
 }
 
 // One saved game of an earlier edition: the singular question; a game of the same name here is

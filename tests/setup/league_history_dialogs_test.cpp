@@ -120,6 +120,27 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
     EXPECT_EQ(aAverages[0], "Record: n/a");
 }
 
+// At the start of a league made from one played before it, the seasons it kept are its history.
+TEST_F(LeagueHistoryDialogsTest, HistoryAtTheStartShowsTheSeasonsKeptFromBefore) {
+    gSeasonNumber = 0;
+    Set_Team_Yearly_Int(0, YEARLY_ROWS - 1, YEARLY_FINANCE_A, 58000);
+    Set_Team_Yearly_Int(0, YEARLY_ROWS - 1, YEARLY_FINANCE_B, 1000000);
+    Set_Team_Yearly_Int(0, YEARLY_ROWS - 1, YEARLY_FINISH, 8);
+    Set_Team_Yearly_Char(0, YEARLY_ROWS - 1, YEARLY_WINS, 13);
+    Set_Team_Yearly_Char(0, YEARLY_ROWS - 1, YEARLY_LOSSES, 3);
+    std::vector<std::string> aRows, aAverages;
+    Test_Script_Dialog(IDD_HISTORY, [&](HWND hDlg) {
+        aRows = List_Rows(hDlg, HISTORY_LIST);
+        aAverages.assign(1, Test_Control_Text(hDlg, HISTORY_AVERAGE_FIRST + 2));
+    });
+    Open_Dialog(NULL, IDD_HISTORY);
+    ASSERT_EQ(aRows.size(), 1u);
+    EXPECT_EQ(aRows[0].rfind(std::to_string(FIXTURE_FIRST_YEAR - 1) + "\t58,000\t", 0), 0u)
+        << aRows[0];
+    EXPECT_NE(aRows[0].find("\t13-3\t1st\tSuper Bowl Champion"), std::string::npos) << aRows[0];
+    EXPECT_EQ(aAverages[0], "Record: 13-3");
+}
+
 TEST_F(LeagueHistoryDialogsTest, FinishCodesNameTheirPlace) {
     char szDivision[64] = "", szLeague[64] = "";
     Get_Division_Name(Get_Team_Division(0), szDivision, sizeof szDivision);

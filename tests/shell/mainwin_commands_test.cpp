@@ -372,3 +372,33 @@ TEST_F(MainwinCommandTest, DebugLogOpensOnlyWhenItExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page that cannot be opened is told in one box that says where it is: by the shell when the
+// file is there and nothing opens it, by the opener itself when the file is missing.
+TEST_F(MainwinCommandTest, AWebPageThatCannotBeOpenedIsToldOnceWithItsPlace) {
+    char szFolder[4096];
+    ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);
+    mkdir("Help", 0755);
+    FILE* pFile = fopen("Help/update.htm", "w");
+    ASSERT_NE(pFile, (FILE*)NULL);
+    fclose(pFile);
+    Test_Set_Shell_Opener("/bin/false", 5000);
+    struct {
+        const char* szPage;
+        const char* szCaption;
+    } kCases[] = {{"Help/update.htm", "Could Not Open"}, {"Help/none.htm", "Error Launching URL"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szPage);
+        Test_Clear_Transcript();
+        EXPECT_LE(Open_Web_Page(NULL, c.szPage), SHELL_OPEN_FAILED);
+        ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+        EXPECT_EQ(Test_Get_Transcript()[0].stCaption, c.szCaption);
+        EXPECT_NE(Test_Get_Transcript()[0].stText.find(std::string(szFolder) + "/" + c.szPage),
+                  std::string::npos)
+            << Test_Get_Transcript()[0].stText;
+    }
+}
+
+}  // namespace

@@ -249,6 +249,31 @@ TEST_F(TimelineBarTest, WeekTextAndBoxLabelsFollowTheSeason) {
     EXPECT_EQ(Timeline_Box_Labels(), "Renew Contracts*|Free Agents|College Draft*|Begin Season*||");
 }
 
+// The record box keeps the season just played from its end through the off-season and the draft;
+// the next season's record shows once that season starts.
+TEST_F(TimelineBarTest, TheRecordBoxKeepsTheSeasonPlayedUntilTheNextStarts) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    gSeasonNumber = 1;
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 0, YEARLY_WINS, 7);
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 0, YEARLY_LOSSES, 9);
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 1, YEARLY_WINS, 0);
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 1, YEARLY_LOSSES, 0);
+    struct {
+        int nWeek, nDraftRound;
+        const char* szText;
+    } kCases[] = {{OFF_SEASON_WEEK, NO_DRAFT_ROUND, "(7-9)"},  // after the hand-over
+                  {OFF_SEASON_WEEK, 3, "(7-9)"},               // the draft
+                  {0, NO_DRAFT_ROUND, "(0-0)"}};               // the next season
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nWeek);
+        gCurrentWeek = c.nWeek;
+        gDraftRound = c.nDraftRound;
+        char szText[64];
+        Format_Timeline_Record_Text(szText, sizeof szText);
+        EXPECT_STREQ(szText, c.szText);
+    }
+}
+
 // The off-season: a finished season whose human team has a contract to renew; every advance is
 // refused by a fantasy draft, so a click shows what it starts without playing a season.
 class TimelineOffSeasonTest : public TimelineBarTest {

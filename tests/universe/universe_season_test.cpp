@@ -492,9 +492,25 @@ static int Count_Past_Lines(int nTeam, int nSlot, int nYear) {
     return nLines;
 }
 
+// Each season of the team's history: "year W-L place finish attendance profit".
+static std::string Franchise_History(int nTeam) {
+    int anRows[YEARLY_ROWS];
+    int nCount = List_Team_History_Rows(nTeam, anRows, YEARLY_ROWS);
+    std::string stText;
+    for (int n = 0; n < nCount; n++) {
+        stText += std::to_string(Get_History_Row_Year(anRows[n])) + " " +
+                  std::to_string(Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_WINS)) + "-" +
+                  std::to_string(Get_Team_Yearly_Char(nTeam, anRows[n], YEARLY_LOSSES));
+        for (int nInt = 0; nInt < YEARLY_INT_COUNT; nInt++)
+            stText += " " + std::to_string(Get_Team_Yearly_Int(nTeam, anRows[n], nInt));
+        stText += "|";
+    }
+    return stText;
+}
+
 // Two played seasons made a new league: season 0 of the year reached, its calendar at the kickoff,
-// no current statistics and no team rows of the seasons played, while every player keeps his
-// season lines, last season's and career lines, and has a predicted line.
+// no current statistics, the teams' seasons played kept as the years before its first, while every
+// player keeps his season lines, last season's and career lines, and has a predicted line.
 TEST_F(UniverseSeason, APlayedLeagueRebasesToItsCurrentSeason) {
     Set_Game_Texts_Kept(0);
     Start_Season(0);
@@ -517,6 +533,9 @@ TEST_F(UniverseSeason, APlayedLeagueRebasesToItsCurrentSeason) {
     }
     ASSERT_GT(kept.size(), 32u * 30);
     Set_Player_Stat(0, 0, SEASON_CURRENT, STAT_GAMES, 3);  // as a game of the new year would leave
+    std::vector<std::string> aHistories;
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
+        aHistories.push_back(Franchise_History(nTeam));
 
     EXPECT_EQ(Rebase_League_To_Current_Season(), 2);
 
@@ -527,6 +546,7 @@ TEST_F(UniverseSeason, APlayedLeagueRebasesToItsCurrentSeason) {
     EXPECT_EQ(gDraftRound, NO_DRAFT_ROUND);
     for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
         SCOPED_TRACE(nTeam);
+        EXPECT_EQ(Franchise_History(nTeam), aHistories[nTeam]);
         for (int nSeason = 0; nSeason <= 2; nSeason++) {
             EXPECT_EQ(Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_WINS) +
                           Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_LOSSES) +

@@ -362,8 +362,9 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // Eight seasons played from 2011, normalised; each list kind keeps its default columns;
     // contract demands weigh the years offered; a game won by an overtime touchdown counts for
     // its players; a crowd short of the seats fills them at most; division rivals meet home and
-    // away; a drafted or traded player's games go on the line his move opened.
-    const uLong kUniverse2019Crc = 0xe2d1de79;
+    // away; a drafted or traded player's games go on the line his move opened; each franchise keeps
+    // the seasons played from 2011 as its history.
+    const uLong kUniverse2019Crc = 0xbfc782a9;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
