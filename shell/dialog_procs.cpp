@@ -94,9 +94,10 @@ static int Has_Saved_Games(void) {
     return bFound;
 }
 
+// Exit stands in the same column as the others and takes their font too.
 static void Init_Welcome_Dialog(HWND hDlg) {
-    static const int kButtons[] = {IDC_NEW_GAME,    IDC_RESUME_GAME, IDC_HOME_PAGE,
-                                   IDC_SOCIAL_PAGE, IDC_UPDATE_PAGE, IDC_STORE_PAGE};
+    static const int kButtons[] = {IDC_NEW_GAME,    IDC_RESUME_GAME, IDC_HOME_PAGE, IDC_SOCIAL_PAGE,
+                                   IDC_UPDATE_PAGE, IDC_STORE_PAGE,  IDCANCEL};
     Load_App_Fonts();
     Set_Dialog_Buttons_Font(hDlg, kButtons, (int)(sizeof kButtons / sizeof kButtons[0]));
     Center_Window(hDlg, GetWindow(hDlg, GW_OWNER));
@@ -143,6 +144,7 @@ INT_PTR Welcome_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+// The focus starts on OK, so Enter closes the box rather than opening a web page.
 static void Init_About_Dialog(HWND hDlg) {
     static const int kButtons[] = {IDOK, IDC_HOME_PAGE, IDC_SOCIAL_PAGE, IDC_UPDATE_PAGE,
                                    IDC_STORE_PAGE};
@@ -154,6 +156,7 @@ static void Init_About_Dialog(HWND hDlg) {
                   EDITION_NUMBER, PROGRAM_VERSION_MAJOR, 0, PROGRAM_VERSION_MINOR);
     SetDlgItemTextA(hDlg, IDC_ABOUT_VERSION, szVersion);
     Get_Interface_Table()->pShowBuildDate(hDlg);
+    SendMessageA(hDlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hDlg, IDOK), TRUE);
 }
 
 // OK and Cancel end it with 1; the web page buttons open their pages.
@@ -161,7 +164,7 @@ INT_PTR About_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (Is_Colour_Message(uMsg))
         return Answer_Colour_Message(hDlg, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_INITDIALOG: Init_About_Dialog(hDlg); return TRUE;
+    case WM_INITDIALOG: Init_About_Dialog(hDlg); return FALSE;  // the focus is set
     case WM_COMMAND: {
         int nId = Take_Button_Click(hDlg, wParam);
         if (nId == IDOK || nId == IDCANCEL)

@@ -210,7 +210,7 @@ TEST_F(StartupTest, WelcomeOffersResumeWhenSavedGamesExist) {
 }
 
 // Every Welcome button shows its whole caption: one too wide for font 17 ("Resume a Saved Game")
-// takes a smaller font, the others keep font 17.
+// takes a smaller font, the others (Exit too) keep font 17.
 TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
     struct BUTTON_SHOWN {
         int nCaptionWidth;
@@ -221,7 +221,7 @@ TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
     Test_Script_Dialog(IDD_WELCOME, [&](HWND hDlg) {
         HFONT hDialogFont = Take_App_Font(17);
         for (int nId : {IDC_NEW_GAME, IDC_RESUME_GAME, IDC_HOME_PAGE, IDC_SOCIAL_PAGE,
-                        IDC_UPDATE_PAGE, IDC_STORE_PAGE}) {
+                        IDC_UPDATE_PAGE, IDC_STORE_PAGE, IDCANCEL}) {
             HWND hButton = GetDlgItem(hDlg, nId);
             char szText[128];
             GetWindowTextA(hButton, szText, sizeof szText);
@@ -244,11 +244,12 @@ TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
         EndDialog(hDlg, IDCANCEL);
     });
     Do_Dialog(NULL, IDD_WELCOME, 0);
-    ASSERT_EQ(aShown.size(), 6u);
+    ASSERT_EQ(aShown.size(), 7u);
     for (size_t i = 0; i < aShown.size(); i++)
         EXPECT_LT(aShown[i].nCaptionWidth, aShown[i].nButtonWidth) << i;
     EXPECT_TRUE(aShown[0].bDialogFont);   // "Start a New Game" fits as it is
     EXPECT_FALSE(aShown[1].bDialogFont);  // "Resume a Saved Game" does not
+    EXPECT_TRUE(aShown[6].bDialogFont);   // Exit
 }
 
 // The How to Play page opens with the Welcome screen at the first start only; a page the folder
@@ -273,6 +274,22 @@ TEST_F(StartupTest, HowToPlayPageOpensAtTheFirstStartOnly) {
     Open_Help_Page("nowhere");
     ASSERT_EQ(Test_Get_Transcript().size(), 1u);
     EXPECT_TRUE(Contains(Test_Get_Transcript()[0].stText, "nowhere.htm\" was not found."));
+}
+
+// About's buttons all show in font 17, and Enter presses OK, not the first web page button.
+TEST_F(StartupTest, AboutButtonsShareOneFontAndEnterPressesOk) {
+    std::vector<bool> aFont17;
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
+        HFONT hFont17 = Take_App_Font(17);
+        for (int nId : {IDC_HOME_PAGE, IDC_SOCIAL_PAGE, IDC_STORE_PAGE, IDC_UPDATE_PAGE, IDOK})
+            aFont17.push_back((HFONT)SendDlgItemMessageA(hDlg, nId, WM_GETFONT, 0, 0) == hFont17);
+        Release_App_Font(hFont17);
+        Test_Press_Key(hDlg, VK_RETURN);
+    });
+    Test_Clear_Shell_Opens();
+    EXPECT_EQ(Do_Dialog(NULL, IDD_ABOUT, 0), 1);
+    EXPECT_TRUE(Test_Get_Shell_Opens().empty());
+    EXPECT_EQ(aFont17, std::vector<bool>(5, true));
 }
 
 TEST_F(StartupTest, AboutShowsTheVersionAndEndsWithOne) {
