@@ -119,6 +119,17 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
     }
 }
 
+// A list without a sort column (a list kind's default) keeps the order it was filled in.
+TEST_F(ListviewTest, WithoutASortColumnTheFillOrderStays) {
+    Show_Team(LISTVIEW_TEST_TEAM);
+    ASSERT_EQ(m_pList->nSort, 0);
+    Sort_Listview(m_pList.get());
+    std::vector<int> anRows = Rows();
+    ASSERT_EQ((int)anRows.size(), FIXTURE_ROSTER_SIZE);
+    for (size_t n = 1; n < anRows.size(); n++)
+        EXPECT_LT(anRows[n - 1], anRows[n]) << n;
+}
+
 TEST_F(ListviewTest, NameSortsByLastThenFirstName) {
     Show_Team(LISTVIEW_TEST_TEAM);
     Set_Player_Last_Name(LISTVIEW_TEST_TEAM, 5, "aaron");
