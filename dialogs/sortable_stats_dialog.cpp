@@ -18,7 +18,7 @@
 #define MOVE_REFUSED 255
 
 static SORTABLE_LISTVIEW sPlayerList;
-static LIST_DIALOG_LAYOUT sListLayout;
+static LISTVIEW_DIALOG_LAYOUT sListLayout;
 static int sListLayoutKept;
 static HWND sListDialog;
 static int sListKey = 0;  // kept between openings
@@ -126,7 +126,7 @@ static void Refresh_Player_List(HWND hDlg) {
         Sort_Listview(&sPlayerList);
         Clear_Listview_Selection(&sPlayerList);
     }
-    Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_FIT_LIST);
+    Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_FIT_LIST);
     Update_List_Buttons(hDlg);
 }
 
@@ -213,21 +213,21 @@ static void Set_Up_List_Kind(HWND hDlg) {
     }
 }
 
+// Under the list: the texts and the buttons on the left stay there, the picks text and the last
+// two buttons keep to the right edge.
 static void Record_List_Layout(HWND hDlg) {
-    static const int anBottomIds[] = {IDC_LIST_CAP_TEXT,   IDC_LIST_ROSTER_NOTE,
-                                      IDC_LIST_PICKS_TEXT, LISTVIEW_PROGRESS_ID,
-                                      IDC_SCOUTING,        IDC_LIST_ACTION,
-                                      IDC_EDIT_COLUMNS,    IDC_AUTOSIZE_COLUMNS,
-                                      IDC_DIALOG_HELP,     IDOK};
+    static const LISTVIEW_CONTROL_FOLLOW kBottomControls[] = {
+        {IDC_LIST_CAP_TEXT, LISTVIEW_FOLLOW_LEFT},    {IDC_LIST_ROSTER_NOTE, LISTVIEW_FOLLOW_LEFT},
+        {IDC_LIST_PICKS_TEXT, LISTVIEW_FOLLOW_RIGHT}, {LISTVIEW_PROGRESS_ID, LISTVIEW_FOLLOW_LEFT},
+        {IDC_SCOUTING, LISTVIEW_FOLLOW_LEFT},         {IDC_LIST_ACTION, LISTVIEW_FOLLOW_LEFT},
+        {IDC_EDIT_COLUMNS, LISTVIEW_FOLLOW_LEFT},     {IDC_AUTOSIZE_COLUMNS, LISTVIEW_FOLLOW_LEFT},
+        {IDC_DIALOG_HELP, LISTVIEW_FOLLOW_RIGHT},     {IDOK, LISTVIEW_FOLLOW_RIGHT}};
     if (!sListLayoutKept) {
-        Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RESET);
-        sListLayout.nControls = (int)(sizeof anBottomIds / sizeof anBottomIds[0]);
-        for (int n = 0; n < sListLayout.nControls; n++)
-            sListLayout.anControlIds[n] = anBottomIds[n];
-        sListLayout.nListId = IDC_PLAYER_LIST;
+        Set_Listview_Dialog_Controls(hDlg, &sListLayout, IDC_PLAYER_LIST, kBottomControls,
+                                     (int)(sizeof kBottomControls / sizeof kBottomControls[0]));
         sListLayoutKept = 1;
     }
-    Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RECORD);
+    Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RECORD);
 }
 
 static void Init_Sortable_Stats(HWND hDlg, LPARAM lParam) {
@@ -430,7 +430,7 @@ INT_PTR Sortable_Stats_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM l
     case WM_COMMAND: On_Sortable_Stats_Command(hDlg, LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_NOTIFY: return On_Sortable_Stats_Notify(hDlg, (const NMHDR*)lParam);
     case WM_DESTROY:
-        Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_REMEMBER);
+        Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_REMEMBER);
         Save_Listview_Columns(&sPlayerList);
         sListDialog = NULL;
         return FALSE;

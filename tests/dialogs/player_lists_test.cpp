@@ -129,6 +129,39 @@ TEST_F(PlayerListsTest, EveryReleaseStopsAtTheRosterFloor) {
     }
 }
 
+// A drag of the size grip in the corner widens a player list dialog: its list widens with it,
+// Help and Done keep to the right edge and the buttons on the left stay where they are.
+TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_FIND_PLAYERS}) {
+        SCOPED_TRACE(nTemplate);
+        struct {
+            int nListWidth, nScoutingLeft, nDoneLeft;
+        } before = {}, after = {};
+        auto Measure = [](HWND hDlg) {
+            RECT rcList, rcScouting, rcDone;
+            Get_Dlg_Item_Client_Rect(hDlg, IDC_PLAYER_LIST, &rcList);
+            Get_Dlg_Item_Client_Rect(hDlg, IDC_SCOUTING, &rcScouting);
+            Get_Dlg_Item_Client_Rect(hDlg, IDOK, &rcDone);
+            return decltype(before){(int)(rcList.right - rcList.left), (int)rcScouting.left,
+                                    (int)rcDone.left};
+        };
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            before = Measure(hDlg);
+            RECT rc;
+            GetClientRect(hDlg, &rc);
+            POINT pt = {rc.right - 3, rc.bottom - 3};
+            Test_Send_Mouse(hDlg, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_MOUSEMOVE, pt.x + 120, pt.y, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x + 120, pt.y, 0);
+            after = Measure(hDlg);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(after.nListWidth - before.nListWidth, 120);
+        EXPECT_EQ(after.nDoneLeft - before.nDoneLeft, 120);
+        EXPECT_EQ(after.nScoutingLeft, before.nScoutingLeft);
+    }
+}
+
 TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
     int nBefore = Players(FIXTURE_HUMAN_TEAM);
     int nFreeAgents = 0;  // the pool is replenished as the list opens
