@@ -135,13 +135,15 @@ void Refresh_Sortable_Stats_List(void) {
         Refresh_Player_List(sListDialog);
 }
 
-// Back to the rows shown before a change.
+// Back to the rows shown before a change: the same top row, as far as the list still reaches,
+// from the list's own count of the rows a page shows.
 static void Refresh_And_Scroll_Back(HWND hDlg) {
+    HWND hList = sPlayerList.hList;
     int nTop = Get_Listview_Top_Item(&sPlayerList);
     Refresh_Player_List(hDlg);
-    ListView_EnsureVisible(sPlayerList.hList,
-                           Min_Int(nTop + Count_Listview_Visible_Rows(&sPlayerList) - 1,
-                                   ListView_GetItemCount(sPlayerList.hList) - 1),
+    int nPage = (int)SendMessageA(hList, LVM_GETCOUNTPERPAGE, 0, 0);
+    ListView_EnsureVisible(hList, 0, FALSE);
+    ListView_EnsureVisible(hList, Min_Int(nTop + nPage - 1, ListView_GetItemCount(hList) - 1),
                            FALSE);
 }
 
