@@ -69,15 +69,19 @@ static int Get_Chosen_Position(HWND hDlg) {
     return nItem < 0 ? POSITION_COUNT : nItem;
 }
 
-// The five rating labels name the ratings that matter for the chosen position.
+// The five rating labels name the ratings that matter for the chosen position. "Any Player" has
+// none, and its search ignores the minimums: their boxes are put away.
 static void Label_Find_Ratings(HWND hDlg) {
     int nPosition = Get_Chosen_Position(hDlg);
+    int nShow = nPosition < POSITION_COUNT ? SW_SHOW : SW_HIDE;
+    ShowWindow(GetDlgItem(hDlg, IDC_FIND_RATINGS_LEAD), nShow);
     for (int i = 0; i < FIND_PLAYERS_RATINGS; i++) {
         char szName[FIND_TEXT_SIZE] = "";
         int nRating = nPosition < POSITION_COUNT ? Get_Position_Rating_Index(nPosition, i) : -1;
         if (nRating >= 0)
             Get_Rating_Name(nRating, szName, sizeof szName);
         SetDlgItemTextA(hDlg, kRatingLabels[i], szName);
+        ShowWindow(GetDlgItem(hDlg, kRatingEdits[i]), nShow);
     }
 }
 
