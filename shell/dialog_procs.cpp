@@ -94,10 +94,9 @@ static int Has_Saved_Games(void) {
     return bFound;
 }
 
-// Exit stands in the same column as the others and takes their font too.
 static void Init_Welcome_Dialog(HWND hDlg) {
-    static const int kButtons[] = {IDC_NEW_GAME,    IDC_RESUME_GAME, IDC_HOME_PAGE, IDC_SOCIAL_PAGE,
-                                   IDC_UPDATE_PAGE, IDC_STORE_PAGE,  IDCANCEL};
+    static const int kButtons[] = {IDC_NEW_GAME,    IDC_RESUME_GAME, IDC_HOME_PAGE,
+                                   IDC_SOCIAL_PAGE, IDC_UPDATE_PAGE, IDC_STORE_PAGE};
     Load_App_Fonts();
     Set_Dialog_Buttons_Font(hDlg, kButtons, (int)(sizeof kButtons / sizeof kButtons[0]));
     Center_Window(hDlg, GetWindow(hDlg, GW_OWNER));

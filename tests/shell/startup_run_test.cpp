@@ -210,7 +210,7 @@ TEST_F(StartupTest, WelcomeOffersResumeWhenSavedGamesExist) {
 }
 
 // Every Welcome button shows its whole caption: one too wide for font 17 ("Resume a Saved Game")
-// takes a smaller font, the others (Exit too) keep font 17.
+// takes a smaller font, the others keep font 17.
 TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
     struct BUTTON_SHOWN {
         int nCaptionWidth;
@@ -221,7 +221,7 @@ TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
     Test_Script_Dialog(IDD_WELCOME, [&](HWND hDlg) {
         HFONT hDialogFont = Take_App_Font(17);
         for (int nId : {IDC_NEW_GAME, IDC_RESUME_GAME, IDC_HOME_PAGE, IDC_SOCIAL_PAGE,
-                        IDC_UPDATE_PAGE, IDC_STORE_PAGE, IDCANCEL}) {
+                        IDC_UPDATE_PAGE, IDC_STORE_PAGE}) {
             HWND hButton = GetDlgItem(hDlg, nId);
             char szText[128];
             GetWindowTextA(hButton, szText, sizeof szText);
@@ -244,12 +244,11 @@ TEST_F(StartupTest, WelcomeButtonCaptionsFitTheirButtons) {
         EndDialog(hDlg, IDCANCEL);
     });
     Do_Dialog(NULL, IDD_WELCOME, 0);
-    ASSERT_EQ(aShown.size(), 7u);
+    ASSERT_EQ(aShown.size(), 6u);
     for (size_t i = 0; i < aShown.size(); i++)
         EXPECT_LT(aShown[i].nCaptionWidth, aShown[i].nButtonWidth) << i;
     EXPECT_TRUE(aShown[0].bDialogFont);   // "Start a New Game" fits as it is
     EXPECT_FALSE(aShown[1].bDialogFont);  // "Resume a Saved Game" does not
-    EXPECT_TRUE(aShown[6].bDialogFont);   // Exit
 }
 
 // The How to Play page opens with the Welcome screen at the first start only; a page the folder
