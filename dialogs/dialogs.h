@@ -7,8 +7,9 @@
 #include "personnel/personnel.h"
 #include "shell/sortable_listview.h"
 
-struct LIST_DIALOG_LAYOUT;  // shell/menus.h
-struct FIELD_LIMIT;         // database/field_limits.h
+struct LIST_DIALOG_LAYOUT;      // shell/menus.h
+struct LISTVIEW_DIALOG_LAYOUT;  // shell/menus.h
+struct FIELD_LIMIT;             // database/field_limits.h
 
 // ---- dialog procedures --------------------------------------------------------------------------
 INT_PTR Trades_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
@@ -95,10 +96,10 @@ void Get_Position_Name_Text(int nPosition, char* szOut, int nSize);
 #define LIST_KEY_DRAFT_POOL 6000
 #define LIST_ANY_POSITION POSITION_COUNT
 
-// The list dialogs' sizing, grip and layout messages (list_dialog_sizing.cpp); 1 with *pResult
-// set when the message was one of them.
+// The player list dialogs' sizing, grip and layout messages (list_dialog_sizing.cpp); 1 with
+// *pResult set when the message was one of them.
 int Answer_List_Dialog_Sizing(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam,
-                              LIST_DIALOG_LAYOUT* pLayout, INT_PTR* pResult);
+                              LISTVIEW_DIALOG_LAYOUT* pLayout, INT_PTR* pResult);
 
 // Rows and texts (player_list_rows.cpp).
 int Is_Known_List_Key(int nKey);

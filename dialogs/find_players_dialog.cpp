@@ -35,7 +35,7 @@ static const int kRatingLabels[FIND_PLAYERS_RATINGS] = {
     IDC_FIND_RATING_LABEL_4, IDC_FIND_RATING_LABEL_5};
 
 static SORTABLE_LISTVIEW sFoundList;
-static LIST_DIALOG_LAYOUT sFindLayout;
+static LISTVIEW_DIALOG_LAYOUT sFindLayout;
 static int sFindLayoutKept;
 static int sDepthChartsSet;
 static int sStatusPlayer = -2;  // the item value the status lines describe
@@ -69,15 +69,19 @@ static int Get_Chosen_Position(HWND hDlg) {
     return nItem < 0 ? POSITION_COUNT : nItem;
 }
 
-// The five rating labels name the ratings that matter for the chosen position.
+// The five rating labels name the ratings that matter for the chosen position. "Any Player" has
+// none, and its search ignores the minimums: their boxes are put away.
 static void Label_Find_Ratings(HWND hDlg) {
     int nPosition = Get_Chosen_Position(hDlg);
+    int nShow = nPosition < POSITION_COUNT ? SW_SHOW : SW_HIDE;
+    ShowWindow(GetDlgItem(hDlg, IDC_FIND_RATINGS_LEAD), nShow);
     for (int i = 0; i < FIND_PLAYERS_RATINGS; i++) {
         char szName[FIND_TEXT_SIZE] = "";
         int nRating = nPosition < POSITION_COUNT ? Get_Position_Rating_Index(nPosition, i) : -1;
         if (nRating >= 0)
             Get_Rating_Name(nRating, szName, sizeof szName);
         SetDlgItemTextA(hDlg, kRatingLabels[i], szName);
+        ShowWindow(GetDlgItem(hDlg, kRatingEdits[i]), nShow);
     }
 }
 
@@ -279,19 +283,20 @@ static void Scout_Found_Player(HWND hDlg) {
         Select_Listview_Player(&sFoundList, nTeam, nSlot);
 }
 
+// Under the list: the first status line and the buttons on the left stay there, the second line
+// keeps to the middle and the last two buttons to the right edge.
 static void Record_Find_Layout(HWND hDlg) {
-    static const int anBottomIds[] = {
-        IDC_FIND_STATUS_1, IDC_FIND_STATUS_2,    IDC_SCOUTING,    IDC_FIND_GO_GET,
-        IDC_EDIT_COLUMNS,  IDC_AUTOSIZE_COLUMNS, IDC_DIALOG_HELP, IDOK};
+    static const LISTVIEW_CONTROL_FOLLOW kBottomControls[] = {
+        {IDC_FIND_STATUS_1, LISTVIEW_FOLLOW_LEFT}, {IDC_FIND_STATUS_2, LISTVIEW_FOLLOW_HALF},
+        {IDC_SCOUTING, LISTVIEW_FOLLOW_LEFT},      {IDC_FIND_GO_GET, LISTVIEW_FOLLOW_LEFT},
+        {IDC_EDIT_COLUMNS, LISTVIEW_FOLLOW_LEFT},  {IDC_AUTOSIZE_COLUMNS, LISTVIEW_FOLLOW_LEFT},
+        {IDC_DIALOG_HELP, LISTVIEW_FOLLOW_RIGHT},  {IDOK, LISTVIEW_FOLLOW_RIGHT}};
     if (!sFindLayoutKept) {
-        Layout_List_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_RESET);
-        sFindLayout.nControls = (int)(sizeof anBottomIds / sizeof anBottomIds[0]);
-        for (int n = 0; n < sFindLayout.nControls; n++)
-            sFindLayout.anControlIds[n] = anBottomIds[n];
-        sFindLayout.nListId = IDC_PLAYER_LIST;
+        Set_Listview_Dialog_Controls(hDlg, &sFindLayout, IDC_PLAYER_LIST, kBottomControls,
+                                     (int)(sizeof kBottomControls / sizeof kBottomControls[0]));
         sFindLayoutKept = 1;
     }
-    Layout_List_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_RECORD);
+    Layout_Listview_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_RECORD);
 }
 
 static void Init_Find_Players(HWND hDlg) {
@@ -359,7 +364,7 @@ INT_PTR Find_Players_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPa
             Set_Number(hDlg, IDC_FIND_AGE, HIWORD(wParam));
         return TRUE;
     case WM_DESTROY:
-        Layout_List_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_REMEMBER);
+        Layout_Listview_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_REMEMBER);
         Save_Listview_Columns(&sFoundList);
         return FALSE;
     default: return FALSE;

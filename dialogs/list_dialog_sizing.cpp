@@ -4,10 +4,10 @@
 #include "shell/shell.h"
 
 int Answer_List_Dialog_Sizing(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam,
-                              LIST_DIALOG_LAYOUT* pLayout, INT_PTR* pResult) {
+                              LISTVIEW_DIALOG_LAYOUT* pLayout, INT_PTR* pResult) {
     switch (uMsg) {
     case WM_SIZING: {
-        Clamp_Sizing_Rect((RECT*)lParam, &pLayout->rcInitial, (int)wParam,
+        Clamp_Sizing_Rect((RECT*)lParam, &pLayout->list.rcInitial, (int)wParam,
                           SIZING_GROW_HEIGHT | SIZING_GROW_WIDTH);
         RECT rcGrip;
         Get_Size_Grip_Rect(hDlg, &rcGrip);
@@ -17,7 +17,7 @@ int Answer_List_Dialog_Sizing(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam
     }
     case WM_NCHITTEST: *pResult = Hit_Test_Size_Grip(hDlg, lParam); return 1;
     case WM_EXITSIZEMOVE:
-        Layout_List_Dialog(hDlg, pLayout, LIST_LAYOUT_FOLLOW_REPAINT);
+        Layout_Listview_Dialog(hDlg, pLayout, LIST_LAYOUT_FOLLOW_REPAINT);
         *pResult = TRUE;
         return 1;
     case WM_PAINT: {

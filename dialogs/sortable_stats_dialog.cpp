@@ -18,7 +18,7 @@
 #define MOVE_REFUSED 255
 
 static SORTABLE_LISTVIEW sPlayerList;
-static LIST_DIALOG_LAYOUT sListLayout;
+static LISTVIEW_DIALOG_LAYOUT sListLayout;
 static int sListLayoutKept;
 static HWND sListDialog;
 static int sListKey = 0;  // kept between openings
@@ -126,7 +126,7 @@ static void Refresh_Player_List(HWND hDlg) {
         Sort_Listview(&sPlayerList);
         Clear_Listview_Selection(&sPlayerList);
     }
-    Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_FIT_LIST);
+    Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_FIT_LIST);
     Update_List_Buttons(hDlg);
 }
 
@@ -135,13 +135,15 @@ void Refresh_Sortable_Stats_List(void) {
         Refresh_Player_List(sListDialog);
 }
 
-// Back to the rows shown before a change.
+// Back to the rows shown before a change: the same top row, as far as the list still reaches,
+// from the list's own count of the rows a page shows.
 static void Refresh_And_Scroll_Back(HWND hDlg) {
+    HWND hList = sPlayerList.hList;
     int nTop = Get_Listview_Top_Item(&sPlayerList);
     Refresh_Player_List(hDlg);
-    ListView_EnsureVisible(sPlayerList.hList,
-                           Min_Int(nTop + Count_Listview_Visible_Rows(&sPlayerList) - 1,
-                                   ListView_GetItemCount(sPlayerList.hList) - 1),
+    int nPage = (int)SendMessageA(hList, LVM_GETCOUNTPERPAGE, 0, 0);
+    ListView_EnsureVisible(hList, 0, FALSE);
+    ListView_EnsureVisible(hList, Min_Int(nTop + nPage - 1, ListView_GetItemCount(hList) - 1),
                            FALSE);
 }
 
@@ -224,21 +226,21 @@ static void Set_Up_List_Kind(HWND hDlg) {
     }
 }
 
+// Under the list: the texts and the buttons on the left stay there, the picks text and the last
+// two buttons keep to the right edge.
 static void Record_List_Layout(HWND hDlg) {
-    static const int anBottomIds[] = {IDC_LIST_CAP_TEXT,   IDC_LIST_ROSTER_NOTE,
-                                      IDC_LIST_PICKS_TEXT, LISTVIEW_PROGRESS_ID,
-                                      IDC_SCOUTING,        IDC_LIST_ACTION,
-                                      IDC_EDIT_COLUMNS,    IDC_AUTOSIZE_COLUMNS,
-                                      IDC_DIALOG_HELP,     IDOK};
+    static const LISTVIEW_CONTROL_FOLLOW kBottomControls[] = {
+        {IDC_LIST_CAP_TEXT, LISTVIEW_FOLLOW_LEFT},    {IDC_LIST_ROSTER_NOTE, LISTVIEW_FOLLOW_LEFT},
+        {IDC_LIST_PICKS_TEXT, LISTVIEW_FOLLOW_RIGHT}, {LISTVIEW_PROGRESS_ID, LISTVIEW_FOLLOW_LEFT},
+        {IDC_SCOUTING, LISTVIEW_FOLLOW_LEFT},         {IDC_LIST_ACTION, LISTVIEW_FOLLOW_LEFT},
+        {IDC_EDIT_COLUMNS, LISTVIEW_FOLLOW_LEFT},     {IDC_AUTOSIZE_COLUMNS, LISTVIEW_FOLLOW_LEFT},
+        {IDC_DIALOG_HELP, LISTVIEW_FOLLOW_RIGHT},     {IDOK, LISTVIEW_FOLLOW_RIGHT}};
     if (!sListLayoutKept) {
-        Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RESET);
-        sListLayout.nControls = (int)(sizeof anBottomIds / sizeof anBottomIds[0]);
-        for (int n = 0; n < sListLayout.nControls; n++)
-            sListLayout.anControlIds[n] = anBottomIds[n];
-        sListLayout.nListId = IDC_PLAYER_LIST;
+        Set_Listview_Dialog_Controls(hDlg, &sListLayout, IDC_PLAYER_LIST, kBottomControls,
+                                     (int)(sizeof kBottomControls / sizeof kBottomControls[0]));
         sListLayoutKept = 1;
     }
-    Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RECORD);
+    Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RECORD);
 }
 
 static void Init_Sortable_Stats(HWND hDlg, LPARAM lParam) {
@@ -447,7 +449,7 @@ INT_PTR Sortable_Stats_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM l
     case WM_COMMAND: On_Sortable_Stats_Command(hDlg, LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_NOTIFY: return On_Sortable_Stats_Notify(hDlg, (const NMHDR*)lParam);
     case WM_DESTROY:
-        Layout_List_Dialog(hDlg, &sListLayout, LIST_LAYOUT_REMEMBER);
+        Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_REMEMBER);
         Save_Listview_Columns(&sPlayerList);
         sListDialog = NULL;
         return FALSE;

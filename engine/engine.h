@@ -21,7 +21,7 @@ int Choose_Timeout_Team(GAME* pGame);
 int Is_Fast_Forwarding(void);
 int Is_Waiting_For_Play_Calls(GAME* pGame);
 int Is_Waiting_For_Click(void);  // "Click to continue..." waits on the Games page
-void Redraw_Main_Window(void);   // a watched game's screen is painted again
+void Redraw_Main_Window(void);   // the shown page is drawn anew and painted at once
 int Get_Animation_Frame_Time(void);
 
 // ---- down, distance and scoring (downs.cpp, possession.cpp) -------------------------------------

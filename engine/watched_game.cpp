@@ -91,8 +91,9 @@ int Get_Play_Call_Stage(void) {
     return STAGE_CALLS_MADE;
 }
 
+// Drawn anew and at once: a skipped stretch of play or a debug key shows the game as it stands.
 void Redraw_Main_Window(void) {
-    Host_League_Changed(HOST_REPAINT);
+    Host_League_Changed(HOST_REDRAW_PAGE | HOST_REPAINT | HOST_REPAINT_NOW);
 }
 
 // The computer's calls go in for the sides the person does not call; for the others the call

@@ -54,6 +54,13 @@
 #define HTTRANSPARENT (-1)
 #endif
 #ifndef HTBOTTOMRIGHT
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
 #define HTBOTTOMRIGHT 17
 #endif
 #ifndef HTCLOSE

@@ -223,6 +223,7 @@
 #define IDC_FIND_RATING_LABEL_3          1227
 #define IDC_FIND_RATING_LABEL_4          1228
 #define IDC_FIND_RATING_LABEL_5          1231
+#define IDC_FIND_RATINGS_LEAD            1229
 #define IDC_FIND_STATUS_1                1349
 #define IDC_FIND_STATUS_2                1350
 #define IDC_FIND_SEARCH                  1215

@@ -241,7 +241,8 @@ static int Ask_To_Begin_Draft(void) {
 static void Offer_College_Draft(void) {
     if (!Ask_To_Begin_Draft()) {
         Show_Message_Box("College Draft", "%s",
-                         "To start the College Draft, choose 'Start Draft' from the Play Menu.");
+                         "To start the College Draft, choose 'Start College Draft' from the Play "
+                         "Menu.");
         return;
     }
     Log_Timestamp("Off-Season Finished");

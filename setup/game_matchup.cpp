@@ -163,7 +163,8 @@ static void Set_Matchup_Play_By_Play(int nValue) {
     Set_Calendar_PBP_Flag(sMatchup.nWeek, sMatchup.nHome, nValue);
 }
 
-// Every button closes the dialog; closed without a choice, the game's flags stay.
+// Every button closes the dialog. It has no Cancel: Escape makes no choice for the person, and
+// the dialog waits for one of its buttons.
 static INT_PTR On_Matchup_Command(HWND hDlg, int nId, int nCode) {
     (void)nCode;
     switch (nId) {
@@ -173,7 +174,7 @@ static INT_PTR On_Matchup_Command(HWND hDlg, int nId, int nCode) {
         Set_Matchup_Play_By_Play(0);
         gSkipPregameDialog = 1;
         break;
-    case IDCANCEL: break;
+    case IDCANCEL: return TRUE;
     default: return FALSE;
     }
     EndDialog(hDlg, 1);

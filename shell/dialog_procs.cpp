@@ -143,6 +143,7 @@ INT_PTR Welcome_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+// The focus starts on OK, so Enter closes the box rather than opening a web page.
 static void Init_About_Dialog(HWND hDlg) {
     static const int kButtons[] = {IDOK, IDC_HOME_PAGE, IDC_SOCIAL_PAGE, IDC_UPDATE_PAGE,
                                    IDC_STORE_PAGE};
@@ -154,6 +155,7 @@ static void Init_About_Dialog(HWND hDlg) {
                   EDITION_NUMBER, PROGRAM_VERSION_MAJOR, 0, PROGRAM_VERSION_MINOR);
     SetDlgItemTextA(hDlg, IDC_ABOUT_VERSION, szVersion);
     Get_Interface_Table()->pShowBuildDate(hDlg);
+    SendMessageA(hDlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hDlg, IDOK), TRUE);
 }
 
 // OK and Cancel end it with 1; the web page buttons open their pages.
@@ -161,7 +163,7 @@ INT_PTR About_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (Is_Colour_Message(uMsg))
         return Answer_Colour_Message(hDlg, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_INITDIALOG: Init_About_Dialog(hDlg); return TRUE;
+    case WM_INITDIALOG: Init_About_Dialog(hDlg); return FALSE;  // the focus is set
     case WM_COMMAND: {
         int nId = Take_Button_Click(hDlg, wParam);
         if (nId == IDOK || nId == IDCANCEL)

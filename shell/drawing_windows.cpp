@@ -42,7 +42,7 @@ static int Centre_Span(int nOuterStart, int nOuterSize, int nInnerSize, int nWor
 }
 
 void Centre_Progress_Window(void) {
-    HWND hProgress = (HWND)gAppFonts[APP_PROGRESS_WINDOW_SLOT];
+    HWND hProgress = Get_Progress_Window();
     if (!hProgress || !gMainWindow)
         return;
     RECT rectMain, rectProgress, rectWork;

@@ -1,5 +1,5 @@
-// Resizable list dialogs: the sizing limits, the layout that follows the dialog's height and fits
-// its list, and the size grip in the bottom-right corner.
+// Resizable list dialogs: the sizing limits, the layout that follows the dialog's height (and for
+// the player lists its width too) and fits its list, and the size grip in the bottom-right corner.
 #include "shell/shell.h"
 
 #include <strings.h>
@@ -88,19 +88,27 @@ static void Fit_List(HWND hDlg, const LIST_DIALOG_LAYOUT* pLayout) {
     MoveWindow(hDlg, rcWindow.left, rcWindow.top, Rect_Width(rcWindow), nHeight, TRUE);
 }
 
-// The recorded controls move down by the growth of the dialog's height; the list grows by it.
-static void Follow_Height(HWND hDlg, const LIST_DIALOG_LAYOUT* pLayout) {
+// The recorded controls move down by the growth of the dialog's height and the list grows by it.
+// With a follow rule per control (the player lists) the width's growth counts too: the list
+// widens by it and each control moves across by all, half or none of it.
+static void Follow_Size(HWND hDlg, const LIST_DIALOG_LAYOUT* pLayout, const int* pnFollow) {
     RECT rcWindow;
     if (!GetWindowRect(hDlg, &rcWindow))
         return;
+    int dx = pnFollow ? Rect_Width(rcWindow) - Rect_Width(pLayout->rcInitial) : 0;
     int dy = Rect_Height(rcWindow) - Rect_Height(pLayout->rcInitial);
     for (int n = 0; n < pLayout->nControls && n < LIST_LAYOUT_CONTROLS; n++) {
         const RECT& rc = pLayout->arcControls[n];
-        MoveWindow(GetDlgItem(hDlg, pLayout->anControlIds[n]), rc.left, rc.top + dy, Rect_Width(rc),
-                   Rect_Height(rc), TRUE);
+        int nAcross = 0;
+        if (pnFollow && pnFollow[n] == LISTVIEW_FOLLOW_RIGHT)
+            nAcross = dx;
+        else if (pnFollow && pnFollow[n] == LISTVIEW_FOLLOW_HALF)
+            nAcross = dx / 2;
+        MoveWindow(GetDlgItem(hDlg, pLayout->anControlIds[n]), rc.left + nAcross, rc.top + dy,
+                   Rect_Width(rc), Rect_Height(rc), TRUE);
     }
     const RECT& rcList = pLayout->rcList;
-    MoveWindow(GetDlgItem(hDlg, pLayout->nListId), rcList.left, rcList.top, Rect_Width(rcList),
+    MoveWindow(GetDlgItem(hDlg, pLayout->nListId), rcList.left, rcList.top, Rect_Width(rcList) + dx,
                Rect_Height(rcList) + dy, TRUE);
 }
 
@@ -109,9 +117,8 @@ static void Repaint_Dialog(HWND hDlg) {
     UpdateWindow(hDlg);
 }
 
-void Layout_List_Dialog(HWND hDlg, LIST_DIALOG_LAYOUT* pLayout, int nMode) {
-    if (!hDlg || !pLayout)
-        return;
+// The modes of both kinds of list dialog; pnFollow is null for the height-only list dialogs.
+static void Layout_Dialog(HWND hDlg, LIST_DIALOG_LAYOUT* pLayout, const int* pnFollow, int nMode) {
     switch (nMode) {
     case LIST_LAYOUT_RESET:
         memset(pLayout, 0, sizeof(*pLayout));
@@ -125,20 +132,53 @@ void Layout_List_Dialog(HWND hDlg, LIST_DIALOG_LAYOUT* pLayout, int nMode) {
         break;
     case LIST_LAYOUT_RESTORE:
         Restore_Layout(hDlg, pLayout);
-        Follow_Height(hDlg, pLayout);
+        Follow_Size(hDlg, pLayout, pnFollow);
         break;
     case LIST_LAYOUT_FIT_LIST:
         Fit_List(hDlg, pLayout);
-        Follow_Height(hDlg, pLayout);
+        Follow_Size(hDlg, pLayout, pnFollow);
         Repaint_Dialog(hDlg);
         break;
-    case LIST_LAYOUT_FOLLOW: Follow_Height(hDlg, pLayout); break;
+    case LIST_LAYOUT_FOLLOW: Follow_Size(hDlg, pLayout, pnFollow); break;
     case LIST_LAYOUT_FOLLOW_REPAINT:
-        Follow_Height(hDlg, pLayout);
+        Follow_Size(hDlg, pLayout, pnFollow);
         Repaint_Dialog(hDlg);
         break;
     default: break;
     }
+}
+
+void Layout_List_Dialog(HWND hDlg, LIST_DIALOG_LAYOUT* pLayout, int nMode) {
+    if (hDlg && pLayout)
+        Layout_Dialog(hDlg, pLayout, NULL, nMode);
+}
+
+void Set_Listview_Dialog_Controls(HWND hDlg, LISTVIEW_DIALOG_LAYOUT* pLayout, int nListId,
+                                  const LISTVIEW_CONTROL_FOLLOW* pControls, int nCount) {
+    Layout_Listview_Dialog(hDlg, pLayout, LIST_LAYOUT_RESET);
+    if (!pLayout)
+        return;
+    pLayout->list.nControls = Clamp(nCount, 0, LIST_LAYOUT_CONTROLS);
+    for (int n = 0; n < pLayout->list.nControls; n++) {
+        pLayout->list.anControlIds[n] = pControls[n].nId;
+        pLayout->anFollow[n] = pControls[n].nFollow;
+    }
+    pLayout->list.nListId = nListId;
+}
+
+void Layout_Listview_Dialog(HWND hDlg, LISTVIEW_DIALOG_LAYOUT* pLayout, int nMode) {
+    RECT rcWindow;
+    if (!hDlg || !pLayout || !GetWindowRect(hDlg, &rcWindow))
+        return;
+    SIZE size = {Rect_Width(rcWindow), Rect_Height(rcWindow)};
+    if (nMode == LIST_LAYOUT_FOLLOW_REPAINT && size.cx == pLayout->sizeLast.cx &&
+        size.cy == pLayout->sizeLast.cy)
+        return;
+    if (nMode == LIST_LAYOUT_RESET)
+        memset(pLayout, 0, sizeof(*pLayout));
+    Layout_Dialog(hDlg, &pLayout->list, pLayout->anFollow, nMode);
+    if (GetWindowRect(hDlg, &rcWindow))
+        pLayout->sizeLast = {Rect_Width(rcWindow), Rect_Height(rcWindow)};
 }
 
 void Get_Size_Grip_Rect(HWND hWnd, RECT* pRect) {

@@ -100,8 +100,34 @@ struct LIST_DIALOG_LAYOUT {
     int bRemembered;
 };
 
+// How a recorded control of a player list dialog follows the dialog's width (each follows its
+// height as in the list dialogs, and the list stretches both ways).
+enum LISTVIEW_FOLLOW {
+    LISTVIEW_FOLLOW_LEFT = 0,  // stays where it is across
+    LISTVIEW_FOLLOW_RIGHT,     // moves with the right edge
+    LISTVIEW_FOLLOW_HALF       // moves by half the width's change
+};
+
+struct LISTVIEW_DIALOG_LAYOUT {
+    LIST_DIALOG_LAYOUT list;
+    int anFollow[LIST_LAYOUT_CONTROLS];  // LISTVIEW_FOLLOW of each of list.anControlIds
+    SIZE sizeLast;                       // the size the controls were last laid out for
+};
+
+struct LISTVIEW_CONTROL_FOLLOW {
+    int nId;
+    int nFollow;  // LISTVIEW_FOLLOW
+};
+
 void Clamp_Sizing_Rect(RECT* pRect, const RECT* pMinimum, int nEdge, int nFlags);
+// A player list dialog's record made anew for its list and the controls under it (at most
+// LIST_LAYOUT_CONTROLS), before its first LIST_LAYOUT_RECORD.
+void Set_Listview_Dialog_Controls(HWND hDlg, LISTVIEW_DIALOG_LAYOUT* pLayout, int nListId,
+                                  const LISTVIEW_CONTROL_FOLLOW* pControls, int nCount);
 void Layout_List_Dialog(HWND hDlg, LIST_DIALOG_LAYOUT* pLayout, int nMode);
+// The same modes for the dialogs of the sortable player lists, which grow in both directions;
+// mode 5 lays nothing out when the size has not changed since the last layout.
+void Layout_Listview_Dialog(HWND hDlg, LISTVIEW_DIALOG_LAYOUT* pLayout, int nMode);
 int Hit_Test_Size_Grip(HWND hWnd, LPARAM lParam);  // 1 with the dialog result HTBOTTOMRIGHT
 void Get_Size_Grip_Rect(HWND hWnd, RECT* pRect);
 void Draw_Size_Grip(HWND hWnd, HDC hdc);

@@ -14,12 +14,16 @@ int gProgressDone = 0;
 int gProgressTotal = 0;
 char gProgressText[PROGRESS_TEXT_SIZE] = "";
 
-static HWND gProgressWindow = NULL;
 static HWND gProgressBar = NULL;
 static RECT gProgressTextArea;
 
+// The open window's handle is kept in the shared handle table, where its placement reads it.
 HWND Get_Progress_Window(void) {
-    return gProgressWindow;
+    return (HWND)gAppFonts[APP_PROGRESS_WINDOW_SLOT];
+}
+
+static void Set_Progress_Window(HWND hWindow) {
+    gAppFonts[APP_PROGRESS_WINDOW_SLOT] = hWindow;
 }
 
 void Format_Progress_Text(char* szOut, int nSize) {
@@ -66,19 +70,20 @@ INT_PTR Progress_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 }
 
 int Open_Shell_Progress_Window(const char* szCaption, int nSteps) {
-    if (gProgressWindow)
+    if (Get_Progress_Window())
         return 0;
     gProgressDone = 0;
     gProgressTotal = nSteps;
     Format_Progress_Text(gProgressText, sizeof gProgressText);
-    gProgressWindow = CreateDialogParamA(Get_App_Instance(), MAKEINTRESOURCEA(IDD_PROGRESS),
-                                         gMainWindow, Progress_Dialog_Proc, 0);
-    if (!gProgressWindow)
+    HWND hWindow = CreateDialogParamA(Get_App_Instance(), MAKEINTRESOURCEA(IDD_PROGRESS),
+                                      gMainWindow, Progress_Dialog_Proc, 0);
+    Set_Progress_Window(hWindow);
+    if (!hWindow)
         return 0;
-    SetWindowTextA(gProgressWindow, szCaption ? szCaption : "");
+    SetWindowTextA(hWindow, szCaption ? szCaption : "");
     Centre_Progress_Window();
-    ShowWindow(gProgressWindow, SW_SHOW);
-    EnableWindow(gProgressWindow, TRUE);
+    ShowWindow(hWindow, SW_SHOW);
+    EnableWindow(hWindow, TRUE);
     Pump_Messages();
     return 1;
 }
@@ -91,25 +96,25 @@ static void Step_Progress_Once(const char* szText) {
     else
         Format_Progress_Text(gProgressText, sizeof gProgressText);
     SendMessageA(gProgressBar, PBM_STEPIT, 0, 0);
-    InvalidateRect(gProgressWindow, &gProgressTextArea, FALSE);
-    UpdateWindow(gProgressWindow);
+    InvalidateRect(Get_Progress_Window(), &gProgressTextArea, FALSE);
+    UpdateWindow(Get_Progress_Window());
 }
 
 void Step_Shell_Progress_Window(int nSteps) {
-    if (!gProgressWindow)
+    if (!Get_Progress_Window())
         return;
     for (int i = 0; i < nSteps; i++)
         Step_Progress_Once(NULL);
 }
 
 void Step_Shell_Progress_Window_Text(const char* szText) {
-    if (gProgressWindow)
+    if (Get_Progress_Window())
         Step_Progress_Once(szText);
 }
 
 void Close_Shell_Progress_Window(void) {
-    HWND hWindow = gProgressWindow;
-    gProgressWindow = NULL;
+    HWND hWindow = Get_Progress_Window();
+    Set_Progress_Window(NULL);
     gProgressBar = NULL;
     if (hWindow) {
         DestroyWindow(hWindow);

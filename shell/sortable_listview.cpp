@@ -345,10 +345,13 @@ static int Compare_By_Listview_Key(SORTABLE_LISTVIEW* pList, int nValueA, int nV
     return nValueA < nValueB ? r : -r;
 }
 
+// Without a sort column the rows keep the order they were filled in (a team's slots, the free
+// agents' pool order): the set-up's previous column (-1) stands for none chosen yet, not for
+// names from Z to A.
 int Compare_Listview_Items(LPARAM a, LPARAM b, LPARAM lParamList) {
     SORTABLE_LISTVIEW* pList = (SORTABLE_LISTVIEW*)lParamList;
     int nValueA = (int)a, nValueB = (int)b;
-    if (nValueA < 0 || nValueA >= LISTVIEW_PLAYER_CAPACITY || nValueB < 0 ||
+    if (pList->nSort == 0 || nValueA < 0 || nValueA >= LISTVIEW_PLAYER_CAPACITY || nValueB < 0 ||
         nValueB >= LISTVIEW_PLAYER_CAPACITY)
         return 0;
     int nResult = Compare_By_Listview_Key(pList, nValueA, nValueB, 0);

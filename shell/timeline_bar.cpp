@@ -214,8 +214,15 @@ void Layout_Timeline_Bar(HDC hdc, HWND hBar) {
     Get_Cached_Image_Size(szLeft, &nLeftWidth, &nLeftHeight);
     Draw_Named_Image(hdc, szRight, nLeftWidth, 0, client.right, -1);
     int nStep = (client.right - nLeftWidth) / TIMELINE_BOXES;
+    int nFirst = nLeftWidth + (nStep - TIMELINE_BOX_WIDTH) / 2;
+    // A step narrower than a box (the least window widths) would put the last box's corner past
+    // the bar's end: the row moves left by that much, so every box shows whole.
+    int nOverflow = nFirst + (TIMELINE_BOXES - 1) * nStep + TIMELINE_BOX_WIDTH +
+                    TIMELINE_STROKE_MARGIN - (int)client.right;
+    if (nOverflow > 0)
+        nFirst -= nOverflow;
     for (int k = 0; k < TIMELINE_BOXES; k++)
-        anBoxLeft[k] = nLeftWidth + (nStep - TIMELINE_BOX_WIDTH) / 2 + k * nStep;
+        anBoxLeft[k] = nFirst + k * nStep;
 }
 
 int Get_Timeline_Box_Left(int k) {

@@ -109,9 +109,11 @@ void Art_Fame_Headings(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN
     Art_Panel_Rule(pImage, space, skin, 12, 756, 146);
 }
 
-// The level tabs carry their names: the pages of these skins do not write them.
+// The page writes no title and, but with a skin of its own, no level tabs: the heading band and
+// the tabs carry their names.
 void Art_Hall_Of_Fame_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {
-    Art_Heading_Band(pImage, space, skin, 4, 12, 764, 74);
+    Art_Labelled_Plate(pImage, space, skin, 4, 12, 764, 74, ART_PLATE_HEADING,
+                       "Vanto Hall of Fame");
     for (int k = 0; k < 4; k++)
         Art_Labelled_Plate(pImage, space, skin, 15 + 172 * k + 1, 81, 187 + 172 * k - 1, 103,
                            Art_Header_Plate(skin), kFameLevels[k]);
@@ -121,27 +123,30 @@ void Art_Hall_Of_Fame_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_
     Art_Panel_Rule(pImage, space, skin, 12, 756, 371);
 }
 
-// The bracket's rounds as faint lines: the painter draws the slots and joins over them.
+// The bracket runs left to right in five columns from x 30, 125 apart, to the title game's box
+// at (530, 237); the painter draws the slots and joins, the picture only faint columns under
+// them. The heading band's left part takes the page's light heading (and on the dark skins the
+// title game above it), so the band is dark on every skin; its right part names the page. The
+// football sits under the title game's box, clear of the joins.
 void Art_Playoffs_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {
-    Art_Heading_Band(pImage, space, skin, 150, 2, 618, 30);
-    agg::path_storage bowl;
-    double cx = space.X(384), cy = space.Y(250);
-    Art_Add_Ellipse(&bowl, cx, cy, space.X(150), space.Y(150));
-    Art_Fill_Radial(pImage, bowl, cx, cy, space.X(150), Art_Alpha(skin.glow, 46),
-                    Art_Alpha(skin.glow, 0));
-    for (int nRound = 0; nRound < 3; nRound++) {
-        double dLeft = 20 + 110 * nRound, dRight = 748 - 110 * nRound;
-        int nSlots = 8 >> nRound;
-        for (int i = 0; i < nSlots; i++) {
-            double y = 60 + (i + 0.5) * 390.0 / nSlots;
-            const double aLeft[] = {space.X(dLeft), space.Y(y), space.X(dLeft + 100), space.Y(y)};
-            const double aRight[] = {space.X(dRight), space.Y(y), space.X(dRight - 100),
-                                     space.Y(y)};
-            Art_Stroke_Line(pImage, aLeft, 2, 2.0, Art_Alpha(skin.accent, 50));
-            Art_Stroke_Line(pImage, aRight, 2, 2.0, Art_Alpha(skin.accent, 50));
-        }
+    double dBandBottom = skin.bDark ? 50 : 30;
+    Art_Plate(pImage, space, skin, 150, 2, 618, dBandBottom,
+              skin.bDark ? ART_PLATE_HEADING : ART_PLATE_TAB);
+    Art_Label(pImage, "PLAYOFFS", space.X(470), space.Y(2), space.X(612), space.Y(30), space.Y(15),
+              skin.light, true);
+    for (int nRound = 0; nRound < 5; nRound++) {
+        agg::path_storage column;
+        double x = 26 + 125 * nRound;
+        Art_Add_Rect(&column, space.X(x), space.Y(dBandBottom + 12), space.X(x + 118),
+                     space.Y(455));
+        Art_Fill(pImage, column, Art_Alpha(skin.accent, 14));
     }
-    Art_Draw_Football(pImage, cx, cy, space.X(90), -0.5);
+    agg::path_storage bowl;
+    double cx = space.X(585), cy = space.Y(330);
+    Art_Add_Ellipse(&bowl, cx, cy, space.X(80), space.Y(60));
+    Art_Fill_Radial(pImage, bowl, cx, cy, space.X(80), Art_Alpha(skin.glow, 46),
+                    Art_Alpha(skin.glow, 0));
+    Art_Draw_Football(pImage, cx, cy, space.X(60), -0.5);
 }
 
 void Art_Draft_Page(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin) {

@@ -11,7 +11,10 @@ const double kArtTabEdges[] = {27, 105, 194, 276, 350, 418, 496, 553};
 const char* const kArtTabLabels[] = {"Calendar", "Standings", "Finances", "Leaders",
                                      "Games",    "Playoffs",  "Draft"};
 
-bool Art_Is_Light_Plate(ART_PLATE ePlate) {
+// Panels and heading bands are light on the light skins and dark on the dark ones.
+bool Art_Is_Light_Plate(const ART_SKIN& skin, ART_PLATE ePlate) {
+    if (ePlate == ART_PLATE_PANEL || ePlate == ART_PLATE_HEADING)
+        return !skin.bDark;
     return ePlate == ART_PLATE_LIGHT || ePlate == ART_PLATE_TAB_LIGHT;
 }
 
@@ -175,7 +178,7 @@ void Art_Plate(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin, 
 void Art_Labelled_Plate(ART_IMAGE* pImage, const ART_SPACE& space, const ART_SKIN& skin, double x1,
                         double y1, double x2, double y2, ART_PLATE ePlate, const char* szLabel) {
     Art_Plate(pImage, space, skin, x1, y1, x2, y2, ePlate);
-    bool bLight = Art_Is_Light_Plate(ePlate);
+    bool bLight = Art_Is_Light_Plate(skin, ePlate);
     double dSize = space.Y(y2 - y1) * 0.56;
     Art_Label(pImage, szLabel, space.X(x1), space.Y(y1), space.X(x2), space.Y(y2), dSize,
               bLight ? kArtInk : skin.light, !bLight);

@@ -12,12 +12,17 @@ HWND gCapture = nullptr;
 BYTE gKeyState[256];  // bit 0x80: down; bit 0x01: toggled by each press
 POINT gCursorPos = {0, 0};
 
-// A left press on a window's frame or caption, which keeps the mouse until the button goes up.
+// A left press on a window's frame or caption, which keeps the mouse until the button goes up;
+// on a sizing edge or corner (or what the window answers as one, such as its own size grip) the
+// moves drag that edge from where the window stood.
 struct NONCLIENT_PRESS {
     HWND hWnd;
     LRESULT nHit;
+    POINT ptStart;
+    RECT rcStart;
 };
-NONCLIENT_PRESS gNonclientPress = {nullptr, HTNOWHERE};
+const NONCLIENT_PRESS kNoPress = {nullptr, HTNOWHERE, {0, 0}, {0, 0, 0, 0}};
+NONCLIENT_PRESS gNonclientPress = kNoPress;
 
 bool Key_Down(int nVirtualKey) { return (gKeyState[nVirtualKey & 0xFF] & 0x80) != 0; }
 
@@ -57,20 +62,33 @@ LPARAM Screen_Param(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
 
 // What a point hits on a top-level window: HTCLIENT inside its client area, else its answer to
 // WM_NCHITTEST.
+// What a point hits on a top-level window: its answer to WM_NCHITTEST, asked for every point as
+// the window may call part of its client area a frame (a dialog's size grip).
 LRESULT Hit_Test(HWND hTop, POINT ptScreen) {
-    POINT pt = ptScreen;
-    RECT rc;
-    if (ScreenToClient(hTop, &pt) && GetClientRect(hTop, &rc) && pt.x >= rc.left &&
-        pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom)
-        return HTCLIENT;
     return SendMessageA(hTop, WM_NCHITTEST, 0, Screen_Param(ptScreen));
+}
+
+bool Is_Sizing_Hit(LRESULT nHit) { return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT; }
+
+// The pressed edge or corner follows the pointer: WM_SIZING with its WMSZ_ edge, then the move.
+void Drag_Sizing_Frame(POINT ptScreen) {
+    const NONCLIENT_PRESS& press = gNonclientPress;
+    if (!Is_Sizing_Hit(press.nHit) || !IsWindow(press.hWnd)) return;
+    int dx = ptScreen.x - press.ptStart.x, dy = ptScreen.y - press.ptStart.y;
+    RECT rc = press.rcStart;
+    LRESULT nHit = press.nHit;
+    if (nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT) rc.left += dx;
+    if (nHit == HTRIGHT || nHit == HTTOPRIGHT || nHit == HTBOTTOMRIGHT) rc.right += dx;
+    if (nHit == HTTOP || nHit == HTTOPLEFT || nHit == HTTOPRIGHT) rc.top += dy;
+    if (nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT) rc.bottom += dy;
+    Window_User_Resize(press.hWnd, static_cast<int>(nHit - HTLEFT + WMSZ_LEFT), rc);
 }
 
 // The left button going up after a press on a frame: WM_NCLBUTTONUP, and when both the press and
 // the release were on the close box, WM_SYSCOMMAND SC_CLOSE.
 void Release_Nonclient_Press(POINT ptScreen) {
     NONCLIENT_PRESS press = gNonclientPress;
-    gNonclientPress = {nullptr, HTNOWHERE};
+    gNonclientPress = kNoPress;
     if (!IsWindow(press.hWnd)) return;
     LRESULT nHit = SendMessageA(press.hWnd, WM_NCHITTEST, 0, Screen_Param(ptScreen));
     PostMessageA(press.hWnd, WM_NCLBUTTONUP, static_cast<WPARAM>(nHit), Screen_Param(ptScreen));
@@ -82,6 +100,7 @@ void Release_Nonclient_Press(POINT ptScreen) {
 // and everything from a left press there up to its release; true when the frame took it.
 bool Nonclient_Mouse(HWND hTop, UINT uMsg, POINT ptScreen) {
     if (gNonclientPress.hWnd) {
+        if (uMsg == WM_MOUSEMOVE) Drag_Sizing_Frame(ptScreen);
         if (uMsg == WM_LBUTTONUP) Release_Nonclient_Press(ptScreen);
         return true;
     }
@@ -98,7 +117,8 @@ bool Nonclient_Mouse(HWND hTop, UINT uMsg, POINT ptScreen) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (GetActiveWindow() != hTop) SetActiveWindow(hTop);
-        gNonclientPress = {hTop, nHit};
+        gNonclientPress = {hTop, nHit, ptScreen, {0, 0, 0, 0}};
+        GetWindowRect(hTop, &gNonclientPress.rcStart);
         PostMessageA(hTop, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHit), Screen_Param(ptScreen));
         break;
     default: break;  // the right button does nothing on a frame
@@ -181,7 +201,7 @@ void Input_Reset(void) {
     gCapture = nullptr;
     memset(gKeyState, 0, sizeof(gKeyState));
     gCursorPos = {0, 0};
-    gNonclientPress = {nullptr, HTNOWHERE};
+    gNonclientPress = kNoPress;
 }
 
 // ---- delivery -------------------------------------------------------------------------------------

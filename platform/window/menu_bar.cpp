@@ -22,9 +22,12 @@ struct MENU_LOOP {
     // so the release of the click that opened the popup chooses nothing.
     POINT ptOpened;
     bool bArmed;
+    // Entered by a press on the bar: Escape closes its drop-down and the loop with it, where the
+    // keyboard's loop goes back to the highlighted bar item.
+    bool bFromMouse;
 };
 
-const MENU_LOOP kNoLoop = {nullptr, -1, {}, false, 0, nullptr, {0, 0}, false};
+const MENU_LOOP kNoLoop = {nullptr, -1, {}, false, 0, nullptr, {0, 0}, false, false};
 MENU_LOOP gLoop = kNoLoop;
 int gPopupChoice = 0;  // the command chosen in the last popup loop
 // What was painted last: the window and the drop-downs' areas in its surface.
@@ -229,7 +232,9 @@ void Mouse_On_Bar(HWND hTop, UINT uMsg, int nBarItem) {
             Exit_Loop();
             return;
         }
-        if (Enter_Loop(hTop)) Select_Bar_Item(nBarItem, true, false);
+        if (!Enter_Loop(hTop)) return;
+        gLoop.bFromMouse = true;
+        Select_Bar_Item(nBarItem, true, false);
     } else if (uMsg == WM_MOUSEMOVE && bActive && !gLoop.aOpen.empty() &&
                gLoop.nBarItem != nBarItem) {
         Select_Bar_Item(nBarItem, true, false);
@@ -289,7 +294,9 @@ void Loop_Mnemonic(char ch) {
     if (nPos >= 0) Activate(gLoop.aOpen.size() - 1, nPos, true);
 }
 
-void Loop_Key_Down(WPARAM wKey) {
+// False for a key the loop has no use for: with only the bar highlighted, such a key (F5, Tab,
+// ...) ends the loop and goes on to the window, so no command key is lost to a closed menu.
+bool Loop_Key_Down(WPARAM wKey) {
     switch (wKey) {
     case VK_LEFT: Move_Sideways(-1); break;
     case VK_RIGHT: Move_Sideways(1); break;
@@ -302,8 +309,8 @@ void Loop_Key_Down(WPARAM wKey) {
             Activate(gLoop.aOpen.size() - 1, gLoop.aOpen.back().nSelected, true);
         break;
     case VK_ESCAPE:
-        // A popup has no bar to go back to: closing its first level dismisses it.
-        if (gLoop.aOpen.empty() || (gLoop.bPopup && gLoop.aOpen.size() == 1))
+        // A popup has no bar to go back to, and a menu the mouse opened closes whole.
+        if (gLoop.aOpen.empty() || (gLoop.aOpen.size() == 1 && (gLoop.bPopup || gLoop.bFromMouse)))
             Exit_Loop();
         else
             gLoop.aOpen.pop_back();
@@ -311,9 +318,15 @@ void Loop_Key_Down(WPARAM wKey) {
     case VK_MENU:
     case VK_F10: Exit_Loop(); break;
     default:
-        if (char ch = Mnemonic_Of_Key(wKey)) Loop_Mnemonic(ch);
+        if (char ch = Mnemonic_Of_Key(wKey)) {
+            Loop_Mnemonic(ch);
+        } else if (gLoop.aOpen.empty() && !gLoop.bPopup) {
+            Exit_Loop();
+            return false;
+        }
         break;
     }
+    return true;
 }
 
 // Keys while no menu is up: Alt alone or F10 highlights the first bar item, Alt+mnemonic opens
@@ -396,7 +409,7 @@ bool Handle_Key(HWND hTop, UINT uMsg, WPARAM wParam) {
     if (gLoop.hTop != hTop) return Key_Outside_Loop(hTop, uMsg, wParam);
     switch (uMsg) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: Loop_Key_Down(wParam); return true;
+    case WM_SYSKEYDOWN: return Loop_Key_Down(wParam);
     case WM_CHAR:  // the key-down already acted
     case WM_SYSCHAR:
     case WM_KEYUP:

@@ -48,6 +48,28 @@ bool Contains(const RECT& rc, POINT pt) {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
+// The edge or corner of a sizing frame under a point of the frame (window coordinates): a point
+// within the frame's width of an edge sizes that edge, and of it the stretch nearest a corner
+// sizes both edges there.
+LRESULT Sizing_Frame_Hit(const WINDOW_DATA* w, const RECT& rcWhole, POINT pt) {
+    const int kCorner = 16;
+    int nFrame = Frame_Width(w);
+    bool bLeft = pt.x < nFrame, bRight = pt.x >= rcWhole.right - nFrame;
+    bool bTop = pt.y < nFrame, bBottom = pt.y >= rcWhole.bottom - nFrame;
+    if (bLeft || bRight) {
+        bTop = pt.y < kCorner;
+        bBottom = pt.y >= rcWhole.bottom - kCorner;
+    } else if (bTop || bBottom) {
+        bLeft = pt.x < kCorner;
+        bRight = pt.x >= rcWhole.right - kCorner;
+    } else {
+        return HTBORDER;
+    }
+    if (bTop) return bLeft ? HTTOPLEFT : bRight ? HTTOPRIGHT : HTTOP;
+    if (bBottom) return bLeft ? HTBOTTOMLEFT : bRight ? HTBOTTOMRIGHT : HTBOTTOM;
+    return bLeft ? HTLEFT : HTRIGHT;
+}
+
 void Draw_Caption(HDC hdc, const WINDOW_DATA* w, RECT rc) {
     bool bActive = GetActiveWindow() == w->hWnd;
     FillRect(hdc, &rc, GetSysColorBrush(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
@@ -126,5 +148,6 @@ LRESULT Window_Hit_Test(HWND hWnd, POINT ptScreen) {
     if (Contains(Caption_Rect(w), pt)) return HTCAPTION;
     int nBar = Menu_Bar_Height(hWnd);
     if (nBar > 0 && ptClient.y < 0 && ptClient.y >= -nBar) return HTMENU;
+    if (w->dwStyle & WS_THICKFRAME) return Sizing_Frame_Hit(w, rcWhole, pt);
     return HTBORDER;
 }

@@ -433,6 +433,27 @@ TEST(ART_TOOL_PAGES, HallOfFameCarriesItsTabsAndHeadings) {
     }
 }
 
+// The titles no page writes are the pictures': the Hall of Fame names itself across its heading
+// band, the Playoffs page on the right of its band. That band's left part, dark on every skin,
+// takes the page's light heading ("If the season ended today...", 20 units lower on the dark
+// skins), and the joins between the bracket's last rounds cross no picture.
+TEST(ART_TOOL_PAGES, TitleBandsAreNamedAndTheBracketIsClear) {
+    for (const ART_SKIN& skin : kArtSkins) {
+        SCOPED_TRACE(skin.szName);
+        ART_IMAGE fame = Art_Test_News_Page(skin.szName, ART_PAGE_HALL_OF_FAME);
+        EXPECT_GT(Art_Test_Row_Spread(fame, 200, 30, 560, 56), 80) << "Hall of Fame title";
+        ART_IMAGE playoffs = Art_Test_News_Page(skin.szName, ART_PAGE_PLAYOFFS);
+        EXPECT_GT(Art_Test_Row_Spread(playoffs, 480, 8, 600, 24), 80) << "Playoffs title";
+        double dDrop = skin.bDark ? 20 : 0;
+        EXPECT_LT(Art_Test_Brightness(playoffs, 170, 6 + dDrop, 450, 24 + dDrop), 110)
+            << "heading ground";
+        EXPECT_LT(Art_Test_Row_Spread(playoffs, 380, 80, 405, 440), 40)
+            << "joins to the fourth round";
+        EXPECT_LT(Art_Test_Row_Spread(playoffs, 505, 80, 530, 440), 40)
+            << "joins to the title game";
+    }
+}
+
 TEST(ART_TOOL_ERRORS, CityTableProblemsAreReported) {
     std::vector<std::string> aCities;
     EXPECT_FALSE(Art_Read_Cities("no-such-folder", &aCities));

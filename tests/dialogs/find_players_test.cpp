@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/league_block.h"
 #include "database/players.h"
@@ -66,6 +67,24 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
             EXPECT_EQ(gTradeOffer.acTeam[1], FIND_TEAM);
         }
     }
+}
+
+// "Any Player" has no ratings to ask for and its search ignores them: their boxes go away with
+// the lead-in, and a position brings them back.
+TEST_F(FindPlayersTest, AnyPlayerPutsTheRatingBoxesAway) {
+    std::vector<int> aShown;
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        for (int nItem : {(int)POSITION_COUNT, 0}) {
+            Test_Choose_Row(hDlg, IDC_POSITION_COMBO, nItem);
+            int nShown = IsWindowVisible(GetDlgItem(hDlg, IDC_FIND_RATINGS_LEAD));
+            for (int nId : {IDC_FIND_RATING_1, IDC_FIND_RATING_2, IDC_FIND_RATING_3,
+                            IDC_FIND_RATING_4, IDC_FIND_RATING_5})
+                nShown += IsWindowVisible(GetDlgItem(hDlg, nId));
+            aShown.push_back(nShown);
+        }
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(aShown, (std::vector<int>{0, 6}));
 }
 
 }  // namespace

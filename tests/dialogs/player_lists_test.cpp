@@ -144,6 +144,70 @@ TEST_F(PlayerListsTest, EveryReleaseStopsAtTheRosterFloor) {
     }
 }
 
+// A drag of the size grip in the corner widens a player list dialog: its list widens with it,
+// Help and Done keep to the right edge and the buttons on the left stay where they are.
+TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_FIND_PLAYERS}) {
+        SCOPED_TRACE(nTemplate);
+        struct {
+            int nListWidth, nScoutingLeft, nDoneLeft;
+        } before = {}, after = {};
+        auto Measure = [](HWND hDlg) {
+            RECT rcList, rcScouting, rcDone;
+            Get_Dlg_Item_Client_Rect(hDlg, IDC_PLAYER_LIST, &rcList);
+            Get_Dlg_Item_Client_Rect(hDlg, IDC_SCOUTING, &rcScouting);
+            Get_Dlg_Item_Client_Rect(hDlg, IDOK, &rcDone);
+            return decltype(before){(int)(rcList.right - rcList.left), (int)rcScouting.left,
+                                    (int)rcDone.left};
+        };
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            before = Measure(hDlg);
+            RECT rc;
+            GetClientRect(hDlg, &rc);
+            POINT pt = {rc.right - 3, rc.bottom - 3};
+            Test_Send_Mouse(hDlg, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_MOUSEMOVE, pt.x + 120, pt.y, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x + 120, pt.y, 0);
+            after = Measure(hDlg);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(after.nListWidth - before.nListWidth, 120);
+        EXPECT_EQ(after.nDoneLeft - before.nDoneLeft, 120);
+        EXPECT_EQ(after.nScoutingLeft, before.nScoutingLeft);
+    }
+}
+
+// After a release the list shows the rows it showed before, from the same top row. The dialog
+// stands in a main window too low for the whole roster.
+TEST_F(PlayerListsTest, AReleaseKeepsTheListWhereItWas) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "PlayerListsMainWindow";
+    RegisterClassA(&wc);
+    gMainWindow = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 560,
+                                  NULL, NULL, NULL, NULL);
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    int nTopBefore = -1, nTopAfter = -1, nRowsBefore = 0, nRowsAfter = 0;
+    Test_Answer_Message_Box_With_Caption("Release Player?", IDYES);
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
+        nRowsBefore = ListView_GetItemCount(hList);
+        ListView_EnsureVisible(hList, nRowsBefore - 1, FALSE);  // down to the end, then up to
+        ListView_EnsureVisible(hList, 6, FALSE);                // row 6 at the top
+        nTopBefore = (int)SendMessageA(hList, LVM_GETTOPINDEX, 0, 0);
+        Choose_Player(hDlg, nTopBefore + 1);
+        Test_Click_Control(hDlg, IDC_LIST_ACTION);
+        nRowsAfter = ListView_GetItemCount(hList);
+        nTopAfter = (int)SendMessageA(hList, LVM_GETTOPINDEX, 0, 0);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    DestroyWindow(gMainWindow);
+    gMainWindow = NULL;
+    ASSERT_EQ(nTopBefore, 6);
+    EXPECT_EQ(nRowsAfter, nRowsBefore - 1);
+    EXPECT_EQ(nTopAfter, nTopBefore);
+}
+
 TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
     int nBefore = Players(FIXTURE_HUMAN_TEAM);
     int nFreeAgents = 0;  // the pool is replenished as the list opens

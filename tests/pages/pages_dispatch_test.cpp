@@ -1,5 +1,6 @@
 // Page dispatch: the page drawn into the back buffer only when it changed or a repaint was
 // forced, the start-up picture without a league, the page switch and the page area.
+#include "engine/engine.h"
 #include "pages_test_fixture.h"
 
 namespace {
@@ -73,6 +74,18 @@ TEST_F(PagesDispatchTest, ShowingThePageAlreadyShownStillRedrawsIt) {
     EXPECT_STREQ(gPageBackgroundName, "skins\\earth\\news\\finance.jpg");
     Show_News_Page(STANDINGS_PAGE);
     EXPECT_STREQ(gPageBackgroundName, "skins\\earth\\news\\standing.jpg");
+}
+
+// The shown page is drawn anew at once, not copied from the last paint when its turn comes.
+TEST_F(PagesDispatchTest, RedrawingTheMainWindowDrawsThePageAnewAtOnce) {
+    Pretend_Page_Back_Buffer();
+    gDatabaseLoaded = 1;
+    gCurrentPage = LEADERS_PAGE;
+    ASSERT_EQ(Paint_Once(), "skins\\earth\\news\\leaders.jpg");
+    gPageBackgroundName[0] = 0;
+    Redraw_Main_Window();
+    EXPECT_STREQ(gPageBackgroundName, "skins\\earth\\news\\leaders.jpg");
+    EXPECT_EQ(gLastPaintedPage, LEADERS_PAGE);
 }
 
 TEST_F(PagesDispatchTest, PageAreaLeavesRoomForTheBarsOnlyOnNewsPages) {

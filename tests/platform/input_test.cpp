@@ -148,19 +148,45 @@ TEST_F(InputTest, MouseGoesToTheDeepestVisibleEnabledChild) {
     EXPECT_TRUE(Input_Only().empty());
 }
 
+// A sizing frame's edges and corners size the window; a thin border does not.
 TEST_F(InputTest, FramePointsAreHitTested) {
     RECT rc;
     GetWindowRect(hTop, &rc);
+    int yMiddle = (rc.top + rc.bottom) / 2;
     const std::pair<POINT, LRESULT> kHits[] = {
         {Screen_Point(150, 200), HTCLIENT},
         {Caption_Point(true), HTCLOSE},
         {Caption_Point(false), HTCAPTION},
-        {{rc.left + 1, (rc.top + rc.bottom) / 2}, HTBORDER},
+        {{rc.left + 1, yMiddle}, HTLEFT},
+        {{rc.right - 2, yMiddle}, HTRIGHT},
+        {{rc.left + 100, rc.bottom - 1}, HTBOTTOM},
+        {{rc.right - 2, rc.bottom - 10}, HTBOTTOMRIGHT},
+        {{rc.right - 10, rc.bottom - 2}, HTBOTTOMRIGHT},
+        {{rc.left + 1, rc.top + 1}, HTTOPLEFT},
         {{rc.right, rc.bottom}, HTNOWHERE},
     };
     for (const auto& h : kHits)
         EXPECT_EQ(SendMessageA(hTop, WM_NCHITTEST, 0, MAKELPARAM(h.first.x, h.first.y)), h.second)
             << h.first.x << "," << h.first.y;
+    HWND hThin = CreateWindowExA(0, "InputWindow", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10,
+                                 50, 50, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageA(hThin, WM_NCHITTEST, 0, MAKELPARAM(10, 30)), HTBORDER);
+}
+
+// A press on a sizing edge drags it: the window follows the pointer until the release.
+TEST_F(InputTest, DraggingASizingEdgeResizesTheWindow) {
+    RECT rcBefore;
+    GetWindowRect(hTop, &rcBefore);
+    POINT ptEdge = {rcBefore.right - 2, rcBefore.bottom - 2};
+    Mouse_At(ptEdge, WM_LBUTTONDOWN);
+    Mouse_At({ptEdge.x + 60, ptEdge.y + 30}, WM_MOUSEMOVE);
+    Mouse_At({ptEdge.x + 60, ptEdge.y + 30}, WM_LBUTTONUP);
+    Mouse_At({ptEdge.x + 90, ptEdge.y + 90}, WM_MOUSEMOVE);  // released: nothing follows
+    RECT rcAfter;
+    GetWindowRect(hTop, &rcAfter);
+    EXPECT_EQ(rcAfter.left, rcBefore.left);
+    EXPECT_EQ(rcAfter.right - rcBefore.right, 60);
+    EXPECT_EQ(rcAfter.bottom - rcBefore.bottom, 30);
 }
 
 // Only a press and a release both on the close box close the window; the frame keeps the mouse

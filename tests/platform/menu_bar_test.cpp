@@ -241,6 +241,24 @@ TEST_F(MenuBarTest, KeysMoveAcrossMenusAndEscapeClosesOneLevel) {
     EXPECT_EQ(Test_Get_Menu_Loop().nBarItem, 0);
 }
 
+// A drop-down the mouse opened closes whole on Escape, nothing left highlighted. The keyboard's
+// Escape goes back to the bar item, and there a key the menus do not use (F5) ends the loop and
+// reaches the window.
+TEST_F(MenuBarTest, EscapeClosesAMouseMenuAndAnUnusedKeyLeavesTheBar) {
+    Click(Bar_Item(1));
+    ASSERT_EQ(Test_Get_Menu_Loop().aOpen.size(), 1u);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Test_Get_Menu_Loop().hTop, nullptr);
+
+    Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'E');
+    Key(VK_ESCAPE);
+    ASSERT_EQ(Test_Get_Menu_Loop().nBarItem, 1);
+    EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYDOWN, VK_F5));
+    EXPECT_EQ(Test_Get_Menu_Loop().hTop, nullptr);
+    EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYUP, VK_F5));
+    EXPECT_TRUE(Commands().empty());
+}
+
 TEST_F(MenuBarTest, AMnemonicOnAnItemChoosesIt) {
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
     EXPECT_TRUE(Test_Menu_Key(hWnd, WM_CHAR, 'o')) << "characters are used up, not chosen";

@@ -38,6 +38,14 @@ TEST_F(OffSeasonTest, EveryPlayerAdvancesOneYear) {
 
     Process_Off_Season();
 
+    // The draft declined, the notice names the Play menu's item as the menu reads it.
+    bool bItemNamed = false;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        bItemNamed = bItemNamed || shown.stText.find(
+                                       "choose 'Start College Draft' from the Play "
+                                       "Menu.") != std::string::npos;
+    EXPECT_TRUE(bItemNamed);
+
     for (int nTeam = 0; nTeam <= FREE_AGENT_TEAM; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             auto before = experience.find(Get_Player_ID(nTeam, nSlot));

@@ -103,6 +103,26 @@ TEST_F(GameMatchupTest, ChoicesSetThePlayByPlayFlagAndSimulateAll) {
     EXPECT_EQ(gSkipPregameDialog, 1);
 }
 
+// Escape makes no choice: the dialog stays up until a button answers it. It has no caption bar.
+TEST_F(GameMatchupTest, EscapeLeavesTheChoiceToTheButtons) {
+    Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+    Create_Season_Schedule();
+    int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
+    ASSERT_GE(nVisitor, 0);
+    bool bOpenAfterEscape = false;
+    LONG_PTR nStyle = 0;
+    Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
+        nStyle = GetWindowLongPtrA(hDlg, GWL_STYLE);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+        bOpenAfterEscape = IsWindowVisible(hDlg) && Get_Calendar_PBP_Flag(nHome, gCurrentWeek) == 0;
+        Test_Click_Control(hDlg, MU_PLAY);
+    });
+    Run_Game_Matchup_Dialog(nHome, nVisitor);
+    EXPECT_TRUE(bOpenAfterEscape);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(nHome, gCurrentWeek), 1) << "the button still answers";
+    EXPECT_EQ(nStyle & WS_CAPTION, 0);
+}
+
 // The white frames stand behind the downloaded logos only: without those pictures the dialog
 // shows no empty frames; with the visitor's and the home team's pictures it shows both.
 TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {

@@ -5,36 +5,35 @@ namespace {
 class DrawingWindowsTest : public DrawingTest {
 protected:
     void TearDown() override {
-        gAppFonts[APP_PROGRESS_WINDOW_SLOT] = NULL;
+        Close_Shell_Progress_Window();
         DrawingTest::TearDown();
-    }
-
-    static HWND Make_Popup(int x, int y, int nWidth, int nHeight) {
-        return CreateWindowExA(0, "DrawingTestWindow", "", WS_POPUP, x, y, nWidth, nHeight,
-                               gMainWindow, NULL, Get_App_Instance(), NULL);
     }
 };
 
-// Centred on the main window; a progress window larger than it sits at its corner. The size
-// is kept.
-TEST_F(DrawingWindowsTest, TheProgressWindowIsCentredOnTheMainWindow) {
+// The progress window that long work opens sits centred on the main window; one larger than it
+// sits at its corner. Its size is kept.
+TEST_F(DrawingWindowsTest, TheProgressWindowOpensCentredOnTheMainWindow) {
     RECT work;
     ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
     struct {
-        int nMainWidth, nMainHeight, nWidth, nHeight, nOffsetX, nOffsetY;
-    } aCases[] = {{600, 400, 300, 100, 150, 150}, {200, 100, 300, 150, 0, 0}};
+        int nMainWidth, nMainHeight;
+        bool bCentred;
+    } aCases[] = {{1000, 700, true}, {200, 100, false}};
     for (const auto& c : aCases) {
         Make_Main_Window(c.nMainWidth, c.nMainHeight);
         MoveWindow(gMainWindow, work.left + 100, work.top + 50, c.nMainWidth, c.nMainHeight, FALSE);
-        HWND hProgress = Make_Popup(0, 0, c.nWidth, c.nHeight);
-        gAppFonts[APP_PROGRESS_WINDOW_SLOT] = hProgress;
-        Centre_Progress_Window();
+        ASSERT_EQ(Open_Shell_Progress_Window("Saving Game", 3), 1);
         RECT rect;
-        GetWindowRect(hProgress, &rect);
-        EXPECT_EQ(rect.left, work.left + 100 + c.nOffsetX) << c.nMainWidth;
-        EXPECT_EQ(rect.top, work.top + 50 + c.nOffsetY) << c.nMainWidth;
-        EXPECT_EQ(rect.right - rect.left, c.nWidth);
-        DestroyWindow(hProgress);
+        GetWindowRect(Get_Progress_Window(), &rect);
+        int nWidth = rect.right - rect.left, nHeight = rect.bottom - rect.top;
+        int nOffsetX = c.bCentred ? (c.nMainWidth - nWidth) / 2 : 0;
+        int nOffsetY = c.bCentred ? (c.nMainHeight - nHeight) / 2 : 0;
+        EXPECT_EQ(rect.left, work.left + 100 + nOffsetX) << c.nMainWidth;
+        EXPECT_EQ(rect.top, work.top + 50 + nOffsetY) << c.nMainWidth;
+        if (!c.bCentred) {
+            EXPECT_GT(nWidth, c.nMainWidth);
+        }
+        Close_Shell_Progress_Window();
         DestroyWindow(gMainWindow);
         gMainWindow = NULL;
     }

@@ -88,15 +88,21 @@ protected:
 };
 
 // Ties keep the roster order (the secondary key, none yet, falls back to the item values);
-// the same column again reverses the order exactly, and a third click restores it.
+// the same column again reverses the order exactly, and a third click restores it. Team 0's first
+// player has the item value 0.
 TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
     struct CASE {
+        int nTeam;
         int nId;
         int nFirstDirection;  // +1 smallest first
-    } const kCases[] = {{2, 1}, {3, -1}, {4, 1}, {15, -1}, {11, -1}, {7, -1}, {12, -1}, {91, -1}};
+    } const kCases[] = {{LISTVIEW_TEST_TEAM, 2, 1},  {LISTVIEW_TEST_TEAM, 3, -1},
+                        {LISTVIEW_TEST_TEAM, 4, 1},  {LISTVIEW_TEST_TEAM, 15, -1},
+                        {LISTVIEW_TEST_TEAM, 11, -1}, {LISTVIEW_TEST_TEAM, 7, -1},
+                        {LISTVIEW_TEST_TEAM, 12, -1}, {LISTVIEW_TEST_TEAM, 91, -1},
+                        {0, 3, -1}};
     for (const CASE& c : kCases) {
-        SCOPED_TRACE(c.nId);
-        Show_Team(LISTVIEW_TEST_TEAM);
+        SCOPED_TRACE(testing::Message() << "team " << c.nTeam << " column " << c.nId);
+        Show_Team(c.nTeam);
         m_pList->nSort = 0;
         Click_Column(c.nId);
         std::vector<int> anFirst = Rows();
@@ -117,6 +123,17 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
         Click_Column(c.nId);
         EXPECT_EQ(Rows(), anFirst);
     }
+}
+
+// A list without a sort column (a list kind's default) keeps the order it was filled in.
+TEST_F(ListviewTest, WithoutASortColumnTheFillOrderStays) {
+    Show_Team(LISTVIEW_TEST_TEAM);
+    ASSERT_EQ(m_pList->nSort, 0);
+    Sort_Listview(m_pList.get());
+    std::vector<int> anRows = Rows();
+    ASSERT_EQ((int)anRows.size(), FIXTURE_ROSTER_SIZE);
+    for (size_t n = 1; n < anRows.size(); n++)
+        EXPECT_LT(anRows[n - 1], anRows[n]) << n;
 }
 
 TEST_F(ListviewTest, NameSortsByLastThenFirstName) {

@@ -332,6 +332,22 @@ TEST_F(StartupTest, HowToPlayPageOpensAtTheFirstStartOnly) {
     EXPECT_TRUE(Contains(Test_Get_Transcript()[0].stText, "nowhere.htm\" was not found."));
 }
 
+// About's buttons all show in font 17, and Enter presses OK, not the first web page button.
+TEST_F(StartupTest, AboutButtonsShareOneFontAndEnterPressesOk) {
+    std::vector<bool> aFont17;
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
+        HFONT hFont17 = Take_App_Font(17);
+        for (int nId : {IDC_HOME_PAGE, IDC_SOCIAL_PAGE, IDC_STORE_PAGE, IDC_UPDATE_PAGE, IDOK})
+            aFont17.push_back((HFONT)SendDlgItemMessageA(hDlg, nId, WM_GETFONT, 0, 0) == hFont17);
+        Release_App_Font(hFont17);
+        Test_Press_Key(hDlg, VK_RETURN);
+    });
+    Test_Clear_Shell_Opens();
+    EXPECT_EQ(Do_Dialog(NULL, IDD_ABOUT, 0), 1);
+    EXPECT_TRUE(Test_Get_Shell_Opens().empty());
+    EXPECT_EQ(aFont17, std::vector<bool>(5, true));
+}
+
 TEST_F(StartupTest, AboutShowsTheVersionAndEndsWithOne) {
     std::string stVersion, stCreated;
     Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {

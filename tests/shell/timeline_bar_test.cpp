@@ -85,14 +85,23 @@ protected:
     }
 };
 
+// Each box stands in the middle of its fifth of the bar right of the left picture; where a fifth
+// is narrower than a box (the least widths) the row moves left just enough for the last box and
+// its outline to end inside the bar.
 TEST_F(TimelineBarTest, BoxesAreHitWhereTheyAreDrawnAtEveryWidth) {
-    for (int nWidth : {1024, 1600}) {
-        SCOPED_TRACE(nWidth);
-        Open_Window(nWidth);
-        int nStep = (nWidth - TIMELINE_TEST_LEFT_PICTURE) / 5;
+    struct CASE {
+        int nWidth, nFirstLeft;
+    } const kCases[] = {{1024, 380 - 3 - 1}, {1032, 380 - 2 - 2}, {1600, 380 + (244 - 134) / 2}};
+    for (const CASE& c : kCases) {
+        SCOPED_TRACE(c.nWidth);
+        Open_Window(c.nWidth);
+        int nStep = (c.nWidth - TIMELINE_TEST_LEFT_PICTURE) / 5;
+        RECT rcBar;
+        GetClientRect(gButtonBar, &rcBar);
+        EXPECT_LE(Get_Timeline_Box_Left(4) + 134 + 2, rcBar.right);
         for (int k = 0; k < 5; k++) {
             int nLeft = Get_Timeline_Box_Left(k);
-            EXPECT_EQ(nLeft, TIMELINE_TEST_LEFT_PICTURE + (nStep - 134) / 2 + k * nStep);
+            EXPECT_EQ(nLeft, c.nFirstLeft + k * nStep);
             EXPECT_EQ(Find_Timeline_Box(nLeft + TIMELINE_TEST_BOX_MIDDLE, TIMELINE_TEST_TEXT_ROW),
                       k);
             // The outline leans: its top edge starts 13 in, its bottom edge ends 13 short.
