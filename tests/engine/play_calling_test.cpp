@@ -1,11 +1,13 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
+#include <algorithm>
 #include <vector>
 
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
+#include "engine/playbook_facts_internal.h"
 #include "engine/play_test_fixture.h"
 
 #define HOME_KICKER_SLOT 51
@@ -249,4 +251,37 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Open_Snap_Memo(pGame);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 1000);
     Close_Snap_Memo();
+}
+
+// The draws kept for a game's snaps follow the calls the offence has made and its system: after
+// every snap the most drawn pass is made again, after every third the system changes, and every
+// snap draws as when nothing is kept.
+TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
+    auto Play_Snaps = [&](int bCachesOn) {
+        Set_Derived_Caches_On(bCachesOn);
+        Reset_Game_Play_Uses();
+        Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, SYSTEM_DEFAULT);
+        Open_Playbook_Facts(pGame);
+        std::vector<int> draws;
+        for (int nSnap = 0; nSnap < 8; nSnap++) {
+            std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
+            for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
+                Seed_Random(uSeed);
+                Open_Snap_Memo(pGame);
+                int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
+                Close_Snap_Memo();
+                draws.push_back(nPlay);
+                anCounts[nPlay]++;
+            }
+            int nMost =
+                (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
+            gGameOffensivePlayUses[Get_Offensive_Side(pGame)][nMost] += 6;
+            Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, (nSnap + 1) / 3 % 4);
+        }
+        Close_Playbook_Facts();
+        Set_Derived_Caches_On(1);
+        return draws;
+    };
+    std::vector<int> anew = Play_Snaps(0);
+    EXPECT_EQ(Play_Snaps(1), anew);
 }
