@@ -259,6 +259,7 @@ void Unpack_Player_Ref(PLAYER_REF nRef, int* pTeam, int* pSlot);  // NO_TEAM, NO
 uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to the team's players
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
+uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
 void Set_Derived_Caches_On(int bOn);  // off: every derived table is worked out on each use
 int Are_Derived_Caches_On(void);
 int Find_Free_Player_Slot(int nTeam);

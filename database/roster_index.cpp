@@ -73,6 +73,11 @@ uint64_t Get_League_Roster_Version(void) {
     return s_uLeagueRosterVersion;
 }
 
+// The newest version handed out.
+uint64_t Get_League_Players_Version(void) {
+    return s_uLastVersion;
+}
+
 void Set_Derived_Caches_On(int bOn) {
     s_bCachesOn = bOn != 0;
 }
