@@ -36,8 +36,9 @@ protected:
     }
 
     // Between the games the home team's two quarterbacks change places, the visitor's first
-    // receiver loses his hands and every defender of the visitor's fourth defensive play rushes,
-    // so the second game's lines, lineups and play facts must see all three.
+    // receiver loses his hands, every defender of the visitor's fourth defensive play rushes and a
+    // week passes (the hurt heal), so the second game's lines, lineups and play facts must see
+    // them all.
     PLAYED Play_Two_Games(uint32_t uSeed, int bCachesOn) {
         SetUp();
         Set_Derived_Caches_On(bCachesOn);
@@ -53,6 +54,7 @@ protected:
         DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(GAME_TEST_VISITOR)->aPlays[3];
         for (int32_t& nRole : pPlay->anRoles)
             nRole = 0;
+        Advance_All_Players_One_Week();
         EXPECT_EQ(Play_Game(GAME_TEST_VISITOR, GAME_TEST_HOME, GAME_TEST_WEEK, &gGames[1]), 1);
         Append_Game(&played, &gGames[1]);
         played.uDraws = Count_Random_Draws() - uFirstDraw;
