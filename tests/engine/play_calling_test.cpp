@@ -285,3 +285,21 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
     std::vector<int> anew = Play_Snaps(0);
     EXPECT_EQ(Play_Snaps(1), anew);
 }
+
+// Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 16 bits or
+// not: negative values, values just past 16 bits and products past 32 bits.
+TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
+    const int kValues[] = {0, 1, 499, 500, 1000, 65535, 65536, -1, -1500, 2000000, INT32_MAX};
+    int anValues[MATCHUP_ROW_WIDTH], anFactors[MATCHUP_ROW_WIDTH];
+    for (int a : kValues) {
+        for (int b : kValues) {
+            for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+                anValues[p] = p == 0 ? a : 999;  // the row's others decide nothing
+                anFactors[p] = p == 0 ? b : 1001;
+            }
+            Per_Mille_Of_Row(anValues, anFactors);
+            EXPECT_EQ(anValues[0], Mul_Div(a, b, 1000)) << a << " x " << b;
+            EXPECT_EQ(anValues[1], 1000);
+        }
+    }
+}
