@@ -112,6 +112,8 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     pPlayer->anVitalStats[nStat] = nValue;
     if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
         Note_Roster_Changed(nTeam);
+    else if (nStat == VITAL_INJURY || nStat == VITAL_INJURY_WEEKS)
+        Note_Player_Injury_Changed(nTeam, nSlot);
     else if (nStat != VITAL_ON_FIELD && nStat != VITAL_WEEKLY_COUNTER)
         Note_Player_Changed(nTeam, nSlot);  // no kept table reads the mark or the weekly count
 }

@@ -83,7 +83,7 @@ int Get_Offensive_Play_Class(int nType) {
 
 // A team's first two wide receivers and their checked overall ratings (0 for none).
 typedef struct RECEIVER_PAIR {
-    uint64_t uVersion;  // the team's players' version they were read at, 0 for none
+    uint64_t uVersion;  // the team's abilities version they were read at, 0 for none
     uint8_t anSlots[2];
     int anRatings[2];
 } RECEIVER_PAIR;
@@ -98,8 +98,9 @@ static void Read_Receiver_Pair(int nTeam, RECEIVER_PAIR* pOut) {
     }
 }
 
-// Kept while none of the team's players changes. Checking a rating may repair the record (and
-// draw): a pair whose reading wrote anything is not kept, so the repair runs as often as before.
+// Kept while no write reaches the team's players but one to an injury (the pair counts the hurt
+// too). Checking a rating may repair the record (and draw): a pair whose reading wrote anything
+// is not kept, so the repair runs as often as before.
 static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch) {
     static RECEIVER_PAIR s_aKept[TOTAL_NUMBER_OF_TEAMS];
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On()) {
@@ -107,11 +108,11 @@ static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch
         return pScratch;
     }
     RECEIVER_PAIR* pKept = &s_aKept[nTeam];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam) + 1;  // never 0
+    uint64_t uVersion = Get_Team_Abilities_Version(nTeam) + 1;  // never 0
     if (pKept->uVersion == uVersion)
         return pKept;
     Read_Receiver_Pair(nTeam, pKept);
-    pKept->uVersion = Get_Team_Players_Version(nTeam) + 1 == uVersion ? uVersion : 0;
+    pKept->uVersion = Get_Team_Abilities_Version(nTeam) + 1 == uVersion ? uVersion : 0;
     return pKept;
 }
 

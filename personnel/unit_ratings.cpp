@@ -1,7 +1,8 @@
 // Team unit strengths: five unit ratings from the depth charts, their composites, the power
-// score and the league ranks. A team's ratings are kept until its players change or a new season
-// starts; a rating is kept only when working it out drew no random number and wrote nothing, so a
-// repair that draws runs on every call as it would without the keeping.
+// score and the league ranks. A team's ratings are kept until a write reaches its players (one to
+// a player's injury alone does not: no rating reads who is hurt) or a new season starts; a rating
+// is kept only when working it out drew no random number and wrote nothing, so a repair that
+// draws runs on every call as it would without the keeping.
 #include <string.h>
 
 #include "database/games.h"
@@ -73,7 +74,7 @@ enum KEPT_KIND {
 
 typedef struct KEPT_RATING {
     int bKept;
-    uint64_t uVersion;  // of the team's players
+    uint64_t uVersion;  // of the team's players' abilities
     int nYear;
     int nValue;
 } KEPT_RATING;
@@ -84,13 +85,13 @@ static int Keep_Rating(int nTeam, int nKind, int (*pWorkOut)(int nTeam)) {
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
         return pWorkOut(nTeam);
     KEPT_RATING* pKept = &s_aaKept[nTeam][nKind];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    uint64_t uVersion = Get_Team_Abilities_Version(nTeam);
     int nYear = Get_Season_Year();
     if (pKept->bKept && pKept->uVersion == uVersion && pKept->nYear == nYear)
         return pKept->nValue;
     uint64_t uDraws = Count_Random_Draws();
     int nValue = pWorkOut(nTeam);
-    pKept->bKept = Count_Random_Draws() == uDraws && Get_Team_Players_Version(nTeam) == uVersion;
+    pKept->bKept = Count_Random_Draws() == uDraws && Get_Team_Abilities_Version(nTeam) == uVersion;
     pKept->uVersion = uVersion;
     pKept->nYear = nYear;
     pKept->nValue = nValue;
