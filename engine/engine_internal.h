@@ -25,6 +25,7 @@ typedef struct SPARE_ORDER {
     HEALTHY_ROSTER unscored;  // not worked out yet
 } SPARE_ORDER;
 const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);
+const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition);  // the order's unscored
 
 // ---- formation lineups (formation_lineups.cpp) --------------------------------------------------
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id

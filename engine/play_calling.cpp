@@ -159,26 +159,32 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
     return Mul_Div(Max_Int(0, CLOSENESS_RANGE - (nGap < 0 ? -nGap : nGap)), 1000, CLOSENESS_RANGE);
 }
 
-// Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH: where every factor lies in 0..65535 the
-// product with 500 fits in 32 bits and is divided by a multiply the compiler does four at a time;
-// anything else takes Per_Mille_Of. 1 when the rows fit.
-static int Are_Short_Factors(const int* anValues) {
-    unsigned uHigh = 0;
+// Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH, four at a time where the compiler can: when
+// every factor lies in 0..4095 the product with 500 stays below 2^24, so single floats hold it
+// exactly and their rounded quotient by 1000 cuts to the same whole number (it lies at least a
+// thousandth from the next one); in 0..65535 it fits in 32 bits and is divided by a multiply;
+// anything else takes Per_Mille_Of.
+static unsigned Or_Of_Row(const int* anValues) {
+    unsigned uBits = 0;
     for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
-        uHigh |= (unsigned)anValues[p];
-    return uHigh <= 0xFFFFu;
+        uBits |= (unsigned)anValues[p];
+    return uBits;
 }
 
 void Per_Mille_Of_Row(int* __restrict anValues, const int* __restrict anFactors) {
-    if (Are_Short_Factors(anValues) && Are_Short_Factors(anFactors)) {
+    unsigned uBits = Or_Of_Row(anValues) | Or_Of_Row(anFactors);
+    if (uBits <= 0xFFFu) {
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            anValues[p] = (int)(((float)anValues[p] * (float)anFactors[p] + 500.0f) / 1000.0f);
+    } else if (uBits <= 0xFFFFu) {
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             uint32_t x = (uint32_t)anValues[p] * (uint32_t)anFactors[p] + 500u;
             anValues[p] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
         }
-        return;
+    } else {
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            anValues[p] = Per_Mille_Of(anValues[p], anFactors[p]);
     }
-    for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
-        anValues[p] = Per_Mille_Of(anValues[p], anFactors[p]);
 }
 
 // How each defensive play met the guesses, per mille: the product of its matchups with them. The

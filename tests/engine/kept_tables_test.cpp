@@ -132,14 +132,21 @@ void Injure_Player(int nTeam, int nSlot) {
 
 // A refill after an injury keeps the formations the hurt player cannot reach: every lineup must
 // still be the one a fill worked out anew gives, whether he filled a depth slot that many
-// formations read, a returner's spot or a spare's spot; and a healthy player whose ratings change
-// may take or leave a spare's spot.
+// formations read, a returner's spot (also as a back, whose position the return units ask for
+// nowhere else) or a spare's spot; and a healthy player whose ratings change may take or leave a
+// spare's spot.
 TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     const int nTeam = GAME_TEST_HOME;
     struct CHANGE {
         const char* szName;
         void (*pChange)(int nTeam);
+        void (*pPrepare)(int nTeam);  // before the fills, when not NULL
     } kChanges[] = {
+        {"a running back who returns kicks is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); },
+         [](int nTeam) {
+             Set_Team_Returner(nTeam, KICK_RETURNER, Get_Team_Position_Player(nTeam, POS_RB, 0));
+         }},
         {"the first quarterback is hurt",
          [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); }},
         {"the first tackle is hurt",
@@ -169,6 +176,8 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
         for (const CHANGE& change : kChanges) {
             SetUp();
             Injure_Tight_Ends(nTeam);
+            if (change.pPrepare != nullptr)
+                change.pPrepare(nTeam);
             Fill_Lineups(nTeam, nMode);  // the first fill may repair records: a refill redoes it
             std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
             change.pChange(nTeam);

@@ -286,10 +286,12 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
     EXPECT_EQ(Play_Snaps(1), anew);
 }
 
-// Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 16 bits or
-// not: negative values, values just past 16 bits and products past 32 bits.
+// Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 12 bits, in 16
+// bits or neither: values at and just past those widths, negative ones and products past 32 bits.
 TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
-    const int kValues[] = {0, 1, 499, 500, 1000, 65535, 65536, -1, -1500, 2000000, INT32_MAX};
+    // 4099 x 5601 + 500 is past single floats' whole numbers and would round to the next thousand.
+    const int kValues[] = {0,    1,     499,   500, 1000,  4095,    4096,     4099,
+                           5601, 65535, 65536, -1,  -1500, 2000000, INT32_MAX};
     int anValues[MATCHUP_ROW_WIDTH], anFactors[MATCHUP_ROW_WIDTH];
     for (int a : kValues) {
         for (int b : kValues) {
