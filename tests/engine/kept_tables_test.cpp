@@ -148,18 +148,22 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
              Set_Team_Returner(nTeam, KICK_RETURNER, Get_Team_Position_Player(nTeam, POS_RB, 0));
          }},
         {"the first quarterback is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); },
+         nullptr},
         {"the first tackle is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); },
+         nullptr},
         {"the kick returner is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); }},
-        {"a spare is hurt", [](int nTeam) { Injure_Player(nTeam, Find_Spare_In_Lineups(nTeam)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); }, nullptr},
+        {"a spare is hurt", [](int nTeam) { Injure_Player(nTeam, Find_Spare_In_Lineups(nTeam)); },
+         nullptr},
         {"a spare's ratings fall",
          [](int nTeam) {
              int nSpare = Find_Spare_In_Lineups(nTeam);
              for (int nRating = 0; nRating < RATING_COUNT; nRating++)
                  Set_Player_Rating(nTeam, nSpare, RATING_FLOOR, nRating);
-         }},
+         },
+         nullptr},
         {"a bench player of the spare's position rises",
          [](int nTeam) {
              int nSpare = Find_Spare_In_Lineups(nTeam);
@@ -170,7 +174,8 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
                  nBench = Get_Team_Position_Player(nTeam, nPosition, nLast - 1);
              for (int nRating = 0; nRating < RATING_COUNT; nRating++)
                  Set_Player_Rating(nTeam, nBench, 99.0f, nRating);
-         }},
+         },
+         nullptr},
     };
     for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
         for (const CHANGE& change : kChanges) {
