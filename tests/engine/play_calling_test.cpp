@@ -305,3 +305,19 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
         }
     }
 }
+
+// The run chance keeps what it reads of the players on the field while they stay the same: a
+// rating change of the passer shows in the next chance.
+TEST_F(PlayCallingTest, TheRunChanceFollowsARatingChangeOfThePasser) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    int nBefore = Get_Offensive_Run_Chance(pGame);
+    int nPasser = pGame->aabOnField[Get_Offensive_Side(pGame)][0];
+    ASSERT_LT(nPasser, PLAYERS_PER_TEAM);
+    Rate_Player(Offence(), nPasser, RATING_FLOOR);
+    int nKept = Get_Offensive_Run_Chance(pGame);
+    Set_Derived_Caches_On(0);
+    int nAnew = Get_Offensive_Run_Chance(pGame);
+    Set_Derived_Caches_On(1);
+    EXPECT_NE(nAnew, nBefore) << "the fall changes no chance";
+    EXPECT_EQ(nKept, nAnew);
+}
