@@ -149,6 +149,7 @@ typedef struct SPOT_WEIGHT {
     int nPosition;
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
     FIXED_RATIO ratio;   // the scale's, when it applies
+    int bNeutral;        // he leaves a weight as it is
 } SPOT_WEIGHT;
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
@@ -188,7 +189,7 @@ typedef struct DRAW_CANDIDATES {
     FIXED_RATIO threat;  // 8 / (threat + 8)
     const CLASS_TABLE* pTable;
     int8_t anPlays[OFFENSIVE_PLAY_COUNT];                  // places in the table
-    const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: the play names no primary player
+    const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
 } DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
@@ -380,8 +381,20 @@ static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstRecei
     }
 }
 
-static void Find_Spot_Ratio(SPOT_WEIGHT* pSpot) {
+// The spot's ratio, and whether its player changes a weight at all: a first receiver is marked
+// only while the threat counts.
+static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
+    pSpot->bNeutral = !pSpot->bCounts;
+    if (pSpot->bNeutral)
+        return;
     pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    if (pSpot->bDoubled)
+        pSpot->bNeutral = 0;
+    else if (!bPass)
+        pSpot->bNeutral = !pSpot->scale.bApplies;
+    else
+        pSpot->bNeutral =
+            pSpot->nPosition != POS_FB && pSpot->nPosition != POS_TE && !pSpot->bFirstReceiver;
 }
 
 // Mul_Div(w, nPercent, 100): for a weight that is not negative, with the division by a constant.
@@ -392,11 +405,9 @@ static inline int Share_Of_Weight(int w, int nPercent) {
 }
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load.
+// carry by their load. The spot's player counts.
 static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES* pCandidates,
                                 int w) {
-    if (pSpot == NULL || !pSpot->bCounts)
-        return w;
     if (pSpot->bDoubled)
         w *= 2;
     if (pCandidates->nClass != CALL_PASS)
@@ -443,8 +454,10 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
             pSpot = &aSpots[pEntry->nPrimarySpot];
             if (!pSpot->bKnown) {
                 Find_Spot_Weight(p, bPass, nFirstReceiver, pEntry->nPrimarySpot, pSpot);
-                Find_Spot_Ratio(pSpot);
+                Find_Spot_Ratio(bPass, pSpot);
             }
+            if (pSpot->bNeutral)
+                pSpot = NULL;
         }
         pOut->anPlays[pOut->nCount] = (int8_t)n;
         pOut->apPrimaries[pOut->nCount] = pSpot;
@@ -495,8 +508,9 @@ static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW
     int d = Get_Distance_Steps(pTarget, pEntry->nYardage);
     if (d >= DISTANCE_STEPS)
         return 0;
-    int w =
-        Weigh_Primary_Player(pCandidates->apPrimaries[n], pCandidates, pEntry->anStepWeights[d]);
+    int w = pEntry->anStepWeights[d];
+    if (pCandidates->apPrimaries[n] != NULL)
+        w = Weigh_Primary_Player(pCandidates->apPrimaries[n], pCandidates, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
