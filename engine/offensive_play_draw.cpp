@@ -188,7 +188,10 @@ typedef struct DRAW_CANDIDATES {
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8)
     const CLASS_TABLE* pTable;
-    int8_t anPlays[OFFENSIVE_PLAY_COUNT];                  // places in the table
+    int8_t anPlays[OFFENSIVE_PLAY_COUNT];  // places in the table
+    // What a weighing reads of each, side by side: the designed gain and the table's steps.
+    int anYardages[OFFENSIVE_PLAY_COUNT];
+    const int* apSteps[OFFENSIVE_PLAY_COUNT];
     const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
 } DRAW_CANDIDATES;
 
@@ -460,6 +463,8 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
                 pSpot = NULL;
         }
         pOut->anPlays[pOut->nCount] = (int8_t)n;
+        pOut->anYardages[pOut->nCount] = pEntry->nYardage;
+        pOut->apSteps[pOut->nCount] = pEntry->anStepWeights;
         pOut->apPrimaries[pOut->nCount] = pSpot;
         pOut->nCount++;
     }
@@ -504,11 +509,10 @@ static int Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
 
 // A candidate weighed for a target.
 static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
-    const CLASS_PLAY* pEntry = &pCandidates->pTable->a[pCandidates->anPlays[n]];
-    int d = Get_Distance_Steps(pTarget, pEntry->nYardage);
+    int d = Get_Distance_Steps(pTarget, pCandidates->anYardages[n]);
     if (d >= DISTANCE_STEPS)
         return 0;
-    int w = pEntry->anStepWeights[d];
+    int w = pCandidates->apSteps[n][d];
     if (pCandidates->apPrimaries[n] != NULL)
         w = Weigh_Primary_Player(pCandidates->apPrimaries[n], pCandidates, w);
     if (w < 0) {
