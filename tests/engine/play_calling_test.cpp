@@ -1,6 +1,7 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "database/games.h"
@@ -25,6 +26,16 @@ protected:
         Set_Player_Rating(TEST_HOME, HOME_KICKER_SLOT, 50, RATING_FG_DISTANCE);
         Set_Player_Rating(TEST_HOME, HOME_KICKER_SLOT, 50, RATING_FG_ACCURACY);
         Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    }
+
+    // An answer read with the kept tables after a change, and read again worked out anew.
+    template <typename READ>
+    static auto Read_Kept_And_Anew(READ read) {
+        auto kept = read();
+        Set_Derived_Caches_On(0);
+        auto anew = read();
+        Set_Derived_Caches_On(1);
+        return std::make_pair(kept, anew);
     }
 };
 
@@ -162,10 +173,7 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
     DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
     for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
         pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
-    std::vector<int> kept = Fill();
-    Set_Derived_Caches_On(0);
-    std::vector<int> anew = Fill();
-    Set_Derived_Caches_On(1);
+    auto [kept, anew] = Read_Kept_And_Anew(Fill);
     EXPECT_NE(anew, before) << "the edit changes no rating";
     EXPECT_EQ(kept, anew);
 }
@@ -179,10 +187,7 @@ TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {
     ASSERT_NE(nSecond, NO_SLOT_BYTE);
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Set_Player_Rating(TEST_HOME, nSecond, RATING_FLOOR, nRating);
-    int nKept = Get_Top_Receiver_Threat(pGame);
-    Set_Derived_Caches_On(0);
-    int nAnew = Get_Top_Receiver_Threat(pGame);
-    Set_Derived_Caches_On(1);
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Top_Receiver_Threat(pGame); });
     EXPECT_NE(nAnew, nBefore) << "the fall changes no threat";
     EXPECT_EQ(nKept, nAnew);
 }
@@ -314,10 +319,7 @@ TEST_F(PlayCallingTest, TheRunChanceFollowsARatingChangeOfThePasser) {
     int nPasser = pGame->aabOnField[Get_Offensive_Side(pGame)][0];
     ASSERT_LT(nPasser, PLAYERS_PER_TEAM);
     Rate_Player(Offence(), nPasser, RATING_FLOOR);
-    int nKept = Get_Offensive_Run_Chance(pGame);
-    Set_Derived_Caches_On(0);
-    int nAnew = Get_Offensive_Run_Chance(pGame);
-    Set_Derived_Caches_On(1);
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Offensive_Run_Chance(pGame); });
     EXPECT_NE(nAnew, nBefore) << "the fall changes no chance";
     EXPECT_EQ(nKept, nAnew);
 }
