@@ -93,6 +93,7 @@ int Get_Rating_Position_Group(int nRating);
 void Note_Roster_Changed(int nTeam);
 void Note_Team_Players_Changed(int nTeam);
 void Note_Player_Changed(int nTeam, int nSlot);  // a write to one player's record
+void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury alone
 void Note_League_Replaced(void);                 // a league read, restored or cleared
 void Remove_Player_Gap_At(int nTeam, int nSlot);
 int Is_Secondary_Position(int nCode);

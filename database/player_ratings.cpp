@@ -124,29 +124,37 @@ typedef struct KEPT_COMPOSITES {
 
 static KEPT_COMPOSITES s_aaKeptComposites[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
-// Out of line, so that Get_Player_Rating saves no registers.
-[[gnu::noinline]] static float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
-    static float (*const kWorkOut[COMPOSITE_COUNT])(int nTeam, int nSlot) = {
-        Get_Rushing_Rating, Get_Receiving_Skill_Rating, Get_Passing_Rating, Get_Blocking_Rating};
-    int nKind = nRating - RATING_RUSHING;
-    if (!Are_Derived_Caches_On())
-        return kWorkOut[nKind](nTeam, nSlot);
-    KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    unsigned uBit = 1u << nKind;
-    if (pKept->uVersion == uVersion && (pKept->uKept & uBit))
-        return pKept->afValues[nKind];
+static float (*const kWorkOutComposite[COMPOSITE_COUNT])(int nTeam, int nSlot) = {
+    Get_Rushing_Rating, Get_Receiving_Skill_Rating, Get_Passing_Rating, Get_Blocking_Rating};
+
+// A composite not kept for the player's version: worked out, and kept when that drew and wrote
+// nothing. Out of line, so that a kept answer saves no registers.
+[[gnu::noinline]] static float Work_Out_Composite(int nTeam, int nSlot, int nKind,
+                                                  uint64_t uVersion) {
     uint64_t uDraws = Count_Random_Draws();
-    float fValue = kWorkOut[nKind](nTeam, nSlot);
+    float fValue = kWorkOutComposite[nKind](nTeam, nSlot);
     if (Get_Player_Version(nTeam, nSlot) != uVersion || Count_Random_Draws() != uDraws)
         return fValue;
+    KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
     if (pKept->uVersion != uVersion) {
         pKept->uVersion = uVersion;
         pKept->uKept = 0;
     }
-    pKept->uKept |= uBit;
+    pKept->uKept |= 1u << nKind;
     pKept->afValues[nKind] = fValue;
     return fValue;
+}
+
+// Team and slot are valid.
+static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
+    int nKind = nRating - RATING_RUSHING;
+    if (!Are_Derived_Caches_On())
+        return kWorkOutComposite[nKind](nTeam, nSlot);
+    const KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    if (pKept->uVersion == uVersion && (pKept->uKept & (1u << nKind)))
+        return pKept->afValues[nKind];
+    return Work_Out_Composite(nTeam, nSlot, nKind, uVersion);
 }
 
 // Every answer of Get_Player_Rating: the composites, Health and Durability out of range, a

@@ -112,8 +112,10 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     pPlayer->anVitalStats[nStat] = nValue;
     if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
         Note_Roster_Changed(nTeam);
-    else if (nStat != VITAL_ON_FIELD)  // only the game's credit of games played reads the mark
-        Note_Player_Changed(nTeam, nSlot);
+    else if (nStat == VITAL_INJURY || nStat == VITAL_INJURY_WEEKS)
+        Note_Player_Injury_Changed(nTeam, nSlot);
+    else if (nStat != VITAL_ON_FIELD && nStat != VITAL_WEEKLY_COUNTER)
+        Note_Player_Changed(nTeam, nSlot);  // no kept table reads the mark or the weekly count
 }
 
 // A stored vital stat, with the two repairs that are written back: a potential factor above 250

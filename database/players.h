@@ -260,8 +260,12 @@ void Unpack_Player_Ref(PLAYER_REF nRef, int* pTeam, int* pSlot);  // NO_TEAM, NO
 // The league's code keeps tables derived from the rosters (roster_index.cpp). Every write to a
 // team's players notes it: a change of slots, ids or positions, or of any other player data.
 uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to the team's players
+// Changes with every write to the team's players but one to a player's injury alone: what reads
+// the players' abilities and places but not who is hurt is kept against it.
+uint64_t Get_Team_Abilities_Version(int nTeam);
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
+uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
 void Set_Derived_Caches_On(int bOn);  // off: every derived table is worked out on each use
 int Are_Derived_Caches_On(void);
 int Find_Free_Player_Slot(int nTeam);

@@ -12,6 +12,7 @@ static uint64_t s_uLastVersion = 0;  // versions are never reused
 static uint64_t s_auRosterVersion[TOTAL_NUMBER_OF_TEAMS];
 static uint64_t s_auPlayersVersion[TOTAL_NUMBER_OF_TEAMS];
 static uint64_t s_auAllPlayersVersion[TOTAL_NUMBER_OF_TEAMS];  // a write not named to one player
+static uint64_t s_auAbilitiesVersion[TOTAL_NUMBER_OF_TEAMS];   // any write but to an injury
 static uint64_t s_aauPlayerVersion[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static uint64_t s_uLeagueRosterVersion = 0;
 static int s_bCachesOn = 1;
@@ -29,9 +30,10 @@ void Note_Team_Players_Changed(int nTeam) {
         return;
     s_auPlayersVersion[nTeam] = ++s_uLastVersion;
     s_auAllPlayersVersion[nTeam] = s_uLastVersion;
+    s_auAbilitiesVersion[nTeam] = s_uLastVersion;
 }
 
-void Note_Player_Changed(int nTeam, int nSlot) {
+void Note_Player_Injury_Changed(int nTeam, int nSlot) {
     if (!Is_Indexed_Team(nTeam))
         return;
     if (nSlot < 0 || nSlot >= PLAYERS_PER_TEAM) {
@@ -42,12 +44,19 @@ void Note_Player_Changed(int nTeam, int nSlot) {
     s_aauPlayerVersion[nTeam][nSlot] = s_uLastVersion;
 }
 
+void Note_Player_Changed(int nTeam, int nSlot) {
+    Note_Player_Injury_Changed(nTeam, nSlot);
+    if (Is_Indexed_Team(nTeam))
+        s_auAbilitiesVersion[nTeam] = s_uLastVersion;
+}
+
 void Note_Roster_Changed(int nTeam) {
     if (!Is_Indexed_Team(nTeam))
         return;
     s_auRosterVersion[nTeam] = ++s_uLastVersion;
     s_auPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
     s_auAllPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
+    s_auAbilitiesVersion[nTeam] = s_auRosterVersion[nTeam];
     s_uLeagueRosterVersion = s_uLastVersion;
 }
 
@@ -58,6 +67,10 @@ void Note_League_Replaced(void) {
 
 uint64_t Get_Team_Players_Version(int nTeam) {
     return Is_Indexed_Team(nTeam) ? s_auPlayersVersion[nTeam] : 0;
+}
+
+uint64_t Get_Team_Abilities_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auAbilitiesVersion[nTeam] : 0;
 }
 
 // Versions come from one rising count, so the later of the two changes with either write.
@@ -71,6 +84,11 @@ uint64_t Get_Player_Version(int nTeam, int nSlot) {
 
 uint64_t Get_League_Roster_Version(void) {
     return s_uLeagueRosterVersion;
+}
+
+// The newest version handed out.
+uint64_t Get_League_Players_Version(void) {
+    return s_uLastVersion;
 }
 
 void Set_Derived_Caches_On(int bOn) {

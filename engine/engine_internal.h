@@ -25,6 +25,7 @@ typedef struct SPARE_ORDER {
     HEALTHY_ROSTER unscored;  // not worked out yet
 } SPARE_ORDER;
 const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition);
+const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition);  // the order's unscored
 
 // ---- formation lineups (formation_lineups.cpp) --------------------------------------------------
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id
@@ -323,6 +324,9 @@ int Recall_Snap_Answer(SNAP_ANSWER* pKept, GAME* pGame, int (*pCompute)(GAME*));
 
 // ---- the computer's offensive calls (play_calling.cpp, play_situations.cpp, offensive_play_draw.cpp,
 // run_chance.cpp) --------------------------------------------------------------------------------
+// Each of MATCHUP_ROW_WIDTH values becomes Mul_Div(value, factor, 1000): the defensive call's
+// products of per-mille rows.
+void Per_Mille_Of_Row(int* anValues, const int* anFactors);
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget);
 int Get_Offensive_Play_Class(int nType);
 int Get_Offensive_Formation_System_Match(int nSystem, int nFormation);

@@ -369,15 +369,70 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
             continue;
         if (Has_Player_Changed(nTeam, pKept->aanSpares[nFormation][nSpot], uSince))
             return 0;
-        const SPARE_ORDER* pOrder =
-            Get_Spare_Order(nTeam, FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition);
-        if (pOrder == NULL)
+        const HEALTHY_ROSTER* pUnscored =
+            Get_Unscored_Players(nTeam, FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition);
+        if (pUnscored == NULL)
             return 0;
-        for (int n = 0; n < pOrder->unscored.nCount; n++) {
-            if (!Is_Id_In_Lineup(anLineup, pOrder->unscored.anIds[n]))
+        for (int n = 0; n < pUnscored->nCount; n++) {
+            if (!Is_Id_In_Lineup(anLineup, pUnscored->anIds[n]))
                 return 0;
         }
         anLineup[nSpot] = pKept->aanLineups[nFormation][nSpot];
+    }
+    return 1;
+}
+
+// From which depth on the depth chart's answers of each position (and of the returner spots) may
+// differ from those of the team's last fill: only players written since can move them, and those
+// are all hurt (Can_Keep_Formations), so a position's answers before the first of them among its
+// healthy players stand. A returner's answers follow the returners and the third wide receiver.
+typedef struct CHANGED_DEPTHS {
+    int anFrom[SPOT_POSITIONS];  // SPOT_DEPTHS: no answer of the position changed
+} CHANGED_DEPTHS;
+
+#define RETURNER_WIDE_RECEIVER_DEPTH 2  // the third wide receiver stands in for the returners
+
+// 0 when a written player holds no position: then nothing is known to stand.
+static int Find_Changed_Depths(int nTeam, uint64_t uSince, CHANGED_DEPTHS* pOut) {
+    for (int& nFrom : pOut->anFrom)
+        nFrom = SPOT_DEPTHS;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (!Has_Player_Changed(nTeam, nSlot, uSince))
+            continue;
+        int nPosition = Get_Roster_Position(nTeam, nSlot);
+        if (nPosition < 0 || nPosition >= POSITION_COUNT)
+            return 0;
+        uint8_t anHealthy[PLAYERS_PER_TEAM];
+        int nCount = Min_Int(List_Team_Uninjured_Position_Players(nTeam, nPosition, anHealthy,
+                                                                   PLAYERS_PER_TEAM),
+                             PLAYERS_PER_TEAM);
+        int nDepth = 0;
+        while (nDepth < nCount && anHealthy[nDepth] < nSlot)
+            nDepth++;
+        pOut->anFrom[nPosition] = Min_Int(pOut->anFrom[nPosition], nDepth);
+        if (nSlot == Get_Stored_Team_Returner(nTeam, KICK_RETURNER) ||
+            nSlot == Get_Stored_Team_Returner(nTeam, PUNT_RETURNER))
+            pOut->anFrom[FORMATION_RETURNER] = 0;
+    }
+    if (pOut->anFrom[POS_WR] <= RETURNER_WIDE_RECEIVER_DEPTH)
+        pOut->anFrom[FORMATION_RETURNER] = 0;
+    return 1;
+}
+
+// Whether every spot of the formation asks the depth chart a question whose answer stands.
+static int Are_Spot_Answers_Standing(int nFormation, int nMode, const CHANGED_DEPTHS* pChanged) {
+    if (!s_bSpotKeysListed)
+        List_Spot_Keys();
+    const uint8_t* pKeys = s_aaanSpotKeys[nMode == LINEUP_MODE_REST_QB][nFormation];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nKey = pKeys[nSpot];
+        if (nKey == UNKEYED_SPOT) {
+            if (FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition >= 0)
+                return 0;
+            continue;
+        }
+        if (nKey % SPOT_DEPTHS >= pChanged->anFrom[nKey / SPOT_DEPTHS])
+            return 0;
     }
     return 1;
 }
@@ -427,10 +482,17 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
+    CHANGED_DEPTHS changed;
+    int bAnswersKnown = bKeep && Find_Changed_Depths(nTeam, uSince, &changed);
     SPOT_ANSWERS answers;
     Start_Spot_Answers(&answers);
     int bAllFilled = 1;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+        // A formation whose answers stand is kept without asking them again.
+        if (bAnswersKnown && Are_Spot_Answers_Standing(nFormation, nMode, &changed) &&
+            Is_Kept_Lineup_Current(nTeam, nFormation, pKept, pKept->aanSpotSlots[nFormation],
+                                   uSince))
+            continue;
         uint8_t anSlots[FORMATION_SPOTS];
         int32_t anIds[FORMATION_SPOTS];
         Check_Spot_Answers(&answers);

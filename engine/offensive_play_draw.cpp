@@ -83,7 +83,7 @@ int Get_Offensive_Play_Class(int nType) {
 
 // A team's first two wide receivers and their checked overall ratings (0 for none).
 typedef struct RECEIVER_PAIR {
-    uint64_t uVersion;  // the team's players' version they were read at, 0 for none
+    uint64_t uVersion;  // the team's abilities version they were read at, 0 for none
     uint8_t anSlots[2];
     int anRatings[2];
 } RECEIVER_PAIR;
@@ -98,8 +98,9 @@ static void Read_Receiver_Pair(int nTeam, RECEIVER_PAIR* pOut) {
     }
 }
 
-// Kept while none of the team's players changes. Checking a rating may repair the record (and
-// draw): a pair whose reading wrote anything is not kept, so the repair runs as often as before.
+// Kept while no write reaches the team's players but one to an injury (the pair counts the hurt
+// too). Checking a rating may repair the record (and draw): a pair whose reading wrote anything
+// is not kept, so the repair runs as often as before.
 static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch) {
     static RECEIVER_PAIR s_aKept[TOTAL_NUMBER_OF_TEAMS];
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On()) {
@@ -107,11 +108,11 @@ static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch
         return pScratch;
     }
     RECEIVER_PAIR* pKept = &s_aKept[nTeam];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam) + 1;  // never 0
+    uint64_t uVersion = Get_Team_Abilities_Version(nTeam) + 1;  // never 0
     if (pKept->uVersion == uVersion)
         return pKept;
     Read_Receiver_Pair(nTeam, pKept);
-    pKept->uVersion = Get_Team_Players_Version(nTeam) + 1 == uVersion ? uVersion : 0;
+    pKept->uVersion = Get_Team_Abilities_Version(nTeam) + 1 == uVersion ? uVersion : 0;
     return pKept;
 }
 
@@ -148,18 +149,37 @@ typedef struct SPOT_WEIGHT {
     int nPosition;
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
     FIXED_RATIO ratio;   // the scale's, when it applies
+    int bNeutral;        // he leaves a weight as it is
 } SPOT_WEIGHT;
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
-// A play the snap may draw, with what its weight reads that the draw's target does not change.
-typedef struct DRAW_CANDIDATE {
-    int nPlay;
+#define DISTANCE_STEPS 13  // BASE_PLAY_WEIGHT >> 13 is 0: a play that far off weighs nothing
+
+// What bars a play at some snaps: its formation outside its situation, or its name.
+enum { BAR_PUNT = 1, BAR_FIELD_GOAL = 2, BAR_HAIL_MARY = 4 };
+
+// A drawable play of a class, with its weight at each distance step from the target before its
+// primary player is weighed. The steps read the play's use count this game, the repeat tilt and
+// the offensive system: between two snaps only the use count of the play just run changes.
+typedef struct CLASS_PLAY {
+    int8_t nPlay;
+    int8_t nPrimarySpot;
+    uint8_t nBars;
     int nYardage;
-    int nSystemMatch;
-    int64_t nRepeatSquared;
-    const SPOT_WEIGHT* pPrimary;  // NULL: the play names no primary player
-} DRAW_CANDIDATE;
+    int nUses;  // the use count the steps were worked out for, -1 for none
+    int anStepWeights[DISTANCE_STEPS];
+} CLASS_PLAY;
+
+// A class's drawable plays in playbook order, and what their steps read besides the use counts.
+typedef struct CLASS_TABLE {
+    int bListed;
+    int nSide;
+    int nTilt;
+    int nSystem;
+    int nCount;
+    CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
+} CLASS_TABLE;
 
 // The plays of one class the snap may draw, in playbook order.
 typedef struct DRAW_CANDIDATES {
@@ -167,7 +187,12 @@ typedef struct DRAW_CANDIDATES {
     int nCount;          // -1 until listed
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8)
-    DRAW_CANDIDATE a[OFFENSIVE_PLAY_COUNT];
+    const CLASS_TABLE* pTable;
+    int8_t anPlays[OFFENSIVE_PLAY_COUNT];  // places in the table
+    // What a weighing reads of each, side by side: the designed gain and the table's steps.
+    int anYardages[OFFENSIVE_PLAY_COUNT];
+    const int* apSteps[OFFENSIVE_PLAY_COUNT];
+    const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
 } DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
@@ -185,7 +210,9 @@ typedef struct SNAP_DRAWS {
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
     DRAW_CANDIDATES aClasses[CLASS_LISTS];
-    DRAW_CANDIDATES other;  // a class without a list
+    DRAW_CANDIDATES other;              // a class without a list
+    CLASS_TABLE otherTable;             // its plays, listed for the draw
+    CLASS_TABLE aScratch[CLASS_LISTS];  // the classes' plays while the kept tables are off
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -207,7 +234,10 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     for (DRAW_CANDIDATES& candidates : p->aClasses)
         candidates.nCount = -1;
     p->other.nCount = -1;
-    memset(p->aaSpots, 0, sizeof p->aaSpots);
+    for (SPOT_WEIGHT(&aSpots)[FORMATION_SPOTS] : p->aaSpots) {
+        for (SPOT_WEIGHT& spot : aSpots)
+            spot.bKnown = 0;
+    }
 }
 
 // The snap's draws: kept while the snap is open and its last call stands, else opened anew into
@@ -224,38 +254,92 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
     return &s_kept;
 }
 
-// A drawable play of the class weighs nothing at this snap when it was the last call, is a punt
-// or a field goal out of their situations, is a barred Hail Mary or gains more than the field
-// holds.
-static int Can_Snap_Draw(const SNAP_DRAWS* p, const OFFENSIVE_PLAY_FACTS* pPlay, int nPlay,
-                         int bPunt, int bFieldGoal) {
-    if (nPlay == p->nLastCall)
-        return 0;
-    if ((pPlay->nFormation == FORMATION_PUNT && !bPunt) ||
-        (pPlay->nFormation == FORMATION_FIELD_GOAL && !bFieldGoal))
-        return 0;
-    if (p->bHailMaryBarred && pPlay->bHailMary)
-        return 0;
-    return pPlay->nYardage <= p->nYardLine + 5;
-}
+// ---- a class's plays and their distance steps ---------------------------------------------------
 
-// The drawable plays of a class in playbook order: the facts' list, or for a class without one
-// those listed into pScratch.
-static int Get_Class_Plays(const PLAYBOOK_FACTS* pFacts, int nClass, const int8_t** ppPlays,
-                           int8_t* pScratch) {
-    int nList = Get_Class_List(nClass);
-    if (nList >= 0) {
-        *ppPlays = pFacts->aanClassPlays[nList];
-        return pFacts->anClassCounts[nList];
-    }
-    int nCount = 0;
+static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
+    pOut->nCount = 0;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
         const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
-        if (pPlay->bDrawable && pPlay->nClass == nClass)
-            pScratch[nCount++] = (int8_t)nPlay;
+        if (!pPlay->bDrawable || pPlay->nClass != nClass)
+            continue;
+        CLASS_PLAY* pEntry = &pOut->a[pOut->nCount++];
+        pEntry->nPlay = (int8_t)nPlay;
+        int nSpot = pPlay->nPrimarySpot;
+        pEntry->nPrimarySpot = (int8_t)(nSpot >= 0 && nSpot < FORMATION_SPOTS ? nSpot : -1);
+        pEntry->nBars = (uint8_t)((pPlay->nFormation == FORMATION_PUNT ? BAR_PUNT : 0) |
+                                  (pPlay->nFormation == FORMATION_FIELD_GOAL ? BAR_FIELD_GOAL : 0) |
+                                  (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
+        pEntry->nYardage = pPlay->nYardage;
+        pEntry->nUses = -1;
     }
-    *ppPlays = pScratch;
-    return nCount;
+    pOut->bListed = 1;
+    pOut->nSide = -1;  // no steps worked out yet
+}
+
+// The weights of a play at each distance step for its use count: the base weight halved once a
+// step, by the square of the repeat modifier and the system match.
+static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, const CLASS_TABLE* pTable, int nUses,
+                           CLASS_PLAY* pEntry) {
+    int64_t r = Tilt_Offensive_Repeat_Modifier(nUses, pTable->nTilt);
+    uint64_t uRepeatSquared = (uint64_t)(r * r);
+    int nMatch = Get_System_Match(pTable->nSystem, pFacts->aOffence[pEntry->nPlay].nFormation);
+    for (int d = 0; d < DISTANCE_STEPS; d++) {
+        // A square and the match are never negative: the rounded quotients are taken unsigned,
+        // and for a weight that is not negative either Mul_Div(w, nMatch, 1000) is one of them.
+        uint64_t f = (uint64_t)(BASE_PLAY_WEIGHT >> d);
+        int w = (int)((f * uRepeatSquared + 500000) / 1000000);
+        if (w >= 0)
+            w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
+        else
+            w = Mul_Div(w, nMatch, 1000);
+        pEntry->anStepWeights[d] = w;
+    }
+    pEntry->nUses = nUses;
+}
+
+// The class's plays for the snap: the table kept for the team's facts this game (listed on first
+// use, its steps worked out anew for another side, tilt or system), or while the kept tables are
+// off worked out into the snap's scratch.
+static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
+                                    int nTilt) {
+    int nList = Get_Class_List(nClass);
+    CLASS_TABLE* pTable;
+    if (nList < 0) {
+        pTable = &p->otherTable;
+        pTable->bListed = 0;
+    } else if (!Are_Derived_Caches_On()) {
+        pTable = &p->aScratch[nList];
+        pTable->bListed = 0;
+    } else {
+        typedef struct KEPT_CLASS_TABLES {
+            uint64_t uFacts;  // the facts' serial, 0 for none
+            CLASS_TABLE aLists[CLASS_LISTS];
+        } KEPT_CLASS_TABLES;
+        static KEPT_CLASS_TABLES s_aKept[2];  // the two teams take the ball in turn
+        KEPT_CLASS_TABLES* pKept =
+            Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_CLASS_TABLES* pEmpty) {
+                for (CLASS_TABLE& table : pEmpty->aLists)
+                    table.bListed = 0;
+            });
+        pTable = &pKept->aLists[nList];
+    }
+    if (!pTable->bListed)
+        List_Class_Table(pFacts, nClass, pTable);
+    if (pTable->nSide != p->nSide || pTable->nTilt != nTilt || pTable->nSystem != p->nSystem) {
+        pTable->nSide = p->nSide;
+        pTable->nTilt = nTilt;
+        pTable->nSystem = p->nSystem;
+        for (int n = 0; n < pTable->nCount; n++)
+            pTable->a[n].nUses = -1;
+    }
+    return pTable;
+}
+
+// A play of the class weighs nothing at this snap when it was the last call, is a punt or a field
+// goal out of their situations, is a barred Hail Mary or gains more than the field holds.
+static int Can_Snap_Draw(const SNAP_DRAWS* p, const CLASS_PLAY* pEntry, unsigned uBarred) {
+    return pEntry->nPlay != p->nLastCall && (pEntry->nBars & uBarred) == 0 &&
+           pEntry->nYardage <= p->nYardLine + 5;
 }
 
 // ---- the primary player's weight ----------------------------------------------------------------
@@ -300,24 +384,41 @@ static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstRecei
     }
 }
 
-static void Find_Spot_Ratio(SPOT_WEIGHT* pSpot) {
+// The spot's ratio, and whether its player changes a weight at all: a first receiver is marked
+// only while the threat counts.
+static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
+    pSpot->bNeutral = !pSpot->bCounts;
+    if (pSpot->bNeutral)
+        return;
     pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    if (pSpot->bDoubled)
+        pSpot->bNeutral = 0;
+    else if (!bPass)
+        pSpot->bNeutral = !pSpot->scale.bApplies;
+    else
+        pSpot->bNeutral =
+            pSpot->nPosition != POS_FB && pSpot->nPosition != POS_TE && !pSpot->bFirstReceiver;
+}
+
+// Mul_Div(w, nPercent, 100): for a weight that is not negative, with the division by a constant.
+static inline int Share_Of_Weight(int w, int nPercent) {
+    if (w >= 0 && w <= INT32_MAX / 100)
+        return (w * nPercent + 50) / 100;
+    return Mul_Div(w, nPercent, 100);
 }
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load.
+// carry by their load. The spot's player counts.
 static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES* pCandidates,
                                 int w) {
-    if (pSpot == NULL || !pSpot->bCounts)
-        return w;
     if (pSpot->bDoubled)
         w *= 2;
     if (pCandidates->nClass != CALL_PASS)
         return pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
     if (pSpot->nPosition == POS_FB) {
-        w = Mul_Div(w, 35, 100);
+        w = Share_Of_Weight(w, 35);
     } else if (pSpot->nPosition == POS_TE) {
-        w = Mul_Div(w, 65, 100);
+        w = Share_Of_Weight(w, 65);
         w = pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
     }
     if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
@@ -329,9 +430,6 @@ static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES*
 
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
                             DRAW_CANDIDATES* pOut) {
-    const int8_t* pPlays = NULL;
-    int8_t anScratch[OFFENSIVE_PLAY_COUNT];
-    int nPlays = Get_Class_Plays(pFacts, nClass, &pPlays, anScratch);
     int bPunt = Is_Punt_Situation(p->pGame);
     int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
     int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
@@ -341,25 +439,34 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
+    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, nTilt);
+    unsigned uBarred = (bPunt ? 0 : BAR_PUNT) | (bFieldGoal ? 0 : BAR_FIELD_GOAL) |
+                       (p->bHailMaryBarred ? BAR_HAIL_MARY : 0);
+    const int* anUses = gGameOffensivePlayUses[p->nSide];
     pOut->nClass = nClass;
+    pOut->pTable = pTable;
     pOut->nCount = 0;
-    for (int n = 0; n < nPlays; n++) {
-        int nPlay = pPlays[n];
-        const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
-        if (!Can_Snap_Draw(p, pPlay, nPlay, bPunt, bFieldGoal))
+    for (int n = 0; n < pTable->nCount; n++) {
+        CLASS_PLAY* pEntry = &pTable->a[n];
+        if (!Can_Snap_Draw(p, pEntry, uBarred))
             continue;
-        int64_t r = Tilt_Offensive_Repeat_Modifier(gGameOffensivePlayUses[p->nSide][nPlay], nTilt);
+        if (pEntry->nUses != anUses[pEntry->nPlay])
+            Work_Out_Steps(pFacts, pTable, anUses[pEntry->nPlay], pEntry);
         SPOT_WEIGHT* pSpot = NULL;
-        int nSpot = pPlay->nPrimarySpot;
-        if (nSpot >= 0 && nSpot < FORMATION_SPOTS) {
-            pSpot = &aSpots[nSpot];
+        if (pEntry->nPrimarySpot >= 0) {
+            pSpot = &aSpots[pEntry->nPrimarySpot];
             if (!pSpot->bKnown) {
-                Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
-                Find_Spot_Ratio(pSpot);
+                Find_Spot_Weight(p, bPass, nFirstReceiver, pEntry->nPrimarySpot, pSpot);
+                Find_Spot_Ratio(bPass, pSpot);
             }
+            if (pSpot->bNeutral)
+                pSpot = NULL;
         }
-        pOut->a[pOut->nCount++] = {nPlay, pPlay->nYardage,
-                                   Get_System_Match(p->nSystem, pPlay->nFormation), r * r, pSpot};
+        pOut->anPlays[pOut->nCount] = (int8_t)n;
+        pOut->anYardages[pOut->nCount] = pEntry->nYardage;
+        pOut->apSteps[pOut->nCount] = pEntry->anStepWeights;
+        pOut->apPrimaries[pOut->nCount] = pSpot;
+        pOut->nCount++;
     }
 }
 
@@ -386,8 +493,9 @@ static DRAW_TARGET Make_Draw_Target(int nYards) {
     return {nYards, Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
 }
 
-// The base weight halved once for every step the play's designed gain lies from the target.
-static int Get_Distance_Weight(const DRAW_TARGET* pTarget, int y) {
+// How many times the base weight is halved for the steps the play's designed gain lies from the
+// target; DISTANCE_STEPS or more weighs nothing.
+static int Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
     int nTarget = pTarget->nYards;
     int d = abs(y - nTarget);
     if (nTarget > 10)
@@ -396,23 +504,17 @@ static int Get_Distance_Weight(const DRAW_TARGET* pTarget, int y) {
         d /= 2;
     if (nTarget < y && y < 2 * nTarget)
         d = (int)Divide_By_Fixed((uint64_t)d, pTarget->near);
-    return d >= 31 ? 0 : BASE_PLAY_WEIGHT >> d;
+    return d;
 }
 
 // A candidate weighed for a target.
-static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, const DRAW_CANDIDATE* c,
-                           const DRAW_TARGET* pTarget) {
-    int f = Get_Distance_Weight(pTarget, c->nYardage);
-    if (f == 0)
+static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
+    int d = Get_Distance_Steps(pTarget, pCandidates->anYardages[n]);
+    if (d >= DISTANCE_STEPS)
         return 0;
-    // A square and the match are never negative: the rounded quotients are taken unsigned, and
-    // for a weight that is not negative either Mul_Div(w, nSystemMatch, 1000) is one of them.
-    int w = (int)(((uint64_t)f * (uint64_t)c->nRepeatSquared + 500000) / 1000000);
-    if (w >= 0)
-        w = (int)(uint32_t)(((uint64_t)w * (uint64_t)c->nSystemMatch + 500) / 1000);
-    else
-        w = Mul_Div(w, c->nSystemMatch, 1000);
-    w = Weigh_Primary_Player(c->pPrimary, pCandidates, w);
+    int w = pCandidates->apSteps[n][d];
+    if (pCandidates->apPrimaries[n] != NULL)
+        w = Weigh_Primary_Player(pCandidates->apPrimaries[n], pCandidates, w);
     if (w < 0) {
         Report_Error("Negative nChance in Find_Offensive_Play()");
         return 0;
@@ -447,7 +549,7 @@ static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WE
     DRAW_TARGET target = Make_Draw_Target(nTarget);
     int64_t nSum = 0;
     for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight(pCandidates, &pCandidates->a[n], &target);
+        nSum += Get_Play_Weight(pCandidates, n, &target);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
 }
@@ -514,7 +616,7 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     // that weigh something, so it is one of them.
     const int* pSums = pWeights->anCumulative;
     int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
-    int nResult = nFound < nCount ? pCandidates->a[nFound].nPlay : -1;
+    int nResult = nFound < nCount ? pCandidates->pTable->a[pCandidates->anPlays[nFound]].nPlay : -1;
     if (nResult < 0)
         nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)

@@ -1,5 +1,7 @@
 // The computer's play calls: the offence's by situation and tendency, the defence's by how its
 // plays meet the calls the offence is likely to make.
+#include <string.h>
+
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -157,6 +159,34 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
     return Mul_Div(Max_Int(0, CLOSENESS_RANGE - (nGap < 0 ? -nGap : nGap)), 1000, CLOSENESS_RANGE);
 }
 
+// Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH, four at a time where the compiler can: when
+// every factor lies in 0..4095 the product with 500 stays below 2^24, so single floats hold it
+// exactly and their rounded quotient by 1000 cuts to the same whole number (it lies at least a
+// thousandth from the next one); in 0..65535 it fits in 32 bits and is divided by a multiply;
+// anything else takes Per_Mille_Of.
+static unsigned Or_Of_Row(const int* anValues) {
+    unsigned uBits = 0;
+    for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+        uBits |= (unsigned)anValues[p];
+    return uBits;
+}
+
+void Per_Mille_Of_Row(int* __restrict anValues, const int* __restrict anFactors) {
+    unsigned uBits = Or_Of_Row(anValues) | Or_Of_Row(anFactors);
+    if (uBits <= 0xFFFu) {
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            anValues[p] = (int)(((float)anValues[p] * (float)anFactors[p] + 500.0f) / 1000.0f);
+    } else if (uBits <= 0xFFFFu) {
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+            uint32_t x = (uint32_t)anValues[p] * (uint32_t)anFactors[p] + 500u;
+            anValues[p] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
+        }
+    } else {
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            anValues[p] = Per_Mille_Of(anValues[p], anFactors[p]);
+    }
+}
+
 // How each defensive play met the guesses, per mille: the product of its matchups with them. The
 // first guess's matchups stand as they are (Per_Mille_Of(1000, m) is m).
 static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
@@ -166,12 +196,14 @@ static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
         if (k < 0 || k >= OFFENSIVE_PLAY_COUNT)
             continue;
         const int* pMatchups = gPlayMatchupTable[k];
-        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
-            anMet[p] = bFirst ? pMatchups[p] : Per_Mille_Of(anMet[p], pMatchups[p]);
+        if (bFirst)
+            memcpy(anMet, pMatchups, MATCHUP_ROW_WIDTH * sizeof *anMet);
+        else
+            Per_Mille_Of_Row(anMet, pMatchups);
         bFirst = 0;
     }
     if (bFirst) {
-        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
             anMet[p] = 1000;
     }
 }
@@ -180,8 +212,8 @@ static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
 typedef struct FORMATION_FITS {
     int bKnown;
     int nScheme;
-    int anCloseness[DEFENSIVE_PLAY_COUNT];
-    int anMatch[DEFENSIVE_PLAY_COUNT];
+    int anCloseness[MATCHUP_ROW_WIDTH];  // padded as the matchup rows
+    int anMatch[MATCHUP_ROW_WIDTH];
 } FORMATION_FITS;
 
 // A suggestion's place among a team's kept fits: 0 for none, else by defensive formation.
@@ -195,9 +227,12 @@ typedef struct KEPT_FITS {
 
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
                                     int nSuggestedFocus, FORMATION_FITS* pOut) {
-    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
-        pOut->anMatch[p] = Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation);
-        pOut->anCloseness[p] = Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation);
+    for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+        int bPlay = p < DEFENSIVE_PLAY_COUNT;
+        pOut->anMatch[p] =
+            bPlay ? Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation) : 0;
+        pOut->anCloseness[p] =
+            bPlay ? Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation) : 0;
     }
     pOut->nScheme = nScheme;
     pOut->bKnown = 1;
@@ -242,13 +277,14 @@ int Choose_Defensive_Play(GAME* pGame) {
     const DEFENSIVE_PLAY_FACTS* aPlays = pFacts->aDefence;
     FORMATION_FITS scratchFits;
     const FORMATION_FITS* pFits = Get_Formation_Fits(pFacts, nScheme, nSuggested, &scratchFits);
-    int anMet[DEFENSIVE_PLAY_COUNT];
-    Rate_Plays_Against_Guesses(anGuesses, anMet);
+    int anWeights[MATCHUP_ROW_WIDTH];
+    Rate_Plays_Against_Guesses(anGuesses, anWeights);
+    Per_Mille_Of_Row(anWeights, pFits->anCloseness);
+    Per_Mille_Of_Row(anWeights, pFits->anMatch);
     int anCumulative[DEFENSIVE_PLAY_COUNT];
     int nSum = 0;
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
-        int n = Per_Mille_Of(anMet[p], pFits->anCloseness[p]);
-        int w = Per_Mille_Of(n, pFits->anMatch[p]);
+        int w = anWeights[p];
         if (nThreat > 0 && aPlays[p].bDoubleTeam)
             w *= nThreat + 1;
         nSum += w;

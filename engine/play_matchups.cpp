@@ -46,7 +46,8 @@ enum DEFENSIVE_ROLE {
     ROLE_DOUBLE_TEAM
 };
 
-int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][DEFENSIVE_PLAY_COUNT];
+int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][MATCHUP_ROW_WIDTH];
+static_assert(MATCHUP_ROW_WIDTH >= DEFENSIVE_PLAY_COUNT && MATCHUP_ROW_WIDTH % 4 == 0);
 
 // ---- repetition ----------------------------------------------------------------------------------
 

@@ -369,7 +369,10 @@ int Is_End_Around_Play(int nTeam, int nPlay);
 
 // ---- what play calling tells the play (play_matchups.cpp, offensive_plays.cpp, defensive_plays.cpp)
 int Get_Play_Matchup_Rating(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay);
-extern int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][DEFENSIVE_PLAY_COUNT];  // filled per game
+// Filled per game; a row is padded with zeros to MATCHUP_ROW_WIDTH, so that it is read in whole
+// blocks of four.
+#define MATCHUP_ROW_WIDTH 32
+extern int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][MATCHUP_ROW_WIDTH];
 int Get_Primary_Route(int nTeam, int nPlay);  // the primary receiver's route, NO_ROUTE for none
 
 // ---- playbook files (playbook_files.cpp) --------------------------------------------------------

@@ -47,6 +47,8 @@ static int s_bRosterListed;
 static HEALTHY_ROSTER s_healthyRoster;
 static int s_abSpareOrdered[CACHED_POSITIONS];
 static SPARE_ORDER s_aSpareOrders[CACHED_POSITIONS];
+static int s_abUnscoredListed[CACHED_POSITIONS];
+static HEALTHY_ROSTER s_aUnscored[CACHED_POSITIONS];
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -93,6 +95,7 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 static void Empty_Position_Player_Cache(void) {
     s_bRosterListed = 0;
     memset(s_abSpareOrdered, 0, sizeof s_abSpareOrdered);
+    memset(s_abUnscoredListed, 0, sizeof s_abUnscoredListed);
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         s_anCachedCounts[nPosition] = NOT_COUNTED;
         s_anUninjuredCounts[nPosition] = NOT_COUNTED;
@@ -196,6 +199,7 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
         return nScore;
     Get_Score_Row(nSlot)[nPosition] = nScore;
     s_abSpareOrdered[nPosition] = 0;
+    s_abUnscoredListed[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
         Get_Player_Version(nTeam, nSlot) == uVersion)
         Keep_Score(nTeam, nSlot, nPosition, nScore, uVersion);
@@ -273,6 +277,31 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     }
     s_abSpareOrdered[nPosition] = 1;
     return pOrder;
+}
+
+// The spare order's unscored players alone, without ordering the scored ones; NULL while the
+// caches are off.
+const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    if (s_abSpareOrdered[nPosition])
+        return &s_aSpareOrders[nPosition].unscored;
+    HEALTHY_ROSTER* pUnscored = &s_aUnscored[nPosition];
+    if (s_abUnscoredListed[nPosition])
+        return pUnscored;
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    pUnscored->nCount = 0;
+    for (int n = 0; n < pRoster->nCount; n++) {
+        if (Get_Score_Row(pRoster->anSlots[n])[nPosition] != SCORE_NOT_CACHED)
+            continue;
+        pUnscored->anSlots[pUnscored->nCount] = pRoster->anSlots[n];
+        pUnscored->anIds[pUnscored->nCount] = pRoster->anIds[n];
+        pUnscored->nCount++;
+    }
+    s_abUnscoredListed[nPosition] = 1;
+    return pUnscored;
 }
 
 // The n-th (from 0) available player of a position; positions above 14 are returner n.

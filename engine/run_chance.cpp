@@ -46,6 +46,46 @@ static int Positive(float x) {
     return x > 0.0f ? (int)x : 0;
 }
 
+// A spot's player as the run chance reads him: his position and three composite ratings.
+typedef struct SPOT_VALUES {
+    int nPosition;  // -1 for none
+    PLAYER_VALUES v;
+} SPOT_VALUES;
+
+static void Read_Spot_Values(int nTeam, int nSlot, SPOT_VALUES* pOut) {
+    pOut->v = Get_Player_Values(nTeam, nSlot);
+    pOut->nPosition = nSlot < PLAYERS_PER_TEAM && nTeam <= LAST_DRAFT_POOL_TEAM
+                          ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)
+                          : -1;
+}
+
+// A spot's values, kept for each side and spot while the player there is the same and his
+// record unchanged (his version); kept only when reading them wrote and drew nothing.
+typedef struct KEPT_SPOT_VALUES {
+    uint64_t uVersion;  // 0: nothing kept
+    int nTeam;
+    int nSlot;
+    SPOT_VALUES values;
+} KEPT_SPOT_VALUES;
+
+static const SPOT_VALUES* Get_Spot_Values(int nSide, int nSpot, int nTeam, int nSlot,
+                                          SPOT_VALUES* pScratch) {
+    static KEPT_SPOT_VALUES s_aaKept[2][PLAY_RECEIVERS + 1];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    if (!Are_Derived_Caches_On() || uVersion == 0) {
+        Read_Spot_Values(nTeam, nSlot, pScratch);
+        return pScratch;
+    }
+    KEPT_SPOT_VALUES* pKept = &s_aaKept[nSide][nSpot];
+    if (pKept->uVersion == uVersion && pKept->nTeam == nTeam && pKept->nSlot == nSlot)
+        return &pKept->values;
+    uint64_t uDraws = Count_Random_Draws();
+    Read_Spot_Values(nTeam, nSlot, &pKept->values);
+    int bPure = Get_Player_Version(nTeam, nSlot) == uVersion && Count_Random_Draws() == uDraws;
+    *pKept = {bPure ? uVersion : 0, nTeam, nSlot, pKept->values};
+    return &pKept->values;
+}
+
 // Pass weight P and run weight Q from the quarterback and the eligible players on the field.
 static void Weigh_Players_On_Field(GAME* pGame, int* pP, int* pQ) {
     int nSide = Get_Offensive_Side(pGame);
@@ -53,11 +93,10 @@ static void Weigh_Players_On_Field(GAME* pGame, int* pP, int* pQ) {
     int P = 60, Q = 40;
     for (int nSpot = 0; nSpot <= PLAY_RECEIVERS; nSpot++) {
         int nSlot = pGame->aabOnField[nSide][nSpot];
-        PLAYER_VALUES v = Get_Player_Values(nTeam, nSlot);
-        int nPosition = nSlot < PLAYERS_PER_TEAM && nTeam <= LAST_DRAFT_POOL_TEAM
-                            ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)
-                            : -1;
-        switch (nPosition) {
+        SPOT_VALUES scratch;
+        const SPOT_VALUES* pValues = Get_Spot_Values(nSide, nSpot, nTeam, nSlot, &scratch);
+        PLAYER_VALUES v = pValues->v;
+        switch (pValues->nPosition) {
         case POS_QB:
             P = (int)((float)P + 3.0f * (v.g - 60.0f));
             Q += Positive(1.7f * (v.e - 70.0f));

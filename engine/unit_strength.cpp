@@ -36,8 +36,10 @@ static float Spot_Rating(GAME* pGame, int bSide, int nSpot, int nRating) {
 }
 
 // What a strength of a side reads is its team's on-field slots and those players' ratings (and
-// positions): a kept value is answered while the team, its slots and the team's players version
-// are the ones it was worked out from. Every write to a player changes that version.
+// positions): a kept value is answered while the team and its slots are the ones it was worked
+// out from and no write has reached those players since (a write to a player, or one to the whole
+// team, changes his version). A side lines up in a few formations again and again, so each kind
+// keeps the values of its last few sets of players on the field.
 enum KEPT_STRENGTH_KIND {
     KEPT_RECEIVING_CORPS,
     KEPT_BACKFIELD_RUNNING,
@@ -53,16 +55,45 @@ enum KEPT_STRENGTH_KIND {
     KEPT_STRENGTH_COUNT
 };
 
+#define KEPT_SETS 8  // sets of players on the field kept for each kind
+
+// The 11 on-field slots of a side as two words, so that a set is compared at once.
+typedef struct ON_FIELD_KEY {
+    uint64_t uLow;
+    uint64_t uHigh;
+} ON_FIELD_KEY;
+
+static ON_FIELD_KEY Make_On_Field_Key(const uint8_t abOnField[FORMATION_SPOTS]) {
+    ON_FIELD_KEY key = {0, 0};
+    memcpy(&key.uLow, abOnField, sizeof key.uLow);
+    memcpy(&key.uHigh, abOnField + sizeof key.uLow, FORMATION_SPOTS - sizeof key.uLow);
+    return key;
+}
+
 typedef struct KEPT_STRENGTH {
     uint64_t uVersion;  // 0: nothing kept
+    ON_FIELD_KEY onField;
     int nTeam;
-    uint8_t abOnField[FORMATION_SPOTS];
     float fValue;
 } KEPT_STRENGTH;
 
-static KEPT_STRENGTH s_aKeptStrengths[KEPT_STRENGTH_COUNT];
+typedef struct KEPT_STRENGTHS {
+    KEPT_STRENGTH aSets[KEPT_SETS];
+    int nNext;  // the set a new value takes
+} KEPT_STRENGTHS;
+
+static KEPT_STRENGTHS s_aKeptStrengths[KEPT_STRENGTH_COUNT];
 
 typedef float (*SIDE_STRENGTH)(GAME* pGame, int bSide);
+
+// Whether a write reached any of the players since uSince; versions come from one rising count.
+static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], uint64_t uSince) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (Get_Player_Version(nTeam, abOnField[nSpot]) > uSince)
+            return 1;
+    }
+    return 0;
+}
 
 // A value is kept only when working it out wrote and drew nothing (a rating repaired on read
 // changes the version); with the derived caches off it is worked out on every call.
@@ -70,20 +101,25 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     int nTeam = pGame->anTeams[bSide];
     if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return pWorkOut(pGame, bSide);
-    KEPT_STRENGTH* pKept = &s_aKeptStrengths[nKind];
-    const uint8_t* pOnField = pGame->aabOnField[bSide];
+    KEPT_STRENGTHS* pKind = &s_aKeptStrengths[nKind];
+    ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
     uint64_t uVersion = Get_Team_Players_Version(nTeam);
-    if (uVersion != 0 && pKept->uVersion == uVersion && pKept->nTeam == nTeam &&
-        memcmp(pKept->abOnField, pOnField, FORMATION_SPOTS) == 0)
-        return pKept->fValue;
+    for (KEPT_STRENGTH& kept : pKind->aSets) {
+        if (uVersion == 0 || kept.uVersion == 0 || kept.nTeam != nTeam ||
+            kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh)
+            continue;
+        if (kept.uVersion != uVersion &&
+            Has_Any_Changed(nTeam, pGame->aabOnField[bSide], kept.uVersion))
+            continue;
+        kept.uVersion = uVersion;
+        return kept.fValue;
+    }
     uint64_t uDraws = Count_Random_Draws();
     float fValue = pWorkOut(pGame, bSide);
     if (Get_Team_Players_Version(nTeam) != uVersion || Count_Random_Draws() != uDraws)
         return fValue;
-    pKept->uVersion = uVersion;
-    pKept->nTeam = nTeam;
-    memcpy(pKept->abOnField, pOnField, FORMATION_SPOTS);
-    pKept->fValue = fValue;
+    pKind->aSets[pKind->nNext] = {uVersion, onField, nTeam, fValue};
+    pKind->nNext = (pKind->nNext + 1) % KEPT_SETS;
     return fValue;
 }
 

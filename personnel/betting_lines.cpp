@@ -53,7 +53,10 @@ int Compute_Point_Spread(int nVisitor, int nHome) {
     int nStrength = (35 * d + 1100) / 2200;
     if (d < 0 && d % 2200 != 0)
         nStrength--;
-    int nRanks = Get_Team_Power_Rank(nHome) - Get_Team_Power_Rank(nVisitor);
+    const int anTeams[2] = {nHome, nVisitor};
+    int anRanks[2];
+    Rank_Teams_By_Power(anTeams, anRanks, 2);
+    int nRanks = anRanks[0] - anRanks[1];
     int n = Count_Active_Teams();
     int nForm = n == 0 ? 0 : Rounded_Line_Ratio(nRanks, 70, n);
     return Shape_Point_Spread(nStrength + nForm - HOME_FIELD_TENTHS);

@@ -1,7 +1,10 @@
 // Team unit strengths: five unit ratings from the depth charts, their composites, the power
-// score and the league ranks. A team's ratings are kept until its players change or a new season
-// starts; a rating is kept only when working it out drew no random number and wrote nothing, so a
-// repair that draws runs on every call as it would without the keeping.
+// score and the league ranks. A team's ratings are kept until a write reaches its players (one to
+// a player's injury alone does not: no rating reads who is hurt) or a new season starts; a rating
+// is kept only when working it out drew no random number and wrote nothing, so a repair that
+// draws runs on every call as it would without the keeping.
+#include <string.h>
+
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -71,7 +74,7 @@ enum KEPT_KIND {
 
 typedef struct KEPT_RATING {
     int bKept;
-    uint64_t uVersion;  // of the team's players
+    uint64_t uVersion;  // of the team's players' abilities
     int nYear;
     int nValue;
 } KEPT_RATING;
@@ -82,13 +85,13 @@ static int Keep_Rating(int nTeam, int nKind, int (*pWorkOut)(int nTeam)) {
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
         return pWorkOut(nTeam);
     KEPT_RATING* pKept = &s_aaKept[nTeam][nKind];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    uint64_t uVersion = Get_Team_Abilities_Version(nTeam);
     int nYear = Get_Season_Year();
     if (pKept->bKept && pKept->uVersion == uVersion && pKept->nYear == nYear)
         return pKept->nValue;
     uint64_t uDraws = Count_Random_Draws();
     int nValue = pWorkOut(nTeam);
-    pKept->bKept = Count_Random_Draws() == uDraws && Get_Team_Players_Version(nTeam) == uVersion;
+    pKept->bKept = Count_Random_Draws() == uDraws && Get_Team_Abilities_Version(nTeam) == uVersion;
     pKept->uVersion = uVersion;
     pKept->nYear = nYear;
     pKept->nValue = nValue;
@@ -337,12 +340,41 @@ int Get_Team_Overall_Rank(int nTeam) {
 }
 
 int Get_Team_Power_Rank(int nTeam) {
-    if (!Is_Rated_Team(nTeam))
-        return 0;
+    int nRank = 0;
+    Rank_Teams_By_Power(&nTeam, &nRank, 1);
+    return nRank;
+}
+
+// The league's results are read once for all the ranks. The scores worked out for one rank serve
+// the next while the kept tables are on and working them out drew and wrote nothing, so each
+// rank reads what it would read alone.
+void Rank_Teams_By_Power(const int* anTeams, int* anRanks, int nCount) {
     LEAGUE_RESULTS results;
-    Gather_League_Results(&results);
-    return Count_Teams_Above(nTeam,
-                             [&results](int nOther) { return Power_Score(nOther, &results); });
+    int bGathered = 0;
+    int anScores[TOTAL_NUMBER_OF_TEAMS];
+    uint8_t abKnown[TOTAL_NUMBER_OF_TEAMS] = {0};
+    for (int i = 0; i < nCount; i++) {
+        int nTeam = anTeams[i];
+        if (!Is_Rated_Team(nTeam)) {
+            anRanks[i] = 0;
+            continue;
+        }
+        if (!bGathered)
+            Gather_League_Results(&results);
+        bGathered = 1;
+        uint64_t uDraws = Count_Random_Draws();
+        uint64_t uVersion = Get_League_Players_Version();
+        anRanks[i] = Count_Teams_Above(nTeam, [&](int nOther) {
+            if (!abKnown[nOther]) {
+                anScores[nOther] = Power_Score(nOther, &results);
+                abKnown[nOther] = 1;
+            }
+            return anScores[nOther];
+        });
+        if (!Are_Derived_Caches_On() || Count_Random_Draws() != uDraws ||
+            Get_League_Players_Version() != uVersion)
+            memset(abKnown, 0, sizeof abKnown);
+    }
 }
 
 int Get_Team_Stat_Rank(int nTeam, int nStat) {

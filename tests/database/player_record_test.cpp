@@ -186,3 +186,30 @@ TEST_F(PlayerTest, RecordChecksumSeesEveryEdit) {
     EXPECT_EQ(Get_Player_Record_Checksum(12), 0u);
     EXPECT_EQ(Get_Player_Record_Checksum(0), 0u);
 }
+
+// Which versions a write to a player moves: his own with every write the kept tables read, the
+// team's abilities with all of those but a write to his injury, and neither with the on-field
+// mark or the weekly count.
+TEST_F(PlayerTest, WritesMoveThePlayerAndAbilitiesVersions) {
+    Put_Player(0, 0, 11);
+    struct {
+        const char* szWrite;
+        void (*pWrite)(void);
+        int bPlayer, bAbilities;
+    } cases[] = {
+        {"injury", [] { Set_Player_Vital_Stat(0, 0, VITAL_INJURY, 3); }, 1, 0},
+        {"injury weeks", [] { Set_Player_Vital_Stat(0, 0, VITAL_INJURY_WEEKS, 2); }, 1, 0},
+        {"height", [] { Set_Player_Vital_Stat(0, 0, VITAL_HEIGHT, 77); }, 1, 1},
+        {"rating", [] { Set_Player_Rating(0, 0, 61.0f, RATING_SPEED); }, 1, 1},
+        {"position", [] { Set_Player_Vital_Stat(0, 0, VITAL_POSITION, POS_TE); }, 1, 1},
+        {"on-field mark", [] { Set_Player_Vital_Stat(0, 0, VITAL_ON_FIELD, 1); }, 0, 0},
+        {"weekly count", [] { Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, 9); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        uint64_t uPlayer = Get_Player_Version(0, 0);
+        uint64_t uAbilities = Get_Team_Abilities_Version(0);
+        c.pWrite();
+        EXPECT_EQ(Get_Player_Version(0, 0) != uPlayer, c.bPlayer != 0) << c.szWrite;
+        EXPECT_EQ(Get_Team_Abilities_Version(0) != uAbilities, c.bAbilities != 0) << c.szWrite;
+    }
+}

@@ -36,8 +36,9 @@ protected:
     }
 
     // Between the games the home team's two quarterbacks change places, the visitor's first
-    // receiver loses his hands and every defender of the visitor's fourth defensive play rushes,
-    // so the second game's lines, lineups and play facts must see all three.
+    // receiver loses his hands, every defender of the visitor's fourth defensive play rushes and a
+    // week passes (the hurt heal), so the second game's lines, lineups and play facts must see
+    // them all.
     PLAYED Play_Two_Games(uint32_t uSeed, int bCachesOn) {
         SetUp();
         Set_Derived_Caches_On(bCachesOn);
@@ -53,6 +54,7 @@ protected:
         DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(GAME_TEST_VISITOR)->aPlays[3];
         for (int32_t& nRole : pPlay->anRoles)
             nRole = 0;
+        Advance_All_Players_One_Week();
         EXPECT_EQ(Play_Game(GAME_TEST_VISITOR, GAME_TEST_HOME, GAME_TEST_WEEK, &gGames[1]), 1);
         Append_Game(&played, &gGames[1]);
         played.uDraws = Count_Random_Draws() - uFirstDraw;
@@ -130,27 +132,38 @@ void Injure_Player(int nTeam, int nSlot) {
 
 // A refill after an injury keeps the formations the hurt player cannot reach: every lineup must
 // still be the one a fill worked out anew gives, whether he filled a depth slot that many
-// formations read, a returner's spot or a spare's spot; and a healthy player whose ratings change
-// may take or leave a spare's spot.
+// formations read, a returner's spot (also as a back, whose position the return units ask for
+// nowhere else) or a spare's spot; and a healthy player whose ratings change may take or leave a
+// spare's spot.
 TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     const int nTeam = GAME_TEST_HOME;
     struct CHANGE {
         const char* szName;
         void (*pChange)(int nTeam);
+        void (*pPrepare)(int nTeam);  // before the fills, when not NULL
     } kChanges[] = {
+        {"a running back who returns kicks is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); },
+         [](int nTeam) {
+             Set_Team_Returner(nTeam, KICK_RETURNER, Get_Team_Position_Player(nTeam, POS_RB, 0));
+         }},
         {"the first quarterback is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); },
+         nullptr},
         {"the first tackle is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); },
+         nullptr},
         {"the kick returner is hurt",
-         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); }},
-        {"a spare is hurt", [](int nTeam) { Injure_Player(nTeam, Find_Spare_In_Lineups(nTeam)); }},
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); }, nullptr},
+        {"a spare is hurt", [](int nTeam) { Injure_Player(nTeam, Find_Spare_In_Lineups(nTeam)); },
+         nullptr},
         {"a spare's ratings fall",
          [](int nTeam) {
              int nSpare = Find_Spare_In_Lineups(nTeam);
              for (int nRating = 0; nRating < RATING_COUNT; nRating++)
                  Set_Player_Rating(nTeam, nSpare, RATING_FLOOR, nRating);
-         }},
+         },
+         nullptr},
         {"a bench player of the spare's position rises",
          [](int nTeam) {
              int nSpare = Find_Spare_In_Lineups(nTeam);
@@ -161,12 +174,15 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
                  nBench = Get_Team_Position_Player(nTeam, nPosition, nLast - 1);
              for (int nRating = 0; nRating < RATING_COUNT; nRating++)
                  Set_Player_Rating(nTeam, nBench, 99.0f, nRating);
-         }},
+         },
+         nullptr},
     };
     for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
         for (const CHANGE& change : kChanges) {
             SetUp();
             Injure_Tight_Ends(nTeam);
+            if (change.pPrepare != nullptr)
+                change.pPrepare(nTeam);
             Fill_Lineups(nTeam, nMode);  // the first fill may repair records: a refill redoes it
             std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
             change.pChange(nTeam);

@@ -1,11 +1,14 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
+#include "engine/playbook_facts_internal.h"
 #include "engine/play_test_fixture.h"
 
 #define HOME_KICKER_SLOT 51
@@ -23,6 +26,16 @@ protected:
         Set_Player_Rating(TEST_HOME, HOME_KICKER_SLOT, 50, RATING_FG_DISTANCE);
         Set_Player_Rating(TEST_HOME, HOME_KICKER_SLOT, 50, RATING_FG_ACCURACY);
         Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    }
+
+    // An answer read with the kept tables after a change, and read again worked out anew.
+    template <typename READ>
+    static auto Read_Kept_And_Anew(READ read) {
+        auto kept = read();
+        Set_Derived_Caches_On(0);
+        auto anew = read();
+        Set_Derived_Caches_On(1);
+        return std::make_pair(kept, anew);
     }
 };
 
@@ -160,10 +173,7 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
     DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
     for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
         pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
-    std::vector<int> kept = Fill();
-    Set_Derived_Caches_On(0);
-    std::vector<int> anew = Fill();
-    Set_Derived_Caches_On(1);
+    auto [kept, anew] = Read_Kept_And_Anew(Fill);
     EXPECT_NE(anew, before) << "the edit changes no rating";
     EXPECT_EQ(kept, anew);
 }
@@ -177,10 +187,7 @@ TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {
     ASSERT_NE(nSecond, NO_SLOT_BYTE);
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Set_Player_Rating(TEST_HOME, nSecond, RATING_FLOOR, nRating);
-    int nKept = Get_Top_Receiver_Threat(pGame);
-    Set_Derived_Caches_On(0);
-    int nAnew = Get_Top_Receiver_Threat(pGame);
-    Set_Derived_Caches_On(1);
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Top_Receiver_Threat(pGame); });
     EXPECT_NE(nAnew, nBefore) << "the fall changes no threat";
     EXPECT_EQ(nKept, nAnew);
 }
@@ -249,4 +256,70 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Open_Snap_Memo(pGame);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 1000);
     Close_Snap_Memo();
+}
+
+// The draws kept for a game's snaps follow the calls the offence has made and its system: after
+// every snap the most drawn pass is made again, after every third the system changes, and every
+// snap draws as when nothing is kept.
+TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
+    auto Play_Snaps = [&](int bCachesOn) {
+        Set_Derived_Caches_On(bCachesOn);
+        Reset_Game_Play_Uses();
+        Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, SYSTEM_DEFAULT);
+        Open_Playbook_Facts(pGame);
+        std::vector<int> draws;
+        for (int nSnap = 0; nSnap < 8; nSnap++) {
+            std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
+            for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
+                Seed_Random(uSeed);
+                Open_Snap_Memo(pGame);
+                int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
+                Close_Snap_Memo();
+                draws.push_back(nPlay);
+                anCounts[nPlay]++;
+            }
+            int nMost =
+                (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
+            gGameOffensivePlayUses[Get_Offensive_Side(pGame)][nMost] += 6;
+            Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, (nSnap + 1) / 3 % 4);
+        }
+        Close_Playbook_Facts();
+        Set_Derived_Caches_On(1);
+        return draws;
+    };
+    std::vector<int> anew = Play_Snaps(0);
+    EXPECT_EQ(Play_Snaps(1), anew);
+}
+
+// Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 12 bits, in 16
+// bits or neither: values at and just past those widths, negative ones and products past 32 bits.
+TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
+    // 4099 x 5601 + 500 is past single floats' whole numbers and would round to the next thousand.
+    const int kValues[] = {0,    1,     499,   500, 1000,  4095,    4096,     4099,
+                           5601, 65535, 65536, -1,  -1500, 2000000, INT32_MAX};
+    int anValues[MATCHUP_ROW_WIDTH], anFactors[MATCHUP_ROW_WIDTH];
+    for (int a : kValues) {
+        for (int b : kValues) {
+            for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+                anValues[p] = p == 0 ? a : 999;  // the row's others decide nothing
+                anFactors[p] = p == 0 ? b : 1001;
+            }
+            Per_Mille_Of_Row(anValues, anFactors);
+            EXPECT_EQ(anValues[0], Mul_Div(a, b, 1000)) << a << " x " << b;
+            EXPECT_EQ(anValues[1], 1000);
+        }
+    }
+}
+
+// The run chance keeps what it reads of the players on the field while they stay the same: a
+// rating change of the passer shows in the next chance.
+TEST_F(PlayCallingTest, TheRunChanceFollowsARatingChangeOfThePasser) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    int nBefore = Get_Offensive_Run_Chance(pGame);
+    int nPasser = pGame->aabOnField[Get_Offensive_Side(pGame)][0];
+    ASSERT_LT(nPasser, PLAYERS_PER_TEAM);
+    Rate_Player(Offence(), nPasser, RATING_FLOOR);
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Offensive_Run_Chance(pGame); });
+    EXPECT_NE(nAnew, nBefore) << "the fall changes no chance";
+    EXPECT_EQ(nKept, nAnew);
 }

@@ -124,7 +124,8 @@ static float Fresh_Strength(const KEPT_CASE& c, GAME* pGame) {
     return fValue;
 }
 
-// A strength asked again after a rating or a spot's player changed is the new one.
+// A strength asked again after a rating or a spot's player changed is the new one, also for
+// players who were on the field before.
 TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
     const KEPT_CASE kCases[] = {
         {"receiving corps", Get_Receiving_Corps_Strength, 1},
@@ -165,7 +166,13 @@ TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
         Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_RECEIVING : RATING_RUN_DEFENSE);
         Set_Player_Rating(nTeam, nBench, 30.0f, RATING_PASS_COVERAGE);
         c.pStrength(pGame);
+        uint8_t nReplaced = pGame->aabOnField[bSide][7];
         pGame->aabOnField[bSide][7] = (uint8_t)nBench;
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+
+        // The player he replaced is rated anew off the field: back on it, he counts as he is now.
+        Rate_Player(nTeam, nReplaced, 30.0f);
+        pGame->aabOnField[bSide][7] = nReplaced;
         EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
     }
 }
