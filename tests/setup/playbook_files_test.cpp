@@ -227,31 +227,46 @@ TEST_F(PlaybookFilesTest, AFailedSaveSaysWhyAndLeavesNoPartOfAFile) {
         {"Cut", 100, "File Write Error",
          "\"playbooks/Cut.opb\" could not be written: File too large"},
     };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.szName);
+    // What the box of that caption said when the playbook was saved under the name.
+    auto Save_As = [](const char* szName, long nFileSizeLimit, const char* szCaption) {
         Test_Clear_Transcript();
         Test_Answer_Message_Box_With_Caption("Filename in use", IDOK);
-        Test_Answer_Message_Box_With_Caption(c.szCaption, IDOK);
+        Test_Answer_Message_Box_With_Caption(szCaption, IDOK);
         Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
-            SetDlgItemTextA(hDlg, PLAYBOOK_NAME_EDIT, c.szName);
+            SetDlgItemTextA(hDlg, PLAYBOOK_NAME_EDIT, szName);
             Test_Click_Control(hDlg, IDOK);
             if (IsWindow(hDlg))
                 Test_Click_Control(hDlg, IDCANCEL);
         });
-        if (c.nFileSizeLimit)
-            Run_With_File_Size_Limit(c.nFileSizeLimit,
+        if (nFileSizeLimit)
+            Run_With_File_Size_Limit(nFileSizeLimit,
                                      [] { return Open_Dialog(NULL, IDD_SAVE_PLAYBOOK); });
         else
             Open_Dialog(NULL, IDD_SAVE_PLAYBOOK);
         std::string stTold;
         for (const TEST_SHOWN& shown : Test_Get_Transcript())
-            if (shown.stCaption == c.szCaption)
+            if (shown.stCaption == szCaption)
                 stTold = shown.stText;
+        return stTold;
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        std::string stTold = Save_As(c.szName, c.nFileSizeLimit, c.szCaption);
         EXPECT_NE(stTold.find(c.szReason), std::string::npos) << stTold;
         EXPECT_EQ(stTold.find("invalid"), std::string::npos) << stTold;
     }
     EXPECT_EQ(Read_Whole_File("playbooks/Locked.opb"), abOld);
     EXPECT_EQ(Count_Folder_Files("playbooks"), 1);  // no Cut.opb and no temporary file
+
+    // A dialog team that falls back on a team not in use has no playbook to save, and says so
+    // rather than the reason of the save before.
+    gDialogTeam = NO_TEAM;
+    gUserTeam = 1;
+    for (int nTeam : {0, 1})
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    EXPECT_NE(Save_As("Nobody", 0, "File Open Error").find("The team has no playbook to save."),
+              std::string::npos);
+    EXPECT_EQ(Count_Folder_Files("playbooks"), 1);
 }
 
 // An empty stored name proposes the nickname and the season; an empty folder closes the Load
