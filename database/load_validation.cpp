@@ -723,22 +723,28 @@ int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
 static int Find_Week_Of_Games(SAVED_STATE* pBlock) {
     int nTeams = Count_Block_Active_Teams(pBlock);
     int nSeasonYear = Get_Block_Season_Year(pBlock);
+    int nOpenWeek = SCHEDULE_WEEKS;  // of the first game not over
     int nWeekAfterGames = 0;
     int bSeasonBefore = 0;
-    for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
-        for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+    for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+        int nWeek = 0;
+        for (const auto& aRow : pBlock->aTeams[nTeam].aanSchedule) {
             // The home team's row holds the game; the load kept its index a record's or none.
-            const int32_t* pRow = pBlock->aTeams[nTeam].aanSchedule[nWeek];
-            if (pRow[SCHEDULE_OPPONENT] <= 0)
-                continue;
-            int nGame = pRow[SCHEDULE_GAME_INDEX];
-            GAME* pGame = nGame == NO_GAME_INDEX ? NULL : &pBlock->aGames[nGame];
-            if (!Is_Game_Over(pGame))
-                return nWeek;
-            nWeekAfterGames = nWeek + 1;
-            bSeasonBefore |= pGame->anInfo[GAME_INFO_YEAR] < nSeasonYear;
+            if (aRow[SCHEDULE_OPPONENT] > 0) {
+                int nGame = aRow[SCHEDULE_GAME_INDEX];
+                GAME* pGame = nGame == NO_GAME_INDEX ? NULL : &pBlock->aGames[nGame];
+                if (!Is_Game_Over(pGame)) {
+                    nOpenWeek = Min_Int(nOpenWeek, nWeek);
+                } else {
+                    nWeekAfterGames = Max_Int(nWeekAfterGames, nWeek + 1);
+                    bSeasonBefore |= pGame->anInfo[GAME_INFO_YEAR] < nSeasonYear;
+                }
+            }
+            nWeek++;
         }
     }
+    if (nOpenWeek < SCHEDULE_WEEKS)
+        return nOpenWeek;
     return bSeasonBefore ? OFF_SEASON_WEEK : nWeekAfterGames;
 }
 
@@ -774,5 +780,4 @@ void Tell_Load_Repairs(const char* szPath) {
     }
     if (bMended)
         Do_Message_Box(szText, "Load Game Warning", MB_OK | MB_ICONWARNING);
-    Begin_Load_Repairs();
 }

@@ -274,6 +274,17 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
              p->anPreferenceInts[23] = 20;
          },
          [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 1722},
+        // Most of the others say the regular season has 17 weeks, though the first says 20.
+        {"first postseason week later than the others say",
+         [](SAVED_STATE* p) {
+             for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+                 p->anPostseasonWeeks[n] = 17 + n;
+             p->anPostseasonWeeks[0] = 20;
+             p->anPreferenceInts[23] = 20;
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 1722},
+        {"last calendar season", [](SAVED_STATE* p) { p->anPreferenceInts[22] = 2097; },
+         [] { return Get_Season_Year(); }, 2097},
         {"calendar season without a first year",
          [](SAVED_STATE* p) {
              p->anPreferenceInts[22] = 1998;
