@@ -153,7 +153,8 @@ TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
         EXPECT_NE(fRated, fBefore);
         EXPECT_FLOAT_EQ(fRated, Fresh_Strength(c, pGame));
 
-        // A weak player off the bench takes spot 7 in place of one rated 85.
+        // A weak player off the bench takes spot 7, then spot 9 (the sets are compared in two
+        // words, these one in each), in place of one rated 85.
         int nTeam = pGame->anTeams[bSide];
         int nBench = 0;
         while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
@@ -165,15 +166,19 @@ TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
         Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_DISCIPLINE : RATING_PASS_RUSH);
         Set_Player_Rating(nTeam, nBench, 30.0f, c.bOffence ? RATING_RECEIVING : RATING_RUN_DEFENSE);
         Set_Player_Rating(nTeam, nBench, 30.0f, RATING_PASS_COVERAGE);
-        c.pStrength(pGame);
-        uint8_t nReplaced = pGame->aabOnField[bSide][7];
-        pGame->aabOnField[bSide][7] = (uint8_t)nBench;
-        EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+        for (int nSpot : {7, 9}) {
+            SCOPED_TRACE(nSpot);
+            c.pStrength(pGame);
+            uint8_t nReplaced = pGame->aabOnField[bSide][nSpot];
+            pGame->aabOnField[bSide][nSpot] = (uint8_t)nBench;
+            EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
 
-        // The player he replaced is rated anew off the field: back on it, he counts as he is now.
-        Rate_Player(nTeam, nReplaced, 30.0f);
-        pGame->aabOnField[bSide][7] = nReplaced;
-        EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+            // The player he replaced is rated anew off the field: back on it, he counts as he
+            // is now.
+            Rate_Player(nTeam, nReplaced, 30.0f);
+            pGame->aabOnField[bSide][nSpot] = nReplaced;
+            EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+        }
     }
 }
 
