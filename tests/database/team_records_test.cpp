@@ -352,6 +352,9 @@ TEST_F(FranchiseHistoryTest, EarlierSeasonsComeBeforeThePlayedOnesUntilReached) 
               "2020 0-0 0|2021 0-0 0|");  // played seasons are listed with or without games
     EXPECT_EQ(Get_Earlier_Season_Row(3), 97);
     EXPECT_EQ(Get_Earlier_Season_Row(EARLIER_SEASONS_KEPT + 1), -1);
+    int anRows[2] = {-1, -1};
+    EXPECT_EQ(List_Team_History_Rows(0, anRows, 1), 1);  // no more rows than asked for
+    EXPECT_EQ(anRows[1], -1);
     gSeasonNumber = 97;  // the league's own seasons have reached row 97
     EXPECT_EQ(Get_Earlier_Season_Row(3), -1);
     EXPECT_EQ(Get_History_Row_Year(97), kFirstYear + 97);
@@ -370,4 +373,16 @@ TEST_F(FranchiseHistoryTest, ALeagueMadeAnewKeepsItsSeasonsAsEarlierOnes) {
     }
     EXPECT_EQ(Get_Team_Yearly_Char(0, 98, YEARLY_HOME_WINS), 0);  // only what the history shows
     EXPECT_EQ(Last_Error(), "");
+}
+
+// Made anew, the league keeps the seasons up to twenty years before its first, no older one.
+TEST_F(FranchiseHistoryTest, ALeagueMadeAnewKeepsTwentyYearsOfSeasons) {
+    Set_Season(0, YEARLY_ROWS - 18, 12, 4, 70000);  // 2002, twenty years before 2022
+    Set_Season(0, YEARLY_ROWS - 19, 2, 14, 40000);  // 2001
+    ASSERT_EQ(History(0).rfind("2001 2-14 40000|2002 12-4 70000|2017", 0), 0u) << History(0);
+    Keep_Played_Seasons_As_Earlier();
+    gSeasonNumber = 0;
+    gUniverseStats[UNIVERSE_FIRST_YEAR] = kFirstYear + 2;
+    EXPECT_EQ(History(0),
+              "2002 12-4 70000|2017 5-11 57000|2019 9-7 59000|2020 10-6 61000|2021 8-8 62000|");
 }

@@ -218,6 +218,8 @@ TEST_F(ContractOfferTest, ABonusThatLeavesTooLittleForTheDraftIsToldFirst) {
             EXPECT_EQ(Cash(), nCash);
         }
     }
+    gCurrentWeek = 5;
+    EXPECT_EQ(Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM), 0);  // no draft to come yet
 }
 
 // A player of another league team renews with his own team: it pays, and the user's team stays.

@@ -65,6 +65,21 @@ protected:
                                                      LVNI_SELECTED));
     }
 
+    // The texts of a row's first columns, each followed by '|'.
+    static std::string Row_Texts(HWND hDlg, int nRow) {
+        std::string stText = "|";
+        for (int nColumn = 0; nColumn < 10; nColumn++) {
+            char szCell[128] = "";
+            LVITEMA item = {};
+            item.iSubItem = nColumn;
+            item.pszText = szCell;
+            item.cchTextMax = sizeof szCell;
+            SendDlgItemMessageA(hDlg, IDC_PLAYER_LIST, LVM_GETITEMTEXTA, nRow, (LPARAM)&item);
+            stText += std::string(szCell) + "|";
+        }
+        return stText;
+    }
+
     static bool Enabled(HWND hDlg, int nId) {
         return IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0;
     }
@@ -466,6 +481,30 @@ TEST_F(PlayerListsTest, TheDraftListShowsTheProspectsValuesBeforeTheFirstPick) {
     });
     Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
     EXPECT_GT(nValued, 0);
+}
+
+// A card that changed its player (an edit, a contract) leaves the list showing him as he is now.
+TEST_F(PlayerListsTest, TheListShowsWhatTheCardChanged) {
+    std::string stBefore, stAfter;
+    int nId = 0;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 9);
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nId = Choose_Player(hDlg, 0);
+        stBefore = Row_Texts(hDlg, 0);
+        Test_Click_Control(hDlg, IDC_SCOUTING);
+        stAfter = Row_Texts(hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1,
+                                                       LVNI_SELECTED));
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    ASSERT_NE(nId, 0);
+    EXPECT_EQ(stBefore.find("|9|"), std::string::npos) << stBefore;
+    EXPECT_NE(stAfter.find("|9|"), std::string::npos) << stAfter;
 }
 
 }  // namespace

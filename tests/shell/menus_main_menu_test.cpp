@@ -67,7 +67,7 @@ TEST_F(MenusAcceleratorTest, KeysSendTheirCommands) {
         {{C}, '1', ID_PLAY_ONE_WEEK},
         {{C}, '4', ID_PLAY_ONE_MONTH},
         {{C}, '8', ID_PLAY_HALF_SEASON},
-        {{C}, '9', 0},  // shown in the menu, but no key
+        {{C}, '9', ID_PLAY_TRADING_DEADLINE},
         {{C}, '0', ID_PLAY_REST_OF_SEASON},
         {{C}, 'Q', ID_PLAY_FINISH_QUARTER},
         {{}, VK_F1, ID_HELP_CONTENTS},
