@@ -2,6 +2,7 @@
 #include <stdio.h>
 
 #include "common/file_size_limit.h"
+#include "common/text_files.h"
 #include "database/teams.h"
 #include "database_test_fixture.h"
 
@@ -94,19 +95,28 @@ TEST_F(CitiesTest, ErasingACityClosesTheGapAndTeamsFollowTheirCities) {
     EXPECT_EQ(gCurrentCity, 8);
 }
 
-// A team whose city is erased moves to city 0; the last city stays while a team needs it.
+// A team whose city is erased moves to city 0, and the log says so of it alone; the last city
+// stays while a team needs it.
 TEST_F(CitiesTest, ErasingATeamsCityMovesItAndTheLastCityStays) {
     Add_Named_City("A0", 1);
     Add_Named_City("A1", 1);
     Add_Team(0, "X", "Xs");
+    Add_Team(1, "Y", "Ys");
     Set_Team_Stat(0, TEAM_CITY_INDEX, 1);
+    Set_Team_Stat(1, TEAM_CITY_INDEX, 0);
+    remove("debug.txt");
     gCurrentCity = 1;
     EXPECT_EQ(Erase_City(), 1);
     EXPECT_EQ(Count_Cities(), 1);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_CITY_INDEX), 0);
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_CITY_INDEX), 0);
+    std::string stLog = Read_Text_File("debug.txt");
+    EXPECT_NE(stLog.find("Team 0 had city 1 of 1"), std::string::npos);
+    EXPECT_EQ(stLog.find("Team 1 had city"), std::string::npos);
     EXPECT_EQ(Erase_City(), 0);
     EXPECT_EQ(City_Name(0), "A0");
-    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_NOT_IN_USE);  // no team needs it any more
+    for (int nTeam : {0, 1})  // no team needs it any more
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
     EXPECT_EQ(Erase_City(), 1);
     EXPECT_EQ(Count_Cities(), 0);
 }
