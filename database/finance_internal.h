@@ -33,3 +33,6 @@ int Get_Stored_Financial_Stat(int nTeam, int nStat);
 void Add_Team_Financial_Stat(int nTeam, int nStat, int nAmount);
 // Stores cash computed in 64 bits, held within the cash limits.
 void Set_Team_Cash(int nTeam, int64_t nCash);
+// How many times the minimum salaries past the table's last year have been worked out (once for
+// each inflation they are asked under).
+int Get_Inflated_Minimum_Row_Count(void);

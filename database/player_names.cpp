@@ -3,6 +3,8 @@
 #include <string.h>
 #include <strings.h>
 
+#include <unordered_set>
+
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -26,7 +28,6 @@ static const char* const kCollegeDisplayNames[][2] = {
     {"Minnesota State - Mankato", "Mankato (MN)"},
 };
 
-static int gSeenIds[MAX_LEAGUE_PLAYERS];
 
 // ---- setters -----------------------------------------------------------------------------------
 
@@ -240,34 +241,30 @@ void Get_Player_Short_Full_Name(int nTeam, int nSlot, char* szOut, int nSize) {
 
 // ---- id sanity check ---------------------------------------------------------------------------
 
-static int Is_Id_Seen(int nId, int nSeen) {
-    for (int i = 0; i < nSeen; i++) {
-        if (gSeenIds[i] == nId)
-            return 1;
-    }
-    return 0;
-}
-
 // Every later holder of an id already taken gets a new id; the first holder keeps it, so what
-// refers to him stays right. True when all ids were unique.
+// refers to him stays right. True when all ids were unique. It runs every week: the ids seen are
+// looked up in a set, whose cost does not grow with the square of the players (the Hall of Fame
+// gains some every year).
 int Sanity_Check_Player_IDs(void) {
+    static std::unordered_set<int> s_seenIds;
     DWORD nStart = GetTickCount();
     Debug_Print("Sanity Checking Player IDs");
-    int nSeen = 0;
+    s_seenIds.clear();
+    s_seenIds.reserve(MAX_LEAGUE_PLAYERS);
     int nDuplicates = 0;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             if (!Is_Player_Slot_Used(nTeam, nSlot))
                 continue;
             int nId = Get_Player_ID(nTeam, nSlot);
-            if (Is_Id_Seen(nId, nSeen)) {
+            if (s_seenIds.count(nId)) {
                 int nNewId = Make_Unique_Player_Id(nTeam, nSlot);
                 Log_Debug_Line("Duplicate Player ID found: %d.  Changing to %d.", nId, nNewId);
                 Set_Player_ID(nTeam, nSlot, nNewId);
                 nId = nNewId;
                 nDuplicates++;
             }
-            gSeenIds[nSeen++] = nId;
+            s_seenIds.insert(nId);
         }
     }
     if (nDuplicates > 0) {

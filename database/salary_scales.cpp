@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/finance_internal.h"
 
 #define BASE_SALARY_CAP 55000000
 #define LEAGUE_BASE_CAP 182500000  // the base cap in the league's money, before inflation
@@ -12,7 +13,6 @@
 #define MINIMUM_TABLE_LAST_YEAR 2022
 #define MINIMUM_TABLE_DEFAULT_YEAR 2021
 #define MAX_MINIMUM_EXPERIENCE 10
-#define PER_MILLE 1000
 
 // Thousands, by season 2015..2022 and years of experience 0..10.
 static const int kMinimumSalaries[MINIMUM_TABLE_LAST_YEAR - MINIMUM_TABLE_FIRST_YEAR + 1]
@@ -54,14 +54,37 @@ int Get_Salary_Sanity_Limit(void) {
 
 // ---- minimum salaries --------------------------------------------------------------------------
 
+// The 2021 row inflated, kept for the inflation it was worked out for: a season asks for
+// millions of minimum salaries (every cap impact), which should cost no more once the table ends.
+static int s_anInflatedMinimums[MAX_MINIMUM_EXPERIENCE + 1];
+static int s_nInflatedMinimumsFor;
+static int s_bInflatedMinimumsKept = 0;
+static int s_nInflatedMinimumRows = 0;
+
+static const int* Get_Inflated_Minimums(void) {
+    int nInflation = Get_Universe_Stat(UNIVERSE_INFLATION);
+    if (!s_bInflatedMinimumsKept || s_nInflatedMinimumsFor != nInflation) {
+        for (int nColumn = 0; nColumn <= MAX_MINIMUM_EXPERIENCE; nColumn++)
+            s_anInflatedMinimums[nColumn] = Apply_Inflation(
+                kMinimumSalaries[MINIMUM_TABLE_DEFAULT_YEAR - MINIMUM_TABLE_FIRST_YEAR][nColumn]);
+        s_nInflatedMinimumsFor = nInflation;
+        s_bInflatedMinimumsKept = 1;
+        s_nInflatedMinimumRows++;
+    }
+    return s_anInflatedMinimums;
+}
+
+int Get_Inflated_Minimum_Row_Count(void) {
+    return s_nInflatedMinimumRows;
+}
+
 // The table row of the season year; other years take the 2021 row, inflated.
 int Get_League_Minimum_Salary(int nExperience) {
     int nColumn = Clamp(nExperience, 0, MAX_MINIMUM_EXPERIENCE);
     int nYear = Get_Season_Year();
     if (nYear >= MINIMUM_TABLE_FIRST_YEAR && nYear <= MINIMUM_TABLE_LAST_YEAR)
         return kMinimumSalaries[nYear - MINIMUM_TABLE_FIRST_YEAR][nColumn];
-    return Apply_Inflation(
-        kMinimumSalaries[MINIMUM_TABLE_DEFAULT_YEAR - MINIMUM_TABLE_FIRST_YEAR][nColumn]);
+    return Get_Inflated_Minimums()[nColumn];
 }
 
 int Get_Player_Minimum_Salary(int nTeam, int nSlot) {

@@ -5,6 +5,7 @@
 #include "database/teams.h"
 
 #define TEAM_LOGO_TEXT_SIZE 32
+#define TEAM_LOGO_PATH_SIZE 4096
 
 typedef struct TEAM_LOGO_KEY {
     const char* szCity;
@@ -29,8 +30,13 @@ static const char* Team_Logo_Key(const char* szCity, const char* szNickname) {
     return szCity;
 }
 
+// Logos are asked for again and again (each box score, each page): the folders are searched
+// through their kept listings, and the file opened under its spelling on disk.
 static int Team_Logo_File_Exists(const char* szPath) {
-    FILE* pFile = Platform_Open_File(szPath, "rb");
+    char szOnDisk[TEAM_LOGO_PATH_SIZE];
+    if (!Platform_Resolve_Listed_Path(szPath, szOnDisk, sizeof szOnDisk))
+        return 0;
+    FILE* pFile = Platform_Open_File(szOnDisk, "rb");
     if (pFile == NULL)
         return 0;
     fclose(pFile);

@@ -94,16 +94,17 @@ void Write_Game_Html_Head(GAME* pGame) {
 // ---- the box-score header -----------------------------------------------------------------------
 
 // The season's downloaded logo when there is one, else the team's logo file; written as the file's
-// spelling on disk with forward slashes, as a browser reads it.
+// spelling on disk with forward slashes, as a browser reads it. Every box score asks again, so
+// the folders are searched through their kept listings.
 static void Get_Header_Logo(int nTeam, char* st, int nSize) {
     char szAbbreviation[TEAM_STRING_SIZE] = "", szPath[LOGO_PATH_SIZE], szOnDisk[LOGO_PATH_SIZE];
     if (nTeam >= 0 && nTeam <= FREE_AGENT_TEAM)
         Get_Team_String(szAbbreviation, sizeof(szAbbreviation), nTeam, TEAM_ABBREVIATION);
     Format_String(szPath, sizeof(szPath), "Logos/Downloads/%s-%d.png", szAbbreviation,
                   Min_Int(Get_Season_Year(), LOGO_YEAR_CAP));
-    if (!Platform_Resolve_Path(szPath, szOnDisk, sizeof(szOnDisk))) {
+    if (!Platform_Resolve_Listed_Path(szPath, szOnDisk, sizeof(szOnDisk))) {
         Get_Team_Logo_File(szPath, sizeof(szPath), nTeam);
-        Platform_Resolve_Path(szPath, szOnDisk, sizeof(szOnDisk));
+        Platform_Resolve_Listed_Path(szPath, szOnDisk, sizeof(szOnDisk));
     }
     Escape_Html(st, nSize, szOnDisk);
 }

@@ -122,6 +122,10 @@ int Test_Get_Debug_Break_Count();
 // How many times the path resolver has read a folder's entries since the program started.
 int Test_Get_Folder_Read_Count();
 
+// How many times the drawing layer has searched every DC for one holding an object (each delete
+// of an object, each bitmap selected into a memory DC) since the program started.
+int Test_Get_Object_Search_Count();
+
 // The virtual clock: when on, GetTickCount, GetLocalTime, GetSystemTime and Platform_Time read
 // it and Sleep advances it instead of waiting.
 void Test_Use_Virtual_Clock(time_t nUnixSeconds, DWORD nTickCount);

@@ -148,6 +148,9 @@ DWORD GetCurrentDirectoryA(DWORD nSize, LPSTR szBuffer);
 // Writes the resolved path into szOut; returns 1 when the path exists, else 0 (szOut then holds
 // the best match: existing components resolved, the rest as given).
 int Platform_Resolve_Path(const char* szPath, char* szOut, size_t nOut);
+// As Platform_Resolve_Path, with each folder searched through a listing kept since the folder last
+// changed: for a name looked up again and again, which should not read its folder each time.
+int Platform_Resolve_Listed_Path(const char* szPath, char* szOut, size_t nOut);
 FILE* Platform_Open_File(const char* szPath, const char* szMode);
 int Platform_Remove_File(const char* szPath);                    // 1 on success
 int Platform_Rename_File(const char* szFrom, const char* szTo);  // replaces szTo; 1 on success

@@ -161,10 +161,9 @@ static void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart) {
 static void Paint_News_Bar_Part(HDC hdc, const RECT* pBar, const RECT* pPart) {
     int nSaved = SaveDC(hdc);
     IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
-    HBRUSH hBlack = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(hdc, pPart, hBlack);
-    if (!DeleteObject(hBlack))
-        Report_Error("DeleteObject failed in Paint_News_Bar_Part()");
+    // The stock brush: a brush made and deleted at each ticker step would cost a search of every
+    // drawing object for the DC that might still hold it.
+    FillRect(hdc, pPart, (HBRUSH)GetStockObject(BLACK_BRUSH));
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, NEWS_BAR_TEXT_COLOUR);
     if (!Draw_Ticker_Text(hdc) && Is_Score_Cells_Time())

@@ -91,7 +91,10 @@ HGDIOBJ Gdi_Add_Object(GDI_OBJECT* pObject) {
 
 void Gdi_Remove_Object(HGDIOBJ hObject) { gObjects.erase(hObject); }
 
+static int gObjectSearches = 0;
+
 bool Gdi_Object_In_Use(HGDIOBJ hObject) {
+    gObjectSearches++;
     auto holds = [hObject](const GDI_DC_STATE& st) {
         return st.hPen == hObject || st.hBrush == hObject || st.hFont == hObject ||
                st.hBitmap == hObject;
@@ -105,6 +108,8 @@ bool Gdi_Object_In_Use(HGDIOBJ hObject) {
     }
     return false;
 }
+
+int Test_Get_Object_Search_Count() { return gObjectSearches; }
 
 GDI_OBJECT* Gdi_Find_Object(HGDIOBJ hObject) {
     auto it = gObjects.find(hObject);

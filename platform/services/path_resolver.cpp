@@ -7,7 +7,8 @@
 // for writing, a temporary file, a rename's target, a new folder) looks its name up in a listing
 // of the folder kept since the folder last changed. The layer's own creates, renames and removes
 // keep that listing true, so a folder is read again only when something else changed it. Reads
-// always search the folder itself.
+// search the folder itself, but for names a caller looks up again and again (a team's logo for
+// each box score), which go through the listings as writes do.
 #include "../platform_internal.h"
 
 #include <dirent.h>
@@ -148,8 +149,9 @@ std::string Find_Listed_Entry(const std::string& stFolder, const std::string& st
     return it == pListing->names.end() ? "" : *it->second.begin();
 }
 
-// Resolves stPath component by component; returns whether the whole path exists. bListed: for
-// a file about to be written, its own folder is searched through the kept listing.
+// Resolves stPath component by component; returns whether the whole path exists. bListed: each
+// folder is searched through its kept listing (a file about to be written, a name looked up again
+// and again).
 bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false) {
     std::string stUnix = stPath;
     for (char& ch : stUnix)
@@ -176,9 +178,8 @@ bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false)
         std::string stPart = aParts[i];
         bool bPlain = !stPart.empty() && stPart != "." && stPart != "..";
         if (bSearching && bPlain && !Exists(stPrefix + stPart)) {
-            bool bLast = i + 1 == aParts.size();
-            std::string stMatch = bListed && bLast ? Find_Listed_Entry(stFolder, stPart)
-                                                   : Find_Entry_No_Case(stFolder, stPart);
+            std::string stMatch = bListed ? Find_Listed_Entry(stFolder, stPart)
+                                          : Find_Entry_No_Case(stFolder, stPart);
             if (stMatch.empty())
                 bSearching = false;
             else
@@ -210,6 +211,10 @@ int Resolve_Into(const char* szPath, char* szOut, size_t nOut, bool bListed) {
 
 int Platform_Resolve_Path(const char* szPath, char* szOut, size_t nOut) {
     return Resolve_Into(szPath, szOut, nOut, false);
+}
+
+int Platform_Resolve_Listed_Path(const char* szPath, char* szOut, size_t nOut) {
+    return Resolve_Into(szPath, szOut, nOut, true);
 }
 
 int Test_Get_Folder_Read_Count() {

@@ -1,5 +1,6 @@
 // A finished game's report files: the box score and recap written from the game record, the
 // result credited, hostile names escaped and an over-long box score cut cleanly.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -190,19 +191,34 @@ TEST_F(BoxScoreTest, HostilePlayerNameIsEscaped) {
     EXPECT_NE(stBox.find("&lt;i&gt;O&#39;Neil&amp;"), std::string::npos);
 }
 
-// The header's logos follow the logo file rule (by city) and are written as a browser reads them:
-// the file's spelling on disk and forward slashes.
+// The header's logos are the season's downloaded logo, else the logo file rule (by city), written
+// as a browser reads them: the file's spelling on disk and forward slashes. A season's box
+// scores do not read the logo folders again for each game.
 TEST_F(BoxScoreTest, HeaderLogosAreTheTeamsLogoFiles) {
     Set_Team_String(GAME_TEST_HOME, TEAM_CITY, "New York");
     Set_Team_Nickname(GAME_TEST_HOME, "Jets");
-    std::filesystem::create_directories("Logos");
+    std::filesystem::create_directories("Logos/downloads");
     std::ofstream("Logos/NY1.png") << "png";
+    Set_Team_String(GAME_TEST_VISITOR, TEAM_ABBREVIATION, "Vis");
+    std::string stDownloaded =
+        "Logos/downloads/VIS-" + std::to_string(std::min(Get_Season_Year(), 2021)) + ".PNG";
+    std::ofstream(stDownloaded) << "png";
+    int nReadsBefore = Test_Get_Folder_Read_Count();
+    for (int nGame = 0; nGame < 20; nGame++) {
+        Write_Game_Html_Head(pGame);
+        Write_Box_Score_Header(pGame);
+        std::string stHead = gGameHtmlHead;
+        EXPECT_NE(stHead.find("<img src=\"../Logos/NY1.png\""), std::string::npos) << stHead;
+        EXPECT_NE(stHead.find("<img src=\"../" + stDownloaded + "\""), std::string::npos);
+        EXPECT_EQ(stHead.find("..\\"), std::string::npos);
+    }
+    EXPECT_LE(Test_Get_Folder_Read_Count() - nReadsBefore, 3);  // ., Logos, Logos/downloads
+
+    std::filesystem::remove(stDownloaded);  // the folder changed: read again
     Write_Game_Html_Head(pGame);
     Write_Box_Score_Header(pGame);
-    std::string stHead = gGameHtmlHead;
-    EXPECT_NE(stHead.find("<img src=\"../Logos/NY1.png\""), std::string::npos) << stHead;
-    EXPECT_NE(stHead.find("<img src=\"../Logos/LOGO_filler.png\""), std::string::npos);
-    EXPECT_EQ(stHead.find("..\\"), std::string::npos);
+    EXPECT_NE(std::string(gGameHtmlHead).find("<img src=\"../Logos/LOGO_filler.png\""),
+              std::string::npos);
 }
 
 // Every injury the roll inflicts gets its row; those that stand are marked in the play log.

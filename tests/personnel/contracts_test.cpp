@@ -1,5 +1,6 @@
 // Money: the minimum salaries, draft-slot money and rating values of the tables, fair salaries
 // and demands, the rookie option, the repairs on loading and the payroll scaling.
+#include "database/finance_internal.h"
 #include "database/finances.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -29,6 +30,25 @@ TEST_F(ContractsTest, MinimumSalaryByYearAndExperience) {
         EXPECT_EQ(Get_League_Minimum_Salary(c.nExperience), c.nExpected)
             << c.nYear << " experience " << c.nExperience;
     }
+}
+
+// Past the table the inflated row is worked out once for each inflation it is asked under, not
+// for each of the millions of cap impacts a season reads; a new inflation is seen at once.
+TEST_F(ContractsTest, MinimumSalaryPastTheTableIsWorkedOutOncePerInflation) {
+    Set_Season_Year(2040);
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1300);
+    EXPECT_EQ(Get_League_Minimum_Salary(0), 858);
+    int nRows = Get_Inflated_Minimum_Row_Count();
+    int nTotal = 0;
+    for (int n = 0; n < 1000; n++)
+        nTotal += Get_League_Minimum_Salary(4);
+    EXPECT_EQ(nTotal, 1000 * 1287);
+    EXPECT_EQ(Get_Inflated_Minimum_Row_Count(), nRows);
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+    EXPECT_EQ(Get_League_Minimum_Salary(0), 660);
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1300);
+    EXPECT_EQ(Get_League_Minimum_Salary(0), 858);
+    EXPECT_EQ(Get_Inflated_Minimum_Row_Count(), nRows + 2);
 }
 
 TEST_F(ContractsTest, DraftSlotMoneyInAThirtyTwoTeamLeague) {

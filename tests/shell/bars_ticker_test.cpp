@@ -294,7 +294,10 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
         HBRUSH hRed = CreateSolidBrush(RGB(255, 0, 0));
         FillRect(hBar, &rcMark, hRed);
         DeleteObject(hRed);
+        // Steps make and delete no drawing object: a delete searches every DC for the object.
+        int nSearches = Test_Get_Object_Search_Count();
         Test_Advance_Clock_And_Run(14 * 10);
+        EXPECT_EQ(Test_Get_Object_Search_Count(), nSearches);
         EXPECT_EQ(Read_Dc_Pixels(hBar, 1, 1)[0] & 0xFFFFFF, 0xFF0000u);
         InvalidateRect(gNewsBar, NULL, FALSE);
 
