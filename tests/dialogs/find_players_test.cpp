@@ -87,4 +87,25 @@ TEST_F(FindPlayersTest, AnyPlayerPutsTheRatingBoxesAway) {
     EXPECT_EQ(aShown, (std::vector<int>{0, 6}));
 }
 
+// A double click on a row, pressed as the mouse presses it, opens that player's scouting report.
+TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
+        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
+        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+        HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
+        RECT rc = {LVIR_BOUNDS, 0, 0, 0};
+        SendMessageA(hList, LVM_GETITEMRECT, 1, (LPARAM)&rc);
+        int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+        for (UINT uMsg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            Test_Send_Mouse(hList, uMsg, x, y, uMsg == WM_LBUTTONUP ? 0 : MK_LBUTTON);
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    int nReports = 0;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        nReports += shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_SCOUTING_REPORT;
+    EXPECT_EQ(nReports, 1);
+}
+
 }  // namespace
