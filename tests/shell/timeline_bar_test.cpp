@@ -11,6 +11,7 @@
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "season/season.h"
+#include "shell/surfaces.h"
 
 namespace {
 
@@ -281,6 +282,28 @@ TEST_F(TimelineBarTest, TheRecordBoxKeepsTheSeasonPlayedUntilTheNextStarts) {
         Format_Timeline_Record_Text(szText, sizeof szText);
         EXPECT_STREQ(szText, c.szText);
     }
+}
+
+// What the record box draws is its record: two records draw two different pictures.
+TEST_F(TimelineBarTest, TheRecordBoxDrawsItsRecord) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    gSeasonNumber = 1;
+    gCurrentWeek = OFF_SEASON_WEEK;
+    HDC hReference = CreateCompatibleDC(nullptr);
+    std::vector<std::vector<uint8_t>> aPictures;
+    for (int nWins : {7, 12}) {
+        Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 0, YEARLY_WINS, (char)nWins);
+        Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 0, YEARLY_LOSSES, (char)(16 - nWins));
+        DIB_SECTION_DC surface;
+        ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, 80, BUTTON_BAR_HEIGHT), 1);
+        memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
+        Draw_Team_Record_On_Bar(surface.hdc);
+        aPictures.emplace_back(surface.pBits, surface.pBits + (size_t)surface.nStride * surface.nHeight);
+        Release_DIB_Section_DC(&surface);
+    }
+    DeleteDC(hReference);
+    EXPECT_NE(aPictures[0], std::vector<uint8_t>(aPictures[0].size(), 0));
+    EXPECT_NE(aPictures[0], aPictures[1]);
 }
 
 // The off-season: a finished season whose human team has a contract to renew; every advance is
