@@ -201,10 +201,12 @@ int Get_Current_Week(void) {
     return gCurrentWeek;
 }
 
+// A damaged week wraps around as 32-bit arithmetic does: the upgrade of old files knows such a
+// week by the day it wraps to.
 int Get_Current_Day_Of_Year(void) {
     if (gCurrentWeek == OFF_SEASON_WEEK)
         return 104;
-    return gCurrentWeek * 7 + 249;
+    return (int)((uint32_t)gCurrentWeek * 7u + 249u);
 }
 
 int Get_Current_Month(void) {
