@@ -173,20 +173,36 @@ TEST_F(InputTest, FramePointsAreHitTested) {
     EXPECT_EQ(SendMessageA(hThin, WM_NCHITTEST, 0, MAKELPARAM(10, 30)), HTBORDER);
 }
 
-// A press on a sizing edge drags it: the window follows the pointer until the release.
+// A press on a sizing edge or corner drags it: the window follows the pointer until the release,
+// and an edge moves only its own side however the pointer goes.
 TEST_F(InputTest, DraggingASizingEdgeResizesTheWindow) {
-    RECT rcBefore;
-    GetWindowRect(hTop, &rcBefore);
-    POINT ptEdge = {rcBefore.right - 2, rcBefore.bottom - 2};
-    Mouse_At(ptEdge, WM_LBUTTONDOWN);
-    Mouse_At({ptEdge.x + 60, ptEdge.y + 30}, WM_MOUSEMOVE);
-    Mouse_At({ptEdge.x + 60, ptEdge.y + 30}, WM_LBUTTONUP);
-    Mouse_At({ptEdge.x + 90, ptEdge.y + 90}, WM_MOUSEMOVE);  // released: nothing follows
-    RECT rcAfter;
-    GetWindowRect(hTop, &rcAfter);
-    EXPECT_EQ(rcAfter.left, rcBefore.left);
-    EXPECT_EQ(rcAfter.right - rcBefore.right, 60);
-    EXPECT_EQ(rcAfter.bottom - rcBefore.bottom, 30);
+    struct DRAG_CASE {
+        const char* szName;
+        LRESULT nHit;  // HTBOTTOMRIGHT, HTRIGHT or HTLEFT
+        int dx, dy;
+        int nLeft, nRight, nBottom;  // how far each side moves
+    } const kCases[] = {
+        {"bottom-right corner", HTBOTTOMRIGHT, 60, 30, 0, 60, 30},
+        {"right edge", HTRIGHT, 40, 25, 0, 40, 0},
+        {"left edge", HTLEFT, -30, 20, -30, 0, 0},
+    };
+    for (const DRAG_CASE& c : kCases) {
+        RECT rcBefore;
+        GetWindowRect(hTop, &rcBefore);
+        POINT ptEdge = {c.nHit == HTLEFT ? rcBefore.left + 1 : rcBefore.right - 2,
+                        c.nHit == HTBOTTOMRIGHT ? rcBefore.bottom - 2
+                                                : (rcBefore.top + rcBefore.bottom) / 2};
+        Mouse_At(ptEdge, WM_LBUTTONDOWN);
+        Mouse_At({ptEdge.x + c.dx, ptEdge.y + c.dy}, WM_MOUSEMOVE);
+        Mouse_At({ptEdge.x + c.dx, ptEdge.y + c.dy}, WM_LBUTTONUP);
+        Mouse_At({ptEdge.x + 90, ptEdge.y + 90}, WM_MOUSEMOVE);  // released: nothing follows
+        RECT rcAfter;
+        GetWindowRect(hTop, &rcAfter);
+        EXPECT_EQ(rcAfter.left - rcBefore.left, c.nLeft) << c.szName;
+        EXPECT_EQ(rcAfter.top, rcBefore.top) << c.szName;
+        EXPECT_EQ(rcAfter.right - rcBefore.right, c.nRight) << c.szName;
+        EXPECT_EQ(rcAfter.bottom - rcBefore.bottom, c.nBottom) << c.szName;
+    }
 }
 
 // Only a press and a release both on the close box close the window; the frame keeps the mouse
