@@ -194,6 +194,9 @@ TEST_F(InputTest, DraggingASizingEdgeResizesTheWindow) {
                                                 : (rcBefore.top + rcBefore.bottom) / 2};
         Mouse_At(ptEdge, WM_LBUTTONDOWN);
         Mouse_At({ptEdge.x + c.dx, ptEdge.y + c.dy}, WM_MOUSEMOVE);
+        RECT rcMoved;  // the window follows the move itself, before the release
+        GetWindowRect(hTop, &rcMoved);
+        EXPECT_EQ(rcMoved.right - rcBefore.right, c.nRight) << c.szName;
         Mouse_At({ptEdge.x + c.dx, ptEdge.y + c.dy}, WM_LBUTTONUP);
         Mouse_At({ptEdge.x + 90, ptEdge.y + 90}, WM_MOUSEMOVE);  // released: nothing follows
         RECT rcAfter;
