@@ -280,7 +280,7 @@ TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
     const struct {
         const char* szName;
         std::function<void()> pfnEdit;
-        void (*pfnWorkedOut)(SAVED_STATE*);
+        void (*pfnWorkedOut)(SAVED_STATE*) = nullptr;
     } kCases[] = {
         {"league lows", Edit_In(IDD_LEAGUE_EDITOR,
                                 {Type(LE_SALARY_CAP, "0"), Type(LE_INFLATION, "0"),
