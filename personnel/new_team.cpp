@@ -32,10 +32,5 @@ void Fill_New_Team_Roster(int nTeam) {
     Create_Missing_Players(nTeam);
     if (nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT)
         return;
-    Trim_Roster(nTeam);
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
-        Fill_Depth_Chart_Unit(nUnit, nTeam, 0);
-    Choose_Team_Returners(nTeam);
-    Sort_Team_Roster_Units(nTeam);
-    Compact_Team_Roster(nTeam);
+    Tidy_Team_Roster(nTeam);
 }

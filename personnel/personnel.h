@@ -52,6 +52,7 @@ void Compute_Position_Need_Averages(void);
 
 // ---- roster moves (roster_moves.cpp) -----------------------------------------------------------
 void Trim_Roster(int nTeam);
+void Tidy_Team_Roster(int nTeam);  // trimmed, depth chart, returners, units sorted, compacted
 int Fill_Team_Position_Minimums(int nTeam);  // 1 when nothing was missing
 void Make_Team_Roster_Moves(int nTeam);      // three moves, then new prices
 int Is_Team_Over_Cap(int nTeam);             // never without a salary cap

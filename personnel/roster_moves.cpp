@@ -193,6 +193,17 @@ void Trim_Roster(int nTeam) {
     }
 }
 
+// The roster put in order after moves: trimmed, its depth chart refilled, returners chosen, units
+// sorted and the slots compacted.
+void Tidy_Team_Roster(int nTeam) {
+    Trim_Roster(nTeam);
+    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
+        Fill_Depth_Chart_Unit(nUnit, nTeam, 0);
+    Choose_Team_Returners(nTeam);
+    Sort_Team_Roster_Units(nTeam);
+    Compact_Team_Roster(nTeam);
+}
+
 // ---- filling positions -------------------------------------------------------------------------
 
 static int Count_Missing_At(int nTeam, int nPosition) {

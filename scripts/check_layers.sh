@@ -3,11 +3,13 @@
 #   - no file includes another folder's *_internal.h;
 #   - gSavedState and gTeams[ appear only under database/, also through a macro of a database
 #     header that names them (directly or through another such macro);
-#   - no file includes a header of a higher layer, of a higher folder of the simulation
-#     (personnel, engine, season, lowest first) or of a higher window folder within the
-#     interface (shell < pages < dialogs < setup), except the edges listed in the table under
-#     "Allowed upward includes" in docs/ARCHITECTURE.md; a listed edge that no longer exists
-#     is an error too, so the list stays exact.
+#   - no file includes a header of a library its own library does not link (the link lines of
+#     CMakeLists.txt say which), of a higher folder of the simulation (personnel, engine, season,
+#     lowest first) or of a higher window folder within the interface (shell < pages < dialogs <
+#     setup), except the edges listed in the table under "Allowed upward includes" in
+#     docs/ARCHITECTURE.md; a listed edge that no longer exists is an error too, so the list
+#     stays exact. Includes in quotes, in angle brackets, through "." or "..", and through a
+#     macro of ours that names a header all count.
 # The programs under apps/ may include anything, but name the saved state no more than the layers.
 # Usage: check_layers.sh [source root]. Prints every violation; exits 1 when there is one.
 set -euo pipefail
@@ -30,32 +32,55 @@ fail() {
 
 sources="$(find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)"
 
-# One line per include of ours: "<file> <included file from the root> <upward: 1 or 0>". An
-# include is taken from the root when such a file exists there and it does not start with ".",
-# else from the including file's folder; includes that name no file of ours are left out.
-edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$sources" | awk -v files="$sources" '
-  function layer(top) {
-    if (top == "platform" || top == "resources") return 0
-    if (top == "core") return 1
-    if (top == "database") return 2
-    # the simulation in its order: personnel, then the engine, then the season
-    if (top == "personnel") return 3
-    if (top == "engine") return 3.1
-    if (top == "season") return 3.2
-    if (top == "reports" || top == "tools") return 4
-    if (top == "game") return 4.5  # the league operations: under the interface, over the tools
-    if (top == "shell" || top == "pages" || top == "dialogs" || top == "setup") return 5
-    return -1
+# Which folder's library may call which, from the build's link lines: "<folder> <library>
+# <libraries it links, directly or not>". platform/ and resources/ are the bottom, under every
+# library. Folders of one library may include each other in the order of `rank` below.
+libraries="$(awk '
+  /^vanto_layer_library\(/ {
+    line = $0; sub(/^vanto_layer_library\(/, "", line); sub(/\).*$/, "", line)
+    n = split(line, word, /[[:space:]]+/); name = word[1]; part = ""
+    for (i = 2; i <= n; i++) {
+      if (word[i] == "FOLDERS" || word[i] == "LINKS") { part = word[i]; continue }
+      if (part == "FOLDERS") folder[word[i]] = name
+      else if (word[i] ~ /^vanto_/) links[name] = links[name] " " word[i]
+    }
   }
-  # Within the interface, the window folders in their order: shell < pages < dialogs < setup.
+  function reach(name, seen,    n, each, i, out) {
+    n = split(links[name], each, " "); out = ""
+    for (i = 1; i <= n; i++)
+      if (!(each[i] in seen)) { seen[each[i]] = 1; out = out " " each[i] reach(each[i], seen) }
+    return out
+  }
+  END {
+    print "platform platform"; print "resources platform"
+    for (f in folder) { delete seen; print f, folder[f], reach(folder[f], seen) }
+  }' CMakeLists.txt)"
+[ -n "$libraries" ] || { echo "check_layers: no layer library in CMakeLists.txt" >&2; exit 1; }
+
+# The macros of ours that name a header: "<name> <path>", for an include written through one.
+include_macros="$(xargs grep -hE '^[[:space:]]*#[[:space:]]*define[[:space:]]+[A-Za-z_][A-Za-z_0-9]*[[:space:]]+["<]' \
+  <<<"$sources" | sed -E 's/^[[:space:]]*#[[:space:]]*define[[:space:]]+([A-Za-z_0-9]+)[[:space:]]+["<]([^">]*)[">].*$/\1 \2/' || true)"
+
+# One line per include of ours: "<file> <included file from the root> <upward: 1 or 0>
+# <another folder's internal header: 1 or 0>". An include in quotes or angle brackets, or through
+# a macro of ours that names a header, is taken from the root when it names a file there (after
+# "." and ".." are worked out) and, in quotes, else from the including file's folder; includes
+# that name no file of ours are left out.
+edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[^[:space:]]' <<<"$sources" | awk \
+    -v files="$sources" -v libraries="$libraries" -v macros="$include_macros" '
+  # Within a library, the folders in their order: the simulation (personnel, engine, season)
+  # and the interface (shell, pages, dialogs, setup).
   function rank(top) {
-    if (top == "pages") return 1
-    if (top == "dialogs") return 2
+    if (top == "engine" || top == "pages") return 1
+    if (top == "season" || top == "dialogs") return 2
     if (top == "setup") return 3
     return 0
   }
   function is_upward(from, to) {
-    return layer(to) > layer(from) || (layer(to) == layer(from) && rank(to) > rank(from))
+    if (!(from in library) || !(to in library)) return 0
+    if (library[from] == library[to]) return rank(to) > rank(from)
+    if (library[to] == "platform") return 0
+    return index(below[from] " ", " " library[to] " ") == 0
   }
   function normalise(path,    n, parts, out, i, m) {
     n = split(path, parts, "/"); m = 0
@@ -68,13 +93,26 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' <<<"$so
     for (i = 2; i <= m; i++) path = path "/" out[i]
     return path
   }
-  BEGIN { n = split(files, list, "\n"); for (i = 1; i <= n; i++) known[list[i]] = 1 }
+  BEGIN {
+    n = split(files, list, "\n"); for (i = 1; i <= n; i++) known[list[i]] = 1
+    n = split(libraries, list, "\n")
+    for (i = 1; i <= n; i++) {
+      split(list[i], word, " "); library[word[1]] = word[2]
+      below[word[1]] = substr(list[i], length(word[1]) + length(word[2]) + 2)
+    }
+    n = split(macros, list, "\n")
+    for (i = 1; i <= n; i++) { split(list[i], word, " "); macro[word[1]] = word[2] }
+  }
   {
     file = substr($0, 1, index($0, ":") - 1)
-    inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+    inc = substr($0, index($0, ":") + 1); sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*/, "", inc)
+    quoted = (inc ~ /^"/)
+    if (inc ~ /^["<]/) { inc = substr(inc, 2); sub(/[">].*$/, "", inc) }
+    else { sub(/[^A-Za-z_0-9].*$/, "", inc); if (!(inc in macro)) next; inc = macro[inc]; quoted = 1 }
     dir = file; sub(/\/[^\/]*$/, "", dir)
-    if (inc !~ /^\./ && (inc in known)) target = inc
-    else target = normalise(dir "/" inc)
+    if (inc !~ /^\./ && (normalise(inc) in known)) target = normalise(inc)
+    else if (quoted) target = normalise(dir "/" inc)
+    else next
     if (!(target in known)) next
     from = file; sub(/\/.*/, "", from)
     to = target; sub(/\/.*/, "", to)
@@ -90,7 +128,7 @@ while read -r file target upward internal; do
   if [ "$upward" = 1 ]; then
     used_edges+="$file $target"$'\n'
     grep -qxF "$file $target" <<<"$allowed" ||
-      fail "$file includes $target, a higher layer (not listed in $doc)"
+      fail "$file includes $target, a header of a layer its library does not link or of a higher folder (not listed in $doc)"
   fi
 done <<<"$edges"
 

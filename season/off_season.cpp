@@ -80,15 +80,6 @@ void Sort_Roster_By_Value(int nTeam) {
     }
 }
 
-static void Tidy_Computer_Roster(int nTeam) {
-    Trim_Roster(nTeam);
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
-        Fill_Depth_Chart_Unit(nUnit, nTeam, 0);
-    Choose_Team_Returners(nTeam);
-    Sort_Team_Roster_Units(nTeam);
-    Compact_Team_Roster(nTeam);
-}
-
 void Renew_Team_Contracts(int nTeam) {
     int bLeagueTeam = nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT;
     int bHuman = Is_Human_Team(nTeam);
@@ -106,7 +97,7 @@ void Renew_Team_Contracts(int nTeam) {
         }
     }
     if (bLeagueTeam && !bHuman && Is_Team_Active(nTeam))
-        Tidy_Computer_Roster(nTeam);
+        Tidy_Team_Roster(nTeam);
 }
 
 // ---- the team's year-end ------------------------------------------------------------------------
@@ -204,7 +195,7 @@ static void Close_Computer_Team_Years(void) {
         if (!Is_Team_Active(nTeam) || Is_Human_Team(nTeam))
             continue;
         Close_Team_Year(nTeam);
-        Tidy_Computer_Roster(nTeam);
+        Tidy_Team_Roster(nTeam);
         Step_Progress_Window(nStep);
     }
 }

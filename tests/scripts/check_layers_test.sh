@@ -12,6 +12,7 @@ failures=0
 mkdir "$work/tree"
 (cd "$root" && find . -mindepth 1 -maxdepth 1 -type d \
    ! -name '.*' ! -name 'build*' ! -name data ! -name tests -exec cp -r {} "$work/tree" \;)
+cp "$root/CMakeLists.txt" "$work/tree"
 
 # plant <file in the tree> <text>: the file for the next case; each case starts without them.
 planted=()
@@ -59,6 +60,24 @@ expect fail "a program naming the saved state" "outside database/: apps/season_b
 
 plant tools/planted.cpp '#include "shell/shell.h"\n'
 expect fail "the tools library including the interface" "tools/planted.cpp includes shell/shell.h"
+
+# An upward include however it is written, and between libraries that do not link each other.
+while IFS='|' read -r file text; do
+  plant "$file" "$text"
+  expect fail "$file: $text" "$file includes"
+done <<'CASES'
+database/planted.cpp|#include <engine/engine.h>\n
+database/planted.cpp|#include "../engine/engine.h"\n
+database/planted.cpp|#include "database/../engine/engine.h"\n
+database/planted.cpp|#define PLANTED_HEADER "engine/engine.h"\n#include PLANTED_HEADER\n
+tools/planted.cpp|#include "reports/reports.h"\n
+reports/planted.cpp|#include "tools/tools.h"\n
+game/planted.cpp|#include "reports/reports.h"\n
+personnel/planted.cpp|#include "engine/engine.h"\n
+CASES
+
+plant game/planted.cpp '#include "tools/tools.h"\n'
+expect pass "the league operations including the tools they link"
 
 plant apps/season_builder/planted.cpp '#include "shell/shell.h"\n'
 expect pass "a program including the interface"

@@ -4,7 +4,8 @@
 # Usage: check_layers_trees_test.sh. Exits 1 when the check answers a tree wrongly.
 set -euo pipefail
 
-check="$(cd "$(dirname "$0")/../../scripts" && pwd)/check_layers.sh"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+check="$root/scripts/check_layers.sh"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
 failures=0
@@ -14,6 +15,7 @@ read -ra folders <<<"$(sed -n 's/^folders=(\(.*\))$/\1/p' "$check")"  # the fold
 make_tree() {
   rm -rf "$tree"/*
   mkdir -p "$tree/docs"
+  cp "$root/CMakeLists.txt" "$tree"  # the libraries and what each links
   for folder in "${folders[@]}"; do mkdir -p "$tree/$folder"; done
   for folder in shell pages dialogs setup; do echo "#pragma once" >"$tree/$folder/$folder.h"; done
   printf '### Allowed upward includes\n\n| file | header | why |\n|---|---|---|\n%s\n\n### Next\n' \
