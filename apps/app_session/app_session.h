@@ -27,6 +27,9 @@ void Session_Close_Box(HWND hBox);
 // played on the game-day screen, or simulated.
 bool Session_Is_Game_Matchup(HWND hDlg);
 void Session_Choose_Matchup(HWND hDlg, bool bPlay);
+// A key (an SDL key code) pressed and released in the main window's real window, as the display
+// gives it; with bAlt, while Alt is held.
+void Session_Press_Key(int nKey, bool bAlt);
 // The progress window of long work: it goes by itself, and a key sent to it would stay queued
 // for the next dialog.
 bool Session_Is_Progress_Window(HWND hDlg);

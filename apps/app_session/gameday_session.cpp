@@ -93,15 +93,7 @@ bool Gameday_Shot(const char* szStep) {
 
 // A key as the display gives it: down, then up.
 void Gameday_Key(SDL_Keycode nKey) {
-    SDL_Event down = {};
-    down.type = SDL_KEYDOWN;
-    down.key.state = SDL_PRESSED;
-    down.key.keysym.sym = nKey;
-    SDL_Event up = down;
-    up.type = SDL_KEYUP;
-    up.key.state = SDL_RELEASED;
-    SDL_PushEvent(&down);
-    SDL_PushEvent(&up);
+    Session_Press_Key(nKey, false);
     Gameday_Progress();
 }
 

@@ -100,14 +100,7 @@ void Scenario_Answer_With_Enter(HWND hDlg) {
         return;
     }
     printf("app_session: dialog \"%s\" gets its default answer\n", szCaption);
-    SDL_Event e = {};
-    e.key.keysym.sym = SDLK_RETURN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    SDL_PushEvent(&e);
-    e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
+    Session_Press_Key(SDLK_RETURN, false);
 }
 
 // The dialog clicked last is still up: its click has not been taken yet.

@@ -7,6 +7,7 @@
 #include "shell/drawing.h"
 #include "shell/shell.h"
 
+#include <SDL.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -50,6 +51,19 @@ bool Session_Check_Bar(const char* szName, HWND hBar, int nBottom, int nHeight, 
         return false;
     }
     return true;
+}
+
+// The real window of the main window (the one a person types into), found by its title; 0 when
+// there is none.
+Uint32 Session_Main_Window_Id(void) {
+    char szTitle[256] = "";
+    GetWindowTextA(gMainWindow, szTitle, sizeof szTitle);
+    for (Uint32 nId = 1; nId < 64; nId++) {
+        SDL_Window* pWindow = SDL_GetWindowFromID(nId);
+        if (pWindow && strcmp(SDL_GetWindowTitle(pWindow), szTitle) == 0)
+            return nId;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -151,4 +165,24 @@ void Session_Choose_Matchup(HWND hDlg, bool bPlay) {
 
 bool Session_Is_Progress_Window(HWND hDlg) {
     return hDlg && GetDlgItem(hDlg, IDC_PROGRESS_TEXT) != nullptr;
+}
+
+void Session_Press_Key(int nKey, bool bAlt) {
+    SDL_Event e = {};
+    e.key.windowID = Session_Main_Window_Id();
+    e.key.state = SDL_PRESSED;
+    e.key.type = SDL_KEYDOWN;
+    if (bAlt) {
+        e.key.keysym.sym = SDLK_LALT;
+        SDL_PushEvent(&e);
+    }
+    e.key.keysym.sym = nKey;
+    SDL_PushEvent(&e);
+    e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    if (bAlt) {
+        e.key.keysym.sym = SDLK_LALT;
+        SDL_PushEvent(&e);
+    }
 }

@@ -120,26 +120,6 @@ bool Session_Shot_Of_Change(const char* szStep) {
     return true;
 }
 
-// A key pressed and released on the display; with bAlt, while Alt is held.
-void Session_Press_Key(SDL_Keycode nKey, bool bAlt) {
-    SDL_Event e = {};
-    e.key.state = SDL_PRESSED;
-    e.key.type = SDL_KEYDOWN;
-    if (bAlt) {
-        e.key.keysym.sym = SDLK_LALT;
-        SDL_PushEvent(&e);
-    }
-    e.key.keysym.sym = nKey;
-    SDL_PushEvent(&e);
-    e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    if (bAlt) {
-        e.key.keysym.sym = SDLK_LALT;
-        SDL_PushEvent(&e);
-    }
-}
-
 // The dialog or message box up over the main window, or null.
 // The dialog answered last is still on the screen: its answer has not been taken yet.
 bool Session_Answer_Pending(void) {

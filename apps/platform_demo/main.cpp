@@ -239,12 +239,21 @@ int Check_Sdl_Input(HWND hWnd) {
 
 // Long work pumps with PeekMessageA and never waits in GetMessageA: a key pressed meanwhile must
 // still reach the window through that pump.
-int Check_Sdl_Pump(HWND hWnd) {
+// With bFocusLostFirst the desktop's loss of focus comes just before the key (its gain still on
+// the way): the key must still reach the window, which becomes the active one.
+int Check_Sdl_Pump(HWND hWnd, bool bFocusLostFirst) {
     SDL_Window* pWindow = Find_Sdl_Window();
     if (!pWindow)
         return 1;
     SetFocus(hWnd);
     int nBefore = gDemoInput.nKeyDowns;
+    if (bFocusLostFirst) {
+        SDL_Event e = {};
+        e.window.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        e.window.windowID = SDL_GetWindowID(pWindow);
+        SDL_PushEvent(&e);
+    }
     for (Uint32 nType : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e = {};
         e.key.type = nType;
@@ -261,12 +270,14 @@ int Check_Sdl_Pump(HWND hWnd) {
         }
         Sleep(1);
     }
-    if (gDemoInput.nKeyDowns != nBefore + 1) {
-        fprintf(stderr, "platform_demo: a pump of PeekMessageA saw %d key downs, not 1\n",
-                gDemoInput.nKeyDowns - nBefore);
+    if (gDemoInput.nKeyDowns != nBefore + 1 || GetActiveWindow() != hWnd) {
+        fprintf(stderr, "platform_demo: a pump of PeekMessageA saw %d key downs, not 1%s\n",
+                gDemoInput.nKeyDowns - nBefore,
+                GetActiveWindow() != hWnd ? ", and the window is not the active one" : "");
         return 1;
     }
-    printf("platform_demo: a key reached the window through a pump that never waits\n");
+    printf("platform_demo: a key reached the window through a pump that never waits%s\n",
+           bFocusLostFirst ? ", also right after the desktop took the focus away" : "");
     return 0;
 }
 
@@ -402,7 +413,8 @@ int Check_Sdl(HWND hWnd, const std::string& stFolder) {
         return 1;
     }
     printf("platform_demo: the display shows the %dx%d pixels drawn\n", nDrawnWidth, nDrawnHeight);
-    if (Check_Sdl_Input(hWnd) != 0 || Check_Sdl_Pump(hWnd) != 0)
+    if (Check_Sdl_Input(hWnd) != 0 || Check_Sdl_Pump(hWnd, false) != 0 ||
+        Check_Sdl_Pump(hWnd, true) != 0)
         return 1;
     return Check_Sdl_Modal(hWnd, stFolder);
 }

@@ -33,17 +33,6 @@ void Handle_Wheel(const SDL_MouseWheelEvent& e) {
     Input_Wheel(hHost, Sdl_Window_To_Screen(hHost, e.mouseX, e.mouseY), nNotches * WHEEL_DELTA);
 }
 
-void Handle_Key(const SDL_KeyboardEvent& e) {
-    UINT uKey = Sdl_Key_To_Virtual_Key(e.keysym.sym);
-    if (uKey) Input_Key(nullptr, uKey, e.type == SDL_KEYDOWN);
-}
-
-void Handle_Text(const SDL_TextInputEvent& e) {
-    // With Alt held the key is a menu key: TranslateMessage gives its WM_SYSCHAR.
-    if (GetKeyState(VK_MENU) < 0) return;
-    for (char ch : Sdl_Utf8_To_1252(e.text)) Input_Char(nullptr, static_cast<BYTE>(ch));
-}
-
 // The window a host's activation goes to: the topmost visible window it owns (a dialog up over
 // it), else the host itself.
 HWND Window_To_Activate(HWND hHost) {
@@ -51,6 +40,35 @@ HWND Window_To_Activate(HWND hHost) {
     for (auto it = aOrder.rbegin(); it != aOrder.rend(); ++it)
         if (Window_Get_Host(*it) == hHost && IsWindowVisible(*it)) return *it;
     return hHost;
+}
+
+// The desktop gave the host the keyboard: its topmost window active, the focus back where it was.
+void Activate_Host(HWND hHost) {
+    HWND hSaved = gFocusBeforeDeactivation;
+    SetActiveWindow(Window_To_Activate(hHost));
+    if (IsWindow(hSaved) && Window_Get_Host(hSaved) == hHost) SetFocus(hSaved);
+}
+
+// A key or text the desktop delivers to one of our windows while the layer has no window active
+// (its loss of focus came first and the gain is still on its way) goes to that window: typing
+// into a window makes it the active one.
+void Activate_Typed_Window(Uint32 nWindowId) {
+    HWND hHost = Sdl_Host_Of(nWindowId);
+    if (hHost && !GetActiveWindow()) Activate_Host(hHost);
+}
+
+void Handle_Key(const SDL_KeyboardEvent& e) {
+    UINT uKey = Sdl_Key_To_Virtual_Key(e.keysym.sym);
+    if (!uKey) return;
+    Activate_Typed_Window(e.windowID);
+    Input_Key(nullptr, uKey, e.type == SDL_KEYDOWN);
+}
+
+void Handle_Text(const SDL_TextInputEvent& e) {
+    // With Alt held the key is a menu key: TranslateMessage gives its WM_SYSCHAR.
+    if (GetKeyState(VK_MENU) < 0) return;
+    Activate_Typed_Window(e.windowID);
+    for (char ch : Sdl_Utf8_To_1252(e.text)) Input_Char(nullptr, static_cast<BYTE>(ch));
 }
 
 void Handle_Window_Event(const SDL_WindowEvent& e) {
@@ -86,12 +104,7 @@ void Handle_Window_Event(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MINIMIZED: ShowWindow(hHost, SW_MINIMIZE); break;
     case SDL_WINDOWEVENT_MAXIMIZED: ShowWindow(hHost, SW_SHOWMAXIMIZED); break;
     case SDL_WINDOWEVENT_RESTORED: ShowWindow(hHost, SW_RESTORE); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: {
-        HWND hSaved = gFocusBeforeDeactivation;
-        SetActiveWindow(Window_To_Activate(hHost));
-        if (IsWindow(hSaved) && Window_Get_Host(hSaved) == hHost) SetFocus(hSaved);
-        break;
-    }
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Activate_Host(hHost); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         gFocusBeforeDeactivation = GetFocus();
         SetActiveWindow(nullptr);
