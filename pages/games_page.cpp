@@ -2,6 +2,7 @@
 // Score and Play-By-Play buttons that open the reports with the system's browser, the team names
 // and the players of the side panels, and the click handler of the whole game-day screen.
 #include <string.h>
+#include <vector>
 
 #include "database/games.h"
 #include "database/players.h"
@@ -129,31 +130,39 @@ int Click_Score_Week_Tab(int x, int y) {
 
 // ---- tiles --------------------------------------------------------------------------------------
 
-// The tile under a point among the week's other games (in home-team order): its number, and the
-// game's index in *pGameIndex; -1 for none.
-static int Find_Tile_At(int x, int y, int* pGameIndex) {
+// The week's other games as tiles: the stored index of each, in home-team order (each team's
+// first home game of the shown game's week, the shown one left out).
+static std::vector<int> List_Tile_Games(void) {
+    std::vector<int> games;
     GAME* pShown = Get_Selected_Stored_Game();
     if (pShown == NULL)
-        return -1;
+        return games;
     const int nWeek = Get_Game_Week(pShown);
     const int nStored = Count_Stored_Games();
-    int nTile = 0;
     for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
         for (int n = 0; n < nStored; n++) {
             GAME* pGame = Get_Game_Record(n);
             if (Get_Game_Week(pGame) != nWeek || pGame->anTeams[HOME_SIDE] != nTeam)
                 continue;
-            if (n != gSelectedGame) {
-                const int c = nTile % TILE_COLUMNS, r = nTile / TILE_COLUMNS;
-                RECT hit = {21 + 150 * c, 295 + 56 * r, 147 + 150 * c, 341 + 56 * r};
-                if (Is_In(&hit, x, y)) {
-                    *pGameIndex = n;
-                    return nTile;
-                }
-                nTile++;
-            }
+            if (n != gSelectedGame)
+                games.push_back(n);
             break;
         }
+    return games;
+}
+
+// The tile under a point among the week's other games: its number, and the game's index in
+// *pGameIndex; -1 for none.
+static int Find_Tile_At(int x, int y, int* pGameIndex) {
+    const std::vector<int> games = List_Tile_Games();
+    for (int nTile = 0; nTile < (int)games.size(); nTile++) {
+        const int c = nTile % TILE_COLUMNS, r = nTile / TILE_COLUMNS;
+        RECT hit = {21 + 150 * c, 295 + 56 * r, 147 + 150 * c, 341 + 56 * r};
+        if (Is_In(&hit, x, y)) {
+            *pGameIndex = games[nTile];
+            return nTile;
+        }
+    }
     return -1;
 }
 
@@ -194,21 +203,9 @@ static void Draw_Game_Tile(HDC hdc, GAME* pGame, int nTile) {
 }
 
 void Draw_Game_Tiles(HDC hdc) {
-    GAME* pShown = Get_Selected_Stored_Game();
-    if (pShown == NULL)
-        return;
-    const int nWeek = Get_Game_Week(pShown);
-    const int nStored = Count_Stored_Games();
-    int nTile = 0;
-    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
-        for (int n = 0; n < nStored; n++) {
-            GAME* pGame = Get_Game_Record(n);
-            if (Get_Game_Week(pGame) != nWeek || pGame->anTeams[HOME_SIDE] != nTeam)
-                continue;
-            if (n != gSelectedGame)
-                Draw_Game_Tile(hdc, pGame, nTile++);
-            break;
-        }
+    const std::vector<int> games = List_Tile_Games();
+    for (int nTile = 0; nTile < (int)games.size(); nTile++)
+        Draw_Game_Tile(hdc, Get_Game_Record(games[nTile]), nTile);
 }
 
 int Click_Game_Tile(int bSelect, int x, int y) {

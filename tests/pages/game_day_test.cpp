@@ -516,6 +516,29 @@ TEST_F(GameDayTest, SteppingToAWeekLandsOnItsFirstGameMet) {
     EXPECT_EQ(gSelectedGame, 5);
 }
 
+// The tiles are the week's other games in home-team order, one per home team (its first game
+// met), the shown game left out; a click on a tile shows its game.
+TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
+    const int kHomes[] = {3, 1, 2, 1, 0};  // game 3 is team 1's second home game of the week
+    for (int n = 0; n < 6; n++)
+        Clear_Game(&gGames[n]);
+    for (int n = 0; n < 5; n++) {
+        gGames[n].anTeams[VISITOR_SIDE] = 5;
+        gGames[n].anTeams[HOME_SIDE] = kHomes[n];
+        gGames[n].anScores[HOME_SIDE] = 7;
+        gGames[n].nClock = 3600;
+        Set_Game_Info(&gGames[n], GAME_INFO_WEEK, 1);
+    }
+    ASSERT_EQ(Count_Stored_Games(), 5);
+    const int kTileGames[] = {4, 1, 0, -1};  // teams 0, 1 and 3; team 2's game is the shown one
+    for (int nTile = 0; nTile < 4; nTile++) {
+        gSelectedGame = 2;
+        const int x = 84 + 150 * nTile, y = 318;  // the middle of the tile
+        EXPECT_EQ(Click_Game_Tile(1, x, y), kTileGames[nTile] >= 0) << "tile " << nTile;
+        EXPECT_EQ(gSelectedGame, kTileGames[nTile] >= 0 ? kTileGames[nTile] : 2) << "tile " << nTile;
+    }
+}
+
 // The line score by the play log: a try counts with its touchdown's quarter, and from 3600 on a
 // play counts in the overtime column once the game has gone past regulation.
 TEST_F(GameDayTest, TheLineScoreCountsEachPlayInItsPeriod) {
