@@ -304,9 +304,11 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
                 anValues[p] = p == 0 ? a : 999;  // the row's others decide nothing
                 anFactors[p] = p == 0 ? b : 1001;
             }
-            Per_Mille_Of_Row(anValues, anFactors);
+            unsigned uBits = Per_Mille_Of_Row(anValues, Get_Row_Bits(anValues), anFactors,
+                                              Get_Row_Bits(anFactors));
             EXPECT_EQ(anValues[0], Mul_Div(a, b, 1000)) << a << " x " << b;
             EXPECT_EQ(anValues[1], 1000);
+            EXPECT_EQ(uBits, Get_Row_Bits(anValues)) << a << " x " << b;
         }
     }
 }
