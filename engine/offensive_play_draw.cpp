@@ -1,7 +1,10 @@
 // Draws one play of a class from the offence's playbook: plays near the wanted gain, seldom
 // repeated, suiting the team's system and its players' loads weigh most.
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <bit>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -171,6 +174,22 @@ typedef struct CLASS_PLAY {
     int anStepWeights[DISTANCE_STEPS];
 } CLASS_PLAY;
 
+// The plays of a class table that the snap's bars and the field's reach let in, in playbook
+// order: the last call is among them and weighs nothing. It depends on the table's plays, the
+// bars and the reach alone (the steps are read through the table), so it is kept with the table
+// across snaps and renewed only by Get_Kept_List.
+typedef struct CLASS_LIST {
+    int bListed;
+    unsigned uBarred;
+    int nReach;  // the longest designed gain let in
+    int nCount;
+    unsigned uSpots;                         // the primary spots of its plays, a bit each
+    int8_t anEntries[OFFENSIVE_PLAY_COUNT];  // places in the table
+    int anYardages[OFFENSIVE_PLAY_COUNT];
+    int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // the primary spot + 1, 0 for none
+    int8_t anPlaces[OFFENSIVE_PLAY_COUNT];      // by play: its place in the list, -1 for none
+} CLASS_LIST;
+
 // A class's drawable plays in playbook order, and what their steps read besides the use counts.
 typedef struct CLASS_TABLE {
     int bListed;
@@ -178,20 +197,21 @@ typedef struct CLASS_TABLE {
     int nTilt;
     int nSystem;
     int nCount;
+    int nMostYards;  // the longest designed gain among the plays
     CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
+    CLASS_LIST list;
 } CLASS_TABLE;
 
-// The plays of one class the snap may draw, in playbook order.
+// The plays of one class the snap may draw: the table's list, and what a weighing reads of each
+// at this snap side by side.
 typedef struct DRAW_CANDIDATES {
     int nClass;
     int nCount;          // -1 until listed
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8)
     const CLASS_TABLE* pTable;
-    int8_t anPlays[OFFENSIVE_PLAY_COUNT];  // places in the table
-    // What a weighing reads of each, side by side: the designed gain and the table's steps.
-    int anYardages[OFFENSIVE_PLAY_COUNT];
-    const int* apSteps[OFFENSIVE_PLAY_COUNT];
+    const CLASS_LIST* pList;
+    const int* apSteps[OFFENSIVE_PLAY_COUNT];              // the last call's are all 0
     const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
 } DRAW_CANDIDATES;
 
@@ -205,7 +225,8 @@ typedef struct SNAP_DRAWS {
     int nSide;
     int nYardLine;
     int nToGo;
-    int bHailMaryBarred;
+    unsigned uBarred;  // BAR_ flags of the plays the situation keeps out
+    int nTilt;         // of the repeat modifier
     int nSystem;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
@@ -224,9 +245,13 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->nYardLine = pGame->nYardLine;
     p->nToGo = pGame->nYardsToGo;
     int nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
-    p->bHailMaryBarred =
+    int bHailMaryBarred =
         p->nToGo <= HAIL_MARY_REACH &&
         (nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || p->nYardLine <= HAIL_MARY_REACH);
+    p->uBarred = (Is_Punt_Situation(pGame) ? 0 : BAR_PUNT) |
+                 (Is_Field_Goal_Situation(pGame) ? 0 : BAR_FIELD_GOAL) |
+                 (bHailMaryBarred ? BAR_HAIL_MARY : 0);
+    p->nTilt = Get_Offensive_Repeat_Tilt(pGame, Is_Game_Watched(pGame));
     p->nSystem = Get_Team_Offensive_System(p->nTeam);
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
@@ -258,6 +283,7 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
 
 static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
     pOut->nCount = 0;
+    pOut->nMostYards = INT_MIN;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
         const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
         if (!pPlay->bDrawable || pPlay->nClass != nClass)
@@ -271,8 +297,10 @@ static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TAB
                                   (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
         pEntry->nYardage = pPlay->nYardage;
         pEntry->nUses = -1;
+        pOut->nMostYards = Max_Int(pOut->nMostYards, pEntry->nYardage);
     }
     pOut->bListed = 1;
+    pOut->list.bListed = 0;
     pOut->nSide = -1;  // no steps worked out yet
 }
 
@@ -335,11 +363,38 @@ static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
     return pTable;
 }
 
-// A play of the class weighs nothing at this snap when it was the last call, is a punt or a field
-// goal out of their situations, is a barred Hail Mary or gains more than the field holds.
-static int Can_Snap_Draw(const SNAP_DRAWS* p, const CLASS_PLAY* pEntry, unsigned uBarred) {
-    return pEntry->nPlay != p->nLastCall && (pEntry->nBars & uBarred) == 0 &&
-           pEntry->nYardage <= p->nYardLine + 5;
+// The table's plays let in at a snap: all but punts and field goals out of their situations,
+// barred Hail Marys and plays that gain more than the field holds (nReach, the yard line and 5).
+static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) {
+    CLASS_LIST* pList = &pTable->list;
+    pList->nCount = 0;
+    pList->uSpots = 0;
+    memset(pList->anPlaces, -1, sizeof pList->anPlaces);
+    for (int n = 0; n < pTable->nCount; n++) {
+        const CLASS_PLAY* pEntry = &pTable->a[n];
+        if ((pEntry->nBars & uBarred) != 0 || pEntry->nYardage > nReach)
+            continue;
+        pList->anEntries[pList->nCount] = (int8_t)n;
+        pList->anYardages[pList->nCount] = pEntry->nYardage;
+        pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
+        pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
+        if (pEntry->nPrimarySpot >= 0)
+            pList->uSpots |= 1u << pEntry->nPrimarySpot;
+        pList->nCount++;
+    }
+    pList->bListed = 1;
+    pList->uBarred = uBarred;
+    pList->nReach = nReach;
+}
+
+// The one place the table's list is renewed: when the table was listed again, or the bars or the
+// reach changed. A reach past every play's gain lets them all in, so it counts as the longest.
+static const CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred, int nYardLine) {
+    int nReach = Min_Int(nYardLine + 5, pTable->nMostYards);
+    const CLASS_LIST* pList = &pTable->list;
+    if (!pList->bListed || pList->uBarred != uBarred || pList->nReach != nReach)
+        List_Class_Plays(pTable, uBarred, nReach);
+    return pList;
 }
 
 // ---- the primary player's weight ----------------------------------------------------------------
@@ -428,46 +483,51 @@ static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES*
 
 // ---- the snap's candidates ----------------------------------------------------------------------
 
+// The weights of a play that is not drawn: the snap's last call.
+static const int NO_STEP_WEIGHTS[DISTANCE_STEPS] = {0};
+
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
                             DRAW_CANDIDATES* pOut) {
-    int bPunt = Is_Punt_Situation(p->pGame);
-    int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
-    int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
     int bPass = nClass == CALL_PASS;
     pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
     pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
-    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, nTilt);
-    unsigned uBarred = (bPunt ? 0 : BAR_PUNT) | (bFieldGoal ? 0 : BAR_FIELD_GOAL) |
-                       (p->bHailMaryBarred ? BAR_HAIL_MARY : 0);
+    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, p->nTilt);
+    const CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
+    // The primary player's weight by spot place: none for no spot or a neutral player.
+    const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1] = {NULL};
+    for (unsigned uSpots = pList->uSpots; uSpots != 0; uSpots &= uSpots - 1) {
+        int nSpot = std::countr_zero(uSpots);
+        SPOT_WEIGHT* pSpot = &aSpots[nSpot];
+        if (!pSpot->bKnown) {
+            Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
+            Find_Spot_Ratio(bPass, pSpot);
+        }
+        apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
+    }
+    int nLastCall = p->nLastCall;
+    int nSkipped =
+        nLastCall >= 0 && nLastCall < OFFENSIVE_PLAY_COUNT ? pList->anPlaces[nLastCall] : -1;
     const int* anUses = gGameOffensivePlayUses[p->nSide];
+    int nCount = pList->nCount;
+    for (int n = 0; n < nCount; n++) {
+        CLASS_PLAY* pEntry = &pTable->a[pList->anEntries[n]];
+        int nUses = anUses[pEntry->nPlay];
+        if (pEntry->nUses != nUses && n != nSkipped)
+            Work_Out_Steps(pFacts, pTable, nUses, pEntry);
+        pOut->apSteps[n] = pEntry->anStepWeights;
+        pOut->apPrimaries[n] = apBySpotPlace[pList->anSpotPlaces[n]];
+    }
+    if (nSkipped >= 0) {
+        pOut->apSteps[nSkipped] = NO_STEP_WEIGHTS;
+        pOut->apPrimaries[nSkipped] = NULL;
+    }
     pOut->nClass = nClass;
     pOut->pTable = pTable;
-    pOut->nCount = 0;
-    for (int n = 0; n < pTable->nCount; n++) {
-        CLASS_PLAY* pEntry = &pTable->a[n];
-        if (!Can_Snap_Draw(p, pEntry, uBarred))
-            continue;
-        if (pEntry->nUses != anUses[pEntry->nPlay])
-            Work_Out_Steps(pFacts, pTable, anUses[pEntry->nPlay], pEntry);
-        SPOT_WEIGHT* pSpot = NULL;
-        if (pEntry->nPrimarySpot >= 0) {
-            pSpot = &aSpots[pEntry->nPrimarySpot];
-            if (!pSpot->bKnown) {
-                Find_Spot_Weight(p, bPass, nFirstReceiver, pEntry->nPrimarySpot, pSpot);
-                Find_Spot_Ratio(bPass, pSpot);
-            }
-            if (pSpot->bNeutral)
-                pSpot = NULL;
-        }
-        pOut->anPlays[pOut->nCount] = (int8_t)n;
-        pOut->anYardages[pOut->nCount] = pEntry->nYardage;
-        pOut->apSteps[pOut->nCount] = pEntry->anStepWeights;
-        pOut->apPrimaries[pOut->nCount] = pSpot;
-        pOut->nCount++;
-    }
+    pOut->pList = pList;
+    pOut->nCount = nCount;
 }
 
 // The snap's candidates of a class, listed on first use.
@@ -509,7 +569,7 @@ static int Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
 
 // A candidate weighed for a target.
 static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
-    int d = Get_Distance_Steps(pTarget, pCandidates->anYardages[n]);
+    int d = Get_Distance_Steps(pTarget, pCandidates->pList->anYardages[n]);
     if (d >= DISTANCE_STEPS)
         return 0;
     int w = pCandidates->apSteps[n][d];
@@ -613,10 +673,11 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     int nSum = nCount > 0 ? pWeights->anCumulative[nCount - 1] : 0;
     int d = (int)(Random_Unit() * nSum);
     // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
-    // that weigh something, so it is one of them.
+    // that weigh something, so it is one of them (never the last call).
     const int* pSums = pWeights->anCumulative;
     int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
-    int nResult = nFound < nCount ? pCandidates->pTable->a[pCandidates->anPlays[nFound]].nPlay : -1;
+    int nResult =
+        nFound < nCount ? pCandidates->pTable->a[pCandidates->pList->anEntries[nFound]].nPlay : -1;
     if (nResult < 0)
         nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)
