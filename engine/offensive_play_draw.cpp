@@ -543,33 +543,33 @@ static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS
 // ---- the weight of one play ---------------------------------------------------------------------
 
 // A draw's target with the divisor of the distance to a play designed to gain more but less than
-// twice as much.
+// twice as much, and how many gains past the target are that near (nYards + 1 .. 2 nYards - 1).
 typedef struct DRAW_TARGET {
     int nYards;
+    unsigned uNearGains;
     FIXED_DIVISOR near;  // of Max_Int(1, (nYards + 1) / 2)
 } DRAW_TARGET;
 
 static DRAW_TARGET Make_Draw_Target(int nYards) {
-    return {nYards, Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
+    return {nYards, nYards > 1 ? (unsigned)(nYards - 1) : 0u,
+            Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
 }
 
 // How many times the base weight is halved for the steps the play's designed gain lies from the
-// target; DISTANCE_STEPS or more weighs nothing.
-static int Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
-    int nTarget = pTarget->nYards;
-    int d = abs(y - nTarget);
-    if (nTarget > 10)
-        d /= 3;
-    else if (nTarget > 4)
-        d /= 2;
-    if (nTarget < y && y < 2 * nTarget)
-        d = (int)Divide_By_Fixed((uint64_t)d, pTarget->near);
+// target; DISTANCE_STEPS or more weighs nothing. The distance counts a step a yard up to a
+// target of 4, a step two yards up to 10 and three beyond (kYardsAStep, the target's).
+template <unsigned kYardsAStep>
+static inline unsigned Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
+    unsigned d = (unsigned)abs(y - pTarget->nYards) / kYardsAStep;
+    if ((unsigned)(y - pTarget->nYards - 1) < pTarget->uNearGains)
+        d = (unsigned)Divide_By_Fixed(d, pTarget->near);
     return d;
 }
 
 // A candidate weighed for a target.
+template <unsigned kYardsAStep>
 static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
-    int d = Get_Distance_Steps(pTarget, pCandidates->pList->anYardages[n]);
+    unsigned d = Get_Distance_Steps<kYardsAStep>(pTarget, pCandidates->pList->anYardages[n]);
     if (d >= DISTANCE_STEPS)
         return 0;
     int w = pCandidates->apSteps[n][d];
@@ -604,14 +604,25 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
+template <unsigned kYardsAStep>
+static void Weigh_Plays_By_Step(const DRAW_CANDIDATES* pCandidates, const DRAW_TARGET* pTarget,
+                                PLAY_WEIGHTS* pOut) {
     // Weights follow the ratings, so their sum is held at the int's limit.
-    DRAW_TARGET target = Make_Draw_Target(nTarget);
     int64_t nSum = 0;
     for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight(pCandidates, n, &target);
+        nSum += Get_Play_Weight<kYardsAStep>(pCandidates, n, pTarget);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
+}
+
+static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
+    DRAW_TARGET target = Make_Draw_Target(nTarget);
+    if (nTarget > 10)
+        Weigh_Plays_By_Step<3>(pCandidates, &target, pOut);
+    else if (nTarget > 4)
+        Weigh_Plays_By_Step<2>(pCandidates, &target, pOut);
+    else
+        Weigh_Plays_By_Step<1>(pCandidates, &target, pOut);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
