@@ -153,6 +153,8 @@ typedef struct SPOT_WEIGHT {
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
     FIXED_RATIO ratio;   // the scale's, when it applies
     int bNeutral;        // he leaves a weight as it is
+    int nTimes;          // 2 for the doubled back, else 1
+    int nPercent;        // the share of a pass a fullback or tight end catches, else 100
 } SPOT_WEIGHT;
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
@@ -446,6 +448,11 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     if (pSpot->bNeutral)
         return;
     pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    pSpot->nTimes = pSpot->bDoubled ? 2 : 1;
+    pSpot->nPercent = !bPass                       ? 100
+                      : pSpot->nPosition == POS_FB ? 35
+                      : pSpot->nPosition == POS_TE ? 65
+                                                   : 100;
     if (pSpot->bDoubled)
         pSpot->bNeutral = 0;
     else if (!bPass)
@@ -463,19 +470,16 @@ static inline int Share_Of_Weight(int w, int nPercent) {
 }
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load. The spot's player counts.
-static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES* pCandidates,
-                                int w) {
-    if (pSpot->bDoubled)
-        w *= 2;
-    if (pCandidates->nClass != CALL_PASS)
-        return pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
-    if (pSpot->nPosition == POS_FB) {
-        w = Share_Of_Weight(w, 35);
-    } else if (pSpot->nPosition == POS_TE) {
-        w = Share_Of_Weight(w, 65);
-        w = pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
-    }
+// carry by their load. The spot's player counts. A pass's scale applies only to a tight end (any
+// other's does not), and only a pass has a threat, so one path serves every class.
+[[gnu::always_inline]] static inline int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot,
+                                                              const DRAW_CANDIDATES* pCandidates,
+                                                              int w) {
+    w *= pSpot->nTimes;
+    if (pSpot->nPercent != 100)
+        w = Share_Of_Weight(w, pSpot->nPercent);
+    if (pSpot->scale.bApplies)
+        w = Apply_Fixed_Ratio(&pSpot->ratio, w);
     if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
         w = Apply_Fixed_Ratio(&pCandidates->threat, w);
     return w;
