@@ -3,6 +3,7 @@
 #include "core/core.h"
 
 #include <math.h>
+#include <string.h>
 
 #define MT_SHIFT_WORDS 397
 #define MT_NEVER_SEEDED 625
@@ -50,15 +51,32 @@ static inline uint32_t Twist_Word(uint32_t uWord, uint32_t uNext, uint32_t uAhea
     return uAhead ^ (y >> 1) ^ (-(y & 1u) & MT_MATRIX_A);
 }
 
+// Four words of the recurrence at k, read from the words before any of the four is written, so
+// that the compiler can work them side by side; nAheadOffset is where the words ahead lie from k.
+static inline void Twist_Four_Words(int k, int nAheadOffset) {
+    uint32_t auWords[4], auNext[4], auAhead[4];
+    memcpy(auWords, &gMtState[k], sizeof auWords);
+    memcpy(auNext, &gMtState[k + 1], sizeof auNext);
+    memcpy(auAhead, &gMtState[k + nAheadOffset], sizeof auAhead);
+    for (int i = 0; i < 4; i++)
+        auWords[i] = Twist_Word(auWords[i], auNext[i], auAhead[i]);
+    memcpy(&gMtState[k], auWords, sizeof auWords);
+}
+
 // Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place). The word
-// ahead wraps to the start once past the end: the three runs spare the loop its remainders.
+// ahead wraps to the start once past the end: the three runs spare the loop its remainders. Four
+// words at a time read only words not yet replaced (the next ones) or replaced long before (those
+// ahead past the wrap), so they come out as one at a time.
 static void Regenerate_State(void) {
-    const int kUnwrapped = MT_STATE_WORDS - MT_SHIFT_WORDS;
+    constexpr int kUnwrapped = MT_STATE_WORDS - MT_SHIFT_WORDS;
     int k = 0;
+    for (; k + 4 <= kUnwrapped; k += 4)
+        Twist_Four_Words(k, MT_SHIFT_WORDS);
     for (; k < kUnwrapped; k++)
         gMtState[k] = Twist_Word(gMtState[k], gMtState[k + 1], gMtState[k + MT_SHIFT_WORDS]);
-    for (; k < MT_STATE_WORDS - 1; k++)
-        gMtState[k] = Twist_Word(gMtState[k], gMtState[k + 1], gMtState[k - kUnwrapped]);
+    static_assert((MT_STATE_WORDS - 1 - kUnwrapped) % 4 == 0, "the wrapped run is whole blocks");
+    for (; k < MT_STATE_WORDS - 1; k += 4)
+        Twist_Four_Words(k, -kUnwrapped);
     gMtState[k] = Twist_Word(gMtState[k], gMtState[0], gMtState[k - kUnwrapped]);
     gMtIndex = 0;
 }

@@ -325,8 +325,11 @@ int Recall_Snap_Answer(SNAP_ANSWER* pKept, GAME* pGame, int (*pCompute)(GAME*));
 // ---- the computer's offensive calls (play_calling.cpp, play_situations.cpp, offensive_play_draw.cpp,
 // run_chance.cpp) --------------------------------------------------------------------------------
 // Each of MATCHUP_ROW_WIDTH values becomes Mul_Div(value, factor, 1000): the defensive call's
-// products of per-mille rows.
-void Per_Mille_Of_Row(int* anValues, const int* anFactors);
+// products of per-mille rows. Each row comes with its bits (Get_Row_Bits), which choose how wide
+// the arithmetic must be; the new values' bits are returned.
+unsigned Get_Row_Bits(const int* anValues);  // the row's values or-ed together
+unsigned Per_Mille_Of_Row(int* anValues, unsigned uValueBits, const int* anFactors,
+                          unsigned uFactorBits);
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget);
 int Get_Offensive_Play_Class(int nType);
 int Get_Offensive_Formation_System_Match(int nSystem, int nFormation);

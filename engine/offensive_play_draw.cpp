@@ -1,7 +1,10 @@
 // Draws one play of a class from the offence's playbook: plays near the wanted gain, seldom
 // repeated, suiting the team's system and its players' loads weigh most.
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <bit>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -150,6 +153,8 @@ typedef struct SPOT_WEIGHT {
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
     FIXED_RATIO ratio;   // the scale's, when it applies
     int bNeutral;        // he leaves a weight as it is
+    int nTimes;          // 2 for the doubled back, else 1
+    int nPercent;        // the share of a pass a fullback or tight end catches, else 100
 } SPOT_WEIGHT;
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
@@ -171,6 +176,22 @@ typedef struct CLASS_PLAY {
     int anStepWeights[DISTANCE_STEPS];
 } CLASS_PLAY;
 
+// The plays of a class table that the snap's bars and the field's reach let in, in playbook
+// order: the last call is among them and weighs nothing. It depends on the table's plays, the
+// bars and the reach alone (the steps are read through the table), so it is kept with the table
+// across snaps and renewed only by Get_Kept_List.
+typedef struct CLASS_LIST {
+    int bListed;
+    unsigned uBarred;
+    int nReach;  // the longest designed gain let in
+    int nCount;
+    unsigned uSpots;                         // the primary spots of its plays, a bit each
+    int8_t anEntries[OFFENSIVE_PLAY_COUNT];  // places in the table
+    int anYardages[OFFENSIVE_PLAY_COUNT];
+    int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // the primary spot + 1, 0 for none
+    int8_t anPlaces[OFFENSIVE_PLAY_COUNT];      // by play: its place in the list, -1 for none
+} CLASS_LIST;
+
 // A class's drawable plays in playbook order, and what their steps read besides the use counts.
 typedef struct CLASS_TABLE {
     int bListed;
@@ -178,20 +199,21 @@ typedef struct CLASS_TABLE {
     int nTilt;
     int nSystem;
     int nCount;
+    int nMostYards;  // the longest designed gain among the plays
     CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
+    CLASS_LIST list;
 } CLASS_TABLE;
 
-// The plays of one class the snap may draw, in playbook order.
+// The plays of one class the snap may draw: the table's list, and what a weighing reads of each
+// at this snap side by side.
 typedef struct DRAW_CANDIDATES {
     int nClass;
     int nCount;          // -1 until listed
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8)
     const CLASS_TABLE* pTable;
-    int8_t anPlays[OFFENSIVE_PLAY_COUNT];  // places in the table
-    // What a weighing reads of each, side by side: the designed gain and the table's steps.
-    int anYardages[OFFENSIVE_PLAY_COUNT];
-    const int* apSteps[OFFENSIVE_PLAY_COUNT];
+    const CLASS_LIST* pList;
+    const int* apSteps[OFFENSIVE_PLAY_COUNT];              // the last call's are all 0
     const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
 } DRAW_CANDIDATES;
 
@@ -205,7 +227,8 @@ typedef struct SNAP_DRAWS {
     int nSide;
     int nYardLine;
     int nToGo;
-    int bHailMaryBarred;
+    unsigned uBarred;  // BAR_ flags of the plays the situation keeps out
+    int nTilt;         // of the repeat modifier
     int nSystem;
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
@@ -224,9 +247,13 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->nYardLine = pGame->nYardLine;
     p->nToGo = pGame->nYardsToGo;
     int nHalfSecondsLeft = Get_Half_Seconds_Left(pGame);
-    p->bHailMaryBarred =
+    int bHailMaryBarred =
         p->nToGo <= HAIL_MARY_REACH &&
         (nHalfSecondsLeft > HAIL_MARY_LAST_SECONDS || p->nYardLine <= HAIL_MARY_REACH);
+    p->uBarred = (Is_Punt_Situation(pGame) ? 0 : BAR_PUNT) |
+                 (Is_Field_Goal_Situation(pGame) ? 0 : BAR_FIELD_GOAL) |
+                 (bHailMaryBarred ? BAR_HAIL_MARY : 0);
+    p->nTilt = Get_Offensive_Repeat_Tilt(pGame, Is_Game_Watched(pGame));
     p->nSystem = Get_Team_Offensive_System(p->nTeam);
     p->nSecondBack = p->nSystem == SYSTEM_TWO_BACK ? Get_Team_Position_Player(p->nTeam, POS_RB, 1)
                                                    : NO_SLOT_BYTE;
@@ -258,6 +285,7 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
 
 static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
     pOut->nCount = 0;
+    pOut->nMostYards = INT_MIN;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
         const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
         if (!pPlay->bDrawable || pPlay->nClass != nClass)
@@ -271,8 +299,10 @@ static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TAB
                                   (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
         pEntry->nYardage = pPlay->nYardage;
         pEntry->nUses = -1;
+        pOut->nMostYards = Max_Int(pOut->nMostYards, pEntry->nYardage);
     }
     pOut->bListed = 1;
+    pOut->list.bListed = 0;
     pOut->nSide = -1;  // no steps worked out yet
 }
 
@@ -335,11 +365,38 @@ static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
     return pTable;
 }
 
-// A play of the class weighs nothing at this snap when it was the last call, is a punt or a field
-// goal out of their situations, is a barred Hail Mary or gains more than the field holds.
-static int Can_Snap_Draw(const SNAP_DRAWS* p, const CLASS_PLAY* pEntry, unsigned uBarred) {
-    return pEntry->nPlay != p->nLastCall && (pEntry->nBars & uBarred) == 0 &&
-           pEntry->nYardage <= p->nYardLine + 5;
+// The table's plays let in at a snap: all but punts and field goals out of their situations,
+// barred Hail Marys and plays that gain more than the field holds (nReach, the yard line and 5).
+static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) {
+    CLASS_LIST* pList = &pTable->list;
+    pList->nCount = 0;
+    pList->uSpots = 0;
+    memset(pList->anPlaces, -1, sizeof pList->anPlaces);
+    for (int n = 0; n < pTable->nCount; n++) {
+        const CLASS_PLAY* pEntry = &pTable->a[n];
+        if ((pEntry->nBars & uBarred) != 0 || pEntry->nYardage > nReach)
+            continue;
+        pList->anEntries[pList->nCount] = (int8_t)n;
+        pList->anYardages[pList->nCount] = pEntry->nYardage;
+        pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
+        pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
+        if (pEntry->nPrimarySpot >= 0)
+            pList->uSpots |= 1u << pEntry->nPrimarySpot;
+        pList->nCount++;
+    }
+    pList->bListed = 1;
+    pList->uBarred = uBarred;
+    pList->nReach = nReach;
+}
+
+// The one place the table's list is renewed: when the table was listed again, or the bars or the
+// reach changed. A reach past every play's gain lets them all in, so it counts as the longest.
+static const CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred, int nYardLine) {
+    int nReach = Min_Int(nYardLine + 5, pTable->nMostYards);
+    const CLASS_LIST* pList = &pTable->list;
+    if (!pList->bListed || pList->uBarred != uBarred || pList->nReach != nReach)
+        List_Class_Plays(pTable, uBarred, nReach);
+    return pList;
 }
 
 // ---- the primary player's weight ----------------------------------------------------------------
@@ -391,6 +448,11 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     if (pSpot->bNeutral)
         return;
     pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    pSpot->nTimes = pSpot->bDoubled ? 2 : 1;
+    pSpot->nPercent = !bPass                       ? 100
+                      : pSpot->nPosition == POS_FB ? 35
+                      : pSpot->nPosition == POS_TE ? 65
+                                                   : 100;
     if (pSpot->bDoubled)
         pSpot->bNeutral = 0;
     else if (!bPass)
@@ -408,19 +470,16 @@ static inline int Share_Of_Weight(int w, int nPercent) {
 }
 
 // Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load. The spot's player counts.
-static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES* pCandidates,
-                                int w) {
-    if (pSpot->bDoubled)
-        w *= 2;
-    if (pCandidates->nClass != CALL_PASS)
-        return pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
-    if (pSpot->nPosition == POS_FB) {
-        w = Share_Of_Weight(w, 35);
-    } else if (pSpot->nPosition == POS_TE) {
-        w = Share_Of_Weight(w, 65);
-        w = pSpot->scale.bApplies ? Apply_Fixed_Ratio(&pSpot->ratio, w) : w;
-    }
+// carry by their load. The spot's player counts. A pass's scale applies only to a tight end (any
+// other's does not), and only a pass has a threat, so one path serves every class.
+[[gnu::always_inline]] static inline int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot,
+                                                              const DRAW_CANDIDATES* pCandidates,
+                                                              int w) {
+    w *= pSpot->nTimes;
+    if (pSpot->nPercent != 100)
+        w = Share_Of_Weight(w, pSpot->nPercent);
+    if (pSpot->scale.bApplies)
+        w = Apply_Fixed_Ratio(&pSpot->ratio, w);
     if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
         w = Apply_Fixed_Ratio(&pCandidates->threat, w);
     return w;
@@ -428,46 +487,51 @@ static int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot, const DRAW_CANDIDATES*
 
 // ---- the snap's candidates ----------------------------------------------------------------------
 
+// The weights of a play that is not drawn: the snap's last call.
+static const int NO_STEP_WEIGHTS[DISTANCE_STEPS] = {0};
+
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
                             DRAW_CANDIDATES* pOut) {
-    int bPunt = Is_Punt_Situation(p->pGame);
-    int bFieldGoal = Is_Field_Goal_Situation(p->pGame);
-    int nTilt = Get_Offensive_Repeat_Tilt(p->pGame, Is_Game_Watched(p->pGame));
     int bPass = nClass == CALL_PASS;
     pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
     pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
-    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, nTilt);
-    unsigned uBarred = (bPunt ? 0 : BAR_PUNT) | (bFieldGoal ? 0 : BAR_FIELD_GOAL) |
-                       (p->bHailMaryBarred ? BAR_HAIL_MARY : 0);
+    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, p->nTilt);
+    const CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
+    // The primary player's weight by spot place: none for no spot or a neutral player.
+    const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1] = {NULL};
+    for (unsigned uSpots = pList->uSpots; uSpots != 0; uSpots &= uSpots - 1) {
+        int nSpot = std::countr_zero(uSpots);
+        SPOT_WEIGHT* pSpot = &aSpots[nSpot];
+        if (!pSpot->bKnown) {
+            Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
+            Find_Spot_Ratio(bPass, pSpot);
+        }
+        apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
+    }
+    int nLastCall = p->nLastCall;
+    int nSkipped =
+        nLastCall >= 0 && nLastCall < OFFENSIVE_PLAY_COUNT ? pList->anPlaces[nLastCall] : -1;
     const int* anUses = gGameOffensivePlayUses[p->nSide];
+    int nCount = pList->nCount;
+    for (int n = 0; n < nCount; n++) {
+        CLASS_PLAY* pEntry = &pTable->a[pList->anEntries[n]];
+        int nUses = anUses[pEntry->nPlay];
+        if (pEntry->nUses != nUses && n != nSkipped)
+            Work_Out_Steps(pFacts, pTable, nUses, pEntry);
+        pOut->apSteps[n] = pEntry->anStepWeights;
+        pOut->apPrimaries[n] = apBySpotPlace[pList->anSpotPlaces[n]];
+    }
+    if (nSkipped >= 0) {
+        pOut->apSteps[nSkipped] = NO_STEP_WEIGHTS;
+        pOut->apPrimaries[nSkipped] = NULL;
+    }
     pOut->nClass = nClass;
     pOut->pTable = pTable;
-    pOut->nCount = 0;
-    for (int n = 0; n < pTable->nCount; n++) {
-        CLASS_PLAY* pEntry = &pTable->a[n];
-        if (!Can_Snap_Draw(p, pEntry, uBarred))
-            continue;
-        if (pEntry->nUses != anUses[pEntry->nPlay])
-            Work_Out_Steps(pFacts, pTable, anUses[pEntry->nPlay], pEntry);
-        SPOT_WEIGHT* pSpot = NULL;
-        if (pEntry->nPrimarySpot >= 0) {
-            pSpot = &aSpots[pEntry->nPrimarySpot];
-            if (!pSpot->bKnown) {
-                Find_Spot_Weight(p, bPass, nFirstReceiver, pEntry->nPrimarySpot, pSpot);
-                Find_Spot_Ratio(bPass, pSpot);
-            }
-            if (pSpot->bNeutral)
-                pSpot = NULL;
-        }
-        pOut->anPlays[pOut->nCount] = (int8_t)n;
-        pOut->anYardages[pOut->nCount] = pEntry->nYardage;
-        pOut->apSteps[pOut->nCount] = pEntry->anStepWeights;
-        pOut->apPrimaries[pOut->nCount] = pSpot;
-        pOut->nCount++;
-    }
+    pOut->pList = pList;
+    pOut->nCount = nCount;
 }
 
 // The snap's candidates of a class, listed on first use.
@@ -483,33 +547,33 @@ static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS
 // ---- the weight of one play ---------------------------------------------------------------------
 
 // A draw's target with the divisor of the distance to a play designed to gain more but less than
-// twice as much.
+// twice as much, and how many gains past the target are that near (nYards + 1 .. 2 nYards - 1).
 typedef struct DRAW_TARGET {
     int nYards;
+    unsigned uNearGains;
     FIXED_DIVISOR near;  // of Max_Int(1, (nYards + 1) / 2)
 } DRAW_TARGET;
 
 static DRAW_TARGET Make_Draw_Target(int nYards) {
-    return {nYards, Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
+    return {nYards, nYards > 1 ? (unsigned)(nYards - 1) : 0u,
+            Make_Fixed_Divisor((uint32_t)Max_Int(1, (nYards + 1) / 2))};
 }
 
 // How many times the base weight is halved for the steps the play's designed gain lies from the
-// target; DISTANCE_STEPS or more weighs nothing.
-static int Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
-    int nTarget = pTarget->nYards;
-    int d = abs(y - nTarget);
-    if (nTarget > 10)
-        d /= 3;
-    else if (nTarget > 4)
-        d /= 2;
-    if (nTarget < y && y < 2 * nTarget)
-        d = (int)Divide_By_Fixed((uint64_t)d, pTarget->near);
+// target; DISTANCE_STEPS or more weighs nothing. The distance counts a step a yard up to a
+// target of 4, a step two yards up to 10 and three beyond (kYardsAStep, the target's).
+template <unsigned kYardsAStep>
+static inline unsigned Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
+    unsigned d = (unsigned)abs(y - pTarget->nYards) / kYardsAStep;
+    if ((unsigned)(y - pTarget->nYards - 1) < pTarget->uNearGains)
+        d = (unsigned)Divide_By_Fixed(d, pTarget->near);
     return d;
 }
 
 // A candidate weighed for a target.
+template <unsigned kYardsAStep>
 static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
-    int d = Get_Distance_Steps(pTarget, pCandidates->anYardages[n]);
+    unsigned d = Get_Distance_Steps<kYardsAStep>(pTarget, pCandidates->pList->anYardages[n]);
     if (d >= DISTANCE_STEPS)
         return 0;
     int w = pCandidates->apSteps[n][d];
@@ -544,14 +608,25 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
+template <unsigned kYardsAStep>
+static void Weigh_Plays_By_Step(const DRAW_CANDIDATES* pCandidates, const DRAW_TARGET* pTarget,
+                                PLAY_WEIGHTS* pOut) {
     // Weights follow the ratings, so their sum is held at the int's limit.
-    DRAW_TARGET target = Make_Draw_Target(nTarget);
     int64_t nSum = 0;
     for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight(pCandidates, n, &target);
+        nSum += Get_Play_Weight<kYardsAStep>(pCandidates, n, pTarget);
         pOut->anCumulative[n] = Saturate_To_Int(nSum);
     }
+}
+
+static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
+    DRAW_TARGET target = Make_Draw_Target(nTarget);
+    if (nTarget > 10)
+        Weigh_Plays_By_Step<3>(pCandidates, &target, pOut);
+    else if (nTarget > 4)
+        Weigh_Plays_By_Step<2>(pCandidates, &target, pOut);
+    else
+        Weigh_Plays_By_Step<1>(pCandidates, &target, pOut);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
@@ -613,10 +688,11 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     int nSum = nCount > 0 ? pWeights->anCumulative[nCount - 1] : 0;
     int d = (int)(Random_Unit() * nSum);
     // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
-    // that weigh something, so it is one of them.
+    // that weigh something, so it is one of them (never the last call).
     const int* pSums = pWeights->anCumulative;
     int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
-    int nResult = nFound < nCount ? pCandidates->pTable->a[pCandidates->anPlays[nFound]].nPlay : -1;
+    int nResult =
+        nFound < nCount ? pCandidates->pTable->a[pCandidates->pList->anEntries[nFound]].nPlay : -1;
     if (nResult < 0)
         nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
     if (nResult == HARD_CODED_PUNT_PLAY)

@@ -163,49 +163,62 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
 // every factor lies in 0..4095 the product with 500 stays below 2^24, so single floats hold it
 // exactly and their rounded quotient by 1000 cuts to the same whole number (it lies at least a
 // thousandth from the next one); in 0..65535 it fits in 32 bits and is divided by a multiply;
-// anything else takes Per_Mille_Of.
-static unsigned Or_Of_Row(const int* anValues) {
+// anything else takes Per_Mille_Of. The rows' bits say which: a row's values or-ed together.
+unsigned Get_Row_Bits(const int* anValues) {
     unsigned uBits = 0;
     for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
         uBits |= (unsigned)anValues[p];
     return uBits;
 }
 
-void Per_Mille_Of_Row(int* __restrict anValues, const int* __restrict anFactors) {
-    unsigned uBits = Or_Of_Row(anValues) | Or_Of_Row(anFactors);
+unsigned Per_Mille_Of_Row(int* __restrict anValues, unsigned uValueBits,
+                          const int* __restrict anFactors, unsigned uFactorBits) {
+    unsigned uBits = uValueBits | uFactorBits;
+    unsigned uNewBits = 0;
     if (uBits <= 0xFFFu) {
-        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             anValues[p] = (int)(((float)anValues[p] * (float)anFactors[p] + 500.0f) / 1000.0f);
+            uNewBits |= (unsigned)anValues[p];
+        }
     } else if (uBits <= 0xFFFFu) {
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             uint32_t x = (uint32_t)anValues[p] * (uint32_t)anFactors[p] + 500u;
             anValues[p] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
+            uNewBits |= (unsigned)anValues[p];
         }
     } else {
-        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             anValues[p] = Per_Mille_Of(anValues[p], anFactors[p]);
+            uNewBits |= (unsigned)anValues[p];
+        }
     }
+    return uNewBits;
 }
 
 // How each defensive play met the guesses, per mille: the product of its matchups with them. The
-// first guess's matchups stand as they are (Per_Mille_Of(1000, m) is m).
-static void Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
+// first guess's matchups stand as they are (Per_Mille_Of(1000, m) is m). Returns the row's bits.
+static unsigned Rate_Plays_Against_Guesses(const int* anGuesses, int* anMet) {
     int bFirst = 1;
+    unsigned uBits = 0;
     for (int i = 0; i < OFFENSIVE_GUESSES; i++) {
         int k = anGuesses[i];
         if (k < 0 || k >= OFFENSIVE_PLAY_COUNT)
             continue;
         const int* pMatchups = gPlayMatchupTable[k];
-        if (bFirst)
+        if (bFirst) {
             memcpy(anMet, pMatchups, MATCHUP_ROW_WIDTH * sizeof *anMet);
-        else
-            Per_Mille_Of_Row(anMet, pMatchups);
+            uBits = gPlayMatchupRowBits[k];
+        } else {
+            uBits = Per_Mille_Of_Row(anMet, uBits, pMatchups, gPlayMatchupRowBits[k]);
+        }
         bFirst = 0;
     }
     if (bFirst) {
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
             anMet[p] = 1000;
+        uBits = 1000;
     }
+    return uBits;
 }
 
 // Each defensive play's nearness to the suggested formation and fit to the scheme, per mille.
@@ -214,6 +227,8 @@ typedef struct FORMATION_FITS {
     int nScheme;
     int anCloseness[MATCHUP_ROW_WIDTH];  // padded as the matchup rows
     int anMatch[MATCHUP_ROW_WIDTH];
+    unsigned uClosenessBits;  // the rows' bits
+    unsigned uMatchBits;
 } FORMATION_FITS;
 
 // A suggestion's place among a team's kept fits: 0 for none, else by defensive formation.
@@ -234,6 +249,8 @@ static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nSch
         pOut->anCloseness[p] =
             bPlay ? Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation) : 0;
     }
+    pOut->uClosenessBits = Get_Row_Bits(pOut->anCloseness);
+    pOut->uMatchBits = Get_Row_Bits(pOut->anMatch);
     pOut->nScheme = nScheme;
     pOut->bKnown = 1;
 }
@@ -278,9 +295,9 @@ int Choose_Defensive_Play(GAME* pGame) {
     FORMATION_FITS scratchFits;
     const FORMATION_FITS* pFits = Get_Formation_Fits(pFacts, nScheme, nSuggested, &scratchFits);
     int anWeights[MATCHUP_ROW_WIDTH];
-    Rate_Plays_Against_Guesses(anGuesses, anWeights);
-    Per_Mille_Of_Row(anWeights, pFits->anCloseness);
-    Per_Mille_Of_Row(anWeights, pFits->anMatch);
+    unsigned uBits = Rate_Plays_Against_Guesses(anGuesses, anWeights);
+    uBits = Per_Mille_Of_Row(anWeights, uBits, pFits->anCloseness, pFits->uClosenessBits);
+    Per_Mille_Of_Row(anWeights, uBits, pFits->anMatch, pFits->uMatchBits);
     int anCumulative[DEFENSIVE_PLAY_COUNT];
     int nSum = 0;
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {

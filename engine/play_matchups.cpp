@@ -47,6 +47,7 @@ enum DEFENSIVE_ROLE {
 };
 
 int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][MATCHUP_ROW_WIDTH];
+unsigned gPlayMatchupRowBits[OFFENSIVE_PLAY_COUNT];
 static_assert(MATCHUP_ROW_WIDTH >= DEFENSIVE_PLAY_COUNT && MATCHUP_ROW_WIDTH % 4 == 0);
 
 // ---- repetition ----------------------------------------------------------------------------------
@@ -559,4 +560,6 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
         for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
             gPlayMatchupTable[i][j] = Mul_Div(gPlayMatchupTable[i][j], k, 1000);
     }
+    for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++)
+        gPlayMatchupRowBits[i] = Get_Row_Bits(gPlayMatchupTable[i]);
 }

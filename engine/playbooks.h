@@ -373,6 +373,8 @@ int Get_Play_Matchup_Rating(int nOffence, int nOffensivePlay, int nDefence, int 
 // blocks of four.
 #define MATCHUP_ROW_WIDTH 32
 extern int gPlayMatchupTable[OFFENSIVE_PLAY_COUNT][MATCHUP_ROW_WIDTH];
+// The bits of each row's values or-ed together (Get_Row_Bits), filled with the table.
+extern unsigned gPlayMatchupRowBits[OFFENSIVE_PLAY_COUNT];
 int Get_Primary_Route(int nTeam, int nPlay);  // the primary receiver's route, NO_ROUTE for none
 
 // ---- playbook files (playbook_files.cpp) --------------------------------------------------------

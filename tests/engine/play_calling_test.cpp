@@ -258,10 +258,14 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Close_Snap_Memo();
 }
 
-// The draws kept for a game's snaps follow the calls the offence has made and its system: after
-// every snap the most drawn pass is made again, after every third the system changes, and every
-// snap draws as when nothing is kept.
-TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
+// The draws kept for a game's snaps follow the calls the offence has made, its system and the
+// situation: after every snap the most drawn pass is made again and is the last call, after every
+// third the system changes, the down and the yard line let punts, field goals and long plays in
+// and out, and every snap draws as when nothing is kept.
+TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
+    const int kSituations[][3] = {{FIRST_DOWN, 10, 60}, {FIRST_DOWN, 10, 60}, {FOURTH_DOWN, 9, 75},
+                                  {SECOND_DOWN, 4, 6},  {SECOND_DOWN, 4, 2},  {FIRST_DOWN, 10, 60},
+                                  {FOURTH_DOWN, 9, 75}, {FIRST_DOWN, 10, 60}};
     auto Play_Snaps = [&](int bCachesOn) {
         Set_Derived_Caches_On(bCachesOn);
         Reset_Game_Play_Uses();
@@ -269,6 +273,8 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
         Open_Playbook_Facts(pGame);
         std::vector<int> draws;
         for (int nSnap = 0; nSnap < 8; nSnap++) {
+            const int* pSituation = kSituations[nSnap];
+            Set_Situation(pSituation[0], pSituation[1], pSituation[2], 600, 0, 0);
             std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
             for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
                 Seed_Random(uSeed);
@@ -281,6 +287,7 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesAndTheSystem) {
             int nMost =
                 (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
             gGameOffensivePlayUses[Get_Offensive_Side(pGame)][nMost] += 6;
+            gLastOffensiveCall = nMost;
             Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, (nSnap + 1) / 3 % 4);
         }
         Close_Playbook_Facts();
@@ -304,9 +311,11 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
                 anValues[p] = p == 0 ? a : 999;  // the row's others decide nothing
                 anFactors[p] = p == 0 ? b : 1001;
             }
-            Per_Mille_Of_Row(anValues, anFactors);
+            unsigned uBits = Per_Mille_Of_Row(anValues, Get_Row_Bits(anValues), anFactors,
+                                              Get_Row_Bits(anFactors));
             EXPECT_EQ(anValues[0], Mul_Div(a, b, 1000)) << a << " x " << b;
             EXPECT_EQ(anValues[1], 1000);
+            EXPECT_EQ(uBits, Get_Row_Bits(anValues)) << a << " x " << b;
         }
     }
 }
