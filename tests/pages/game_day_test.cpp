@@ -755,6 +755,27 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(aDigests, kPinned);
 }
 
+// Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
+// the formations' spots, the routes and how each play's ball is snapped.
+TEST_F(GameDayTest, EveryDefaultPlaysDiagramIsPinned) {
+    gHighlightedSpot = -1;
+    const RECT cell = {11, 290, 157, 385};
+    RECT shown = cell;
+    Scale_Design_Rect(&shown);
+    HDC hdc = Get_Main_Window_DC();
+    uint64_t uDigest = 14695981039346656037ull;
+    const int kPlays[3] = {OFFENSIVE_PLAY_COUNT, DEFENSIVE_PLAY_COUNT, KICKING_PLAY_COUNT};
+    for (int nKind = DIAGRAM_OFFENCE; nKind <= DIAGRAM_KICKING; nKind++)
+        for (int nPlay = 0; nPlay < kPlays[nKind]; nPlay++) {
+            Draw_Play_Diagram(&cell, hdc, DAY_HOME, nPlay, 5, nKind, 0, 1);
+            for (int y = shown.top; y < shown.bottom; y++)
+                for (int x = shown.left; x < shown.right; x++)
+                    uDigest = (uDigest ^ (uint32_t)GetPixel(hdc, x, y)) * 1099511628211ull;
+        }
+    Release_Main_Window_DC(hdc);
+    EXPECT_EQ(uDigest, 14381109277827807389ull);
+}
+
 // A click on the Games page sounds when it acts: ending "Click to continue..." or calling a play,
 // not on a spot that does nothing.
 TEST_F(GameDayTest, AGamesPageClickSoundsWhenItActs) {

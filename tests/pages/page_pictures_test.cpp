@@ -4,10 +4,12 @@
 // purpose, look at its .png in the test's folder and pin the new digest.
 #include <stdio.h>
 
+#include "database/player_stats.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "pages_test_fixture.h"
+#include "reports/leader_lists.h"
 
 namespace {
 
@@ -54,11 +56,18 @@ TEST_F(PagePicturesTest, EachPageDrawsItsPinnedPicture) {
             aDigests.push_back(Picture_Digest(gMainWindow, std::string(szSkin) + "_" + c.szName));
         }
     }
+    // The leaders of whole careers.
+    Set_Leaders_View_Byte(LEADER_VIEW_SEASON, SEASON_CAREER);
+    Clear_Back_Buffer();
+    gCurrentPage = LEADERS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    aDigests.push_back(Picture_Digest(gMainWindow, "ice_leaders_career"));
     const std::vector<std::string> kPinned = {
         "f1b03dbfa4e6b0a2", "70c7949e42338b02", "e54bce9fd3a29ce9", "4c38dec942873846",
         "cc9ada748770035f", "6a580bff8e12a260", "280bde50b2560eeb", "f1eeb3e4ee450bda",
         "d9f9ba868ef68d32", "b77b47fcbef2838b", "3d6b3df1d3a145c0", "cc9ada748770035f",
-        "6a580bff8e12a260", "72c68c69e4546540"};
+        "6a580bff8e12a260", "72c68c69e4546540", "11119e390c7f6a80"};
     EXPECT_EQ(aDigests, kPinned);
 }
 

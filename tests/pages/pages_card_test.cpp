@@ -429,6 +429,18 @@ TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
         EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, kVitals[n]), kContract[n]) << n;
 }
 
+// The mouse over the player's name marks a spot of the card as the hovered one.
+TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
+    const int nNone = Get_Scouting_Report_Hot_Spot(-100, -100);
+    gHoveredBarButton = -7;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12));
+    });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    EXPECT_NE(gHoveredBarButton, -7);
+    EXPECT_NE(gHoveredBarButton, nNone);
+}
+
 // The card's pictures, pinned (see page_pictures_test.cpp): a quarterback with past seasons in
 // the stat panel, a kicker with the note on his ratings' accuracy, and a player a fantasy draft
 // has not taken yet.
