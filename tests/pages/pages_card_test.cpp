@@ -163,6 +163,18 @@ TEST_F(PagesCardTest, EvaluationLevelsFromPotentialErrorAndPosition) {
             << c.szWhat;
 }
 
+// The variant of three that holds for a player through a week, by his slot, his team and the week.
+TEST_F(PagesCardTest, TheEvaluationVariantFollowsSlotTeamAndWeek) {
+    const struct {
+        int nTeam, nSlot, nWeek, nVariant;
+    } kCases[] = {{0, 0, 0, 1}, {1, 7, 2, 0}, {5, 3, 1, 1}, {3, 20, 5, 2}};
+    for (const auto& c : kCases) {
+        gCurrentWeek = c.nWeek;
+        EXPECT_EQ(Get_Evaluation_Variant_Of_Three(c.nTeam, c.nSlot), c.nVariant)
+            << c.nTeam << "/" << c.nSlot << " week " << c.nWeek;
+    }
+}
+
 TEST_F(PagesCardTest, EvaluationComesFromTheCareerStagesCell) {
     struct CASE {
         const char* szWhat;
