@@ -88,8 +88,9 @@ TEST_F(PagesChampionsTest, TheBestTitleOfTheUsersTeamsChoosesPictureColourAndSou
         Play_Champion_Sound();
         gSoundEffects = 0;
         EXPECT_EQ(Test_Get_Last_Sound().nCount - before.nCount, c.szSound ? 1 : 0);
-        if (c.szSound)
+        if (c.szSound) {
             EXPECT_NE(Test_Get_Last_Sound().stFile.find(c.szSound), std::string::npos);
+        }
     }
 }
 
