@@ -85,6 +85,8 @@ TEST_F(CalendarPageTest, EveryColumnOfAPlayedAwayGame) {
     EXPECT_STREQ(sz, "-2");
     Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_FOURTH_DOWN, sz, sizeof sz);
     EXPECT_STREQ(sz, "0% (0/0)");
+    Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_THIRD_DOWN, sz, sizeof sz);
+    EXPECT_STREQ(sz, "40% (4/10)");
     EXPECT_EQ(Cell(PLAYED_WEEK, CALENDAR_COLUMN_COUNT), "");
 }
 

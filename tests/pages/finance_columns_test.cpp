@@ -1,5 +1,8 @@
 // The Finances page's column texts for the fixture league: stored money in its forms, the dash
 // of a fantasy league and of the average row, and the unit grades of a league of equal teams.
+#include <stdint.h>
+
+#include <string>
 #include <vector>
 
 #include "database/finances.h"
@@ -52,6 +55,21 @@ TEST_F(FinanceColumnsTest, StoredMoneyInEachForm) {
     Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
     EXPECT_EQ(Text(9, SHOWN_TEAM), "\x96");
     EXPECT_EQ(Text(FINANCE_COLUMN_COUNT, SHOWN_TEAM), "");
+}
+
+// Every column's text for a team whose stored figures all differ, and for the average row: which
+// figure each column shows and in which form, pinned as one digest of the whole table.
+TEST_F(FinanceColumnsTest, EveryColumnShowsItsOwnFigure) {
+    for (int nStat = 0; nStat < TEAM_FINANCIAL_STAT_COUNT; nStat++)
+        Set_Team_Financial_Stat(SHOWN_TEAM, nStat, (nStat + 1) * 104729);
+    std::string stTable;
+    for (int nTeam : {SHOWN_TEAM, LEAGUE_AVERAGE_TEAM})
+        for (int nColumn = 0; nColumn < FINANCE_COLUMN_COUNT; nColumn++)
+            stTable += Text(nColumn, nTeam) + "|";
+    uint64_t uDigest = 14695981039346656037ull;
+    for (unsigned char c : stTable)
+        uDigest = (uDigest ^ c) * 1099511628211ull;
+    EXPECT_EQ(uDigest, 1546971341181119588ull) << stTable;
 }
 
 TEST_F(FinanceColumnsTest, AnAverageUnitIndexesAt1100) {

@@ -724,6 +724,81 @@ TEST_F(GameDayTest, APanelNameKeepsClearOfItsRating) {
     Release_Main_Window_DC(hdc);
 }
 
+// The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
+// offence calling on the picker's first and second pages, the same game with the ball turned over,
+// and a stored week's games as tiles under the selected one. The window is twice the usual size,
+// so that a box moved by one design unit moves its text.
+TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
+    SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    std::vector<std::string> aDigests;
+    auto Paint_Picture = [&](const char* szName) {
+        HDC hdc = Get_Main_Window_DC();
+        Draw_Play_By_Play_Text(hdc, -1, 1);  // no narration left from an earlier game
+        Release_Main_Window_DC(hdc);
+        Clear_Back_Buffer();
+        gCurrentPage = GAMES_PAGE;
+        gLastPaintedPage = -1;
+        Paint_Once();
+        aDigests.push_back(Picture_Digest(gMainWindow, szName));
+    };
+    Start_Live_Game(FIRST_DOWN);
+    Click_Play_Selector(-1, -1);  // the mouse away from the picker
+    Paint_Picture("game_offence");
+    ASSERT_EQ(Handle_Game_Screen_Command(FIRST_PAGE_KEY + 1), 1);
+    Paint_Picture("game_offence_second_page");
+    pGame->nPossession = DAY_VISITOR;
+    Paint_Picture("game_turned_over");
+
+    gLiveGame = NULL;
+    gSimulationRunning = 0;
+    for (int n = 0; n < 4; n++) {
+        Clear_Game(&gGames[n]);
+        gGames[n].anTeams[VISITOR_SIDE] = 8 + n;
+        gGames[n].anTeams[HOME_SIDE] = n;
+        gGames[n].anScores[VISITOR_SIDE] = (int16_t)(3 * n);
+        gGames[n].anScores[HOME_SIDE] = (int16_t)(17 - 2 * n);
+        gGames[n].nClock = 3600;
+        Set_Game_Info(&gGames[n], GAME_INFO_WEEK, 1);
+    }
+    gSelectedGame = 1;
+    Paint_Picture("stored_week");
+    // Where the stored week's controls answer the mouse: a tab up to the current week's and a
+    // tile, its right edge outside; the Play-By-Play button takes a click, its right edge outside.
+    const struct {
+        int x, y, bActive;
+    } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0}};
+    for (const auto& c : kSpots)
+        EXPECT_EQ(Click_Play_Selector(c.x, c.y), c.bActive) << c.x << "," << c.y;
+    Test_Answer_Message_Box(IDOK);  // the stored game has no report file
+    EXPECT_EQ(Click_Game_Screen(421, 130), 1);
+    EXPECT_EQ(Click_Game_Screen(422, 130), 0);
+    const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
+                                              "59618a9c766f79a0", "797b5e9366937612"};
+    EXPECT_EQ(aDigests, kPinned);
+}
+
+// Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
+// the formations' spots, the routes and how each play's ball is snapped.
+TEST_F(GameDayTest, EveryDefaultPlaysDiagramIsPinned) {
+    gHighlightedSpot = -1;
+    const RECT cell = {11, 290, 157, 385};
+    RECT shown = cell;
+    Scale_Design_Rect(&shown);
+    HDC hdc = Get_Main_Window_DC();
+    uint64_t uDigest = 14695981039346656037ull;
+    const int kPlays[3] = {OFFENSIVE_PLAY_COUNT, DEFENSIVE_PLAY_COUNT, KICKING_PLAY_COUNT};
+    for (int nKind = DIAGRAM_OFFENCE; nKind <= DIAGRAM_KICKING; nKind++)
+        for (int nPlay = 0; nPlay < kPlays[nKind]; nPlay++) {
+            Draw_Play_Diagram(&cell, hdc, DAY_HOME, nPlay, 5, nKind, 0, 1);
+            for (int y = shown.top; y < shown.bottom; y++)
+                for (int x = shown.left; x < shown.right; x++)
+                    uDigest = (uDigest ^ (uint32_t)GetPixel(hdc, x, y)) * 1099511628211ull;
+        }
+    Release_Main_Window_DC(hdc);
+    EXPECT_EQ(uDigest, 14381109277827807389ull);
+}
+
 // A click on the Games page sounds when it acts: ending "Click to continue..." or calling a play,
 // not on a spot that does nothing.
 TEST_F(GameDayTest, AGamesPageClickSoundsWhenItActs) {
@@ -831,26 +906,34 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
     }
 }
 
-TEST_F(GameDayTest, ADefendersHalfSacksShowAsAHalf) {
+// A player's line of the game by his position: a defender's sacks in halves, a quarterback's
+// passing, a kicker's field goals before his extra points.
+TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
     Clear_Game(pGame);
     pGame->anTeams[HOME_SIDE] = DAY_HOME;
-    int nSlot = -1;
-    for (int n = 0; n < PLAYERS_PER_TEAM && nSlot < 0; n++)
-        if (Get_Player_Vital_Stat(DAY_HOME, n, VITAL_PLAYER_ID) != 0 &&
-            Get_Player_Vital_Stat(DAY_HOME, n, VITAL_POSITION) == POS_LB)
-            nSlot = n;
-    ASSERT_GE(nSlot, 0);
-    pGame->aanRosterIds[HOME_SIDE][0] = Get_Player_Vital_Stat(DAY_HOME, nSlot, VITAL_PLAYER_ID);
-    struct SACK_CASE {
-        int nHalves, nTackles;
+    struct LINE_CASE {
+        int nPosition;
+        int anCounters[5];
         const char* szLine;
-    } kSacks[] = {{3, 0, "1.5 sacks  "}, {2, 0, "1 sack  "}, {4, 5, "2 sacks  5 tkl  "}};
-    for (const SACK_CASE& c : kSacks) {
-        pGame->aaanPlayerCounters[HOME_SIDE][0][0] = (int16_t)c.nHalves;
-        pGame->aaanPlayerCounters[HOME_SIDE][0][2] = (int16_t)c.nTackles;
+    } kLines[] = {{POS_LB, {3, 0, 0, 0, 0}, "1.5 sacks  "},
+                  {POS_LB, {2, 0, 0, 0, 0}, "1 sack  "},
+                  {POS_LB, {4, 0, 5, 0, 0}, "2 sacks  5 tkl  "},
+                  {POS_QB, {30, 20, 250, 2, 1}, "20/30  2 td  1 int  "},
+                  {POS_QB, {10, 5, 80, 0, 2}, "5/10  80 yds  2 int  "},
+                  {POS_K, {3, 3, 2, 1, 0}, "1/2 FG, 3/3 PAT"}};
+    for (const LINE_CASE& c : kLines) {
+        int nSlot = -1;
+        for (int n = 0; n < PLAYERS_PER_TEAM && nSlot < 0; n++)
+            if (Get_Player_Vital_Stat(DAY_HOME, n, VITAL_PLAYER_ID) != 0 &&
+                Get_Player_Vital_Stat(DAY_HOME, n, VITAL_POSITION) == c.nPosition)
+                nSlot = n;
+        ASSERT_GE(nSlot, 0);
+        pGame->aanRosterIds[HOME_SIDE][0] = Get_Player_Vital_Stat(DAY_HOME, nSlot, VITAL_PLAYER_ID);
+        for (int n = 0; n < 5; n++)
+            pGame->aaanPlayerCounters[HOME_SIDE][0][n] = (int16_t)c.anCounters[n];
         char szLine[96];
         Format_Player_Game_Line(szLine, sizeof szLine, pGame, HOME_SIDE, 0);
-        EXPECT_STREQ(szLine, c.szLine);
+        EXPECT_STREQ(szLine, c.szLine) << c.szLine;
     }
 }
 

@@ -136,6 +136,12 @@ TEST_F(PagesCardTest, EvaluationLevelsFromPotentialErrorAndPosition) {
     } const aLevels[] = {{58, 0}, {59, 1}, {68, 3}, {69, 4}, {92, 8}, {93, 9}, {99, 9}};
     for (const auto& c : aLevels)
         EXPECT_EQ(Get_Evaluation_Level(c.nPotential), c.nLevel) << c.nPotential;
+    // Each level starts at its threshold.
+    const int kThresholds[] = {59, 63, 66, 69, 75, 80, 85, 90, 93};
+    for (int nLevel = 1; nLevel <= 9; nLevel++) {
+        EXPECT_EQ(Get_Evaluation_Level(kThresholds[nLevel - 1]), nLevel);
+        EXPECT_EQ(Get_Evaluation_Level(kThresholds[nLevel - 1] - 1), nLevel - 1);
+    }
     struct CASE {
         const char* szWhat;
         int nLevel, nError, nPosition, nShown;
@@ -155,6 +161,18 @@ TEST_F(PagesCardTest, EvaluationLevelsFromPotentialErrorAndPosition) {
     for (const CASE& c : aCases)
         EXPECT_EQ(Get_Shown_Evaluation_Level(c.nLevel, c.nError, c.nPosition), c.nShown)
             << c.szWhat;
+}
+
+// The variant of three that holds for a player through a week, by his slot, his team and the week.
+TEST_F(PagesCardTest, TheEvaluationVariantFollowsSlotTeamAndWeek) {
+    const struct {
+        int nTeam, nSlot, nWeek, nVariant;
+    } kCases[] = {{0, 0, 0, 1}, {1, 7, 2, 0}, {5, 3, 1, 1}, {3, 20, 5, 2}};
+    for (const auto& c : kCases) {
+        gCurrentWeek = c.nWeek;
+        EXPECT_EQ(Get_Evaluation_Variant_Of_Three(c.nTeam, c.nSlot), c.nVariant)
+            << c.nTeam << "/" << c.nSlot << " week " << c.nWeek;
+    }
 }
 
 TEST_F(PagesCardTest, EvaluationComesFromTheCareerStagesCell) {
@@ -398,6 +416,66 @@ TEST_F(PagesCardTest, PaintingTheCardWritesNothing) {
     EXPECT_TRUE(bSame);
     EXPECT_NE(gScoutingRadius, 0);
     EXPECT_NE(Get_Player_Vital_Stat(kTeam, nKicker, VITAL_FORTY_TIME), 750);
+}
+
+// An offer the user cancels leaves the player's contract as it was, though the demand was worked
+// out on it meanwhile.
+TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
+    const int kVitals[] = {VITAL_SALARY, VITAL_CONTRACT_YEARS_LEFT, VITAL_CONTRACT_LENGTH,
+                           VITAL_SIGNING_BONUS};
+    const int kContract[] = {123, 1, 2, 7};
+    for (int n = 0; n < 4; n++)
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, kVitals[n], kContract[n]);
+    int bOffered = 0;
+    Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hOffer) {
+        bOffered = 1;
+        EndDialog(hOffer, IDCANCEL);
+    });
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        Test_Click_Control(hDlg, IDC_PLAYER_ACTION);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Scouting_Report_At(FREE_AGENT_TEAM, 0, gMainWindow);
+    EXPECT_EQ(bOffered, 1);
+    for (int n = 0; n < 4; n++)
+        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, kVitals[n]), kContract[n]) << n;
+}
+
+// The mouse over the player's name marks a spot of the card as the hovered one.
+TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
+    const int nNone = Get_Scouting_Report_Hot_Spot(-100, -100);
+    gHoveredBarButton = -7;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12));
+    });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    EXPECT_NE(gHoveredBarButton, -7);
+    EXPECT_NE(gHoveredBarButton, nNone);
+}
+
+// The card's pictures, pinned (see page_pictures_test.cpp): a quarterback with past seasons in
+// the stat panel, a kicker with the note on his ratings' accuracy, and a player a fantasy draft
+// has not taken yet.
+TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
+    const int nKicker = FIXTURE_ROSTER_SIZE - 2;
+    const struct {
+        int nSlot;
+        int bFantasyDraft;
+        const char* szName;
+        const char* szDigest;
+    } kCards[] = {{kStarter, 0, "card_quarterback", "e0988c99450e79a6"},
+                  {nKicker, 0, "card_kicker", "4aee981bd35aca77"},
+                  {kBackup, 1, "card_undrafted", "73c852090f444c64"}};
+    for (const auto& c : kCards) {
+        Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.bFantasyDraft ? FANTASY_DRAFT_UNDER_WAY : 0);
+        Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, NO_TEAM);
+        std::string stDigest;
+        Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+            stDigest = Picture_Digest(hDlg, c.szName, true);
+        });
+        Open_Scouting_Report_At(kTeam, c.nSlot, gMainWindow);
+        EXPECT_EQ(stDigest, c.szDigest) << c.szName;
+    }
 }
 
 // A card opened from a list shows its selected row; Next on the last row shows the first and

@@ -83,6 +83,14 @@ TEST_F(PagesChampionsTest, TheBestTitleOfTheUsersTeamsChoosesPictureColourAndSou
         EXPECT_EQ(view.yearColour, c.colour);
         EXPECT_STREQ(view.szSound, c.szSound);
         EXPECT_STREQ(view.szYear, std::to_string(FIXTURE_FIRST_YEAR + 2).c_str());
+        const TEST_SOUND before = Test_Get_Last_Sound();
+        gSoundEffects = 1;
+        Play_Champion_Sound();
+        gSoundEffects = 0;
+        EXPECT_EQ(Test_Get_Last_Sound().nCount - before.nCount, c.szSound ? 1 : 0);
+        if (c.szSound) {
+            EXPECT_NE(Test_Get_Last_Sound().stFile.find(c.szSound), std::string::npos);
+        }
     }
 }
 

@@ -85,9 +85,15 @@ TEST_F(PagesLeadersTest, HeadingsOpenTheChooserOrToggleTheExpandedList) {
     EXPECT_EQ(Get_User_Preference(PREF_LEADER_CATEGORIES + 1), 11);
     EXPECT_EQ(Get_User_Preference(PREF_CHOSEN_COLUMN), PREF_LEADER_CATEGORIES + 1);
     EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 0);
-    // In the all-time view the heading's right end expands list 1 and restores it again.
+    EXPECT_EQ(Is_Leaders_Page_Hot_Spot(200, 74), 1);  // the first list's heading
+    // In the all-time view the heading's right end expands list 1, with a click's sound, and
+    // restores it again.
     Set_User_Preference(PREF_LEADER_KIND, LEADERS_ALL_TIME);
+    gSoundEffects = 1;
+    const int nSounds = Test_Get_Last_Sound().nCount;
     Click_Leaders_Page(650, 74);
+    gSoundEffects = 0;
+    EXPECT_EQ(Test_Get_Last_Sound().nCount - nSounds, 1);
     EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 2);
     EXPECT_EQ(Is_Leaders_Page_Hot_Spot(500, 120), 2);  // a row of the wide list
     Click_Leaders_Page(350, 74);

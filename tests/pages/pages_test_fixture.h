@@ -2,8 +2,13 @@
 // through Paint_News_Page.
 #pragma once
 
-#include <string>
+#include <stdint.h>
+#include <stdio.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/test_api.h"
 #include "shell/bars_test_fixture.h"
 
 class PagesTest : public ::testing::Test {
@@ -60,5 +65,33 @@ protected:
         InvalidateRect(gMainWindow, NULL, FALSE);
         UpdateWindow(gMainWindow);
         return gPageBackgroundName;
+    }
+
+    // A picture pinned by a digest of its pixels (FNV-1a over 0x00RRGGBB, as hex): the window's
+    // client area, or with bDialog the whole dialog, kept as <stName>.png in the test's folder to
+    // look at when the picture was changed on purpose.
+    static std::string Picture_Digest(HWND hWnd, const std::string& stName, bool bDialog = false) {
+        const std::string stPng = stName + ".png";
+        const bool bTaken = bDialog ? Test_Snapshot_Dialog(hWnd, stPng)
+                                    : Test_Snapshot_Window(hWnd, false, stPng);
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        if (!bTaken || !Test_Read_Png(stPng, &nWidth, &nHeight, &aPixels))
+            return "no picture";
+        uint64_t uDigest = 14695981039346656037ull;
+        for (uint32_t uPixel : aPixels)
+            uDigest = (uDigest ^ uPixel) * 1099511628211ull;
+        char szDigest[24];
+        snprintf(szDigest, sizeof szDigest, "%016llx", (unsigned long long)uDigest);
+        return szDigest;
+    }
+
+    // The back buffer cleared to black, so that a page's picture holds only what it draws.
+    static void Clear_Back_Buffer() {
+        HDC hdc = Get_Main_Window_DC();
+        RECT all;
+        GetClientRect(gMainWindow, &all);
+        FillRect(hdc, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));
+        Release_Main_Window_DC(hdc);
     }
 };

@@ -55,6 +55,8 @@ TEST_F(StandingsPageTest, ATabIsHitWhereItIsDrawn) {
 TEST_F(StandingsPageTest, TheHeadingSwitchesLeaguesOnlyWhenThereAreTwo) {
     ASSERT_EQ(Count_Active_Leagues(), 2);
     EXPECT_EQ(Is_Standings_Page_Hot_Spot(200, 30), 1);
+    EXPECT_EQ(Is_Standings_Page_Hot_Spot(200, 65), 1);  // the heading's band ends at 66
+    EXPECT_EQ(Is_Standings_Page_Hot_Spot(200, 66), 0);
     Click_Standings_Page(200, 30);
     EXPECT_EQ(Get_User_Preference(PREF_SHOWN_LEAGUE), 1);
     for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
