@@ -96,6 +96,8 @@ TEST_F(AccessorBoundsTest, BadTeamReadsGiveSafeValues) {
     EXPECT_EQ(Get_Team_Division(33), NO_TEAM);
     EXPECT_EQ(Get_Team_League(-5), -1);
     EXPECT_EQ(Get_Playoff_Team(40), NO_TEAM);
+    gDivisionStandings[1][0] = 5;  // the place after division 0's last
+    EXPECT_EQ(Get_Division_Standings_Team(0, DIVISION_PLACES), NO_TEAM);
 }
 
 TEST_F(AccessorBoundsTest, WildCardsAboveFourAreReportedButStored) {

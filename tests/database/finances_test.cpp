@@ -432,6 +432,21 @@ TEST_F(FinanceTest, GateIsSharedAndTheBooksBalanceTheCash) {
     }
 }
 
+// A game's spending moves the medical level 7 % and the scouting level 10 % of the way to what it
+// buys: per mille of the base spending of 250,000 and 120,000.
+TEST_F(FinanceTest, AGameMovesTheMedicalAndScoutingLevelsTowardsTheSpending) {
+    Add_Market_Team(0, 0, 0, 0);
+    Add_Market_Team(1, 1, 100000, 0);
+    Set_Team_Prices(1);
+    Set_Team_Financial_Stat(1, FIN_SPENDING_B, 250000);
+    Set_Team_Financial_Stat(1, FIN_MEDICAL_LEVEL, 500);
+    Set_Team_Financial_Stat(1, FIN_SPENDING_A, 240000);
+    Set_Team_Financial_Stat(1, FIN_SCOUTING_LEVEL, 500);
+    Record_Game_Gate_Revenue(Played_Game(0, 1, 60000));
+    EXPECT_EQ(Fin(1, FIN_MEDICAL_LEVEL), 535);   // (93 x 500 + 7 x 1000 + 50) / 100
+    EXPECT_EQ(Fin(1, FIN_SCOUTING_LEVEL), 650);  // (2000 + 9 x 500 + 5) / 10
+}
+
 TEST_F(FinanceTest, PostseasonGateIsDoubledAndOnlyTheCityIsPaid) {
     Add_Market_Team(0, 0, 0, 0);
     Add_Market_Team(1, 1, 100000, 0);

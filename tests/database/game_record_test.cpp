@@ -2,6 +2,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "database/player_stats.h"
+#include "database/teams.h"
 #include "records_fixture.h"
 
 namespace {
@@ -231,4 +233,31 @@ TEST_F(DatabaseTest, PlayoffScoreOutsideTheBracketIsReported) {
     EXPECT_EQ(Last_Error(), "");
     EXPECT_EQ(Get_Playoff_Score(31), -128);
     EXPECT_EQ(Last_Error(), "Invalid playoff slot in Get_Playoff_Score(31)");
+}
+
+// A game's credits taken back restore both teams' totals and players' stats and this season's
+// lines (the first line too), once, and touch no other team.
+TEST_F(DatabaseTest, TakenBackCreditsRestoreBothTeamsAndNoOther) {
+    for (int nTeam = 0; nTeam < 3; nTeam++)
+        Add_Team(nTeam, "City", "Team");
+    gUniverseStats[UNIVERSE_FIRST_YEAR] = 2021;
+    Add_Player(0, 0, 11, POS_QB)->nCurrentSeasonLine = 0;
+    gSeasonLines[0].nYear = 2021;
+    gSeasonLines[0].nTeam = 0;
+    Add_Player(1, 0, 12, POS_QB);
+    Rebuild_Player_ID_Hash();
+    Set_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8, 100);
+    Set_Team_Totals_Stat(2, 0, TOTALS_CURRENT, 8, 77);
+    Set_Player_Stat(0, 0, SEASON_CURRENT, 2, 30);
+    Set_Season_Line_Stat(0, 2, 30);
+    Keep_Game_Credits(0, 1);
+    Set_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8, 150);
+    Set_Player_Stat(0, 0, SEASON_CURRENT, 2, 45);
+    Set_Season_Line_Stat(0, 2, 45);
+    ASSERT_EQ(Take_Back_Game_Credits(0, 1), 1);
+    EXPECT_EQ(Get_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8), 100);
+    EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 2), 30);
+    EXPECT_EQ(Get_Season_Line_Stat(0, 2), 30);
+    EXPECT_EQ(Get_Team_Totals_Stat(2, 0, TOTALS_CURRENT, 8), 77);
+    EXPECT_EQ(Take_Back_Game_Credits(0, 1), 0);
 }

@@ -188,6 +188,34 @@ TEST_F(LeagueTest, DraftPicksAreFoundInDraftOrderSkippingPicksMade) {
     EXPECT_EQ(nYear * 100 + nRound * 10 + nColumn, 12);
 }
 
+// The draft board names the player a season's overall pick brought: both the year and the pick
+// must match, whichever team he plays for now.
+TEST_F(LeagueTest, DraftedPlayerIsFoundByYearAndOverallPick) {
+    Build_League({0}, 3);
+    const struct {
+        int nTeam, nSlot, nDraftTeam, nYear, nRound, nOverall;
+    } kPlayers[] = {
+        {0, 4, 1, 2019, 2, 40},  // the same pick a year before
+        {1, 2, 2, 2020, 1, 12},  // the same year, another pick
+        {2, 7, 0, 2020, 2, 40},
+    };
+    int nId = 1;
+    for (const auto& player : kPlayers) {
+        Add_Player(player.nTeam, player.nSlot, nId++, POS_QB);
+        Set_Player_Vital_Stat(player.nTeam, player.nSlot, VITAL_DRAFT_RECORD,
+                              (player.nDraftTeam + 1) * DRAFT_RECORD_YEAR_FACTOR + player.nYear);
+        Set_Player_Vital_Stat(player.nTeam, player.nSlot, VITAL_DRAFT_PICK,
+                              player.nRound * DRAFT_OVERALL_PICK_FACTOR + player.nOverall);
+    }
+    int nTeam = -1, nSlot = -1;
+    ASSERT_EQ(Find_Drafted_Player(2020, 40, &nTeam, &nSlot), 1);
+    EXPECT_EQ(nTeam * 100 + nSlot, 207);
+    ASSERT_EQ(Find_Drafted_Player(2019, 40, &nTeam, &nSlot), 1);
+    EXPECT_EQ(nTeam * 100 + nSlot, 4);
+    EXPECT_EQ(Find_Drafted_Player(2020, 41, &nTeam, &nSlot), 0);
+    EXPECT_EQ(Find_Drafted_Player(2021, 12, &nTeam, &nSlot), 0);
+}
+
 TEST_F(LeagueTest, ScoringBaseAndDefaultAbbreviations) {
     const struct {
         int nYear;

@@ -332,6 +332,30 @@ TEST_F(SavedGameTest, ConfirmSaveChangesAsksOnlyAfterAChange) {
     EXPECT_EQ(Boxes()[0], "Game Not Saved|Save changes to current game since last save?");
 }
 
+// A change is any setting, up to the last of each run of settings, and none of the preferences
+// that only follow what is shown.
+TEST_F(SavedGameTest, EverySettingIsAChangeAndLookingAroundIsNot) {
+    const int kShownOnly[] = {PREF_CURRENT_PAGE, PREF_LIST_POSITION, PREF_LEADER_VIEW,
+                              PREF_PLAYBOOK_PLAY};
+    const int kSettings[] = {PREF_SHOW_NEWS_TICKER,
+                             PREF_PERFECT_SCOUTING,
+                             PREF_LEAGUE_AMOUNT,
+                             PREF_FINANCES_OUTPUT,
+                             PREF_AUTO_SAVE,
+                             PREF_OVERTIME_GAMES,
+                             PREF_MISSED_FIELD_GOAL_SPOT,
+                             PREF_AUTOMATIC_DEFENSIVE_PLAYS};
+    Mark_League_Unchanged();
+    for (int nPreference : kShownOnly)
+        Set_User_Preference(nPreference, Get_User_Preference(nPreference) + 1);
+    EXPECT_FALSE(Is_League_Changed());
+    for (int nPreference : kSettings) {
+        Mark_League_Unchanged();
+        Set_User_Preference(nPreference, Get_User_Preference(nPreference) + 1);
+        EXPECT_TRUE(Is_League_Changed()) << nPreference;
+    }
+}
+
 // Both teams of a scheduled game are written into its record, and the current season's record
 // bytes are counted from the finished games.
 TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {

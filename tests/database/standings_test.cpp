@@ -105,6 +105,21 @@ TEST_F(StandingsTest, MagicNumbers) {
     EXPECT_EQ(Get_Team_Magic_Number(COMETS), 0);  // alone in its division
 }
 
+// With a third division the league has a wild-card line: the best runner-ups of its divisions.
+TEST_F(StandingsTest, ThreeDivisionsGiveAWildCardLine) {
+    enum { FOXES = 5, GEESE, HAWKS };
+    Add_Team(FOXES, "Fife", "Foxes", 2);
+    Add_Team(GEESE, "Gask", "Geese", 2);
+    Add_Team(HAWKS, "Hull", "Hawks", 1);
+    const int kRecords[][3] = {{ARCHERS, 3, 0}, {BEARS, 2, 1}, {COMETS, 3, 0},
+                               {HAWKS, 1, 2},   {FOXES, 3, 0}, {GEESE, 0, 3}};
+    for (const auto& record : kRecords)
+        Set_Record(record[0], record[1], record[2]);
+    Update_Standings();
+    EXPECT_EQ(Get_League_Best_Runner_Up(0, 0), BEARS);
+    EXPECT_EQ(Get_League_Best_Runner_Up(0, 1), HAWKS);
+}
+
 TEST_F(StandingsTest, PastSeasonPlacesByWinsThenTies) {
     Update_Standings();
     const int kPast = kSeason - 1;

@@ -78,6 +78,13 @@ TEST_F(DatabaseTest, BackupAndRestoreCopyTheWholeRecord) {
     ASSERT_EQ(Restore_Team_Structure(5, &backup), 1);
     EXPECT_EQ(memcmp(&backup, &gTeams[5], sizeof(TEAM)), 0);
     EXPECT_EQ(Player_Id(5, 0), 77);
+
+    // The free agents are the last record kept this way.
+    Add_Player(FREE_AGENT_TEAM, 0, 78, POS_QB);
+    ASSERT_EQ(Backup_Team_Structure(&backup, FREE_AGENT_TEAM), 1);
+    Add_Player(FREE_AGENT_TEAM, 0, 79, POS_QB);
+    ASSERT_EQ(Restore_Team_Structure(FREE_AGENT_TEAM, &backup), 1);
+    EXPECT_EQ(Player_Id(FREE_AGENT_TEAM, 0), 78);
 }
 
 TEST_F(DatabaseTest, SchemeAndFormationNames) {

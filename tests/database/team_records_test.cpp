@@ -206,11 +206,12 @@ TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
     const struct {
         int nTeam, nCategory, nStat, nValue;
     } kStored[] = {
-        {0, 0, 2, 40},  {0, 0, 3, 25}, {0, 0, 7, 80}, {0, 3, 7, 20},  {0, 0, 8, 300},
+        {0, 0, 2, 40},  {0, 0, 3, 25}, {0, 0, 7, 80}, {0, 3, 7, 20},  {0, 0, 8, 250},
         {0, 3, 8, 100}, {0, 0, 4, 3},  {0, 0, 10, 9}, {0, 0, 11, 40}, {1, 0, 8, 100},
     };
     for (const auto& s : kStored)
         Set_Team_Totals_Stat(s.nTeam, s.nCategory, TOTALS_CURRENT, s.nStat, s.nValue);
+    Add_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8, 50);  // 300
     Set_Record(0, 2, 2, 0);
 
     const struct {

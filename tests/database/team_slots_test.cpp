@@ -116,6 +116,14 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
     EXPECT_EQ(gTradePartner, NO_TEAM);
 }
 
+// The walk over the game records ends at the last one: the preferences stored after it are no game.
+TEST_F(TeamSlotsTest, SwapStopsAtTheLastGameRecord) {
+    gSavedState.anPreferenceInts[7] = 2020;  // where a record after the last would keep its year
+    gSavedState.anPreferenceInts[0] = 3;     // and its visitor
+    Swap_Teams(3, 7);
+    EXPECT_EQ(gSavedState.anPreferenceInts[0], 3);
+}
+
 TEST_F(TeamSlotsTest, UserTeamFollowsAHumanDialogTeam) {
     for (int nTeam = 0; nTeam < 4; nTeam++)
         Add_Team(nTeam, "City", "Team");
