@@ -92,6 +92,12 @@ TEST(HistoryTableTest, RowsAreInYearOrderWithTheKindsOfEachYear) {
     EXPECT_EQ(counts, expected);
 }
 
+// The events are what the league's news tells: the whole table is pinned by a hash.
+TEST(HistoryTableTest, TheTableIsPinnedByAHash) {
+    EXPECT_EQ(Hash_Bytes(kHashStart, gLeagueHistoryEvents, sizeof gLeagueHistoryEvents),
+              0xef16c52a0e61f086ULL);
+}
+
 TEST_F(HistoryTest, AComputerTeamMovesAndGetsItsNewStadiumWithTheNewsShown) {
     int nCity = Add_City();
     Set_City_Name(nCity, "Las Vegas");
