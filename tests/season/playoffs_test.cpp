@@ -94,11 +94,11 @@ TEST_F(PlayoffsTest, FirstRoundGamesAtTheBetterSeed) {
     EXPECT_EQ(Home_Team(12, gCurrentWeek), 11);
     EXPECT_EQ(Home_Team(13, gCurrentWeek), 7);
     EXPECT_EQ(Home_Team(15, gCurrentWeek), NO_TEAM);
-    EXPECT_EQ(Schedule_Next_Playoff_Round(), 0);   // each team plays once a week
     const int kSeats0[] = {19, 3, 5, 1, 0, 4, 2};  // the seats as seeded, reseeded only later
     const int kLeague0[] = {15, 11, 7, 3, 14, 13, 12};
     for (int n = 0; n < 7; n++)
         EXPECT_EQ(Get_Playoff_Team(kSeats0[n]), kLeague0[n]) << "seed " << n + 1;
+    EXPECT_EQ(Schedule_Next_Playoff_Round(), 0);  // each team plays once a week
 }
 
 // All three wild cards of each league win; the second round is reseeded so seed 1 meets the worst
