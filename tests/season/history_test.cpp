@@ -219,6 +219,9 @@ TEST_F(HistoryTest, AnExpansionTeamJoinsWithALegalComputerRunRoster) {
               "League Expansion: The following teams have been added to the league:\n\n"
               "Houston Texans");
     EXPECT_EQ(Test_Get_Transcript()[1].stCaption, "Expansion Draft");
+    EXPECT_NE(
+        Test_Get_Transcript()[1].stText.find("(11 Offense, 11 Defense, 1 Kicker and 1 Punter)"),
+        std::string::npos);
     EXPECT_EQ(Test_Get_Transcript()[2].stCaption, "Expansion Draft Complete");
     EXPECT_EQ(gExcludeUserFromExpansion, 0);
     EXPECT_TRUE(Last_Error().empty()) << Last_Error();
