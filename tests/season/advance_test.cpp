@@ -5,7 +5,6 @@
 
 #include "database/players.h"
 #include "database/season_standings.h"
-#include "engine/playbooks.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
 
@@ -23,14 +22,7 @@ class AdvanceTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
-        gAllTeamsComputer = 0;
-        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
-            Set_Team_Stat(nTeam, TEAM_CONTROL,
-                          nTeam == FIXTURE_HUMAN_TEAM ? CONTROL_HUMAN : CONTROL_COMPUTER);
-            Set_Team_Default_Playbook(nTeam);
-        }
-        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
-            gPostseasonWeeks[n] = kFirstPostseasonWeek + n;
+        Set_Up_Advance_League(kFirstPostseasonWeek);
         gSuperBowl = 1;
         Update_Standings();
         Seed_Playoff_Teams();

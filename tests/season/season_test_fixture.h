@@ -14,6 +14,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"
@@ -45,6 +46,19 @@ protected:
         std::string stLine(gRecentErrors, strcspn(gRecentErrors, "\n"));
         size_t nAt = stLine.find(" ERROR: ");
         return nAt == std::string::npos ? std::string() : stLine.substr(nAt + 8);
+    }
+
+    // A league to advance week by week: the person runs the fixture's human team and the computer
+    // the others, each team with the built-in playbook; the postseason starts in the week given.
+    static void Set_Up_Advance_League(int nFirstPostseasonWeek) {
+        gAllTeamsComputer = 0;
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+            Set_Team_Stat(nTeam, TEAM_CONTROL,
+                          nTeam == FIXTURE_HUMAN_TEAM ? CONTROL_HUMAN : CONTROL_COMPUTER);
+            Set_Team_Default_Playbook(nTeam);
+        }
+        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+            gPostseasonWeeks[n] = nFirstPostseasonWeek + n;
     }
 
     static void Set_League(int nYear, int nGames) {
