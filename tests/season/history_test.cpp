@@ -121,6 +121,19 @@ TEST_F(HistoryTest, AComputerTeamMovesAndGetsItsNewStadiumWithTheNewsShown) {
               "Stadium.");
 }
 
+// A franchise formed anew takes the new nickname as well as the city.
+TEST_F(HistoryTest, AReformedFranchiseTakesItsNewCityAndNickname) {
+    Set_City_Name(Add_City(), "Baltimore");
+    Name_Team(kComputerTeam, "Dallas", "Texans");
+    Test_Answer_Message_Box_With_Caption("League News", IDOK);
+
+    Apply_League_History_Events(1953);
+
+    int nTeam = Find_Team_By_Full_Name("Baltimore,Colts");
+    ASSERT_NE(nTeam, NO_TEAM);
+    EXPECT_EQ(Text(nTeam, TEAM_ABBREVIATION), "BAL");
+}
+
 TEST_F(HistoryTest, TheHumanTeamIsAskedAndADeclinedMoveChangesNothing) {
     struct {
         int nAnswer;
