@@ -124,6 +124,52 @@ TEST_F(SeasonTest, TheFixedOrdersYearRepeatsWhateverTheSeed) {
     }
 }
 
+// Every fixed source's season pinned by a hash of its rows: in the year of its fixed order, the
+// order's teams given the divisions of their slots (four to a division) so that it fits, and in a
+// year after it, when the seeded draws exchange whole divisions where the source does.
+TEST_F(SeasonTest, FixedSchedulesArePinnedByAHash) {
+    struct {
+        void (*pfnSource)(void);
+        int nTeams, nGames, nYear;
+        const int8_t* pOrder;  // fitted to the league, or nullptr
+    } const kCases[] = {
+        {Generate_12_Team_Schedule, 12, 12, 1959, k1959Order},
+        {Generate_12_Team_Schedule, 12, 12, 1962, nullptr},
+        {Generate_26_Team_Schedule, 26, 14, 1972, k1972Order},
+        {Generate_26_Team_Schedule, 26, 14, 1973, nullptr},
+        {Generate_28_Team_14_Game_Schedule, 28, 14, 1976, k1976Order},
+        {Generate_28_Team_14_Game_Schedule, 28, 14, 1977, nullptr},
+        {Generate_28_Team_Schedule, 28, 16, 1986, k1986Order},
+        {Generate_28_Team_Bye_Schedule, 28, 16, 1990, k1990Order},
+        {Generate_28_Team_Bye_Schedule, 28, 16, 1991, k1990Order},
+        {Generate_30_Team_Schedule, 30, 16, 1998, k1998Order},
+        {Generate_Schedule, 31, 16, 2001, k2001Order},
+        {Generate_Schedule, 31, 16, 2002, nullptr},
+        {Fill_Schedule, 32, 16, 2005, k32TeamOrders[2005 - 2002]},
+        {Fill_17_Game_Schedule, 32, 17, 2021, k32TeamOrders[2021 - 2002]},
+        {Fill_17_Game_Schedule, 32, 17, 2024, nullptr},
+    };
+    uint64_t uHash = kHashStart;
+    for (const auto& c : kCases) {
+        SetUp();
+        Set_League(c.nYear, c.nGames);
+        Keep_Teams(c.nTeams);
+        for (int nSlot = 0; c.pOrder != nullptr && nSlot < c.nTeams; nSlot++)
+            Set_Team_Stat(c.pOrder[nSlot], TEAM_DIVISION, nSlot / 4);
+        Update_Standings();
+        c.pfnSource();
+        for (int nTeam = 0; nTeam < c.nTeams; nTeam++) {
+            for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
+                int anRow[3] = {Row(nTeam, nWeek, SCHEDULE_OPPONENT),
+                                Row(nTeam, nWeek, SCHEDULE_KICKOFF),
+                                Row(nTeam, nWeek, SCHEDULE_WEEKDAY)};
+                uHash = Hash_Bytes(uHash, anRow, sizeof anRow);
+            }
+        }
+    }
+    EXPECT_EQ(uHash, 0xf16afefe4e59f05bULL);
+}
+
 TEST(FormulaSchedules, SeventeenGameSlotsTurnWithTheYears) {
     struct {
         int nYear, nSlot, nRotated;

@@ -92,6 +92,12 @@ TEST(HistoryTableTest, RowsAreInYearOrderWithTheKindsOfEachYear) {
     EXPECT_EQ(counts, expected);
 }
 
+// The events are what the league's news tells: the whole table is pinned by a hash.
+TEST(HistoryTableTest, TheTableIsPinnedByAHash) {
+    EXPECT_EQ(Hash_Bytes(kHashStart, gLeagueHistoryEvents, sizeof gLeagueHistoryEvents),
+              0xef16c52a0e61f086ULL);
+}
+
 TEST_F(HistoryTest, AComputerTeamMovesAndGetsItsNewStadiumWithTheNewsShown) {
     int nCity = Add_City();
     Set_City_Name(nCity, "Las Vegas");
@@ -113,6 +119,19 @@ TEST_F(HistoryTest, AComputerTeamMovesAndGetsItsNewStadiumWithTheNewsShown) {
     EXPECT_EQ(Box_Text(1),
               "League News: The Las Vegas Raiders have a new stadium: Allegiant "
               "Stadium.");
+}
+
+// A franchise formed anew takes the new nickname as well as the city.
+TEST_F(HistoryTest, AReformedFranchiseTakesItsNewCityAndNickname) {
+    Set_City_Name(Add_City(), "Baltimore");
+    Name_Team(kComputerTeam, "Dallas", "Texans");
+    Test_Answer_Message_Box_With_Caption("League News", IDOK);
+
+    Apply_League_History_Events(1953);
+
+    int nTeam = Find_Team_By_Full_Name("Baltimore,Colts");
+    ASSERT_NE(nTeam, NO_TEAM);
+    EXPECT_EQ(Text(nTeam, TEAM_ABBREVIATION), "BAL");
 }
 
 TEST_F(HistoryTest, TheHumanTeamIsAskedAndADeclinedMoveChangesNothing) {
@@ -213,6 +232,9 @@ TEST_F(HistoryTest, AnExpansionTeamJoinsWithALegalComputerRunRoster) {
               "League Expansion: The following teams have been added to the league:\n\n"
               "Houston Texans");
     EXPECT_EQ(Test_Get_Transcript()[1].stCaption, "Expansion Draft");
+    EXPECT_NE(
+        Test_Get_Transcript()[1].stText.find("(11 Offense, 11 Defense, 1 Kicker and 1 Punter)"),
+        std::string::npos);
     EXPECT_EQ(Test_Get_Transcript()[2].stCaption, "Expansion Draft Complete");
     EXPECT_EQ(gExcludeUserFromExpansion, 0);
     EXPECT_TRUE(Last_Error().empty()) << Last_Error();

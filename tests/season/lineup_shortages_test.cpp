@@ -12,14 +12,7 @@ class LineupShortagesTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
-        gAllTeamsComputer = 0;
-        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
-            Set_Team_Stat(nTeam, TEAM_CONTROL,
-                          nTeam == FIXTURE_HUMAN_TEAM ? CONTROL_HUMAN : CONTROL_COMPUTER);
-            Set_Team_Default_Playbook(nTeam);
-        }
-        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
-            gPostseasonWeeks[n] = 17 + n;
+        Set_Up_Advance_League(17);
     }
 
     static void Injure_Position(int nTeam, int nPosition) {

@@ -7,6 +7,7 @@
 #include "database/finances.h"
 #include "database/players.h"
 #include "database/saved_games.h"
+#include "database/season_standings.h"
 #include "season_test_fixture.h"
 
 namespace {
@@ -62,6 +63,26 @@ TEST_F(OffSeasonTest, EveryPlayerAdvancesOneYear) {
         ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
         EXPECT_EQ(nTeam, FREE_AGENT_TEAM) << "player " << nId;
     }
+}
+
+// A contract expires in its last year, once the season is over, and only on a league team.
+TEST_F(OffSeasonTest, ContractsExpireInTheirLastYearOnceTheSeasonIsOver) {
+    const int kTeam = FIXTURE_HUMAN_TEAM;
+    Set_Player_Vital_Stat(kTeam, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+    Set_Player_Vital_Stat(kTeam, 1, VITAL_CONTRACT_YEARS_LEFT, 2);
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+        gPostseasonWeeks[n] = 18 + n;
+    gCurrentWeek = 18;
+    Clear_Playoff_Bracket();
+    EXPECT_FALSE(Is_Contract_Expiring_Now(kTeam, 0));
+    Set_Playoff_Team(28, kTeam);
+    Set_Playoff_Team(29, 5);
+    Set_Playoff_Team(30, kTeam);
+    ASSERT_TRUE(Is_Season_Complete());
+    EXPECT_TRUE(Is_Contract_Expiring_Now(kTeam, 0));
+    EXPECT_FALSE(Is_Contract_Expiring_Now(kTeam, 1));
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+    EXPECT_FALSE(Is_Contract_Expiring_Now(FREE_AGENT_TEAM, 0));
 }
 
 // The advance that finds the season over runs the hand-over and keeps the game under its own

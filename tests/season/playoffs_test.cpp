@@ -94,27 +94,39 @@ TEST_F(PlayoffsTest, FirstRoundGamesAtTheBetterSeed) {
     EXPECT_EQ(Home_Team(12, gCurrentWeek), 11);
     EXPECT_EQ(Home_Team(13, gCurrentWeek), 7);
     EXPECT_EQ(Home_Team(15, gCurrentWeek), NO_TEAM);
+    const int kSeats0[] = {19, 3, 5, 1, 0, 4, 2};  // the seats as seeded, reseeded only later
+    const int kLeague0[] = {15, 11, 7, 3, 14, 13, 12};
+    for (int n = 0; n < 7; n++)
+        EXPECT_EQ(Get_Playoff_Team(kSeats0[n]), kLeague0[n]) << "seed " << n + 1;
     EXPECT_EQ(Schedule_Next_Playoff_Round(), 0);  // each team plays once a week
 }
 
-// All three wild cards win; the second round is reseeded so seed 1 meets the worst one left, the
-// first-round slots that fed them moving with them.
+// All three wild cards of each league win; the second round is reseeded so seed 1 meets the worst
+// one left, the first-round slots that fed them moving with them. League 1's teams and slots are
+// league 0's moved on by 16 and by 8 (4 in the second round).
 TEST_F(PlayoffsTest, WinnersMoveOnAndTheSecondRoundIsReseeded) {
-    Win(14, 3);
-    Win(12, 11);
-    Win(13, 7);
+    for (int nLeague = 0; nLeague < 2; nLeague++) {
+        int t = 16 * nLeague;
+        Win(14 + t, 3 + t);
+        Win(12 + t, 11 + t);
+        Win(13 + t, 7 + t);
+    }
     EXPECT_EQ(Get_Playoff_Team(16), 14);
     EXPECT_EQ(Get_Playoff_Team(17), 12);
     EXPECT_EQ(Get_Playoff_Team(18), 13);  // the winner from slot 5
     EXPECT_EQ(Get_Playoff_Score(5), 17);
     EXPECT_EQ(Get_Playoff_Score(4), 24);
     gCurrentWeek = kFirstPostseasonWeek + 1;
-    Schedule_Next_Playoff_Round();
-    EXPECT_EQ(Get_Playoff_Team(18), 12);
-    EXPECT_EQ(Get_Playoff_Team(17), 13);
-    EXPECT_EQ(Get_Playoff_Team(2), 13);  // the feeders moved too
-    EXPECT_EQ(Get_Playoff_Team(4), 12);
-    EXPECT_EQ(Home_Team(12, gCurrentWeek), 15);
+    EXPECT_EQ(Schedule_Next_Playoff_Round(), 4);
+    for (int nLeague = 0; nLeague < 2; nLeague++) {
+        SCOPED_TRACE(nLeague);
+        int t = 16 * nLeague, s = 4 * nLeague;
+        EXPECT_EQ(Get_Playoff_Team(18 + s), 12 + t);
+        EXPECT_EQ(Get_Playoff_Team(17 + s), 13 + t);
+        EXPECT_EQ(Get_Playoff_Team(2 + 2 * s), 13 + t);  // the feeders moved too
+        EXPECT_EQ(Get_Playoff_Team(4 + 2 * s), 12 + t);
+        EXPECT_EQ(Home_Team(12 + t, gCurrentWeek), 15 + t);
+    }
 }
 
 TEST_F(PlayoffsTest, TheFinalMakesTheChampionAndItsRings) {

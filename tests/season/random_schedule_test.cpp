@@ -46,6 +46,29 @@ TEST_F(SeasonTest, RandomScheduleGivesEveryTeamItsGamesAndByes) {
     }
 }
 
+// Seeded seasons pinned by a hash of their rows: the weights of the draws (leagues and divisions,
+// rematches, venues, the home and away balance) and the byes decide every pairing.
+TEST_F(SeasonTest, SeededRandomSchedulesArePinnedByAHash) {
+    static const RANDOM_CASE kCases[] = {{32, 14, 1965, 14, -1}, {29, 16, 1995, 17, -1}};
+    uint64_t uHash = kHashStart;
+    for (const RANDOM_CASE& c : kCases) {
+        SetUp();
+        Set_League(c.nYear, c.nGames);
+        Keep_Teams(c.nTeams);
+        int nAttempts = 1;
+        while (!Generate_Random_Schedule() && nAttempts < 1000)
+            nAttempts++;
+        uHash = Hash_Bytes(uHash, &nAttempts, sizeof nAttempts);
+        for (int nTeam = 0; nTeam < c.nTeams; nTeam++) {
+            for (int nWeek = 0; nWeek < c.nWeeks; nWeek++) {
+                int nCode = Row(nTeam, nWeek, SCHEDULE_OPPONENT);
+                uHash = Hash_Bytes(uHash, &nCode, sizeof nCode);
+            }
+        }
+    }
+    EXPECT_EQ(uHash, 0x89b11940a767ed18ULL);
+}
+
 TEST(RandomSchedule, OddLeaguesSitTeamsOutByThePlan) {
     int anByes[SCHEDULE_WEEKS] = {};
     ASSERT_EQ(Plan_Odd_League_Byes(29, 17, anByes), 1);
@@ -58,12 +81,17 @@ TEST(RandomSchedule, OddLeaguesSitTeamsOutByThePlan) {
     EXPECT_EQ(nTotal, 26);
     EXPECT_EQ(Plan_Odd_League_Byes(15, 17, anByes), 0);  // more byes than teams
     EXPECT_EQ(Plan_Odd_League_Byes(1, 17, anByes), 0);
+    EXPECT_EQ(Plan_Odd_League_Byes(31, SCHEDULE_WEEKS, anByes), 1);  // every row used
+    EXPECT_EQ(Plan_Odd_League_Byes(31, SCHEDULE_WEEKS + 1, anByes), 0);
 }
 
+// A failed attempt leaves no game of an earlier schedule behind.
 TEST_F(SeasonTest, LeaguesWithoutASchedulePlanFailTheAttemptAtOnce) {
     Set_League(1995, 16);
+    ASSERT_TRUE(Schedule_Game(0, 1, 3, 0));
     Keep_Teams(15);
     EXPECT_EQ(Generate_Random_Schedule(), 0);
+    EXPECT_EQ(Row(0, 3, SCHEDULE_OPPONENT), 0);
     Keep_Teams(1);
     EXPECT_EQ(Generate_Random_Schedule(), 0);
     EXPECT_EQ(Find_First_Postseason_Week(), 0);

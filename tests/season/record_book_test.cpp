@@ -148,6 +148,24 @@ TEST_F(RecordBookTest, SeasonRowsOnlyRiseAndGonePlayersKeepTheirRows) {
     EXPECT_EQ(Row(1, 0).nValue, 3100);
 }
 
+// A week equal to the player's own game row is that row again, not a second one; an update of one
+// table leaves the rows of the others as they are.
+TEST_F(RecordBookTest, AnEqualGameOfTheSamePlayerIsNotEnteredTwice) {
+    RECORD_BOOK_ROW season = {};
+    season.nPlayerId = Get_Player_ID(3, 0);
+    season.nValue = 12345;
+    season.nYear = (int16_t)Get_Season_Year();
+    gRecordBook[1][0][0] = season;
+    for (int nWeek = 0; nWeek < 2; nWeek++) {
+        Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
+        Play_Passing_Game(3, 0, 500);
+        Update_Weekly_Record_Book();
+    }
+    EXPECT_EQ(Row(2, 0).nValue, 500);
+    EXPECT_EQ(Row(2, 1).nValue, 0);
+    EXPECT_EQ(gRecordBook[1][0][0].nValue, 12345);
+}
+
 TEST_F(RecordBookTest, AnUnknownKindChangesNothing) {
     Play_Passing_Game(9, 0, 3000);
     Update_Record_Book(7);

@@ -26,6 +26,7 @@ TEST_F(SeasonTest, DriverChoosesTheFixedScheduleByLeagueSizeGamesAndYear) {
         {26, 14, 1972, 0, SCHEDULE_SOURCE_26_TEAMS},
         {26, 16, 1972, 0, SCHEDULE_SOURCE_RANDOM},
         {12, 12, 1959, 0, SCHEDULE_SOURCE_12_TEAMS},
+        {12, 14, 1959, 0, SCHEDULE_SOURCE_RANDOM},
         {24, 16, 1990, 0, SCHEDULE_SOURCE_RANDOM},
     };
     for (const SOURCE_CASE& c : kCases) {

@@ -87,3 +87,20 @@ TEST(SeasonTemplates, LookupBoundsAndTheYearsTemplate) {
                 << "week " << r[0] << " position " << r[1] << " field " << nField;
     }
 }
+
+// Every field of every template, the days, kickoffs and broadcast codes included: the schedules a
+// person plays are these tables, pinned whole by a hash.
+TEST(SeasonTemplates, TheTablesArePinnedByAHash) {
+    uint64_t uHash = kHashStart;
+    for (int nTemplate = 0; nTemplate < TEMPLATE_COUNT; nTemplate++) {
+        for (int nWeek = 0; nWeek < LONG_TEMPLATE_WEEKS; nWeek++) {
+            for (int nPos = 0; nPos < TEMPLATE_POSITIONS; nPos++) {
+                for (int nField = 0; nField < TEMPLATE_FIELDS; nField++) {
+                    int nValue = Get_Schedule_Opponent(nTemplate, nWeek, nPos, nField);
+                    uHash = Hash_Bytes(uHash, &nValue, sizeof nValue);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(uHash, 0x940b1c207f130eULL);
+}

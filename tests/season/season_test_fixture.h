@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -13,9 +14,20 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"
+
+// An FNV-1a hash of bytes, carried on from uHash: constant tables and seeded results are pinned by
+// it, so that any change to them shows.
+inline uint64_t Hash_Bytes(uint64_t uHash, const void* pData, size_t nBytes) {
+    const unsigned char* p = static_cast<const unsigned char*>(pData);
+    for (size_t i = 0; i < nBytes; i++)
+        uHash = (uHash ^ p[i]) * 0x100000001B3ULL;
+    return uHash;
+}
+constexpr uint64_t kHashStart = 0xCBF29CE484222325ULL;
 
 class SeasonTest : public ::testing::Test {
 protected:
@@ -34,6 +46,19 @@ protected:
         std::string stLine(gRecentErrors, strcspn(gRecentErrors, "\n"));
         size_t nAt = stLine.find(" ERROR: ");
         return nAt == std::string::npos ? std::string() : stLine.substr(nAt + 8);
+    }
+
+    // A league to advance week by week: the person runs the fixture's human team and the computer
+    // the others, each team with the built-in playbook; the postseason starts in the week given.
+    static void Set_Up_Advance_League(int nFirstPostseasonWeek) {
+        gAllTeamsComputer = 0;
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+            Set_Team_Stat(nTeam, TEAM_CONTROL,
+                          nTeam == FIXTURE_HUMAN_TEAM ? CONTROL_HUMAN : CONTROL_COMPUTER);
+            Set_Team_Default_Playbook(nTeam);
+        }
+        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+            gPostseasonWeeks[n] = nFirstPostseasonWeek + n;
     }
 
     static void Set_League(int nYear, int nGames) {

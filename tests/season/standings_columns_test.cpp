@@ -100,6 +100,43 @@ TEST_F(StandingsColumnsTest, ATeamWithoutGamesShowsDashesAndAnEvenMargin) {
     EXPECT_EQ(Get_Team_Stat_Text(kIdleTeam, 9, szText, sizeof szText), 0);
 }
 
+// The columns that set the team against the league: the points of its stored game (the idle team
+// has played it too), the yards ranks and the unit grades; the league's home share counts the
+// home losses.
+TEST_F(StandingsColumnsTest, PointsRanksAndGradesOfAPlayedTeam) {
+    GAME* pGame = Get_Game_Record(0);
+    Clear_Game(pGame);
+    pGame->anTeams[HOME_SIDE] = kPlayedTeam;
+    pGame->anTeams[VISITOR_SIDE] = kIdleTeam;
+    pGame->anScores[HOME_SIDE] = 30;
+    pGame->anScores[VISITOR_SIDE] = 9;
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_HOME_LOSSES, 3);
+    static const STANDINGS_TEXT_CASE kCases[] = {
+        {STANDINGS_POINTS_SCORED, "10.0", "13.0"},  // 30 points over three games
+        {STANDINGS_POINTS_ALLOWED, "3.0", "13.0"},  // the league's 39 points over its three
+        {STANDINGS_HOME_RECORD, "1-3", ".250"},
+        // The team's yards lead the league; its defence allowed none, level with every team.
+        {18, "1st", "\x96"},
+        {19, "32nd", "\x96"},
+        {20, "1st", "\x96"},
+        {21, "1st", "\x96"},
+        {22, "32nd", "\x96"},
+        {23, "32nd", "\x96"},
+    };
+    for (const STANDINGS_TEXT_CASE& c : kCases) {
+        SCOPED_TRACE(c.nColumn);
+        EXPECT_EQ(Team_Text(kPlayedTeam, c.nColumn), c.szTeam);
+        EXPECT_EQ(League_Text(c.nColumn), c.szLeague);
+    }
+    for (int nColumn = STANDINGS_UNIT_GRADES; nColumn < STANDINGS_OFFENSIVE_LINE; nColumn++) {
+        char szGrade[4];
+        Get_Letter_Grade(Get_Rank_Grade(Get_Team_Stat_Rank(kPlayedTeam, nColumn)), szGrade,
+                         sizeof szGrade);
+        EXPECT_EQ(Team_Text(kPlayedTeam, nColumn), szGrade) << nColumn;
+        EXPECT_NE(szGrade[0], '\0');
+    }
+}
+
 TEST_F(StandingsColumnsTest, BlockingScoresLiftLowRatingsAndClamp) {
     Set_Line_Rating(RATING_RUN_BLOCKING, 60.0f);  // S = 300: (150000 + 125) / 250
     EXPECT_EQ(Get_Team_Run_Blocking_Score(kPlayedTeam), 600);

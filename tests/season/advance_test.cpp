@@ -1,0 +1,140 @@
+// The advance on the fixture league around the postseason: the week that enters it, the weeks
+// without a game that are passed over, the final that ends the season, the start of a season and
+// seasons played unattended that an advance refuses.
+#include <string>
+
+#include "database/players.h"
+#include "database/season_standings.h"
+#include "personnel/personnel.h"
+#include "season_test_fixture.h"
+
+namespace {
+
+constexpr int kFirstPostseasonWeek = 17;
+constexpr int kFinalWeek = kFirstPostseasonWeek + 3;
+constexpr int kLastPostseasonWeek = kFirstPostseasonWeek + POSTSEASON_WEEK_COUNT - 1;
+constexpr int kNewsPage = 40030;
+constexpr int kPlayoffsPage = 40069;
+constexpr int kChampionsPage = 40074;
+constexpr int kComputerTeam = 5;
+
+class AdvanceTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        Set_Up_Advance_League(kFirstPostseasonWeek);
+        gSuperBowl = 1;
+        Update_Standings();
+        Seed_Playoff_Teams();
+    }
+
+    static int Count_Week_Games(int nWeek) {
+        int nGames = 0;
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            nGames += Row(nTeam, nWeek, SCHEDULE_OPPONENT) > 0;
+        return nGames;
+    }
+
+    static int Count_Position(int nTeam, int nPosition) {
+        int nCount = 0;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            nCount += Is_Player_Slot_Used(nTeam, nSlot) &&
+                      Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == nPosition;
+        return nCount;
+    }
+
+    static int Count_Roster(int nTeam) {
+        int nCount = 0;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            nCount += Is_Player_Slot_Used(nTeam, nSlot);
+        return nCount;
+    }
+
+    static int Count_Message_Boxes(const std::string& stCaption) {
+        int nCount = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nCount += shown.nKind == TEST_SHOWN_MESSAGE_BOX && shown.stCaption == stCaption;
+        return nCount;
+    }
+};
+
+// The last regular week's advance enters the postseason: the bracket's first round is scheduled,
+// the news gives way to the playoffs page and the draft is for next year.
+TEST_F(AdvanceTest, TheAdvanceIntoThePostseasonSchedulesTheFirstRound) {
+    gCurrentWeek = kFirstPostseasonWeek - 1;
+    gCurrentPage = kNewsPage;
+    gDraftYear = 0;
+    Advance_Weeks(1);
+    EXPECT_EQ(gCurrentWeek, kFirstPostseasonWeek);
+    EXPECT_EQ(Count_Week_Games(kFirstPostseasonWeek), 6);
+    EXPECT_EQ(gCurrentPage, kPlayoffsPage);
+    EXPECT_EQ(gDraftYear, FIXTURE_FIRST_YEAR + 1);
+    EXPECT_FALSE(Is_Past_Postseason());
+}
+
+// Without a championship game the league finals end the season: the weeks after them hold no game
+// and are passed over to the week after the postseason.
+TEST_F(AdvanceTest, WithoutAChampionshipGameTheLeagueFinalsEndThePostseason) {
+    gSuperBowl = 0;
+    gCurrentWeek = kFinalWeek - 1;
+    Set_Playoff_Team(24, FIXTURE_HUMAN_TEAM);
+    Set_Playoff_Team(25, 3);
+    Set_Playoff_Team(29, 17);
+    ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+    Advance_Weeks(1);
+    EXPECT_TRUE(Is_Season_Complete());
+    EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
+    EXPECT_TRUE(Is_Past_Postseason());
+}
+
+// The final is the one game of its week: it is played and put on the ticker, its winner is the
+// champion and a person's champions are shown their page.
+TEST_F(AdvanceTest, TheFinalCrownsTheChampionAndShowsTheChampionsPage) {
+    gCurrentWeek = kFinalWeek;
+    Set_Playoff_Team(28, FIXTURE_HUMAN_TEAM);
+    Set_Playoff_Team(29, 17);
+    ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+    Advance_Weeks(1);
+    EXPECT_EQ(Count_Stored_Games(), 1);
+    int nChampion = Get_Playoff_Team(30);
+    EXPECT_TRUE(nChampion == FIXTURE_HUMAN_TEAM || nChampion == 17) << nChampion;
+    char szLine[64];
+    Get_Score_Ticker_Line(0, szLine, sizeof szLine);  // the game on the ticker
+    EXPECT_STRNE(szLine, "");
+    EXPECT_EQ(gCurrentPage, kChampionsPage);
+    EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
+    EXPECT_EQ(Last_Error(), "");
+}
+
+// A season's start fills the positions a computer team lacks.
+TEST_F(AdvanceTest, TheSeasonsStartFillsAComputerTeamsEmptyPosition) {
+    for (int nSlot = PLAYERS_PER_TEAM - 1; nSlot >= 0; nSlot--) {
+        if (Is_Player_Slot_Used(kComputerTeam, nSlot) &&
+            Get_Player_Vital_Stat(kComputerTeam, nSlot, VITAL_POSITION) == POS_K)
+            Delete_Player(kComputerTeam, nSlot);
+    }
+    ASSERT_EQ(Count_Position(kComputerTeam, POS_K), 0);
+    Start_Season(0);
+    EXPECT_GE(Count_Position(kComputerTeam, POS_K), 1);
+}
+
+// The next season's start has the computer teams let a player beyond the roster's last slots go.
+TEST_F(AdvanceTest, TheNextSeasonTrimsAComputerTeamsSurplus) {
+    const int kSurplusSlot = PLAYERS_PER_TEAM - 1;
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, kComputerTeam, kSurplusSlot));
+    ASSERT_EQ(Count_Roster(kComputerTeam), FIXTURE_ROSTER_SIZE + 1);
+    Begin_Next_Season();
+    EXPECT_FALSE(Is_Player_Slot_Used(kComputerTeam, kSurplusSlot));
+    EXPECT_LE(Count_Roster(kComputerTeam), FIXTURE_ROSTER_SIZE);
+}
+
+// Seasons played unattended stop at the first advance refused, after its one notice.
+TEST_F(AdvanceTest, UnattendedSeasonsStopAtARefusedAdvance) {
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
+    Test_Clear_Transcript();
+    Simulate_Seasons(3);
+    EXPECT_EQ(Count_Message_Boxes("Fantasy Draft"), 1);
+    EXPECT_EQ(gAllTeamsComputer, 0);
+}
+
+}  // namespace
