@@ -149,6 +149,9 @@ void Test_Send_Wheel(HWND hWnd, int x, int y, int nDelta);
 // character TranslateMessage gives, WM_KEYUP. hTarget null: the focus window takes it.
 void Test_Send_Key(HWND hTarget, UINT uVirtualKey, bool bAlt = false, bool bCtrl = false,
                    bool bShift = false);
+// A key going down or up as the backend delivers it, left in the queue: which window gets it and
+// what GetKeyState says are settled only when it is taken.
+void Test_Queue_Key(UINT uVirtualKey, bool bDown);
 // Holds a key down or lets it go, as GetKeyState reads it, without sending any message.
 void Test_Hold_Key(UINT uVirtualKey, bool bDown);
 // A drag of the window's frame to the proposed rectangle (screen coordinates) at the WMSZ_* edge;
