@@ -125,6 +125,8 @@ int Test_Get_Folder_Read_Count();
 // How many times the drawing layer has searched every DC for one holding an object (each delete
 // of an object, each bitmap selected into a memory DC) since the program started.
 int Test_Get_Object_Search_Count();
+// How many drawing objects (device contexts among them) are alive, stock objects included.
+int Test_Count_Drawing_Objects();
 
 // The virtual clock: when on, GetTickCount, GetLocalTime, GetSystemTime and Platform_Time read
 // it and Sleep advances it instead of waiting.
