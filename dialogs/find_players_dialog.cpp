@@ -311,6 +311,7 @@ static void Init_Find_Players(HWND hDlg) {
     Load_Listview_Columns(&sFoundList);
     Rebuild_Listview_Columns(&sFoundList);
     Record_Find_Layout(hDlg);
+    Layout_Listview_Dialog(hDlg, &sFindLayout, LIST_LAYOUT_RESTORE);
     Show_Find_Status(hDlg);
     Center_Window(hDlg, Get_Main_Window());
 }

@@ -256,6 +256,8 @@ static void Init_Sortable_Stats(HWND hDlg, LPARAM lParam) {
     Rebuild_Listview_Columns(&sPlayerList);
     Record_List_Layout(hDlg);
     Refresh_Player_List(hDlg);
+    // Back at the size it was closed at, after the list's own fit.
+    Layout_Listview_Dialog(hDlg, &sListLayout, LIST_LAYOUT_RESTORE);
     Autosize_Listview_Columns(sPlayerList.hList);
     Show_List_Caption(hDlg);
     Center_Window(hDlg, Get_Main_Window());

@@ -78,12 +78,16 @@ void Input_Mouse(HWND hHost, UINT uMsg, POINT ptScreen, WPARAM wKeys);
 // at a point over a host window: WM_MOUSEWHEEL (screen coordinates) posted to the capture window
 // or the window under the pointer when it takes input.
 void Input_Wheel(HWND hHost, POINT ptScreen, int nDelta);
-// A key going down or up: the key state, the menus, then WM_KEYDOWN / WM_KEYUP (WM_SYSKEY* with
-// Alt or F10) posted to the focus window (the active window when nothing has the focus).
-// hTarget, when not null, takes the key instead of the focus.
+// A key going down or up, queued as it came; when it is taken from the queue (Input_Take): the
+// key state, the menus, then WM_KEYDOWN / WM_KEYUP (WM_SYSKEY* with Alt or F10) for the focus
+// window (the active window when nothing has the focus). hTarget, when not null, takes the key
+// instead of the focus.
 void Input_Key(HWND hTarget, UINT uVirtualKey, bool bDown);
-// A character typed (Windows-1252), posted as WM_CHAR to the focus window.
+// A character typed (Windows-1252), queued; taken, a WM_CHAR for the focus window.
 void Input_Char(HWND hTarget, BYTE chTyped);
+// What a queued key or character (message INPUT_KEY or INPUT_CHAR) becomes as it is taken, made
+// in place; false when it goes nowhere (the menus took the key, or no window has the focus).
+bool Input_Take(MSG* pMsg);
 // The modifier keys' state for a mouse message's wParam.
 WPARAM Input_Modifier_Flags(void);
 void Input_Set_Key_State(UINT uVirtualKey, bool bDown);
@@ -158,6 +162,12 @@ void Menu_Loop_Reset(void);
 void Accelerator_Reset(void);
 
 // ---- message queue (window/message_queue.cpp) ---------------------------------------------------
+// The queue's own entries for input not yet taken (wParam the key or character, lParam for a key
+// whether it went down); a message of the system's private range that no window is sent.
+#define INPUT_KEY 0x03FE
+#define INPUT_CHAR 0x03FF
+// Queues a key or character for Input_Take, in order with the messages posted.
+void Queue_Post_Input(HWND hTarget, UINT uInput, WPARAM wParam, LPARAM lParam);
 // The tick count at which the next timer comes due; false when there is none.
 bool Queue_Next_Timer_Due(DWORD* pnDue);
 // Dispatches everything waiting (translating keys) until done says so, without blocking;

@@ -125,6 +125,8 @@ int Test_Get_Folder_Read_Count();
 // How many times the drawing layer has searched every DC for one holding an object (each delete
 // of an object, each bitmap selected into a memory DC) since the program started.
 int Test_Get_Object_Search_Count();
+// How many drawing objects (device contexts among them) are alive, stock objects included.
+int Test_Count_Drawing_Objects();
 
 // The virtual clock: when on, GetTickCount, GetLocalTime, GetSystemTime and Platform_Time read
 // it and Sleep advances it instead of waiting.
@@ -149,6 +151,9 @@ void Test_Send_Wheel(HWND hWnd, int x, int y, int nDelta);
 // character TranslateMessage gives, WM_KEYUP. hTarget null: the focus window takes it.
 void Test_Send_Key(HWND hTarget, UINT uVirtualKey, bool bAlt = false, bool bCtrl = false,
                    bool bShift = false);
+// A key going down or up as the backend delivers it, left in the queue: which window gets it and
+// what GetKeyState says are settled only when it is taken.
+void Test_Queue_Key(UINT uVirtualKey, bool bDown);
 // Holds a key down or lets it go, as GetKeyState reads it, without sending any message.
 void Test_Hold_Key(UINT uVirtualKey, bool bDown);
 // A drag of the window's frame to the proposed rectangle (screen coordinates) at the WMSZ_* edge;

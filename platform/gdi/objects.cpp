@@ -111,6 +111,8 @@ bool Gdi_Object_In_Use(HGDIOBJ hObject) {
 
 int Test_Get_Object_Search_Count() { return gObjectSearches; }
 
+int Test_Count_Drawing_Objects() { return static_cast<int>(gObjects.size()); }
+
 GDI_OBJECT* Gdi_Find_Object(HGDIOBJ hObject) {
     auto it = gObjects.find(hObject);
     return it == gObjects.end() ? nullptr : it->second.get();

@@ -9,7 +9,10 @@
 namespace {
 
 HWND gCapture = nullptr;
-BYTE gKeyState[256];  // bit 0x80: down; bit 0x01: toggled by each press
+// Bit 0x80: down; bit 0x01: toggled by each press. GetKeyState reads the keys as the last key
+// message taken from the queue left them, GetAsyncKeyState as they are now.
+BYTE gKeyState[256];
+BYTE gAsyncKeyState[256];
 POINT gCursorPos = {0, 0};
 
 // A left press on a window's frame or caption, which keeps the mouse until the button goes up;
@@ -24,7 +27,33 @@ struct NONCLIENT_PRESS {
 const NONCLIENT_PRESS kNoPress = {nullptr, HTNOWHERE, {0, 0}, {0, 0, 0, 0}};
 NONCLIENT_PRESS gNonclientPress = kNoPress;
 
-bool Key_Down(int nVirtualKey) { return (gKeyState[nVirtualKey & 0xFF] & 0x80) != 0; }
+bool Key_Down(const BYTE* aState, int nVirtualKey) { return (aState[nVirtualKey & 0xFF] & 0x80) != 0; }
+bool Key_Down(int nVirtualKey) { return Key_Down(gKeyState, nVirtualKey); }
+
+void Set_Key_State(BYTE* aState, UINT uVirtualKey, bool bDown) {
+    BYTE& b = aState[uVirtualKey & 0xFF];
+    if (bDown && !(b & 0x80)) b ^= 0x01;
+    b = static_cast<BYTE>(bDown ? (b | 0x80) : (b & ~0x80));
+    // The left and right keys count as the plain modifier too.
+    struct SIDES {
+        UINT uLeft, uRight, uBoth;
+    };
+    static const SIDES kSides[] = {{VK_LSHIFT, VK_RSHIFT, VK_SHIFT},
+                                   {VK_LCONTROL, VK_RCONTROL, VK_CONTROL},
+                                   {VK_LMENU, VK_RMENU, VK_MENU}};
+    for (const SIDES& s : kSides)
+        if (uVirtualKey == s.uLeft || uVirtualKey == s.uRight)
+            Set_Key_State(aState, s.uBoth,
+                          Key_Down(aState, static_cast<int>(s.uLeft)) ||
+                              Key_Down(aState, static_cast<int>(s.uRight)));
+}
+
+// The window a key or character goes to when it is taken: the one named, else the focus, else
+// the active window.
+HWND Input_Target(HWND hTarget) {
+    if (hTarget) return hTarget;
+    return GetFocus() ? GetFocus() : GetActiveWindow();
+}
 
 // The topmost visible window among the host and the windows it owns (drawn inside it) that
 // contains the point; the host when none does.
@@ -154,32 +183,20 @@ short GetKeyState(int nVirtualKey) {
 }
 
 short GetAsyncKeyState(int nVirtualKey) {
-    return static_cast<short>(Key_Down(nVirtualKey) ? 0x8000 : 0);
+    return static_cast<short>(Key_Down(gAsyncKeyState, nVirtualKey) ? 0x8000 : 0);
 }
 
 void Input_Set_Key_State(UINT uVirtualKey, bool bDown) {
-    BYTE& b = gKeyState[uVirtualKey & 0xFF];
-    if (bDown && !(b & 0x80)) b ^= 0x01;
-    b = static_cast<BYTE>(bDown ? (b | 0x80) : (b & ~0x80));
-    // The left and right keys count as the plain modifier too.
-    struct SIDES {
-        UINT uLeft, uRight, uBoth;
-    };
-    static const SIDES kSides[] = {{VK_LSHIFT, VK_RSHIFT, VK_SHIFT},
-                                   {VK_LCONTROL, VK_RCONTROL, VK_CONTROL},
-                                   {VK_LMENU, VK_RMENU, VK_MENU}};
-    for (const SIDES& s : kSides)
-        if (uVirtualKey == s.uLeft || uVirtualKey == s.uRight)
-            Input_Set_Key_State(s.uBoth, Key_Down(static_cast<int>(s.uLeft)) ||
-                                             Key_Down(static_cast<int>(s.uRight)));
+    Set_Key_State(gKeyState, uVirtualKey, bDown);
+    Set_Key_State(gAsyncKeyState, uVirtualKey, bDown);
 }
 
 WPARAM Input_Modifier_Flags(void) {
     WPARAM w = 0;
-    if (Key_Down(VK_LBUTTON)) w |= MK_LBUTTON;
-    if (Key_Down(VK_RBUTTON)) w |= MK_RBUTTON;
-    if (Key_Down(VK_SHIFT)) w |= MK_SHIFT;
-    if (Key_Down(VK_CONTROL)) w |= MK_CONTROL;
+    if (Key_Down(gAsyncKeyState, VK_LBUTTON)) w |= MK_LBUTTON;
+    if (Key_Down(gAsyncKeyState, VK_RBUTTON)) w |= MK_RBUTTON;
+    if (Key_Down(gAsyncKeyState, VK_SHIFT)) w |= MK_SHIFT;
+    if (Key_Down(gAsyncKeyState, VK_CONTROL)) w |= MK_CONTROL;
     return w;
 }
 
@@ -200,6 +217,7 @@ BOOL SetCursorPos(int x, int y) {
 void Input_Reset(void) {
     gCapture = nullptr;
     memset(gKeyState, 0, sizeof(gKeyState));
+    memset(gAsyncKeyState, 0, sizeof(gAsyncKeyState));
     gCursorPos = {0, 0};
     gNonclientPress = kNoPress;
 }
@@ -242,21 +260,37 @@ void Input_Wheel(HWND hHost, POINT ptScreen, int nDelta) {
     PostMessageA(hTarget, WM_MOUSEWHEEL, wParam, Screen_Param(ptScreen));
 }
 
+// Keys and characters wait in the queue as they came; the window they go to, the menus' look at
+// them and the keys' state are settled when they are taken (Input_Take), so a key pressed while
+// a dialog was closing goes to the window that has the focus once it is gone.
 void Input_Key(HWND hTarget, UINT uVirtualKey, bool bDown) {
-    Input_Set_Key_State(uVirtualKey, bDown);
+    Set_Key_State(gAsyncKeyState, uVirtualKey, bDown);
+    Queue_Post_Input(hTarget, INPUT_KEY, uVirtualKey, bDown);
+}
+
+void Input_Char(HWND hTarget, BYTE chTyped) { Queue_Post_Input(hTarget, INPUT_CHAR, chTyped, 0); }
+
+bool Input_Take(MSG* pMsg) {
+    if (pMsg->message == INPUT_CHAR) {
+        pMsg->hwnd = Input_Target(pMsg->hwnd);
+        pMsg->message = WM_CHAR;
+        pMsg->lParam = 1;
+        return pMsg->hwnd != nullptr;
+    }
+    UINT uVirtualKey = static_cast<UINT>(pMsg->wParam);
+    bool bDown = pMsg->lParam != 0;
+    Set_Key_State(gKeyState, uVirtualKey, bDown);
     // Alt held (or Alt itself, or F10) makes it a system key, which the menus use.
     bool bSystem = Key_Down(VK_MENU) || uVirtualKey == VK_F10 || (uVirtualKey == VK_MENU && !bDown);
     UINT uMsg = bSystem ? (bDown ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (bDown ? WM_KEYDOWN : WM_KEYUP);
     // Bit 29 says Alt is down; bits 30 and 31 that the key was down and is going up.
     LPARAM lParam = 1 | (Key_Down(VK_MENU) ? (1L << 29) : 0) | (bDown ? 0 : (3L << 30));
-    HWND hTo = hTarget ? hTarget : (GetFocus() ? GetFocus() : GetActiveWindow());
+    HWND hTo = Input_Target(pMsg->hwnd);
     // The menus of the window the key is in: a dialog up over a window keeps its menus still.
     HWND hTop = Window_Get_Top_Level(hTo);
-    if (hTop && Menu_Handle_Key(hTop, uMsg, uVirtualKey, lParam)) return;
-    if (hTo) PostMessageA(hTo, uMsg, uVirtualKey, lParam);
-}
-
-void Input_Char(HWND hTarget, BYTE chTyped) {
-    HWND hTo = hTarget ? hTarget : (GetFocus() ? GetFocus() : GetActiveWindow());
-    if (hTo) PostMessageA(hTo, WM_CHAR, chTyped, 1);
+    if (hTop && Menu_Handle_Key(hTop, uMsg, uVirtualKey, lParam)) return false;
+    pMsg->hwnd = hTo;
+    pMsg->message = uMsg;
+    pMsg->lParam = lParam;
+    return hTo != nullptr;
 }

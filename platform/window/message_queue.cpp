@@ -111,14 +111,41 @@ void PostQuitMessage(int nExitCode) {
     gQuitCode = nExitCode;
 }
 
-// The first message that waits and matches, in the order a desktop gives them.
+void Queue_Post_Input(HWND hTarget, UINT uInput, WPARAM wParam, LPARAM lParam) {
+    MSG msg;
+    Fill(&msg, hTarget, uInput, wParam, lParam);
+    gPosted.push_back(msg);
+}
+
+static bool Is_Untaken_Input(const MSG& msg) {
+    return msg.message == INPUT_KEY || msg.message == INPUT_CHAR;
+}
+
+// The first message that waits and matches, in the order a desktop gives them. Input is settled
+// only by a look at every message (no filter); a filtered look passes over it.
 static BOOL Take_Message(MSG* pMsg, HWND hWnd, UINT uMin, UINT uMax, UINT uRemove) {
     bool bRemove = (uRemove & PM_REMOVE) != 0;
+    bool bSettlesInput = !hWnd && uMin == 0 && uMax == 0;
 
-    for (auto it = gPosted.begin(); it != gPosted.end(); ++it) {
-        if (!Matches(it->hwnd, it->message, hWnd, uMin, uMax)) continue;
-        *pMsg = *it;
-        if (bRemove) gPosted.erase(it);
+    for (size_t i = 0; i < gPosted.size();) {
+        if (Is_Untaken_Input(gPosted[i])) {
+            if (!bSettlesInput) {
+                i++;
+                continue;
+            }
+            // Out of the queue while the menus look at it, in its place again when it goes on.
+            MSG taken = gPosted[i];
+            gPosted.erase(gPosted.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!Input_Take(&taken)) continue;
+            i = std::min(i, gPosted.size());
+            gPosted.insert(gPosted.begin() + static_cast<std::ptrdiff_t>(i), taken);
+        }
+        if (!Matches(gPosted[i].hwnd, gPosted[i].message, hWnd, uMin, uMax)) {
+            i++;
+            continue;
+        }
+        *pMsg = gPosted[i];
+        if (bRemove) gPosted.erase(gPosted.begin() + static_cast<std::ptrdiff_t>(i));
         return TRUE;
     }
     if (gQuitPosted) {

@@ -73,6 +73,30 @@ TEST_F(FileReplaceTest, ReadOnlyFileIsLeftAlone) {
     EXPECT_EQ(Count_Folder_Files("folder"), 1);
 }
 
+// The failure names its own reason: read-only only for a file that could not be created because
+// it is marked so, the error itself for a write that failed.
+TEST_F(FileReplaceTest, AFailureIsToldWithItsOwnReason) {
+    const struct {
+        int nResult;
+        bool bReadOnly;
+        int nErrno;
+        std::string stExpected;
+    } kCases[] = {
+        {REPLACE_NOT_CREATED, true, EACCES, "\"folder/kept.txt\" is read-only."},
+        {REPLACE_WRITE_FAILED, true, ENOSPC,
+         std::string("\"folder/kept.txt\" could not be written: ") + strerror(ENOSPC) + "."},
+        {REPLACE_NOT_CREATED, false, EMFILE,
+         std::string("\"folder/kept.txt\" could not be created: ") + strerror(EMFILE) + "."},
+    };
+    for (const auto& c : kCases) {
+        chmod("folder/kept.txt", c.bReadOnly ? 0444 : 0644);
+        char szText[512];
+        errno = c.nErrno;
+        Describe_Replace_Failure(c.nResult, "folder/kept.txt", szText, sizeof szText);
+        EXPECT_EQ(std::string(szText), c.stExpected);
+    }
+}
+
 // A temporary file names the process that writes it after the file it is to replace; any other
 // name, a person's own file among them, names none.
 TEST(StaleTemporaries, ATemporaryNameCarriesItsWritersProcess) {

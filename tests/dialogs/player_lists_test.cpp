@@ -160,20 +160,22 @@ TEST_F(PlayerListsTest, EveryReleaseStopsAtTheRosterFloor) {
 }
 
 // A drag of the size grip in the corner widens a player list dialog: its list widens with it,
-// Help and Done keep to the right edge and the buttons on the left stay where they are.
+// Help and Done keep to the right edge and the buttons on the left stay where they are. Opened
+// again, the dialog comes back at the size it was closed at, laid out for it.
 TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
     for (int nTemplate : {IDD_SORTABLE_STATS, IDD_FIND_PLAYERS}) {
         SCOPED_TRACE(nTemplate);
-        struct {
-            int nListWidth, nScoutingLeft, nDoneLeft;
-        } before = {}, after = {};
+        struct SHAPE {
+            int nWidth, nHeight, nListWidth, nScoutingLeft, nDoneLeft;
+        } before = {}, after = {}, reopened = {};
         auto Measure = [](HWND hDlg) {
-            RECT rcList, rcScouting, rcDone;
+            RECT rcWindow, rcList, rcScouting, rcDone;
+            GetWindowRect(hDlg, &rcWindow);
             Get_Dlg_Item_Client_Rect(hDlg, IDC_PLAYER_LIST, &rcList);
             Get_Dlg_Item_Client_Rect(hDlg, IDC_SCOUTING, &rcScouting);
             Get_Dlg_Item_Client_Rect(hDlg, IDOK, &rcDone);
-            return decltype(before){(int)(rcList.right - rcList.left), (int)rcScouting.left,
-                                    (int)rcDone.left};
+            return SHAPE{(int)(rcWindow.right - rcWindow.left), (int)(rcWindow.bottom - rcWindow.top),
+                         (int)(rcList.right - rcList.left), (int)rcScouting.left, (int)rcDone.left};
         };
         Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
             before = Measure(hDlg);
@@ -181,14 +183,20 @@ TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
             GetClientRect(hDlg, &rc);
             POINT pt = {rc.right - 3, rc.bottom - 3};
             Test_Send_Mouse(hDlg, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
-            Test_Send_Mouse(hDlg, WM_MOUSEMOVE, pt.x + 120, pt.y, MK_LBUTTON);
-            Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x + 120, pt.y, 0);
+            Test_Send_Mouse(hDlg, WM_MOUSEMOVE, pt.x + 120, pt.y + 40, MK_LBUTTON);
+            Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x + 120, pt.y + 40, 0);
             after = Measure(hDlg);
         });
         Open_Dialog(NULL, nTemplate);
         EXPECT_EQ(after.nListWidth - before.nListWidth, 120);
         EXPECT_EQ(after.nDoneLeft - before.nDoneLeft, 120);
         EXPECT_EQ(after.nScoutingLeft, before.nScoutingLeft);
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) { reopened = Measure(hDlg); });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(reopened.nWidth, after.nWidth);
+        EXPECT_EQ(reopened.nHeight, after.nHeight);
+        EXPECT_EQ(reopened.nListWidth, after.nListWidth);
+        EXPECT_EQ(reopened.nDoneLeft, after.nDoneLeft);
     }
 }
 

@@ -93,4 +93,32 @@ TEST_F(AcceleratorTest, ADisabledMenuItemDoesNotBlockItsAccelerator) {
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(ID_TEST_FIND, 1)}));
 }
 
+// Keys that came while a window over the main one had the focus, and were taken only after it
+// closed, go to the window that has the focus then, with the modifiers they were pressed with.
+TEST_F(AcceleratorTest, KeysTypedAheadReachTheWindowThatHasTheFocusWhenTaken) {
+    for (bool bCloseFirst : {true, false}) {
+        SCOPED_TRACE(bCloseFirst);
+        Received().clear();
+        HWND hOver = CreateWindowExA(0, "MenuTestWindow", "over", WS_POPUP | WS_VISIBLE, 10, 10,
+                                     100, 80, hWnd, nullptr, nullptr, nullptr);
+        ASSERT_NE(hOver, nullptr);
+        SetFocus(bCloseFirst ? hOver : hWnd);
+        Test_Queue_Key(VK_CONTROL, true);
+        Test_Queue_Key('O', true);
+        Test_Queue_Key('O', false);
+        Test_Queue_Key(VK_CONTROL, false);
+        DestroyWindow(hOver);
+        SetFocus(hWnd);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!TranslateAcceleratorA(hWnd, hAccel, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        }
+        EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(ID_TEST_OPEN, 1)}));
+        EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+    }
+}
+
 }  // namespace accelerator_translate_test

@@ -500,3 +500,34 @@ TEST_F(InputTest, TestsRunHeadless) {
 }
 
 }  // namespace input_test
+
+// A key held on one side counts as the plain modifier until both sides are up; a queued key is
+// down for GetAsyncKeyState at once and for GetKeyState once it is taken; a reset lets both go.
+TEST(KeyState, SidesCountAsTheModifierAndQueuedKeysSettleWhenTaken) {
+    Test_Reset_Platform();
+    const struct {
+        UINT uLeft, uRight, uBoth;
+    } kSides[] = {{VK_LSHIFT, VK_RSHIFT, VK_SHIFT},
+                  {VK_LCONTROL, VK_RCONTROL, VK_CONTROL},
+                  {VK_LMENU, VK_RMENU, VK_MENU}};
+    for (const auto& s : kSides) {
+        SCOPED_TRACE(s.uBoth);
+        Test_Hold_Key(s.uLeft, true);
+        EXPECT_LT(GetKeyState(static_cast<int>(s.uBoth)), 0);
+        Test_Hold_Key(s.uRight, true);
+        Test_Hold_Key(s.uLeft, false);
+        EXPECT_LT(GetKeyState(static_cast<int>(s.uBoth)), 0);  // the right one still holds it
+        Test_Hold_Key(s.uRight, false);
+        EXPECT_GE(GetKeyState(static_cast<int>(s.uBoth)), 0);
+    }
+
+    Test_Queue_Key(VK_SHIFT, true);
+    EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+    Test_Pump_Messages();
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    Test_Queue_Key(VK_SHIFT, true);
+    Test_Reset_Platform();
+    EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+}

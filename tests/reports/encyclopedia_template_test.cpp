@@ -275,10 +275,11 @@ TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
         fclose(pFile);
     }
 
-    // The largest page that fits is written whole: 100 rows of 167,772 bytes stay within 16 MB.
+    // The largest page that fits is written whole: 100 rows of 167,772 bytes stay within 16 MB,
+    // a plain tag after the text counted once as it stands.
     {
         const std::string sFits = "<gdx:table tLeaders><gdx:table tLeaders>" +
-                                  std::string(167772, 'y') + "</gdx:table>";
+                                  std::string(167769, 'y') + "<b>" + "</gdx:table>";
         FILE* pFile = tmpfile();
         EXPECT_EQ(Expand_Template_Text(sFits.c_str(), (int)sFits.size(), nullptr, 0, pFile),
                   nullptr);

@@ -51,6 +51,24 @@ protected:
     }
 };
 
+// The news bar's kept picture gives back every drawing object it made when it is let go, and
+// tells no failure.
+TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
+    auto Paint_Bar = [] {
+        InvalidateRect(gNewsBar, NULL, FALSE);
+        UpdateWindow(gNewsBar);
+    };
+    Paint_Bar();  // the skin's frame picture goes into the image cache, which keeps it
+    Free_News_Bar_Picture();
+    int nBefore = Test_Count_Drawing_Objects();
+    Paint_Bar();
+    EXPECT_GT(Test_Count_Drawing_Objects(), nBefore);  // the picture and the frame, kept
+    std::string stErrorsBefore = Get_Recent_Errors();
+    Free_News_Bar_Picture();
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nBefore);
+    EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
+}
+
 TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     ASSERT_NE(gButtonBar, nullptr);
     ASSERT_NE(gNewsBar, nullptr);

@@ -72,6 +72,8 @@ void Test_Send_Key(HWND hTarget, UINT uVirtualKey, bool bAlt, bool bCtrl, bool b
         if (m.bHeld) Input_Set_Key_State(m.uKey, false);
 }
 
+void Test_Queue_Key(UINT uVirtualKey, bool bDown) { Input_Key(nullptr, uVirtualKey, bDown); }
+
 void Test_Hold_Key(UINT uVirtualKey, bool bDown) { Input_Set_Key_State(uVirtualKey, bDown); }
 
 RECT Test_Drag_Window_Frame(HWND hWnd, int nEdge, RECT rcProposed) {

@@ -66,7 +66,7 @@ void Handle_Key(const SDL_KeyboardEvent& e) {
 
 void Handle_Text(const SDL_TextInputEvent& e) {
     // With Alt held the key is a menu key: TranslateMessage gives its WM_SYSCHAR.
-    if (GetKeyState(VK_MENU) < 0) return;
+    if (GetAsyncKeyState(VK_MENU) < 0) return;
     Activate_Typed_Window(e.windowID);
     for (char ch : Sdl_Utf8_To_1252(e.text)) Input_Char(nullptr, static_cast<BYTE>(ch));
 }
