@@ -3,6 +3,7 @@
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
+#include "shell/bars.h"
 #include "shell/shell.h"
 
 #define NEWS_TICKER_FIRST_TIMER 1000
@@ -33,11 +34,13 @@ void End_Off_Season(void) {
 
 void Take_Down_Bars_For_Draft(void) {
     if (gNewsBar) {
+        Stop_News_Ticker();  // its drawing context given back
         for (UINT_PTR idTimer = NEWS_TICKER_FIRST_TIMER; idTimer <= NEWS_TICKER_LAST_TIMER;
              idTimer++)
             KillTimer(gNewsBar, idTimer);
         DestroyWindow(gNewsBar);
         gNewsBar = NULL;
+        Free_News_Bar_Picture();
     }
     if (gButtonBar) {
         DestroyWindow(gButtonBar);

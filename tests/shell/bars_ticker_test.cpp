@@ -69,6 +69,25 @@ TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
     EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
 }
 
+// Taking the bars down for the draft gives back what the news bar held: the ticker's drawing
+// context and the bar's kept picture.
+TEST_F(BarsTickerTest, TakingTheBarsDownForTheDraftLeavesNoDrawingObjectBehind) {
+    auto Show_Bar = [this] {
+        InvalidateRect(gNewsBar, NULL, FALSE);
+        UpdateWindow(gNewsBar);
+        Bars_Restart_Ticker();
+    };
+    Show_Bar();  // the caches of fonts and pictures filled; they keep what they hold
+    Stop_News_Ticker();
+    Free_News_Bar_Picture();
+    const int nWithout = Test_Count_Drawing_Objects();
+    Show_Bar();
+    ASSERT_GT(Test_Count_Drawing_Objects(), nWithout);
+    Take_Down_Bars_For_Draft();
+    EXPECT_EQ(gNewsBar, nullptr);
+    EXPECT_LE(Test_Count_Drawing_Objects(), nWithout);
+}
+
 TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     ASSERT_NE(gButtonBar, nullptr);
     ASSERT_NE(gNewsBar, nullptr);
