@@ -189,7 +189,7 @@ TEST_F(LeagueTest, DraftPicksAreFoundInDraftOrderSkippingPicksMade) {
 }
 
 // The draft board names the player a season's overall pick brought: both the year and the pick
-// must match, whichever team he plays for now.
+// must match, whichever team he plays for today.
 TEST_F(LeagueTest, DraftedPlayerIsFoundByYearAndOverallPick) {
     Build_League({0}, 3);
     const struct {
