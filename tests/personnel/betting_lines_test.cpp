@@ -107,4 +107,19 @@ TEST_F(BettingLinesTest, StoredLinesOutliveStrengthsAndFormatTheFavourite) {
     EXPECT_EQ(Get_Game_Info(&game, GAME_INFO_POINT_SPREAD), 0);
 }
 
+TEST_F(BettingLinesTest, PowerRanksMoveTheSpreadBetweenEqualTeams) {
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Unit_Values(nTeam, 60.0f, 60.0f);
+    Set_Team_Record_Char(1, YEARLY_WINS, 5);
+    Set_Team_Record_Char(2, YEARLY_LOSSES, 5);
+    ASSERT_EQ(Get_Team_Overall_Strength(1), Get_Team_Overall_Strength(2));
+    ASSERT_EQ(Get_Team_Power_Rank(1), 0);
+    ASSERT_EQ(Get_Team_Power_Rank(2), FIXTURE_TEAM_COUNT - 1);
+    EXPECT_EQ(Compute_Point_Spread(3, 4), -25);  // alike in rank too: the home field alone
+    // 31 ranks apart of 32 teams: 31 x 70 / 32 = 68 tenths for the better-ranked side, less the
+    // home team's 27.
+    EXPECT_EQ(Compute_Point_Spread(1, 2), 40);   // 68 - 27 = 41, to the half point
+    EXPECT_EQ(Compute_Point_Spread(2, 1), -95);  // -68 - 27
+}
+
 }  // namespace

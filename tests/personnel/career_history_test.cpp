@@ -5,6 +5,7 @@
 #include "database/player_stats.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
+#include "value_digest.h"
 
 #define HISTORY_TEAM 3
 #define HISTORY_SLOT 60
@@ -99,6 +100,27 @@ TEST_F(CareerHistoryTest, SameGeneratorStateGivesTheSameHistory) {
         EXPECT_EQ(lines[0].size(), 4u * SEASON_STAT_STORED) << "position " << nPosition;
         EXPECT_EQ(lines[0], lines[1]) << "position " << nPosition;
     }
+}
+
+// Every position's history from one seed, pinned: a changed formula, year or level of any season
+// changes the digest.
+TEST_F(CareerHistoryTest, SeededHistoriesOfEveryPositionArePinned) {
+    ValueDigest digest;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        Make_Player(HISTORY_TEAM, HISTORY_SLOT, nPosition, 26, 72.0f);
+        Set_Player_Vital_Stat(HISTORY_TEAM, HISTORY_SLOT, VITAL_EXPERIENCE, 2);
+        Seed_Random(77);
+        Generate_Player_Career_History(HISTORY_TEAM, HISTORY_SLOT, 0);
+        for (int n = 0; n < Count_Player_Season_Links(HISTORY_TEAM, HISTORY_SLOT); n++) {
+            int nLine = Get_Player_Season_Line(HISTORY_TEAM, HISTORY_SLOT, n);
+            digest.Add(Get_Season_Line_Year(nLine));
+            digest.Add(Get_Season_Line_Flag(nLine));
+            for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+                digest.Add(Get_Season_Line_Stat(nLine, nStat));
+        }
+        Erase_Player_Season_Lines(HISTORY_TEAM, HISTORY_SLOT);
+    }
+    EXPECT_EQ(digest.Value(), 0xf6b7f65a0b502f32ULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(CareerHistoryTest, FreeAgentsGetNoLines) {

@@ -380,6 +380,7 @@ TEST_F(SalaryRepairTest, DeclinedRepairChangesNothingAndSkipsTheCashQuestion) {
 
 TEST_F(SalaryRepairTest, AcceptedRepairPaysFairSalariesAndRefillsNegativeCash) {
     int nUntouched = Get_Player_Vital_Stat(2, 1, VITAL_SALARY);
+    Set_Team_Financial_Stat(4, FIN_CASH, 12345000);  // a team in credit keeps its cash
     Test_Answer_Message_Box_With_Caption("Fix salary data?", IDYES);
     Test_Answer_Message_Box_With_Caption("Fix cash levels?", IDYES);
     Repair_Corrupt_Salaries();
@@ -391,6 +392,7 @@ TEST_F(SalaryRepairTest, AcceptedRepairPaysFairSalariesAndRefillsNegativeCash) {
     EXPECT_GE(nRepaired, Get_Player_Minimum_Salary(2, 0));
     EXPECT_EQ(Get_Player_Vital_Stat(2, 1, VITAL_SALARY), nUntouched);
     EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_CASH), Get_Base_Team_Cash());
+    EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_CASH), 12345000);
 }
 
 TEST_F(ContractsTest, GarbageBonusBecomesTheDemand) {
@@ -420,6 +422,7 @@ TEST_F(ContractsTest, PayrollsAreScaledToNinetyPercentOfTheCap) {
     EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_CASH), nCash + (nTarget - nPayroll) * 1000);
     // Closer to the target: no bonus is made up for players who had none.
     EXPECT_LT(abs(Get_Team_Financial_Stat(4, FIN_PAYROLL) - nTarget), abs(nPayroll - nTarget));
+    EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_PAYROLL), 164454);  // what the scaled salaries add up to
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
         int nSalary = Get_Player_Vital_Stat(4, nSlot, VITAL_SALARY);
         int nMinimum = Get_Player_Minimum_Salary(4, nSlot);

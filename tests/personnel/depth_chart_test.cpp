@@ -161,6 +161,7 @@ TEST_F(DepthChartTest, ReturnersAreTheBestReturnMenAndFallBackToSlotFive) {
     int nCorner = Get_Team_Position_Player(TEST_TEAM, POS_CB, 3);
     Set_Player_Rating(TEST_TEAM, nCorner, 80.0f, RATING_KICK_RETURNS);
     EXPECT_EQ(Choose_Team_Returner(TEST_TEAM, KICK_RETURNER), nCorner);
+    EXPECT_EQ(Get_Stored_Team_Returner(TEST_TEAM, KICK_RETURNER), nCorner);  // the choice is kept
     EXPECT_EQ(Get_Team_Returner(TEST_TEAM, KICK_RETURNER), nCorner);
     Set_Player_Rating(TEST_TEAM, nCorner, 60.0f, RATING_KICK_RETURNS);
     EXPECT_EQ(Choose_Team_Returner(TEST_TEAM, KICK_RETURNER), 1);

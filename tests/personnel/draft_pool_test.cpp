@@ -15,6 +15,7 @@
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
+#include "value_digest.h"
 
 class DraftPoolTest : public NewPlayerTest {
 protected:
@@ -132,6 +133,36 @@ TEST_F(DraftPoolTest, NamedProspectsFillThe2021Pool) {
         EXPECT_LT(strlen(pRow->szLastName), (size_t)PLAYER_LAST_NAME_SIZE) << n;
         EXPECT_LT(strlen(pRow->szFirstName), (size_t)PLAYER_FIRST_NAME_SIZE) << n;
     }
+}
+
+// Every field of every named prospect, as the draft pool shows them.
+TEST(ProspectTable, NamedProspectsAreUnchanged) {
+    ValueDigest digest;
+    for (int n = 0; n < PROSPECT_TABLE_ROWS; n++) {
+        const PROSPECT_ROW* pRow = Get_Prospect_Row(n);
+        ASSERT_NE(pRow, nullptr) << n;
+        for (const char* sz : {pRow->szLastName, pRow->szFirstName, pRow->szCollege})
+            digest.Add(sz);
+        for (int nValue : {pRow->nPosition, pRow->nHeight, pRow->nWeight, pRow->nBirthMonth,
+                           pRow->nBirthDay, pRow->nBirthYear, pRow->nExperience})
+            digest.Add(nValue);
+    }
+    EXPECT_EQ(digest.Value(), 0x7e288c746ebc2ac0ULL) << "new value 0x" << std::hex << digest.Value();
+}
+
+// Random prospects from one seed, pinned whole: the age drawn, early entries, the ratings and
+// everything else a new prospect gets.
+TEST_F(DraftPoolTest, SeededRandomProspectsArePinned) {
+    ValueDigest digest;
+    for (int nTeam = TEST_POOL_TEAM; nTeam < TEST_POOL_TEAM + 2; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            digest.Add(Generate_New_Player(nTeam, nSlot, nSlot % POSITION_COUNT, 0));
+            PLAYER player;
+            Copy_Player_To_Memory(nTeam, nSlot, &player);
+            digest.Add(&player, sizeof player);
+        }
+    }
+    EXPECT_EQ(digest.Value(), 0x5dee51db3a35cdacULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(DraftPoolTest, DraftInputFilesAreReadOrLeftAlone) {
@@ -316,10 +347,14 @@ TEST_F(DraftPoolTest, OldPositionCodesMakeRoomForFullbacks) {
     for (int n = 0; n < 4; n++)
         Make_Player(0, 60 + n, kOldCodes[n], 25, 60.0f);
     ASSERT_LT(Get_Player_Run_Block_Grade(0, 61), 70);
+    Make_Player(0, 64, 1, 25, 90.0f);  // a back who blocks well becomes a fullback
+    Set_Player_Rating(0, 64, 20.0f, RATING_RECEIVING);
+    ASSERT_GE(Get_Player_Run_Block_Grade(0, 64), 70);
 
     Convert_Old_Position_Codes();
     for (int n = 0; n < 4; n++)
         EXPECT_EQ(Get_Player_Vital_Stat(0, 60 + n, VITAL_POSITION), kNewCodes[n]) << kOldCodes[n];
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 64, VITAL_POSITION), POS_FB);
 }
 
 // A rookies file from elsewhere: a record that is no player of a position refuses the class, and

@@ -73,6 +73,18 @@ protected:
 };
 
 // The human team 0 picks first in team order, so the draft waits at the first pick.
+TEST_F(FantasyDraftTest, TheDraftDealsFromTheLeagueTheFreeAgentsAndThePoolAlone) {
+    const struct {
+        int nTeam, bRoster;
+    } kCases[] = {{0, 1},
+                  {FREE_AGENT_TEAM, 1},
+                  {HALL_OF_FAME_TEAM, 0},
+                  {LAST_DRAFT_POOL_TEAM, 1},
+                  {TOTAL_NUMBER_OF_TEAMS, 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Is_Fantasy_Draft_Roster(c.nTeam), c.bRoster) << c.nTeam;
+}
+
 TEST_F(FantasyDraftTest, LaterRoundsFollowTheirKind) {
     struct {
         int nLaterKind;
@@ -106,6 +118,8 @@ TEST_F(FantasyDraftTest, LaterRoundsFollowTheirKind) {
 }
 
 TEST_F(FantasyDraftTest, APersonsPickAndTheSnakeTurn) {
+    std::filesystem::create_directories("Output");
+    std::ofstream("Output/Fantasy Draft.txt") << "an earlier draft's pick\n";  // started afresh
     Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_SNAKE);
     ASSERT_EQ(Count_Boxes("Round 1 / Pick 1"), 1);
     EXPECT_EQ(Get_User_Team(), FIXTURE_HUMAN_TEAM);

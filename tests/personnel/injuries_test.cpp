@@ -16,6 +16,7 @@
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
+#include "value_digest.h"
 
 #define HURT_TEAM 4
 #define HURT_SLOT 10
@@ -135,6 +136,16 @@ TEST_F(InjuryTest, TableLookups) {
     for (int nCode = 0; nCode < INJURY_CODE_COUNT; nCode++)
         nSum += Get_Injury_Draw_Weight(nCode) * Get_Injury_Draw_Weight(nCode);
     EXPECT_EQ(nSum, 586);
+    // The whole table: every code's name, draw weight and lengths.
+    ValueDigest digest;
+    for (int nCode = 0; nCode < INJURY_CODE_COUNT; nCode++) {
+        Get_Injury_Name(nCode, sz, sizeof sz);
+        digest.Add(sz);
+        for (int nValue : {Get_Injury_Draw_Weight(nCode), Get_Injury_Weeks_Bound(nCode, 0),
+                           Get_Injury_Weeks_Bound(nCode, 1)})
+            digest.Add(nValue);
+    }
+    EXPECT_EQ(digest.Value(), 0x38073916b77b850fULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(InjuryTest, ReportQueuesTheUsersLongInjuriesAndStopsTheAdvance) {

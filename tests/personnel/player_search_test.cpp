@@ -56,6 +56,12 @@ TEST_F(PlayerSearchTest, LimitsOfTheSearch) {
          [](FIND_PLAYERS_LIMITS* p, int nA, int, const char*) { p->nMaxAge = nA + 1; }, true},
         {"any player ignores the rating minimums",
          [](FIND_PLAYERS_LIMITS* p, int, int, const char*) { p->anRatings[0] = 99; }, true},
+        {"his position with rating minimums he meets",
+         [](FIND_PLAYERS_LIMITS* p, int, int nP, const char*) {
+             p->nPosition = nP;
+             p->anRatings[0] = 20;
+         },
+         true},
         {"his position with a rating minimum above him",
          [](FIND_PLAYERS_LIMITS* p, int, int nP, const char*) {
              p->nPosition = nP;

@@ -176,6 +176,27 @@ TEST_F(PlayerValueTest, ModifierMovesAStatByItsShareOfTheFullSeason) {
     EXPECT_EQ(Predicted(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, 8), 100 + 1382);  // RB: 1440 x 96 %
 }
 
+// A random rounding compares the fraction with a draw of 0..999: here the fraction of a running
+// back's rushing touchdowns is ten times the modifier per mille, set just at and just above the draw.
+TEST_F(PlayerValueTest, RandomRoundingComparesTheFractionWithADrawBelowAThousand) {
+    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_RB, 25, 3, 60.0f);
+    for (uint32_t uSeed = 1; uSeed <= 300; uSeed++) {
+        Seed_Random(uSeed);
+        int nThreshold = Draw_Random(1000);
+        for (int nModifier : {nThreshold / 10, nThreshold / 10 + 1}) {
+            if (nModifier < 1 || nModifier > 99)
+                continue;
+            Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, OFF_RUSHING_TOUCHDOWNS, 5);
+            Seed_Random(uSeed);
+            Modify_Predicted_Player_Stats(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED,
+                                          OFF_RUSHING_TOUCHDOWNS, nModifier, 2, 1);
+            EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, OFF_RUSHING_TOUCHDOWNS),
+                      10 * nModifier > nThreshold ? 6 : 5)
+                << "seed " << uSeed << ", modifier " << nModifier;
+        }
+    }
+}
+
 TEST_F(PlayerValueTest, ZeroModifierLeavesTheLineAndTheGeneratorAlone) {
     int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, 25, 3, 60.0f);
     Add_Base_Predicted_Line(FREE_AGENT_TEAM, nSlot, 1000);
@@ -214,6 +235,7 @@ TEST_F(PlayerValueTest, FixKeepsThePredictedLineConsistent) {
         {"passer in range", POS_QB, {{3, 300}, {5, 3000}, {7, 5}}, {{5, 3000}, {7, 15}}},
         {"kicker with many kickoffs", POS_K, {{2, 100}, {3, 6000}}, {{2, 80}}},
         {"kicker with few kickoffs", POS_K, {{2, 10}, {3, 600}}, {{2, 30}}},
+        {"longest field goal within 40 yards of the tries", POS_K, {{2, 50}, {18, 99}}, {{18, 67}}},
         {"punter's average at most punts / 2 + 40.0",
          POS_P,
          {{2, 70}, {3, 3150}},

@@ -4,6 +4,7 @@
 #include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
+#include "value_digest.h"
 
 #include <stdlib.h>
 
@@ -36,6 +37,14 @@ TEST_F(ProjectionsTest, TableFollowsTheEraForPassingKickingAndPunting) {
     }
     ASSERT_NE(Get_Historical_Average_Stat(101, 1990), Get_Historical_Average_Stat(101, 2021));
     EXPECT_EQ(Get_Projection_Parameter(POSITION_COUNT, 0), 0);
+
+    // The whole table, as the base year reads it.
+    Set_Season_Year(2021);
+    ValueDigest digest;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+            digest.Add(Get_Projection_Parameter(nPosition, nStat));
+    EXPECT_EQ(digest.Value(), 0x88af31aee120b27dULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(ProjectionsTest, DerivedNumbersAreNeverWrittenByTheTable) {

@@ -1,10 +1,13 @@
 // Rating generation: the seeded golden players (which catch any change of draw order), the
 // talent rows that draw nothing, the base roll that a position does not overwrite, the default
 // rows, the acceptance test of prospects and the retry loop that gives up.
+#include <math.h>
+
 #include <string>
 
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
+#include "value_digest.h"
 
 #define GOLDEN_SEED 4242
 #define DRAWS_BEFORE_TALENTS 29  // health 2, durability 2, ratings 2..26 one each
@@ -141,6 +144,21 @@ TEST_F(RatingGenerationTest, RatingsAPositionDoesNotSetKeepTheBaseRoll) {
     float fHealth = Stored_Rating(TEST_POOL_TEAM, 0, RATING_HEALTH);
     EXPECT_GE(fHealth, 56.0f);
     EXPECT_LE(fHealth, 94.0f);
+}
+
+// What a move to each position of his group makes of every rating, from every position, pinned:
+// the whole table of conversion factors.
+TEST_F(RatingGenerationTest, PositionConversionFactorsArePinned) {
+    ValueDigest digest;
+    for (int nOld = 0; nOld < POSITION_COUNT; nOld++) {
+        Make_Player(TEST_POOL_TEAM, 0, nOld, 25, 80.0f);
+        int nFirst = Get_Conversion_Group_First(nOld);
+        for (int nNew = nFirst; nNew < nFirst + Count_Conversion_Group(nOld); nNew++)
+            for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                digest.Add(
+                    (int)lroundf(Estimate_Converted_Rating(TEST_POOL_TEAM, 0, nNew, nRating) * 10));
+    }
+    EXPECT_EQ(digest.Value(), 0xfca2c7985b2d1bf7ULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(RatingGenerationTest, DefaultRowsAreCopiedByPosition) {

@@ -279,6 +279,7 @@ TEST_F(RosterFileTest, RosterListingHoldsEveryTeamThenTheFreeAgents) {
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_NOT_IN_USE);
     ASSERT_TRUE(Write_Rosters_Text_File());
     ASSERT_TRUE(Write_Rosters_Text_File());  // rewritten whole, not appended
+    EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);
 
     std::vector<std::string> lines = Read_Lines("Output/rosters.txt");
     const int nBlock = FIXTURE_ROSTER_SIZE + 2;

@@ -104,11 +104,28 @@ TEST_F(RosterMovesTest, AnOverCapTeamReleasesUntilUnderTheCapOrAtTheFloor) {
             << " players";
         EXPECT_GE(Roster(COMPUTER_TEAM), ROSTER_FLOOR);
     }
+    // Two trade partners are over the cap together when their payrolls reach twice the cap.
+    Build_Fixture_League();
+    int nTwoPayrolls = Payroll_Dollars(COMPUTER_TEAM) + Payroll_Dollars(HUMAN_TEAM);
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, nTwoPayrolls / 2);
+    EXPECT_TRUE(Are_Trade_Teams_Over_Cap(COMPUTER_TEAM, HUMAN_TEAM));
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, nTwoPayrolls / 2 + 1);
+    EXPECT_FALSE(Are_Trade_Teams_Over_Cap(COMPUTER_TEAM, HUMAN_TEAM));
     // No cap, no cap releases.
     Build_Fixture_League();
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
     EXPECT_FALSE(Is_Team_Over_Cap(COMPUTER_TEAM));
     EXPECT_FALSE(Are_Trade_Teams_Over_Cap(COMPUTER_TEAM, HUMAN_TEAM));
+}
+
+// The weekly upkeep: a computer team with every position filled makes its moves, which take it
+// back under the cap.
+TEST_F(RosterMovesTest, TheWeeklyUpkeepTakesAComputerTeamUnderTheCap) {
+    Fill_Roster_To(COMPUTER_TEAM, FIXTURE_ROSTER_SIZE + 10);
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, Payroll_Dollars(COMPUTER_TEAM) - 1200 * 1000);
+    ASSERT_TRUE(Is_Team_Over_Cap(COMPUTER_TEAM));
+    Manage_Computer_Rosters();
+    EXPECT_FALSE(Is_Team_Over_Cap(COMPUTER_TEAM));
 }
 
 TEST_F(RosterMovesTest, PositionMinimumsAreFilled) {
@@ -130,6 +147,42 @@ TEST_F(RosterMovesTest, PositionMinimumsAreFilled) {
     EXPECT_EQ(Count_Team_Available_Position_Players(COMPUTER_TEAM, POS_QB),
               POSITION_ROSTER_MINIMUMS[POS_QB]);
     EXPECT_EQ(Fill_Team_Position_Minimums(COMPUTER_TEAM), 1);
+}
+
+// The free-agent pool in salary order, the best paid first, whatever order it came in.
+TEST_F(RosterMovesTest, FreeAgentPoolSortsTheBestPaidFirst) {
+    const int kSalaries[FIXTURE_FREE_AGENT_COUNT] = {300, 900, 100, 700, 500, 800};
+    for (int nSlot = 0; nSlot < FIXTURE_FREE_AGENT_COUNT; nSlot++)
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, kSalaries[nSlot]);
+    gFreeAgentSortMode = 0;
+    Sort_Free_Agent_Pool();
+    const int kSorted[FIXTURE_FREE_AGENT_COUNT] = {900, 800, 700, 500, 300, 100};
+    for (int nSlot = 0; nSlot < FIXTURE_FREE_AGENT_COUNT; nSlot++)
+        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY), kSorted[nSlot])
+            << nSlot;
+}
+
+// A signing try draws its free agent third, after two draws it sets aside, as seeded seasons
+// expect; here the slot drawn holds nobody, so the draws are all it leaves.
+TEST_F(RosterMovesTest, ASigningTryDrawsThreeNumbers) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    Set_Team_Financial_Stat(COMPUTER_TEAM, FIN_CASH_RATIO, 1000);  // no release is due
+    Make_Computer_Roster_Move(COMPUTER_TEAM);
+    EXPECT_EQ(Roster(COMPUTER_TEAM), FIXTURE_ROSTER_SIZE);
+    uint32_t uNext = Random_Number();
+    Seed_Random(FIXED_RANDOM_SEED);
+    for (int n = 0; n < 3; n++)
+        Random_Number();
+    EXPECT_EQ(Random_Number(), uNext);
+
+    // A week's moves are three such tries.
+    Seed_Random(FIXED_RANDOM_SEED);
+    Make_Team_Roster_Moves(COMPUTER_TEAM);
+    uNext = Random_Number();
+    Seed_Random(FIXED_RANDOM_SEED);
+    for (int n = 0; n < 9; n++)
+        Random_Number();
+    EXPECT_EQ(Random_Number(), uNext);
 }
 
 TEST_F(RosterMovesTest, AutomaticSigningWithoutACapMakesNewPlayers) {

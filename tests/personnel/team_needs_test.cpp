@@ -3,6 +3,7 @@
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
+#include "value_digest.h"
 
 #define TEST_TEAM 3
 #define KICKER_SLOT 51
@@ -84,6 +85,16 @@ TEST_F(TeamNeedsTest, AveragesAreComputedWhenMissing) {
 }
 
 // The evaluation reads ratings free of scouting error and leaves the mode as it found it.
+// Every position's age need on a few fixture teams, pinned: the age limits of the positions behind
+// them.
+TEST_F(TeamNeedsTest, AgeNeedsOfEveryPositionArePinned) {
+    ValueDigest digest;
+    for (int nTeam = 0; nTeam < 4; nTeam++)
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            digest.Add(Get_Position_Age_Need(nTeam, nPosition));
+    EXPECT_EQ(digest.Value(), 0x9129890200a64c29ULL) << "new value 0x" << std::hex << digest.Value();
+}
+
 TEST_F(TeamNeedsTest, CommissionerModeIsRestored) {
     for (int nMode : {0, 1}) {
         gCommissionerMode = nMode;

@@ -219,6 +219,25 @@ TEST_F(TradeTest, AGiftIsAcceptedAndNeedsWeighIt) {
     EXPECT_LT(Evaluate_Trade_Offer(&gift, high), 1000);
 }
 
+// What the team gives weighs against what it gets: a second player given lowers its verdict.
+TEST_F(TradeTest, EachPlayerGivenLowersTheVerdict) {
+    int nTaken = Find_Valued_Player(COMPUTER_TEAM_A, 200);
+    int nGiven = Find_Valued_Player(COMPUTER_TEAM_B, 200);
+    ASSERT_NE(nTaken, NO_PLAYER);
+    ASSERT_NE(nGiven, NO_PLAYER);
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 0, nTaken);
+    Append_Trade_Offer_Item(&offer, 1, nGiven);
+    int nOne = Evaluate_Trade_Offer(&offer, needs);
+    int nSecond = nGiven + 1;
+    while (Get_Player_Trade_Value(COMPUTER_TEAM_B, nSecond) < 200)
+        nSecond++;
+    Append_Trade_Offer_Item(&offer, 1, nSecond);
+    EXPECT_LT(Evaluate_Trade_Offer(&offer, needs), nOne);
+}
+
 TEST_F(TradeTest, UserCashCountsByDifficulty) {
     struct {
         int nDifficulty, nMoney, nExpected;
@@ -404,6 +423,12 @@ TEST_F(TradeTest, AddingItemsToASide) {
     EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), 3);
     EXPECT_EQ(offer.aabItems[1][1], 12);
     EXPECT_EQ(offer.aabItems[1][2], 13);
+    // An entry past the list removes nothing, also from a full list.
+    for (int n = 3; n < TRADE_SIDE_ITEMS; n++)
+        Add_Trade_Item(&offer, 1, 20 + n);
+    ASSERT_EQ(Count_Trade_Offer_Items(&offer, 1), TRADE_SIDE_ITEMS);
+    Remove_Trade_Item(&offer, 1, TRADE_SIDE_ITEMS);
+    EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), TRADE_SIDE_ITEMS);
 }
 
 TEST_F(TradeTest, RosterFloorDuringTheDraftAndTradesInDebt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include "database/games.h"
 #include "database/league_block.h"
@@ -10,6 +11,7 @@
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "personnel/personnel_internal.h"
+#include "value_digest.h"
 
 namespace {
 
@@ -106,6 +108,21 @@ TEST_F(UnitRatingsTest, StrongestTeamRanksFirstAndEqualTeamsShareARank) {
                         Count_Team_Recent_Results(8, 5, RECENT_LOSSES) -
                         Count_Team_Recent_Results(8, 3, RECENT_LOSSES) -
                         Count_Team_Recent_Results(8, 1, RECENT_LOSSES)));
+}
+
+// Every unit score of teams rated alike but for their level, pinned: the weights of the units'
+// places and the positions' references behind the scores a person reads.
+TEST_F(UnitRatingsTest, UnitScoresArePinned) {
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Flatten_Team(nTeam, 40.0f + (float)nTeam);
+    Clear_Team_Unit_Scores();
+    memset(gRecentErrors, 0, sizeof gRecentErrors);
+    ValueDigest digest;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        for (int nUnit = 0; nUnit < TEAM_UNIT_COUNT; nUnit++)
+            digest.Add(Get_Team_Unit_Score(nTeam, nUnit));
+    EXPECT_EQ(gRecentErrors[0], '\0');
+    EXPECT_EQ(digest.Value(), 0xe5ed565c9c92f27cULL) << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {
