@@ -17,9 +17,9 @@ case "${1:-}" in
   *) echo "usage: $0 [--check]" >&2; exit 2 ;;
 esac
 
-# Every C++ source of the project, build output left out.
+# Every C++ source of the project, the build folders (build, build-fuzz, ...) left out.
 sources() {
-  find . -path ./build -prune -o -path ./.git -prune -o \
+  find . -path './build*' -prune -o -path ./.git -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort
 }
 

@@ -5,7 +5,7 @@
 #include "database/player_stats.h"
 #include "database/teams.h"
 #include "database_test_fixture.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 namespace {
 

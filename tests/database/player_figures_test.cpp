@@ -6,7 +6,7 @@
 
 #include "database/player_stats.h"
 #include "database_test_fixture.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 #include "fixtures/fixture_league.h"
 
 namespace {

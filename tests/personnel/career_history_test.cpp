@@ -5,7 +5,7 @@
 #include "database/player_stats.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 #define HISTORY_TEAM 3
 #define HISTORY_SLOT 60

@@ -16,7 +16,7 @@
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 #define HURT_TEAM 4
 #define HURT_SLOT 10

@@ -4,7 +4,7 @@
 #include "database/players.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 #include <stdlib.h>
 

@@ -3,7 +3,7 @@
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 #define TEST_TEAM 3
 #define KICKER_SLOT 51

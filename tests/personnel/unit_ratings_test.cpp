@@ -11,7 +11,7 @@
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "personnel/personnel_internal.h"
-#include "value_digest.h"
+#include "common/value_digest.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr int kFirstPostseasonWeek = 17;
-constexpr int kFinalWeek = kFirstPostseasonWeek + 3;
-constexpr int kLastPostseasonWeek = kFirstPostseasonWeek + POSTSEASON_WEEK_COUNT - 1;
+constexpr int kAdvanceFirstPostseasonWeek = 17;
+constexpr int kFinalWeek = kAdvanceFirstPostseasonWeek + 3;
+constexpr int kLastPostseasonWeek = kAdvanceFirstPostseasonWeek + POSTSEASON_WEEK_COUNT - 1;
 constexpr int kNewsPage = 40030;
 constexpr int kPlayoffsPage = 40069;
 constexpr int kChampionsPage = 40074;
-constexpr int kComputerTeam = 5;
+constexpr int kAdvancingComputerTeam = 5;
 
 class AdvanceTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
-        Set_Up_Advance_League(kFirstPostseasonWeek);
+        Set_Up_Advance_League(kAdvanceFirstPostseasonWeek);
         gSuperBowl = 1;
         Update_Standings();
         Seed_Playoff_Teams();
@@ -61,12 +61,12 @@ protected:
 // The last regular week's advance enters the postseason: the bracket's first round is scheduled,
 // the news gives way to the playoffs page and the draft is for next year.
 TEST_F(AdvanceTest, TheAdvanceIntoThePostseasonSchedulesTheFirstRound) {
-    gCurrentWeek = kFirstPostseasonWeek - 1;
+    gCurrentWeek = kAdvanceFirstPostseasonWeek - 1;
     gCurrentPage = kNewsPage;
     gDraftYear = 0;
     Advance_Weeks(1);
-    EXPECT_EQ(gCurrentWeek, kFirstPostseasonWeek);
-    EXPECT_EQ(Count_Week_Games(kFirstPostseasonWeek), 6);
+    EXPECT_EQ(gCurrentWeek, kAdvanceFirstPostseasonWeek);
+    EXPECT_EQ(Count_Week_Games(kAdvanceFirstPostseasonWeek), 6);
     EXPECT_EQ(gCurrentPage, kPlayoffsPage);
     EXPECT_EQ(gDraftYear, FIXTURE_FIRST_YEAR + 1);
     EXPECT_FALSE(Is_Past_Postseason());
@@ -109,23 +109,23 @@ TEST_F(AdvanceTest, TheFinalCrownsTheChampionAndShowsTheChampionsPage) {
 // A season's start fills the positions a computer team lacks.
 TEST_F(AdvanceTest, TheSeasonsStartFillsAComputerTeamsEmptyPosition) {
     for (int nSlot = PLAYERS_PER_TEAM - 1; nSlot >= 0; nSlot--) {
-        if (Is_Player_Slot_Used(kComputerTeam, nSlot) &&
-            Get_Player_Vital_Stat(kComputerTeam, nSlot, VITAL_POSITION) == POS_K)
-            Delete_Player(kComputerTeam, nSlot);
+        if (Is_Player_Slot_Used(kAdvancingComputerTeam, nSlot) &&
+            Get_Player_Vital_Stat(kAdvancingComputerTeam, nSlot, VITAL_POSITION) == POS_K)
+            Delete_Player(kAdvancingComputerTeam, nSlot);
     }
-    ASSERT_EQ(Count_Position(kComputerTeam, POS_K), 0);
+    ASSERT_EQ(Count_Position(kAdvancingComputerTeam, POS_K), 0);
     Start_Season(0);
-    EXPECT_GE(Count_Position(kComputerTeam, POS_K), 1);
+    EXPECT_GE(Count_Position(kAdvancingComputerTeam, POS_K), 1);
 }
 
 // The next season's start has the computer teams let a player beyond the roster's last slots go.
 TEST_F(AdvanceTest, TheNextSeasonTrimsAComputerTeamsSurplus) {
     const int kSurplusSlot = PLAYERS_PER_TEAM - 1;
-    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, kComputerTeam, kSurplusSlot));
-    ASSERT_EQ(Count_Roster(kComputerTeam), FIXTURE_ROSTER_SIZE + 1);
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, kAdvancingComputerTeam, kSurplusSlot));
+    ASSERT_EQ(Count_Roster(kAdvancingComputerTeam), FIXTURE_ROSTER_SIZE + 1);
     Begin_Next_Season();
-    EXPECT_FALSE(Is_Player_Slot_Used(kComputerTeam, kSurplusSlot));
-    EXPECT_LE(Count_Roster(kComputerTeam), FIXTURE_ROSTER_SIZE);
+    EXPECT_FALSE(Is_Player_Slot_Used(kAdvancingComputerTeam, kSurplusSlot));
+    EXPECT_LE(Count_Roster(kAdvancingComputerTeam), FIXTURE_ROSTER_SIZE);
 }
 
 // Seasons played unattended stop at the first advance refused, after its one notice.

@@ -15,19 +15,11 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "engine/playbooks.h"
+#include "common/value_digest.h"  // constant tables and seeded results are pinned by a hash
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"
 
-// An FNV-1a hash of bytes, carried on from uHash: constant tables and seeded results are pinned by
-// it, so that any change to them shows.
-inline uint64_t Hash_Bytes(uint64_t uHash, const void* pData, size_t nBytes) {
-    const unsigned char* p = static_cast<const unsigned char*>(pData);
-    for (size_t i = 0; i < nBytes; i++)
-        uHash = (uHash ^ p[i]) * 0x100000001B3ULL;
-    return uHash;
-}
-constexpr uint64_t kHashStart = 0xCBF29CE484222325ULL;
 
 class SeasonTest : public ::testing::Test {
 protected:
