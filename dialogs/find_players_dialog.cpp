@@ -37,6 +37,12 @@ static const int kRatingLabels[FIND_PLAYERS_RATINGS] = {
 static SORTABLE_LISTVIEW sFoundList;
 static LISTVIEW_DIALOG_LAYOUT sFindLayout;
 static int sFindLayoutKept;
+
+// As at the start of a run: the next opening sets the layout up anew, with no size kept.
+void Forget_Find_Players_Layout(void) {
+    sFindLayout = LISTVIEW_DIALOG_LAYOUT{};
+    sFindLayoutKept = 0;
+}
 static int sDepthChartsSet;
 static int sStatusPlayer = -2;  // the item value the status lines describe
 

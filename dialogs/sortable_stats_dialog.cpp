@@ -20,6 +20,12 @@
 static SORTABLE_LISTVIEW sPlayerList;
 static LISTVIEW_DIALOG_LAYOUT sListLayout;
 static int sListLayoutKept;
+
+// As at the start of a run: the next opening sets the layout up anew, with no size kept.
+void Forget_Sortable_Stats_Layout(void) {
+    sListLayout = LISTVIEW_DIALOG_LAYOUT{};
+    sListLayoutKept = 0;
+}
 static HWND sListDialog;
 static int sListKey = 0;  // kept between openings
 

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "dialogs/dialogs.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
@@ -28,6 +29,8 @@ public:
         gAutoPlayNoticeShown = 0;  // once a run
         gReportWriteFailureTold = gSeasonReportFailureTold = 0;
         Forget_Template_Refusals();
+        Forget_Sortable_Stats_Layout();
+        Forget_Find_Players_Layout();
         Clear_Historical_Totals();
         Reset_Random();
     }

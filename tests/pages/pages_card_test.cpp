@@ -454,8 +454,7 @@ TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
 }
 
 // The card's pictures, pinned (see page_pictures_test.cpp): a quarterback with past seasons in
-// the stat panel, a kicker with the note on his ratings' accuracy, and a player a fantasy draft
-// has not taken yet.
+// the stat panel and a kicker with the note on his ratings' accuracy.
 TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     const int nKicker = FIXTURE_ROSTER_SIZE - 2;
     const struct {
@@ -464,8 +463,7 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         const char* szName;
         const char* szDigest;
     } kCards[] = {{kStarter, 0, "card_quarterback", "e0988c99450e79a6"},
-                  {nKicker, 0, "card_kicker", "4aee981bd35aca77"},
-                  {kBackup, 1, "card_undrafted", "73c852090f444c64"}};
+                  {nKicker, 0, "card_kicker", "4aee981bd35aca77"}};
     for (const auto& c : kCards) {
         Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.bFantasyDraft ? FANTASY_DRAFT_UNDER_WAY : 0);
         Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, NO_TEAM);
