@@ -537,6 +537,15 @@ TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
         EXPECT_EQ(Click_Game_Tile(1, x, y), kTileGames[nTile] >= 0) << "tile " << nTile;
         EXPECT_EQ(gSelectedGame, kTileGames[nTile] >= 0 ? kTileGames[nTile] : 2) << "tile " << nTile;
     }
+    // The second tile's box: its corners answer, the points just outside them do not.
+    const struct {
+        int x, y, bOnTile;
+    } kEdges[] = {{171, 295, 1}, {296, 340, 1}, {170, 318, 0}, {297, 318, 0}, {230, 294, 0},
+                  {230, 341, 0}};
+    for (const auto& e : kEdges) {
+        gSelectedGame = 2;
+        EXPECT_EQ(Click_Game_Tile(0, e.x, e.y), e.bOnTile) << e.x << "," << e.y;
+    }
 }
 
 // The line score by the play log: a try counts with its touchdown's quarter, and from 3600 on a
