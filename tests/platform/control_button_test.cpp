@@ -95,6 +95,10 @@ TEST_F(ControlButtonTest, AutoRadioUnchecksOnlyTheOthersOfItsGroup) {
     EXPECT_EQ(IsDlgButtonChecked(hParent, 2), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(hParent, 3), BST_UNCHECKED);
     EXPECT_EQ(IsDlgButtonChecked(hParent, 5), BST_CHECKED);
+    // Only the checked one has the dark dot in its circle (13 pixels, at the left, centred).
+    const RECT kCircle = {0, 3, 13, 16};
+    EXPECT_LT(Snapshot(a[1]).Darkest(kCircle), 100);
+    EXPECT_GE(Snapshot(a[2]).Darkest(kCircle), 3 * 0x80);
 }
 
 TEST_F(ControlButtonTest, DialogCodesTellTheKindOfButton) {
@@ -147,6 +151,21 @@ TEST_F(ControlButtonTest, LabelIsRedrawnGreyWhenDisabledAndAfterSetText) {
     PIXELS disabled = Snapshot(h);
     EXPECT_TRUE(disabled.Has(kGrey));
     EXPECT_GE(disabled.Darkest(kLabelArea), 3 * 0x80);
+}
+
+TEST_F(ControlButtonTest, APushedLabelMovesOnePixelRightAndDown) {
+    HWND h = Create("BUTTON", "Go", BS_PUSHBUTTON, 10, 10, 80, 24);
+    const uint32_t kFace = Pixel_Of(GetSysColor(COLOR_BTNFACE));
+    PIXELS up = Snapshot(h);
+    SendMessageA(h, BM_SETSTATE, TRUE, 0);
+    PIXELS down = Snapshot(h);
+    for (bool bColumns : {true, false}) {
+        std::pair<int, int> spanUp = up.Ink(kFace, kLabelArea, bColumns);
+        ASSERT_GE(spanUp.first, 0);
+        EXPECT_EQ(down.Ink(kFace, kLabelArea, bColumns),
+                  std::make_pair(spanUp.first + 1, spanUp.second + 1))
+            << (bColumns ? "columns" : "rows");
+    }
 }
 
 TEST_F(ControlButtonTest, MnemonicIsUnderlinedNotShown) {

@@ -271,6 +271,11 @@ TEST_F(ControlEditTest, MousePlacesTheCaretAndDragSelects) {
     Test_Send_Mouse(h, WM_LBUTTONUP, 145, 10, 0);
     EXPECT_EQ(Selection(h), std::make_pair(DWORD(0), DWORD(6)));
     EXPECT_EQ(GetCapture(), nullptr);
+    // A double click selects the word under the pointer, up to the space before it.
+    SetWindowTextA(h, "abc def");
+    Test_Send_Mouse(h, WM_LBUTTONDBLCLK, 140, 10, MK_LBUTTON);
+    Test_Send_Mouse(h, WM_LBUTTONUP, 140, 10, 0);
+    EXPECT_EQ(Selection(h), std::make_pair(DWORD(4), DWORD(7)));
 }
 
 TEST_F(ControlEditTest, CaretAndSelectionAreDrawn) {
@@ -287,6 +292,10 @@ TEST_F(ControlEditTest, CaretAndSelectionAreDrawn) {
     SetFocus(nullptr);
     std::pair<int, int> inkUnfocused = Snapshot(h).Ink(kWindow, {0, 0, 150, 22}, true);
     EXPECT_GT(ink.second, inkUnfocused.second);
+    // A box that never had the focus shows no selection.
+    HWND hOther = Create("EDIT", "abc", ES_AUTOHSCROLL, 10, 40, 150, 22, kId + 1);
+    SendMessageA(hOther, EM_SETSEL, 0, -1);
+    EXPECT_FALSE(Snapshot(hOther).Has(kHighlight));
 }
 
 }  // namespace

@@ -109,9 +109,11 @@ TEST(CursorFileTest, RefusesDamagedFiles) {
     aFarOffset[18] = 0xF0;
     std::vector<uint8_t> aBigPalette = aGood;
     aBigPalette[22 + 32] = 17;  // 17 colours in a 4-bit image
+    std::vector<uint8_t> aShortHeader = aGood;
+    aShortHeader[22] = 12;  // an info header shorter than its fields
     std::vector<uint8_t> aBadPng = Cursor_File(2, 1, 0, 0, Png_Image());
     aBadPng.resize(aBadPng.size() - 10);
-    const std::vector<uint8_t> kDamaged[] = {{}, aCut, aBadType, aFarOffset, aBadPng};
+    const std::vector<uint8_t> kDamaged[] = {{}, aCut, aBadType, aFarOffset, aShortHeader, aBadPng};
     CURSOR_IMAGE image;
     for (const auto& a : kDamaged)
         EXPECT_FALSE(Cursor_File_Read(a, &image)) << a.size();

@@ -99,12 +99,35 @@ TEST(GdiBlitTest, OneSidedStretchSamplesAndOneToOneBlitCopies) {
     EXPECT_EQ(Get_Pixels(part.hdc, 1, 2), std::vector<COLORREF>({Grey(20), Grey(40)}));
 }
 
-TEST(GdiBlitTest, NegativeWidthMirrors) {
+// A source of no width or no height, or none at all, has nothing to sample: the blit fails in
+// either stretch mode and the destination keeps its pixels.
+TEST(GdiBlitTest, AnEmptySourceFailsAndLeavesTheDestination) {
+    GDI_CANVAS source(2, 2, RGB(0, 0, 0));
+    for (int nMode : {COLORONCOLOR, HALFTONE})
+        for (SIZE size : {SIZE{0, 2}, SIZE{2, 0}}) {
+            GDI_CANVAS dest(2, 2, Grey(9));
+            SetStretchBltMode(dest.hdc, nMode);
+            EXPECT_FALSE(
+                StretchBlt(dest.hdc, 0, 0, 2, 2, source.hdc, 0, 0, size.cx, size.cy, SRCCOPY))
+                << nMode << " " << size.cx << "x" << size.cy;
+            EXPECT_EQ(Get_Pixels(dest.hdc, 2, 2), std::vector<COLORREF>(4, Grey(9)));
+        }
+    GDI_CANVAS dest(2, 2, Grey(9));
+    EXPECT_FALSE(BitBlt(dest.hdc, 0, 0, 2, 2, nullptr, 0, 0, SRCCOPY)) << "no source DC";
+    EXPECT_EQ(Get_Pixels(dest.hdc, 2, 2), std::vector<COLORREF>(4, Grey(9)));
+}
+
+TEST(GdiBlitTest, NegativeWidthOrHeightMirrors) {
     GDI_CANVAS source(3, 1);
     Set_Pixels(source.hdc, 3, {Grey(1), Grey(2), Grey(3)});
     GDI_CANVAS dest(3, 1);
     StretchBlt(dest.hdc, 2, 0, -3, 1, source.hdc, 0, 0, 3, 1, SRCCOPY);
     EXPECT_EQ(Get_Pixels(dest.hdc, 3, 1), std::vector<COLORREF>({Grey(3), Grey(2), Grey(1)}));
+    GDI_CANVAS column(1, 3);
+    Set_Pixels(column.hdc, 1, {Grey(1), Grey(2), Grey(3)});
+    GDI_CANVAS flipped(1, 3);
+    StretchBlt(flipped.hdc, 0, 2, 1, -3, column.hdc, 0, 0, 1, 3, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(flipped.hdc, 1, 3), std::vector<COLORREF>({Grey(3), Grey(2), Grey(1)}));
 }
 
 TEST(GdiBlitTest, StretchDibitsReadsBottomUpAndTopDownRows) {

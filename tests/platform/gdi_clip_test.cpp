@@ -75,6 +75,11 @@ TEST(GdiClipTest, PolygonRegionFillsPixelCentresInside) {
     HRGN h = CreatePolygonRgn(aTriangle, 3, ALTERNATE);
     FillRgn(canvas.hdc, h, (HBRUSH)GetStockObject(BLACK_BRUSH));
     EXPECT_EQ(canvas.Picture(), PICTURE({"#####.", "####..", "###...", "##....", "#....."}));
+    // The region is in logical coordinates: it moves with the viewport origin.
+    GDI_CANVAS moved(6, 5);
+    SetViewportOrgEx(moved.hdc, 1, 0, nullptr);
+    FillRgn(moved.hdc, h, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    EXPECT_EQ(moved.Picture(), PICTURE({".#####", ".####.", ".###..", ".##...", ".#...."}));
     DeleteObject(h);
 }
 

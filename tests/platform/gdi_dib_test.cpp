@@ -70,6 +70,29 @@ TEST(GdiDibTest, SectionMemoryAndDrawingAreTheSamePixels) {
     }
 }
 
+// Sections take 24 or 32 bits a pixel and sides up to 32768, either way up.
+TEST(GdiDibTest, SectionFormatsAndSizesAtTheirLimits) {
+    struct CASE {
+        LONG nWidth, nHeight;
+        WORD nBitCount;
+        bool bMade;
+    };
+    const CASE aCases[] = {
+        {1, 32768, 32, true},   {1, -32768, 32, true}, {32768, 1, 24, true},
+        {1, -32769, 32, false}, {1, 32769, 32, false}, {32769, 1, 32, false},
+        {0, 1, 32, false},      {1, 0, 32, false},     {1, 1, 8, false},
+    };
+    for (const CASE& c : aCases) {
+        BITMAPINFO info = Dib_Info(c.nWidth, c.nHeight, c.nBitCount);
+        void* pBits = nullptr;
+        HBITMAP hSection = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        EXPECT_EQ(hSection != nullptr, c.bMade)
+            << c.nWidth << "x" << c.nHeight << "x" << c.nBitCount;
+        if (hSection)
+            DeleteObject(hSection);
+    }
+}
+
 TEST(GdiDibTest, SetDibitsReadsBottomUpOrTopDownAndGetDibitsWritesThemBack) {
     // Rows of two 24-bit pixels padded to 8 bytes: red green, then blue white.
     const std::vector<uint8_t> aBits = {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0};

@@ -1,6 +1,7 @@
 // Shapes at their edges: which pixels rectangles, ellipses, polygons and lines touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,33 @@ TEST(GdiShapesTest, RectangleWithoutPenFillsOnePixelLess) {
         SelectObject(canvas.hdc, GetStockObject(BLACK_BRUSH));
         Rectangle(canvas.hdc, c.rc.left, c.rc.top, c.rc.right, c.rc.bottom);
         EXPECT_EQ(canvas.Picture(), c.expected) << c.rc.left << "," << c.rc.top;
+    }
+}
+
+// Without a pen an ellipse or a rounded rectangle fills one pixel less too: the brush reaches
+// the last column and row but one of the box.
+TEST(GdiShapesTest, RoundShapesWithoutPenFillOnePixelLess) {
+    typedef BOOL (*DRAW)(HDC);
+    const DRAW aDraws[] = {
+        [](HDC h) { return Ellipse(h, 1, 1, 9, 8); },
+        [](HDC h) { return RoundRect(h, 1, 1, 9, 8, 4, 4); },
+    };
+    for (DRAW pDraw : aDraws) {
+        GDI_CANVAS canvas(10, 10);
+        SelectObject(canvas.hdc, GetStockObject(NULL_PEN));
+        SelectObject(canvas.hdc, GetStockObject(BLACK_BRUSH));
+        EXPECT_TRUE(pDraw(canvas.hdc));
+        const PICTURE picture = canvas.Picture();
+        int nLeft = 10, nTop = 10, nRight = -1, nBottom = -1;
+        for (int y = 0; y < 10; y++)
+            for (int x = 0; x < 10; x++)
+                if (picture[y][x] == '#') {
+                    nLeft = std::min(nLeft, x);
+                    nTop = std::min(nTop, y);
+                    nRight = std::max(nRight, x);
+                    nBottom = std::max(nBottom, y);
+                }
+        EXPECT_EQ(std::vector<int>({nLeft, nTop, nRight, nBottom}), std::vector<int>({1, 1, 7, 6}));
     }
 }
 
@@ -197,6 +225,23 @@ TEST(GdiShapesTest, SaveAndRestoreNestAndCountBackFromTheLatest) {
     GetViewportOrgEx(hdc, &pt);
     EXPECT_EQ(pt.x, 0);
     EXPECT_FALSE(RestoreDC(hdc, -1));
+}
+
+// A handle that is no device context (none, or a brush's) is refused by the calls that take one.
+TEST(GdiShapesTest, CallsOnWhatIsNoDcFail) {
+    HBRUSH hBrush = CreateSolidBrush(RGB(1, 2, 3));
+    for (HDC hdc : {static_cast<HDC>(nullptr), reinterpret_cast<HDC>(hBrush)}) {
+        EXPECT_EQ(GetTextColor(hdc), CLR_INVALID);
+        EXPECT_EQ(SetBkColor(hdc, RGB(4, 5, 6)), CLR_INVALID);
+        EXPECT_EQ(SaveDC(hdc), 0);
+        EXPECT_EQ(GetPixel(hdc, 0, 0), CLR_INVALID);
+        EXPECT_FALSE(Rectangle(hdc, 0, 0, 2, 2));
+        EXPECT_FALSE(DeleteDC(hdc));
+    }
+    LOGBRUSH log;
+    ASSERT_EQ(GetObject(hBrush, sizeof(log), &log), static_cast<int>(sizeof(log)));
+    EXPECT_EQ(log.lbColor, RGB(1, 2, 3));
+    DeleteObject(hBrush);
 }
 
 TEST(GdiShapesTest, SelectedObjectsCannotBeDeletedAndStockOnesSurvive) {

@@ -61,6 +61,9 @@ TEST(GdiTextTest, EachAlignmentPutsTheSameGlyphsInTheSamePlace) {
     TextOutA(reference.hdc, 10, 8, "Wag", 3);
     const PICTURE expected = reference.Picture();
     ASSERT_NE(Ink_Box(expected).right, 0);
+    TEXT_CANVAS cut(80, 40);
+    TextOutA(cut.hdc, 10, 8, "Wagon", 3);
+    EXPECT_EQ(cut.Picture(), expected) << "only the characters counted are drawn";
     const SIZE size = reference.Extent("Wag");
     TEXTMETRICA tm;
     ASSERT_TRUE(GetTextMetricsA(reference.hdc, &tm));

@@ -164,6 +164,23 @@ TEST_F(ListBoxSelectionTest, ExtendedSelectionTakesRangesAndToggles) {
     EXPECT_EQ(Selected(), (std::vector<int>{1}));
 }
 
+// The focus gives a list without a caret one on its first row; a caret the program placed stays
+// where it is, the first row too.
+TEST_F(ListBoxSelectionTest, TheFocusKeepsAPlacedCaret) {
+    Make(0);
+    SetFocus(hList);
+    EXPECT_EQ(SendMessageA(hList, LB_GETCARETINDEX, 0, 0), 0);
+    SetFocus(hParent);
+    SendMessageA(hList, LB_SETCURSEL, 3, 0);
+    SendMessageA(hList, LB_SETCARETINDEX, 1, 0);
+    SetFocus(hList);
+    EXPECT_EQ(SendMessageA(hList, LB_GETCARETINDEX, 0, 0), 1);
+    SetFocus(hParent);
+    SendMessageA(hList, LB_SETCARETINDEX, 0, 0);
+    SetFocus(hList);
+    EXPECT_EQ(SendMessageA(hList, LB_GETCARETINDEX, 0, 0), 0);
+}
+
 TEST_F(ListBoxSelectionTest, FocusNotifications) {
     Make(LBS_NOTIFY);
     SetFocus(hList);

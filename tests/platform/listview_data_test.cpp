@@ -138,6 +138,12 @@ TEST_F(ListViewTest, ItemsKeepTextsParamsAndDeleteInPlace) {
     get.cchTextMax = sizeof(szShort);
     EXPECT_EQ(SendMessageA(hList, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&get)), 3);
     EXPECT_STREQ(szShort, "Ins");
+    // One exactly as long as the text leaves room for all but its last character and the zero.
+    char szExact[9] = "--------";
+    get.pszText = szExact;
+    get.cchTextMax = 8;
+    EXPECT_EQ(SendMessageA(hList, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&get)), 7);
+    EXPECT_STREQ(szExact, "Inserte");
 
     EXPECT_TRUE(SendMessageA(hList, LVM_DELETEITEM, 1, 0));
     EXPECT_EQ(Text(1, 0), "Row 1");

@@ -107,6 +107,17 @@ TEST_F(ListViewPaintTest, RedrawOffHoldsThePictureUntilTurnedOn) {
     EXPECT_EQ(At(pt.x, pt.y), Rgb_Of(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
+TEST_F(ListViewPaintTest, ADeletedColumnsTextsGoFromThePicture) {
+    const RECT rcAge = Header_Rect(2), rcRow = Item_Rect(0);
+    Snapshot();
+    ASSERT_TRUE(Row_Has_Text(0, 2));
+    ASSERT_TRUE(SendMessageA(hList, LVM_DELETECOLUMN, 2, 0));
+    Snapshot();
+    for (int y = rcRow.top + 1; y < rcRow.bottom - 1; y++)
+        for (int x = rcAge.left + 2; x < rcAge.right - 2; x++)
+            ASSERT_EQ(At(x, y), Rgb_Of(GetSysColor(COLOR_WINDOW))) << x << "," << y;
+}
+
 TEST_F(ListViewPaintTest, NarrowColumnsCutTheirText) {
     SendMessageA(hList, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(30, 0));
     Add_Row({"Abcdefghijklmnopqrstuvwxyz"}, 4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -163,6 +164,26 @@ TEST_F(ShellOpenerTest, AnOpenerThatTakesTheFileOpensIt) {
     EXPECT_EQ(Read("target"), stFile);  // the whole path, once
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(Test_Get_Shell_Opens().empty());  // started, not kept
+}
+
+// The opener reads and writes none of the game's streams: its input is not the game's input.
+TEST_F(ShellOpenerTest, TheOpenerGetsNoneOfTheGamesStreams) {
+    Test_Set_Shell_Opener(Opener("opener",
+                                 "i=$(readlink /proc/$$/fd/0)\n"
+                                 "o=$(readlink /proc/$$/fd/1)\n"
+                                 "e=$(readlink /proc/$$/fd/2)\n"
+                                 "echo \"$i $o $e\" > \"$(dirname \"$1\")/streams\""),
+                          5000);
+    const int nSavedInput = dup(0);
+    const int nFile = open(stFile.c_str(), O_RDONLY);
+    ASSERT_GE(nFile, 0);
+    dup2(nFile, 0);
+    close(nFile);
+    const int nResult = Open_File();
+    dup2(nSavedInput, 0);
+    close(nSavedInput);
+    EXPECT_GT(nResult, 32);
+    EXPECT_EQ(Read("streams"), "/dev/null /dev/null /dev/null\n");
 }
 
 // A missing or failing opener is an error and a box names the file and where it is; what a

@@ -241,6 +241,18 @@ TEST_F(MenuBarTest, KeysMoveAcrossMenusAndEscapeClosesOneLevel) {
     EXPECT_EQ(Test_Get_Menu_Loop().nBarItem, 0);
 }
 
+// With the bar highlighted from the keyboard and nothing open, the mouse moving over another bar
+// item opens nothing; a release over one does not either.
+TEST_F(MenuBarTest, WithNothingOpenTheMouseOverTheBarOpensNothing) {
+    Test_Menu_Key(hWnd, WM_SYSKEYDOWN, VK_MENU);
+    ASSERT_TRUE(Test_Menu_Key(hWnd, WM_SYSKEYUP, VK_MENU));
+    Mouse(WM_MOUSEMOVE, Bar_Item(1));
+    Mouse(WM_LBUTTONUP, Bar_Item(2));
+    TEST_MENU_LOOP loop = Test_Get_Menu_Loop();
+    EXPECT_TRUE(loop.aOpen.empty());
+    EXPECT_EQ(loop.nBarItem, 0);
+}
+
 // A drop-down the mouse opened closes whole on Escape, nothing left highlighted. The keyboard's
 // Escape goes back to the bar item, and there a key the menus do not use (F5) ends the loop and
 // reaches the window.
@@ -267,6 +279,16 @@ TEST_F(MenuBarTest, AMnemonicOnAnItemChoosesIt) {
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(ID_TEST_EXIT, 0)}));
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'Z')) << "no bar item has z";
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYDOWN, 'F')) << "without Alt, F is the window's";
+}
+
+// The highlighted item taken out of its open drop-down is gone: Enter then chooses nothing.
+TEST_F(MenuBarTest, AnItemRemovedWhileHighlightedIsNotChosen) {
+    Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
+    Key(VK_UP);  // wraps to E&xit, the last item
+    ASSERT_EQ(Test_Get_Menu_Loop().aSelected[0], 4);
+    ASSERT_TRUE(RemoveMenu(File(), 4, MF_BYPOSITION));
+    Key(VK_RETURN);
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MenuBarTest, TheLoopEndsWithItsWindowOrMenu) {

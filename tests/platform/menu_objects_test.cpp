@@ -195,4 +195,12 @@ TEST_F(MenuObjectsTest, AWindowsMenuGoesWithTheWindow) {
     EXPECT_EQ(GetMenu(hTop), nullptr);
 }
 
+// Each test starts with no menus: the reset forgets those built before it.
+TEST_F(MenuObjectsTest, TheResetForgetsEveryMenu) {
+    EXPECT_EQ(GetMenuItemCount(hFile), 4);
+    Test_Reset_Platform();
+    EXPECT_EQ(GetMenuItemCount(hFile), -1);
+    EXPECT_EQ(GetMenuItemCount(hBar), -1);
+}
+
 }  // namespace menu_objects_test

@@ -91,6 +91,21 @@ TEST_F(MenuPaintTest, AnOpenDropDownIsDrawnOverTheWindowAndGoesWhenItCloses) {
     EXPECT_EQ(Darkest(rcExit), 3 * 255);
 }
 
+// A check mark sits in the room left of the text (24 pixels), a submenu's arrow in the room at
+// the right end (16 pixels); items without them have nothing darker than the frame's grey there.
+TEST_F(MenuPaintTest, CheckMarksAndSubmenuArrowsSitBesideTheText) {
+    CheckMenuItem(GetSubMenu(GetMenu(hWnd), 0), 4, MF_BYPOSITION | MF_CHECKED);  // E&xit
+    Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
+    RECT rcRecent = Item(3), rcExit = Item(4);
+    Snapshot();
+    auto left_room = [](RECT rc) { return RECT{rc.left, rc.top, rc.left + 24, rc.bottom}; };
+    auto right_room = [](RECT rc) { return RECT{rc.right - 16, rc.top, rc.right, rc.bottom}; };
+    EXPECT_LT(Darkest(left_room(rcExit)), 150);
+    EXPECT_GE(Darkest(left_room(rcRecent)), 3 * 0x80);
+    EXPECT_LT(Darkest(right_room(rcRecent)), 150);
+    EXPECT_GE(Darkest(right_room(rcExit)), 3 * 0x80);
+}
+
 TEST_F(MenuPaintTest, ADestroyedMenuLeavesNoDropDownBehind) {
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
     RECT rcOpen = Item(0);

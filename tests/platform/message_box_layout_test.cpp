@@ -56,6 +56,15 @@ TEST_F(MessageBoxTest, ButtonsSitInACentredRowBelowTheTextAndIcon) {
                 EXPECT_GT(rc.left, layout.aButtons[i - 1].right);
             }
         }
+        // The classic measures: 75 x 23 buttons 6 apart, 16 below the text and icon, 12 above
+        // the bottom.
+        EXPECT_EQ(rcFirst.right - rcFirst.left, 75);
+        EXPECT_EQ(rcFirst.bottom - rcFirst.top, 23);
+        if (layout.aButtons.size() > 1) {
+            EXPECT_EQ(layout.aButtons[1].left - rcFirst.right, 6);
+        }
+        EXPECT_EQ(rcFirst.top, std::max(layout.rcText.bottom, layout.rcIcon.bottom) + 16);
+        EXPECT_EQ(rcClient.bottom, rcFirst.bottom + 12);
         EXPECT_TRUE(Inside(layout.rcText, rcClient));
         bool bIcon = (uType & 0xF0) != 0;
         EXPECT_EQ(layout.rcIcon.right > layout.rcIcon.left, bIcon);
@@ -115,6 +124,31 @@ TEST_F(MessageBoxTest, KeysEndTheBoxAsTheyDoOnWindows) {
                 Test_Hold_Key(VK_SHIFT, false);
         }
         EXPECT_EQ(Test_Message_Box_Window_Result(hBox), c.nResult);
+        DestroyWindow(hBox);
+    }
+}
+
+// The icon's sign is white on the blue and red circles, black on the yellow triangle.
+TEST_F(MessageBoxTest, TheIconsSignStandsOutInWhiteOrBlack) {
+    struct CASE {
+        UINT uType;
+        uint32_t nSign;
+    };
+    const CASE kCases[] = {
+        {MB_ICONINFORMATION, 0xFFFFFF}, {MB_ICONHAND, 0xFFFFFF}, {MB_ICONEXCLAMATION, 0x000000}};
+    for (const CASE& c : kCases) {
+        HWND hBox = Test_Open_Message_Box_Window(hOwner, "Text", c.uType);
+        ASSERT_NE(hBox, nullptr);
+        ASSERT_TRUE(Test_Snapshot_Window(hBox, false, "box.png"));
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        ASSERT_TRUE(Test_Read_Png("box.png", &nWidth, &nHeight, &aPixels));
+        const RECT rcIcon = Test_Message_Box_Layout("Text", c.uType).rcIcon;
+        int nSign = 0;
+        for (int y = rcIcon.top; y < rcIcon.bottom; y++)
+            for (int x = rcIcon.left; x < rcIcon.right; x++)
+                nSign += (aPixels[static_cast<size_t>(y) * nWidth + x] & 0xFFFFFF) == c.nSign;
+        EXPECT_GT(nSign, 10) << c.uType;
         DestroyWindow(hBox);
     }
 }

@@ -65,6 +65,10 @@ TEST_F(ResourceCompilerTest, CompilesTheSupportedSyntax) {
     EXPECT_NE(
         stOutput.find("gResourceTables = {kDialogs, 1, kStrings, 2, kMenus, 1, kAccelTables, 1}"),
         std::string::npos);
+
+    // Without CAPTION and FONT a dialog keeps the style it gives: no caption, no set-font.
+    ASSERT_EQ(Compile("5 DIALOGEX 0, 0, 50, 40\nSTYLE WS_CHILD\n{\n}\n"), 0) << stErrors;
+    EXPECT_NE(stOutput.find("{5, \"\", 0x40000000u"), std::string::npos) << stOutput;
 }
 
 TEST_F(ResourceCompilerTest, ErrorsNameTheFileAndLineAndFailTheBuild) {

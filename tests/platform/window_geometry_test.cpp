@@ -316,6 +316,10 @@ TEST_F(WindowGeometryTest, UpdateRectanglesUniteAndReachChildren) {
     // The child's area still carried an erase from before; BeginPaint does it.
     EXPECT_EQ(Messages_Of(hChild), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
     EXPECT_FALSE(GetUpdateRect(hTop, &rc, FALSE));  // DefWindowProc validated
+    // With nothing left to paint, RedrawWindow invalidates first.
+    gMessages.clear();
+    RedrawWindow(hTop, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(Messages_Of(hTop), (std::vector<UINT>{WM_PAINT}));
 }
 
 TEST_F(WindowGeometryTest, DesktopEnablingAndOwnership) {
