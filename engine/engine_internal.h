@@ -55,6 +55,8 @@ void Open_Contention_Memo(const GAME* pGame);  // a game's teams' contention, ke
 void Open_Injury_Memo(const GAME* pGame);      // a game's sides' injury chances, kept until closed
 void Close_Injury_Memo(void);
 void Close_Contention_Memo(void);
+void Open_Watch_Memo(const GAME* pGame);  // whether a person watches the game, kept until closed
+void Close_Watch_Memo(void);
 
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----
 const OFFENSIVE_PLAY* Get_Offensive_Play(int nTeam, int nPlay);  // NULL out of range

@@ -44,13 +44,20 @@ uint8_t Get_Formation_Spot_Player(int nFormation, int nTeam, int nSpot, int bBac
 #define UNKEYED_SPOT 0xFF  // a spot outside the numbering asks the depth chart itself
 #define NOT_ASKED (-1)
 
-// Each formation's spot questions in either mode, worked out once from the spot table.
+// Each formation's spot questions in either mode, worked out once from the spot table; and as
+// sets of formations (a bit each): those asking a position at a depth or deeper, and those with a
+// spot of a position the numbering leaves out, which asks the depth chart itself.
 static uint8_t s_aaanSpotKeys[2][FORMATION_COUNT][FORMATION_SPOTS];
+static uint64_t s_aaauAskingFrom[2][SPOT_POSITIONS][SPOT_DEPTHS];
+static uint64_t s_auAskingUnkeyed[2];
 static int s_bSpotKeysListed;
+
+static_assert(FORMATION_COUNT <= 64, "a set of formations is one 64-bit word");
 
 static void List_Spot_Keys(void) {
     for (int bRest = 0; bRest <= 1; bRest++) {
         for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+            uint64_t uFormation = (uint64_t)1 << nFormation;
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
                 const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
                 int nDepth = pSpot->nDepth - 1;
@@ -60,6 +67,12 @@ static void List_Spot_Keys(void) {
                              nDepth >= 0 && nDepth < SPOT_DEPTHS;
                 s_aaanSpotKeys[bRest][nFormation][nSpot] =
                     bKeyed ? (uint8_t)(pSpot->nPosition * SPOT_DEPTHS + nDepth) : UNKEYED_SPOT;
+                if (bKeyed) {
+                    for (int nFrom = 0; nFrom <= nDepth; nFrom++)
+                        s_aaauAskingFrom[bRest][pSpot->nPosition][nFrom] |= uFormation;
+                } else if (pSpot->nPosition >= 0) {
+                    s_auAskingUnkeyed[bRest] |= uFormation;
+                }
             }
         }
     }
@@ -419,22 +432,19 @@ static int Find_Changed_Depths(int nTeam, uint64_t uSince, CHANGED_DEPTHS* pOut)
     return 1;
 }
 
-// Whether every spot of the formation asks the depth chart a question whose answer stands.
-static int Are_Spot_Answers_Standing(int nFormation, int nMode, const CHANGED_DEPTHS* pChanged) {
+// The formations (a bit each) whose every spot asks the depth chart a question whose answer
+// stands.
+static uint64_t Find_Standing_Formations(int nMode, const CHANGED_DEPTHS* pChanged) {
     if (!s_bSpotKeysListed)
         List_Spot_Keys();
-    const uint8_t* pKeys = s_aaanSpotKeys[nMode == LINEUP_MODE_REST_QB][nFormation];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        int nKey = pKeys[nSpot];
-        if (nKey == UNKEYED_SPOT) {
-            if (FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition >= 0)
-                return 0;
-            continue;
-        }
-        if (nKey % SPOT_DEPTHS >= pChanged->anFrom[nKey / SPOT_DEPTHS])
-            return 0;
+    int bRest = nMode == LINEUP_MODE_REST_QB;
+    uint64_t uMoved = s_auAskingUnkeyed[bRest];
+    for (int nPosition = 0; nPosition < SPOT_POSITIONS; nPosition++) {
+        int nFrom = pChanged->anFrom[nPosition];
+        if (nFrom < SPOT_DEPTHS)
+            uMoved |= s_aaauAskingFrom[bRest][nPosition][nFrom];
     }
-    return 1;
+    return ~uMoved;
 }
 
 // Whether the formation's lineup, filled before, is what filling it now would give; uSince is
@@ -483,13 +493,15 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
     CHANGED_DEPTHS changed;
-    int bAnswersKnown = bKeep && Find_Changed_Depths(nTeam, uSince, &changed);
+    uint64_t uStanding = bKeep && Find_Changed_Depths(nTeam, uSince, &changed)
+                             ? Find_Standing_Formations(nMode, &changed)
+                             : 0;
     SPOT_ANSWERS answers;
     Start_Spot_Answers(&answers);
     int bAllFilled = 1;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
         // A formation whose answers stand is kept without asking them again.
-        if (bAnswersKnown && Are_Spot_Answers_Standing(nFormation, nMode, &changed) &&
+        if (((uStanding >> nFormation) & 1) &&
             Is_Kept_Lineup_Current(nTeam, nFormation, pKept, pKept->aanSpotSlots[nFormation],
                                    uSince))
             continue;

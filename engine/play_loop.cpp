@@ -76,7 +76,9 @@ int Begin_Game(GAME* pGame) {
     Open_Playbook_Facts(pGame);
     Open_Contention_Memo(pGame);
     Open_Injury_Memo(pGame);
+    Open_Watch_Memo(pGame);
     int bFinished = Play_Open_Game(pGame);
+    Close_Watch_Memo();
     Close_Injury_Memo();
     Close_Contention_Memo();
     Close_Playbook_Facts();

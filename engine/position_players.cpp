@@ -3,7 +3,6 @@
 #include <string.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
@@ -252,9 +251,9 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
     // Best first by a key of the score over the roster order reversed: of equal scores the
-    // earlier slot comes first.
-    int64_t anKeys[PLAYERS_PER_TEAM];
-    int nBest = 0;
+    // earlier slot comes first. The keys differ, and only the greatest are kept.
+    int64_t anKeys[SPARE_ORDER_LENGTH];
+    int nKept = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
         int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
@@ -263,11 +262,15 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
             pOrder->unscored.anIds[i] = pRoster->anIds[n];
         } else if (nScore > 0) {
-            anKeys[nBest++] = (int64_t)nScore * PLAYERS_PER_TEAM + (PLAYERS_PER_TEAM - 1 - n);
+            int64_t nKey = (int64_t)nScore * PLAYERS_PER_TEAM + (PLAYERS_PER_TEAM - 1 - n);
+            if (nKept == SPARE_ORDER_LENGTH && nKey < anKeys[SPARE_ORDER_LENGTH - 1])
+                continue;
+            int i = nKept < SPARE_ORDER_LENGTH ? nKept++ : SPARE_ORDER_LENGTH - 1;
+            for (; i > 0 && anKeys[i - 1] < nKey; i--)
+                anKeys[i] = anKeys[i - 1];
+            anKeys[i] = nKey;
         }
     }
-    int nKept = Min_Int(nBest, SPARE_ORDER_LENGTH);
-    std::partial_sort(anKeys, anKeys + nKept, anKeys + nBest, std::greater<int64_t>());
     HEALTHY_ROSTER* pBest = &pOrder->best;
     pBest->nCount = nKept;
     for (int i = 0; i < nKept; i++) {

@@ -18,11 +18,44 @@ enum PLAY_CALL_STAGE {
     STAGE_CALLS_MADE = 4
 };
 
+static int Is_Game_Marked_Watched(const GAME* pGame) {
+    return Get_Calendar_PBP_Flag(pGame->anTeams[VISITOR_SIDE], gCurrentWeek) ||
+           Get_Calendar_PBP_Flag(pGame->anTeams[HOME_SIDE], gCurrentWeek);
+}
+
+// The calendar's marks of the game being played, read once when it begins: they are set before a
+// game starts and cleared only when its result is recorded, after it ends. The memo holds for
+// that game, week and pair of teams; whether the simulation runs is read on every call.
+typedef struct WATCH_MEMO {
+    const GAME* pGame;  // NULL: nothing kept
+    int nWeek;
+    int anTeams[2];
+    int bMarked;
+} WATCH_MEMO;
+
+static WATCH_MEMO s_watchMemo;
+
+void Open_Watch_Memo(const GAME* pGame) {
+    s_watchMemo.pGame = NULL;
+    if (pGame == NULL || !Are_Derived_Caches_On())
+        return;
+    s_watchMemo = {pGame, gCurrentWeek, {pGame->anTeams[VISITOR_SIDE], pGame->anTeams[HOME_SIDE]},
+                   Is_Game_Marked_Watched(pGame)};
+}
+
+void Close_Watch_Memo(void) {
+    s_watchMemo.pGame = NULL;
+}
+
 int Is_Game_Watched(GAME* pGame) {
     if (pGame == NULL || !gSimulationRunning)
         return 0;
-    return Get_Calendar_PBP_Flag(pGame->anTeams[VISITOR_SIDE], gCurrentWeek) ||
-           Get_Calendar_PBP_Flag(pGame->anTeams[HOME_SIDE], gCurrentWeek);
+    const WATCH_MEMO* pMemo = &s_watchMemo;
+    if (pGame == pMemo->pGame && gCurrentWeek == pMemo->nWeek &&
+        pGame->anTeams[VISITOR_SIDE] == pMemo->anTeams[VISITOR_SIDE] &&
+        pGame->anTeams[HOME_SIDE] == pMemo->anTeams[HOME_SIDE])
+        return pMemo->bMarked;
+    return Is_Game_Marked_Watched(pGame);
 }
 
 GAME* Get_Displayed_Game(void) {

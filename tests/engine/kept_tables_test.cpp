@@ -141,6 +141,7 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
         const char* szName;
         void (*pChange)(int nTeam);
         void (*pPrepare)(int nTeam);  // before the fills, when not NULL
+        int nOnlyMode = -1;           // the one lineup mode the change is tried in; -1 both
     } kChanges[] = {
         {"a running back who returns kicks is hurt",
          [](int nTeam) { Injure_Player(nTeam, Get_Team_Returner(nTeam, KICK_RETURNER)); },
@@ -150,6 +151,9 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
         {"the first quarterback is hurt",
          [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 0)); },
          nullptr},
+        {"the second quarterback, who plays when the starters rest, is hurt",
+         [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_QB, 1)); },
+         nullptr, LINEUP_MODE_REST_QB},
         {"the first tackle is hurt",
          [](int nTeam) { Injure_Player(nTeam, Get_Team_Position_Player(nTeam, POS_T, 0)); },
          nullptr},
@@ -179,6 +183,8 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     };
     for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
         for (const CHANGE& change : kChanges) {
+            if (change.nOnlyMode >= 0 && change.nOnlyMode != nMode)
+                continue;
             SetUp();
             Injure_Tight_Ends(nTeam);
             if (change.pPrepare != nullptr)

@@ -397,6 +397,18 @@ TEST_F(PlayLoopTest, AWatchedGameOfComputerTeamsNeverWaits) {
     EXPECT_GE(nTwoMinuteWarnings, 2);
 }
 
+// A game's watch mark is read when the game begins: the same record, week and teams played again
+// after the mark is set are watched.
+TEST_F(PlayLoopTest, TheWatchMarkIsReadForEachGame) {
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    EXPECT_EQ(nTwoMinuteWarnings, 0);
+    Watch_Game();
+    EXPECT_TRUE(Is_Game_Watched(pGame));
+    Reset_Game();
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    EXPECT_GE(nTwoMinuteWarnings, 2);
+}
+
 // An advance that stops leaves the game unfinished in its record.
 TEST_F(PlayLoopTest, AStoppedAdvanceLeavesTheGameUnfinished) {
     gRunTargetWeek = GAME_TEST_WEEK;
