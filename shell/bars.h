@@ -12,7 +12,7 @@ extern int gProgressDone;
 extern int gProgressTotal;
 extern char gProgressText[PROGRESS_TEXT_SIZE];
 
-HWND Get_Progress_Window(void);                      // null when none is open
+HWND Get_Progress_Window(void);  // null when none is open
 void Format_Progress_Text(char* szOut, int nSize);
 INT_PTR Progress_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void Step_Progress_Bar(HWND hBar);           // one PBM_STEPIT
@@ -34,7 +34,7 @@ typedef struct MESSAGE_LAYOUT {
     RECT rcText;
     int nDialogWidth;
     int nDialogHeight;
-    int nFrameWidth;  // the window's width less its client width
+    int nFrameWidth;      // the window's width less its client width
     int nMaxDialogWidth;  // the widest the dialog may grow (the main window's client); 0: any
 } MESSAGE_LAYOUT;
 
@@ -81,6 +81,12 @@ int Is_Score_Cells_Time(void);
 // handles went with the drawing layer.
 void Free_News_Bar_Picture(void);
 void Forget_News_Bar_Picture(void);
+// Draws a ticker line at (x, y), as TextOutA would over black: into the bar's picture, whose part
+// being painted is black, by copying the line's kept picture.
+void Draw_News_Bar_Line(HDC hdc, int x, int y, const char* szText, int nLength);
+// The rows of the bar the kept line's pixels fall in; 0 when the bar keeps no picture of this line
+// or it has no pixel.
+int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom);
 
 // ---- the news ticker (news_ticker.cpp) -----------------------------------------------------------
 #define NEWS_TICKER_LINE_COUNT 6

@@ -4,6 +4,7 @@
 #include "season/season.h"
 #include "shell/shell.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #define NEWS_BAR_DROP 6
@@ -45,13 +46,30 @@ static void Draw_Score_Cells(HDC hdc, const RECT* pRect) {
 }
 
 // The bar's picture is kept from paint to paint. The skin's frame, which lies over the text, is
-// composed once for each size and skin of the bar; a paint then draws again only the part it is
-// asked for (a ticker step: the strip its text moves in): black, the text, the frame over them.
+// composed once for each size and skin of the bar, and the ticker's line drawn once over black
+// in a picture of its own; a paint then draws again only the part it is asked for (a ticker
+// step: the strip its line moves in): black, the line copied from its picture, the frame over
+// them.
 typedef struct NEWS_BAR_SURFACE {
     HDC hdc;
     HBITMAP hBitmap;
     HGDIOBJ hOldBitmap;
 } NEWS_BAR_SURFACE;
+
+// The ticker's line as TextOutA draws it over black at (nMargin, nY), kept for the line, the font
+// and the colour it was drawn in; nMargin on either side holds what glyphs draw past their advance.
+typedef struct NEWS_BAR_LINE {
+    NEWS_BAR_SURFACE picture;
+    char szText[NEWS_TICKER_LINE_SIZE];
+    int nLength;
+    HGDIOBJ hFont;
+    COLORREF crText;
+    int nY;
+    int nMargin;
+    int nWidth;
+    int nInkTop;  // the rows that hold any of the line's pixels; equal when none do
+    int nInkBottom;
+} NEWS_BAR_LINE;
 
 typedef struct NEWS_BAR_PICTURE {
     NEWS_BAR_SURFACE picture;  // the bar as last painted
@@ -61,6 +79,7 @@ typedef struct NEWS_BAR_PICTURE {
     int nWidth;
     int nHeight;
     char szSkin[TEXT_BUFFER_SIZE];
+    NEWS_BAR_LINE line;  // the bar's height; none while nLength is 0
 } NEWS_BAR_PICTURE;
 
 static NEWS_BAR_PICTURE gNewsBarPicture;
@@ -100,6 +119,7 @@ void Forget_News_Bar_Picture(void) {
 void Free_News_Bar_Picture(void) {
     Free_Bar_Surface(&gNewsBarPicture.picture);
     Free_Bar_Surface(&gNewsBarPicture.frame);
+    Free_Bar_Surface(&gNewsBarPicture.line.picture);
     Forget_News_Bar_Picture();
 }
 
@@ -157,6 +177,99 @@ static void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart) {
     }
 }
 
+static int Is_News_Bar_Line(const NEWS_BAR_LINE* pLine, const char* szText, int nLength) {
+    return pLine->nLength == nLength && nLength > 0 && memcmp(pLine->szText, szText, nLength) == 0;
+}
+
+// The first and one past the last row of the picture with a pixel not black.
+static void Find_News_Bar_Line_Ink(NEWS_BAR_LINE* pLine, int nHeight) {
+    pLine->nInkTop = pLine->nInkBottom = 0;
+    size_t nPixels = (size_t)pLine->nWidth * nHeight;
+    uint32_t* pPixels = (uint32_t*)malloc(nPixels * sizeof *pPixels);
+    if (!pPixels)
+        return;
+    BITMAPINFO info;
+    memset(&info, 0, sizeof info);
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pLine->nWidth;
+    info.bmiHeader.biHeight = -nHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    if (GetDIBits(pLine->picture.hdc, pLine->picture.hBitmap, 0, (UINT)nHeight, pPixels, &info,
+                  DIB_RGB_COLORS) == nHeight) {
+        for (int y = 0; y < nHeight; y++) {
+            const uint32_t* pRow = pPixels + (size_t)y * pLine->nWidth;
+            int x = 0;
+            while (x < pLine->nWidth && (pRow[x] & 0xFFFFFF) == 0)
+                x++;
+            if (x == pLine->nWidth)
+                continue;
+            if (pLine->nInkTop == pLine->nInkBottom)
+                pLine->nInkTop = y;
+            pLine->nInkBottom = y + 1;
+        }
+    } else {
+        pLine->nInkBottom = nHeight;  // unread: every row may hold the line
+    }
+    free(pPixels);
+}
+
+// The kept line for the text in the DC's font and text colour, drawn when it is not kept yet; 0
+// when its picture cannot be made.
+static int Prepare_News_Bar_Line(HDC hdc, int y, const char* szText, int nLength) {
+    NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
+    HGDIOBJ hFont = GetCurrentObject(hdc, OBJ_FONT);
+    COLORREF crText = GetTextColor(hdc);
+    if (Is_News_Bar_Line(pLine, szText, nLength) && pLine->hFont == hFont &&
+        pLine->crText == crText && pLine->nY == y)
+        return 1;
+    Free_Bar_Surface(&pLine->picture);
+    pLine->nLength = 0;
+    SIZE size;
+    int nHeight = gNewsBarPicture.nHeight;
+    if (nLength <= 0 || nLength >= NEWS_TICKER_LINE_SIZE || nHeight <= 0 ||
+        !GetTextExtentPoint32A(hdc, szText, nLength, &size))
+        return 0;
+    pLine->nMargin = size.cy;
+    pLine->nWidth = size.cx + 2 * size.cy;
+    if (!Create_Bar_Surface(hdc, &pLine->picture, pLine->nWidth, nHeight)) {
+        Free_Bar_Surface(&pLine->picture);
+        return 0;
+    }
+    RECT rc = {0, 0, pLine->nWidth, nHeight};
+    FillRect(pLine->picture.hdc, &rc, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    SelectObject(pLine->picture.hdc, hFont);
+    SetBkMode(pLine->picture.hdc, TRANSPARENT);
+    SetTextColor(pLine->picture.hdc, crText);
+    TextOutA(pLine->picture.hdc, pLine->nMargin, y, szText, nLength);
+    memcpy(pLine->szText, szText, nLength);
+    pLine->nLength = nLength;
+    pLine->hFont = hFont;
+    pLine->crText = crText;
+    pLine->nY = y;
+    Find_News_Bar_Line_Ink(pLine, nHeight);
+    return 1;
+}
+
+void Draw_News_Bar_Line(HDC hdc, int x, int y, const char* szText, int nLength) {
+    const NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
+    if (hdc == gNewsBarPicture.picture.hdc && Prepare_News_Bar_Line(hdc, y, szText, nLength))
+        BitBlt(hdc, x - pLine->nMargin, 0, pLine->nWidth, gNewsBarPicture.nHeight,
+               pLine->picture.hdc, 0, 0, SRCCOPY);
+    else
+        TextOutA(hdc, x, y, szText, nLength);
+}
+
+int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom) {
+    const NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
+    if (!Is_News_Bar_Line(pLine, szText, nLength) || pLine->nInkTop == pLine->nInkBottom)
+        return 0;
+    *pnTop = pLine->nInkTop;
+    *pnBottom = pLine->nInkBottom;
+    return 1;
+}
+
 // The part of the bar: black, the ticker's line or the score cells, the frame over them.
 static void Paint_News_Bar_Part(HDC hdc, const RECT* pBar, const RECT* pPart) {
     int nSaved = SaveDC(hdc);
@@ -183,8 +296,8 @@ static void Paint_News_Bar(HWND hBar) {
         Prepare_News_Bar_Picture(hdc, rcBar.right, rcBar.bottom)) {
         HDC hPicture = gNewsBarPicture.picture.hdc;
         Paint_News_Bar_Part(hPicture, &rcBar, &rcPart);
-        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left,
-               rcPart.bottom - rcPart.top, hPicture, rcPart.left, rcPart.top, SRCCOPY);
+        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left, rcPart.bottom - rcPart.top,
+               hPicture, rcPart.left, rcPart.top, SRCCOPY);
     }
     EndPaint(hBar, &ps);
 }

@@ -99,6 +99,25 @@ TEST(GdiBlitTest, OneSidedStretchSamplesAndOneToOneBlitCopies) {
     EXPECT_EQ(Get_Pixels(part.hdc, 1, 2), std::vector<COLORREF>({Grey(20), Grey(40)}));
 }
 
+// A blit within one picture reads the pixels as they were before it, whichever way it moves them;
+// a source reaching past its picture reads black there.
+TEST(GdiBlitTest, BlitsOntoTheirOwnPictureAndPastTheSourceEdge) {
+    for (int nShift : {1, -1}) {
+        GDI_CANVAS canvas(4, 2);
+        Set_Pixels(canvas.hdc, 4,
+                   {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 0),
+                    RGB(0, 0, 255), RGB(0, 255, 0), RGB(255, 0, 0)});
+        EXPECT_TRUE(BitBlt(canvas.hdc, nShift, 0, 4, 2, canvas.hdc, 0, 0, SRCCOPY));
+        EXPECT_EQ(canvas.Picture(), nShift > 0 ? std::vector<std::string>({"rrgb", "##bg"})
+                                               : std::vector<std::string>({"gb##", "bgrr"}))
+            << nShift;
+    }
+    GDI_CANVAS source(2, 1, RGB(0, 255, 0));
+    GDI_CANVAS dest(3, 1);
+    EXPECT_TRUE(BitBlt(dest.hdc, 0, 0, 3, 1, source.hdc, 0, 0, SRCCOPY));
+    EXPECT_EQ(dest.Picture(), std::vector<std::string>({"gg#"}));
+}
+
 TEST(GdiBlitTest, NegativeWidthMirrors) {
     GDI_CANVAS source(3, 1);
     Set_Pixels(source.hdc, 3, {Grey(1), Grey(2), Grey(3)});
@@ -142,6 +161,9 @@ TEST(GdiBlitTest, AlphaBlendWithConstantAndPerPixelAlpha) {
          RGB(255, 191, 191)},
         {"pixel transparent", 0x00000000, 255, AC_SRC_ALPHA, RGB(1, 2, 3), RGB(1, 2, 3)},
         {"pixel opaque", 0xFF00FF00, 255, AC_SRC_ALPHA, RGB(1, 2, 3), RGB(0, 255, 0)},
+        {"pixel half over black", 0x80402010, 255, AC_SRC_ALPHA, RGB(0, 0, 0), RGB(64, 32, 16)},
+        {"pixel half over black, constant half", 0x80402010, 128, AC_SRC_ALPHA, RGB(0, 0, 0),
+         RGB(32, 16, 8)},
     };
     for (const CASE& c : aCases) {
         BITMAPINFO info = {};

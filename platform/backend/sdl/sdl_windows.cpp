@@ -32,6 +32,7 @@ struct SDL_HOST {
     int nWidth;  // the picture last shown; 0 when the window must be shown whole
     int nHeight;
     std::vector<uint32_t> aPixels;  // the picture shown
+    SDL_Surface* pPicture;          // aPixels seen by SDL, made when first shown at its size
     std::vector<SDL_OWNED> aOwned;  // the owned windows shown over it, back to front
 };
 
@@ -79,7 +80,14 @@ void Blit_Surface(HWND hWnd, SDL_HOST* h, const RECT& rcPart, int x, int y) {
     }
 }
 
+// The picture's SDL surface goes; the next part shown makes it again over the pixels of then.
+void Free_Picture(SDL_HOST* h) {
+    SDL_FreeSurface(h->pPicture);
+    h->pPicture = nullptr;
+}
+
 void Free_Host(SDL_HOST* h) {
+    Free_Picture(h);
     if (h->pWindow) SDL_DestroyWindow(h->pWindow);
 }
 
@@ -87,9 +95,14 @@ void Free_Host(SDL_HOST* h) {
 void Show_Part(SDL_HOST* h, const RECT& rcPart) {
     SDL_Surface* pSurface = SDL_GetWindowSurface(h->pWindow);
     if (!pSurface) return;
-    SDL_Surface* pPicture = SDL_CreateRGBSurfaceWithFormatFrom(
-        h->aPixels.data(), h->nWidth, h->nHeight, 32, h->nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!pPicture) return;
+    if (!h->pPicture) {
+        h->pPicture = SDL_CreateRGBSurfaceWithFormatFrom(
+            h->aPixels.data(), h->nWidth, h->nHeight, 32, h->nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!h->pPicture) return;
+        // Every pixel is opaque: the blit copies them rather than blending each.
+        SDL_SetSurfaceBlendMode(h->pPicture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Surface* pPicture = h->pPicture;
     SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
                    static_cast<int>(rcPart.right - rcPart.left),
                    static_cast<int>(rcPart.bottom - rcPart.top)};
@@ -100,7 +113,6 @@ void Show_Part(SDL_HOST* h, const RECT& rcPart) {
         SDL_BlitScaled(pPicture, nullptr, pSurface, nullptr);
         SDL_UpdateWindowSurface(h->pWindow);
     }
-    SDL_FreeSurface(pPicture);
 }
 
 }  // namespace
@@ -133,7 +145,6 @@ static RECT Changed_Part(HWND hHost, const SDL_HOST* h, const RECT& rcShown,
     }
     return rcChanged;
 }
-
 
 HWND Sdl_Host_Of(Uint32 nWindowId) {
     SDL_Window* pWindow = SDL_GetWindowFromID(nWindowId);
@@ -280,6 +291,7 @@ void Sdl_Present(HWND hHost) {
     if (h->nWidth != nWidth || h->nHeight != nHeight) {
         h->nWidth = nWidth;
         h->nHeight = nHeight;
+        Free_Picture(h);
         h->aPixels.assign(static_cast<size_t>(nWidth) * nHeight, kFaceColour);
         rcPart = {0, 0, nWidth, nHeight};
     }
