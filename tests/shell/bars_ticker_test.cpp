@@ -276,12 +276,16 @@ std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int 
 }
 
 // A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
-// (32 bits a pixel) or opaque (24). Its left end is opaque either way.
+// (32 bits a pixel) or opaque (24). Its left end is opaque either way. With alpha it is clear in
+// places: widely below its top rows, and in a narrow gap across them.
 void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
     const int kWidth = 300, kHeight = NEWS_BAR_HEIGHT, nBytes = nBitsPerPixel / 8;
     std::vector<unsigned char> frame((size_t)kWidth * kHeight * nBytes);
     for (int i = 0; i < kWidth * kHeight; i++) {
         unsigned char* px = &frame[(size_t)i * nBytes];
+        const int x = i % kWidth, y = i / kWidth;
+        if (nBytes == 4 && ((y >= 9 && x >= 60 && x < 280) || (y < 9 && x >= 100 && x < 110)))
+            continue;
         px[0] = (unsigned char)(i * 5);
         px[1] = (unsigned char)(i / 3);
         px[2] = 200;
