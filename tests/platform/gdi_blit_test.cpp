@@ -94,6 +94,11 @@ TEST(GdiBlitTest, OneSidedStretchSamplesAndOneToOneBlitCopies) {
     EXPECT_EQ(Get_Pixels(wide.hdc, 4, 2),
               std::vector<COLORREF>({Grey(10), Grey(10), Grey(20), Grey(20), Grey(30), Grey(30),
                                      Grey(40), Grey(40)}));
+    GDI_CANVAS tall(2, 4);
+    StretchBlt(tall.hdc, 0, 0, 2, 4, source.hdc, 0, 0, 2, 2, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(tall.hdc, 2, 4),
+              std::vector<COLORREF>({Grey(10), Grey(20), Grey(10), Grey(20), Grey(30), Grey(40),
+                                     Grey(30), Grey(40)}));
     GDI_CANVAS part(1, 2);
     BitBlt(part.hdc, 0, 0, 1, 2, source.hdc, 1, 0, SRCCOPY);
     EXPECT_EQ(Get_Pixels(part.hdc, 1, 2), std::vector<COLORREF>({Grey(20), Grey(40)}));
