@@ -12,7 +12,7 @@ extern int gProgressDone;
 extern int gProgressTotal;
 extern char gProgressText[PROGRESS_TEXT_SIZE];
 
-HWND Get_Progress_Window(void);                      // null when none is open
+HWND Get_Progress_Window(void);  // null when none is open
 void Format_Progress_Text(char* szOut, int nSize);
 INT_PTR Progress_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void Step_Progress_Bar(HWND hBar);           // one PBM_STEPIT
@@ -34,7 +34,7 @@ typedef struct MESSAGE_LAYOUT {
     RECT rcText;
     int nDialogWidth;
     int nDialogHeight;
-    int nFrameWidth;  // the window's width less its client width
+    int nFrameWidth;      // the window's width less its client width
     int nMaxDialogWidth;  // the widest the dialog may grow (the main window's client); 0: any
 } MESSAGE_LAYOUT;
 
@@ -77,7 +77,22 @@ void Get_Score_Cell_Rect(int nCell, int nWidth, int nHeight, RECT* pRect);
 UINT Get_Score_Cell_Format(int nCell);
 // Whether the news bar shows the score cells when no ticker line was drawn.
 int Is_Score_Cells_Time(void);
-// Lets go of the news bar's kept picture (the next paint composes it again); Forget_ when its
+
+// ---- the news bar's kept pictures (news_bar_picture.cpp) ------------------------------------------
+// The common part of two rectangles; 0 when they have none.
+int Intersect_Bar_Rects(RECT* pOut, const RECT* a, const RECT* b);
+// The bar's picture for a bar of this size in the current skin, with the skin's frame composed;
+// made when the size or skin changed; NULL when it cannot be made.
+HDC Prepare_News_Bar_Picture(HDC hReference, int nWidth, int nHeight);
+// The skin's frame over a part of the bar's picture, where the frame is not clear.
+void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart);
+// Draws a ticker line at (x, y) over black in a part of the bar, as TextOutA would: into the
+// bar's picture by copying the line's kept picture (drawn when the line, font or colour changed).
+void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText, int nLength);
+// The rows of the bar the kept line's pixels fall in; 0 when the bar keeps no picture of this line
+// or it has no pixel.
+int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom);
+// Lets go of the news bar's kept pictures (the next paint makes them again); Forget_ when their
 // handles went with the drawing layer.
 void Free_News_Bar_Picture(void);
 void Forget_News_Bar_Picture(void);
@@ -106,8 +121,9 @@ void Restart_News_Ticker_Line(void);
 void Refresh_News_Ticker(int bRestart);
 int Get_Ticker_Text_Width(HDC hdc, const char* szText);
 void Take_News_Ticker_DC(HWND hNewsBar);
-// Draws the current line at (gTickerX, 2) and arms the scroll step; 0 when no line was drawn.
-int Draw_Ticker_Text(HDC hdc);
+// Draws the current line at (gTickerX, 2) over black in a part of the bar and arms the scroll
+// step; 0 when no line was drawn.
+int Draw_Ticker_Text(HDC hdc, const RECT* pPart);
 void News_Ticker_Timer_Proc(HWND hWnd, UINT uMsg, UINT_PTR idTimer, DWORD dwTime);
 
 // ---- the season timeline on the button bar (timeline_bar.cpp) -------------------------------------

@@ -44,131 +44,21 @@ static void Draw_Score_Cells(HDC hdc, const RECT* pRect) {
     }
 }
 
-// The bar's picture is kept from paint to paint. The skin's frame, which lies over the text, is
-// composed once for each size and skin of the bar; a paint then draws again only the part it is
-// asked for (a ticker step: the strip its text moves in): black, the text, the frame over them.
-typedef struct NEWS_BAR_SURFACE {
-    HDC hdc;
-    HBITMAP hBitmap;
-    HGDIOBJ hOldBitmap;
-} NEWS_BAR_SURFACE;
-
-typedef struct NEWS_BAR_PICTURE {
-    NEWS_BAR_SURFACE picture;  // the bar as last painted
-    NEWS_BAR_SURFACE frame;    // the frame alone at (0, 0), nothing around it
-    RECT rcFrame;              // the part of the bar the frame covers; empty without one
-    int bFrameAlpha;           // the frame blends by its own alpha, else it covers
-    int nWidth;
-    int nHeight;
-    char szSkin[TEXT_BUFFER_SIZE];
-} NEWS_BAR_PICTURE;
-
-static NEWS_BAR_PICTURE gNewsBarPicture;
-
-// The common part of two rectangles; 0 when they have none.
-static int Intersect_Bar_Rects(RECT* pOut, const RECT* a, const RECT* b) {
-    pOut->left = Max_Int(a->left, b->left);
-    pOut->top = Max_Int(a->top, b->top);
-    pOut->right = Min_Int(a->right, b->right);
-    pOut->bottom = Min_Int(a->bottom, b->bottom);
-    return pOut->left < pOut->right && pOut->top < pOut->bottom;
-}
-
-static int Create_Bar_Surface(HDC hReference, NEWS_BAR_SURFACE* pSurface, int nWidth, int nHeight) {
-    pSurface->hdc = CreateCompatibleDC(hReference);
-    pSurface->hBitmap = CreateCompatibleBitmap(hReference, nWidth, nHeight);
-    if (!pSurface->hdc || !pSurface->hBitmap)
-        return 0;
-    pSurface->hOldBitmap = SelectObject(pSurface->hdc, pSurface->hBitmap);
-    return 1;
-}
-
-static void Free_Bar_Surface(NEWS_BAR_SURFACE* pSurface) {
-    if (pSurface->hdc && pSurface->hOldBitmap)
-        SelectObject(pSurface->hdc, pSurface->hOldBitmap);
-    if (pSurface->hBitmap && !DeleteObject(pSurface->hBitmap))
-        Report_Error("DeleteObject failed in Free_Bar_Surface()");
-    if (pSurface->hdc)
-        DeleteDC(pSurface->hdc);
-    memset(pSurface, 0, sizeof *pSurface);
-}
-
-void Forget_News_Bar_Picture(void) {
-    memset(&gNewsBarPicture, 0, sizeof gNewsBarPicture);
-}
-
-void Free_News_Bar_Picture(void) {
-    Free_Bar_Surface(&gNewsBarPicture.picture);
-    Free_Bar_Surface(&gNewsBarPicture.frame);
-    Forget_News_Bar_Picture();
-}
-
-// The skin's frame, when the skin has one, drawn once where the bar shows it. It keeps its rows
-// in the cache (option L), as it did when each paint drew it.
-static void Compose_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
-    char szName[TEXT_BUFFER_SIZE];
-    Copy_Skin_File_Name(szName, sizeof szName, "news\\newsbar.png");
-    memset(&pBar->rcFrame, 0, sizeof pBar->rcFrame);
-    if (!File_Exists(szName))
-        return;
-    safe_strncat(szName, ":L", sizeof szName);
-    if (!Draw_Named_Image(pBar->frame.hdc, szName, 0, 0, -1, -1))
-        return;
-    const BITMAP_SLOT* pSlot = Find_Cached_Image(szName);
-    if (!pSlot)
-        return;
-    pBar->rcFrame.right = Min_Int(pSlot->nWidth, pBar->nWidth);
-    pBar->rcFrame.bottom = Min_Int(pSlot->nHeight, pBar->nHeight);
-    pBar->bFrameAlpha = strchr(pSlot->szOptions, 'A') != NULL;
-}
-
-// The kept picture for a bar of this size in the current skin; 0 when it cannot be made.
-static int Prepare_News_Bar_Picture(HDC hReference, int nWidth, int nHeight) {
-    NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
-    if (pBar->picture.hdc && pBar->nWidth == nWidth && pBar->nHeight == nHeight &&
-        strcmp(pBar->szSkin, gSkinName) == 0)
-        return 1;
-    Free_News_Bar_Picture();
-    if (nWidth <= 0 || nHeight <= 0 ||
-        !Create_Bar_Surface(hReference, &pBar->picture, nWidth, nHeight) ||
-        !Create_Bar_Surface(hReference, &pBar->frame, nWidth, nHeight)) {
-        Free_News_Bar_Picture();
-        return 0;
-    }
-    pBar->nWidth = nWidth;
-    pBar->nHeight = nHeight;
-    safe_strncpy(pBar->szSkin, gSkinName, sizeof pBar->szSkin);
-    Compose_News_Bar_Frame(pBar);
-    return 1;
-}
-
-static void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart) {
-    const NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
-    RECT rc;
-    if (!Intersect_Bar_Rects(&rc, pPart, &pBar->rcFrame))
-        return;
-    int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
-    if (pBar->bFrameAlpha) {
-        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(hdc, rc.left, rc.top, nWidth, nHeight, pBar->frame.hdc, rc.left, rc.top, nWidth,
-                   nHeight, blend);
-    } else {
-        BitBlt(hdc, rc.left, rc.top, nWidth, nHeight, pBar->frame.hdc, rc.left, rc.top, SRCCOPY);
-    }
-}
-
-// The part of the bar: black, the ticker's line or the score cells, the frame over them.
+// The part of the bar: the ticker's line over black, or black and the score cells, the frame
+// over them.
 static void Paint_News_Bar_Part(HDC hdc, const RECT* pBar, const RECT* pPart) {
-    int nSaved = SaveDC(hdc);
-    IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
-    // The stock brush: a brush made and deleted at each ticker step would cost a search of every
-    // drawing object for the DC that might still hold it.
-    FillRect(hdc, pPart, (HBRUSH)GetStockObject(BLACK_BRUSH));
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, NEWS_BAR_TEXT_COLOUR);
-    if (!Draw_Ticker_Text(hdc) && Is_Score_Cells_Time())
-        Draw_Score_Cells(hdc, pBar);
-    RestoreDC(hdc, nSaved);
+    if (!Draw_Ticker_Text(hdc, pPart)) {
+        int nSaved = SaveDC(hdc);
+        IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
+        // The stock brush: a brush made and deleted at each paint would cost a search of every
+        // drawing object for the DC that might still hold it.
+        FillRect(hdc, pPart, (HBRUSH)GetStockObject(BLACK_BRUSH));
+        if (Is_Score_Cells_Time())
+            Draw_Score_Cells(hdc, pBar);
+        RestoreDC(hdc, nSaved);
+    }
     Draw_News_Bar_Frame_Part(hdc, pPart);
 }
 
@@ -179,12 +69,13 @@ static void Paint_News_Bar(HWND hBar) {
         return;
     RECT rcBar, rcPart;
     GetClientRect(hBar, &rcBar);
-    if (Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar) &&
-        Prepare_News_Bar_Picture(hdc, rcBar.right, rcBar.bottom)) {
-        HDC hPicture = gNewsBarPicture.picture.hdc;
+    HDC hPicture = Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar)
+                       ? Prepare_News_Bar_Picture(hdc, rcBar.right, rcBar.bottom)
+                       : NULL;
+    if (hPicture) {
         Paint_News_Bar_Part(hPicture, &rcBar, &rcPart);
-        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left,
-               rcPart.bottom - rcPart.top, hPicture, rcPart.left, rcPart.top, SRCCOPY);
+        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left, rcPart.bottom - rcPart.top,
+               hPicture, rcPart.left, rcPart.top, SRCCOPY);
     }
     EndPaint(hBar, &ps);
 }

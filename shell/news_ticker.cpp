@@ -27,8 +27,8 @@ static int gTickerTextLength = 0;
 static HWND gTickerBar = NULL;
 static HDC gTickerDC = NULL;  // the news bar's DC, held while the ticker runs
 static RECT gTickerBarRect;
-static SIZE gTickerTextSize;       // the line's extent in the bar's font
-static int gTickerWholeBar = 0;    // the line's first step repaints the whole bar
+static SIZE gTickerTextSize;     // the line's extent in the bar's font
+static int gTickerWholeBar = 0;  // the line's first step repaints the whole bar
 
 // ---- the lines ----------------------------------------------------------------------------------
 
@@ -139,10 +139,10 @@ void Restart_News_Ticker_Line(void) {
     Start_News_Ticker(gNewsBar);
 }
 
-int Draw_Ticker_Text(HDC hdc) {
+int Draw_Ticker_Text(HDC hdc, const RECT* pPart) {
     if (!gTickerText || gTickerTextLength == 0)
         return 0;
-    TextOutA(hdc, gTickerX, NEWS_TICKER_TEXT_Y, gTickerText, gTickerTextLength);
+    Draw_News_Bar_Line(hdc, pPart, gTickerX, NEWS_TICKER_TEXT_Y, gTickerText, gTickerTextLength);
     if (gNewsBar)
         SetTimer(gNewsBar, NEWS_TICKER_SCROLL_TIMER, NEWS_TICKER_SCROLL_PERIOD,
                  (void*)News_Ticker_Timer_Proc);
@@ -150,8 +150,9 @@ int Draw_Ticker_Text(HDC hdc) {
 }
 
 // What a step to gTickerX changes: the line's place before and after it, widened by the line's
-// height for glyphs that reach past their advance, over the bar's height. A line's first step
-// repaints the whole bar, which may still show the end of the line before.
+// height for glyphs that reach past their advance, over the rows the line's pixels fall in (the
+// bar's height until the bar has drawn the line). A line's first step repaints the whole bar,
+// which may still show the end of the line before.
 static void Get_Ticker_Step_Rect(RECT* pRect) {
     *pRect = gTickerBarRect;
     if (gTickerWholeBar)
@@ -159,6 +160,11 @@ static void Get_Ticker_Step_Rect(RECT* pRect) {
     int nMargin = gTickerTextSize.cy;
     pRect->left = Max_Int(gTickerBarRect.left, gTickerX - nMargin);
     pRect->right = Min_Int(gTickerBarRect.right, gTickerX + 1 + gTickerTextSize.cx + nMargin);
+    int nTop, nBottom;
+    if (Get_News_Bar_Line_Rows(gTickerText, gTickerTextLength, &nTop, &nBottom)) {
+        pRect->top = Max_Int(gTickerBarRect.top, nTop);
+        pRect->bottom = Min_Int(gTickerBarRect.bottom, nBottom);
+    }
 }
 
 // One pixel left; the line's last step arms the pause instead of a repaint.

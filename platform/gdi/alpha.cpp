@@ -25,6 +25,15 @@ inline uint32_t Over(uint32_t s, uint32_t d, uint32_t nKeep) {
     return nOut;
 }
 
+// A premultiplied pixel over the destination by its own alpha. A clear pixel leaves the
+// destination; an opaque one, or one over black, is the result itself (nothing of the
+// destination is added).
+inline uint32_t Over_Alpha(uint32_t s, uint32_t d) {
+    if (s == 0) return d;
+    if (d == 0 || s >= 0xFF000000u) return s;
+    return Over(s, d, 255 - (s >> 24));
+}
+
 }  // namespace
 
 BOOL AlphaBlend(HDC hdcDest, int x, int y, int nWidth, int nHeight, HDC hdcSrc, int xSrc, int ySrc,
@@ -35,19 +44,19 @@ BOOL AlphaBlend(HDC hdcDest, int x, int y, int nWidth, int nHeight, HDC hdcSrc, 
     GDI_TARGET t(hdcDest);
     if (!t.Valid()) return FALSE;
     const BLIT_GEOMETRY g = Blit_Geometry(x, y, nWidth, nHeight, xSrc, ySrc, nSrcWidth, nSrcHeight);
-    std::vector<uint32_t> block;
-    if (!Blit_Source_Block(hdcSrc, g, false, &block)) return FALSE;
+    BLIT_SOURCE source;
+    if (!Blit_Source_Block(hdcSrc, g, false, t.px, &source)) return FALSE;
     const uint32_t nConstant = blend.SourceConstantAlpha;
     const RECT rc = Gdi_To_Surface(t, g.rcDest);
-    if (blend.AlphaFormat & AC_SRC_ALPHA) {
-        Blit_Compose(t, rc, block, [nConstant](uint32_t d, uint32_t s) {
-            // Full opacity scales nothing; a clear source pixel leaves the destination.
-            const uint32_t sc = nConstant == 255 ? s : Scale_Pixel(s, nConstant);
-            return sc == 0 ? d : Over(sc, d, 255 - (sc >> 24));
-        });
-    } else {
-        Blit_Compose(t, rc, block, [nConstant](uint32_t d, uint32_t s) {
+    if (!(blend.AlphaFormat & AC_SRC_ALPHA)) {
+        Blit_Compose(t, rc, source.view, [nConstant](uint32_t d, uint32_t s) {
             return Over(Scale_Pixel(s, nConstant), d, 255 - nConstant);
+        });
+    } else if (nConstant == 255) {
+        Blit_Compose(t, rc, source.view, [](uint32_t d, uint32_t s) { return Over_Alpha(s, d); });
+    } else {
+        Blit_Compose(t, rc, source.view, [nConstant](uint32_t d, uint32_t s) {
+            return Over_Alpha(Scale_Pixel(s, nConstant), d);
         });
     }
     return TRUE;

@@ -68,11 +68,15 @@ bool Uses_Source(DWORD dwRop) {
 }
 
 // The raster operations as functions of destination, source and pattern.
-bool Apply_Rop(GDI_TARGET& t, const RECT& rc, const std::vector<uint32_t>& block, DWORD dwRop) {
+bool Apply_Rop(GDI_TARGET& t, const RECT& rc, const GDI_PIXELS& block, DWORD dwRop) {
     uint32_t nPattern = 0;
     Gdi_Brush_Pixel(t.pDc->st.hBrush, &nPattern);
     switch (dwRop) {
-    case SRCCOPY: Blit_Compose(t, rc, block, [](uint32_t, uint32_t s) { return s; }); return true;
+    case SRCCOPY:
+        Blit_Rows(t, rc, block, [](uint32_t* pDst, const uint32_t* pSrc, int nCount) {
+            std::copy_n(pSrc, nCount, pDst);
+        });
+        return true;
     case SRCPAINT:
         Blit_Compose(t, rc, block, [](uint32_t d, uint32_t s) { return d | s; });
         return true;
@@ -103,18 +107,21 @@ bool Apply_Rop(GDI_TARGET& t, const RECT& rc, const std::vector<uint32_t>& block
     }
 }
 
-// A blit from a DC (or, with hdcSrc null, a raster operation without a source).
+// A blit from a DC (or, with hdcSrc null, a raster operation without a source, which reads one
+// row of zeros again for every row).
 BOOL Blit(HDC hdcDest, const BLIT_GEOMETRY& g, HDC hdcSrc, DWORD dwRop) {
     GDI_TARGET t(hdcDest);
     if (!t.Valid()) return FALSE;
     const RECT rc = Gdi_To_Surface(t, g.rcDest);
-    std::vector<uint32_t> block;
+    BLIT_SOURCE source;
     if (Uses_Source(dwRop)) {
-        if (!Blit_Source_Block(hdcSrc, g, Is_Average_Mode(hdcDest), &block)) return FALSE;
+        if (!Blit_Source_Block(hdcSrc, g, Is_Average_Mode(hdcDest), t.px, &source)) return FALSE;
     } else {
-        block.assign(static_cast<size_t>(rc.right - rc.left) * (rc.bottom - rc.top), 0);
+        const int nWidth = static_cast<int>(rc.right - rc.left);
+        source.copy.assign(static_cast<size_t>(nWidth), 0);
+        source.view = {source.copy.data(), nWidth, static_cast<int>(rc.bottom - rc.top), 0};
     }
-    return Apply_Rop(t, rc, block, dwRop) ? TRUE : FALSE;
+    return Apply_Rop(t, rc, source.view, dwRop) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -162,14 +169,22 @@ BLIT_GEOMETRY Blit_Geometry(int x, int y, int nWidth, int nHeight, int xSrc, int
     return g;
 }
 
-bool Blit_Source_Block(HDC hdcSrc, const BLIT_GEOMETRY& g, bool bAverage,
-                       std::vector<uint32_t>* pBlock) {
+bool Blit_Source_Block(HDC hdcSrc, const BLIT_GEOMETRY& g, bool bAverage, const GDI_PIXELS& dest,
+                       BLIT_SOURCE* pSource) {
     GDI_TARGET src(hdcSrc);
     if (!src.Valid()) return false;
     const int nWidth = g.rcDest.right - g.rcDest.left, nHeight = g.rcDest.bottom - g.rcDest.top;
     if (g.rcSrc.right <= g.rcSrc.left || g.rcSrc.bottom <= g.rcSrc.top) return false;
-    *pBlock = Blit_Sample(src.px, Gdi_To_Surface(src, g.rcSrc), nWidth, nHeight, bAverage);
-    Mirror(pBlock, nWidth, nHeight, g.bMirrorX, g.bMirrorY);
+    const RECT rcSrc = Gdi_To_Surface(src, g.rcSrc);
+    if (rcSrc.right - rcSrc.left == nWidth && rcSrc.bottom - rcSrc.top == nHeight && !g.bMirrorX &&
+        !g.bMirrorY && rcSrc.left >= 0 && rcSrc.top >= 0 && rcSrc.right <= src.px.nWidth &&
+        rcSrc.bottom <= src.px.nHeight && src.px.pTop != dest.pTop) {
+        pSource->view = {src.px.Row(rcSrc.top) + rcSrc.left, nWidth, nHeight, src.px.nStride};
+        return true;
+    }
+    pSource->copy = Blit_Sample(src.px, rcSrc, nWidth, nHeight, bAverage);
+    Mirror(&pSource->copy, nWidth, nHeight, g.bMirrorX, g.bMirrorY);
+    pSource->view = {pSource->copy.data(), nWidth, nHeight, nWidth};
     return true;
 }
 
@@ -218,10 +233,10 @@ BOOL TransparentBlt(HDC hdcDest, int x, int y, int nWidth, int nHeight, HDC hdcS
     GDI_TARGET t(hdcDest);
     if (!t.Valid()) return FALSE;
     const BLIT_GEOMETRY g = Blit_Geometry(x, y, nWidth, nHeight, xSrc, ySrc, nSrcWidth, nSrcHeight);
-    std::vector<uint32_t> block;
-    if (!Blit_Source_Block(hdcSrc, g, false, &block)) return FALSE;
+    BLIT_SOURCE source;
+    if (!Blit_Source_Block(hdcSrc, g, false, t.px, &source)) return FALSE;
     const uint32_t nKey = Gdi_Pixel_From_Color(crTransparent);
-    Blit_Compose(t, Gdi_To_Surface(t, g.rcDest), block,
+    Blit_Compose(t, Gdi_To_Surface(t, g.rcDest), source.view,
                  [nKey](uint32_t d, uint32_t s) { return (s & 0xFFFFFF) == nKey ? d : s; });
     return TRUE;
 }

@@ -209,28 +209,39 @@ struct BLIT_GEOMETRY {
 };
 BLIT_GEOMETRY Blit_Geometry(int x, int y, int nWidth, int nHeight, int xSrc, int ySrc,
                             int nSrcWidth, int nSrcHeight);
-// The source DC's pixels under g.rcSrc resampled to g.rcDest's size and mirrored as g says;
-// false when the source DC cannot be read.
-bool Blit_Source_Block(HDC hdcSrc, const BLIT_GEOMETRY& g, bool bAverage,
-                       std::vector<uint32_t>* pBlock);
+// The pixels a blit reads, in rows of its destination rectangle's size: the source surface itself
+// where the blit takes one pixel for each from inside it and the source is not the destination's
+// own pixels, else the source resampled and mirrored into a copy.
+struct BLIT_SOURCE {
+    GDI_PIXELS view;
+    std::vector<uint32_t> copy;
+};
+// The source DC's pixels under g.rcSrc resampled to g.rcDest's size and mirrored as g says, for a
+// blit onto dest; false when the source DC cannot be read.
+bool Blit_Source_Block(HDC hdcSrc, const BLIT_GEOMETRY& g, bool bAverage, const GDI_PIXELS& dest,
+                       BLIT_SOURCE* pSource);
 
-// Writes fn(destination pixel, block pixel) over rcDest (surface coordinates; the block is its
-// size) through the target's clip.
+// Calls fn(destination row, source row, count) for each run of rcDest (surface coordinates) inside
+// the target's clip, the source being the block's pixels at the same place in rcDest.
 template <typename FN>
-void Blit_Compose(GDI_TARGET& t, const RECT& rcDest, const std::vector<uint32_t>& block, FN fn) {
-    const int nBlockWidth = rcDest.right - rcDest.left;
+void Blit_Rows(GDI_TARGET& t, const RECT& rcDest, const GDI_PIXELS& block, FN fn) {
     for (const RECT& c : t.clip) {
         const LONG left = rcDest.left > c.left ? rcDest.left : c.left;
         const LONG right = rcDest.right < c.right ? rcDest.right : c.right;
         const LONG top = rcDest.top > c.top ? rcDest.top : c.top;
         const LONG bottom = rcDest.bottom < c.bottom ? rcDest.bottom : c.bottom;
-        for (LONG y = top; y < bottom; ++y) {
-            uint32_t* pDst = t.px.Row(y);
-            const uint32_t* pSrc =
-                block.data() + static_cast<ptrdiff_t>(y - rcDest.top) * nBlockWidth;
-            for (LONG x = left; x < right; ++x) pDst[x] = fn(pDst[x], pSrc[x - rcDest.left]);
-        }
+        for (LONG y = top; y < bottom && left < right; ++y)
+            fn(t.px.Row(y) + left, block.Row(y - rcDest.top) + (left - rcDest.left),
+               static_cast<int>(right - left));
     }
+}
+
+// Writes fn(destination pixel, block pixel) over rcDest through the target's clip.
+template <typename FN>
+void Blit_Compose(GDI_TARGET& t, const RECT& rcDest, const GDI_PIXELS& block, FN fn) {
+    Blit_Rows(t, rcDest, block, [fn](uint32_t* pDst, const uint32_t* pSrc, int nCount) {
+        for (int x = 0; x < nCount; ++x) pDst[x] = fn(pDst[x], pSrc[x]);
+    });
 }
 
 // ---- text (text_output.cpp) --------------------------------------------------------------------

@@ -73,6 +73,11 @@ GDI_RECTS Region_From_Rect(const RECT& rc) {
 }
 
 GDI_RECTS Region_Combine(const GDI_RECTS& a, const GDI_RECTS& b, int nMode) {
+    // The common part of two rectangles, as most drawing calls clip, is one rectangle or none.
+    if (nMode == RGN_AND && a.size() == 1 && b.size() == 1)
+        return Region_From_Rect({std::max(a[0].left, b[0].left), std::max(a[0].top, b[0].top),
+                                 std::min(a[0].right, b[0].right),
+                                 std::min(a[0].bottom, b[0].bottom)});
     std::vector<LONG> ys;
     for (const GDI_RECTS* pRects : {&a, &b})
         for (const RECT& rc : *pRects)

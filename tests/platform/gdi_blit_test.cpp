@@ -94,6 +94,11 @@ TEST(GdiBlitTest, OneSidedStretchSamplesAndOneToOneBlitCopies) {
     EXPECT_EQ(Get_Pixels(wide.hdc, 4, 2),
               std::vector<COLORREF>({Grey(10), Grey(10), Grey(20), Grey(20), Grey(30), Grey(30),
                                      Grey(40), Grey(40)}));
+    GDI_CANVAS tall(2, 4);
+    StretchBlt(tall.hdc, 0, 0, 2, 4, source.hdc, 0, 0, 2, 2, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(tall.hdc, 2, 4),
+              std::vector<COLORREF>({Grey(10), Grey(20), Grey(10), Grey(20), Grey(30), Grey(40),
+                                     Grey(30), Grey(40)}));
     GDI_CANVAS part(1, 2);
     BitBlt(part.hdc, 0, 0, 1, 2, source.hdc, 1, 0, SRCCOPY);
     EXPECT_EQ(Get_Pixels(part.hdc, 1, 2), std::vector<COLORREF>({Grey(20), Grey(40)}));
@@ -115,6 +120,25 @@ TEST(GdiBlitTest, AnEmptySourceFailsAndLeavesTheDestination) {
     GDI_CANVAS dest(2, 2, Grey(9));
     EXPECT_FALSE(BitBlt(dest.hdc, 0, 0, 2, 2, nullptr, 0, 0, SRCCOPY)) << "no source DC";
     EXPECT_EQ(Get_Pixels(dest.hdc, 2, 2), std::vector<COLORREF>(4, Grey(9)));
+}
+
+// A blit within one picture reads the pixels as they were before it, whichever way it moves them;
+// a source reaching past its picture reads black there.
+TEST(GdiBlitTest, BlitsOntoTheirOwnPictureAndPastTheSourceEdge) {
+    for (int nShift : {1, -1}) {
+        GDI_CANVAS canvas(4, 2);
+        Set_Pixels(canvas.hdc, 4,
+                   {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 0),
+                    RGB(0, 0, 255), RGB(0, 255, 0), RGB(255, 0, 0)});
+        EXPECT_TRUE(BitBlt(canvas.hdc, nShift, 0, 4, 2, canvas.hdc, 0, 0, SRCCOPY));
+        EXPECT_EQ(canvas.Picture(), nShift > 0 ? std::vector<std::string>({"rrgb", "##bg"})
+                                               : std::vector<std::string>({"gb##", "bgrr"}))
+            << nShift;
+    }
+    GDI_CANVAS source(2, 1, RGB(0, 255, 0));
+    GDI_CANVAS dest(3, 1);
+    EXPECT_TRUE(BitBlt(dest.hdc, 0, 0, 3, 1, source.hdc, 0, 0, SRCCOPY));
+    EXPECT_EQ(dest.Picture(), std::vector<std::string>({"gg#"}));
 }
 
 TEST(GdiBlitTest, NegativeWidthOrHeightMirrors) {
@@ -165,6 +189,9 @@ TEST(GdiBlitTest, AlphaBlendWithConstantAndPerPixelAlpha) {
          RGB(255, 191, 191)},
         {"pixel transparent", 0x00000000, 255, AC_SRC_ALPHA, RGB(1, 2, 3), RGB(1, 2, 3)},
         {"pixel opaque", 0xFF00FF00, 255, AC_SRC_ALPHA, RGB(1, 2, 3), RGB(0, 255, 0)},
+        {"pixel half over black", 0x80402010, 255, AC_SRC_ALPHA, RGB(0, 0, 0), RGB(64, 32, 16)},
+        {"pixel half over black, constant half", 0x80402010, 128, AC_SRC_ALPHA, RGB(0, 0, 0),
+         RGB(32, 16, 8)},
     };
     for (const CASE& c : aCases) {
         BITMAPINFO info = {};

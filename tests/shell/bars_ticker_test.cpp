@@ -276,12 +276,16 @@ std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int 
 }
 
 // A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
-// (32 bits a pixel) or opaque (24). Its left end is opaque either way.
+// (32 bits a pixel) or opaque (24). Its left end is opaque either way. With alpha it is clear in
+// places: widely below its top rows, and in a narrow gap across them.
 void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
     const int kWidth = 300, kHeight = NEWS_BAR_HEIGHT, nBytes = nBitsPerPixel / 8;
     std::vector<unsigned char> frame((size_t)kWidth * kHeight * nBytes);
     for (int i = 0; i < kWidth * kHeight; i++) {
         unsigned char* px = &frame[(size_t)i * nBytes];
+        const int x = i % kWidth, y = i / kWidth;
+        if (nBytes == 4 && ((y >= 9 && x >= 60 && x < 280) || (y < 9 && x >= 100 && x < 110)))
+            continue;
         px[0] = (unsigned char)(i * 5);
         px[1] = (unsigned char)(i / 3);
         px[2] = 200;
@@ -325,17 +329,23 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
         ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
 
         // The frame's opaque left end shows; a mark painted over it stays while the line's steps
-        // are far from it.
+        // are far from it, and so does one just below the rows the line's pixels fall in.
         EXPECT_NE(Read_Dc_Pixels(hBar, 1, 1)[0], 0u);
-        RECT rcMark = {0, 0, 4, 4};
+        int nInkTop = 0, nInkBottom = 0;
+        ASSERT_TRUE(Get_News_Bar_Line_Rows(gTickerLines[0], (int)strlen(gTickerLines[0]), &nInkTop,
+                                           &nInkBottom));
+        ASSERT_LT(nInkBottom, nShown);
         HBRUSH hRed = CreateSolidBrush(RGB(255, 0, 0));
-        FillRect(hBar, &rcMark, hRed);
+        for (RECT rcMark : {RECT{0, 0, 4, 4}, RECT{0, nInkBottom, rc.right, nInkBottom + 1}})
+            FillRect(hBar, &rcMark, hRed);
         DeleteObject(hRed);
         // Steps make and delete no drawing object: a delete searches every DC for the object.
         int nSearches = Test_Get_Object_Search_Count();
         Test_Advance_Clock_And_Run(14 * 10);
         EXPECT_EQ(Test_Get_Object_Search_Count(), nSearches);
         EXPECT_EQ(Read_Dc_Pixels(hBar, 1, 1)[0] & 0xFFFFFF, 0xFF0000u);
+        std::vector<uint32_t> belowInk = Read_Dc_Pixels(hBar, rc.right, nInkBottom + 1);
+        EXPECT_EQ(belowInk[(size_t)nInkBottom * rc.right + rc.right - 2], 0xFF0000u);
         InvalidateRect(gNewsBar, NULL, FALSE);
 
         int nLine = gTickerLine, nChecked = 0;
@@ -353,6 +363,15 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
             ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
                       Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
             nChecked++;
+        }
+        // The line's text changed in place, at its length, and started again: the bar shows the
+        // new text, not the picture kept of the old.
+        safe_strncpy(gTickerLines[gTickerLine], "y", NEWS_TICKER_LINE_SIZE);
+        Restart_News_Ticker_Line();
+        for (int nStep = 0; nStep < 4; nStep++) {
+            Test_Advance_Clock_And_Run(14 * 5);
+            ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
+                      Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
         }
         ReleaseDC(gNewsBar, hBar);
         EXPECT_GT(nChecked, 40);

@@ -32,6 +32,7 @@ struct SDL_HOST {
     int nWidth;  // the picture last shown; 0 when the window must be shown whole
     int nHeight;
     std::vector<uint32_t> aPixels;  // the picture shown
+    SDL_Surface* pPicture;          // aPixels seen by SDL, made when first shown at its size
     std::vector<SDL_OWNED> aOwned;  // the owned windows shown over it, back to front
 };
 
@@ -64,22 +65,42 @@ RECT Union_Of(const RECT& a, const RECT& b) {
 }
 
 // Copies the part of a window's drawn surface inside rcPart of the host's picture, the
-// surface's (0,0) landing at (x, y) of the picture.
-void Blit_Surface(HWND hWnd, SDL_HOST* h, const RECT& rcPart, int x, int y) {
+// surface's (0,0) landing at (x, y) of the picture; returns the part it covered (empty when none).
+RECT Blit_Surface(HWND hWnd, SDL_HOST* h, const RECT& rcPart, int x, int y) {
     SURFACE_VIEW view;
-    if (!Gdi_Get_Window_Surface(hWnd, &view)) return;
+    if (!Gdi_Get_Window_Surface(hWnd, &view)) return {0, 0, 0, 0};
     const int nLeft = std::max<int>(rcPart.left, x);
     const int nRight = std::min<int>(rcPart.right, x + view.nWidth);
     const int nTop = std::max<int>(rcPart.top, y);
     const int nBottom = std::min<int>(rcPart.bottom, y + view.nHeight);
-    for (int ty = nTop; ty < nBottom; ty++) {
-        const uint32_t* pFrom = view.pPixels + static_cast<size_t>(ty - y) * view.nStride;
-        uint32_t* pTo = &h->aPixels[static_cast<size_t>(ty) * h->nWidth];
-        for (int tx = nLeft; tx < nRight; tx++) pTo[tx] = pFrom[tx - x] | 0xFF000000u;
+    if (nLeft >= nRight || nTop >= nBottom) return {0, 0, 0, 0};
+    for (int ty = nTop; ty < nBottom; ty++)
+        std::copy_n(view.pPixels + static_cast<size_t>(ty - y) * view.nStride + (nLeft - x),
+                    nRight - nLeft, &h->aPixels[static_cast<size_t>(ty) * h->nWidth + nLeft]);
+    return {nLeft, nTop, nRight, nBottom};
+}
+
+// The background colour over the part of rcPart outside rcCovered.
+void Fill_Face_Outside(SDL_HOST* h, const RECT& rcPart, const RECT& rcCovered) {
+    for (LONG y = rcPart.top; y < rcPart.bottom; y++) {
+        uint32_t* pRow = &h->aPixels[static_cast<size_t>(y) * h->nWidth];
+        if (y < rcCovered.top || y >= rcCovered.bottom) {
+            std::fill(pRow + rcPart.left, pRow + rcPart.right, kFaceColour);
+            continue;
+        }
+        std::fill(pRow + rcPart.left, pRow + std::max(rcPart.left, rcCovered.left), kFaceColour);
+        std::fill(pRow + std::min(rcPart.right, rcCovered.right), pRow + rcPart.right, kFaceColour);
     }
 }
 
+// The picture's SDL surface goes; the next part shown makes it again over the pixels of then.
+void Free_Picture(SDL_HOST* h) {
+    SDL_FreeSurface(h->pPicture);
+    h->pPicture = nullptr;
+}
+
 void Free_Host(SDL_HOST* h) {
+    Free_Picture(h);
     if (h->pWindow) SDL_DestroyWindow(h->pWindow);
 }
 
@@ -87,9 +108,15 @@ void Free_Host(SDL_HOST* h) {
 void Show_Part(SDL_HOST* h, const RECT& rcPart) {
     SDL_Surface* pSurface = SDL_GetWindowSurface(h->pWindow);
     if (!pSurface) return;
-    SDL_Surface* pPicture = SDL_CreateRGBSurfaceWithFormatFrom(
-        h->aPixels.data(), h->nWidth, h->nHeight, 32, h->nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!pPicture) return;
+    if (!h->pPicture) {
+        // The drawing layer leaves the alpha byte 0: the picture has none, and the blit copies
+        // its pixels rather than blending each (row by row where the window's format is its own).
+        h->pPicture = SDL_CreateRGBSurfaceWithFormatFrom(h->aPixels.data(), h->nWidth, h->nHeight,
+                                                         32, h->nWidth * 4, SDL_PIXELFORMAT_RGB888);
+        if (!h->pPicture) return;
+        SDL_SetSurfaceBlendMode(h->pPicture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Surface* pPicture = h->pPicture;
     SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
                    static_cast<int>(rcPart.right - rcPart.left),
                    static_cast<int>(rcPart.bottom - rcPart.top)};
@@ -100,7 +127,6 @@ void Show_Part(SDL_HOST* h, const RECT& rcPart) {
         SDL_BlitScaled(pPicture, nullptr, pSurface, nullptr);
         SDL_UpdateWindowSurface(h->pWindow);
     }
-    SDL_FreeSurface(pPicture);
 }
 
 }  // namespace
@@ -133,7 +159,6 @@ static RECT Changed_Part(HWND hHost, const SDL_HOST* h, const RECT& rcShown,
     }
     return rcChanged;
 }
-
 
 HWND Sdl_Host_Of(Uint32 nWindowId) {
     SDL_Window* pWindow = SDL_GetWindowFromID(nWindowId);
@@ -280,16 +305,14 @@ void Sdl_Present(HWND hHost) {
     if (h->nWidth != nWidth || h->nHeight != nHeight) {
         h->nWidth = nWidth;
         h->nHeight = nHeight;
+        Free_Picture(h);
         h->aPixels.assign(static_cast<size_t>(nWidth) * nHeight, kFaceColour);
         rcPart = {0, 0, nWidth, nHeight};
     }
     rcPart = {std::max<LONG>(rcPart.left, 0), std::max<LONG>(rcPart.top, 0),
               std::min<LONG>(rcPart.right, nWidth), std::min<LONG>(rcPart.bottom, nHeight)};
     if (rcPart.right <= rcPart.left || rcPart.bottom <= rcPart.top) return;
-    for (int y = rcPart.top; y < rcPart.bottom; y++)
-        std::fill_n(&h->aPixels[static_cast<size_t>(y) * nWidth + rcPart.left],
-                    rcPart.right - rcPart.left, kFaceColour);
-    Blit_Surface(hHost, h, rcPart, -rcShown.left, -rcShown.top);
+    Fill_Face_Outside(h, rcPart, Blit_Surface(hHost, h, rcPart, -rcShown.left, -rcShown.top));
     for (const SDL_OWNED& o : aOwned) Blit_Surface(o.hWnd, h, rcPart, o.rc.left, o.rc.top);
     Show_Part(h, rcPart);
 }
