@@ -2,6 +2,7 @@
 // the stat panel's rows and cells, the card's small texts, its buttons and its steps.
 #include <string>
 
+#include "database/league.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
@@ -83,6 +84,19 @@ TEST_F(PagesCardTest, NewsTokensAreFilledWithThePlayersAndHisTeamsTexts) {
     EXPECT_EQ(Substituted(kTeam, kStarter, "{PLAYER LAST NAME} plays"), "{TEAM CITY} plays");
     Set_Team_Nickname(kTeam, "Odd {Birds}");
     EXPECT_EQ(Substituted(kTeam, kStarter, "The {TEAM NAME}!"), "The Odd {Birds}!");
+}
+
+// {TEAM LEAGUE} of a league without a name is empty, and the error log says why.
+TEST_F(PagesCardTest, ATeamLeagueWithoutANameIsLogged) {
+    char szLeague[64];
+    Get_Team_League_Name(kTeam, szLeague, sizeof szLeague);
+    EXPECT_STREQ(szLeague, "Eastern League");
+    EXPECT_EQ(std::string(Get_Recent_Errors()).find("No Team League"), std::string::npos);
+    Set_League_Abbreviation(Get_Team_Division(kTeam) / DIVISIONS_PER_LEAGUE, "");
+    Get_Team_League_Name(kTeam, szLeague, sizeof szLeague);
+    EXPECT_STREQ(szLeague, "");
+    EXPECT_NE(std::string(Get_Recent_Errors()).find("No Team League in News Label"),
+              std::string::npos);
 }
 
 TEST_F(PagesCardTest, NumberPhrasesAndWinningPercentages) {
