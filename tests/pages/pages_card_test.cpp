@@ -308,7 +308,7 @@ TEST_F(PagesCardTest, CardTextsForSalaryFortyTimeNameAndNote) {
 }
 
 // A field-goal band reads made of tried, a receiver's first downs their own count (not his
-// games), and the experience line counts the coming season.
+// games), a punting average its tenths, and the experience line counts the coming season.
 TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     auto Field = [](int nField) {
         char sz[TEXT_BUFFER_SIZE];
@@ -324,6 +324,11 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     EXPECT_EQ(Field(47), "1/3");
     Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, 5, 7);
     EXPECT_EQ(Field(52), "7");
+    // A punting average in tenths, its whole part two wide, once he has punted.
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_PUNTS, 5);
+    EXPECT_EQ(Field(39), " 0.0");
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_PUNT_YARDS, 226);
+    EXPECT_EQ(Field(39), "45.2");
 
     const struct {
         int nExperience;
