@@ -213,6 +213,11 @@ void Format_Money(int nThousands, char* szOut, int nSize);
 void Format_Money_Dollars(int nDollars, char* szOut, int nSize);
 int Parse_Money(char* szText);
 void Format_Thousandths(int nValue, char* szOut, int nSize);
+// A value kept in tenths (1 digit), hundredths (2) or thousandths (3): "-0.50" keeps its sign
+// though its whole part is 0.
+void Format_Decimal(int nValue, int nDigits, char* szOut, int nSize);
+// Cents as dollars: "$12.50", "-$0.25".
+void Format_Cents(int nCents, char* szOut, int nSize);
 void Format_Ordinal_Number(char* szOut, int nSize, int n);
 void Get_Cardinal_Words(char* szOut, int nSize, int n);
 void Get_Ordinal_Words(char* szOut, int nSize, int n);

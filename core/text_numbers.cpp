@@ -75,6 +75,24 @@ void Format_Thousandths(int nValue, char* szOut, int nSize) {
     }
 }
 
+// The magnitude of a value kept in tenths, hundredths or thousandths, after its prefix.
+static void Format_Fraction_After(const char* szPrefix, int nValue, int nDigits, char* szOut,
+                                  int nSize) {
+    int nPlaces = nDigits >= 3 ? 3 : nDigits == 2 ? 2 : 1;
+    int64_t nDivisor = nPlaces == 3 ? 1000 : nPlaces == 2 ? 100 : 10;
+    int64_t nMagnitude = llabs((int64_t)nValue);
+    Format_String(szOut, nSize, "%s%lld.%0*lld", szPrefix, (long long)(nMagnitude / nDivisor),
+                  nPlaces, (long long)(nMagnitude % nDivisor));
+}
+
+void Format_Decimal(int nValue, int nDigits, char* szOut, int nSize) {
+    Format_Fraction_After(nValue < 0 ? "-" : "", nValue, nDigits, szOut, nSize);
+}
+
+void Format_Cents(int nCents, char* szOut, int nSize) {
+    Format_Fraction_After(nCents < 0 ? "-$" : "$", nCents, 2, szOut, nSize);
+}
+
 void Format_Ordinal_Number(char* szOut, int nSize, int n) {
     int nLastTwo = abs(n % 100);
     int nLastDigit = nLastTwo % 10;

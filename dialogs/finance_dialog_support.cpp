@@ -62,7 +62,7 @@ void Set_Money_Text(HWND hDlg, int nId, int nDollars) {
 
 void Set_Cents_Text(HWND hDlg, int nId, int nCents) {
     char szText[TEXT_BUFFER_SIZE];
-    Format_String(szText, sizeof szText, "%d.%02d", nCents / 100, nCents % 100);
+    Format_Decimal(nCents, 2, szText, sizeof szText);
     SetDlgItemTextA(hDlg, nId, szText);
 }
 

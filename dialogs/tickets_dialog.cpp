@@ -28,7 +28,7 @@ static void Fill_Last_Home_Game(HWND hDlg, int nTeam) {
     int nCrowd = Get_Team_Financial_Stat(nTeam, FIN_LAST_ATTENDANCE);
     int nAverage = nCrowd == 0 ? 0 : (int)(((int64_t)nGate * 100 + nCrowd / 2) / nCrowd);
     char szText[TEXT_BUFFER_SIZE];
-    Format_String(szText, sizeof szText, "$%d.%02d", nAverage / 100, nAverage % 100);
+    Format_Cents(nAverage, szText, sizeof szText);
     SetDlgItemTextA(hDlg, IDC_TICKET_LAST_PRICE, szText);
     Format_With_Commas(nCrowd, szText, sizeof szText);
     int nCapacity = Get_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY);

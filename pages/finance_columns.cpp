@@ -215,8 +215,7 @@ int Get_Team_Info_Cell_Text(int nColumn, int nTeam, char* szOut, int nSize) {
         return 1;
     }
     case FINANCE_TICKET_PRICE: {
-        int nCents = Get_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE);
-        Format_String(szOut, nSize, "$%d.%02d", nCents / 100, nCents % 100);
+        Format_Cents(Get_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE), szOut, nSize);
         return 1;
     }
     case FINANCE_CAP_ROOM:

@@ -26,11 +26,6 @@ static const uint8_t kLeaderValueTexts[LEADER_CATEGORY_COUNT] = {
 };
 
 // "%d.%01d" and its kin: the fraction's digits never carry a sign.
-static void Format_Fraction(char* szOut, int nSize, int nValue, int nDivisor,
-                            const char* szFormat) {
-    Format_String(szOut, nSize, szFormat, nValue / nDivisor, abs(nValue % nDivisor));
-}
-
 void Format_Leader_Value(int nCategory, int nValue, char* szOut, int nSize) {
     szOut[0] = 0;
     if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT || nValue == INT_MAX)
@@ -40,9 +35,12 @@ void Format_Leader_Value(int nCategory, int nValue, char* szOut, int nSize) {
         if (nValue != 0)
             Format_With_Commas(nValue, szOut, nSize);
         break;
-    case VALUE_TENTHS: Format_Fraction(szOut, nSize, nValue, 10, "%d.%01d"); break;
-    case VALUE_TENTHS_PERCENT: Format_Fraction(szOut, nSize, nValue, 10, "%d.%01d%%"); break;
-    case VALUE_HUNDREDTHS: Format_Fraction(szOut, nSize, nValue, 100, "%d.%02d"); break;
+    case VALUE_TENTHS: Format_Decimal(nValue, 1, szOut, nSize); break;
+    case VALUE_TENTHS_PERCENT:
+        Format_Decimal(nValue, 1, szOut, nSize);
+        safe_strncat(szOut, "%", nSize);
+        break;
+    case VALUE_HUNDREDTHS: Format_Decimal(nValue, 2, szOut, nSize); break;
     default:
         if (nValue < LEADER_CAP_MILLION)
             Format_String(szOut, nSize, "$%dK", nValue);

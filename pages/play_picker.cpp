@@ -504,7 +504,8 @@ int Click_Play_Selector(int x, int y) {
         for (int nRow = 0; nRow < FIELD_PLAYER_ROWS; nRow++)
             if (Is_Point_In_Player_Row(nRow, x, y))
                 return 1;
-        return 0;
+        // The Box Score and Play-By-Play buttons sit above the tabs; they act while no call waits.
+        return nSide == PICKER_NONE && Is_Point_In_File_Button(x, y);
     }
     if (y <= PICKER_TAB_BOTTOM) {
         if (nSide != PICKER_NONE)
@@ -514,7 +515,7 @@ int Click_Play_Selector(int x, int y) {
         return 0;
     }
     if (nSide == PICKER_NONE)
-        return Click_Game_Tile(0, x, y) || Is_Point_In_File_Button(x, y);
+        return Click_Game_Tile(0, x, y);
     int bStored = 0;
     int nResult = Hover_Picker_Cells(nSide, x, y, &bStored);
     if (nResult == 2)

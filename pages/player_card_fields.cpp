@@ -106,13 +106,14 @@ int Get_Player_View_Year(int nTeam, int nSlot, int nSeason) {
 
 static void Format_Card_Number(int nValue, int nFormat, char* szOut, int nSize) {
     switch (nFormat) {
-    case CARD_TENTHS: Format_String(szOut, nSize, "%d.%d", nValue / 10, abs(nValue % 10)); break;
-    case CARD_HUNDREDTHS:
-        Format_String(szOut, nSize, "%d.%02d", nValue / 100, abs(nValue % 100));
+    case CARD_TENTHS: Format_Decimal(nValue, 1, szOut, nSize); break;
+    case CARD_HUNDREDTHS: Format_Decimal(nValue, 2, szOut, nSize); break;
+    case CARD_TENTHS_WIDE: {  // the whole part at least two wide: " 4.5"
+        char szNumber[32];
+        Format_Decimal(nValue, 1, szNumber, sizeof szNumber);
+        Format_String(szOut, nSize, "%4s", szNumber);
         break;
-    case CARD_TENTHS_WIDE:
-        Format_String(szOut, nSize, "%2d.%d", nValue / 10, abs(nValue % 10));
-        break;
+    }
     default: Format_String(szOut, nSize, "%d", nValue); break;
     }
 }

@@ -26,9 +26,12 @@ struct PNG_PICTURE {
 
 enum PNG_WRITE_RESULT { PNG_WRITTEN, PNG_WRITE_NO_WRITER, PNG_WRITE_NO_INFO, PNG_WRITE_FAILED };
 
+enum PNG_PACKING { PNG_PACK_DEFAULT, PNG_PACK_FAST };
+
 // Writes the picture to the open file as an 8-bit RGB file, or RGBA when the format has alpha,
-// with libpng's default compression and filters.
-PNG_WRITE_RESULT Png_Write_File(FILE* pFile, const PNG_PICTURE& picture);
+// with libpng's default filters and its default compression, or the fastest (larger files).
+PNG_WRITE_RESULT Png_Write_File(FILE* pFile, const PNG_PICTURE& picture,
+                                PNG_PACKING ePacking = PNG_PACK_DEFAULT);
 
 struct PNG_READ_OPTIONS {
     bool bRedFirst = false;     // RGB(A) rows; else BGR(A)

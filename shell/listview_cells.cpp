@@ -112,19 +112,14 @@ static int Get_Stat_Scale(int nStat) {
     }
 }
 
-// A signed number with its fraction: "-0.5" keeps its sign though the whole part is 0.
-static void Format_Fraction(char* szOut, int nSize, int nValue, int nDivisor, int nDigits,
-                            const char* szSuffix) {
-    int nMagnitude = abs(nValue);
-    Format_String(szOut, nSize, "%s%d.%0*d%s", nValue < 0 ? "-" : "", nMagnitude / nDivisor,
-                  nDigits, nMagnitude % nDivisor, szSuffix);
-}
-
 static void Format_Stat_Number(char* szOut, int nSize, int nValue, int nScale) {
     switch (nScale) {
-    case SCALE_TENTHS: Format_Fraction(szOut, nSize, nValue, 10, 1, ""); break;
-    case SCALE_HUNDREDTHS: Format_Fraction(szOut, nSize, nValue, 100, 2, ""); break;
-    case SCALE_PER_MILLE: Format_Fraction(szOut, nSize, nValue, 10, 1, "%"); break;
+    case SCALE_TENTHS: Format_Decimal(nValue, 1, szOut, nSize); break;
+    case SCALE_HUNDREDTHS: Format_Decimal(nValue, 2, szOut, nSize); break;
+    case SCALE_PER_MILLE:
+        Format_Decimal(nValue, 1, szOut, nSize);
+        safe_strncat(szOut, "%", nSize);
+        break;
     case SCALE_PERCENT: Format_String(szOut, nSize, "%d%%", nValue); break;
     default: Format_String(szOut, nSize, "%d", nValue); break;
     }
@@ -133,8 +128,8 @@ static void Format_Stat_Number(char* szOut, int nSize, int nValue, int nScale) {
 void Format_Scaled_Number(char* szOut, int nSize, int nValue, int nScale) {
     switch (nScale) {
     case 0: Format_String(szOut, nSize, "%d", nValue); break;
-    case 10: Format_String(szOut, nSize, "%d.%01d", nValue / 10, nValue % 10); break;
-    case 100: Format_String(szOut, nSize, "%d.%02d", nValue / 100, nValue % 100); break;
+    case 10: Format_Decimal(nValue, 1, szOut, nSize); break;
+    case 100: Format_Decimal(nValue, 2, szOut, nSize); break;
     case 1000:
         if (nValue < 1000)
             Format_String(szOut, nSize, ".%03d", nValue);
@@ -273,7 +268,7 @@ static void Write_Vital_Cell(CELL* pCell, int nKind, int nNumber, int nTeam, int
     case CELL_FORTY:
         pCell->nValue = -nValue;
         if (pCell->szOut)
-            Format_String(pCell->szOut, pCell->nSize, "%d.%02d", nValue / 100, nValue % 100);
+            Format_Decimal(nValue, 2, pCell->szOut, pCell->nSize);
         break;
     case CELL_HEIGHT:
         pCell->nValue = nValue;

@@ -22,25 +22,46 @@ uint32_t Source_Pixel(const GDI_PIXELS& src, int x, int y) {
     return src.Row(y)[x];
 }
 
-uint32_t Average_Pixel(const GDI_PIXELS& src, const RECT& rcSrc, int dx, int dy, int nWidth,
-                       int nHeight) {
-    const int sw = rcSrc.right - rcSrc.left, sh = rcSrc.bottom - rcSrc.top;
-    const int sx0 = dx * sw / nWidth, sx1 = ((dx + 1) * sw - 1) / nWidth;
-    const int sy0 = dy * sh / nHeight, sy1 = ((dy + 1) * sh - 1) / nHeight;
+// The source pixels one destination column (or row) d covers, sampled or averaged over: the
+// first and last source index and the overlap weight of each between them.
+struct SOURCE_SPAN {
+    int nFirst;
+    int nLast;
+    std::vector<int> anWeights;
+};
+
+std::vector<SOURCE_SPAN> Source_Spans(int nSrc, int nDest) {
+    std::vector<SOURCE_SPAN> aSpans(nDest);
+    for (int d = 0; d < nDest; ++d) {
+        SOURCE_SPAN& span = aSpans[d];
+        span.nFirst = d * nSrc / nDest;
+        span.nLast = ((d + 1) * nSrc - 1) / nDest;
+        for (int s = span.nFirst; s <= span.nLast; ++s)
+            span.anWeights.push_back(Overlap(d, s, nSrc, nDest));
+    }
+    return aSpans;
+}
+
+// The area average of the source under one destination pixel, each channel rounded.
+uint32_t Average_Pixel(const GDI_PIXELS& src, const RECT& rcSrc, const SOURCE_SPAN& column,
+                       const SOURCE_SPAN& row, uint64_t nTotal) {
     uint64_t aSum[4] = {0, 0, 0, 0};
-    for (int sy = sy0; sy <= sy1; ++sy) {
-        const int wy = Overlap(dy, sy, sh, nHeight);
-        for (int sx = sx0; sx <= sx1; ++sx) {
-            const uint64_t nWeight = static_cast<uint64_t>(wy) * Overlap(dx, sx, sw, nWidth);
+    for (int sy = row.nFirst; sy <= row.nLast; ++sy) {
+        const uint64_t wy = static_cast<uint64_t>(row.anWeights[sy - row.nFirst]);
+        for (int sx = column.nFirst; sx <= column.nLast; ++sx) {
+            const uint64_t nWeight = wy * column.anWeights[sx - column.nFirst];
             const uint32_t px = Source_Pixel(src, rcSrc.left + sx, rcSrc.top + sy);
-            for (int c = 0; c < 4; ++c) aSum[c] += ((px >> (8 * c)) & 0xFF) * nWeight;
+            aSum[0] += (px & 0xFF) * nWeight;
+            aSum[1] += ((px >> 8) & 0xFF) * nWeight;
+            aSum[2] += ((px >> 16) & 0xFF) * nWeight;
+            aSum[3] += (px >> 24) * nWeight;
         }
     }
-    const uint64_t nTotal = static_cast<uint64_t>(sw) * sh;
-    uint32_t nOut = 0;
-    for (int c = 0; c < 4; ++c)
-        nOut |= static_cast<uint32_t>((aSum[c] + nTotal / 2) / nTotal) << (8 * c);
-    return nOut;
+    const uint64_t nHalf = nTotal / 2;
+    return static_cast<uint32_t>((aSum[0] + nHalf) / nTotal) |
+           static_cast<uint32_t>((aSum[1] + nHalf) / nTotal) << 8 |
+           static_cast<uint32_t>((aSum[2] + nHalf) / nTotal) << 16 |
+           static_cast<uint32_t>((aSum[3] + nHalf) / nTotal) << 24;
 }
 
 void Mirror(std::vector<uint32_t>* pBlock, int nWidth, int nHeight, bool bX, bool bY) {
@@ -138,19 +159,25 @@ std::vector<uint32_t> Blit_Sample(const GDI_PIXELS& src, const RECT& rcSrc, int 
                         block.data() + static_cast<ptrdiff_t>(dy) * nWidth);
         return block;
     }
+    if (bAverage && (sw != nWidth || sh != nHeight)) {
+        const std::vector<SOURCE_SPAN> aColumns = Source_Spans(sw, nWidth);
+        const std::vector<SOURCE_SPAN> aRows = Source_Spans(sh, nHeight);
+        const uint64_t nTotal = static_cast<uint64_t>(sw) * sh;
+        for (int dy = 0; dy < nHeight; ++dy) {
+            uint32_t* pOut = block.data() + static_cast<ptrdiff_t>(dy) * nWidth;
+            for (int dx = 0; dx < nWidth; ++dx)
+                pOut[dx] = Average_Pixel(src, rcSrc, aColumns[dx], aRows[dy], nTotal);
+        }
+        return block;
+    }
+    // Destination pixel centres mapped into the source, the columns worked out once.
+    std::vector<int> axSource(nWidth);
+    for (int dx = 0; dx < nWidth; ++dx)
+        axSource[dx] = rcSrc.left + static_cast<int>((2LL * dx + 1) * sw / (2LL * nWidth));
     for (int dy = 0; dy < nHeight; ++dy) {
         uint32_t* pOut = block.data() + static_cast<ptrdiff_t>(dy) * nWidth;
-        if (bAverage && (sw != nWidth || sh != nHeight)) {
-            for (int dx = 0; dx < nWidth; ++dx)
-                pOut[dx] = Average_Pixel(src, rcSrc, dx, dy, nWidth, nHeight);
-            continue;
-        }
-        // Destination pixel centres mapped into the source.
         const int sy = rcSrc.top + static_cast<int>((2LL * dy + 1) * sh / (2LL * nHeight));
-        for (int dx = 0; dx < nWidth; ++dx) {
-            const int sx = rcSrc.left + static_cast<int>((2LL * dx + 1) * sw / (2LL * nWidth));
-            pOut[dx] = Source_Pixel(src, sx, sy);
-        }
+        for (int dx = 0; dx < nWidth; ++dx) pOut[dx] = Source_Pixel(src, axSource[dx], sy);
     }
     return block;
 }

@@ -31,7 +31,8 @@ bool Write_Png(const std::string& stPath, const GDI_PIXELS& px, const RECT& rc) 
                            px.nStride * static_cast<ptrdiff_t>(sizeof(uint32_t)),
                            PNG_PIXELS_BGRX,
                            false};
-    const bool bWritten = Png_Write_File(pFile, picture) == PNG_WRITTEN;
+    // Pictures for tests to read back and people to look at: written fast.
+    const bool bWritten = Png_Write_File(pFile, picture, PNG_PACK_FAST) == PNG_WRITTEN;
     return fclose(pFile) == 0 && bWritten;
 }
 

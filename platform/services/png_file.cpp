@@ -3,6 +3,7 @@
 #include "png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -13,9 +14,10 @@ bool Png_Format_Has_Alpha(PNG_PIXEL_FORMAT eFormat) {
 }
 
 PNG_WRITE_RESULT Png_Write_Rows(png_structp pPng, png_infop pInfo, FILE* pFile,
-                                const PNG_PICTURE& picture) {
+                                const PNG_PICTURE& picture, PNG_PACKING ePacking) {
     if (setjmp(png_jmpbuf(pPng))) return PNG_WRITE_FAILED;
     png_init_io(pPng, pFile);
+    if (ePacking == PNG_PACK_FAST) png_set_compression_level(pPng, Z_BEST_SPEED);
     png_set_IHDR(
         pPng, pInfo, static_cast<png_uint_32>(picture.nWidth),
         static_cast<png_uint_32>(picture.nHeight), 8,
@@ -141,7 +143,7 @@ PNG_READ_RESULT Png_Read(FILE* pFile, PNG_MEMORY_SOURCE* pMemory, const PNG_READ
 
 }  // namespace
 
-PNG_WRITE_RESULT Png_Write_File(FILE* pFile, const PNG_PICTURE& picture) {
+PNG_WRITE_RESULT Png_Write_File(FILE* pFile, const PNG_PICTURE& picture, PNG_PACKING ePacking) {
     png_structp pPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!pPng) return PNG_WRITE_NO_WRITER;
     png_infop pInfo = png_create_info_struct(pPng);
@@ -149,7 +151,7 @@ PNG_WRITE_RESULT Png_Write_File(FILE* pFile, const PNG_PICTURE& picture) {
         png_destroy_write_struct(&pPng, nullptr);
         return PNG_WRITE_NO_INFO;
     }
-    PNG_WRITE_RESULT eResult = Png_Write_Rows(pPng, pInfo, pFile, picture);
+    PNG_WRITE_RESULT eResult = Png_Write_Rows(pPng, pInfo, pFile, picture, ePacking);
     png_destroy_write_struct(&pPng, &pInfo);
     return eResult;
 }

@@ -165,6 +165,30 @@ TEST_F(TextTest, NumbersWithCommasAndMoney) {
     EXPECT_STREQ(szOut, "1.234");
 }
 
+// Tenths, hundredths and cents keep their sign when the whole part is 0 and never print a
+// sign inside the fraction.
+TEST_F(TextTest, FractionsAndCentsKeepTheirSignOnce) {
+    struct CASE {
+        int nValue;
+        int nDigits;
+        const char* szDecimal;
+        const char* szCents;
+    } const cases[] = {
+        {0, 1, "0.0", "$0.00"},          {5, 1, "0.5", "$0.05"},
+        {-5, 1, "-0.5", "-$0.05"},       {-123, 1, "-12.3", "-$1.23"},
+        {1250, 2, "12.50", "$12.50"},    {-209458, 2, "-2094.58", "-$2094.58"},
+        {-7, 2, "-0.07", "-$0.07"},      {1234, 3, "1.234", "$12.34"},
+        {INT_MIN, 2, "-21474836.48", "-$21474836.48"},
+    };
+    for (const CASE& test : cases) {
+        char szOut[32];
+        Format_Decimal(test.nValue, test.nDigits, szOut, sizeof(szOut));
+        EXPECT_STREQ(szOut, test.szDecimal) << test.nValue;
+        Format_Cents(test.nValue, szOut, sizeof(szOut));
+        EXPECT_STREQ(szOut, test.szCents) << test.nValue;
+    }
+}
+
 TEST_F(TextTest, ParseMoney) {
     struct CASE {
         const char* szText;

@@ -1,6 +1,7 @@
 // The Finances page's column texts for the fixture league: stored money in its forms, the dash
 // of a fantasy league and of the average row, and the unit grades of a league of equal teams.
 #include <stdint.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ struct FINANCE_TEXT_CASE {
 TEST_F(FinanceColumnsTest, StoredMoneyInEachForm) {
     static const FINANCE_TEXT_CASE kCases[] = {
         {FINANCE_TICKET_PRICE, FIN_TICKET_PRICE, 4550, "$45.50"},
+        {FINANCE_TICKET_PRICE, FIN_TICKET_PRICE, -209458, "-$2094.58"},  // a damaged file
+        {20, FIN_REVENUE_INDEX, -5, "-0.5"},
         {20, FIN_REVENUE_INDEX, -15, "-1.5"},               // Bonus
         {20, FIN_REVENUE_INDEX, 1032, "103.2"},
         {39, FIN_GATE_REVENUE, 1234567, "$1.2M"},  // Tickets
@@ -70,6 +73,30 @@ TEST_F(FinanceColumnsTest, EveryColumnShowsItsOwnFigure) {
     for (unsigned char c : stTable)
         uDigest = (uDigest ^ c) * 1099511628211ull;
     EXPECT_EQ(uDigest, 1546971341181119588ull) << stTable;
+}
+
+// Only the Standings and Finances pages read their teams' figures before painting, repairs and
+// all: a team whose players' ratings are broken has them rolled anew there and nowhere else.
+TEST_F(FinanceColumnsTest, OnlyTheTeamPagesReadTheirFiguresBeforePainting) {
+    const struct {
+        int nPage;
+        bool bReads;
+    } kPages[] = {{STANDINGS_PAGE, true}, {FINANCES_PAGE, true}, {CALENDAR_PAGE, false},
+                  {LEADERS_PAGE, false}};
+    for (const auto& c : kPages) {
+        SCOPED_TRACE(c.nPage);
+        Build_Fixture_League();
+        Clear_Team_Unit_Scores();
+        for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+            for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                Set_Player_Rating(SHOWN_TEAM, nSlot, 1.0f, nRating);
+        gCurrentPage = c.nPage;
+        std::vector<TEAM> aBefore(1), aAfter(1);
+        ASSERT_TRUE(Backup_Team_Structure(aBefore.data(), SHOWN_TEAM));
+        Prepare_Shown_Page_Figures();
+        ASSERT_TRUE(Backup_Team_Structure(aAfter.data(), SHOWN_TEAM));
+        EXPECT_EQ(memcmp(aBefore.data(), aAfter.data(), sizeof(TEAM)) != 0, c.bReads);
+    }
 }
 
 TEST_F(FinanceColumnsTest, AnAverageUnitIndexesAt1100) {

@@ -752,7 +752,8 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
         aDigests.push_back(Picture_Digest(gMainWindow, szName));
     };
     Start_Live_Game(FIRST_DOWN);
-    Click_Play_Selector(-1, -1);  // the mouse away from the picker
+    EXPECT_EQ(Click_Play_Selector(380, 110), 0);  // the report buttons rest while a call waits
+    Click_Play_Selector(-1, -1);                  // the mouse away from the picker
     Paint_Picture("game_offence");
     ASSERT_EQ(Handle_Game_Screen_Command(FIRST_PAGE_KEY + 1), 1);
     Paint_Picture("game_offence_second_page");
@@ -772,11 +773,13 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     }
     gSelectedGame = 1;
     Paint_Picture("stored_week");
-    // Where the stored week's controls answer the mouse: a tab up to the current week's and a
-    // tile, its right edge outside; the Play-By-Play button takes a click, its right edge outside.
+    // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
+    // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
+    // point just outside; the Play-By-Play button takes a click, its right edge outside.
     const struct {
         int x, y, bActive;
-    } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0}};
+    } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0},
+                  {380, 105, 1}, {380, 104, 0}, {421, 130, 1}, {422, 130, 0}};
     for (const auto& c : kSpots)
         EXPECT_EQ(Click_Play_Selector(c.x, c.y), c.bActive) << c.x << "," << c.y;
     Test_Answer_Message_Box(IDOK);  // the stored game has no report file
@@ -785,6 +788,30 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
                                               "59618a9c766f79a0", "797b5e9366937612"};
     EXPECT_EQ(aDigests, kPinned);
+}
+
+// A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
+// "Click to continue..." under it. The window is twice the usual size, so that a box moved by one
+// design unit moves its text.
+TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
+    SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Start_Live_Game(FIRST_DOWN);
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    const int nPasser = Get_Team_Position_Player(DAY_HOME, POS_QB, 0);
+    const int nReceiver = Get_Team_Position_Player(DAY_HOME, POS_WR, 0);
+    Set_Player_Last_Name(DAY_HOME, nPasser, "Wolfeschlegelsteinhausen");
+    Set_Player_Last_Name(DAY_HOME, nReceiver, "Montgomery-Fitzgerald");
+    pGame->currentPlay.nPlayer1 = Get_Player_Vital_Stat(DAY_HOME, nPasser, VITAL_PLAYER_ID);
+    pGame->currentPlay.nPlayer2 = Get_Player_Vital_Stat(DAY_HOME, nReceiver, VITAL_PLAYER_ID);
+    for (auto& abEntry : pGame->currentPlay.aabNarration)  // no line left from an earlier play
+        abEntry[0] = NARRATION_ENTRY_EMPTY;
+    Clear_Back_Buffer();
+    HDC hdc = Get_Main_Window_DC();
+    EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
+    Release_Main_Window_DC(hdc);
+    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration"), "dc10b39906c97453");
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:

@@ -3,7 +3,10 @@
 // colour or form changes it. Each picture is pinned by a digest; after a change of a page made on
 // purpose, look at its .png in the test's folder and pin the new digest.
 #include <stdio.h>
+#include <string.h>
 
+#include "database/games.h"
+#include "database/league.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -69,6 +72,68 @@ TEST_F(PagePicturesTest, EachPageDrawsItsPinnedPicture) {
         "d9f9ba868ef68d32", "b77b47fcbef2838b", "3d6b3df1d3a145c0", "cc9ada748770035f",
         "6a580bff8e12a260", "72c68c69e4546540", "11119e390c7f6a80"};
     EXPECT_EQ(aDigests, kPinned);
+}
+
+// During the regular season the bracket is headed "If the season ended today...", lower in a
+// dark skin.
+TEST_F(PagePicturesTest, ThePlayoffsPageHeadsARegularSeasonsBracket) {
+    for (int k = 0; k < POSTSEASON_WEEK_COUNT; k++)
+        gPostseasonWeeks[k] = 18 + k;
+    gCurrentWeek = 5;
+    std::vector<std::string> aDigests;
+    for (const char* szSkin : {"earth", "ice"}) {
+        safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
+        Clear_Back_Buffer();
+        gCurrentPage = PLAYOFFS_PAGE;
+        gLastPaintedPage = -1;
+        Paint_Once();
+        aDigests.push_back(Picture_Digest(gMainWindow, std::string(szSkin) + "_playoffs_season"));
+    }
+    EXPECT_EQ(aDigests, (std::vector<std::string>{"90717e7fa911cd16", "0ee11335825e0d16"}));
+}
+
+// A league of one conference (the second one's teams not in use) whose Standings were last shown
+// on the second: headings only, and no average row under divisions that are not there.
+TEST_F(PagePicturesTest, StandingsOfAnEmptyConferenceHaveNoAverageRow) {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        if (Get_Team_Stat(nTeam, TEAM_DIVISION) >= DIVISIONS_PER_LEAGUE)
+            Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    Set_User_Preference(PREF_SHOWN_LEAGUE, 1);
+    Clear_Back_Buffer();
+    gCurrentPage = STANDINGS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "standings_empty_conference"), "fef6d909a86c4706");
+}
+
+// A played week's row on the Calendar: the result, the score and the statistics columns.
+TEST_F(PagePicturesTest, TheCalendarDrawsAPlayedWeeksRow) {
+    const int nTeam = gDialogTeam, nOpponent = (gDialogTeam + 5) % FIXTURE_TEAM_COUNT;
+    const int nWeek = 2, nGameIndex = 3;
+    gCurrentWeek = 4;
+    for (int k = 0; k < POSTSEASON_WEEK_COUNT; k++)
+        gPostseasonWeeks[k] = 18 + k;
+    for (int n = 0; n < 5; n++)  // five different statistics columns
+        Set_User_Preference(PREF_CALENDAR_COLUMNS + n, 2 * n + 1);
+    Set_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_OPPONENT, -(nOpponent + 1));  // away
+    Set_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_GAME_INDEX, nGameIndex);
+    GAME* pGame = Get_Game_Record(nGameIndex);
+    memset(pGame, 0, sizeof *pGame);
+    pGame->anTeams[VISITOR_SIDE] = (int8_t)nTeam;
+    pGame->anTeams[HOME_SIDE] = (int8_t)nOpponent;
+    pGame->anScores[VISITOR_SIDE] = 24;
+    pGame->anScores[HOME_SIDE] = 17;
+    pGame->nClock = 3600;
+    Set_Game_Info(pGame, GAME_INFO_YEAR, FIXTURE_FIRST_YEAR);
+    for (int nTotal = 0; nTotal < GAME_TEAM_TOTAL_COUNT; nTotal++) {
+        pGame->aanTeamTotals[VISITOR_SIDE][nTotal] = (int16_t)(10 + 7 * nTotal);
+        pGame->aanTeamTotals[HOME_SIDE][nTotal] = (int16_t)(5 + 3 * nTotal);
+    }
+    Clear_Back_Buffer();
+    gCurrentPage = CALENDAR_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "calendar_played"), "3a280a158b6935fc");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the stat panel's rows and cells, the card's small texts, its buttons and its steps.
 #include <string>
 
+#include "database/league.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
@@ -83,6 +84,19 @@ TEST_F(PagesCardTest, NewsTokensAreFilledWithThePlayersAndHisTeamsTexts) {
     EXPECT_EQ(Substituted(kTeam, kStarter, "{PLAYER LAST NAME} plays"), "{TEAM CITY} plays");
     Set_Team_Nickname(kTeam, "Odd {Birds}");
     EXPECT_EQ(Substituted(kTeam, kStarter, "The {TEAM NAME}!"), "The Odd {Birds}!");
+}
+
+// {TEAM LEAGUE} of a league without a name is empty, and the error log says why.
+TEST_F(PagesCardTest, ATeamLeagueWithoutANameIsLogged) {
+    char szLeague[64];
+    Get_Team_League_Name(kTeam, szLeague, sizeof szLeague);
+    EXPECT_STREQ(szLeague, "Eastern League");
+    EXPECT_EQ(std::string(Get_Recent_Errors()).find("No Team League"), std::string::npos);
+    Set_League_Abbreviation(Get_Team_Division(kTeam) / DIVISIONS_PER_LEAGUE, "");
+    Get_Team_League_Name(kTeam, szLeague, sizeof szLeague);
+    EXPECT_STREQ(szLeague, "");
+    EXPECT_NE(std::string(Get_Recent_Errors()).find("No Team League in News Label"),
+              std::string::npos);
 }
 
 TEST_F(PagesCardTest, NumberPhrasesAndWinningPercentages) {
@@ -294,7 +308,7 @@ TEST_F(PagesCardTest, CardTextsForSalaryFortyTimeNameAndNote) {
 }
 
 // A field-goal band reads made of tried, a receiver's first downs their own count (not his
-// games), and the experience line counts the coming season.
+// games), a punting average its tenths, and the experience line counts the coming season.
 TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     auto Field = [](int nField) {
         char sz[TEXT_BUFFER_SIZE];
@@ -310,6 +324,11 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     EXPECT_EQ(Field(47), "1/3");
     Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, 5, 7);
     EXPECT_EQ(Field(52), "7");
+    // A punting average in tenths, its whole part two wide, once he has punted.
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_PUNTS, 5);
+    EXPECT_EQ(Field(39), " 0.0");
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_PUNT_YARDS, 226);
+    EXPECT_EQ(Field(39), "45.2");
 
     const struct {
         int nExperience;

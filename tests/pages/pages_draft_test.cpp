@@ -115,6 +115,23 @@ TEST_F(PagesDraftTest, ArrowsStopAtTheComingDraftTheLastRoundAndTwentyFiveYearsB
     EXPECT_EQ(Get_Draft_Page_Year(), DRAFT_TEST_YEAR);
 }
 
+// With every arrow free to move, each answers the mouse over its whole box and nowhere past it:
+// its first and last point inside, one point beyond each edge outside.
+TEST_F(PagesDraftTest, EachArrowAnswersOverItsWholeBoxOnly) {
+    gDraftYear = DRAFT_TEST_YEAR - 1;
+    Set_User_Preference(38, 2);
+    const RECT kArrows[] = {{2, 0, 141, 27}, {627, 0, 768, 27}, {2, 31, 141, 58}, {627, 31, 768, 58}};
+    for (const RECT& r : kArrows) {
+        SCOPED_TRACE(r.left + 1000 * r.top);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.left, r.top), 1);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.right - 1, r.bottom - 1), 1);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.left - 1, r.top), 0);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.right, r.top), 0);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.left, r.top - 1), 0);
+        EXPECT_EQ(Get_Draft_Page_Hot_Spot(r.left, r.bottom), 0);
+    }
+}
+
 TEST_F(PagesDraftTest, PicksOpenTheDraftedPlayerOrThePickOnTheClockEvenTheFirst) {
     Record_Drafted(4, DRAFT_TEST_YEAR, 4);
     gScoutTeam = gScoutSlot = -1;

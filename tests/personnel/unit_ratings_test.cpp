@@ -4,6 +4,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <vector>
+
 #include "database/games.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -123,6 +125,18 @@ TEST_F(UnitRatingsTest, UnitScoresArePinned) {
             digest.Add(Get_Team_Unit_Score(nTeam, nUnit));
     EXPECT_EQ(gRecentErrors[0], '\0');
     EXPECT_EQ(digest.Value(), 0xe5ed565c9c92f27cULL) << "new value 0x" << std::hex << digest.Value();
+}
+
+// The kickers' and punters' units of teams rated high and low, against their own references.
+TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
+    Flatten_Team(0, 99.0f);
+    Flatten_Team(1, 75.0f);
+    Clear_Team_Unit_Scores();
+    std::vector<int> anScores;
+    for (int nTeam : {0, 1})
+        for (int nUnit : {TEAM_UNIT_COUNT - 2, TEAM_UNIT_COUNT - 1})
+            anScores.push_back(Get_Team_Unit_Score(nTeam, nUnit));
+    EXPECT_EQ(anScores, (std::vector<int>{4712, 2786, 981, 868}));
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layer check on a copy of the sources, clean and then with one planted fault at a time: each
-# fault must fail the check with its own message, and the clean copy must pass.
+# The layer check on a copy of the sources, clean and then with every planted case at once: each
+# fault must fail the check with its own message, each allowed include pass unnamed, and the clean
+# copy must pass.
 #   tests/scripts/check_layers_test.sh <source root>
 set -euo pipefail
 
@@ -14,57 +15,55 @@ mkdir "$work/tree"
    ! -name '.*' ! -name 'build*' ! -name data ! -name tests -exec cp -r {} "$work/tree" \;)
 cp "$root/CMakeLists.txt" "$work/tree"
 
-# plant <file in the tree> <text>: the file for the next case; each case starts without them.
-planted=()
+# plant <file in the tree> <text>
 plant() {
   printf '%b' "$2" >"$work/tree/$1"
-  planted+=("$work/tree/$1")
-}
-unplant() {
-  rm -f "${planted[@]}"
-  planted=()
 }
 
-# expect <pass|fail> <what> [text the message must hold]
-expect() {
-  local output status=0
-  output="$(bash "$work/tree/scripts/check_layers.sh" "$work/tree" 2>&1)" || status=$?
-  if [ "$1" = pass ] && [ "$status" -ne 0 ]; then
-    echo "FAIL: $2: the check failed: $output"
-    failures=$((failures + 1))
-  elif [ "$1" = fail ] && { [ "$status" -eq 0 ] || ! grep -qF -- "$3" <<<"$output"; }; then
-    echo "FAIL: $2: expected a failure naming \"$3\", got: $output"
-    failures=$((failures + 1))
-  fi
-  unplant
+if ! output="$(bash "$work/tree/scripts/check_layers.sh" "$work/tree" 2>&1)"; then
+  echo "FAIL: the sources as they are: the check failed: $output"
+  failures=$((failures + 1))
+fi
+
+# Every case planted at once, each in a file of its own: one run of the check must name each
+# faulty file with its message and leave every allowed file unnamed.
+faults=()   # "what|text the message must hold"
+allowed=()  # "what|the file that must not be named"
+fault() {
+  plant "$1" "$2"
+  faults+=("$3|$4")
+}
+allow() {
+  plant "$1" "$2"
+  allowed+=("$3|$1")
 }
 
-expect pass "the sources as they are"
+fault personnel/planted_macro.cpp 'int Sort_Key(void) { return PREFERENCE_ENTRY(84); }\n' \
+  "a database macro naming the saved state, used in the simulation" \
+  "through a macro: personnel/planted_macro.cpp:1:"
 
-plant personnel/planted.cpp 'int Sort_Key(void) { return PREFERENCE_ENTRY(84); }\n'
-expect fail "a database macro naming the saved state, used in the simulation" \
-  "through a macro: personnel/planted.cpp:1:"
-
-plant database/planted.h \
+plant database/planted_round.h \
   '#define PLANTED_ROUND \\\n    PREFERENCE_ENTRY(38)\n#define PLANTED_PAGE_ROUND (PLANTED_ROUND + 1)\n'
-plant pages/planted.cpp 'int Round(void) { return PLANTED_PAGE_ROUND; }\n'
-expect fail "a macro over a continued macro that names the saved state" \
-  "through a macro: pages/planted.cpp:1:"
+fault pages/planted_round.cpp 'int Round(void) { return PLANTED_PAGE_ROUND; }\n' \
+  "a macro over a continued macro that names the saved state" \
+  "through a macro: pages/planted_round.cpp:1:"
 
-plant database/planted.h '#define PLANTED_COUNT 7\n#define PLANTED_TWICE (2 * PLANTED_COUNT)\n'
-plant pages/planted.cpp 'int Count(void) { return PLANTED_TWICE; }\n'
-expect pass "a database macro that names no saved state"
+plant database/planted_count.h '#define PLANTED_COUNT 7\n#define PLANTED_TWICE (2 * PLANTED_COUNT)\n'
+allow pages/planted_count.cpp 'int Count(void) { return PLANTED_TWICE; }\n' \
+  "a database macro that names no saved state"
 
-plant apps/season_builder/planted.cpp 'int Week(void) { return gSavedState.nWeek; }\n'
-expect fail "a program naming the saved state" "outside database/: apps/season_builder/planted.cpp"
+fault apps/season_builder/planted.cpp 'int Week(void) { return gSavedState.nWeek; }\n' \
+  "a program naming the saved state" "outside database/: apps/season_builder/planted.cpp"
 
-plant tools/planted.cpp '#include "shell/shell.h"\n'
-expect fail "the tools library including the interface" "tools/planted.cpp includes shell/shell.h"
+fault tools/planted_shell.cpp '#include "shell/shell.h"\n' \
+  "the tools library including the interface" "tools/planted_shell.cpp includes shell/shell.h"
 
 # An upward include however it is written, and between libraries that do not link each other.
+n=0
 while IFS='|' read -r file text; do
-  plant "$file" "$text"
-  expect fail "$file: $text" "$file includes"
+  n=$((n + 1))
+  file="${file%.cpp}_$n.cpp"
+  fault "$file" "$text" "$file: $text" "$file includes"
 done <<'CASES'
 database/planted.cpp|#include <engine/engine.h>\n
 database/planted.cpp|#include "../engine/engine.h"\n
@@ -76,11 +75,30 @@ game/planted.cpp|#include "reports/reports.h"\n
 personnel/planted.cpp|#include "engine/engine.h"\n
 CASES
 
-plant game/planted.cpp '#include "tools/tools.h"\n'
-expect pass "the league operations including the tools they link"
+allow game/planted_tools.cpp '#include "tools/tools.h"\n' \
+  "the league operations including the tools they link"
+allow apps/season_builder/planted_shell.cpp '#include "shell/shell.h"\n' \
+  "a program including the interface"
 
-plant apps/season_builder/planted.cpp '#include "shell/shell.h"\n'
-expect pass "a program including the interface"
+status=0
+output="$(bash "$work/tree/scripts/check_layers.sh" "$work/tree" 2>&1)" || status=$?
+if [ "$status" -eq 0 ]; then
+  echo "FAIL: the check passed the planted faults"
+  failures=$((failures + 1))
+fi
+for entry in "${faults[@]}"; do
+  if ! grep -qF -- "${entry#*|}" <<<"$output"; then
+    echo "FAIL: ${entry%%|*}: no failure naming \"${entry#*|}\""
+    failures=$((failures + 1))
+  fi
+done
+for entry in "${allowed[@]}"; do
+  if grep -qF -- "${entry#*|}" <<<"$output"; then
+    echo "FAIL: ${entry%%|*}: the check named ${entry#*|}"
+    failures=$((failures + 1))
+  fi
+done
+[ "$failures" -eq 0 ] || echo "$output"
 
 if [ "$failures" -gt 0 ]; then
   echo "check_layers_test: $failures case(s) failed"
