@@ -156,6 +156,22 @@ int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
     return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat);
 }
 
+int Are_Kept_Event_Estimates_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
+            if (pKept->uVersion == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
+                continue;
+            for (int nStat = 0; nStat < KEPT_ESTIMATE_STATS; nStat++) {
+                if ((pKept->uKept & (1u << nStat)) &&
+                    Estimate_Player_Stat_Frequency(nTeam, nSlot, nStat) != pKept->anWeights[nStat])
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 // A sack goes to the rushers: never to a defender in coverage, mostly to the front.
 static int Adjust_Sack_Weight(GAME* pGame, int nSpot, int nPosition, int w) {
     int nRole = Get_Defensive_Play_Role(Get_Defensive_Team(pGame),
