@@ -268,8 +268,8 @@ uint64_t Get_League_Roster_Version(void);           // changes with every change
 uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
 void Set_Derived_Caches_On(int bOn);        // off: every derived table is worked out on each use
 int Are_Derived_Caches_On(void);
-// The checks of the kept tables (Check_Kept_Tables runs them with the caches off): 1 when every
-// entry still answered for its versions is what working it out anew gives.
+// The checks of the kept tables (Check_Kept_Tables runs them): 1 when every entry still answered
+// for its versions is what working it out anew gives.
 int Are_Kept_Roster_Indexes_Current(void);
 int Are_Kept_Composite_Ratings_Current(void);
 int Find_Free_Player_Slot(int nTeam);

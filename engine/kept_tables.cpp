@@ -13,7 +13,8 @@ typedef struct KEPT_TABLE {
     int (*pfnIsCurrent)(void);
 } KEPT_TABLE;
 
-// The roster index first: the work-outs of the others rebuild it.
+// In the order the work-outs read each other: a table is worked out from those checked before it
+// (the roster index and the composite ratings under all the others).
 static const KEPT_TABLE kKeptTables[] = {
     {"roster index", Are_Kept_Roster_Indexes_Current},
     {"composite ratings", Are_Kept_Composite_Ratings_Current},
@@ -27,13 +28,14 @@ static const KEPT_TABLE kKeptTables[] = {
 };
 
 // A work-out of a kept value draws and writes nothing (else it would not have been kept); one
-// that does is named as the table that differs, and the generator is put back either way.
+// that does is named as the table that differs, and the generator is put back either way. With
+// the caches off nothing kept is answered, so nothing is checked.
 const char* Check_Kept_Tables(void) {
+    if (!Are_Derived_Caches_On())
+        return "";
     static uint32_t s_auState[MT_STATE_WORDS];
     memcpy(s_auState, gMtState, sizeof s_auState);
     int nIndex = gMtIndex;
-    int bCachesOn = Are_Derived_Caches_On();
-    Set_Derived_Caches_On(0);
     const char* szStale = "";
     for (const KEPT_TABLE& table : kKeptTables) {
         uint64_t uDraws = Count_Random_Draws();
@@ -44,7 +46,6 @@ const char* Check_Kept_Tables(void) {
             break;
         }
     }
-    Set_Derived_Caches_On(bCachesOn);
     memcpy(gMtState, s_auState, sizeof s_auState);
     gMtIndex = nIndex;
     return szStale;

@@ -542,10 +542,12 @@ int Are_Kept_Matchup_Rows_Current(void) {
         const KEPT_MATCHUPS* pKept = &s_aKeptMatchups[nDefence];
         if (!pKept->bKeyed)
             continue;
-        DEFENCE_FACTS aScratch[DEFENSIVE_PLAY_COUNT];
+        DEFENCE_FACTS aFacts[DEFENSIVE_PLAY_COUNT];
         const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
-        for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
-            apDefence[j] = Get_Defence_Facts(nDefence, j, &aScratch[j]);
+        for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+            Find_Defence_Facts(nDefence, j, &aFacts[j]);
+            apDefence[j] = &aFacts[j];
+        }
         if (!Are_Matchup_Rows_Keyed(pKept, apDefence))
             continue;  // emptied before their next use
         const MATCHUP_ROWS* pRows = &pKept->rows;

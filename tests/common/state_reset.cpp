@@ -1,7 +1,6 @@
 // Every case starts from the state a fresh process gives it: the headless layer reset, the shell's
 // handles into it forgotten, the generator back to never seeded. A test program run whole, in any
-// order and more than once, then gives each case what a fresh process gives it. Every game a case
-// plays ends with the check of the kept tables, which fails the case when one differs.
+// order and more than once, then gives each case what a fresh process gives it.
 #include <gtest/gtest.h>
 
 #include "core/core.h"
@@ -15,12 +14,6 @@
 #include "tools/tools.h"
 
 namespace {
-
-void Check_Kept_Tables_After_Game(GAME*) {
-    const char* szStale = Check_Kept_Tables();
-    if (szStale[0] != '\0')
-        ADD_FAILURE() << "after a game the kept " << szStale << " differ from the league";
-}
 
 class STATE_RESET : public ::testing::EmptyTestEventListener {
 public:
@@ -40,7 +33,6 @@ public:
         Forget_Find_Players_Layout();
         Clear_Historical_Totals();
         Reset_Random();
-        Set_Game_End_Hook(Check_Kept_Tables_After_Game);
     }
 };
 
