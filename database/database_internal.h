@@ -92,9 +92,19 @@ int Get_Rating_Position_Group(int nRating);
 // team's players notes it: a change of slots, ids or positions, or of any other player data.
 void Note_Roster_Changed(int nTeam);
 void Note_Team_Players_Changed(int nTeam);
-void Note_Player_Changed(int nTeam, int nSlot);  // a write to one player's record
+void Note_Player_Changed(int nTeam, int nSlot);         // a write to one player's record
 void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury alone
-void Note_League_Replaced(void);                 // a league read, restored or cleared
+void Note_League_Replaced(void);                        // a league read, restored or cleared
+
+// What a write to a team's record changes, for the kept tables: its slots (a whole record),
+// a field a kept table may read (its stats, its returners), or only fields no kept table reads
+// (docs/ARCHITECTURE.md lists them). The players in it are written through Edit_Player_Record.
+typedef enum TEAM_EDIT { EDIT_TEAM_SLOTS, EDIT_TEAM_DATA, EDIT_TEAM_UNKEPT } TEAM_EDIT;
+// The record of a team, to read; NULL outside teams 0..40.
+const TEAM* Get_Team_Record(int nTeam);
+// The one door to a writable team record, noting the change as it opens: open it just before
+// the write. NULL outside teams 0..40 (and nothing noted).
+TEAM* Edit_Team_Record(int nTeam, TEAM_EDIT eEdit);
 void Remove_Player_Gap_At(int nTeam, int nSlot);
 int Is_Secondary_Position(int nCode);
 int Is_Offensive_Skill_Position(int nCode);

@@ -77,13 +77,13 @@ static void Restore_Player(const KEPT_PLAYER* pKept) {
     int nTeam = NO_TEAM, nSlot = NO_PLAYER;
     if (!Get_Player_By_ID(&nTeam, &nSlot, pKept->nId))
         return;
-    PLAYER* pPlayer = Get_Used_Player_Record(nTeam, nSlot);
+    // Besides his injury, only fields no kept table reads: the mark and the game's statistics.
+    PLAYER* pPlayer = Edit_Used_Player_Record(nTeam, nSlot, EDIT_PLAYER_INJURY);
     if (pPlayer == NULL)
         return;
     pPlayer->anVitalStats[VITAL_INJURY] = pKept->nInjury;
     pPlayer->anVitalStats[VITAL_INJURY_WEEKS] = pKept->nInjuryWeeks;
     pPlayer->anVitalStats[VITAL_ON_FIELD] = 0;
-    Note_Team_Players_Changed(nTeam);
     memcpy(pPlayer->aanSeasonStats, pKept->aanStats, sizeof(pKept->aanStats));
     // A line the game opened holds only the game's numbers.
     int nLine = pKept->nLine != NO_LINE ? pKept->nLine : Find_Current_Line(pPlayer, nTeam);
@@ -101,8 +101,8 @@ int Take_Back_Game_Credits(int nHome, int nVisitor) {
     for (int n = 0; n < sKept.nPlayers; n++)
         Restore_Player(&sKept.aPlayers[n]);
     for (int nSide = 0; nSide < SIDES; nSide++)
-        memcpy(gTeams[sKept.anTeams[nSide]].aaanTotals, sKept.aaaanTotals[nSide],
-               sizeof(sKept.aaaanTotals[nSide]));
+        memcpy(Edit_Team_Record(sKept.anTeams[nSide], EDIT_TEAM_UNKEPT)->aaanTotals,
+               sKept.aaaanTotals[nSide], sizeof(sKept.aaaanTotals[nSide]));
     Set_Universe_Stat(UNIVERSE_INT_RETURN_TDS, sKept.nIntReturnTds);
     Set_Universe_Stat(UNIVERSE_FUMBLE_RETURN_TDS, sKept.nFumbleReturnTds);
     sKept.bKept = 0;

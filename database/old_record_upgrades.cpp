@@ -6,6 +6,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/database_internal.h"
+#include "database/player_internal.h"
 
 #define VITAL_OLD_UNIFORM 9
 #define VITAL_OLD_RINGS 18
@@ -43,9 +44,8 @@ void Copy_Old_Game_Weather(void) {
 // Old records kept the uniform number and the rings in vital stats and the draft pick's year in
 // thousands.
 static void Convert_Old_Player_Record(int nTeam, int nSlot) {
-    PLAYER* pPlayer = &gTeams[nTeam].aPlayers[nSlot];
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     int32_t* pVital = pPlayer->anVitalStats;
-    Note_Team_Players_Changed(nTeam);
     pPlayer->anByteStats[BYTE_UNIFORM_NUMBER] = (int8_t)pVital[VITAL_OLD_UNIFORM];
     if (pVital[VITAL_OLD_RINGS] < 256)
         pPlayer->anByteStats[BYTE_RINGS] = (int8_t)pVital[VITAL_OLD_RINGS];

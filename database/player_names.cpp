@@ -28,7 +28,6 @@ static const char* const kCollegeDisplayNames[][2] = {
     {"Minnesota State - Mankato", "Mankato (MN)"},
 };
 
-
 // ---- setters -----------------------------------------------------------------------------------
 
 // Copies at most nSize - 1 characters and zero-fills the rest of the field.
@@ -44,19 +43,19 @@ void Copy_Bounded_String(const char* szSource, char* pField, int nSize) {
 }
 
 void Set_Player_Last_Name(int nTeam, int nSlot, const char* szName) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     if (pPlayer)
         Copy_Bounded_String(szName, pPlayer->szLastName, PLAYER_LAST_NAME_SIZE);
 }
 
 void Set_Player_First_Name(int nTeam, int nSlot, const char* szName) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     if (pPlayer)
         Copy_Bounded_String(szName, pPlayer->szFirstName, PLAYER_FIRST_NAME_SIZE);
 }
 
 void Set_Player_Ostrel_ID(int nTeam, int nSlot, const char* szId) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     if (pPlayer)
         Copy_Bounded_String(szId, pPlayer->szOutsideId, PLAYER_OUTSIDE_ID_SIZE);
 }
@@ -67,7 +66,7 @@ void Set_Player_College_Name(int nTeam, int nSlot, char* szName) {
         if (*p == '&')
             *p = '+';
     }
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     if (pPlayer)
         Copy_Bounded_String(szName, pPlayer->szCollege, PLAYER_COLLEGE_SIZE);
 }
@@ -134,20 +133,22 @@ static void Draw_Last_Name(char* szName, int nSize) {
 
 // Copies out a name field of a used slot, drawing a name into it first when it is empty.
 static void Get_Filled_Name(int nTeam, int nSlot, char* szOut, int nSize, int bFirstName) {
-    PLAYER* pPlayer = Get_Used_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Used_Player_Record(nTeam, nSlot);
     if (!pPlayer) {
         szOut[0] = 0;
         return;
     }
-    char* pField = bFirstName ? pPlayer->szFirstName : pPlayer->szLastName;
+    const char* pField = bFirstName ? pPlayer->szFirstName : pPlayer->szLastName;
     int nFieldSize = bFirstName ? PLAYER_FIRST_NAME_SIZE : PLAYER_LAST_NAME_SIZE;
     if (pField[0] == 0) {
         char szName[PLAYER_NAME_TEXT_SIZE] = "";
-        if (bFirstName)
+        if (bFirstName) {
             Draw_First_Name(szName, nSize);
-        else
+            Set_Player_First_Name(nTeam, nSlot, szName);
+        } else {
             Draw_Last_Name(szName, nSize);
-        Copy_Bounded_String(szName, pField, nFieldSize);
+            Set_Player_Last_Name(nTeam, nSlot, szName);
+        }
     }
     safe_strncpy(szOut, pField, Min_Int(nSize, nFieldSize));
 }

@@ -6,6 +6,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/player_internal.h"
 #include "database/ratings_internal.h"
 
 // Health and Durability outside this range are answered from the player's predicted grades.
@@ -42,16 +43,14 @@ float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating) {
 }
 
 static inline float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
-    float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
-    float fValue = *pRating;
+    float fStored = Get_Player_Record(nTeam, nSlot)->afRatings[nRating];
+    float fValue = fStored;
     if (isnan(fValue))
         fValue = Get_Rating_Target_Mean(nRating);
     else if (fValue < RATING_FLOOR)
         fValue = RATING_FLOOR;
-    if (*pRating != fValue) {
-        *pRating = fValue;
-        Note_Player_Changed(nTeam, nSlot);
-    }
+    if (fStored != fValue)
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->afRatings[nRating] = fValue;
     return fValue;
 }
 
@@ -145,6 +144,22 @@ static float (*const kWorkOutComposite[COMPOSITE_COUNT])(int nTeam, int nSlot) =
     return fValue;
 }
 
+int Are_Kept_Composite_Ratings_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
+            if (pKept->uKept == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
+                continue;
+            for (int nKind = 0; nKind < COMPOSITE_COUNT; nKind++) {
+                if ((pKept->uKept & (1u << nKind)) &&
+                    kWorkOutComposite[nKind](nTeam, nSlot) != pKept->afValues[nKind])
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 // Team and slot are valid.
 static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     int nKind = nRating - RATING_RUSHING;
@@ -210,11 +225,8 @@ void Set_Player_Rating(int nTeam, int nSlot, float fValue, int nRating) {
     if (fabsf(fValue) > RATING_BOUND)
         Report_Error("fValue out of bounds in Set_Player_Rating(%d,%d,%d,[%1f])", nTeam, nSlot,
                      nRating, (double)fValue);
-    float* pRating = &gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
-    if (*pRating != fValue) {
-        *pRating = fValue;
-        Note_Player_Changed(nTeam, nSlot);
-    }
+    if (Get_Player_Record(nTeam, nSlot)->afRatings[nRating] != fValue)
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->afRatings[nRating] = fValue;
 }
 
 // A weak rating that matters at the player's position is lifted toward 60.

@@ -28,14 +28,30 @@
 // First day of each month, counted from 1 January (no leap years).
 static const int kMonthStarts[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-PLAYER* Get_Player_Record(int nTeam, int nSlot) {
+const PLAYER* Get_Player_Record(int nTeam, int nSlot) {
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
         return NULL;
     return &gTeams[nTeam].aPlayers[nSlot];
 }
 
-PLAYER* Get_Used_Player_Record(int nTeam, int nSlot) {
+const PLAYER* Get_Used_Player_Record(int nTeam, int nSlot) {
     return Is_Player_Slot_Used(nTeam, nSlot) ? &gTeams[nTeam].aPlayers[nSlot] : NULL;
+}
+
+PLAYER* Edit_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit) {
+    if (Get_Player_Record(nTeam, nSlot) == NULL)
+        return NULL;
+    switch (eEdit) {
+    case EDIT_PLAYER_SLOT: Note_Roster_Changed(nTeam); break;
+    case EDIT_PLAYER_DATA: Note_Player_Changed(nTeam, nSlot); break;
+    case EDIT_PLAYER_INJURY: Note_Player_Injury_Changed(nTeam, nSlot); break;
+    case EDIT_PLAYER_UNKEPT: break;
+    }
+    return &gTeams[nTeam].aPlayers[nSlot];
+}
+
+PLAYER* Edit_Used_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit) {
+    return Is_Player_Slot_Used(nTeam, nSlot) ? Edit_Player_Record(nTeam, nSlot, eEdit) : NULL;
 }
 
 // ---- slots and references ----------------------------------------------------------------------
@@ -85,11 +101,10 @@ int Get_Player_ID(int nTeam, int nSlot) {
 }
 
 void Set_Player_ID(int nTeam, int nSlot, int nId) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (pPlayer == NULL || pPlayer->anVitalStats[VITAL_PLAYER_ID] == nId)
         return;
-    pPlayer->anVitalStats[VITAL_PLAYER_ID] = nId;
-    Note_Roster_Changed(nTeam);
+    Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] = nId;
 }
 
 // ---- vital stats -------------------------------------------------------------------------------
@@ -101,36 +116,43 @@ int Get_Player_Vital_Stat_Raw(int nTeam, int nSlot, int nStat) {
     return pPlayer->anVitalStats[nStat];
 }
 
+// What a write to a vital stat changes: no kept table reads the on-field mark or the weekly count.
+static PLAYER_EDIT Get_Vital_Stat_Edit(int nStat) {
+    switch (nStat) {
+    case VITAL_PLAYER_ID:
+    case VITAL_POSITION: return EDIT_PLAYER_SLOT;
+    case VITAL_INJURY:
+    case VITAL_INJURY_WEEKS: return EDIT_PLAYER_INJURY;
+    case VITAL_ON_FIELD:
+    case VITAL_WEEKLY_COUNTER: return EDIT_PLAYER_UNKEPT;
+    default: return EDIT_PLAYER_DATA;
+    }
+}
+
 void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (!pPlayer || nStat < 0 || nStat >= VITAL_STAT_COUNT)
         return;
     if (nStat == VITAL_EXPERIENCE && nValue > MAX_EXPERIENCE)
         nValue = MAX_EXPERIENCE;
     if (pPlayer->anVitalStats[nStat] == nValue)
         return;
-    pPlayer->anVitalStats[nStat] = nValue;
-    if (nStat == VITAL_PLAYER_ID || nStat == VITAL_POSITION)
-        Note_Roster_Changed(nTeam);
-    else if (nStat == VITAL_INJURY || nStat == VITAL_INJURY_WEEKS)
-        Note_Player_Injury_Changed(nTeam, nSlot);
-    else if (nStat != VITAL_ON_FIELD && nStat != VITAL_WEEKLY_COUNTER)
-        Note_Player_Changed(nTeam, nSlot);  // no kept table reads the mark or the weekly count
+    Edit_Player_Record(nTeam, nSlot, Get_Vital_Stat_Edit(nStat))->anVitalStats[nStat] = nValue;
 }
 
 // A stored vital stat, with the two repairs that are written back: a potential factor above 250
 // is drawn anew, and the prime's start never lies past its end or past 30.
-static int Read_Stored_Vital_Stat(int nTeam, PLAYER* pPlayer, int nStat) {
-    int32_t* pStats = pPlayer->anVitalStats;
-    int nBefore = pStats[nStat];
-    if (nStat == VITAL_POTENTIAL && pStats[nStat] > BAD_POTENTIAL_LIMIT)
-        pStats[nStat] = POTENTIAL_BASE + Random_Below(POTENTIAL_SPREAD);
+static int Read_Stored_Vital_Stat(int nTeam, int nSlot, const PLAYER* pPlayer, int nStat) {
+    const int32_t* pStats = pPlayer->anVitalStats;
+    int nValue = pStats[nStat];
+    if (nStat == VITAL_POTENTIAL && nValue > BAD_POTENTIAL_LIMIT)
+        nValue = POTENTIAL_BASE + Random_Below(POTENTIAL_SPREAD);
     if (nStat == VITAL_PRIME_START &&
-        (pStats[VITAL_PRIME_END] < pStats[nStat] || pStats[nStat] > PRIME_START_LIMIT))
-        pStats[nStat] = Min_Int(Min_Int(pStats[nStat], pStats[VITAL_PRIME_END]), PRIME_START_LIMIT);
-    if (pStats[nStat] != nBefore)
-        Note_Team_Players_Changed(nTeam);
-    return pStats[nStat];
+        (pStats[VITAL_PRIME_END] < nValue || nValue > PRIME_START_LIMIT))
+        nValue = Min_Int(Min_Int(nValue, pStats[VITAL_PRIME_END]), PRIME_START_LIMIT);
+    if (nValue != pStats[nStat])
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anVitalStats[nStat] = nValue;
+    return nValue;
 }
 
 static int Get_Prorated_Bonus(const PLAYER* pPlayer) {
@@ -155,11 +177,11 @@ static int Get_Cap_Impact(int nTeam, int nSlot, const PLAYER* pPlayer) {
 [[gnu::noinline]] static int Work_Out_Vital_Stat(int nTeam, int nSlot, int nStat) {
     if (nTeam == NO_TEAM || nSlot == NO_PLAYER || nStat < 0)
         return 0;
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (!pPlayer)
         return 0;
     if (nStat < VITAL_STAT_COUNT)
-        return Read_Stored_Vital_Stat(nTeam, pPlayer, nStat);
+        return Read_Stored_Vital_Stat(nTeam, nSlot, pPlayer, nStat);
     switch (nStat) {
     case VITAL_CAP_IMPACT: return Get_Cap_Impact(nTeam, nSlot, pPlayer);
     case VITAL_NORMALIZED_CAP_IMPACT:
@@ -190,12 +212,10 @@ int Get_Player_Byte_Stat(int nTeam, int nSlot, int n) {
 }
 
 void Set_Player_Byte_Stat(int nTeam, int nSlot, int n, int nValue) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (pPlayer && n >= 0 && n < PLAYER_BYTE_STAT_COUNT &&
-        pPlayer->anByteStats[n] != (int8_t)nValue) {
-        pPlayer->anByteStats[n] = (int8_t)nValue;
-        Note_Player_Changed(nTeam, nSlot);
-    }
+        pPlayer->anByteStats[n] != (int8_t)nValue)
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anByteStats[n] = (int8_t)nValue;
 }
 
 int Get_Player_Expanded_Position(int nTeam, int nSlot, char* szOut, int nSize) {
@@ -213,11 +233,9 @@ int16_t Get_Player_Grade(int nTeam, int nSlot, int n) {
 }
 
 void Set_Player_Grade(int nTeam, int nSlot, int n, int nValue) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer && n >= 0 && n < PLAYER_GRADE_COUNT && pPlayer->anGrades[n] != (int16_t)nValue) {
-        pPlayer->anGrades[n] = (int16_t)nValue;
-        Note_Player_Changed(nTeam, nSlot);
-    }
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    if (pPlayer && n >= 0 && n < PLAYER_GRADE_COUNT && pPlayer->anGrades[n] != (int16_t)nValue)
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anGrades[n] = (int16_t)nValue;
 }
 
 // ---- draft data --------------------------------------------------------------------------------

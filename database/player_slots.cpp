@@ -38,8 +38,7 @@ int Clear_Player(int nTeam, int nSlot) {
         Report_Error("nPlayer out of bounds in Clear_Player(%d,%d)", nTeam, nSlot);
         return 0;
     }
-    Empty_Player_Record(&gTeams[nTeam].aPlayers[nSlot]);
-    Note_Roster_Changed(nTeam);
+    Empty_Player_Record(Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT));
     return 1;
 }
 
@@ -57,11 +56,9 @@ void Copy_Player(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot) {
         Report_Error("Negative source in Copy_Player()");
         return;
     }
-    PLAYER* pDst = Get_Player_Record(nDstTeam, nDstSlot);
     const PLAYER* pSrc = Get_Player_Record(nSrcTeam, nSrcSlot);
-    if (pDst && pSrc)
-        memmove(pDst, pSrc, sizeof(PLAYER));
-    Note_Roster_Changed(nDstTeam);
+    if (pSrc && Get_Player_Record(nDstTeam, nDstSlot))
+        memmove(Edit_Player_Record(nDstTeam, nDstSlot, EDIT_PLAYER_SLOT), pSrc, sizeof(PLAYER));
 }
 
 void Copy_Player_To_Memory(int nTeam, int nSlot, PLAYER* pBuffer) {
@@ -79,10 +76,8 @@ void Copy_Player_From_Memory(int nTeam, int nSlot, const PLAYER* pBuffer) {
         Report_Error("Negative destination in Copy_Player_From_Memory()");
         return;
     }
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer && pBuffer)
-        memmove(pPlayer, pBuffer, sizeof(PLAYER));
-    Note_Roster_Changed(nTeam);
+    if (pBuffer && Get_Player_Record(nTeam, nSlot))
+        memmove(Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT), pBuffer, sizeof(PLAYER));
 }
 
 // ---- swapping ----------------------------------------------------------------------------------
@@ -102,7 +97,7 @@ static const char* Find_Swap_Error(int nTeamA, int nSlotA, int nTeamB, int nSlot
 
 // Within one team the kick and punt returner marks follow their players.
 static void Swap_Returner_Marks(int nTeam, int nSlotA, int nSlotB) {
-    uint8_t* pReturners = gTeams[nTeam].abReturners;
+    uint8_t* pReturners = Edit_Team_Record(nTeam, EDIT_TEAM_DATA)->abReturners;
     for (int nKind = KICK_RETURNER; nKind <= PUNT_RETURNER; nKind++) {
         if (pReturners[nKind] == nSlotA)
             pReturners[nKind] = (uint8_t)nSlotB;
@@ -138,13 +133,11 @@ int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     }
     if (nTeamA == nTeamB)
         Swap_Returner_Marks(nTeamA, nSlotA, nSlotB);
-    PLAYER* pA = &gTeams[nTeamA].aPlayers[nSlotA];
-    PLAYER* pB = &gTeams[nTeamB].aPlayers[nSlotB];
+    PLAYER* pA = Edit_Player_Record(nTeamA, nSlotA, EDIT_PLAYER_SLOT);
+    PLAYER* pB = Edit_Player_Record(nTeamB, nSlotB, EDIT_PLAYER_SLOT);
     memcpy(&gSwapBuffer, pA, sizeof(PLAYER));
     memmove(pA, pB, sizeof(PLAYER));
     memcpy(pB, &gSwapBuffer, sizeof(PLAYER));
-    Note_Roster_Changed(nTeamA);
-    Note_Roster_Changed(nTeamB);
     Refill_Live_Game_Lineups(nTeamA, nTeamB);
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/player_internal.h"
 #include "database/player_stats_internal.h"
 
 #define PREDICTED_LONGEST_FIELD_GOAL_LIMIT 67
@@ -38,10 +39,17 @@ static int Get_Linked_Line(int nTeam, int nSlot, int nSeason) {
 
 // ---- stored statistics -------------------------------------------------------------------------
 
+// The stored statistics of a record kind, to write; a base rating reads the predicted line, no
+// kept table the others. Team, slot and kind are valid.
+static int32_t* Edit_Stored_Stats(int nTeam, int nSlot, int nSeason) {
+    PLAYER_EDIT eEdit = nSeason == SEASON_PREDICTED ? EDIT_PLAYER_DATA : EDIT_PLAYER_UNKEPT;
+    return Edit_Player_Record(nTeam, nSlot, eEdit)->aanSeasonStats[nSeason];
+}
+
 // A kicker's or punter's career longest is the longest of his stored career value, last season
 // and every career line; it is written back.
 static int Get_Career_Longest(int nTeam, int nSlot, int nStat) {
-    int32_t* pStats = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[SEASON_CAREER];
+    const int32_t* pStats = Get_Player_Record(nTeam, nSlot)->aanSeasonStats[SEASON_CAREER];
     int nLongest = Max_Int(pStats[nStat], 0);
     nLongest = Max_Int(nLongest, Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, nStat));
     for (int nLink = 0; nLink < SEASON_LINK_COUNT; nLink++) {
@@ -49,7 +57,8 @@ static int Get_Career_Longest(int nTeam, int nSlot, int nStat) {
         if (nLine >= 0)
             nLongest = Max_Int(nLongest, Get_Season_Line_Stat(nLine, nStat));
     }
-    pStats[nStat] = nLongest;
+    if (pStats[nStat] != nLongest)
+        Edit_Stored_Stats(nTeam, nSlot, SEASON_CAREER)[nStat] = nLongest;
     return nLongest;
 }
 
@@ -93,9 +102,7 @@ void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     if (!Check_Stat_Indexes(nTeam, nSlot, nSeason, nStat, nValue))
         return;
     if (Is_Record_Kind(nSeason)) {
-        gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat] = nValue;
-        if (nSeason == SEASON_PREDICTED)  // a base rating reads the predicted line
-            Note_Player_Changed(nTeam, nSlot);
+        Edit_Stored_Stats(nTeam, nSlot, nSeason)[nStat] = nValue;
     } else if (Is_Line_Kind(nSeason)) {
         int nLine = Get_Linked_Line(nTeam, nSlot, nSeason);
         if (nLine >= 0)
@@ -133,9 +140,8 @@ void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
         return;
     }
     Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);
-    int32_t(*aanStats)[SEASON_STAT_STORED] = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats;
-    aanStats[SEASON_CURRENT][nStat] += nAmount;
-    aanStats[SEASON_CAREER][nStat] += nAmount;
+    Edit_Stored_Stats(nTeam, nSlot, SEASON_CURRENT)[nStat] += nAmount;
+    Edit_Stored_Stats(nTeam, nSlot, SEASON_CAREER)[nStat] += nAmount;
 }
 
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason) {

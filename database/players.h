@@ -266,8 +266,12 @@ uint64_t Get_Team_Abilities_Version(int nTeam);
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
 uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
-void Set_Derived_Caches_On(int bOn);  // off: every derived table is worked out on each use
+void Set_Derived_Caches_On(int bOn);        // off: every derived table is worked out on each use
 int Are_Derived_Caches_On(void);
+// The checks of the kept tables (Check_Kept_Tables runs them): 1 when every entry still answered
+// for its versions is what working it out anew gives.
+int Are_Kept_Roster_Indexes_Current(void);
+int Are_Kept_Composite_Ratings_Current(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);

@@ -2,6 +2,8 @@
 // position, its size and its units' first slots. Every write to a team's players goes through the
 // database, which notes it here, so a table is rebuilt on its first use after a change. A whole
 // league read, restored or cleared renews every team.
+#include <string.h>
+
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -135,4 +137,30 @@ const ROSTER_INDEX* Get_Roster_Index(int nTeam) {
         s_auBuiltAt[nTeam] = s_auRosterVersion[nTeam];
     }
     return pIndex;
+}
+
+static int Are_Roster_Indexes_Equal(const ROSTER_INDEX* pA, const ROSTER_INDEX* pB) {
+    if (pA->nSize != pB->nSize ||
+        memcmp(pA->anPosition, pB->anPosition, sizeof pA->anPosition) != 0 ||
+        memcmp(pA->anUnitFirst, pB->anUnitFirst, sizeof pA->anUnitFirst) != 0 ||
+        memcmp(pA->anPositionCount, pB->anPositionCount, sizeof pA->anPositionCount) != 0)
+        return 0;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        if (memcmp(pA->aanPositionSlots[nPosition], pB->aanPositionSlots[nPosition],
+                   pA->anPositionCount[nPosition]) != 0)
+            return 0;
+    }
+    return 1;
+}
+
+int Are_Kept_Roster_Indexes_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        if (!s_abBuilt[nTeam] || s_auBuiltAt[nTeam] != s_auRosterVersion[nTeam])
+            continue;
+        ROSTER_INDEX fresh;
+        Build_Roster_Index(nTeam, &fresh);
+        if (!Are_Roster_Indexes_Equal(&fresh, &s_aIndex[nTeam]))
+            return 0;
+    }
+    return 1;
 }

@@ -43,7 +43,7 @@ void Set_Team_Schedule_Stat(int nTeam, int nWeek, int nField, int nValue) {
         return;
     }
     if (nField >= 0 && nField < SCHEDULE_FIELDS)
-        gTeams[nTeam].aanSchedule[nWeek][nField] = nValue;
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek][nField] = nValue;
 }
 
 // The opponent code of a week, 0 outside weeks 0..21 or teams 0..40.
@@ -150,8 +150,8 @@ int Clear_Scheduled_Game(int nTeamA, int nTeamB, int nWeek) {
         Report_Error("Invalid date in Clear_Scheduled_Game(%d,%d,%d)", nTeamA, nTeamB, nWeek);
         return 0;
     }
-    gTeams[nTeamA].aanSchedule[nWeek][SCHEDULE_OPPONENT] = 0;
-    gTeams[nTeamB].aanSchedule[nWeek][SCHEDULE_OPPONENT] = 0;
+    Edit_Team_Record(nTeamA, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek][SCHEDULE_OPPONENT] = 0;
+    Edit_Team_Record(nTeamB, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek][SCHEDULE_OPPONENT] = 0;
     return 1;
 }
 
@@ -163,7 +163,7 @@ void Clear_Scheduled_Games(int nTeam) {
         return;
     }
     for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
-        int32_t* pRow = gTeams[nTeam].aanSchedule[nWeek];
+        int32_t* pRow = Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek];
         for (int nField = 0; nField < SCHEDULE_FIELDS; nField++)
             pRow[nField] = 0;
         pRow[SCHEDULE_GAME_INDEX] = NO_GAME_INDEX;
@@ -201,7 +201,8 @@ void Set_Calendar_PBP_Flag(int nWeek, int nTeam, int nValue) {
         return;
     int nHolder = Get_PBP_Flag_Holder(nTeam, nWeek);
     if (Is_Schedule_Team(nHolder))
-        gTeams[nHolder].aanSchedule[nWeek][SCHEDULE_PLAY_BY_PLAY] = nValue;
+        Edit_Team_Record(nHolder, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek][SCHEDULE_PLAY_BY_PLAY] =
+            nValue;
 }
 
 void Toggle_Calendar_PBP_Flag(int nTeam, int nWeek) {

@@ -178,9 +178,8 @@ int Get_Player_Season_Line(int nTeam, int nSlot, int n) {
 }
 
 void Set_Player_Season_Link(int nTeam, int nSlot, int n, int nLine) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer && n >= 0 && n < SEASON_LINK_COUNT)
-        pPlayer->anSeasonLinks[n] = nLine;
+    if (Get_Player_Record(nTeam, nSlot) && n >= 0 && n < SEASON_LINK_COUNT)
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anSeasonLinks[n] = nLine;
 }
 
 int Count_Player_Season_Links(int nTeam, int nSlot) {
@@ -212,17 +211,14 @@ int Get_Latest_Season_Line(int nTeam, int nSlot) {
 }
 
 void Recompute_Current_Season_Line(int nTeam, int nSlot) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (pPlayer)
-        pPlayer->nCurrentSeasonLine = Get_Latest_Season_Line(nTeam, nSlot);
+    Set_Player_Season_Line_Cache(nTeam, nSlot, Get_Latest_Season_Line(nTeam, nSlot));
 }
 
 // Later links move down one place; the cache follows the latest line left.
 void Remove_Player_Season_Link(int nTeam, int nSlot, int n) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (!pPlayer || n < 0 || n >= SEASON_LINK_COUNT)
+    if (!Get_Player_Record(nTeam, nSlot) || n < 0 || n >= SEASON_LINK_COUNT)
         return;
-    int32_t* pLinks = pPlayer->anSeasonLinks;
+    int32_t* pLinks = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anSeasonLinks;
     memmove(pLinks + n, pLinks + n + 1, (SEASON_LINK_COUNT - 1 - n) * sizeof(pLinks[0]));
     pLinks[SEASON_LINK_COUNT - 1] = NO_SEASON_LINE;
     Recompute_Current_Season_Line(nTeam, nSlot);
@@ -245,7 +241,7 @@ void Erase_Player_Season_Lines(int nTeam, int nSlot) {
 }
 
 void Clear_Player_Season_Links(int nTeam, int nSlot) {
-    PLAYER* pPlayer = Get_Used_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Used_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA);
     for (int n = 0; pPlayer && n < SEASON_LINK_COUNT; n++)
         pPlayer->anSeasonLinks[n] = NO_SEASON_LINE;
 }
@@ -311,10 +307,9 @@ int Count_NFL_Seasons(int nTeam, int nSlot) {
 
 // Valid links in ascending year order; invalid links stay where they are.
 void Sort_Player_Season_Links(int nTeam, int nSlot) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
-    if (!pPlayer)
+    if (!Get_Player_Record(nTeam, nSlot))
         return;
-    int32_t* pLinks = pPlayer->anSeasonLinks;
+    int32_t* pLinks = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anSeasonLinks;
     for (int nPass = 0; nPass < SEASON_LINK_COUNT - 1; nPass++) {
         for (int i = 0; i < SEASON_LINK_COUNT - 1; i++) {
             if (Is_Line_Index(pLinks[i]) && Is_Line_Index(pLinks[i + 1]) &&
@@ -342,7 +337,7 @@ void Sort_All_Player_Season_Links(void) {
 // stamped with the year and team and linked to the player (a player whose 30 links are full gets
 // a stamped line that the next purge frees). -1 when the team is not in use or the pool is full.
 int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (!pPlayer || !Is_Valid_Team(nLineTeam))
         return NO_SEASON_LINE;
     int nCached = pPlayer->nCurrentSeasonLine;
@@ -359,7 +354,7 @@ int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam) {
     gSeasonLines[nLine].nTeam = (int8_t)nLineTeam;
     int nLink = Find_Free_Season_Link(nTeam, nSlot);
     if (nLink >= 0)
-        pPlayer->anSeasonLinks[nLink] = nLine;
+        Set_Player_Season_Link(nTeam, nSlot, nLink, nLine);
     return nLine;
 }
 
@@ -419,7 +414,7 @@ int Get_Player_Season_Line_Cache(int nTeam, int nSlot) {
 }
 
 void Set_Player_Season_Line_Cache(int nTeam, int nSlot, int nLine) {
-    PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT);
     if (pPlayer)
         pPlayer->nCurrentSeasonLine = nLine;
 }
@@ -427,7 +422,7 @@ void Set_Player_Season_Line_Cache(int nTeam, int nSlot, int nLine) {
 void Reset_Current_Season_Line_Cache(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            PLAYER* pPlayer = Get_Used_Player_Record(nTeam, nSlot);
+            PLAYER* pPlayer = Edit_Used_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT);
             if (pPlayer)
                 pPlayer->nCurrentSeasonLine = NO_SEASON_LINE;
         }

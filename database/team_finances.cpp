@@ -278,7 +278,7 @@ void Set_Team_Financial_Stat(int nTeam, int nStat, int nValue) {
         nValue = Clamp(nValue, MIN_TEAM_CASH, MAX_TEAM_CASH);
     else if (nStat == FIN_FAN_SUPPORT)
         nValue = Clamp(nValue, MIN_FAN_SUPPORT, MAX_FAN_SUPPORT);
-    gTeams[nTeam].anFinancialStats[nStat] = nValue;
+    Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->anFinancialStats[nStat] = nValue;
 }
 
 int Get_Team_Ticket_Price(int nTeam) {
@@ -306,5 +306,5 @@ void Clear_Previous_Financial_Stats(int nTeam) {
         return;
     }
     for (int nStat : kSeasonFinancialStats)
-        gTeams[nTeam].anFinancialStats[nStat] = 0;
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->anFinancialStats[nStat] = 0;
 }

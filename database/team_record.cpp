@@ -25,6 +25,21 @@ static int Is_Team_Record(int nTeam) {
     return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;
 }
 
+const TEAM* Get_Team_Record(int nTeam) {
+    return Is_Team_Record(nTeam) ? &gTeams[nTeam] : NULL;
+}
+
+TEAM* Edit_Team_Record(int nTeam, TEAM_EDIT eEdit) {
+    if (!Is_Team_Record(nTeam))
+        return NULL;
+    switch (eEdit) {
+    case EDIT_TEAM_SLOTS: Note_Roster_Changed(nTeam); break;
+    case EDIT_TEAM_DATA: Note_Team_Players_Changed(nTeam); break;
+    case EDIT_TEAM_UNKEPT: break;
+    }
+    return &gTeams[nTeam];
+}
+
 // ---- strings -----------------------------------------------------------------------------------
 
 void Get_Team_String(char* st, int nSize, int nTeam, int nString) {
@@ -61,7 +76,8 @@ void Set_Team_String(int nTeam, int nString, const char* st) {
     }
     if (nString < 0 || nString >= TEAM_STRING_COUNT)
         return;
-    safe_strncpy(gTeams[nTeam].aszStrings[nString], st, TEAM_STRING_SIZE);
+    safe_strncpy(Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aszStrings[nString], st,
+                 TEAM_STRING_SIZE);
 }
 
 void Get_Team_City_Name(char* st, int nSize, int nTeam) {
@@ -113,7 +129,8 @@ void Set_Team_Stat(int nTeam, int nStat, int nValue) {
         Report_Error("nStat out of bounds in Set_Team_Stat(<%d>,%d,%d)", nTeam, nStat, nValue);
         return;
     }
-    gTeams[nTeam].anStats[nStat] = nValue;
+    if (gTeams[nTeam].anStats[nStat] != nValue)
+        Edit_Team_Record(nTeam, EDIT_TEAM_DATA)->anStats[nStat] = nValue;
 }
 
 int Get_Team_Stadium_Stat(int nTeam, int nStat) {
@@ -132,7 +149,7 @@ void Set_Team_Stadium_Stat(int nTeam, int nStat, int nValue) {
                      nValue);
         return;
     }
-    gTeams[nTeam].anStadiumStats[nStat] = nValue;
+    Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->anStadiumStats[nStat] = nValue;
 }
 
 int Get_Team_City_Stat(int nTeam, int nStat) {
@@ -165,8 +182,7 @@ void Set_Team_Returner(int nTeam, int nKind, int nSlot) {
         return;
     }
     if (nKind == KICK_RETURNER || nKind == PUNT_RETURNER) {
-        gTeams[nTeam].abReturners[nKind] = (uint8_t)nSlot;
-        Note_Team_Players_Changed(nTeam);
+        Edit_Team_Record(nTeam, EDIT_TEAM_DATA)->abReturners[nKind] = (uint8_t)nSlot;
     }
 }
 
@@ -198,17 +214,16 @@ int Restore_Team_Structure(int nTeam, const TEAM* pBuffer) {
         return Report_Error("Negative team in Restore_Team_Structure()"), 0;
     if (nTeam > FREE_AGENT_TEAM)
         return Report_Error("nTeam too large in Restore_Team_Structure()"), 0;
-    memcpy(&gTeams[nTeam], pBuffer, sizeof(TEAM));
-    Note_Roster_Changed(nTeam);
+    memcpy(Edit_Team_Record(nTeam, EDIT_TEAM_SLOTS), pBuffer, sizeof(TEAM));
     return 1;
 }
 
 void Clear_Team(int nTeam) {
     if (!Is_Team_Record(nTeam))
         return;
-    memset(&gTeams[nTeam], 0, sizeof(TEAM));
-    gTeams[nTeam].anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
-    Note_Roster_Changed(nTeam);
+    TEAM* pTeam = Edit_Team_Record(nTeam, EDIT_TEAM_SLOTS);
+    memset(pTeam, 0, sizeof(TEAM));
+    pTeam->anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
 }
 
 void Clear_League_Teams(void) {
@@ -223,7 +238,7 @@ void Clear_All_Teams(void) {
 
 void Clear_All_Team_Nicknames(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
-        gTeams[nTeam].aszStrings[TEAM_NICKNAME][0] = 0;
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aszStrings[TEAM_NICKNAME][0] = 0;
 }
 
 // Plain sum of the int32 words of the team records and the city table that follows them.

@@ -81,7 +81,7 @@ void Set_Team_Yearly_Char(int nTeam, int nSeason, int nStat, int cValue) {
         Report_Error("cValue out of bounds in Set_Team_Yearly_Char()");
         return;
     }
-    gTeams[nTeam].aanYearlyChars[nSeason][nStat] = (int8_t)cValue;
+    Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aanYearlyChars[nSeason][nStat] = (int8_t)cValue;
 }
 
 int Get_Team_Yearly_Int(int nTeam, int nSeason, int nStat) {
@@ -92,7 +92,7 @@ int Get_Team_Yearly_Int(int nTeam, int nSeason, int nStat) {
 
 void Set_Team_Yearly_Int(int nTeam, int nSeason, int nStat, int nValue) {
     if (Is_Yearly_Write("Set_Team_Yearly_Int", nTeam, nSeason, nStat, YEARLY_INT_COUNT))
-        gTeams[nTeam].aanYearlyInts[nSeason][nStat] = nValue;
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aanYearlyInts[nSeason][nStat] = nValue;
 }
 
 void Set_Team_Record_Char(int nTeam, int nStat, int cValue) {

@@ -8,6 +8,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/player_internal.h"
 
 static TEAM gSwapBuffer;
 
@@ -38,7 +39,8 @@ static void Remap_Schedule_Opponents(int a, int b) {
         if (!Is_Team_Active(nTeam))
             continue;
         for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
-            int32_t* pCode = &gTeams[nTeam].aanSchedule[nWeek][SCHEDULE_OPPONENT];
+            int32_t* pCode =
+                &Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aanSchedule[nWeek][SCHEDULE_OPPONENT];
             if (*pCode > 0)
                 *pCode = Remap_Team(*pCode - 1, a, b) + 1;
             else if (*pCode < 0)
@@ -48,11 +50,11 @@ static void Remap_Schedule_Opponents(int a, int b) {
 }
 
 static void Exchange_Team_Records(int a, int b) {
-    memcpy(&gSwapBuffer, &gTeams[a], sizeof(TEAM));
-    memcpy(&gTeams[a], &gTeams[b], sizeof(TEAM));
-    memcpy(&gTeams[b], &gSwapBuffer, sizeof(TEAM));
-    Note_Roster_Changed(a);
-    Note_Roster_Changed(b);
+    TEAM* pA = Edit_Team_Record(a, EDIT_TEAM_SLOTS);
+    TEAM* pB = Edit_Team_Record(b, EDIT_TEAM_SLOTS);
+    memcpy(&gSwapBuffer, pA, sizeof(TEAM));
+    memcpy(pA, pB, sizeof(TEAM));
+    memcpy(pB, &gSwapBuffer, sizeof(TEAM));
 }
 
 static void Remap_Dialog_And_User_Team(int a, int b) {
@@ -86,9 +88,9 @@ static void Remap_Player_Teams(int a, int b) {
     int bDraftRunning = Is_Fantasy_Draft_Running();
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            int32_t* pVitals = gTeams[nTeam].aPlayers[nSlot].anVitalStats;
-            if (pVitals[VITAL_PLAYER_ID] == 0)
+            if (Get_Player_Record(nTeam, nSlot)->anVitalStats[VITAL_PLAYER_ID] == 0)
                 continue;
+            int32_t* pVitals = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->anVitalStats;
             int nDraftRecord = pVitals[VITAL_DRAFT_RECORD];
             if (nDraftRecord >= 10000) {
                 int nDraftTeam = nDraftRecord / 10000 - 1;

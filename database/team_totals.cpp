@@ -48,7 +48,7 @@ void Set_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int 
         Report_Error("nStat out of bounds in Set_Team_Totals_Stat(%d,%d,%d,[%d],%d)", nTeam,
                      nCategory, nSeason, nStat, nValue);
     } else {
-        gTeams[nTeam].aaanTotals[nCategory][nSeason][nStat] = nValue;
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory][nSeason][nStat] = nValue;
     }
 }
 
@@ -166,7 +166,7 @@ int Get_Team_Totals_Rank(int nTeam, int nCategory, int nStat) {
 // Sets one season kind of every category to zero or to another kind's values.
 static void Fill_Totals_Kind(int nTeam, int nSeason, int nFromSeason) {
     for (int nCategory = 0; nCategory < TEAM_TOTALS_CATEGORIES; nCategory++) {
-        int32_t* pTo = gTeams[nTeam].aaanTotals[nCategory][nSeason];
+        int32_t* pTo = Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory][nSeason];
         if (nFromSeason < 0)
             memset(pTo, 0, sizeof(int32_t) * TEAM_TOTALS_STATS);
         else
@@ -194,7 +194,7 @@ void Clear_Team_Totals(int nTeam) {
         Report_Error("nTeam out of bounds in Clear_Team_Totals(%d)", nTeam);
         return;
     }
-    memset(gTeams[nTeam].aaanTotals, 0, sizeof(gTeams[nTeam].aaanTotals));
+    memset(Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals, 0, sizeof(TEAM::aaanTotals));
 }
 
 void Clear_All_Team_Totals(void) {

@@ -23,6 +23,15 @@ int Is_Waiting_For_Play_Calls(GAME* pGame);
 int Is_Waiting_For_Click(void);  // "Click to continue..." waits on the Games page
 void Redraw_Main_Window(void);   // the shown page is drawn anew and painted at once
 int Get_Animation_Frame_Time(void);
+// Called with the game as each game ends, when set (the tests set it to check the kept tables);
+// NULL, the default, calls nothing.
+typedef void (*GAME_END_HOOK)(GAME* pGame);
+void Set_Game_End_Hook(GAME_END_HOOK pfnHook);
+
+// ---- the kept tables (kept_tables.cpp) ----------------------------------------------------------
+// Every table kept beside the league worked out anew from it: the name of the first that differs
+// from what is kept, "" when all agree. Leaves the league and the generator as they were.
+const char* Check_Kept_Tables(void);
 
 // ---- down, distance and scoring (downs.cpp, possession.cpp) -------------------------------------
 // The red-zone drives of the games played since the program started (or the counts were cleared),

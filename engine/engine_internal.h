@@ -391,3 +391,15 @@ const char* Get_Scheme_Name(int nScheme);
 // ---- playbook model teams (playbook_model_teams.cpp) --------------------------------------------
 // A PLAYBOOK_MODEL_TEAM_SIZE buffer holds any name.
 void Get_Default_Playbook_Team(int nIndex, char* szOut, int nSize);
+
+// ---- the kept tables' checks (unit_strength.cpp, event_players.cpp, position_players.cpp,
+// run_chance.cpp, play_matchups.cpp, formation_lineups.cpp; Check_Kept_Tables in kept_tables.cpp
+// runs them) --------------------------------------------------------------------------------------
+// 1 when every entry still answered for its versions (or its key) is what working it out anew
+// gives.
+int Are_Kept_Unit_Strengths_Current(void);
+int Are_Kept_Event_Estimates_Current(void);
+int Are_Kept_Depth_Chart_Scores_Current(void);
+int Are_Kept_Spot_Values_Current(void);
+int Are_Kept_Matchup_Rows_Current(void);
+int Are_Kept_Lineup_Players_Current(void);

@@ -148,12 +148,36 @@ static int Keep_Estimate(int nTeam, int nSlot, int nGroup, int nPosition, int nS
     return nWeight;
 }
 
-int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
-    int nGroup =
+// The group and (for a defender) the position an estimate of the player reads.
+static void Find_Estimate_Group(int nTeam, int nSlot, int* pGroup, int* pPosition) {
+    *pGroup =
         Is_Valid_Player_Index(nTeam, nSlot) ? Get_Player_Position_Group(nTeam, nSlot) : GROUP_LINE;
-    int nPosition =
-        nGroup == GROUP_DEFENCE ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
+    *pPosition = *pGroup == GROUP_DEFENCE ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
+}
+
+int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
+    int nGroup, nPosition;
+    Find_Estimate_Group(nTeam, nSlot, &nGroup, &nPosition);
     return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat);
+}
+
+int Are_Kept_Event_Estimates_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
+            if (pKept->uVersion == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
+                continue;
+            int nGroup, nPosition;
+            Find_Estimate_Group(nTeam, nSlot, &nGroup, &nPosition);
+            for (int nStat = 0; nStat < KEPT_ESTIMATE_STATS; nStat++) {
+                if ((pKept->uKept & (1u << nStat)) &&
+                    Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat) !=
+                        pKept->anWeights[nStat])
+                    return 0;
+            }
+        }
+    }
+    return 1;
 }
 
 // A sack goes to the rushers: never to a defender in coverage, mostly to the front.

@@ -203,6 +203,32 @@ void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMA
     memcpy(pWhole->anSlots, anSlots, sizeof pWhole->anSlots);
 }
 
+// The kept players of the entries and the kept whole lineups; the kept fills follow from the
+// depth-chart scores checked apart.
+int Are_Kept_Lineup_Players_Current(void) {
+    uint64_t uVersion = Get_League_Roster_Version() + 1;
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+            for (const KEPT_LINEUP_PLAYER& kept : s_aaaKeptPlayers[nTeam][nFormation]) {
+                KEPT_LINEUP_PLAYER fresh;
+                if (kept.uRosterVersion == uVersion && kept.nId > 0 &&
+                    Find_Lineup_Player(nTeam, kept.nId, &fresh, uVersion) != kept.nRef)
+                    return 0;
+            }
+            const KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
+            if (pWhole->uRosterVersion != uVersion)
+                continue;
+            for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+                KEPT_LINEUP_PLAYER fresh;
+                PLAYER_REF nRef = Get_Lineup_Player(nTeam, pWhole->anIds[nSpot], &fresh, 0, 0);
+                if ((uint8_t)(nRef >> 8) != pWhole->anSlots[nSpot])
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (pLineup[nSpot] == nId)
@@ -416,9 +442,9 @@ static int Find_Changed_Depths(int nTeam, uint64_t uSince, CHANGED_DEPTHS* pOut)
         if (nPosition < 0 || nPosition >= POSITION_COUNT)
             return 0;
         uint8_t anHealthy[PLAYERS_PER_TEAM];
-        int nCount = Min_Int(List_Team_Uninjured_Position_Players(nTeam, nPosition, anHealthy,
-                                                                   PLAYERS_PER_TEAM),
-                             PLAYERS_PER_TEAM);
+        int nCount = Min_Int(
+            List_Team_Uninjured_Position_Players(nTeam, nPosition, anHealthy, PLAYERS_PER_TEAM),
+            PLAYERS_PER_TEAM);
         int nDepth = 0;
         while (nDepth < nCount && anHealthy[nDepth] < nSlot)
             nDepth++;

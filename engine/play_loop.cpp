@@ -35,6 +35,12 @@ static void Toss_Coin(GAME* pGame) {
     pGame->nPossession = pGame->anTeams[bVisitorKicks ? VISITOR_SIDE : HOME_SIDE];
 }
 
+static GAME_END_HOOK s_pfnGameEndHook = NULL;
+
+void Set_Game_End_Hook(GAME_END_HOOK pfnHook) {
+    s_pfnGameEndHook = pfnHook;
+}
+
 static void Finish_Game(GAME* pGame) {
     gSkipToQuarter = 0;
     Enable_Derived_Stat_Cache();
@@ -45,6 +51,8 @@ static void Finish_Game(GAME* pGame) {
         Draw_Live_Score_Box(pGame);
     gLiveGame = NULL;
     Host_League_Changed(HOST_PLAY_MENU);
+    if (s_pfnGameEndHook != NULL)
+        s_pfnGameEndHook(pGame);
 }
 
 // A new game's coin toss and kickoff, or a stopped one taken up again; then its plays. 1 when the

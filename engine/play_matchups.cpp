@@ -494,17 +494,25 @@ typedef struct KEPT_MATCHUPS {
     MATCHUP_ROWS rows;
 } KEPT_MATCHUPS;
 
-// The defence's kept rows, emptied when its plays changed; NULL when rows are not kept.
-static MATCHUP_ROWS* Get_Kept_Matchup_Rows(int nDefence, const DEFENCE_FACTS* const* apDefence) {
-    static KEPT_MATCHUPS s_aKept[TOTAL_NUMBER_OF_TEAMS];
-    if (nDefence < 0 || nDefence >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
-        return NULL;
-    KEPT_MATCHUPS* pKept = &s_aKept[nDefence];
+static KEPT_MATCHUPS s_aKeptMatchups[TOTAL_NUMBER_OF_TEAMS];
+
+// Whether the team's kept rows are keyed on what they read of these plays.
+static int Are_Matchup_Rows_Keyed(const KEPT_MATCHUPS* pKept,
+                                  const DEFENCE_FACTS* const* apDefence) {
     DEFENCE_KEY aKeys[DEFENSIVE_PLAY_COUNT];
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
         Find_Defence_Key(apDefence[j], &aKeys[j]);
-    if (!pKept->bKeyed || memcmp(pKept->aKeys, aKeys, sizeof aKeys) != 0) {
-        memcpy(pKept->aKeys, aKeys, sizeof aKeys);
+    return pKept->bKeyed && memcmp(pKept->aKeys, aKeys, sizeof aKeys) == 0;
+}
+
+// The defence's kept rows, emptied when its plays changed; NULL when rows are not kept.
+static MATCHUP_ROWS* Get_Kept_Matchup_Rows(int nDefence, const DEFENCE_FACTS* const* apDefence) {
+    if (nDefence < 0 || nDefence >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On())
+        return NULL;
+    KEPT_MATCHUPS* pKept = &s_aKeptMatchups[nDefence];
+    if (!Are_Matchup_Rows_Keyed(pKept, apDefence)) {
+        for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
+            Find_Defence_Key(apDefence[j], &pKept->aKeys[j]);
         pKept->bKeyed = 1;
         pKept->rows.nKinds = 0;
     }
@@ -527,6 +535,30 @@ static void Rate_Offensive_Play(const OFFENCE_FACTS* o, const DEFENCE_FACTS* con
         pRows->aKinds[pRows->nKinds] = *o;
         memcpy(pRows->aanRows[pRows->nKinds++], pOut, sizeof pRows->aanRows[0]);
     }
+}
+
+int Are_Kept_Matchup_Rows_Current(void) {
+    for (int nDefence = 0; nDefence < TOTAL_NUMBER_OF_TEAMS; nDefence++) {
+        const KEPT_MATCHUPS* pKept = &s_aKeptMatchups[nDefence];
+        if (!pKept->bKeyed)
+            continue;
+        DEFENCE_FACTS aFacts[DEFENSIVE_PLAY_COUNT];
+        const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
+        for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+            Find_Defence_Facts(nDefence, j, &aFacts[j]);
+            apDefence[j] = &aFacts[j];
+        }
+        if (!Are_Matchup_Rows_Keyed(pKept, apDefence))
+            continue;  // emptied before their next use
+        const MATCHUP_ROWS* pRows = &pKept->rows;
+        for (int k = 0; k < pRows->nKinds; k++) {
+            for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+                if (Rate_Matchup(&pRows->aKinds[k], apDefence[j]) != pRows->aanRows[k][j])
+                    return 0;
+            }
+        }
+    }
+    return 1;
 }
 
 // Rates every play of the team with the ball against every play of the other team, each column

@@ -81,6 +81,25 @@ static const KEPT_SCORES* Find_Kept_Scores(int nTeam, int nSlot) {
                                                                                        : NULL;
 }
 
+int Are_Kept_Depth_Chart_Scores_Current(void) {
+    if (s_nKeptYear != Get_Season_Year() || s_nKeptHorizon != Get_Unavailable_Weeks_Threshold())
+        return 1;  // every row goes before its next use
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const KEPT_SCORES* pKept = &s_aaKeptScores[nTeam][nSlot];
+            if (pKept->uVersion == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
+                continue;
+            for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
+                int nKept = pKept->anScores[nPosition];
+                if (nKept != SCORE_NOT_CACHED &&
+                    Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, 0) != nKept)
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t uVersion) {
     KEPT_SCORES* pKept = &s_aaKeptScores[nTeam][nSlot];
     if (pKept->uVersion != uVersion) {

@@ -68,15 +68,16 @@ typedef struct KEPT_SPOT_VALUES {
     SPOT_VALUES values;
 } KEPT_SPOT_VALUES;
 
+static KEPT_SPOT_VALUES s_aaKeptSpots[2][PLAY_RECEIVERS + 1];
+
 static const SPOT_VALUES* Get_Spot_Values(int nSide, int nSpot, int nTeam, int nSlot,
                                           SPOT_VALUES* pScratch) {
-    static KEPT_SPOT_VALUES s_aaKept[2][PLAY_RECEIVERS + 1];
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     if (!Are_Derived_Caches_On() || uVersion == 0) {
         Read_Spot_Values(nTeam, nSlot, pScratch);
         return pScratch;
     }
-    KEPT_SPOT_VALUES* pKept = &s_aaKept[nSide][nSpot];
+    KEPT_SPOT_VALUES* pKept = &s_aaKeptSpots[nSide][nSpot];
     if (pKept->uVersion == uVersion && pKept->nTeam == nTeam && pKept->nSlot == nSlot)
         return &pKept->values;
     uint64_t uDraws = Count_Random_Draws();
@@ -84,6 +85,22 @@ static const SPOT_VALUES* Get_Spot_Values(int nSide, int nSpot, int nTeam, int n
     int bPure = Get_Player_Version(nTeam, nSlot) == uVersion && Count_Random_Draws() == uDraws;
     *pKept = {bPure ? uVersion : 0, nTeam, nSlot, pKept->values};
     return &pKept->values;
+}
+
+int Are_Kept_Spot_Values_Current(void) {
+    for (const auto& aSide : s_aaKeptSpots) {
+        for (const KEPT_SPOT_VALUES& kept : aSide) {
+            if (kept.uVersion == 0 || kept.uVersion != Get_Player_Version(kept.nTeam, kept.nSlot))
+                continue;
+            SPOT_VALUES fresh;
+            Read_Spot_Values(kept.nTeam, kept.nSlot, &fresh);
+            const PLAYER_VALUES& v = kept.values.v;
+            if (fresh.nPosition != kept.values.nPosition || fresh.v.e != v.e || fresh.v.f != v.f ||
+                fresh.v.g != v.g)
+                return 0;
+        }
+    }
+    return 1;
 }
 
 // Pass weight P and run weight Q from the quarterback and the eligible players on the field.

@@ -338,3 +338,28 @@ float Get_Fumble_Forcing_Strength(GAME* pGame) {
     return Keep_Strength(KEPT_FUMBLE_FORCING, pGame, Get_Defensive_Side(pGame),
                          Work_Out_Fumble_Forcing);
 }
+
+int Are_Kept_Unit_Strengths_Current(void) {
+    static SIDE_STRENGTH const kWorkOut[KEPT_STRENGTH_COUNT] = {
+        Work_Out_Receiving_Corps, Work_Out_Backfield_Running, Work_Out_Run_Blocking,
+        Work_Out_Pass_Protection, Work_Out_Line_Discipline,   Work_Out_Run_Defense,
+        Work_Out_Tackling,        Work_Out_Pass_Coverage,     Work_Out_Pass_Rush,
+        Work_Out_Ball_Hawking,    Work_Out_Fumble_Forcing};
+    static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
+    for (int nKind = 0; nKind < KEPT_STRENGTH_COUNT; nKind++) {
+        for (const KEPT_STRENGTH& kept : s_aKeptStrengths[nKind].aSets) {
+            if (kept.uVersion == 0)
+                continue;
+            s_side.anTeams[0] = (int8_t)kept.nTeam;
+            memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
+            memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
+                   FORMATION_SPOTS - sizeof kept.onField.uLow);
+            if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
+                Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
+                continue;
+            if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
+                return 0;
+        }
+    }
+    return 1;
+}

@@ -277,6 +277,7 @@ int Rate_Passing_Unit(int nTeam);
 int Rate_Run_Defense_Unit(int nTeam);
 int Rate_Pass_Defense_Unit(int nTeam);
 int Rate_Special_Teams_Unit(int nTeam);
+int Are_Kept_Unit_Ratings_Current(void);   // the kept unit ratings checked (Check_Kept_Tables)
 int Get_Team_Overall_Strength(int nTeam);  // 0 for a team not in use
 // Ranks: the league teams with a strictly greater value; 0 is the best.
 int Get_Team_Offense_Rank(int nTeam);

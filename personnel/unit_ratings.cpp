@@ -271,6 +271,21 @@ int Get_Team_Starters_Rating(int nTeam) {
     return Keep_Rating(nTeam, KEPT_STARTERS, Work_Out_Starters_Rating);
 }
 
+int Are_Kept_Unit_Ratings_Current(void) {
+    static int (*const kWorkOut[KEPT_KINDS])(int nTeam) = {
+        Work_Out_Running_Unit,      Work_Out_Passing_Unit,       Work_Out_Run_Defense_Unit,
+        Work_Out_Pass_Defense_Unit, Work_Out_Special_Teams_Unit, Work_Out_Starters_Rating};
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nKind = 0; nKind < KEPT_KINDS; nKind++) {
+            const KEPT_RATING* pKept = &s_aaKept[nTeam][nKind];
+            if (pKept->bKept && pKept->uVersion == Get_Team_Abilities_Version(nTeam) &&
+                pKept->nYear == Get_Season_Year() && kWorkOut[nKind](nTeam) != pKept->nValue)
+                return 0;
+        }
+    }
+    return 1;
+}
+
 int Get_Team_Overall_Strength(int nTeam) {
     if (!Is_Rated_Team(nTeam))
         return 0;

@@ -10,6 +10,7 @@
 //
 //     universe_tool [output folder]
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -19,6 +20,7 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -285,6 +287,21 @@ static void Remove_New_Player_Files(const std::set<std::string>& before, int bOu
 
 // ---- the program --------------------------------------------------------------------------------
 
+// With VANTO_CHECK_KEPT_TABLES set (the universe test sets it), the kept tables are checked after
+// every game; the first that differs is told and the tool fails.
+static int s_bKeptTableDiffered = 0;
+
+static void Check_Kept_Tables_After_Game(GAME* pGame) {
+    const char* szStale = Check_Kept_Tables();
+    if (szStale[0] == '\0' || s_bKeptTableDiffered)
+        return;
+    s_bKeptTableDiffered = 1;
+    fprintf(stderr,
+            "universe_tool: after the game of teams %d at %d, week %d of %d, the kept %s differ\n",
+            pGame->anTeams[VISITOR_SIDE], pGame->anTeams[HOME_SIDE], gCurrentWeek,
+            Get_Season_Year(), szStale);
+}
+
 int main(int argc, char** argv) {
     const char* szFolder = argc > 1 ? argv[1] : ".";
     char szDatabases[PATH_SIZE];
@@ -312,6 +329,8 @@ int main(int argc, char** argv) {
     int bOutputExisted = std::filesystem::exists(OUTPUT_FOLDER, error);
     std::set<std::string> playerFiles = List_Player_Files();
     Install_Season_Figures_Counter();
+    if (getenv("VANTO_CHECK_KEPT_TABLES") != NULL)
+        Set_Game_End_Hook(Check_Kept_Tables_After_Game);
     Seed_Random(FIXED_RANDOM_SEED);
     Set_Game_Texts_Kept(0);  // no box score or recap for the games of the past
     int bBuilt = Build_First_League(FIRST_PLAYED_YEAR);
@@ -322,7 +341,7 @@ int main(int argc, char** argv) {
                  Save_Universe(szNewGameFile, 1) && Write_League_Report(szReportFile, 1);
     }
     Remove_New_Player_Files(playerFiles, bOutputExisted);
-    if (!bBuilt)
+    if (!bBuilt || s_bKeptTableDiffered)
         return 1;
     printf("universe_tool: %d seasons played from %d in %.2f s\n",
            NEW_GAME_UNIVERSE_YEAR - FIRST_PLAYED_YEAR, FIRST_PLAYED_YEAR, Get_Seconds() - fStart);

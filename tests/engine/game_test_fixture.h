@@ -12,6 +12,7 @@
 #include "database/teams.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
+#include "common/kept_tables_check.h"  // every game of the program ends with the check
 #include "fixtures/fixture_league.h"
 #include "reports/reports.h"
 #include "platform/test_api.h"

@@ -1,6 +1,7 @@
 // The tables kept between calls (roster slots by position, unit ratings, lineup players) change
 // nothing: games and betting lines come out the same as when everything is worked out anew.
 #include <stdint.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "engine/engine.h"
 #include "engine/game_test_fixture.h"
 #include "personnel/personnel_internal.h"
 
@@ -311,6 +313,44 @@ TEST_F(KeptTablesTest, ARestoredLeagueIsReadAsRestored) {
     Restore_League_Snapshot(pSnapshot);
     Free_League_Snapshot(pSnapshot);
     EXPECT_EQ(Read_Lines(GAME_TEST_VISITOR, GAME_TEST_HOME), before);
+}
+
+// A write behind the database's door, which notes nothing, leaves a kept table stale: the check
+// names the first table that differs, and it draws nothing from the generator.
+TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
+    struct {
+        const char* szTable;
+        void (*pWrite)(PLAYER* pQuarterback);
+    } cases[] = {
+        {"roster index", [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = POS_K; }},
+        {"composite ratings", [](PLAYER* p) { p->afRatings[RATING_ACCURACY] -= 20.0f; }},
+        {"depth-chart scores", [](PLAYER* p) { p->anVitalStats[VITAL_INJURY_WEEKS] = 4; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Seed_Random(5);
+        ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
+        EXPECT_STREQ(Check_Kept_Tables(), "");
+        int nSlot = Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0);
+        Get_Player_Rating(GAME_TEST_HOME, nSlot, RATING_PASSING);  // kept again for his version
+        Fill_Lineups(GAME_TEST_HOME);
+        c.pWrite(&gTeams[GAME_TEST_HOME].aPlayers[nSlot]);
+        uint32_t uNext = [] {
+            uint32_t auState[MT_STATE_WORDS];
+            memcpy(auState, gMtState, sizeof auState);
+            int nIndex = gMtIndex;
+            uint32_t u = Random_Number();
+            memcpy(gMtState, auState, sizeof auState);
+            gMtIndex = nIndex;
+            return u;
+        }();
+        uint64_t uDraws = Count_Random_Draws();
+        EXPECT_STREQ(Check_Kept_Tables(), c.szTable);
+        EXPECT_EQ(Random_Number(), uNext) << c.szTable;
+        EXPECT_EQ(Count_Random_Draws(), uDraws + 1) << c.szTable;
+        SetUp();  // the league renewed: nothing is stale
+        EXPECT_STREQ(Check_Kept_Tables(), "");
+    }
 }
 
 }  // namespace

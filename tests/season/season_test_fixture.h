@@ -15,11 +15,11 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "engine/playbooks.h"
-#include "common/value_digest.h"  // constant tables and seeded results are pinned by a hash
+#include "common/kept_tables_check.h"  // every game of the program ends with the check
+#include "common/value_digest.h"       // constant tables and seeded results are pinned by a hash
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "season/season.h"
-
 
 class SeasonTest : public ::testing::Test {
 protected:

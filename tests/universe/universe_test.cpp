@@ -332,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UniverseTest, ::testing::ValuesIn(kUniverses),
                              return "Year" + std::to_string(info.param.nYear);
                          });
 
-// The seed holds: a second run writes the same bytes.
+// The seed holds: a second run writes the same bytes. It checks the kept tables after every game
+// it plays: one that differs from the league fails the run.
 TEST(UniverseToolTest, SecondRunIsByteIdentical) {
     if (VANTO_UNIVERSE_COPIED)
         GTEST_SKIP() << "this build copied its universe files from another build";
@@ -343,8 +344,9 @@ TEST(UniverseToolTest, SecondRunIsByteIdentical) {
     // which the cases run beside this one copy.
     std::string stCommand = std::string("rm -rf ") + szScratch + " installation && mkdir " +
                             szScratch + " && cp -r '" VANTO_GAME_DIR "' installation && " +
-                            "cd installation && '" VANTO_UNIVERSE_TOOL "' '" + szHere + "/" +
-                            szScratch + "' > /dev/null";
+                            "cd installation && VANTO_CHECK_KEPT_TABLES=1 '" VANTO_UNIVERSE_TOOL
+                            "' '" +
+                            szHere + "/" + szScratch + "' > /dev/null";
     ASSERT_EQ(system(stCommand.c_str()), 0);
     for (const UNIVERSE_FILE& universe : kUniverses) {
         std::string stFirst = Read_Bytes(Game_Path(universe.szName));

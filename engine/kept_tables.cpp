@@ -1,0 +1,52 @@
+// The check of the tables kept beside the league: each one worked out anew from the league and
+// compared with what is kept. The tests run it after every game they play (Set_Game_End_Hook),
+// so a write that forgot to note itself fails the test that made it.
+#include <string.h>
+
+#include "core/core.h"
+#include "database/players.h"
+#include "personnel/personnel.h"
+#include "engine/engine_internal.h"
+
+typedef struct KEPT_TABLE {
+    const char* szName;
+    int (*pfnIsCurrent)(void);
+} KEPT_TABLE;
+
+// In the order the work-outs read each other: a table is worked out from those checked before it
+// (the roster index and the composite ratings under all the others).
+static const KEPT_TABLE kKeptTables[] = {
+    {"roster index", Are_Kept_Roster_Indexes_Current},
+    {"composite ratings", Are_Kept_Composite_Ratings_Current},
+    {"unit ratings", Are_Kept_Unit_Ratings_Current},
+    {"depth-chart scores", Are_Kept_Depth_Chart_Scores_Current},
+    {"lineup players", Are_Kept_Lineup_Players_Current},
+    {"unit strengths", Are_Kept_Unit_Strengths_Current},
+    {"event estimates", Are_Kept_Event_Estimates_Current},
+    {"run-chance spot values", Are_Kept_Spot_Values_Current},
+    {"matchup rows", Are_Kept_Matchup_Rows_Current},
+};
+
+// A work-out of a kept value draws and writes nothing (else it would not have been kept); one
+// that does is named as the table that differs, and the generator is put back either way. With
+// the caches off nothing kept is answered, so nothing is checked.
+const char* Check_Kept_Tables(void) {
+    if (!Are_Derived_Caches_On())
+        return "";
+    static uint32_t s_auState[MT_STATE_WORDS];
+    memcpy(s_auState, gMtState, sizeof s_auState);
+    int nIndex = gMtIndex;
+    const char* szStale = "";
+    for (const KEPT_TABLE& table : kKeptTables) {
+        uint64_t uDraws = Count_Random_Draws();
+        uint64_t uVersion = Get_League_Players_Version();
+        if (!table.pfnIsCurrent() || Count_Random_Draws() != uDraws ||
+            Get_League_Players_Version() != uVersion) {
+            szStale = table.szName;
+            break;
+        }
+    }
+    memcpy(gMtState, s_auState, sizeof s_auState);
+    gMtIndex = nIndex;
+    return szStale;
+}

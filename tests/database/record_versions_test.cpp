@@ -1,0 +1,155 @@
+// Every public setter of a player or team record renews what the kept tables hold against: it
+// moves the written player's version (or his team's), unless its field is one no kept table reads
+// (the architecture's list), and then it moves nothing.
+#include "database/database_internal.h"
+#include "database/finances.h"
+#include "database/games.h"
+#include "database/player_internal.h"
+#include "database/player_stats.h"
+#include "database/teams.h"
+#include "player_test_fixture.h"
+
+namespace {
+
+enum MOVES { MOVES_PLAYER, MOVES_TEAM, MOVES_NOTHING };
+
+struct SETTER_CASE {
+    const char* szName;
+    MOVES eMoves;
+    void (*pfnWrite)(void);  // writes a new value into team 0 (slot 0 for a player)
+};
+
+// Two lines of slot 0, linked latest year first.
+void Link_Two_Lines(void) {
+    Add_Player_Season_Line(0, 0, 2021, 0);
+    Add_Player_Season_Line(0, 0, 2019, 0);
+}
+
+const SETTER_CASE kSetters[] = {
+    {"Set_Player_Rating", MOVES_PLAYER, [] { Set_Player_Rating(0, 0, 71.0f, RATING_SPEED); }},
+    {"Set_Player_ID", MOVES_PLAYER, [] { Set_Player_ID(0, 0, 999); }},
+    {"Set_Player_Vital_Stat salary", MOVES_PLAYER,
+     [] { Set_Player_Vital_Stat(0, 0, VITAL_SALARY, 555); }},
+    {"Set_Player_Vital_Stat position", MOVES_PLAYER,
+     [] { Set_Player_Vital_Stat(0, 0, VITAL_POSITION, POS_RB); }},
+    {"Set_Player_Vital_Stat injury", MOVES_PLAYER,
+     [] { Set_Player_Vital_Stat(0, 0, VITAL_INJURY_WEEKS, 3); }},
+    {"Set_Player_Vital_Stat on-field mark", MOVES_NOTHING,
+     [] { Set_Player_Vital_Stat(0, 0, VITAL_ON_FIELD, 1); }},
+    {"Set_Player_Vital_Stat weekly count", MOVES_NOTHING,
+     [] { Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, 4); }},
+    {"Set_Player_Byte_Stat", MOVES_PLAYER,
+     [] { Set_Player_Byte_Stat(0, 0, BYTE_UNIFORM_NUMBER, 12); }},
+    {"Set_Player_Grade", MOVES_PLAYER, [] { Set_Player_Grade(0, 0, 0, 7); }},
+    {"Set_Player_Exact_Age", MOVES_PLAYER, [] { Set_Player_Exact_Age(0, 0, 30); }},
+    {"Set_Player_Age_22", MOVES_PLAYER, [] { Set_Player_Age_22(0, 0); }},
+    {"Copy_Player", MOVES_PLAYER, [] { Copy_Player(0, 0, 0, 1); }},
+    {"Copy_Player_From_Memory", MOVES_PLAYER,
+     [] {
+         static PLAYER player;
+         Copy_Player_From_Memory(0, 0, &player);
+     }},
+    {"Clear_Player", MOVES_PLAYER, [] { Clear_Player(0, 0); }},
+    {"Swap_Players", MOVES_PLAYER, [] { Swap_Players(0, 0, 0, 1); }},
+    {"Remove_Player_Slot", MOVES_PLAYER, [] { Remove_Player_Slot(0, 0); }},
+    {"Set_Player_Last_Name", MOVES_PLAYER, [] { Set_Player_Last_Name(0, 0, "Other"); }},
+    {"Set_Player_First_Name", MOVES_PLAYER, [] { Set_Player_First_Name(0, 0, "Other"); }},
+    {"Set_Player_Ostrel_ID", MOVES_PLAYER, [] { Set_Player_Ostrel_ID(0, 0, "x1"); }},
+    {"Set_Player_College_Name", MOVES_PLAYER,
+     [] {
+         char szCollege[] = "Lakeside";
+         Set_Player_College_Name(0, 0, szCollege);
+     }},
+    {"Set_Player_Stat predicted", MOVES_PLAYER,
+     [] { Set_Player_Stat(0, 0, SEASON_PREDICTED, 1, 9); }},
+    {"Set_Player_Stat this season", MOVES_NOTHING,
+     [] { Set_Player_Stat(0, 0, SEASON_CURRENT, 1, 9); }},
+    {"Add_Player_Stat career", MOVES_NOTHING, [] { Add_Player_Stat(0, 0, SEASON_CAREER, 1, 2); }},
+    {"Add_Player_Season_Line", MOVES_PLAYER, [] { Add_Player_Season_Line(0, 0, 2020, 0); }},
+    {"Set_Player_Season_Link", MOVES_PLAYER, [] { Set_Player_Season_Link(0, 0, 0, 5); }},
+    {"Remove_Player_Season_Link", MOVES_PLAYER, [] { Remove_Player_Season_Link(0, 0, 0); }},
+    {"Erase_Player_Season_Line", MOVES_PLAYER, [] { Erase_Player_Season_Line(0, 0, 0); }},
+    {"Clear_Player_Season_Links", MOVES_PLAYER, [] { Clear_Player_Season_Links(0, 0); }},
+    {"Sort_Player_Season_Links", MOVES_PLAYER, [] { Sort_Player_Season_Links(0, 0); }},
+    {"Set_Player_Season_Line_Cache", MOVES_NOTHING, [] { Set_Player_Season_Line_Cache(0, 0, 3); }},
+    {"Set_Team_Stat", MOVES_TEAM, [] { Set_Team_Stat(0, TEAM_TRADE_MODIFIER, 123); }},
+    {"Set_Team_Returner", MOVES_TEAM, [] { Set_Team_Returner(0, KICK_RETURNER, 1); }},
+    {"Clear_Team", MOVES_TEAM, [] { Clear_Team(0); }},
+    {"Set_Team_String", MOVES_NOTHING, [] { Set_Team_String(0, TEAM_STADIUM_NAME, "Dome"); }},
+    {"Set_Team_Stadium_Stat", MOVES_NOTHING, [] { Set_Team_Stadium_Stat(0, 0, 70000); }},
+    {"Set_Team_Financial_Stat", MOVES_NOTHING, [] { Set_Team_Financial_Stat(0, FIN_CASH, 5); }},
+    {"Set_Team_Totals_Stat", MOVES_NOTHING, [] { Set_Team_Totals_Stat(0, 0, 0, 0, 8); }},
+    {"Set_Team_Yearly_Int", MOVES_NOTHING, [] { Set_Team_Yearly_Int(0, 0, 0, 8); }},
+    {"Add_Team_Win", MOVES_NOTHING, [] { Add_Team_Win(0, 1); }},
+    {"Set_Team_Schedule_Stat", MOVES_NOTHING, [] { Set_Team_Schedule_Stat(0, 1, 0, 2); }},
+};
+
+class RecordVersionsTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Put_Player(0, 0, 11);
+        Put_Player(0, 1, 12, POS_WR);
+        Link_Two_Lines();
+    }
+};
+
+TEST_F(RecordVersionsTest, EverySetterRenewsItsRecordOrIsOnTheUnkeptList) {
+    for (const SETTER_CASE& setter : kSetters) {
+        SetUp();
+        uint64_t uPlayer = Get_Player_Version(0, 0);
+        uint64_t uTeam = Get_Team_Players_Version(0);
+        uint64_t uOther = Get_Player_Version(1, 0);
+        setter.pfnWrite();
+        EXPECT_EQ(Get_Player_Version(0, 0) != uPlayer, setter.eMoves != MOVES_NOTHING)
+            << setter.szName;
+        EXPECT_EQ(Get_Team_Players_Version(0) != uTeam, setter.eMoves != MOVES_NOTHING)
+            << setter.szName;
+        EXPECT_EQ(Get_Player_Version(1, 0), uOther) << setter.szName << " reached another team";
+    }
+}
+
+// The door notes by the kind of edit: an injury moves the player but not what reads abilities,
+// an unkept field moves nothing, and a slot moves the league's rosters.
+TEST_F(RecordVersionsTest, TheDoorNotesByTheKindOfEdit) {
+    struct {
+        PLAYER_EDIT eEdit;
+        bool bPlayer, bAbilities, bRosters;
+    } cases[] = {
+        {EDIT_PLAYER_SLOT, true, true, true},
+        {EDIT_PLAYER_DATA, true, true, false},
+        {EDIT_PLAYER_INJURY, true, false, false},
+        {EDIT_PLAYER_UNKEPT, false, false, false},
+    };
+    for (const auto& c : cases) {
+        uint64_t uPlayer = Get_Player_Version(0, 0);
+        uint64_t uAbilities = Get_Team_Abilities_Version(0);
+        uint64_t uRosters = Get_League_Roster_Version();
+        ASSERT_NE(Edit_Player_Record(0, 0, c.eEdit), nullptr);
+        EXPECT_EQ(Get_Player_Version(0, 0) != uPlayer, c.bPlayer) << c.eEdit;
+        EXPECT_EQ(Get_Team_Abilities_Version(0) != uAbilities, c.bAbilities) << c.eEdit;
+        EXPECT_EQ(Get_League_Roster_Version() != uRosters, c.bRosters) << c.eEdit;
+    }
+    uint64_t uLast = Get_League_Players_Version();
+    EXPECT_EQ(Edit_Player_Record(0, PLAYERS_PER_TEAM, EDIT_PLAYER_DATA), nullptr);
+    EXPECT_EQ(Edit_Player_Record(TOTAL_NUMBER_OF_TEAMS, 0, EDIT_PLAYER_DATA), nullptr);
+    EXPECT_EQ(Edit_Used_Player_Record(0, 5, EDIT_PLAYER_DATA), nullptr);  // an empty slot
+    EXPECT_EQ(Edit_Team_Record(-1, EDIT_TEAM_DATA), nullptr);
+    EXPECT_EQ(Get_League_Players_Version(), uLast) << "a refused door noted a change";
+    EXPECT_EQ(Edit_Team_Record(0, EDIT_TEAM_UNKEPT), Get_Team_Record(0));
+    EXPECT_EQ(Get_League_Players_Version(), uLast);
+}
+
+// A stopped game's credits taken back put the hurt back as they were at kickoff: that renews
+// the players whose injury the game wrote.
+TEST_F(RecordVersionsTest, TakenBackCreditsRenewThePlayers) {
+    Rebuild_Player_ID_Hash();
+    Keep_Game_Credits(0, 1);
+    Set_Player_Vital_Stat(0, 0, VITAL_INJURY_WEEKS, 3);
+    uint64_t uHurt = Get_Player_Version(0, 0);
+    ASSERT_EQ(Take_Back_Game_Credits(0, 1), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_INJURY_WEEKS), 0);
+    EXPECT_NE(Get_Player_Version(0, 0), uHurt);
+}
+
+}  // namespace
