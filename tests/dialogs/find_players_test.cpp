@@ -69,6 +69,24 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
     }
 }
 
+// The positions are offered in the plural, then "Any Player".
+TEST_F(FindPlayersTest, PositionsAreOfferedInThePlural) {
+    std::vector<std::string> astItems;
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        int nCount = (int)SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETCOUNT, 0, 0);
+        for (int nItem = 0; nItem < nCount; nItem++) {
+            char szItem[64] = "";
+            SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+            astItems.push_back(szItem);
+        }
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    ASSERT_EQ(astItems.size(), (size_t)POSITION_COUNT + 1);
+    EXPECT_EQ(astItems[POS_QB], "Quarterbacks");
+    EXPECT_EQ(astItems[POS_S], "Safeties");
+    EXPECT_EQ(astItems[POSITION_COUNT], "Any Player");
+}
+
 // "Any Player" has no ratings to ask for and its search ignores them: their boxes go away with
 // the lead-in, and a position brings them back.
 TEST_F(FindPlayersTest, AnyPlayerPutsTheRatingBoxesAway) {

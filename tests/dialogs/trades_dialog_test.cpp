@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "common/text_files.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -28,6 +29,10 @@ namespace {
 #define TRADES_PARTNER_ROSTER 1125
 #define TRADES_PARTNER_OFFER 1032
 #define TRADES_SUBMIT 1128
+#define TRADES_USER_CASH 1127
+#define TRADES_USER_SPIN 1209
+#define TRADES_PARTNER_CASH 1022
+#define TRADES_PARTNER_SPIN 1138
 #define TRADES_COUNTER 1130
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
@@ -231,6 +236,58 @@ TEST_F(TradesDialogTest, RowsAreRefusedWhenFullOrAlreadyOffered) {
     EXPECT_EQ(Count_Boxes("That player is already part of the trade offer."), 1);
     EXPECT_EQ(gTradeOffer.aabItems[1][0], 1);
     EXPECT_EQ(gTradeOffer.aabItems[1][14], FIXTURE_ROSTER_SIZE);
+}
+
+// Both roster lists stand on the rows' tab stops: setting them again changes no pixel.
+TEST_F(TradesDialogTest, TheRosterListsStandOnTheRowsTabStops) {
+    std::string astShown[2], astAgain[2];
+    Run_Trades([&](HWND hDlg) {
+        const int kLists[] = {TRADES_USER_ROSTER, TRADES_PARTNER_ROSTER};
+        for (int n = 0; n < 2; n++) {
+            HWND hList = GetDlgItem(hDlg, kLists[n]);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+            astShown[n] = Read_Text_File("roster.png");
+            Set_Trade_Roster_Tab_Stops(hList);
+            InvalidateRect(hList, NULL, TRUE);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+            astAgain[n] = Read_Text_File("roster.png");
+        }
+    });
+    for (int n = 0; n < 2; n++) {
+        EXPECT_FALSE(astShown[n].empty());
+        EXPECT_TRUE(astShown[n] == astAgain[n]) << n;
+    }
+}
+
+// In Owner Mode each side's spin offers cash in steps: the offer holds the last side's amount,
+// signed by who pays, and the other side's box goes back to 0.
+TEST_F(TradesDialogTest, CashGoesWithTheLastSideSpun) {
+    gOwnerMode = 1;
+    for (int nTeam : {FIXTURE_HUMAN_TEAM, TRADE_PARTNER})
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 50000000);
+    bool bShown = false;
+    int nPartnerCash = 0, nUserCash = 0;
+    std::string stUser, stPartner;
+    Run_Trades([&](HWND hDlg) {
+        bShown = IsWindowVisible(GetDlgItem(hDlg, TRADES_USER_CASH)) != 0;
+        auto Spin = [&](int nSpin) {
+            SendMessageA(hDlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1),
+                         (LPARAM)GetDlgItem(hDlg, nSpin));
+        };
+        Spin(TRADES_PARTNER_SPIN);
+        nPartnerCash = gTradeOffer.nCash;
+        Spin(TRADES_USER_SPIN);
+        nUserCash = gTradeOffer.nCash;
+        stUser = Test_Control_Text(hDlg, TRADES_USER_CASH);
+        stPartner = Test_Control_Text(hDlg, TRADES_PARTNER_CASH);
+    });
+    EXPECT_TRUE(bShown);
+    EXPECT_LT(nPartnerCash, 0);
+    EXPECT_EQ(nUserCash, -nPartnerCash);
+    char szAmount[32];
+    Format_With_Commas(nUserCash, szAmount, sizeof szAmount);
+    EXPECT_EQ(stUser, std::string("$") + szAmount);
+    EXPECT_EQ(stPartner, "0");
 }
 
 // At opening the salary-cap notice tests the partner the dialog shows, and names him.
@@ -459,10 +516,14 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
 
     gAllTeamsComputer = 0;
     int nShown = 0;
+    bool bBold = false;         // the controls in the dialogs' bold font
     std::vector<int> anComing;  // the players the computer team gives
     for (int nWeek = 0; nWeek < 60 && nShown == 0; nWeek++) {
         Test_Script_Dialog(IDD_TRADE_OFFER, [&](HWND hDlg) {
             nShown++;
+            HFONT hShown = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0);
+            Set_Dialog_Font(hDlg);
+            bBold = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0) == hShown;
             for (int n = 0; n < Count_Trade_Offer_Items(&gTradeProposal, 0); n++) {
                 int nItem = gTradeProposal.aabItems[0][n];
                 if (Is_Trade_Item_Player(&gTradeProposal, 0, nItem))
@@ -473,6 +534,7 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         Propose_Computer_Trade();
     }
     ASSERT_EQ(nShown, 1);
+    EXPECT_TRUE(bBold);
     EXPECT_EQ(gTradeProposal.acTeam[1], FIXTURE_HUMAN_TEAM);
     ASSERT_FALSE(anComing.empty());
     for (int nId : anComing)
