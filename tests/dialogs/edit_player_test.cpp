@@ -27,6 +27,8 @@ namespace {
 #define EP_YEARS_LEFT 1385
 #define EP_POSITION 1217
 #define EP_ROLE 1219
+#define EP_SEASON_VIEW 1218
+#define EP_LINE_TEAM 1132
 #define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
 #define EP_DELETE 3
@@ -113,11 +115,13 @@ TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.nPosition);
         Test_Clear_Transcript();
+        std::string stThirdLabel;
         if (c.nAnswer)
             Test_Answer_Message_Box_With_Caption("Position Change", c.nAnswer);
         Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
             Replace_Box_Text(hDlg, EP_LAST_NAME, "Typed");  // written before the change
             Test_Choose_Row(hDlg, EP_POSITION, c.nPosition);
+            stThirdLabel = Test_Control_Text(hDlg, 1227);  // the card shows the kept position
             Test_Click_Control(hDlg, IDCANCEL);
         });
         Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
@@ -125,7 +129,9 @@ TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
         EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), c.nKept);
         EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, 10), c.nReceptions);
         EXPECT_EQ(Count_Shown_With_Caption("Position Change"), c.nAnswer != 0 ? 1 : 0);
-        EXPECT_EQ(Get_Player_ID(gScoutTeam, gScoutSlot), nId);  // the card follows the re-sort
+        EXPECT_EQ(Get_Player_ID(gScoutTeam, gScoutSlot), nId);
+        EXPECT_EQ(stThirdLabel,
+                  c.nKept == POS_CB ? "Solo Tkl" : "Fumbles");  // the card follows the re-sort
     }
     EXPECT_NE(gScoutSlot, nFirstSlot);
 }
@@ -196,6 +202,24 @@ TEST_F(EditPlayerTest, ARoleIsNamedAndStored) {
     EXPECT_EQ(Get_Player_Byte_Stat(gScoutTeam, gScoutSlot, BYTE_EXPANDED_POSITION), ROLE_WR2);
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
     EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 0);
+}
+
+// A season line's year and team show while that line is viewed, and go when the view returns to a
+// season.
+TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
+    std::string stLineTeam = "-", stSeasonTeam = "-";
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        ASSERT_GT(SendDlgItemMessageA(hDlg, EP_SEASON_VIEW, CB_GETCOUNT, 0, 0), 4);
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
+        stLineTeam = Test_Control_Text(hDlg, EP_LINE_TEAM);
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 0);
+        stSeasonTeam = Test_Control_Text(hDlg, EP_LINE_TEAM);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_FALSE(stLineTeam.empty());
+    EXPECT_EQ(stSeasonTeam, "");
 }
 
 TEST_F(EditPlayerTest, DeleteWarnsBelowTheRosterMinimum) {

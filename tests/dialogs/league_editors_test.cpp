@@ -33,6 +33,8 @@ namespace {
 #define LE_EXTRA_POINT_LINE 1210
 #define LE_PERIOD_LENGTH 1211
 #define LE_COMPUTER 1098
+#define LE_HUMAN 1097
+#define LE_HOME_CITY 1133
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -246,6 +248,28 @@ TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
     });
     Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
     EXPECT_EQ(gOvertimePeriodLength, 15);
+}
+
+// The team's home city is chosen among the cities, and a computer team shows Computer checked.
+TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
+    Set_Team_Stat(2, TEAM_CONTROL, CONTROL_COMPUTER);
+    std::string stCity;
+    int nCities = 0;
+    bool bComputer = false, bHuman = true;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        nCities = (int)SendDlgItemMessageA(hDlg, LE_HOME_CITY, CB_GETCOUNT, 0, 0);
+        stCity = Test_Control_Text(hDlg, LE_HOME_CITY);
+        bComputer = IsDlgButtonChecked(hDlg, LE_COMPUTER) == BST_CHECKED;
+        bHuman = IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED;
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    char szCity[TEXT_BUFFER_SIZE];
+    Get_City_Name(Get_Team_Stat(2, TEAM_CITY_INDEX), szCity, (int)sizeof szCity);
+    EXPECT_EQ(nCities, Count_Cities());
+    EXPECT_EQ(stCity, szCity);
+    EXPECT_TRUE(bComputer);
+    EXPECT_FALSE(bHuman);
 }
 
 // Making the last human team a computer team is allowed, with a warning; another one is not told.

@@ -325,6 +325,12 @@ TEST_F(PlayerListsTest, NoRoomCountsAsOverTheCap) {
         char szText[256];
         Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
         EXPECT_STREQ(szText, c.szListText);
+        std::string stShown;  // the user's roster list shows the same
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, IDC_LIST_CAP_TEXT);
+        });
+        Open_Dialog(NULL, IDD_SORTABLE_STATS);
+        EXPECT_EQ(stShown, c.szListText);
         Format_Team_Cap_Sentence(szText, sizeof szText, FIXTURE_HUMAN_TEAM);
         EXPECT_EQ(szText, c.stSentence);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ namespace {
 #define TRADES_COUNTER 1130
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
+#define BLOCK_ADD 1370
 #define TRADE_PARTNER 5
 
 class TradesDialogTest : public ::testing::Test {
@@ -126,6 +128,33 @@ TEST_F(TradesDialogTest, TheReplyLineFollowsTheVerdictBand) {
         ASSERT_GE(nIndex, 0);
         ASSERT_LT(nIndex, 24);
     }
+}
+
+// The partner's reply is written in navy in his speech frame: its glyphs' pixels are blue.
+TEST_F(TradesDialogTest, TheReplyIsWrittenInNavy) {
+    RECT rcText = {0, 0, 0, 0};
+    Test_Script_Dialog(IDD_TRADE_OFFER_RESPONSE, [&](HWND hDlg) {
+        RECT rcDialog;
+        GetWindowRect(hDlg, &rcDialog);
+        GetWindowRect(GetDlgItem(hDlg, 1390), &rcText);
+        rcText = {rcText.left - rcDialog.left, rcText.top - rcDialog.top,
+                  rcText.right - rcDialog.left, rcText.bottom - rcDialog.top};
+        EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "reply.png"));
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Show_Trade_Offer_Response(NULL, TRADE_PARTNER, 1000);
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("reply.png", &nWidth, &nHeight, &aPixels));
+    int nBlue = 0;
+    for (int y = std::max(0, (int)rcText.top); y < std::min(nHeight, (int)rcText.bottom); y++) {
+        for (int x = std::max(0, (int)rcText.left); x < std::min(nWidth, (int)rcText.right); x++) {
+            uint32_t c = aPixels[(size_t)y * nWidth + x];
+            int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            nBlue += b > r + 40 && b > g + 40;
+        }
+    }
+    EXPECT_GT(nBlue, 20);
 }
 
 TEST_F(TradesDialogTest, TheReplyDialogOffersAHintBelowAcceptance) {
@@ -542,6 +571,38 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
 }
 
 // ---- the trading block ---------------------------------------------------------------------------
+
+// A player put on the block by a double click cannot be added again: Add goes grey at once.
+TEST_F(TradesDialogTest, APlayerOnTheBlockCannotBeAddedAgain) {
+    Init_Trade_Offer(&gTradeOffer);
+    bool bBefore = false, bAfter = true;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        bBefore = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;  // nothing chosen
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);
+        bAfter = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 5);
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);  // chosen again: still on the block
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_FALSE(bBefore);
+    EXPECT_FALSE(bAfter);
+    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 0), 2);
+}
+
+// A draft pick in the offer lists reads as its year, round and the team that issued it.
+TEST_F(TradesDialogTest, APickReadsAsYearRoundAndIssuer) {
+    char szItem[128] = "";
+    Format_Trade_Offer_Item(FIXTURE_HUMAN_TEAM, Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM), szItem,
+                            sizeof szItem);
+    char szAbbreviation[TEAM_STRING_SIZE];
+    Get_Team_String(szAbbreviation, sizeof szAbbreviation, FIXTURE_HUMAN_TEAM, TEAM_ABBREVIATION);
+    std::string stItem = szItem;
+    EXPECT_EQ(stItem.find(" - 1st Round ("), 4u) << stItem;
+    EXPECT_EQ(stItem.substr(stItem.size() - strlen(szAbbreviation) - 2),
+              std::string("(") + szAbbreviation + ")")
+        << stItem;
+}
 
 TEST_F(TradesDialogTest, TheBlockAsksForAPlayerAndKeepsTheRosterFloor) {
     Init_Trade_Offer(&gTradeOffer);
