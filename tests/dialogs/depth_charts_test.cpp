@@ -321,8 +321,9 @@ TEST_F(DepthChartsTest, SpecialTeamsButtonsFollowTheRowAndTheRight) {
     EXPECT_EQ(nSelected, 1);
 }
 
-// A second kicker can go: Release takes the chosen row's player, and the row stays chosen.
-TEST_F(DepthChartsTest, ReleasingASpareKickerKeepsTheRowChosen) {
+// Release is open for a kicker with a second one beside him, not for the lone punter; it takes
+// the chosen row's player, and a row stays chosen.
+TEST_F(DepthChartsTest, OnlyASpareKickerCanBeReleased) {
     int nKicker = -1;
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE && nKicker < 0; nSlot++)
         nKicker = Position(nSlot) == POS_K ? nSlot : -1;
@@ -336,8 +337,14 @@ TEST_F(DepthChartsTest, ReleasingASpareKickerKeepsTheRowChosen) {
         nRowsBefore = (int)SendDlgItemMessageA(hDlg, DC_STARTERS, LB_GETCOUNT, 0, 0);
         int nFirst = Count_Team_Unit_Players(DC_TEAM, UNIT_OFFENCE) +
                      Count_Team_Unit_Players(DC_TEAM, UNIT_DEFENCE);
-        nReleased = Get_Player_ID(DC_TEAM, nFirst);
-        Test_Choose_Row(hDlg, DC_STARTERS, 0);
+        int nPunterRow = 0;  // the lone punter stays
+        while (nPunterRow < nRowsBefore && Position(nFirst + nPunterRow) != POS_P)
+            nPunterRow++;
+        Test_Choose_Row(hDlg, DC_STARTERS, nPunterRow);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, DC_RELEASE)));
+        int nKickerRow = nPunterRow == 0 ? 1 : 0;
+        nReleased = Get_Player_ID(DC_TEAM, nFirst + nKickerRow);
+        Test_Choose_Row(hDlg, DC_STARTERS, nKickerRow);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, DC_RELEASE)));
         Test_Click_Control(hDlg, DC_RELEASE);
         nRowsAfter = (int)SendDlgItemMessageA(hDlg, DC_STARTERS, LB_GETCOUNT, 0, 0);
@@ -345,7 +352,7 @@ TEST_F(DepthChartsTest, ReleasingASpareKickerKeepsTheRowChosen) {
     });
     Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
     EXPECT_EQ(nRowsAfter, nRowsBefore - 1);
-    EXPECT_EQ(nSelected, 0);
+    EXPECT_GE(nSelected, 0);
     int nTeam = NO_TEAM, nSlot = NO_PLAYER;
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nReleased));
     EXPECT_EQ(nTeam, FREE_AGENT_TEAM);

@@ -222,6 +222,31 @@ TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
     EXPECT_EQ(stSeasonTeam, "");
 }
 
+// A position or role chosen while a box holds no number is refused: the card shows him as stored.
+TEST_F(EditPlayerTest, AChoiceWithABadBoxPutsTheCardBack) {
+    const int nWeight = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT);
+    const struct { int nCombo, nRow; } kCases[] = {{EP_POSITION, POS_TE}, {EP_ROLE, ROLE_WR2}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nCombo);
+        Test_Clear_Transcript();
+        int nBefore = -2, nAfter = -3;
+        std::string stWeight;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            nBefore = Test_Control_Selection(hDlg, c.nCombo);
+            Replace_Box_Text(hDlg, 1265, "heavy");
+            Test_Choose_Row(hDlg, c.nCombo, c.nRow);
+            nAfter = Test_Control_Selection(hDlg, c.nCombo);
+            stWeight = Test_Control_Text(hDlg, 1265);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+        EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1);
+        EXPECT_EQ(nAfter, nBefore);
+        EXPECT_EQ(stWeight, std::to_string(nWeight));
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
+    }
+}
+
 TEST_F(EditPlayerTest, DeleteWarnsBelowTheRosterMinimum) {
     while (Count_Players(EDIT_TEAM, ALL_ROSTERS) > 51) {
         for (int nSlot = PLAYERS_PER_TEAM - 1; nSlot >= 0; nSlot--) {

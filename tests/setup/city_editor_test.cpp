@@ -19,6 +19,7 @@ namespace {
 #define CE_LONGITUDE 1294
 #define CE_LATITUDE 1295
 #define CE_EDIT_NAME 4
+#define CE_CITY_LIST 1288
 #define CE_PHOTO_LIST 1296
 #define RC_NAME 1286
 
@@ -105,8 +106,14 @@ TEST_F(CityEditorTest, LongitudeAndLatitudeKeepTheirOwnBoxes) {
 }
 
 TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
+    std::string stChosen;  // the list's chosen row once renamed
     Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
         Test_Click_Control(hDlg, CE_EDIT_NAME);
+        int nRow = (int)SendDlgItemMessageA(hDlg, CE_CITY_LIST, LB_GETCURSEL, 0, 0);
+        char szRow[64] = "";
+        if (nRow >= 0)
+            SendDlgItemMessageA(hDlg, CE_CITY_LIST, LB_GETTEXT, nRow, (LPARAM)szRow);
+        stChosen = szRow;
         Test_Click_Control(hDlg, IDOK);
     });
     Test_Script_Dialog(IDD_RENAME_CITY, [&](HWND hDlg) {
@@ -121,6 +128,7 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
     Get_City_Name(Count_Cities() - 1, szLast, (int)sizeof szLast);
     EXPECT_EQ(std::string(szLast), "Zzyzx Springs And B");
     EXPECT_EQ(gCurrentCity, Count_Cities() - 1);
+    EXPECT_EQ(stChosen, "Zzyzx Springs And B");
 }
 
 TEST_F(CityEditorTest, WithoutPicturesTheNoticeShowsAndThePhotoEmpties) {

@@ -92,8 +92,8 @@ TEST_F(FameTableTest, MissingFileIsMadeWithDefaultRowsOnce) {
 TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
     int r = Give_User_Team_A_Career();
     ASSERT_GT(r, 20);
-    Write_Table_Ratings(gDifficulty, {r + 30, r + 20, r + 10, r, r - 1, r - 2, r - 3, r - 4, r - 5,
-                                      r - 6});
+    Write_Table_Ratings(gDifficulty,
+                        {r + 30, r + 20, r + 10, r, r - 1, r - 2, r - 3, r - 4, r - 5, r - 6});
     Test_Answer_Message_Box_With_Caption("Retirement", IDYES);
     EXPECT_EQ(Confirm_Retirement(), 1);
     static FAME_RECORD record;
@@ -108,14 +108,14 @@ TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
     EXPECT_EQ(aTable[4].nPlayoffWins, 2);
     EXPECT_EQ(aTable[4].nDisplayClass, FAME_CLASS_GREY);
     EXPECT_EQ(aTable[5].nRating, r - 1);
-    EXPECT_EQ(aTable[9].nRating, r - 5);  // r - 6 dropped out
+    EXPECT_EQ(aTable[9].nRating, r - 5);            // r - 6 dropped out
     EXPECT_EQ(record.aaTables[0][4].nRating, 752);  // the other levels keep their rows
 }
 
 TEST_F(FameTableTest, RatingEqualToTheTenthRowDoesNotQualify) {
     int r = Give_User_Team_A_Career();
-    Write_Table_Ratings(gDifficulty, {r + 9, r + 8, r + 7, r + 6, r + 5, r + 4, r + 3, r + 2,
-                                      r + 1, r});
+    Write_Table_Ratings(gDifficulty,
+                        {r + 9, r + 8, r + 7, r + 6, r + 5, r + 4, r + 3, r + 2, r + 1, r});
     FILE_BYTES before = Read_Bytes("VntFame.dat");
     Test_Answer_Message_Box_With_Text("does not qualify", IDNO);
     EXPECT_EQ(Confirm_Retirement(), 0);

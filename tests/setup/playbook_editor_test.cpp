@@ -39,6 +39,7 @@ namespace {
 #define PE_SAVE_ID 11
 #define PE_CLEAR_ID 1028
 #define PE_DONE_ID 1285
+#define PE_QUARTERBACK_RATING_ID 1286  // the offence's first spot
 #define SAVE_NAME_ID 1082
 #define EDITOR_TEAM 3
 #define INSIDE_RUSH 2
@@ -289,6 +290,24 @@ TEST_F(PlaybookEditorTest, SaveRefusesAPathAndKeepsTheTypedTexts) {
     EXPECT_EQ(pEscaped, nullptr);
     if (pEscaped)
         fclose(pEscaped);
+    char szName[PLAY_NAME_SIZE];
+    Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Kept Name");
+}
+
+// A spot's rating button opens that player's card; what was typed before is kept.
+TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
+    int nCards = 0;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        nCards++;
+        Test_Click_Control(hCard, IDOK);
+    });
+    Run_Editor([](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Kept Name");
+        Test_Click_Control(hDlg, PE_QUARTERBACK_RATING_ID);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(nCards, 1);
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
     EXPECT_STREQ(szName, "Kept Name");
