@@ -319,6 +319,18 @@ TEST_F(DepthChartsTest, SpecialTeamsButtonsFollowTheRowAndTheRight) {
     Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
     EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + 1), nKicker);
     EXPECT_EQ(nSelected, 1);
+    // Scouting opens the card of the chosen row's player.
+    int nCardSlot = -1;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        nCardSlot = gScoutSlot;
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, DC_STARTERS, 1);
+        Test_Click_Control(hDlg, DC_STARTER_SCOUTING);
+    });
+    Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+    EXPECT_EQ(nCardSlot, nFirst + 1);
 }
 
 // Release is open for a kicker with a second one beside him, not for the lone punter; it takes

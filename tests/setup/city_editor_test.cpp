@@ -20,6 +20,7 @@ namespace {
 #define CE_LATITUDE 1295
 #define CE_EDIT_NAME 4
 #define CE_CITY_LIST 1288
+#define CE_ADD_CITY 3
 #define CE_PHOTO_LIST 1296
 #define RC_NAME 1286
 
@@ -129,6 +130,22 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
     EXPECT_EQ(std::string(szLast), "Zzyzx Springs And B");
     EXPECT_EQ(gCurrentCity, Count_Cities() - 1);
     EXPECT_EQ(stChosen, "Zzyzx Springs And B");
+}
+
+// With every city place taken, Add says so and adds none.
+TEST_F(CityEditorTest, AddIsRefusedWhenTheTableIsFull) {
+    while (Add_City() >= 0) {
+    }
+    const int nCities = Count_Cities();
+    Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) {
+        Test_Click_Control(hDlg, CE_ADD_CITY);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    EXPECT_EQ(Count_Shown_With_Text("Cannot exceed " + std::to_string(CITY_COUNT) +
+                                    " cities in database"),
+              1);
+    EXPECT_EQ(Count_Cities(), nCities);
 }
 
 TEST_F(CityEditorTest, WithoutPicturesTheNoticeShowsAndThePhotoEmpties) {

@@ -60,8 +60,9 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameListsOnlyEarlierInductions) {
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR, nYear - 1);
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_POTENTIAL, 87);
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 1, VITAL_HALL_OF_FAME_YEAR, nYear);  // not yet
-    Copy_Player(HALL_OF_FAME_TEAM, 2, 0, 5);  // a second member, each row his own name
+    Copy_Player(HALL_OF_FAME_TEAM, 2, 0, 5);  // a second member, of any position
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 2, VITAL_HALL_OF_FAME_YEAR, nYear - 2);
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 2, VITAL_POSITION, POS_ANY);
     std::vector<std::string> aRows;
     bool bScoutingBefore = true, bScoutingAfter = false;
     Test_Script_Dialog(IDD_HALL_OF_FAME, [&](HWND hDlg) {
@@ -81,6 +82,7 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameListsOnlyEarlierInductions) {
     EXPECT_TRUE(aRows[0] == stFirst || aRows[1] == stFirst) << aRows[0] << " / " << aRows[1];
     const std::string& stOther = aRows[0] == stFirst ? aRows[1] : aRows[0];
     EXPECT_EQ(stOther.substr(0, stOther.find('\t')), szName);
+    EXPECT_EQ(stOther.substr(strlen(szName), 5), "\tAny\t") << stOther;
     EXPECT_FALSE(bScoutingBefore);
     EXPECT_TRUE(bScoutingAfter);
 }

@@ -19,6 +19,7 @@
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "setup/playbook_editor_internal.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
 
@@ -311,6 +312,27 @@ TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
     EXPECT_STREQ(szName, "Kept Name");
+}
+
+// Each spot's player stands in his spot's label, on either side.
+TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
+    const int kLabelIds[2][FORMATION_SPOTS] = {
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
+        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+    for (int bDefence = 0; bDefence <= 1; bDefence++) {
+        SCOPED_TRACE(bDefence);
+        Show_Play(bDefence, 0, 0);
+        Run_Editor([&](HWND hDlg) {
+            int nFormation = Get_Playbook_Editor_Formation(EDITOR_TEAM);
+            for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+                char szLabel[128];
+                Format_Spot_Player_Label(szLabel, (int)sizeof szLabel, EDITOR_TEAM, nFormation,
+                                         nSpot);
+                EXPECT_EQ(Test_Control_Text(hDlg, kLabelIds[bDefence][nSpot]), szLabel) << nSpot;
+            }
+            Test_Press_Key(hDlg, VK_ESCAPE);
+        });
+    }
 }
 
 // The last offensive folder lists four plays; a defensive folder row switches the side.
