@@ -1,6 +1,7 @@
 // The city editor and Rename City driven through their controls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/text_files.h"
@@ -130,6 +131,27 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
     EXPECT_EQ(std::string(szLast), "Zzyzx Springs And B");
     EXPECT_EQ(gCurrentCity, Count_Cities() - 1);
     EXPECT_EQ(stChosen, "Zzyzx Springs And B");
+}
+
+// The photo list is read from the pictures' folder, which is closed again: openings leave no
+// handle behind.
+TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
+    auto Open_Handles = [] {
+        int nCount = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            (void)entry;
+            nCount++;
+        }
+        return nCount;
+    };
+    std::filesystem::create_directories("Cities");
+    Write_Text_File("Cities/Harbor.jpg", "x");
+    const int nBefore = Open_Handles();
+    for (int n = 0; n < 3; n++) {
+        Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) { Test_Click_Control(hDlg, IDCANCEL); });
+        Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    }
+    EXPECT_EQ(Open_Handles(), nBefore);
 }
 
 // With every city place taken, Add says so and adds none.

@@ -172,6 +172,25 @@ TEST_F(LeagueHistoryDialogsTest, FinishCodesNameTheirPlace) {
     }
 }
 
+// The designs offered are the style sheets of the templates' folder, nothing else of it.
+TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
+    std::filesystem::create_directories("HTML_Templates/CSS");
+    std::ofstream("HTML_Templates/CSS/Blue.css") << "body {}";
+    std::ofstream("HTML_Templates/CSS/notes.txt") << "x";
+    std::vector<std::string> aDesigns;
+    Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
+        int nCount = (int)SendDlgItemMessageA(hDlg, ENCYCLOPEDIA_DESIGNS, CB_GETCOUNT, 0, 0);
+        for (int n = 0; n < nCount; n++) {
+            char szItem[256] = "";
+            SendDlgItemMessageA(hDlg, ENCYCLOPEDIA_DESIGNS, CB_GETLBTEXT, n, (LPARAM)szItem);
+            aDesigns.push_back(szItem);
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
+    EXPECT_EQ(aDesigns, std::vector<std::string>{"Blue.css"});
+}
+
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {
     std::filesystem::create_directories("input");
     {

@@ -76,12 +76,19 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gOwnerMode, 1);
     EXPECT_EQ(gAgingModifier, -100);
 
+    std::string stReversions;  // the first, middle and last items
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
+        for (int nItem : {0, 10, 20}) {
+            char szItem[32] = "";
+            SendDlgItemMessageA(hDlg, OPT_REVERSION, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+            stReversions += std::string(szItem) + "|";
+        }
         Test_Choose_Row(hDlg, OPT_TEXT_SPEED, 0);
         Test_Choose_Row(hDlg, OPT_REVERSION, 10);  // +0 %
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_OPTIONS);
+    EXPECT_EQ(stReversions, "-100%|+0%|+100%|");
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
 }

@@ -314,6 +314,26 @@ TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
     EXPECT_STREQ(szName, "Kept Name");
 }
 
+// The last defender's list is an assignment list like the others: a choice there is stored.
+TEST_F(PlaybookEditorTest, TheLastDefendersChoiceIsStored) {
+    const int nLast = PLAY_DEFENDERS - 1;
+    Show_Play(1, 0, 0);
+    int nChosen = -1;
+    Run_Editor([&](HWND hDlg) {
+        const int nList = kDefenderListIds[nLast];
+        int nRows = (int)SendDlgItemMessageA(hDlg, nList, CB_GETCOUNT, 0, 0);
+        int nNow = Test_Control_Selection(hDlg, nList);
+        for (int nRow = 0; nRow < nRows && nChosen < 0; nRow++) {
+            if (nRow != nNow && Row_Text(hDlg, nList, nRow) != "[Not Available]")
+                nChosen = nRow;
+        }
+        Test_Choose_Row(hDlg, nList, nChosen);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    ASSERT_GE(nChosen, 0);
+    EXPECT_EQ(Get_Defensive_Play_Role(EDITOR_TEAM, 0, nLast), nChosen);
+}
+
 // Each spot's player stands in his spot's label, on either side.
 TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     const int kLabelIds[2][FORMATION_SPOTS] = {
