@@ -1,8 +1,10 @@
 // The city editor and Rename City driven through their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
 #include "common/dialog_steps.h"
@@ -152,6 +154,21 @@ TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
         Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
     }
     EXPECT_EQ(Open_Handles(), nBefore);
+}
+
+// Done leaves the cities in name order.
+TEST_F(CityEditorTest, DoneSortsTheCitiesByName) {
+    Set_City_Name(0, "Zulu");
+    Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    std::vector<std::string> astNames;
+    for (int nCity = 0; nCity < Count_Cities(); nCity++) {
+        char szName[CITY_NAME_SIZE];
+        Get_City_Name(nCity, szName, (int)sizeof szName);
+        astNames.push_back(szName);
+    }
+    EXPECT_TRUE(std::is_sorted(astNames.begin(), astNames.end()));
+    EXPECT_EQ(astNames.back(), "Zulu");
 }
 
 // With every city place taken, Add says so and adds none.

@@ -199,6 +199,19 @@ TEST_F(FameTableTest, ReminderOpensOnTheFirstStartThenEveryFifth) {
         anOpened.push_back((int)Test_Get_Shell_Opens().size());
     }
     EXPECT_EQ(anOpened, (std::vector<int>{0, 1}));
+
+    // Nothing is reminded before September 2023.
+    const struct {
+        time_t nWhen;
+        int nOpened;
+    } kDates[] = {{1671105600, 0}, {1692100800, 0}, {1694779200, 1}, {1705320000, 1}};
+    for (const auto& d : kDates) {
+        Test_Use_Virtual_Clock(d.nWhen, 0);
+        Set_Fame_File_Value(FAME_REMINDER_COUNTDOWN, 0);
+        Test_Clear_Shell_Opens();
+        Show_Update_Reminder();
+        EXPECT_EQ((int)Test_Get_Shell_Opens().size(), d.nOpened) << d.nWhen;
+    }
 }
 
 // One saved game of an earlier edition: the singular question; a game of the same name here is

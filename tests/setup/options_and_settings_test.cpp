@@ -77,7 +77,10 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gAgingModifier, -100);
 
     std::string stReversions;  // the first, middle and last items
+    gAgingModifier = 30;
+    int nReversionShown = -1;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
+        nReversionShown = Test_Control_Selection(hDlg, OPT_REVERSION);
         for (int nItem : {0, 10, 20}) {
             char szItem[32] = "";
             SendDlgItemMessageA(hDlg, OPT_REVERSION, CB_GETLBTEXT, nItem, (LPARAM)szItem);
@@ -89,6 +92,7 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     });
     Open_Dialog(NULL, IDD_OPTIONS);
     EXPECT_EQ(stReversions, "-100%|+0%|+100%|");
+    EXPECT_EQ(nReversionShown, 13);  // +30 %
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
 }
