@@ -78,9 +78,11 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
 
     std::string stReversions;  // the first, middle and last items
     gAgingModifier = 30;
-    int nReversionShown = -1;
+    Set_User_Preference(PREF_AUTOMATIC_OFFENSIVE_PLAYS, 5);  // beyond the items: the last shown
+    int nReversionShown = -1, nPlaysShown = -1;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
         nReversionShown = Test_Control_Selection(hDlg, OPT_REVERSION);
+        nPlaysShown = Test_Control_Selection(hDlg, OPT_OFFENSIVE_PLAYS);
         for (int nItem : {0, 10, 20}) {
             char szItem[32] = "";
             SendDlgItemMessageA(hDlg, OPT_REVERSION, CB_GETLBTEXT, nItem, (LPARAM)szItem);
@@ -93,6 +95,7 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     Open_Dialog(NULL, IDD_OPTIONS);
     EXPECT_EQ(stReversions, "-100%|+0%|+100%|");
     EXPECT_EQ(nReversionShown, 13);  // +30 %
+    EXPECT_EQ(nPlaysShown, 1);
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
 }
