@@ -35,6 +35,7 @@ namespace {
 #define EP_COPY 1258
 #define EP_CALCULATE 1261
 #define ER_DONE 1285
+#define ER_REFRESH 1261
 #define ER_FIRST_BOX 1133  // rating 1; rating 0 is 1457
 
 class EditPlayerTest : public ::testing::Test {
@@ -313,6 +314,24 @@ TEST_F(EditPlayerTest, RatingsAreStoredAndRefusedWhenNotNumbersOrBeyondTheirLimi
         }
         EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED),
                         c.fStored < 0 ? fBefore : c.fStored);
+    }
+}
+
+// Refresh stores the boxes at once (Cancel then keeps them), but not while a week is played.
+TEST_F(EditPlayerTest, RefreshStoresTheRatingsUnlessAWeekIsPlayed) {
+    for (bool bSimulating : {false, true}) {
+        SCOPED_TRACE(bSimulating);
+        Set_Player_Rating(gScoutTeam, gScoutSlot, 41.0f, RATING_SPEED);
+        gSimulationRunning = bSimulating;
+        Test_Script_Dialog(IDD_EDIT_RATINGS, [](HWND hDlg) {
+            Replace_Box_Text(hDlg, ER_FIRST_BOX + RATING_SPEED - 1, "66");
+            Test_Click_Control(hDlg, ER_REFRESH);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_RATINGS, 0);
+        gSimulationRunning = 0;
+        EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED),
+                        bSimulating ? 41.0f : 66.0f);
     }
 }
 
