@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/league_block.h"
 #include "database/players.h"
 #include "dialogs/dialogs.h"
@@ -72,14 +73,8 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
 // The positions are offered in the plural, then "Any Player".
 TEST_F(FindPlayersTest, PositionsAreOfferedInThePlural) {
     std::vector<std::string> astItems;
-    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
-        int nCount = (int)SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETCOUNT, 0, 0);
-        for (int nItem = 0; nItem < nCount; nItem++) {
-            char szItem[64] = "";
-            SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETLBTEXT, nItem, (LPARAM)szItem);
-            astItems.push_back(szItem);
-        }
-    });
+    Test_Script_Dialog(IDD_FIND_PLAYERS,
+                       [&](HWND hDlg) { astItems = Combo_Items(hDlg, IDC_POSITION_COMBO); });
     Open_Dialog(NULL, IDD_FIND_PLAYERS);
     ASSERT_EQ(astItems.size(), (size_t)POSITION_COUNT + 1);
     EXPECT_EQ(astItems[POS_QB], "Quarterbacks");

@@ -179,12 +179,7 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
     std::ofstream("HTML_Templates/CSS/notes.txt") << "x";
     std::vector<std::string> aDesigns;
     Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
-        int nCount = (int)SendDlgItemMessageA(hDlg, ENCYCLOPEDIA_DESIGNS, CB_GETCOUNT, 0, 0);
-        for (int n = 0; n < nCount; n++) {
-            char szItem[256] = "";
-            SendDlgItemMessageA(hDlg, ENCYCLOPEDIA_DESIGNS, CB_GETLBTEXT, n, (LPARAM)szItem);
-            aDesigns.push_back(szItem);
-        }
+        aDesigns = Combo_Items(hDlg, ENCYCLOPEDIA_DESIGNS);
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/saved_games.h"
 #include "game/game.h"
 #include "platform/test_api.h"
@@ -25,12 +26,7 @@ TEST(NewGameDialogTest, OffersTheFourDifficultiesAndTheKnownName) {
     std::string stName;
     int nChosen = -1;
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
-        int nCount = (int)SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_GETCOUNT, 0, 0);
-        for (int n = 0; n < nCount; n++) {
-            char szLevel[64] = "";
-            SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_GETLBTEXT, n, (LPARAM)szLevel);
-            aLevels.push_back(szLevel);
-        }
+        aLevels = Combo_Items(hDlg, IDC_NEW_GAME_DIFFICULTY);
         nChosen = Test_Control_Selection(hDlg, IDC_NEW_GAME_DIFFICULTY);
         stName = Test_Control_Text(hDlg, IDC_NEW_GAME_NAME);
         Test_Click_Control(hDlg, IDCANCEL);
