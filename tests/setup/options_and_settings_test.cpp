@@ -100,6 +100,23 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gAgingModifier, 0);
 }
 
+// Each check box shows and keeps its own preference: alternate ones on, Done changes none.
+TEST_F(OptionsAndSettingsTest, EachBoxKeepsItsOwnPreference) {
+    const int kPreferences[] = {PREF_COMMISSIONER_MODE, PREF_PERFECT_SCOUTING,
+                                PREF_SOUND_EFFECTS,     PREF_DARK_TEXT,
+                                PREF_AUTO_SAVE,         PREF_AUTO_FILL_ROSTERS,
+                                PREF_SHOW_NEWS_TICKER,  PREF_STANDINGS_OUTPUT,
+                                PREF_AWARDS_OUTPUT,     PREF_FINANCES_OUTPUT};
+    for (int bFirstOn = 0; bFirstOn <= 1; bFirstOn++) {
+        for (int n = 0; n < 10; n++)
+            Set_User_Preference(kPreferences[n], (n + bFirstOn) % 2);
+        Test_Script_Dialog(IDD_OPTIONS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+        Open_Dialog(NULL, IDD_OPTIONS);
+        for (int n = 0; n < 10; n++)
+            EXPECT_EQ(Get_User_Preference(kPreferences[n]), (n + bFirstOn) % 2) << n;
+    }
+}
+
 // After 2020 Replay Mode is off and greyed, its text names the historical range; before, it is
 // stored as checked.
 TEST_F(OptionsAndSettingsTest, ReplayModeOnlyForHistoricalSeasons) {
