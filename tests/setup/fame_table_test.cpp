@@ -236,6 +236,15 @@ TEST_F(FameTableTest, OldSavedGamesAreCopiedWithoutOverwriting) {
     Test_Answer_Message_Box_With_Text("this file", IDYES);
     EXPECT_EQ(Import_Old_Saved_Games(), 1);
     EXPECT_EQ(Read_Bytes("Old League.vnt"), (FILE_BYTES{'o', 'l', 'd'}));
+    // A name in both folders of an edition: the game folder's file is the one copied.
+    mkdir(".local", 0755);
+    mkdir(".local/share", 0755);
+    mkdir(".local/share/football-vanto-2019", 0755);
+    Write_Bytes("Football Vanto 2019/Twice.vnt", FILE_BYTES{'g'});
+    Write_Bytes(".local/share/football-vanto-2019/Twice.vnt", FILE_BYTES{'d'});
+    Test_Answer_Message_Box_With_Text("those files", IDYES);
+    Import_Old_Saved_Games();
+    EXPECT_EQ(Read_Bytes("Twice.vnt"), (FILE_BYTES{'g'}));
     setenv("HOME", stOldHome.c_str(), 1);
 }
 
