@@ -24,6 +24,7 @@ namespace {
 #define CE_EDIT_NAME 4
 #define CE_CITY_LIST 1288
 #define CE_ADD_CITY 3
+#define CE_ERASE_CITY 1319
 #define CE_PHOTO_LIST 1296
 #define RC_NAME 1286
 
@@ -154,6 +155,21 @@ TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
         Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
     }
     EXPECT_EQ(Open_Handles(), nBefore);
+}
+
+// Only the Commissioner renames, erases and adds cities.
+TEST_F(CityEditorTest, TheCityButtonsAreTheCommissioners) {
+    for (int bCommissioner : {0, 1}) {
+        gCommissionerMode = bCommissioner;
+        std::vector<bool> abEnabled;
+        Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
+            for (int nId : {CE_EDIT_NAME, CE_ERASE_CITY, CE_ADD_CITY})
+                abEnabled.push_back(IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+        EXPECT_EQ(abEnabled, std::vector<bool>(3, bCommissioner != 0));
+    }
 }
 
 // Done leaves the cities in name order.
