@@ -10,6 +10,7 @@
 
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
+#include "common/value_digest.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
@@ -429,6 +430,12 @@ TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
     EXPECT_NE(stText.find("Field Goal,1,50%,\"[40%]\""), std::string::npos);
     EXPECT_NE(stText.find(",3,,[3-4]"), std::string::npos) << stText;
     EXPECT_NE(stText.find("Long Pass,1,50%,[24%]"), std::string::npos);
+    // The summary blocks after the rows, their ideals included, pinned whole.
+    size_t nSummary = stText.find("\n \n");
+    ASSERT_NE(nSummary, std::string::npos);
+    ValueDigest digest;
+    digest.Add(stText.c_str() + nSummary);
+    EXPECT_EQ(digest.Value(), 0x11fe41f9f5b84656ULL) << std::hex << digest.Value();
 }
 
 }  // namespace
