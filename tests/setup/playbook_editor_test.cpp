@@ -296,7 +296,8 @@ TEST_F(PlaybookEditorTest, SaveRefusesAPathAndKeepsTheTypedTexts) {
     EXPECT_STREQ(szName, "Kept Name");
 }
 
-// A spot's rating button opens that player's card; what was typed before is kept.
+// A spot's rating button opens that player's card, another folder shows its plays; what was
+// typed before either is kept.
 TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
     int nCards = 0;
     Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
@@ -312,6 +313,15 @@ TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
     EXPECT_STREQ(szName, "Kept Name");
+    // So does another folder chosen.
+    Show_Play(0, 1, 2);
+    Run_Editor([](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Kept Again");
+        Test_Choose_Row(hDlg, PE_FOLDER_ID, 0);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Kept Again");
 }
 
 // The last defender's list is an assignment list like the others: a choice there is stored.
