@@ -134,6 +134,11 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
     EXPECT_EQ(std::string(szLast), "Zzyzx Springs And B");
     EXPECT_EQ(gCurrentCity, Count_Cities() - 1);
     EXPECT_EQ(stChosen, "Zzyzx Springs And B");
+    int nRenameResult = -1;  // OK closed Rename City itself
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        if (shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_RENAME_CITY)
+            nRenameResult = shown.nResult;
+    EXPECT_EQ(nRenameResult, 1);
 }
 
 // The photo list is read from the pictures' folder, which is closed again: openings leave no
