@@ -2,6 +2,7 @@
 // owner-drawn buttons.
 #include "../platform_internal.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,11 +42,15 @@ bool Is_Check_Type(DWORD dwType) {
 
 // ---- radio groups ------------------------------------------------------------------------------
 
-// The window's siblings in the order they were created (the dialog template's order).
+// The window's siblings in the order they were created (the dialog template's order), whatever
+// their stacking: handles are handed out in creation order and never reused.
 std::vector<HWND> Siblings_In_Creation_Order(HWND hWnd) {
     std::vector<HWND> aSiblings;
-    for (HWND h = GetWindow(hWnd, GW_HWNDLAST); h; h = GetWindow(h, GW_HWNDPREV))
+    for (HWND h = GetWindow(hWnd, GW_HWNDFIRST); h; h = GetWindow(h, GW_HWNDNEXT))
         aSiblings.push_back(h);
+    std::sort(aSiblings.begin(), aSiblings.end(), [](HWND a, HWND b) {
+        return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
+    });
     return aSiblings;
 }
 

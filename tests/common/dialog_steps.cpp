@@ -38,3 +38,14 @@ bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue) {
     SendMessageA(hDlg, WM_NOTIFY, (WPARAM)nId, (LPARAM)&activate);
     return true;
 }
+
+std::vector<std::string> Combo_Items(HWND hDlg, int nId) {
+    std::vector<std::string> astItems;
+    int nCount = (int)SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0);
+    for (int nItem = 0; nItem < nCount; nItem++) {
+        char szItem[256] = "";
+        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+        astItems.push_back(szItem);
+    }
+    return astItems;
+}

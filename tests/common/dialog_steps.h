@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/windows.h"
 
@@ -13,3 +14,5 @@ int Count_Shown_With_Text(const std::string& stText);
 // Clicks the row of the list view holding the item value, then tells the dialog of a double
 // click on it as the list view does; false when no row holds the value.
 bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue);
+// The texts of a combo box's items, in their order.
+std::vector<std::string> Combo_Items(HWND hDlg, int nId);

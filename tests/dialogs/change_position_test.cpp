@@ -112,6 +112,47 @@ TEST_F(ChangePositionTest, DialogOffersTheGroupAndConvertsOnlyWhenConfirmed) {
     }
 }
 
+// The current position's name, and each key rating in its box: now on the left, as estimated for
+// the chosen position on the right.
+TEST_F(ChangePositionTest, PanelsShowEachKeyRatingInItsBox) {
+    int nSlot = Player_At(POS_RB);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(TEST_TEAM, nSlot, 40.0f + (float)nRating, nRating);
+    gScoutTeam = TEST_TEAM;
+    gScoutSlot = nSlot;
+    const int kNowIds[] = {1388, 1366, 1367, 1387, 1383};
+    const int kEstimateIds[] = {1362, 1363, 1391, 1369, 1382};
+    std::string stName, astNow[5], astEstimate[5];
+    Test_Script_Dialog(IDD_CHANGE_POSITION, [&](HWND hDlg) {
+        stName = Test_Control_Text(hDlg, 1361);
+        Test_Choose_Row(hDlg, CHANGE_POSITION_COMBO, POS_WR - POS_RB);
+        for (int i = 0; i < 5; i++) {
+            astNow[i] = Test_Control_Text(hDlg, kNowIds[i]);
+            astEstimate[i] = Test_Control_Text(hDlg, kEstimateIds[i]);
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_CHANGE_POSITION, 0);
+    char szExpected[TEXT_BUFFER_SIZE];
+    Load_String(IDS_POSITION_NAMES + POS_RB, szExpected, (int)sizeof szExpected);
+    EXPECT_EQ(stName, szExpected);
+    auto Line = [&](int nPosition, int i) {
+        int nRating = Get_Position_Rating_Index(nPosition, i);
+        if (nRating < 0)
+            return std::string();
+        float fValue = nPosition == POS_RB
+                           ? Get_Player_Rating(TEST_TEAM, nSlot, nRating)
+                           : Estimate_Converted_Rating(TEST_TEAM, nSlot, nPosition, nRating);
+        char szName[TEXT_BUFFER_SIZE];
+        Get_Rating_Name(nRating, szName, (int)sizeof szName);
+        return std::string(szName) + ": " + std::to_string((int)fValue);
+    };
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(astNow[i], Line(POS_RB, i)) << i;
+        EXPECT_EQ(astEstimate[i], Line(POS_WR, i)) << i;
+    }
+}
+
 TEST_F(ChangePositionTest, QuarterbackHasOneChoiceAndStays) {
     int nSlot = Player_At(POS_QB);
     gScoutTeam = TEST_TEAM;

@@ -2,6 +2,7 @@
 // salary cap's refusal and the Commissioner's override, and who pays.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "database/finances.h"
@@ -245,6 +246,30 @@ TEST_F(ContractOfferTest, AnotherTeamsPlayerIsPaidByHisTeam) {
     char szLabel[TEAM_LABEL_SIZE];
     Get_Team_Label(OFFER_OTHER_TEAM, szLabel, sizeof szLabel);
     EXPECT_EQ(stCaption, szLabel);
+}
+
+// In Owner Mode the payer's cash, or its debt without a sign; otherwise the cap room his draft
+// picks call for.
+TEST_F(ContractOfferTest, CashTextShowsCashOrDebtElseTheRoomForThePicks) {
+    const struct {
+        int bOwner, nCash;
+        const char* szShown;  // the start of the text
+    } kCases[] = {{1, 1234000, "Team Cash: $1,234,000"},
+                  {1, -5000, "Team Debt: $5,000"},
+                  {0, 1234000, "Recommended Cap Room:\n$"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szShown);
+        gOwnerMode = c.bOwner;
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, c.nCash);
+        std::string stCash;
+        Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+            stCash = Test_Control_Text(hDlg, IDC_OFFER_CASH_TEXT);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 0);
+        EXPECT_EQ(stCash.rfind(c.szShown, 0), 0u) << stCash;
+        EXPECT_EQ(stCash.size() == strlen(c.szShown), c.bOwner != 0) << stCash;
+    }
 }
 
 TEST_F(ContractOfferTest, CapTextsWithAndWithoutACap) {

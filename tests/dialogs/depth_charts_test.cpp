@@ -24,6 +24,9 @@ namespace {
 #define DC_SWAP 1036
 #define DC_AUTO_SORT 1225
 #define DC_STARTER_UP 1086
+#define DC_STARTER_DOWN 1085
+#define DC_RESERVE_UP 1040
+#define DC_RESERVE_DOWN 1041
 #define DC_STARTER_SCOUTING 1084
 #define DC_RELEASE 1044
 #define DC_LABELS 1447
@@ -47,7 +50,9 @@ protected:
         Set_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM, 0);
     }
 
-    static int Position(int nSlot) { return Get_Player_Vital_Stat(DC_TEAM, nSlot, VITAL_POSITION); }
+    static int Position(int nSlot) {
+        return Get_Player_Vital_Stat(DC_TEAM, nSlot, VITAL_POSITION);
+    }
 
     static int Count_Mismatch_Boxes() {
         int nCount = 0;
@@ -90,6 +95,39 @@ TEST_F(DepthChartsTest, SwapAndAutoSortLeaveALegalLineup) {
     }
 }
 
+// Up and Down move the chosen player one row within his list, and the selection follows him.
+TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
+    const struct {
+        int idDialog, nList, nButton, nRow, nStep;
+    } kCases[] = {
+        {IDD_DEFENSE, DC_STARTERS, DC_STARTER_UP, 3, -1},
+        {IDD_DEFENSE, DC_STARTERS, DC_STARTER_DOWN, 3, 1},
+        {IDD_DEFENSE, DC_RESERVES, DC_RESERVE_UP, 2, -1},
+        {IDD_DEFENSE, DC_RESERVES, DC_RESERVE_DOWN, 2, 1},
+        {IDD_OFFENSE, DC_RESERVES, DC_RESERVE_UP, 1, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.idDialog << " " << c.nButton);
+        int nFirst = c.idDialog == IDD_OFFENSE ? 0 : Count_Team_Unit_Players(DC_TEAM, UNIT_OFFENCE);
+        if (c.nList == DC_RESERVES)
+            nFirst += 11;
+        int nMoved = -1, nPassed = -1, nSelected = -1;
+        Test_Script_Dialog(c.idDialog, [&](HWND hDlg) {
+            nMoved = Get_Player_ID(DC_TEAM, nFirst + c.nRow);
+            nPassed = Get_Player_ID(DC_TEAM, nFirst + c.nRow + c.nStep);
+            Test_Choose_Row(hDlg, c.nList, c.nRow);
+            Test_Click_Control(hDlg, c.nButton);
+            nSelected = Test_Control_Selection(hDlg, c.nList);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Open_Dialog(NULL, c.idDialog);
+        EXPECT_NE(nMoved, nPassed);
+        EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + c.nRow + c.nStep), nMoved);
+        EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + c.nRow), nPassed);
+        EXPECT_EQ(nSelected, c.nRow + c.nStep);
+    }
+}
+
 // One starter at a wrong spot warns when the dialog is left; a right lineup does not.
 TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
     struct CASE {
@@ -107,7 +145,8 @@ TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
         {IDD_SPECIAL_TEAMS, true, DC_OFFENSE_BUTTON, "Your kicker and/or punter"},
     };
     for (const CASE& c : aCases) {
-        SCOPED_TRACE(testing::Message() << c.idDialog << " wrong " << c.bWrong << " exit " << c.nExit);
+        SCOPED_TRACE(testing::Message()
+                     << c.idDialog << " wrong " << c.bWrong << " exit " << c.nExit);
         Build_Fixture_League();
         Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
         Sort_Roster_By_Position(DC_TEAM);
@@ -238,12 +277,97 @@ TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     EXPECT_FALSE(bReleaseEnabled);
 
     Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
-    Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
-        Test_Choose_Row(hDlg, DC_KICK_RETURNER, nReturners - 1);
-    });
+    Test_Script_Dialog(IDD_SPECIAL_TEAMS,
+                       [&](HWND hDlg) { Test_Choose_Row(hDlg, DC_KICK_RETURNER, nReturners - 1); });
     Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
     EXPECT_EQ(Get_Team_Returner(DC_TEAM, KICK_RETURNER),
               Get_Eligible_Returner(DC_TEAM, nReturners - 1));
+}
+
+// The kicker list's buttons follow the chosen row and the right to edit: the fixture's lone kicker
+// and lone punter cannot be released. Down moves the kicker below the punter.
+TEST_F(DepthChartsTest, SpecialTeamsButtonsFollowTheRowAndTheRight) {
+    ASSERT_EQ(Count_Team_Unit_Players(DC_TEAM, UNIT_KICKERS), 2);
+    const struct {
+        int nControl, nRow;
+        bool bUp, bDown, bAutoSort;
+    } kCases[] = {{CONTROL_HUMAN, 0, false, true, true},
+                  {CONTROL_HUMAN, 1, true, false, true},
+                  {CONTROL_COMPUTER, 0, false, false, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nControl << " row " << c.nRow);
+        Set_Team_Stat(DC_TEAM, TEAM_CONTROL, c.nControl);
+        Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+            Test_Choose_Row(hDlg, DC_STARTERS, c.nRow);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(hDlg, DC_STARTER_UP)) != 0, c.bUp);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(hDlg, DC_STARTER_DOWN)) != 0, c.bDown);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(hDlg, DC_AUTO_SORT)) != 0, c.bAutoSort);
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, DC_RELEASE)));
+        });
+        Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+    }
+    Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+    int nFirst = -1, nKicker = -1, nSelected = -1;
+    Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+        nFirst = Count_Team_Unit_Players(DC_TEAM, UNIT_OFFENCE) +
+                 Count_Team_Unit_Players(DC_TEAM, UNIT_DEFENCE);
+        nKicker = Get_Player_ID(DC_TEAM, nFirst);
+        Test_Choose_Row(hDlg, DC_STARTERS, 0);
+        Test_Click_Control(hDlg, DC_STARTER_DOWN);
+        nSelected = Test_Control_Selection(hDlg, DC_STARTERS);
+    });
+    Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+    EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + 1), nKicker);
+    EXPECT_EQ(nSelected, 1);
+    // Scouting opens the card of the chosen row's player.
+    int nCardSlot = -1;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        nCardSlot = gScoutSlot;
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, DC_STARTERS, 1);
+        Test_Click_Control(hDlg, DC_STARTER_SCOUTING);
+    });
+    Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+    EXPECT_EQ(nCardSlot, nFirst + 1);
+}
+
+// Release is open for a kicker with a second one beside him, not for the lone punter; it takes
+// the chosen row's player, and a row stays chosen.
+TEST_F(DepthChartsTest, OnlyASpareKickerCanBeReleased) {
+    int nKicker = -1;
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE && nKicker < 0; nSlot++)
+        nKicker = Position(nSlot) == POS_K ? nSlot : -1;
+    ASSERT_GE(nKicker, 0);
+    int nSpare = Find_Free_Player_Slot(DC_TEAM);
+    Copy_Player(DC_TEAM, nSpare, DC_TEAM, nKicker);
+    Assign_New_Player_Id(DC_TEAM, nSpare);
+    int nReleased = 0, nSelected = -1, nRowsBefore = 0, nRowsAfter = 0;
+    Test_Answer_Message_Box_With_Caption("Release Player?", IDYES);
+    Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+        nRowsBefore = (int)SendDlgItemMessageA(hDlg, DC_STARTERS, LB_GETCOUNT, 0, 0);
+        int nFirst = Count_Team_Unit_Players(DC_TEAM, UNIT_OFFENCE) +
+                     Count_Team_Unit_Players(DC_TEAM, UNIT_DEFENCE);
+        int nPunterRow = 0;  // the lone punter stays
+        while (nPunterRow < nRowsBefore && Position(nFirst + nPunterRow) != POS_P)
+            nPunterRow++;
+        Test_Choose_Row(hDlg, DC_STARTERS, nPunterRow);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, DC_RELEASE)));
+        int nKickerRow = nPunterRow == 0 ? 1 : 0;
+        nReleased = Get_Player_ID(DC_TEAM, nFirst + nKickerRow);
+        Test_Choose_Row(hDlg, DC_STARTERS, nKickerRow);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, DC_RELEASE)));
+        Test_Click_Control(hDlg, DC_RELEASE);
+        nRowsAfter = (int)SendDlgItemMessageA(hDlg, DC_STARTERS, LB_GETCOUNT, 0, 0);
+        nSelected = Test_Control_Selection(hDlg, DC_STARTERS);
+    });
+    Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+    EXPECT_EQ(nRowsAfter, nRowsBefore - 1);
+    EXPECT_GE(nSelected, 0);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nReleased));
+    EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
 }
 
 // A team without kickers gets one kicker-unit player as the dialog opens, and no more after.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/dialog_steps.h"
+#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -25,11 +26,16 @@ namespace {
 #define EP_CONTRACT_YEARS 1260
 #define EP_YEARS_LEFT 1385
 #define EP_POSITION 1217
+#define EP_ROLE 1219
+#define EP_SEASON_VIEW 1218
+#define EP_LINE_TEAM 1132
+#define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
 #define EP_DELETE 3
 #define EP_COPY 1258
 #define EP_CALCULATE 1261
 #define ER_DONE 1285
+#define ER_REFRESH 1261
 #define ER_FIRST_BOX 1133  // rating 1; rating 0 is 1457
 
 class EditPlayerTest : public ::testing::Test {
@@ -68,6 +74,9 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
     });
     EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
     EXPECT_EQ(Last_Name(), "Abcdefghijklmnopqrs");
+    char szFirst[64];
+    Get_Player_First_Name(gScoutTeam, gScoutSlot, szFirst, (int)sizeof szFirst);
+    EXPECT_STREQ(szFirst, "Jo");
     int nSeasons = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_EXPERIENCE);
     EXPECT_EQ(nSeasons, 30);
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SALARY),
@@ -96,6 +105,7 @@ TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
 
 TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
     Set_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, 10, 44);
+    const int nId = Get_Player_ID(gScoutTeam, gScoutSlot), nFirstSlot = gScoutSlot;
     struct CASE {
         int nPosition, nAnswer, nKept, nReceptions;
     } const kCases[] = {
@@ -106,11 +116,13 @@ TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.nPosition);
         Test_Clear_Transcript();
+        std::string stThirdLabel;
         if (c.nAnswer)
             Test_Answer_Message_Box_With_Caption("Position Change", c.nAnswer);
         Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
             Replace_Box_Text(hDlg, EP_LAST_NAME, "Typed");  // written before the change
             Test_Choose_Row(hDlg, EP_POSITION, c.nPosition);
+            stThirdLabel = Test_Control_Text(hDlg, 1227);  // the card shows the kept position
             Test_Click_Control(hDlg, IDCANCEL);
         });
         Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
@@ -118,6 +130,121 @@ TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
         EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), c.nKept);
         EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, 10), c.nReceptions);
         EXPECT_EQ(Count_Shown_With_Caption("Position Change"), c.nAnswer != 0 ? 1 : 0);
+        EXPECT_EQ(Get_Player_ID(gScoutTeam, gScoutSlot), nId);
+        EXPECT_EQ(stThirdLabel,
+                  c.nKept == POS_CB ? "Solo Tkl" : "Fumbles");  // the card follows the re-sort
+    }
+    EXPECT_NE(gScoutSlot, nFirstSlot);
+}
+
+// Each statistic box is labelled by its position's set, in the order the statistics are kept.
+TEST_F(EditPlayerTest, StatisticLabelsFollowThePositionsSet) {
+    const int kLabelIds[] = {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236,
+                             1237, 1238, 1339, 1340, 1341, 1346, 1347, 1342, 1343, 1344};
+    const struct {
+        int nPosition;
+        const char* szLabels;
+    } kCases[] = {
+        {POS_WR,
+         "G|GS|Fumbles|||1st|YAC|Rushes|Rush Yards|Rush TD|Recepts|Rec. Yds|Rec. TD|"
+         "Fumbles Lost|Kick Returns|KR Yards|KR TD|Punt Returns|PR Yards|PR TD|"},
+        {POS_G,
+         "G|GS|||Sacks Allowed * 4|Rush Blocking|Pass Blocking|Rushes|Rush Yards||"
+         "Penalties|Penalty Yds|||Pass Block (PFF)|Run Block (PFF)|||Snaps||"},
+        {POS_LB,
+         "G|GS|Solo Tkl|Assists|Sacks/2|Forced Fumbles|Passed Defensed|Interceptions|"
+         "Fum. Recover|TD|Penalties|Penalty Yds|||Kick Returns|KR Yards|KR TD|"
+         "Punt Returns|PR Yards|PR TD|"},
+        {POS_K,
+         "G||Punts|Punt Yards|Inside 20|Long Punt|Touchbacks|Return Yards|PAT Att|PAT|"
+         "FGA<30|FG<30|FGA<40|FG<40|FGA<50|FG<50|FGA50+|FG50+|Long FG||"},
+        {POS_QB,
+         "G|GS|Attempts|Completions|Interceptions|Pass Yards|Pass TD|Rushes|Rush Yds|"
+         "Rush TD|Recepts|Rec. Yds|Rec. TD|Fumbles Lost|Sacked|Sack Yards|||||"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nPosition);
+        gScoutSlot = Slot_Of(c.nPosition);
+        ASSERT_GE(gScoutSlot, 0);
+        std::string stLabels, stKeyRating;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            for (int nId : kLabelIds)
+                stLabels += Test_Control_Text(hDlg, nId) + "|";
+            stKeyRating = Test_Control_Text(hDlg, EP_FIRST_KEY_RATING);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+        EXPECT_EQ(stLabels, c.szLabels);
+        // The ratings panel starts with his position's first key rating.
+        int nRating = Get_Position_Rating_Index(c.nPosition, 0);
+        char szName[TEXT_BUFFER_SIZE];
+        Get_Rating_Name(nRating, szName, (int)sizeof szName);
+        EXPECT_EQ(stKeyRating,
+                  std::string(szName) + ": " +
+                      std::to_string((int)Get_Player_Rating(gScoutTeam, gScoutSlot, nRating)));
+    }
+}
+
+// The role list names each depth role; a role of his position is stored with it, no question.
+TEST_F(EditPlayerTest, ARoleIsNamedAndStored) {
+    std::string stItem;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        char szItem[TEXT_BUFFER_SIZE] = "";
+        SendDlgItemMessageA(hDlg, EP_ROLE, CB_GETLBTEXT, ROLE_WR2, (LPARAM)szItem);
+        stItem = szItem;
+        Test_Choose_Row(hDlg, EP_ROLE, ROLE_WR2);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    char szName[TEXT_BUFFER_SIZE];
+    Get_Depth_Role_Name(ROLE_WR2, szName, (int)sizeof szName);
+    EXPECT_EQ(stItem, szName);
+    EXPECT_FALSE(stItem.empty());
+    EXPECT_EQ(Get_Player_Byte_Stat(gScoutTeam, gScoutSlot, BYTE_EXPANDED_POSITION), ROLE_WR2);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
+    EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 0);
+}
+
+// A season line's year and team show while that line is viewed, and go when the view returns to a
+// season.
+TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
+    std::string stLineTeam = "-", stSeasonTeam = "-";
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        ASSERT_GT(SendDlgItemMessageA(hDlg, EP_SEASON_VIEW, CB_GETCOUNT, 0, 0), 4);
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
+        stLineTeam = Test_Control_Text(hDlg, EP_LINE_TEAM);
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 0);
+        stSeasonTeam = Test_Control_Text(hDlg, EP_LINE_TEAM);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_FALSE(stLineTeam.empty());
+    EXPECT_EQ(stSeasonTeam, "");
+}
+
+// A position or role chosen while a box holds no number is refused: the card shows him as stored.
+TEST_F(EditPlayerTest, AChoiceWithABadBoxPutsTheCardBack) {
+    const int nWeight = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT);
+    const struct { int nCombo, nRow; } kCases[] = {{EP_POSITION, POS_TE}, {EP_ROLE, ROLE_WR2}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nCombo);
+        Test_Clear_Transcript();
+        int nBefore = -2, nAfter = -3;
+        std::string stWeight;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            nBefore = Test_Control_Selection(hDlg, c.nCombo);
+            Replace_Box_Text(hDlg, 1265, "heavy");
+            Test_Choose_Row(hDlg, c.nCombo, c.nRow);
+            nAfter = Test_Control_Selection(hDlg, c.nCombo);
+            stWeight = Test_Control_Text(hDlg, 1265);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+        EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1);
+        EXPECT_EQ(nAfter, nBefore);
+        EXPECT_EQ(stWeight, std::to_string(nWeight));
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
     }
 }
 
@@ -152,12 +279,21 @@ TEST_F(EditPlayerTest, CopyIsRefusedForAFullTeam) {
 }
 
 TEST_F(EditPlayerTest, RatingsAreStoredAndRefusedWhenNotNumbersOrBeyondTheirLimit) {
+    const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_RATING, RATING_SPEED);
+    ASSERT_TRUE(pLimit != NULL);
+    const std::string stBounds = "Speed must be from " + std::to_string(pLimit->nMin) + " to " +
+                                 std::to_string(pLimit->nMax) + ".";
     struct CASE {
         const char* szTyped;
         float fStored;  // -1: refused, the old value kept
-    } const kCases[] = {{"66", 66.0f}, {"72.5", 72.5f}, {"5000", -1.0f}, {"fast", -1.0f}};
+        const char* szTold;
+    } const kCases[] = {{"66", 66.0f, ""},
+                        {"72.5", 72.5f, ""},
+                        {"5000", -1.0f, stBounds.c_str()},
+                        {"fast", -1.0f, "Speed must be a number."}};
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.szTyped);
+        Test_Clear_Transcript();
         float fBefore = Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED);
         std::string stCaption;
         bool bFocused = false;  // a refused box takes the focus
@@ -169,11 +305,33 @@ TEST_F(EditPlayerTest, RatingsAreStoredAndRefusedWhenNotNumbersOrBeyondTheirLimi
             Test_Click_Control(hDlg, ER_DONE);
             bFocused = GetFocus() == GetDlgItem(hDlg, ER_FIRST_BOX + RATING_SPEED - 1);
         });
-        Do_Dialog(NULL, IDD_EDIT_RATINGS, 0);
+        bool bDone = Do_Dialog(NULL, IDD_EDIT_RATINGS, 0) == 1;  // Done closes once all is stored
         EXPECT_EQ(stCaption.rfind("Edit Ratings: ", 0), 0u);
         EXPECT_EQ(bFocused, c.fStored < 0);
+        EXPECT_EQ(bDone, c.fStored >= 0);
+        if (c.szTold[0]) {
+            EXPECT_EQ(Count_Shown_With_Text(c.szTold), 1);
+        }
         EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED),
                         c.fStored < 0 ? fBefore : c.fStored);
+    }
+}
+
+// Refresh stores the boxes at once (Cancel then keeps them), but not while a week is played.
+TEST_F(EditPlayerTest, RefreshStoresTheRatingsUnlessAWeekIsPlayed) {
+    for (bool bSimulating : {false, true}) {
+        SCOPED_TRACE(bSimulating);
+        Set_Player_Rating(gScoutTeam, gScoutSlot, 41.0f, RATING_SPEED);
+        gSimulationRunning = bSimulating;
+        Test_Script_Dialog(IDD_EDIT_RATINGS, [](HWND hDlg) {
+            Replace_Box_Text(hDlg, ER_FIRST_BOX + RATING_SPEED - 1, "66");
+            Test_Click_Control(hDlg, ER_REFRESH);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_RATINGS, 0);
+        gSimulationRunning = 0;
+        EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_SPEED),
+                        bSimulating ? 41.0f : 66.0f);
     }
 }
 

@@ -38,6 +38,8 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
         EXPECT_EQ(Read_Fantasy_First_Round_Order(hDlg), 1);
         EXPECT_EQ(Read_Fantasy_Later_Round_Order(hDlg), 7);
         Test_Click_Control(hDlg, IDC_FANTASY_FIRST_CASH);
+        Test_Click_Control(hDlg, IDC_FANTASY_LATER_REVERSE);  // the first round's stays
+        EXPECT_EQ(Read_Fantasy_First_Round_Order(hDlg), 2);
         Test_Click_Control(hDlg, IDC_FANTASY_LATER_SNAKE);
         Test_Click_Control(hDlg, IDC_FANTASY_ANNOUNCE);  // announcements off
         Test_Click_Control(hDlg, IDOK);

@@ -8,6 +8,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/saved_state.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
@@ -167,6 +168,21 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
     }
 }
 
+// Each finance dialog opens with the teams listed and the dialog team chosen.
+TEST_F(FinanceDialogsTest, TheTeamListShowsTheDialogTeam) {
+    gDialogTeam = FINANCE_OTHER_TEAM;
+    for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
+        int nRows = 0, nChosen = -1;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            nRows = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETCOUNT, 0, 0);
+            nChosen = Test_Control_Selection(hDlg, IDC_TEAM_COMBO);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(nRows, FIXTURE_TEAM_COUNT) << nTemplate;
+        EXPECT_EQ(nChosen, FINANCE_OTHER_TEAM) << nTemplate;
+    }
+}
+
 TEST_F(FinanceDialogsTest, CashShowsADebtWithItsSign) {
     const struct {
         int nCash;
@@ -180,6 +196,49 @@ TEST_F(FinanceDialogsTest, CashShowsADebtWithItsSign) {
         Open_Dialog(NULL, IDD_EXPENSES);
         EXPECT_EQ(stCash, c.szShown);
     }
+}
+
+// After the first season each kind shows its last game, and this and last season per home game,
+// with the totals of the three kinds.
+TEST_F(FinanceDialogsTest, ConcessionProfitsPerGameByKindAndInAll) {
+    gSeasonNumber = 1;
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_HOME_GAMES, 2);
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_SEASON_HOME_GAMES, 8);
+    const struct {
+        int nPriceStat, nLastGame, nThisSeason, nLastSeason;
+        int nLastGameId, nThisSeasonId, nLastSeasonId;
+        const char* szShown;
+    } kKinds[] = {{FIN_BEVERAGE_PRICE, 1000, 4000, 8000, IDC_BEVERAGE_LAST_GAME,
+                   IDC_BEVERAGE_THIS_SEASON, IDC_BEVERAGE_LAST_SEASON, "$1,000|$2,000|$1,000"},
+                  {FIN_FOOD_PRICE, 2000, 6000, 16000, IDC_FOOD_LAST_GAME, IDC_FOOD_THIS_SEASON,
+                   IDC_FOOD_LAST_SEASON, "$2,000|$3,000|$2,000"},
+                  {FIN_SOUVENIR_PRICE, -500, 2000, 24000, IDC_SOUVENIR_LAST_GAME,
+                   IDC_SOUVENIR_THIS_SEASON, IDC_SOUVENIR_LAST_SEASON, "-$500|$1,000|$3,000"}};
+    for (const auto& k : kKinds) {
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, k.nPriceStat + 1, k.nLastGame);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, k.nPriceStat + 2, k.nThisSeason);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, k.nPriceStat + 3, k.nLastSeason);
+    }
+    std::string astShown[3], stTotals, stCaptions;
+    Test_Script_Dialog(IDD_CONCESSIONS, [&](HWND hDlg) {
+        for (int n = 0; n < 3; n++) {
+            astShown[n] = Test_Control_Text(hDlg, kKinds[n].nLastGameId) + "|" +
+                          Test_Control_Text(hDlg, kKinds[n].nThisSeasonId) + "|" +
+                          Test_Control_Text(hDlg, kKinds[n].nLastSeasonId);
+        }
+        stTotals = Test_Control_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_GAME) + "|" +
+                   Test_Control_Text(hDlg, IDC_CONCESSION_TOTAL_THIS_SEASON) + "|" +
+                   Test_Control_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON);
+        stCaptions = Test_Control_Text(hDlg, IDC_CONCESSION_THIS_SEASON_CAPTION) + "|" +
+                     Test_Control_Text(hDlg, IDC_CONCESSION_LAST_SEASON_CAPTION);
+    });
+    Open_Dialog(NULL, IDD_CONCESSIONS);
+    for (int n = 0; n < 3; n++)
+        EXPECT_EQ(astShown[n], kKinds[n].szShown);
+    EXPECT_EQ(stTotals, "$2,500|$6,000|$6,000");
+    int nYear = Get_Season_Year();
+    EXPECT_EQ(stCaptions, std::to_string(nYear) + " Profit Per Game|" + std::to_string(nYear - 1) +
+                              " Profit Per Game");
 }
 
 TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/league_block.h"
 #include "database/players.h"
 #include "dialogs/dialogs.h"
@@ -67,6 +68,18 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
             EXPECT_EQ(gTradeOffer.acTeam[1], FIND_TEAM);
         }
     }
+}
+
+// The positions are offered in the plural, then "Any Player".
+TEST_F(FindPlayersTest, PositionsAreOfferedInThePlural) {
+    std::vector<std::string> astItems;
+    Test_Script_Dialog(IDD_FIND_PLAYERS,
+                       [&](HWND hDlg) { astItems = Combo_Items(hDlg, IDC_POSITION_COMBO); });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    ASSERT_EQ(astItems.size(), (size_t)POSITION_COUNT + 1);
+    EXPECT_EQ(astItems[POS_QB], "Quarterbacks");
+    EXPECT_EQ(astItems[POS_S], "Safeties");
+    EXPECT_EQ(astItems[POSITION_COUNT], "Any Player");
 }
 
 // "Any Player" has no ratings to ask for and its search ignores them: their boxes go away with

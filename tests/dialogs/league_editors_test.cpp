@@ -8,6 +8,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/saved_state.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
@@ -20,12 +21,20 @@ namespace {
 
 #define SE_NAME 1021
 #define SE_CAPACITY 1248
+#define SE_STRUCTURE 1250
+#define SE_SURFACE 1247
 #define LE_SEASON_GAMES 1315
 #define LE_ADD_TEAM 11
 #define LE_NICKNAME 1287
 #define LE_CURRENT_DATE 1078
 #define LE_DIVISION 1134
 #define LE_DIVISION_0_COUNT 1306
+#define LE_OVERTIME_RULE 1207
+#define LE_EXTRA_POINT_LINE 1210
+#define LE_PERIOD_LENGTH 1211
+#define LE_COMPUTER 1098
+#define LE_HUMAN 1097
+#define LE_HOME_CITY 1133
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -64,6 +73,35 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
         EXPECT_EQ(bEnabled, c.bCommissioner != 0);
         EXPECT_EQ(Get_Team_Stadium_Stat(2, STADIUM_CAPACITY), c.nCapacity);
     }
+}
+
+// The combos name the structure, the surface and each grade; what is chosen is stored, a grade
+// as its value.
+TEST_F(LeagueEditorsTest, StadiumCombosShowAndStoreTheirChoices) {
+    gCommissionerMode = 1;
+    const int kGradeCombos[] = {1309, 1310, 1311};
+    const int kGradeStats[] = {STADIUM_CONVENIENCE, STADIUM_COMFORT, STADIUM_SIGHT_LINES};
+    Set_Team_Stadium_Stat(2, STADIUM_STRUCTURE, 1);
+    Set_Team_Stadium_Stat(2, STADIUM_SURFACE, 1);
+    for (int n = 0; n < 3; n++)
+        Set_Team_Stadium_Stat(2, kGradeStats[n], 900 + 100 * n);
+    std::string stShown;
+    Test_Script_Dialog(IDD_STADIUM_EDITOR, [&](HWND hDlg) {
+        for (int nId :
+             {SE_STRUCTURE, SE_SURFACE, kGradeCombos[0], kGradeCombos[1], kGradeCombos[2]})
+            stShown += Test_Control_Text(hDlg, nId) + "|";
+        Test_Choose_Row(hDlg, SE_STRUCTURE, 2);
+        Test_Choose_Row(hDlg, SE_SURFACE, 0);
+        for (int n = 0; n < 3; n++)
+            Test_Choose_Row(hDlg, kGradeCombos[n], 4 - 2 * n);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_STADIUM_EDITOR, 0);
+    EXPECT_EQ(stShown, "Domed|Artificial Turf|Fair|Average|Good|");
+    EXPECT_EQ(Get_Team_Stadium_Stat(2, STADIUM_STRUCTURE), 2);
+    EXPECT_EQ(Get_Team_Stadium_Stat(2, STADIUM_SURFACE), 0);
+    for (int n = 0; n < 3; n++)
+        EXPECT_EQ(Get_Team_Stadium_Stat(2, kGradeStats[n]), 1200 - 200 * n) << n;
 }
 
 TEST_F(LeagueEditorsTest, NewTeamFromTheEditorHasALegalRosterAndAName) {
@@ -168,6 +206,91 @@ TEST_F(LeagueEditorsTest, DivisionMovesThatBreakTheStructureAreUndone) {
         EXPECT_EQ(nShownDivision, bRefused ? 4 : c.nChosen);
         int nExpected = nDivisionZero + (bRefused || c.nChosen != 0 ? 0 : 1);
         EXPECT_EQ(stCount, "(" + std::to_string(nExpected) + " teams)");
+    }
+}
+
+// The division names sit in their boxes and come back from them; a rule's first item is a
+// choice like the others, and the period length runs down from 15 minutes by 5.
+TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
+    gCommissionerMode = 1;
+    const int kNameIds[DIVISION_COUNT] = {1303, 1304, 1305, 1309, 1310, 1311, 1318, 1319};
+    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++)
+        Set_Division_Name(nDivision, ("Div " + std::to_string(nDivision)).c_str());
+    gOvertimeRule = 1;
+    gExtraPointLine = 3;
+    gOvertimePeriodLength = 10;
+    std::string stNames;
+    int nPeriodItem = -1;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        for (int nId : kNameIds)
+            stNames += Test_Control_Text(hDlg, nId) + "|";
+        nPeriodItem = Test_Control_Selection(hDlg, LE_PERIOD_LENGTH);
+        Replace_Box_Text(hDlg, kNameIds[5], "Renamed");
+        Test_Choose_Row(hDlg, LE_OVERTIME_RULE, 0);
+        Test_Choose_Row(hDlg, LE_EXTRA_POINT_LINE, 0);
+        Test_Choose_Row(hDlg, LE_PERIOD_LENGTH, 2);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(stNames, "Div 0|Div 1|Div 2|Div 3|Div 4|Div 5|Div 6|Div 7|");
+    EXPECT_EQ(nPeriodItem, 1);
+    char szName[DIVISION_NAME_SIZE];
+    Get_Division_Name(5, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Renamed");
+    Get_Division_Name(4, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Div 4");
+    EXPECT_EQ(gOvertimeRule, 0);
+    EXPECT_EQ(gExtraPointLine, 0);
+    EXPECT_EQ(gOvertimePeriodLength, 5);
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, LE_PERIOD_LENGTH, 0);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(gOvertimePeriodLength, 15);
+}
+
+// The team's home city is chosen among the cities, and a computer team shows Computer checked.
+TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
+    Set_Team_Stat(2, TEAM_CONTROL, CONTROL_COMPUTER);
+    std::string stCity;
+    int nCities = 0;
+    bool bComputer = false, bHuman = true;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        nCities = (int)SendDlgItemMessageA(hDlg, LE_HOME_CITY, CB_GETCOUNT, 0, 0);
+        stCity = Test_Control_Text(hDlg, LE_HOME_CITY);
+        bComputer = IsDlgButtonChecked(hDlg, LE_COMPUTER) == BST_CHECKED;
+        bHuman = IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED;
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    char szCity[TEXT_BUFFER_SIZE];
+    Get_City_Name(Get_Team_Stat(2, TEAM_CITY_INDEX), szCity, (int)sizeof szCity);
+    EXPECT_EQ(nCities, Count_Cities());
+    EXPECT_EQ(stCity, szCity);
+    EXPECT_TRUE(bComputer);
+    EXPECT_FALSE(bHuman);
+}
+
+// Making the last human team a computer team is allowed, with a warning; another one is not told.
+TEST_F(LeagueEditorsTest, TheLastHumanTeamTurnedComputerIsWarned) {
+    gCommissionerMode = 1;
+    for (int nHumans : {1, 2}) {
+        SCOPED_TRACE(nHumans);
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            Set_Team_Stat(
+                nTeam, TEAM_CONTROL,
+                nTeam == 2 || (nHumans == 2 && nTeam == 3) ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        Test_Clear_Transcript();
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            Test_Click_Control(hDlg, LE_COMPUTER);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        EXPECT_EQ(Count_Shown_With_Text("You have just eliminated the last human-controlled team. "
+                                        "We recommend that you set at least one human-controlled "
+                                        "before you leave the League Editor."),
+                  nHumans == 1 ? 1 : 0);
     }
 }
 

@@ -61,8 +61,8 @@ protected:
     }
 
     static int Selected_Player(HWND hDlg) {
-        return Row_Player(hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1,
-                                                     LVNI_SELECTED));
+        return Row_Player(
+            hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1, LVNI_SELECTED));
     }
 
     // The texts of a row's first columns, each followed by '|'.
@@ -174,8 +174,9 @@ TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
             Get_Dlg_Item_Client_Rect(hDlg, IDC_PLAYER_LIST, &rcList);
             Get_Dlg_Item_Client_Rect(hDlg, IDC_SCOUTING, &rcScouting);
             Get_Dlg_Item_Client_Rect(hDlg, IDOK, &rcDone);
-            return SHAPE{(int)(rcWindow.right - rcWindow.left), (int)(rcWindow.bottom - rcWindow.top),
-                         (int)(rcList.right - rcList.left), (int)rcScouting.left, (int)rcDone.left};
+            return SHAPE{(int)(rcWindow.right - rcWindow.left),
+                         (int)(rcWindow.bottom - rcWindow.top), (int)(rcList.right - rcList.left),
+                         (int)rcScouting.left, (int)rcDone.left};
         };
         Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
             before = Measure(hDlg);
@@ -324,6 +325,12 @@ TEST_F(PlayerListsTest, NoRoomCountsAsOverTheCap) {
         char szText[256];
         Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
         EXPECT_STREQ(szText, c.szListText);
+        std::string stShown;  // the user's roster list shows the same
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, IDC_LIST_CAP_TEXT);
+        });
+        Open_Dialog(NULL, IDD_SORTABLE_STATS);
+        EXPECT_EQ(stShown, c.szListText);
         Format_Team_Cap_Sentence(szText, sizeof szText, FIXTURE_HUMAN_TEAM);
         EXPECT_EQ(szText, c.stSentence);
     }
@@ -505,14 +512,68 @@ TEST_F(PlayerListsTest, TheListShowsWhatTheCardChanged) {
         nId = Choose_Player(hDlg, 0);
         stBefore = Row_Texts(hDlg, 0);
         Test_Click_Control(hDlg, IDC_SCOUTING);
-        stAfter = Row_Texts(hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1,
-                                                       LVNI_SELECTED));
+        stAfter = Row_Texts(
+            hDlg, ListView_GetNextItem(GetDlgItem(hDlg, IDC_PLAYER_LIST), -1, LVNI_SELECTED));
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_SORTABLE_STATS);
     ASSERT_NE(nId, 0);
     EXPECT_EQ(stBefore.find("|9|"), std::string::npos) << stBefore;
     EXPECT_NE(stAfter.find("|9|"), std::string::npos) << stAfter;
+}
+
+// While the draft is on, the card opened from another list leaves the player's contract alone:
+// only a prospect scouted from the draft list is shown on a rookie's terms.
+TEST_F(PlayerListsTest, ACardFromARosterListDuringTheDraftKeepsTheContract) {
+    gDraftRound = 0;
+    gDraftPick = 0;
+    ASSERT_TRUE(Is_College_Draft_On());
+    int nId = 0;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [](HWND hCard) { Test_Click_Control(hCard, IDOK); });
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nId = Choose_Player(hDlg, 0);
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 2);
+        Test_Click_Control(hDlg, IDC_SCOUTING);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 2);
+}
+
+// The position filter lists every position and then any position, and shows the filter in use.
+TEST_F(PlayerListsTest, ThePositionFilterEndsWithAnyPosition) {
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    int nRows = 0, nChosen = -1;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nRows = (int)SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETCOUNT, 0, 0);
+        nChosen = Test_Control_Selection(hDlg, IDC_POSITION_COMBO);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_EQ(nRows, LIST_ANY_POSITION + 1);
+    EXPECT_EQ(nChosen, LIST_ANY_POSITION);
+}
+
+// The team combo draws its chosen team on its face: the face is not a blank field.
+TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [](HWND hDlg) {
+        EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, IDC_TEAM_COMBO), false, "team.png"));
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("team.png", &nWidth, &nHeight, &aPixels));
+    ASSERT_GT(nWidth, 40);
+    const uint32_t nField = aPixels[(size_t)(nHeight / 2) * nWidth + 3];
+    int nMarked = 0;  // the face left of the drop button, inside the frame
+    for (int y = 3; y < nHeight - 3; y++) {
+        for (int x = 3; x < nWidth - 30; x++)
+            nMarked += aPixels[(size_t)y * nWidth + x] != nField;
+    }
+    EXPECT_GT(nMarked, 30);
 }
 
 }  // namespace

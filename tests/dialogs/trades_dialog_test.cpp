@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "common/text_files.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -28,9 +30,14 @@ namespace {
 #define TRADES_PARTNER_ROSTER 1125
 #define TRADES_PARTNER_OFFER 1032
 #define TRADES_SUBMIT 1128
+#define TRADES_USER_CASH 1127
+#define TRADES_USER_SPIN 1209
+#define TRADES_PARTNER_CASH 1022
+#define TRADES_PARTNER_SPIN 1138
 #define TRADES_COUNTER 1130
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
+#define BLOCK_ADD 1370
 #define TRADE_PARTNER 5
 
 class TradesDialogTest : public ::testing::Test {
@@ -121,6 +128,33 @@ TEST_F(TradesDialogTest, TheReplyLineFollowsTheVerdictBand) {
         ASSERT_GE(nIndex, 0);
         ASSERT_LT(nIndex, 24);
     }
+}
+
+// The partner's reply is written in navy in his speech frame: its glyphs' pixels are blue.
+TEST_F(TradesDialogTest, TheReplyIsWrittenInNavy) {
+    RECT rcText = {0, 0, 0, 0};
+    Test_Script_Dialog(IDD_TRADE_OFFER_RESPONSE, [&](HWND hDlg) {
+        RECT rcDialog;
+        GetWindowRect(hDlg, &rcDialog);
+        GetWindowRect(GetDlgItem(hDlg, 1390), &rcText);
+        rcText = {rcText.left - rcDialog.left, rcText.top - rcDialog.top,
+                  rcText.right - rcDialog.left, rcText.bottom - rcDialog.top};
+        EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "reply.png"));
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Show_Trade_Offer_Response(NULL, TRADE_PARTNER, 1000);
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("reply.png", &nWidth, &nHeight, &aPixels));
+    int nBlue = 0;
+    for (int y = std::max(0, (int)rcText.top); y < std::min(nHeight, (int)rcText.bottom); y++) {
+        for (int x = std::max(0, (int)rcText.left); x < std::min(nWidth, (int)rcText.right); x++) {
+            uint32_t c = aPixels[(size_t)y * nWidth + x];
+            int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            nBlue += b > r + 40 && b > g + 40;
+        }
+    }
+    EXPECT_GT(nBlue, 20);
 }
 
 TEST_F(TradesDialogTest, TheReplyDialogOffersAHintBelowAcceptance) {
@@ -231,6 +265,58 @@ TEST_F(TradesDialogTest, RowsAreRefusedWhenFullOrAlreadyOffered) {
     EXPECT_EQ(Count_Boxes("That player is already part of the trade offer."), 1);
     EXPECT_EQ(gTradeOffer.aabItems[1][0], 1);
     EXPECT_EQ(gTradeOffer.aabItems[1][14], FIXTURE_ROSTER_SIZE);
+}
+
+// Both roster lists stand on the rows' tab stops: setting them again changes no pixel.
+TEST_F(TradesDialogTest, TheRosterListsStandOnTheRowsTabStops) {
+    std::string astShown[2], astAgain[2];
+    Run_Trades([&](HWND hDlg) {
+        const int kLists[] = {TRADES_USER_ROSTER, TRADES_PARTNER_ROSTER};
+        for (int n = 0; n < 2; n++) {
+            HWND hList = GetDlgItem(hDlg, kLists[n]);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+            astShown[n] = Read_Text_File("roster.png");
+            Set_Trade_Roster_Tab_Stops(hList);
+            InvalidateRect(hList, NULL, TRUE);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+            astAgain[n] = Read_Text_File("roster.png");
+        }
+    });
+    for (int n = 0; n < 2; n++) {
+        EXPECT_FALSE(astShown[n].empty());
+        EXPECT_TRUE(astShown[n] == astAgain[n]) << n;
+    }
+}
+
+// In Owner Mode each side's spin offers cash in steps: the offer holds the last side's amount,
+// signed by who pays, and the other side's box goes back to 0.
+TEST_F(TradesDialogTest, CashGoesWithTheLastSideSpun) {
+    gOwnerMode = 1;
+    for (int nTeam : {FIXTURE_HUMAN_TEAM, TRADE_PARTNER})
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 50000000);
+    bool bShown = false;
+    int nPartnerCash = 0, nUserCash = 0;
+    std::string stUser, stPartner;
+    Run_Trades([&](HWND hDlg) {
+        bShown = IsWindowVisible(GetDlgItem(hDlg, TRADES_USER_CASH)) != 0;
+        auto Spin = [&](int nSpin) {
+            SendMessageA(hDlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1),
+                         (LPARAM)GetDlgItem(hDlg, nSpin));
+        };
+        Spin(TRADES_PARTNER_SPIN);
+        nPartnerCash = gTradeOffer.nCash;
+        Spin(TRADES_USER_SPIN);
+        nUserCash = gTradeOffer.nCash;
+        stUser = Test_Control_Text(hDlg, TRADES_USER_CASH);
+        stPartner = Test_Control_Text(hDlg, TRADES_PARTNER_CASH);
+    });
+    EXPECT_TRUE(bShown);
+    EXPECT_LT(nPartnerCash, 0);
+    EXPECT_EQ(nUserCash, -nPartnerCash);
+    char szAmount[32];
+    Format_With_Commas(nUserCash, szAmount, sizeof szAmount);
+    EXPECT_EQ(stUser, std::string("$") + szAmount);
+    EXPECT_EQ(stPartner, "0");
 }
 
 // At opening the salary-cap notice tests the partner the dialog shows, and names him.
@@ -459,10 +545,14 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
 
     gAllTeamsComputer = 0;
     int nShown = 0;
+    bool bBold = false;         // the controls in the dialogs' bold font
     std::vector<int> anComing;  // the players the computer team gives
     for (int nWeek = 0; nWeek < 60 && nShown == 0; nWeek++) {
         Test_Script_Dialog(IDD_TRADE_OFFER, [&](HWND hDlg) {
             nShown++;
+            HFONT hShown = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0);
+            Set_Dialog_Font(hDlg);
+            bBold = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0) == hShown;
             for (int n = 0; n < Count_Trade_Offer_Items(&gTradeProposal, 0); n++) {
                 int nItem = gTradeProposal.aabItems[0][n];
                 if (Is_Trade_Item_Player(&gTradeProposal, 0, nItem))
@@ -473,6 +563,7 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         Propose_Computer_Trade();
     }
     ASSERT_EQ(nShown, 1);
+    EXPECT_TRUE(bBold);
     EXPECT_EQ(gTradeProposal.acTeam[1], FIXTURE_HUMAN_TEAM);
     ASSERT_FALSE(anComing.empty());
     for (int nId : anComing)
@@ -480,6 +571,38 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
 }
 
 // ---- the trading block ---------------------------------------------------------------------------
+
+// A player put on the block by a double click cannot be added again: Add goes grey at once.
+TEST_F(TradesDialogTest, APlayerOnTheBlockCannotBeAddedAgain) {
+    Init_Trade_Offer(&gTradeOffer);
+    bool bBefore = false, bAfter = true;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        bBefore = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;  // nothing chosen
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);
+        bAfter = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 5);
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);  // chosen again: still on the block
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_FALSE(bBefore);
+    EXPECT_FALSE(bAfter);
+    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 0), 2);
+}
+
+// A draft pick in the offer lists reads as its year, round and the team that issued it.
+TEST_F(TradesDialogTest, APickReadsAsYearRoundAndIssuer) {
+    char szItem[128] = "";
+    Format_Trade_Offer_Item(FIXTURE_HUMAN_TEAM, Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM), szItem,
+                            sizeof szItem);
+    char szAbbreviation[TEAM_STRING_SIZE];
+    Get_Team_String(szAbbreviation, sizeof szAbbreviation, FIXTURE_HUMAN_TEAM, TEAM_ABBREVIATION);
+    std::string stItem = szItem;
+    EXPECT_EQ(stItem.find(" - 1st Round ("), 4u) << stItem;
+    EXPECT_EQ(stItem.substr(stItem.size() - strlen(szAbbreviation) - 2),
+              std::string("(") + szAbbreviation + ")")
+        << stItem;
+}
 
 TEST_F(TradesDialogTest, TheBlockAsksForAPlayerAndKeepsTheRosterFloor) {
     Init_Trade_Offer(&gTradeOffer);

@@ -1,7 +1,10 @@
 // The city editor and Rename City driven through their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
 #include "common/dialog_steps.h"
@@ -19,6 +22,9 @@ namespace {
 #define CE_LONGITUDE 1294
 #define CE_LATITUDE 1295
 #define CE_EDIT_NAME 4
+#define CE_CITY_LIST 1288
+#define CE_ADD_CITY 3
+#define CE_ERASE_CITY 1319
 #define CE_PHOTO_LIST 1296
 #define RC_NAME 1286
 
@@ -105,8 +111,14 @@ TEST_F(CityEditorTest, LongitudeAndLatitudeKeepTheirOwnBoxes) {
 }
 
 TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
+    std::string stChosen;  // the list's chosen row once renamed
     Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
         Test_Click_Control(hDlg, CE_EDIT_NAME);
+        int nRow = (int)SendDlgItemMessageA(hDlg, CE_CITY_LIST, LB_GETCURSEL, 0, 0);
+        char szRow[64] = "";
+        if (nRow >= 0)
+            SendDlgItemMessageA(hDlg, CE_CITY_LIST, LB_GETTEXT, nRow, (LPARAM)szRow);
+        stChosen = szRow;
         Test_Click_Control(hDlg, IDOK);
     });
     Test_Script_Dialog(IDD_RENAME_CITY, [&](HWND hDlg) {
@@ -121,6 +133,79 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
     Get_City_Name(Count_Cities() - 1, szLast, (int)sizeof szLast);
     EXPECT_EQ(std::string(szLast), "Zzyzx Springs And B");
     EXPECT_EQ(gCurrentCity, Count_Cities() - 1);
+    EXPECT_EQ(stChosen, "Zzyzx Springs And B");
+    int nRenameResult = -1;  // OK closed Rename City itself
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        if (shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_RENAME_CITY)
+            nRenameResult = shown.nResult;
+    EXPECT_EQ(nRenameResult, 1);
+}
+
+// The photo list is read from the pictures' folder, which is closed again: openings leave no
+// handle behind.
+TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
+    auto Open_Handles = [] {
+        int nCount = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            (void)entry;
+            nCount++;
+        }
+        return nCount;
+    };
+    std::filesystem::create_directories("Cities");
+    Write_Text_File("Cities/Harbor.jpg", "x");
+    const int nBefore = Open_Handles();
+    for (int n = 0; n < 3; n++) {
+        Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) { Test_Click_Control(hDlg, IDCANCEL); });
+        Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    }
+    EXPECT_EQ(Open_Handles(), nBefore);
+}
+
+// Only the Commissioner renames, erases and adds cities.
+TEST_F(CityEditorTest, TheCityButtonsAreTheCommissioners) {
+    for (int bCommissioner : {0, 1}) {
+        gCommissionerMode = bCommissioner;
+        std::vector<bool> abEnabled;
+        Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
+            for (int nId : {CE_EDIT_NAME, CE_ERASE_CITY, CE_ADD_CITY})
+                abEnabled.push_back(IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+        EXPECT_EQ(abEnabled, std::vector<bool>(3, bCommissioner != 0));
+    }
+}
+
+// Done leaves the cities in name order.
+TEST_F(CityEditorTest, DoneSortsTheCitiesByName) {
+    Set_City_Name(0, "Zulu");
+    Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    std::vector<std::string> astNames;
+    for (int nCity = 0; nCity < Count_Cities(); nCity++) {
+        char szName[CITY_NAME_SIZE];
+        Get_City_Name(nCity, szName, (int)sizeof szName);
+        astNames.push_back(szName);
+    }
+    EXPECT_TRUE(std::is_sorted(astNames.begin(), astNames.end()));
+    EXPECT_EQ(astNames.back(), "Zulu");
+}
+
+// With every city place taken, Add says so and adds none.
+TEST_F(CityEditorTest, AddIsRefusedWhenTheTableIsFull) {
+    while (Add_City() >= 0) {
+    }
+    const int nCities = Count_Cities();
+    Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) {
+        Test_Click_Control(hDlg, CE_ADD_CITY);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    EXPECT_EQ(Count_Shown_With_Text("Cannot exceed " + std::to_string(CITY_COUNT) +
+                                    " cities in database"),
+              1);
+    EXPECT_EQ(Count_Cities(), nCities);
 }
 
 TEST_F(CityEditorTest, WithoutPicturesTheNoticeShowsAndThePhotoEmpties) {

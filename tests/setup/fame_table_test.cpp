@@ -92,8 +92,8 @@ TEST_F(FameTableTest, MissingFileIsMadeWithDefaultRowsOnce) {
 TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
     int r = Give_User_Team_A_Career();
     ASSERT_GT(r, 20);
-    Write_Table_Ratings(gDifficulty, {r + 30, r + 20, r + 10, r, r - 1, r - 2, r - 3, r - 4, r - 5,
-                                      r - 6});
+    Write_Table_Ratings(gDifficulty,
+                        {r + 30, r + 20, r + 10, r, r - 1, r - 2, r - 3, r - 4, r - 5, r - 6});
     Test_Answer_Message_Box_With_Caption("Retirement", IDYES);
     EXPECT_EQ(Confirm_Retirement(), 1);
     static FAME_RECORD record;
@@ -108,14 +108,14 @@ TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
     EXPECT_EQ(aTable[4].nPlayoffWins, 2);
     EXPECT_EQ(aTable[4].nDisplayClass, FAME_CLASS_GREY);
     EXPECT_EQ(aTable[5].nRating, r - 1);
-    EXPECT_EQ(aTable[9].nRating, r - 5);  // r - 6 dropped out
+    EXPECT_EQ(aTable[9].nRating, r - 5);            // r - 6 dropped out
     EXPECT_EQ(record.aaTables[0][4].nRating, 752);  // the other levels keep their rows
 }
 
 TEST_F(FameTableTest, RatingEqualToTheTenthRowDoesNotQualify) {
     int r = Give_User_Team_A_Career();
-    Write_Table_Ratings(gDifficulty, {r + 9, r + 8, r + 7, r + 6, r + 5, r + 4, r + 3, r + 2,
-                                      r + 1, r});
+    Write_Table_Ratings(gDifficulty,
+                        {r + 9, r + 8, r + 7, r + 6, r + 5, r + 4, r + 3, r + 2, r + 1, r});
     FILE_BYTES before = Read_Bytes("VntFame.dat");
     Test_Answer_Message_Box_With_Text("does not qualify", IDNO);
     EXPECT_EQ(Confirm_Retirement(), 0);
@@ -199,6 +199,19 @@ TEST_F(FameTableTest, ReminderOpensOnTheFirstStartThenEveryFifth) {
         anOpened.push_back((int)Test_Get_Shell_Opens().size());
     }
     EXPECT_EQ(anOpened, (std::vector<int>{0, 1}));
+
+    // Nothing is reminded before September 2023.
+    const struct {
+        time_t nWhen;
+        int nOpened;
+    } kDates[] = {{1671105600, 0}, {1692100800, 0}, {1694779200, 1}, {1705320000, 1}};
+    for (const auto& d : kDates) {
+        Test_Use_Virtual_Clock(d.nWhen, 0);
+        Set_Fame_File_Value(FAME_REMINDER_COUNTDOWN, 0);
+        Test_Clear_Shell_Opens();
+        Show_Update_Reminder();
+        EXPECT_EQ((int)Test_Get_Shell_Opens().size(), d.nOpened) << d.nWhen;
+    }
 }
 
 // One saved game of an earlier edition: the singular question; a game of the same name here is
@@ -223,6 +236,15 @@ TEST_F(FameTableTest, OldSavedGamesAreCopiedWithoutOverwriting) {
     Test_Answer_Message_Box_With_Text("this file", IDYES);
     EXPECT_EQ(Import_Old_Saved_Games(), 1);
     EXPECT_EQ(Read_Bytes("Old League.vnt"), (FILE_BYTES{'o', 'l', 'd'}));
+    // A name in both folders of an edition: the game folder's file is the one copied.
+    mkdir(".local", 0755);
+    mkdir(".local/share", 0755);
+    mkdir(".local/share/football-vanto-2019", 0755);
+    Write_Bytes("Football Vanto 2019/Twice.vnt", FILE_BYTES{'g'});
+    Write_Bytes(".local/share/football-vanto-2019/Twice.vnt", FILE_BYTES{'d'});
+    Test_Answer_Message_Box_With_Text("those files", IDYES);
+    Import_Old_Saved_Games();
+    EXPECT_EQ(Read_Bytes("Twice.vnt"), (FILE_BYTES{'g'}));
     setenv("HOME", stOldHome.c_str(), 1);
 }
 

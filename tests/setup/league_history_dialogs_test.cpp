@@ -60,6 +60,9 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameListsOnlyEarlierInductions) {
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR, nYear - 1);
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_POTENTIAL, 87);
     Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 1, VITAL_HALL_OF_FAME_YEAR, nYear);  // not yet
+    Copy_Player(HALL_OF_FAME_TEAM, 2, 0, 5);  // a second member, of any position
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 2, VITAL_HALL_OF_FAME_YEAR, nYear - 2);
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 2, VITAL_POSITION, POS_ANY);
     std::vector<std::string> aRows;
     bool bScoutingBefore = true, bScoutingAfter = false;
     Test_Script_Dialog(IDD_HALL_OF_FAME, [&](HWND hDlg) {
@@ -72,8 +75,14 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameListsOnlyEarlierInductions) {
     Open_Dialog(NULL, IDD_HALL_OF_FAME);
     char szName[PLAYER_NAME_TEXT_SIZE];
     Get_Player_Full_Name(HALL_OF_FAME_TEAM, 0, szName, sizeof szName);
-    ASSERT_EQ(aRows.size(), 1u);
-    EXPECT_EQ(aRows[0], std::string(szName) + "\tQB\t" + std::to_string(nYear - 1) + "\t87%\t");
+    const std::string stFirst =
+        std::string(szName) + "\tQB\t" + std::to_string(nYear - 1) + "\t87%\t";
+    Get_Player_Full_Name(HALL_OF_FAME_TEAM, 2, szName, sizeof szName);
+    ASSERT_EQ(aRows.size(), 2u);
+    EXPECT_TRUE(aRows[0] == stFirst || aRows[1] == stFirst) << aRows[0] << " / " << aRows[1];
+    const std::string& stOther = aRows[0] == stFirst ? aRows[1] : aRows[0];
+    EXPECT_EQ(stOther.substr(0, stOther.find('\t')), szName);
+    EXPECT_EQ(stOther.substr(strlen(szName), 5), "\tAny\t") << stOther;
     EXPECT_FALSE(bScoutingBefore);
     EXPECT_TRUE(bScoutingAfter);
 }
@@ -161,6 +170,20 @@ TEST_F(LeagueHistoryDialogsTest, FinishCodesNameTheirPlace) {
         Format_Finish_Text(0, nCode, szText, sizeof szText);
         EXPECT_EQ(szText, kFinishes[nCode]) << nCode;
     }
+}
+
+// The designs offered are the style sheets of the templates' folder, nothing else of it.
+TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
+    std::filesystem::create_directories("HTML_Templates/CSS");
+    std::ofstream("HTML_Templates/CSS/Blue.css") << "body {}";
+    std::ofstream("HTML_Templates/CSS/notes.txt") << "x";
+    std::vector<std::string> aDesigns;
+    Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
+        aDesigns = Combo_Items(hDlg, ENCYCLOPEDIA_DESIGNS);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
+    EXPECT_EQ(aDesigns, std::vector<std::string>{"Blue.css"});
 }
 
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {

@@ -76,14 +76,45 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gOwnerMode, 1);
     EXPECT_EQ(gAgingModifier, -100);
 
+    std::string stReversions;  // the first, middle and last items
+    gAgingModifier = 30;
+    Set_User_Preference(PREF_AUTOMATIC_OFFENSIVE_PLAYS, 5);  // beyond the items: the last shown
+    int nReversionShown = -1, nPlaysShown = -1;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
+        nReversionShown = Test_Control_Selection(hDlg, OPT_REVERSION);
+        nPlaysShown = Test_Control_Selection(hDlg, OPT_OFFENSIVE_PLAYS);
+        for (int nItem : {0, 10, 20}) {
+            char szItem[32] = "";
+            SendDlgItemMessageA(hDlg, OPT_REVERSION, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+            stReversions += std::string(szItem) + "|";
+        }
         Test_Choose_Row(hDlg, OPT_TEXT_SPEED, 0);
         Test_Choose_Row(hDlg, OPT_REVERSION, 10);  // +0 %
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_OPTIONS);
+    EXPECT_EQ(stReversions, "-100%|+0%|+100%|");
+    EXPECT_EQ(nReversionShown, 13);  // +30 %
+    EXPECT_EQ(nPlaysShown, 1);
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
+}
+
+// Each check box shows and keeps its own preference: alternate ones on, Done changes none.
+TEST_F(OptionsAndSettingsTest, EachBoxKeepsItsOwnPreference) {
+    const int kPreferences[] = {PREF_COMMISSIONER_MODE, PREF_PERFECT_SCOUTING,
+                                PREF_SOUND_EFFECTS,     PREF_DARK_TEXT,
+                                PREF_AUTO_SAVE,         PREF_AUTO_FILL_ROSTERS,
+                                PREF_SHOW_NEWS_TICKER,  PREF_STANDINGS_OUTPUT,
+                                PREF_AWARDS_OUTPUT,     PREF_FINANCES_OUTPUT};
+    for (int bFirstOn = 0; bFirstOn <= 1; bFirstOn++) {
+        for (int n = 0; n < 10; n++)
+            Set_User_Preference(kPreferences[n], (n + bFirstOn) % 2);
+        Test_Script_Dialog(IDD_OPTIONS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+        Open_Dialog(NULL, IDD_OPTIONS);
+        for (int n = 0; n < 10; n++)
+            EXPECT_EQ(Get_User_Preference(kPreferences[n]), (n + bFirstOn) % 2) << n;
+    }
 }
 
 // After 2020 Replay Mode is off and greyed, its text names the historical range; before, it is

@@ -19,6 +19,7 @@
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "setup/playbook_editor_internal.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
 
@@ -39,6 +40,7 @@ namespace {
 #define PE_SAVE_ID 11
 #define PE_CLEAR_ID 1028
 #define PE_DONE_ID 1285
+#define PE_QUARTERBACK_RATING_ID 1286  // the offence's first spot
 #define SAVE_NAME_ID 1082
 #define EDITOR_TEAM 3
 #define INSIDE_RUSH 2
@@ -292,6 +294,75 @@ TEST_F(PlaybookEditorTest, SaveRefusesAPathAndKeepsTheTypedTexts) {
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
     EXPECT_STREQ(szName, "Kept Name");
+}
+
+// A spot's rating button opens that player's card, another folder shows its plays; what was
+// typed before either is kept.
+TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
+    int nCards = 0;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        nCards++;
+        Test_Click_Control(hCard, IDOK);
+    });
+    Run_Editor([](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Kept Name");
+        Test_Click_Control(hDlg, PE_QUARTERBACK_RATING_ID);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(nCards, 1);
+    char szName[PLAY_NAME_SIZE];
+    Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Kept Name");
+    // So does another folder chosen.
+    Show_Play(0, 1, 2);
+    Run_Editor([](HWND hDlg) {
+        Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Kept Again");
+        Test_Choose_Row(hDlg, PE_FOLDER_ID, 0);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "Kept Again");
+}
+
+// The last defender's list is an assignment list like the others: a choice there is stored.
+TEST_F(PlaybookEditorTest, TheLastDefendersChoiceIsStored) {
+    const int nLast = PLAY_DEFENDERS - 1;
+    Show_Play(1, 0, 0);
+    int nChosen = -1;
+    Run_Editor([&](HWND hDlg) {
+        const int nList = kDefenderListIds[nLast];
+        int nRows = (int)SendDlgItemMessageA(hDlg, nList, CB_GETCOUNT, 0, 0);
+        int nNow = Test_Control_Selection(hDlg, nList);
+        for (int nRow = 0; nRow < nRows && nChosen < 0; nRow++) {
+            if (nRow != nNow && Row_Text(hDlg, nList, nRow) != "[Not Available]")
+                nChosen = nRow;
+        }
+        Test_Choose_Row(hDlg, nList, nChosen);
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    ASSERT_GE(nChosen, 0);
+    EXPECT_EQ(Get_Defensive_Play_Role(EDITOR_TEAM, 0, nLast), nChosen);
+}
+
+// Each spot's player stands in his spot's label, on either side.
+TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
+    const int kLabelIds[2][FORMATION_SPOTS] = {
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
+        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+    for (int bDefence = 0; bDefence <= 1; bDefence++) {
+        SCOPED_TRACE(bDefence);
+        Show_Play(bDefence, 0, 0);
+        Run_Editor([&](HWND hDlg) {
+            int nFormation = Get_Playbook_Editor_Formation(EDITOR_TEAM);
+            for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+                char szLabel[128];
+                Format_Spot_Player_Label(szLabel, (int)sizeof szLabel, EDITOR_TEAM, nFormation,
+                                         nSpot);
+                EXPECT_EQ(Test_Control_Text(hDlg, kLabelIds[bDefence][nSpot]), szLabel) << nSpot;
+            }
+            Test_Press_Key(hDlg, VK_ESCAPE);
+        });
+    }
 }
 
 // The last offensive folder lists four plays; a defensive folder row switches the side.

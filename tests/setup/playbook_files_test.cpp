@@ -10,6 +10,7 @@
 
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
+#include "common/value_digest.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
@@ -296,7 +297,11 @@ TEST_F(PlaybookFilesTest, AnalyzerListsTheOneFormation) {
         play.nFormation = FORMATION_3_4;
     Write_Whole_File("playbooks/One.dpb", reinterpret_cast<uint8_t*>(&book), sizeof book);
     std::string stFormations, stPlays, stLinebackers;
+    bool bBold = false;  // the controls in the dialogs' bold font
     Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
+        HFONT hShown = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0);
+        Set_Dialog_Font(hDlg);
+        bBold = (HFONT)SendDlgItemMessageA(hDlg, IDOK, WM_GETFONT, 0, 0) == hShown;
         stFormations = Test_Control_Text(hDlg, ANALYZER_FORMATION_TEXT);
         stPlays = Test_Control_Text(hDlg, ANALYZER_PLAY_COUNTS);
         stLinebackers = Test_Control_Text(hDlg, ANALYZER_FIRST_POSITION + 2);
@@ -305,6 +310,7 @@ TEST_F(PlaybookFilesTest, AnalyzerListsTheOneFormation) {
     EXPECT_EQ(stFormations, "MOST USED FORMATIONS\n3-4\n\nAVERAGE");
     EXPECT_EQ(stPlays, "PLAYS\n30\n");
     EXPECT_EQ(stLinebackers, "LB\n4\n\n4.0");
+    EXPECT_TRUE(bBold);
 }
 
 // The built-in playbook has 8 plays for the 3-4: a human team is asked, a computer team gets the
@@ -424,6 +430,12 @@ TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
     EXPECT_NE(stText.find("Field Goal,1,50%,\"[40%]\""), std::string::npos);
     EXPECT_NE(stText.find(",3,,[3-4]"), std::string::npos) << stText;
     EXPECT_NE(stText.find("Long Pass,1,50%,[24%]"), std::string::npos);
+    // The summary blocks after the rows, their ideals included, pinned whole.
+    size_t nSummary = stText.find("\n \n");
+    ASSERT_NE(nSummary, std::string::npos);
+    ValueDigest digest;
+    digest.Add(stText.c_str() + nSummary);
+    EXPECT_EQ(digest.Value(), 0x11fe41f9f5b84656ULL) << std::hex << digest.Value();
 }
 
 }  // namespace

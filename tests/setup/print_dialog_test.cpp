@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
 #include "database/league_block.h"
@@ -13,6 +14,8 @@
 namespace {
 
 #define PRINT_FORMAT 1226
+#define PRINT_GROUP 1224
+#define PRINT_SORT 1225
 #define PRINT_FILE_NAME 1082
 #define PRINT_TO_PRINTER 1022
 #define PRINT_VIEW_FILE 1023
@@ -46,6 +49,21 @@ protected:
         return stShown;
     }
 };
+
+// Every group offers its own seventeen sort orders, the first and the last group alike.
+TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
+    std::vector<int> anRows;
+    Test_Script_Dialog(IDD_PRINT, [&](HWND hDlg) {
+        int nGroups = (int)SendDlgItemMessageA(hDlg, PRINT_GROUP, CB_GETCOUNT, 0, 0);
+        for (int nGroup : {0, nGroups - 1}) {
+            Test_Choose_Row(hDlg, PRINT_GROUP, nGroup);
+            anRows.push_back((int)SendDlgItemMessageA(hDlg, PRINT_SORT, CB_GETCOUNT, 0, 0));
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_PRINT, 0);
+    EXPECT_EQ(anRows, (std::vector<int>{17, 17}));
+}
 
 TEST_F(PrintDialogTest, WritesTheFileThenPrintsAndOpensIt) {
     std::string stShown = Print("passing", 1, true, true);

@@ -46,7 +46,9 @@ protected:
         Forget_League_Mark();
     }
 
-    void TearDown() override { Free_Application_Resources(); }
+    void TearDown() override {
+        Free_Application_Resources();
+    }
 
     // The Save Game dialog answered with the name typed and Save; the dialog's result.
     static int Save_As(const std::string& stName) {
@@ -138,8 +140,9 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
 
 TEST_F(SavedGameDialogsTest, NameThatIsNotAFileNameIsRefused) {
     // The longest name leaves room in a file name for the save's temporary suffix.
-    const std::string astNames[] = {"",   "../Escaped", "Sub/Folder", "Back\\Slash",
-                                    "..", std::string(SAVE_NAME_LONGEST + 1, 'n')};
+    const std::string astNames[] = {"",           "../Escaped",
+                                    "Sub/Folder", "Back\\Slash",
+                                    "..",         std::string(SAVE_NAME_LONGEST + 1, 'n')};
     for (const std::string& stName : astNames) {
         const char* szName = stName.c_str();
         SCOPED_TRACE(szName);
@@ -173,11 +176,13 @@ TEST_F(SavedGameDialogsTest, ASaveRemovesTheTemporariesOfSavesThatDidNotFinish) 
     const std::string stMine = std::to_string(getpid()), stGone = Ended_Process_Id();
     ASSERT_NE(stGone, "");
     const std::vector<std::string> astStale = {"My League.vnt." + stMine + "-3.tmp",
-                                    "Other.VNT." + stGone + "-12.tmp"};
+                                               "Other.VNT." + stGone + "-12.tmp"};
     const std::vector<std::string> astKept = {"Running.vnt.1-4.tmp",  // process 1 lives
-                                   "notes." + stGone + "-1.tmp", "My League.vnt.tmp",
-                                   "My League.vnt." + stGone + "-1.tmp.txt",
-                                   "My League.vnt.x" + stGone + "-1.tmp", ".vnt." + stGone + "-1.tmp"};
+                                              "notes." + stGone + "-1.tmp",
+                                              "My League.vnt.tmp",
+                                              "My League.vnt." + stGone + "-1.tmp.txt",
+                                              "My League.vnt.x" + stGone + "-1.tmp",
+                                              ".vnt." + stGone + "-1.tmp"};
     for (const auto& astNames : {astStale, astKept}) {
         for (const std::string& stName : astNames)
             Write_Text_File(stName, "partial");

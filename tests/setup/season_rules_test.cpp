@@ -96,7 +96,7 @@ TEST_F(SeasonRulesTest, RulesThatWouldBreakTheLeagueAreNotApplied) {
     Build_Fixture_League();
     for (int nTeam = 12; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
         Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);  // one conference of 3 divisions
-    Set_Season(1969, 0);  // no wild cards until 1970
+    Set_Season(1969, 0);                                         // no wild cards until 1970
     Set_Universe_Stat(WILD_CARD_TEAMS, 1);
     Update_Wild_Card_Teams();
     EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 1);

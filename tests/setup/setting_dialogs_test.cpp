@@ -30,7 +30,7 @@ protected:
 TEST_F(SettingDialogsTest, ChooserOffersEveryColumnAndStoresTheOnePicked) {
     struct CASE {
         int idDialog, nPreference, nEmpty, nChoices;
-        int nPick;             // -1: Cancel
+        int nPick;            // -1: Cancel
         const char* szLabel;  // the picked button's text
     };
     const CASE aCases[] = {
@@ -50,8 +50,8 @@ TEST_F(SettingDialogsTest, ChooserOffersEveryColumnAndStoresTheOnePicked) {
             bOneMoreThere = GetDlgItem(hDlg, SETTING_FIRST_CHOICE + c.nChoices) != NULL;
             if (c.nPick >= 0)
                 stLabel = Test_Control_Text(hDlg, SETTING_FIRST_CHOICE + c.nPick);
-            EXPECT_TRUE(Test_Click_Control(hDlg, c.nPick < 0 ? IDCANCEL
-                                                              : SETTING_FIRST_CHOICE + c.nPick));
+            EXPECT_TRUE(
+                Test_Click_Control(hDlg, c.nPick < 0 ? IDCANCEL : SETTING_FIRST_CHOICE + c.nPick));
         });
         int bChosen = Choose_Page_Column(NULL, c.nPreference, c.nEmpty, c.idDialog);
         EXPECT_TRUE(bLastThere);
