@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/text_files.h"
+#include "common/value_digest.h"
 
 #include "core/core.h"
 #include "database/games.h"
@@ -198,6 +199,16 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
     EXPECT_EQ(sNested, sExpected + "tailend");
     // A table without rows writes neither its body nor its closing tag.
     EXPECT_EQ(Expand("x<gdx:table tGamePlays[GAME=-1]>row</gdx:table>y"), "xy");
+    // A team's game-by-game table has a row a week played, and its fixed rows from the week after
+    // the regular season on.
+    int nKept = gPostseasonWeeks[0];
+    gPostseasonWeeks[0] = 17;
+    for (int nWeek : {16, 17}) {
+        gCurrentWeek = nWeek;
+        std::string sWeeks = Expand("<gdx:table tGameByGame[TEAM=0]>.</gdx:table>");
+        EXPECT_EQ(sWeeks.size(), nWeek == 16 ? 16u : 18u) << nWeek;
+    }
+    gPostseasonWeeks[0] = nKept;
 }
 
 TEST_F(EncyclopediaTemplateTest, LeagueTextIsEscapedAndFileNamesAreSafe) {
@@ -395,4 +406,180 @@ TEST_F(EncyclopediaTemplateTest, WeekPagesReachTheFinal) {
             << sList;
     }
     gPostseasonWeeks[0] = nKept;
+}
+
+// Game 3 made week 4's game of teams 1 and 2, each side's first player leading counter 0.
+static void Store_Led_Fixture_Game(int nGame) {
+    Store_Fixture_Game(nGame);
+    GAME* pGame = Get_Game_Record(nGame);
+    pGame->anInfo[GAME_INFO_WEEK] = 4;
+    for (int nSide = 0; nSide < 2; nSide++) {
+        pGame->aanRosterIds[nSide][0] = Get_Player_ID(pGame->anTeams[nSide], 0);
+        pGame->aaanPlayerCounters[nSide][0][0] = (int16_t)(55 + nSide);
+    }
+}
+
+// The leaders of a game record and of a team's week: a leader of counter 0 is named with his
+// yards; a week without the team's game writes nothing.
+TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
+    Store_Led_Fixture_Game(3);
+    char szVisitor[PLAYER_NAME_TEXT_SIZE * 2], szHome[PLAYER_NAME_TEXT_SIZE * 2];
+    snprintf(szVisitor, sizeof szVisitor, "%s %s", Get_Player_First_Name_Ptr(1, 0),
+             Get_Player_Last_Name_Ptr(1, 0));
+    snprintf(szHome, sizeof szHome, "%s %s", Get_Player_First_Name_Ptr(2, 0),
+             Get_Player_Last_Name_Ptr(2, 0));
+    const std::string sGame = "[GAME=3][STAT=0][POS=0]";
+    const std::string sWeek = "[WEEK=4][STAT=0][POS=0]";
+    struct {
+        std::string sTemplate;
+        std::string sExpected;
+    } const kCases[] = {
+        {"<gdx:var GameLeaderName" + sGame + "[TYPE=0]>", szVisitor},
+        {"<gdx:var GameLeaderStat" + sGame + "[TYPE=1]>", "56 Yards"},
+        {"<gdx:var ScheduleLeaderName" + sWeek + "[TEAM=2]>", szHome},
+        {"<gdx:var ScheduleLeaderStat" + sWeek + "[TEAM=1]>", "55 Yards"},
+        {"<gdx:var ScheduleLeaderName[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
+        {"<gdx:var ScheduleLeaderStat[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
+}
+
+// A try for two counts eight points in the running score, a kicked try seven.
+TEST_F(EncyclopediaTemplateTest, PlayScoresRunOnThroughTheTries) {
+    Store_Fixture_Game(3);
+    GAME* pGame = Get_Game_Record(3);
+    const int kResults[][2] = {{0, 27}, {CONVERSION_ATTEMPT, 29}, {CONVERSION_ATTEMPT, 28}};
+    for (int n = 0; n < 3; n++) {
+        pGame->aPlayLog[n].nResult = kResults[n][0] | (kResults[n][1] << PLAY_WORD_RESULT_SHIFT);
+        pGame->aPlayLog[n].nClock = 600;
+    }
+    std::string sScores = Expand("<gdx:table tGamePlays[GAME=3]>[<gdx:var PlayTD>]</gdx:table>");
+    for (const char* szScore : {"  7 - 0  ", "  15 - 0  ", "  21 - 0  "})
+        EXPECT_NE(sScores.find(szScore), std::string::npos) << szScore << "\n" << sScores;
+}
+
+// Which statistic columns each position shows, pinned whole; the figures of a player and a team,
+// each with the decimals of its kind; what a key naming nobody writes.
+TEST_F(EncyclopediaTemplateTest, FiguresTakeTheirColumnsAndDecimals) {
+    ValueDigest columns;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        columns.Add(Expand("<gdx:var TableStatCaption[POS=" + std::to_string(nPosition) +
+                           "][TEAM=-1][PLAYER=-1]>")
+                        .c_str());
+    EXPECT_EQ(columns.Value(), 5181504091162508625ULL);
+
+    int nKicker = 0;
+    while (Fixture_Slot_Position(nKicker) != POS_K)
+        nKicker++;
+    Set_Player_Stat(0, 0, 0, OFF_PASS_ATTEMPTS, 400);
+    Set_Player_Stat(0, 0, 0, OFF_PASSING_YARDS, 3000);
+    Set_Player_Vital_Stat(0, 0, VITAL_FORTY_TIME, 462);
+    Set_Player_Stat(0, nKicker, 0, OFF_PASSING_YARDS, 12);
+    Set_Team_Totals_Stat(0, 0, 0, OFF_PASSING_YARDS, 3456);
+    Set_Team_Totals_Stat(0, 1, 0, OFF_PASSING_YARDS, 2345);
+    Set_Team_Yearly_Char(0, gSeasonNumber, YEARLY_WINS, 9);
+    Set_Team_Yearly_Char(0, gSeasonNumber, YEARLY_LOSSES, 7);
+    Set_Team_Yearly_Char(0, gSeasonNumber, YEARLY_TIES, 1);
+    auto Fixed = [](const char* szFormat, double fValue) {
+        char sz[32];
+        snprintf(sz, sizeof sz, szFormat, fValue);
+        return std::string(sz);
+    };
+    auto Team = [](int nCategory, int nStat) {
+        return Get_Team_Totals_Stat(0, nCategory, 0, nStat);
+    };
+    std::string sKicker = "[TEAM=0][PLAYER=" + std::to_string(nKicker) + "]";
+    struct {
+        std::string sTemplate;
+        std::string sExpected;
+    } const kCases[] = {
+        {"<gdx:var PlayerStat[STAT=103][TYPE=0][SEASON=0][TEAM=0][PLAYER=0]>",
+         "<td align=\"center\">7.5</td>"},
+        // A side out of range reads as the games column, which every position shows.
+        {"<gdx:var PlayerStat[STAT=5][TYPE=3][SEASON=0]" + sKicker + ">",
+         "<td align=\"center\">12</td>"},
+        {"<gdx:var PlayerVitalStat[STAT=4][TEAM=0][PLAYER=0]>", "4.62"},
+        {"<gdx:var PlayerVitalStat[STAT=5][TEAM=0][PLAYER=99]>", ""},
+        {"<gdx:var TeamOffense[STAT=5][TEAM=0]>", "3456"},
+        {"<gdx:var TeamOffense[STAT=103][TEAM=0]>", Fixed("%.1f", Team(0, 103) / 10.0)},
+        {"<gdx:var TeamOffense[STAT=112][TEAM=0]>", Fixed("%.2f", Team(0, 112) / 100.0)},
+        {"<gdx:var TeamDefense[STAT=5][TEAM=0]>", "2345"},
+        {"<gdx:var TeamDefense[STAT=112][TEAM=0]>", std::to_string(Team(1, 112))},
+        {"<gdx:var TeamDefense[STAT=143][TEAM=0]>", Fixed("%.1f", Team(1, 143) / 10.0)},
+        {"<gdx:var TeamRecord[TEAM=0][SEASON=0]>", "9-7-1"},
+        {"<gdx:var OverallTeams>", std::to_string(FIXTURE_TEAM_COUNT)},
+        {"<gdx:var LeagueLeadersRef[LEAGUE=2][SEASON=-1][TYPE=0]>", "<a href=\"NFL Leaders.htm\">"},
+        {"<gdx:var >", ""},  // the shortest variable tag names nothing
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
+}
+
+// The leader table's rows name the list's players from the first row on; a row past the list
+// writes nothing.
+TEST_F(EncyclopediaTemplateTest, LeaderRowsNameTheirPlayers) {
+    LEADER_LIST list;
+    Build_Player_Leaders(&list, 2, 0, gSeasonNumber + SEASON_FIRST_LINE);  // the table's list
+    ASSERT_GT(list.anValues[0], 0);
+    char szName[PLAYER_NAME_TEXT_SIZE], szTeam[TEAM_STRING_SIZE];
+    Get_Player_Last_First_Name(list.anTeams[0], list.anSlots[0], szName, sizeof szName);
+    Get_Team_String(szTeam, sizeof szTeam, list.anTeams[0], TEAM_ABBREVIATION);
+    std::string sRows = Expand(
+        "<gdx:table tLeaders[LEAGUE=2][SEASON=0]><gdx:var LeaderName>/<gdx:var LeaderTeam>|"
+        "</gdx:table>");
+    EXPECT_EQ(sRows.substr(0, sRows.find('|')), std::string(szName) + "/" + szTeam);
+    for (const char* szVariable : {"LeaderName", "LeaderTeam", "LeaderStat", "LeaderStatYear"})
+        EXPECT_EQ(Expand(std::string("<gdx:var ") + szVariable + "[COUNT=10]>"), "") << szVariable;
+
+    // A team's offensive leader of a past year, found in his oldest line.
+    EXPECT_EQ(Expand("<gdx:var TeamOffenseLeader[STAT=5][TEAM=0][SEASON=" +
+                     std::to_string(Year() - (FIXTURE_FIRST_YEAR - 2)) + "]>"),
+              Expand("<gdx:var PlayerName[TEAM=0][PLAYER=0]>"));
+}
+
+// Each category's best season reads its own statistic, on a line whose every figure differs: the
+// whole table pinned in one number.
+TEST_F(EncyclopediaTemplateTest, BestSeasonsReadTheirCategorysStatistic) {
+    int nLine = Add_Player_Season_Line(0, 1, FIXTURE_FIRST_YEAR, 0);
+    for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+        Set_Season_Line_Stat(nLine, nStat, 3 + 7 * nStat);
+    ValueDigest best;
+    for (int nCategory = 0; nCategory < 33; nCategory++) {
+        int nYear = 0;
+        best.Add(Get_Player_Stat_Total(0, 1, nCategory, -2, &nYear));
+        best.Add(nYear);
+    }
+    EXPECT_EQ(best.Value(), 4423175791800475743ULL);
+}
+
+// The export looks for any page of its walk, a free agent's as well as the last game's; the art
+// is copied into its folders, and folders that cannot be made are told.
+TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
+    Set_Encyclopedia_Export("Export", "styles.css");
+    ASSERT_TRUE(Create_Encyclopedia_Folders());
+    EXPECT_EQ(Encyclopedia_Pages_Exist(), 0);
+    TEMPLATE_CONTEXT agent = {};
+    agent.anKeys[0] = KEY_TEAM;
+    agent.anValues[0] = FREE_AGENT_TEAM;
+    agent.anKeys[1] = KEY_PLAYER;
+    char szPage[512];
+    ASSERT_TRUE(Get_Encyclopedia_Page_Name("PlayerDetail.template", &agent, szPage, sizeof szPage));
+    Write_Text_File(szPage, "x");
+    EXPECT_EQ(Encyclopedia_Pages_Exist(), 1);
+    remove(szPage);
+
+    for (const char* szFolder : {"HTML_Templates", "HTML_Templates/CSS", "Logos"})
+        mkdir(szFolder, 0755);
+    Write_Text_File("HTML_Templates/CSS/styles.css", "body {}");
+    Write_Text_File("Logos/team.png", "png");
+    Copy_Encyclopedia_Art();
+    EXPECT_EQ(Read_Text_File("Export/Images/styles.css"), "body {}");
+    EXPECT_EQ(Read_Text_File("Export/Logos/team.png"), "png");
+
+    Write_Text_File("Blocker", "a file where a folder should be");
+    Set_Encyclopedia_Export("Blocker/Export", nullptr);
+    EXPECT_EQ(Write_HTML_Encyclopedia(), 0);
+    EXPECT_NE(Test_Get_Debug_Output().find("Couldn't make the encyclopedia's folders"),
+              std::string::npos);
 }

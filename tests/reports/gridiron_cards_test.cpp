@@ -136,6 +136,15 @@ TEST_F(GridironCardsTest, PlayTableFieldsAndTheirBytes) {
     EXPECT_EQ(Get_Play_Gridiron_Field(0, 10, 4), -1);
     EXPECT_EQ(Get_Play_Gridiron_Field(0, 10, GRIDIRON_PLAY_TYPE_FIELD), GRIDIRON_LONG_PASS);
     EXPECT_EQ(Get_Play_Gridiron_Field(0, 54, 3), -1);
+    // Every skill of a field's kind keeps its byte; a skill of the other kind is the field's "none".
+    for (int nSkill = GRIDIRON_PASS_BLOCKING; nSkill <= GRIDIRON_RED_ZONE; nSkill++)
+        EXPECT_EQ(Decode_Gridiron_Play_Field(1, Encode_Gridiron_Play_Field(1, nSkill)), nSkill);
+    for (int nSkill = GRIDIRON_RUN_DEFENSE; nSkill <= GRIDIRON_TACKLING; nSkill++)
+        EXPECT_EQ(Decode_Gridiron_Play_Field(3, Encode_Gridiron_Play_Field(3, nSkill)), nSkill);
+    for (int nSkill : {(int)GRIDIRON_PASS_BLOCKING - 1, (int)GRIDIRON_RUN_DEFENSE})
+        EXPECT_EQ(Decode_Gridiron_Play_Field(1, Encode_Gridiron_Play_Field(1, nSkill)), -1);
+    for (int nSkill : {(int)GRIDIRON_RED_ZONE, (int)GRIDIRON_SALARY})
+        EXPECT_EQ(Decode_Gridiron_Play_Field(3, Encode_Gridiron_Play_Field(3, nSkill)), -1);
 }
 
 TEST_F(GridironCardsTest, BonusesCountEachSkillOfThePair) {

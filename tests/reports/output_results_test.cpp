@@ -128,6 +128,18 @@ TEST_F(OutputResultsTest, AveragesFillTheirColumns) {
     EXPECT_EQ(Field(lines[1], 14), "12.8");
     EXPECT_EQ(Field(lines[2], 10), "-1.3");
     EXPECT_EQ(Field(lines[2], 14), "0.0");
+    // The fixed columns hold the same fields in the same order.
+    char szFixed[2048];
+    Format_Output_Results_Line(3, nQbA, SEASON_CURRENT, OUTPUT_OFFENSE, OUTPUT_FIXED, szFixed);
+    std::istringstream fixed(szFixed);
+    std::string stWord;
+    std::istringstream name(Field(lines[1], 0));
+    while (name >> stWord)
+        fixed >> stWord;
+    for (int nField = 1; nField <= 16; nField++) {
+        fixed >> stWord;
+        EXPECT_EQ(stWord, Field(lines[1], nField)) << nField;
+    }
 }
 
 // The header's first field names the season and the section.
@@ -185,6 +197,17 @@ TEST_F(OutputResultsTest, OrderByNameTeamAndStatistic) {
         ASSERT_EQ(lines.size(), 4u);
         for (size_t i = 0; i < 3; i++)
             EXPECT_EQ(lines[i + 1].rfind(c.firstNames[i], 0), 0u) << lines[i + 1];
+    }
+}
+
+// A selector past the teams picks a league: its teams' players only.
+TEST_F(OutputResultsTest, ALeagueSelectorTakesItsTeams) {
+    for (int nLeague = 0; nLeague < 2; nLeague++) {
+        ASSERT_EQ(Write_Output_Results(OUT_FILE, FIXTURE_TEAM_COUNT + nLeague, SEASON_CURRENT,
+                                       OUTPUT_OFFENSE, -1, OUTPUT_TAB),
+                  1);
+        size_t nRows = 1 + (Get_Team_League(3) == nLeague) + (Get_Team_League(7) == nLeague);
+        EXPECT_EQ(Lines().size(), nRows) << nLeague;
     }
 }
 

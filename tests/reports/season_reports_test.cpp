@@ -211,7 +211,8 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
     Set_Playoff_Team(28, 7);
     Set_Playoff_Team(29, 20);
     Set_Playoff_Score(28, 10);
-    Set_Playoff_Score(29, 10);  // not played: no line
+    Set_Playoff_Score(29, 10);     // not played: no line
+    Set_Division_Name(0, "east");  // its heading is capitalised
     Write_Standings_Report();
     std::vector<std::string> lines = Read_Lines(STANDINGS_FILE);
     int nDivisionHeads = 0, nTeamRows = 0;
@@ -222,6 +223,7 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
             nTeamRows++;
     }
     EXPECT_EQ(nDivisionHeads, 8);
+    EXPECT_NE(Read_Text_File(STANDINGS_FILE).find("\n East "), std::string::npos);
     EXPECT_EQ(nTeamRows, FIXTURE_TEAM_COUNT);
     char szWinner[32], szLoser[32];
     Get_Team_Short_Name(7, szWinner, sizeof szWinner);

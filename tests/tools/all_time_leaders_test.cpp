@@ -120,4 +120,19 @@ TEST_F(AllTimeLeadersTest, OnlyThe2021SeasonImports) {
     EXPECT_EQ(Get_Record_Book_Row(0, 0, 0)->nValue, 7);
 }
 
+// A name two players share goes to the one at the category's position.
+TEST_F(AllTimeLeadersTest, ANameTwoPlayersShareGoesToTheCategorysPlayer) {
+    int nOther = 0;
+    while (Fixture_Slot_Position(nOther) == POS_QB)
+        nOther++;
+    Set_Player_First_Name(5, nOther, m_stFirst.c_str());
+    Set_Player_Last_Name(5, nOther, m_stLast.c_str());
+    Write_Text_File("input/stats/atl.txt", "ALL_TIME_LEADER_SEASON,PASS_YARDS\n" + m_stFirst + "," +
+                                               m_stLast + "," + std::to_string(m_nBirthYear + 30) +
+                                               ",5477\n");
+    Load_All_Time_Leaders();
+    EXPECT_EQ(Get_Record_Book_Row(1, 2, 0)->nPlayerId,
+              Get_Player_Vital_Stat(2, 0, VITAL_PLAYER_ID));
+}
+
 }  // namespace

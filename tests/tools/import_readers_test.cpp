@@ -4,9 +4,11 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <sstream>
 #include <string>
 
 #include "common/text_files.h"
+#include "common/value_digest.h"
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -55,6 +57,28 @@ TEST(PositionTexts, CombinedTextsPreferTheirPreferredPart) {
     };
     for (const POSITION_CASE& c : kCombined)
         EXPECT_EQ(Parse_Position_Abbreviation(c.szText), c.nCode) << c.szText;
+}
+
+// Every text of the position tables with its code and whether a combined position prefers it,
+// and the players known by name, pinned whole in one number.
+TEST(PositionTexts, EveryTextKeepsItsCode) {
+    const char* kTexts =
+        "QB RB HB HBK LH RH OHB FB TB BB B TE WR SE T OT OY G OG OL C DE DL DLE LEO OB DE/OB EDGE "
+        "DT UT DG MG LB CB DHB S SAF DB K P LWR WR1 RWR WR2 FL WB SB SWR RS KR PR ST OE E LT LG RG "
+        "RT LS LE LDE LDT LNT NT RDT RNT RE RDE MLB MIKE ILB OLB LILB SILB ILB/M RILB WILB ILB/W "
+        "SOLB SLB SAM LOLB OLB/L LLB WOLB WLB WILL ROLB OLB/R RLB RUSH JACK LCB RCB N NB SS FS LOL "
+        "ROL";
+    ValueDigest codes;
+    std::istringstream texts(kTexts);
+    for (std::string stText; texts >> stText;) {
+        codes.Add(Find_Position_Abbreviation(stText.c_str()));
+        codes.Add(Is_Preferred_Position_Abbreviation(stText.c_str()));
+    }
+    for (const char* szName :
+         {"Orrin Quayle", "Bastian Ferro", "Wendell Oyelaran", "Tomas Brightwater", "Hollis Marrow",
+          "Ezra Kettleby", "Lucan Thorvald", "Pim Achterberg"})
+        codes.Add(Get_Known_Player_Position(szName));
+    EXPECT_EQ(codes.Value(), 7043400449882261831ULL);
 }
 
 TEST(ImportFields, MoneyAndCommaSplitting) {
@@ -298,6 +322,36 @@ TEST_F(PlayerImportTest, ANumberOutOfItsRangeRefusesItsLineAndIsToldOnceAFile) {
             EXPECT_NE(shown.stText.find(c.szPlace), std::string::npos) << shown.stText;
         }
         EXPECT_EQ(nTold, 1);
+    }
+}
+
+// A birth day runs to the 31st, and 32 refuses the player's line; a player without a birth date is
+// taken as born on the first of January 22 years before his draft, or left without one.
+TEST_F(PlayerImportTest, BirthDatesAreDaysOfTheMonthOrComeFromTheDraft) {
+    const struct {
+        const char* szLast;
+        const char* szFrom;  // the end of the line and what replaces it
+        const char* szTo;
+        int nBirthDate;  // -1: no player
+    } kCases[] = {{"Day31", ",5,17,1995\n", ",1,31,1995\n", 19950131},
+                  {"Day32", ",5,17,1995\n", ",1,32,1995\n", -1},
+                  {"Drafted", ",5,17,1995\n", ",,,\n", 19950101},
+                  {"Undrafted", "2017,2,40,,6,2,5,17,1995\n", ",2,40,,6,2,,,\n", 0}};
+    std::string stRosters = kRostersHeader, stPlayers = kPlayersHeader;
+    for (const auto& c : kCases) {
+        stRosters += Roster_Line(c.szLast, 0, "QB");
+        std::string stLine = Player_Line(c.szLast, 0, 9, "F", c.szLast, "QB");
+        stPlayers += stLine.replace(stLine.find(c.szFrom), strlen(c.szFrom), c.szTo);
+    }
+    Write_Text_File("Input/Stats/2021_rosters.csv", stRosters);
+    Load_Rosters_File(2021);
+    Write_Text_File(PLAYERS_FILE_PATH, stPlayers);
+    Import_Players_File();
+    for (const auto& c : kCases) {
+        int nSlot = Find_Slot(c.szLast);
+        EXPECT_EQ(nSlot < 0 ? -1 : Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_BIRTH_DATE),
+                  c.nBirthDate)
+            << c.szLast;
     }
 }
 

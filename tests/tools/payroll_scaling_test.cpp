@@ -106,4 +106,15 @@ TEST_F(PayrollScalingTest, LeaguePayrollsScaleUnderTheHighestMark) {
     EXPECT_EQ(Payroll_Dollars(nHighest), nTop);
 }
 
+// A ratio within the tolerance is applied once: the salaries move by it and no further, though
+// the payroll, held down by its minimum salaries, still falls short of the target.
+TEST_F(PayrollScalingTest, ARatioWithinTheToleranceIsAppliedOnce) {
+    for (int nSlot = 1; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        Set_Player_Vital_Stat(3, nSlot, VITAL_SALARY, Minimum_Salary(3, nSlot));
+    int nSalary = Get_Player_Vital_Stat(3, 0, VITAL_SALARY);
+    EXPECT_EQ(Fit_Team_Payroll(3, (int)(Payroll_Dollars(3) * 1002 / 1000)), 1002);
+    EXPECT_EQ(Get_Player_Vital_Stat(3, 0, VITAL_SALARY),
+              (int)Round_Div((int64_t)nSalary * 1002, 1000));
+}
+
 }  // namespace

@@ -10,9 +10,12 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
+#include "common/value_digest.h"
 #include "core/core.h"
+#include "core/host_services.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -77,6 +80,18 @@ TEST_F(SeasonBuildTest, FieldGoalBandsAddUpToTheTotals) {
     EXPECT_EQ(Get_Season_Line_Stat(nLine, 18), 52);  // root 5 + 47
     for (int nStat = 10; nStat < 18; nStat += 2)
         EXPECT_GE(Get_Season_Line_Stat(nLine, nStat), Get_Season_Line_Stat(nLine, nStat + 1));
+    // Which band each kick falls in, for a few totals, one taking the long band's other path:
+    // the band tables pinned in one number.
+    ValueDigest bands;
+    const int kTotals[][2] = {{30, 36}, {5, 9}, {44, 50}, {13, 13}};
+    for (int n = 0; n < 4; n++) {
+        int nOther = Add_Player_Season_Line(0, nSlot, 2015 + n, 0);
+        ASSERT_GE(nOther, 0);
+        Fill_Field_Goal_Bands(0, nSlot, nOther, kTotals[n][0], kTotals[n][1]);
+        for (int nStat = 10; nStat <= 18; nStat++)
+            bands.Add(Get_Season_Line_Stat(nOther, nStat));
+    }
+    EXPECT_EQ(bands.Value(), 11497781823397840005ULL);
 }
 
 TEST_F(SeasonBuildTest, ASeasonLineReadTwiceCountsOnce) {
@@ -100,8 +115,12 @@ TEST_F(SeasonBuildTest, ASeasonLineReadTwiceCountsOnce) {
     EXPECT_EQ(Get_Player_Stat(0, nSlot, SEASON_CAREER, 5), nCareer + 4000);
     EXPECT_EQ(Get_Player_Stat(0, nSlot, SEASON_PREDICTED, 5),
               nPredicted + 4000);  // an older season counts once
-    const char* const aszIgnored[] = {",1,POST,2020,X,,,QB", ",1,,1990,X,,,QB"};
-    for (const char* szIgnored : aszIgnored) {
+    const std::string stId = "," + std::to_string(nId) + ",,";
+    const std::string aszIgnored[] = {
+        ",1,POST,2020,X,,,QB", ",1,,1990,X,,,QB",
+        stId + "2036," + szTeam + ",7,Any Name,QB",  // fifteen years past the base year
+        stId + "2015,,7,Any Name,QB"};               // no team
+    for (const std::string& szIgnored : aszIgnored) {
         std::string stCopy = szIgnored;
         EXPECT_EQ(Import_Season_Line(stCopy.data()), 0) << szIgnored;
     }
@@ -237,6 +256,11 @@ TEST_F(SeasonBuildTest, TeamRecordLinesSetStrengthTargets) {
     EXPECT_EQ(Get_Team_Stat(7, TEAM_IMPORT_STRENGTH), 1015);
     std::string stOtherYear = "2019,NFL," + stName + ",10,6,0,3rd of 4,Lost WC,400,350,50";
     EXPECT_EQ(Import_Team_Record_Line(stOtherYear.data()), 0);
+    std::string stUnknown = "2020,NFL,Nobodies,10,6,0,3rd of 4,Lost WC,400,350,50";
+    EXPECT_EQ(Import_Team_Record_Line(stUnknown.data()), 0);
+    EXPECT_NE(Test_Get_Debug_Output().find("Unrecognized Team Name in 'Team_Records.csv' for 2020 "
+                                           "season: Nobodies"),
+              std::string::npos);
 }
 
 TEST(TeamStrengthTargets, RecordsAndTargets) {
@@ -447,10 +471,21 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
     ASSERT_GE(nQb, 0);
     ASSERT_GE(nLinebacker, 0);
     Add_Line(nTeam, nQb, nBase - 2, OFF_PASSING_YARDS, 3000);
-    Add_Line(nTeam, nQb, nBase - 1, OFF_PASSING_YARDS, 4200);
+    const int nPasserLine = Add_Line(nTeam, nQb, nBase - 1, OFF_PASSING_YARDS, 4200);
     Add_Line(nTeam, nQb, nBase, OFF_PASSING_YARDS, 500);
     const int nDefenderLine = Add_Line(nTeam, nLinebacker, nBase - 1, 2, 84);  // tackles
     Set_Season_Line_Stat(nDefenderLine, 4, 112);  // sacks, kept in halves
+    Set_Season_Line_Stat(nDefenderLine, 3, 56);   // assists
+    Set_Season_Line_Stat(nDefenderLine, 6, 28);   // knockdowns
+    const int kPasserFigures[][2] = {{2, 560}, {3, 350}, {4, 14}, {6, 28}};  // Att Com Int TD
+    for (const auto& figure : kPasserFigures)
+        Set_Season_Line_Stat(nPasserLine, figure[0], figure[1]);
+    const int nReceiver = Find_Position_Slot(nTeam, POS_WR);
+    ASSERT_GE(nReceiver, 0);
+    const int nReceiverLine = Add_Line(nTeam, nReceiver, nBase - 1, 7, 28);  // rushes
+    const int kReceiverFigures[][2] = {{8, 140}, {10, 56}, {6, 280}};        // yards, catches, YAC
+    for (const auto& figure : kReceiverFigures)
+        Set_Season_Line_Stat(nReceiverLine, figure[0], figure[1]);
 
     Erase_Future_Season_Lines();
     Rebuild_Career_Totals();
@@ -471,13 +506,30 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
                    ? std::string()
                    : stFile.substr(nStart, stFile.find("\n\n", nStart + 1) - nStart);
     };
-    // 4200 / 28 passing yards and 84 / 28 tackles a team; the season before counts for nothing.
-    const std::string stPassing = Section("\nPASS_YARDS per team\n");
-    EXPECT_NE(stPassing.find("\n150, // 1989\n"), std::string::npos) << stPassing;
-    EXPECT_NE(stPassing.find("\n0, // 1988\n"), std::string::npos);
-    EXPECT_NE(Section("\nTACKLES per team\n").find("\n3, // 1989\n"), std::string::npos);
-    EXPECT_NE(Section("\nSACKS per team\n").find("\n2, // 1989\n"), std::string::npos);
-    EXPECT_NE(Section("\nRUSH_YARDS per team\n").find("\n0, // 1989\n"), std::string::npos);
+    // Each section's figure of 1989: per team of the year's 28, or one figure over another at its
+    // scale; the season before counts for nothing.
+    EXPECT_NE(Section("\nPASS_YARDS per team\n").find("\n0, // 1988\n"), std::string::npos);
+    const struct {
+        const char* szHeading;
+        int nValue;
+    } kSections[] = {{"PASS_YARDS per team", 150},
+                     {"RUSH_YARDS per team", 5},
+                     {"PASS_YARDS divided by RUSH_YARDS", 30000},
+                     {"YARDS_PER_RUSH", 500},
+                     {"YARDS_PER_COMPLETION", 12000},
+                     {"TOUCHDOWN_PERCENTAGE", 50},
+                     {"COMPLETION_PERCENTAGE", 625},
+                     {"INTERCEPTION_PERCENTAGE", 25},
+                     {"YARDS_AFTER_CATCH", 500},
+                     {"TACKLES per team", 3},
+                     {"ASSISTS per team", 2},
+                     {"SACKS per team", 2},
+                     {"KNOCKDOWNS per team", 1}};
+    for (const auto& c : kSections)
+        EXPECT_NE(Section(("\n" + std::string(c.szHeading) + "\n").c_str())
+                      .find("\n" + std::to_string(c.nValue) + ", // 1989\n"),
+                  std::string::npos)
+            << c.szHeading;
 }
 
 TEST_F(SeasonBuildTest, LeagueTeamCountsByYear) {
@@ -806,6 +858,105 @@ TEST(BuildYears, YearsOutsideTheBuildsAreClamped) {
     EXPECT_EQ(Clamp_Build_Year(1940), 1951);
     EXPECT_EQ(Clamp_Build_Year(2030), 2021);
     EXPECT_EQ(Clamp_Build_Year(1999), 1999);
+}
+
+// The whole-number columns of a seasons file, the players each counts for and the statistic it
+// fills, pinned whole in one number.
+TEST(SeasonColumns, EachColumnFillsItsStatistic) {
+    int nCount = 0;
+    const SEASON_COLUMN_STAT* pColumns = Get_Season_Columns(&nCount);
+    ValueDigest columns;
+    columns.Add(pColumns, sizeof *pColumns * (size_t)nCount);
+    EXPECT_EQ(columns.Value(), 12119450171222952336ULL);
+}
+
+// A kicker's line: his short kicks made and tried are each the sum of their two columns.
+TEST_F(SeasonBuildTest, AKickersLineSumsItsShortKicks) {
+    int nSlot = Find_Position_Slot(0, POS_K);
+    ASSERT_GE(nSlot, 0);
+    char szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szTeam, sizeof(szTeam), 0, TEAM_ABBREVIATION);
+    std::vector<std::string> astFields(95);
+    astFields[1] = std::to_string(Get_Player_Vital_Stat_Raw(0, nSlot, VITAL_PLAYER_ID));
+    astFields[3] = "2015";
+    astFields[4] = szTeam;
+    astFields[6] = "Any Name";
+    astFields[7] = "K";
+    astFields[9] = "16";
+    const int kShortKicks[][2] = {{81, 2}, {82, 3}, {86, 4}, {87, 6}};  // made 2 + 3, tried 4 + 6
+    for (const auto& column : kShortKicks)
+        astFields[column[0]] = std::to_string(column[1]);
+    std::string stLine;
+    for (const std::string& stField : astFields)
+        stLine += stField + ",";
+    ASSERT_EQ(Import_Season_Line(stLine.data()), 1);
+    int nLine = Find_Player_Season_Line(0, nSlot, 0, 2015);
+    ASSERT_GE(nLine, 0);
+    EXPECT_EQ(Get_Season_Line_Stat(nLine, 11), 5);
+    EXPECT_EQ(Get_Season_Line_Stat(nLine, 10), 10);
+}
+
+// Each position's peak age, pinned whole: at 31 a player of each position has declined by his
+// years past its peak, or not at all.
+TEST_F(SeasonBuildTest, EachPositionDeclinesFromItsOwnPeak) {
+    const int nTeam = 6, nFirstSlot = 20, kPlainWeight = 14;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        ASSERT_TRUE(Is_Player_Slot_Used(nTeam, nFirstSlot + nPosition));
+        Set_Player_Vital_Stat(nTeam, nFirstSlot + nPosition, VITAL_POSITION, nPosition);
+        Set_Player_Vital_Stat(nTeam, nFirstSlot + nPosition, VITAL_BIRTH_DATE,
+                              (Get_Season_Year() - 31) * 10000 + 101);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(nTeam, nFirstSlot + nPosition, 60.0f, nRating);
+    }
+    Age_Imported_Players();
+    ValueDigest ratings;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        ratings.Add((int)lroundf(
+            1000 * Get_Stored_Player_Rating(nTeam, nFirstSlot + nPosition, kPlainWeight)));
+    EXPECT_EQ(ratings.Value(), 12474262899881578507ULL);
+}
+
+// Loading the playbooks with a report closes the progress window it opened.
+int gnOpenProgressWindows = 0;
+
+TEST_F(SeasonBuildTest, LoadingThePlaybooksClosesItsProgressWindow) {
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    counting.pOpenProgress = [](const char*, int) {
+        gnOpenProgressWindows++;
+        return 1;
+    };
+    counting.pCloseProgress = [] { gnOpenProgressWindows--; };
+    Set_Host_Services(&counting);
+    Import_Playbooks(1);
+    Set_Host_Services(&kept);
+    EXPECT_EQ(gnOpenProgressWindows, 0);
+}
+
+// A player both a returner and a blocker is dropped; a returner or a blocker alone stays.
+TEST_F(SeasonBuildTest, OnlyTwoWaySpecialistsAreRemoved) {
+    const int nTeam = 7;
+    const struct {
+        const char* szLast;
+        float fReturns, fBlocking;
+        bool bKept;
+    } kCases[] = {{"Returner", 90, 10, true}, {"Both", 90, 90, false}, {"Blocker", 10, 90, true}};
+    for (int n = 0; n < 3; n++) {
+        const int nSlot = 30 + n;
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(nTeam, nSlot, 10.0f, nRating);
+        Set_Player_Rating(nTeam, nSlot, kCases[n].fReturns, RATING_KICK_RETURNS);
+        Set_Player_Rating(nTeam, nSlot, kCases[n].fBlocking, RATING_RUN_BLOCKING);
+        Set_Player_Last_Name(nTeam, nSlot, kCases[n].szLast);
+    }
+    Remove_Two_Way_Specialists();
+    for (const auto& c : kCases) {
+        bool bFound = false;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            bFound |= Is_Player_Slot_Used(nTeam, nSlot) &&
+                      strcmp(Get_Player_Last_Name_Ptr(nTeam, nSlot), c.szLast) == 0;
+        EXPECT_EQ(bFound, c.bKept) << c.szLast;
+    }
 }
 
 }  // namespace

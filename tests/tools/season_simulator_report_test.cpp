@@ -167,6 +167,16 @@ TEST_F(SeasonSimulatorReportTest, DamagedTalliesStartFromZeroAndAFailedWriteKeep
     EXPECT_FALSE(Run_With_File_Size_Limit(100, Reset_Simulator_Data));
     EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
     EXPECT_EQ(record.nSeasons, 7);
+
+    // Money sums run to 2^52 either way; one past is damage.
+    record = {};
+    record.anProfit[0] = -(INT64_C(1) << 52);
+    record.anRevenue[1] = INT64_C(1) << 52;
+    Write_Record(record);
+    EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
+    record.anProfit[0]--;
+    Write_Record(record);
+    EXPECT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_RESET);
 }
 
 // After the off-season hand-over there is no season to play: the run is refused and records
@@ -179,6 +189,16 @@ TEST_F(SeasonSimulatorReportTest, NothingIsSimulatedInTheOffSeason) {
     EXPECT_EQ(gCurrentWeek, OFF_SEASON_WEEK);
     ASSERT_EQ(Test_Get_Transcript().size(), 1u);
     EXPECT_NE(Test_Get_Transcript()[0].stText.find("The season is over"), std::string::npos);
+}
+
+// Nothing is simulated during the fantasy draft either: the run is refused once, with the reason.
+TEST_F(SeasonSimulatorReportTest, NothingIsSimulatedDuringTheFantasyDraft) {
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
+    remove(SIMULATOR_FILE);
+    Run_Season_Simulator(1);
+    EXPECT_FALSE(File_Exists(SIMULATOR_FILE));
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("during the Fantasy Draft"), std::string::npos);
 }
 
 TEST_F(SeasonSimulatorReportTest, DialogTakesOneToAThousandSeasons) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text_files.h"
+#include "common/value_digest.h"
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -170,6 +171,35 @@ TEST_F(DownloaderTest, ReceivingRowsLandInTheirColumns) {
          {std::pair{"Targeted", "107"}, std::pair{"Recepts", "108"}, std::pair{"ReYds", "109"},
           std::pair{"ReTD", "111"}, std::pair{"RuAtt", "118"}, std::pair{"RuYds", "119"}})
         EXPECT_EQ(Field(astRows[1], Seasons_Column(szColumn)), szCell) << szColumn;
+}
+
+// Every section's kept cells in their seasons-file columns, from tables with every column and from
+// older ones without the targets, the first downs and the QBR: pinned whole in one number.
+TEST_F(DownloaderTest, EverySectionsCellsLandInTheirColumns) {
+    const char* const kSections[] = {"Passing",
+                                     "Rushing &amp; Receiving",
+                                     "Receiving &amp; Rushing",
+                                     "Defense &amp; Fumbles",
+                                     "Kicking &amp; Punting",
+                                     "Kick &amp; Punt Returns",
+                                     "Games"};
+    ValueDigest rows;
+    for (const char* szMarkers : {"data-stat=\"qbr\" data-stat=\"targets\" first_down", ""}) {
+        Write_Header_File(SEASONS_FILE_PATH, SEASONS_CSV_HEADER);
+        std::string stPage = "<div><strong>Position</strong>: QB</div>\n";
+        for (const char* szSection : kSections)
+            stPage += std::string("<h2>") + szSection + "</h2>\n<table><tbody> " +
+                      Table_Row(40, {{0, "2020"}, {2, "ALD"}}, szMarkers) + " </tbody></table>\n";
+        Write_Text_File("Input/Downloads/Every00.txt", stPage);
+        char szPosition[32] = "";
+        Parse_Player_Page(szPosition, sizeof(szPosition), "Input/Downloads/Every00.txt", "Every00",
+                          "Eve Ry");
+        std::vector<std::string> astRows = Read_Lines(SEASONS_FILE_PATH);
+        EXPECT_EQ(astRows.size(), 1u + 7u) << szMarkers;
+        for (const std::string& stRow : astRows)
+            rows.Add(stRow.c_str());
+    }
+    EXPECT_EQ(rows.Value(), 6845816199420097230ULL);
 }
 
 TEST_F(DownloaderTest, InjuryLinesGiveWeeksAndReasons) {

@@ -4,7 +4,9 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "common/file_size_limit.h"
@@ -84,6 +86,27 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
         EXPECT_NE(Read_Text_File(stPath), OLD_TEXT);
     }
     system("rm -rf Input Output HistoricalStats.txt");
+}
+
+// The import set's players file: its header, then a line a player with the header's fields.
+TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    system("rm -rf Input");
+    mkdir("Input", 0755);
+    mkdir("Input/Stats", 0755);
+    ASSERT_TRUE(Write_Import_Set(Get_Season_Year()));
+    std::istringstream players(Read_Text_File(PLAYERS_FILE_PATH));
+    std::string stHeader, stLine;
+    ASSERT_TRUE(std::getline(players, stHeader));
+    EXPECT_EQ(stHeader, PLAYERS_CSV_HEADER);
+    int nLines = 0;
+    for (; std::getline(players, stLine); nLines++)
+        EXPECT_EQ(std::count(stLine.begin(), stLine.end(), ','),
+                  std::count(stHeader.begin(), stHeader.end(), ','))
+            << stLine;
+    EXPECT_GE(nLines, FIXTURE_TEAM_COUNT * FIXTURE_ROSTER_SIZE);
+    system("rm -rf Input");
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The box score's closing tables written from a stored game record on the fixture league, and the
+// body's closing tags after a cut.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <memory>
+#include <string>
+
+#include "database/games.h"
+#include "database/players.h"
+#include "database/saved_state.h"
+#include "engine/engine.h"
+#include "fixtures/fixture_league.h"
+#include "platform/test_api.h"
+#include "reports/reports.h"
+
+namespace {
+
+class BoxScoreTablesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GAME> pGame = std::make_unique<GAME>();
+
+    void SetUp() override {
+        Test_Reset_Platform();
+        Build_Fixture_League();
+        memset(pGame.get(), 0, sizeof *pGame);
+        pGame->anTeams[VISITOR_SIDE] = 1;
+        pGame->anTeams[HOME_SIDE] = 2;
+        Reset_Box_Score_Html();
+    }
+
+    static std::string Name(int nTeam, int nSlot) {
+        char szName[128];
+        Get_Player_Full_Name(nTeam, nSlot, szName, sizeof szName);
+        return szName;
+    }
+};
+
+// A pass the home side knocked down, logged: its defender gets a row with the pass defensed,
+// read from this game's log; the game's closing tables come in their order.
+TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
+    const int nDefender = 20;
+    pGame->aPlayLog[0].nResult = (int32_t)((uint32_t)RESULT_KNOCKED_DOWN << PLAY_WORD_RESULT_SHIFT);
+    pGame->aPlayLog[0].nPlayer1 = Get_Player_ID(2, nDefender);
+    pGame->nPlayCount = 1;
+    Get_Report_Writers()->pfnGameOver(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    size_t nStats = stBody.find(">Team Stats<");
+    size_t nDefence = stBody.find(">Passes<br>Defensed<");
+    ASSERT_NE(nStats, std::string::npos) << stBody;
+    ASSERT_NE(nDefence, std::string::npos);
+    EXPECT_LT(nStats, nDefence);
+    size_t nRow = stBody.find(Name(2, nDefender), nDefence);
+    ASSERT_NE(nRow, std::string::npos) << stBody.substr(nDefence);
+    std::string stRow = stBody.substr(nRow, stBody.find("</TR>", nRow) - nRow);
+    EXPECT_NE(stRow.find("<TD class=lmc>1</TD>"), std::string::npos) << stRow;
+}
+
+// Text between tables leaves none open: a body cut after it closes no table that is not there.
+TEST_F(BoxScoreTablesTest, ACutAfterClosedTablesAddsNoTableEnd) {
+    Append_Box_Score_Html("<TABLE><TBODY><TR><TD>a</TD></TR></TBODY></TABLE>");
+    Append_Box_Score_Html("<BR>between the tables\n");
+    Append_Box_Score_Html(std::string(BOX_SCORE_HTML_SIZE, 'x').c_str());  // does not fit: cut
+    Close_Box_Score_Html();
+    std::string stBody = gBoxScoreHtml;
+    const std::string stEnd = "between the tables\n<BR></TD></TR></TBODY></TABLE></HTML>";
+    ASSERT_GE(stBody.size(), stEnd.size());
+    EXPECT_EQ(stBody.substr(stBody.size() - stEnd.size()), stEnd);
+}
+
+}  // namespace
