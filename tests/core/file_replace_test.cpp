@@ -97,6 +97,17 @@ TEST_F(FileReplaceTest, AFailureIsToldWithItsOwnReason) {
     }
 }
 
+// A copy goes only where no file is: an existing target and a missing source copy nothing.
+TEST_F(FileReplaceTest, CopyIfAbsentNeverOverwrites) {
+    EXPECT_EQ(Copy_File_If_Absent("folder/kept.txt", "folder/copy.txt"), 1);
+    EXPECT_EQ(Read_File("folder/copy.txt"), OLD_TEXT);
+    Write_File("folder/other.txt", "other\n");
+    EXPECT_EQ(Copy_File_If_Absent("folder/other.txt", "folder/copy.txt"), 0);
+    EXPECT_EQ(Read_File("folder/copy.txt"), OLD_TEXT);
+    EXPECT_EQ(Copy_File_If_Absent("folder/missing.txt", "folder/new.txt"), 0);
+    EXPECT_FALSE(File_Exists("folder/new.txt"));
+}
+
 // A temporary file names the process that writes it after the file it is to replace; any other
 // name, a person's own file among them, names none.
 TEST(StaleTemporaries, ATemporaryNameCarriesItsWritersProcess) {

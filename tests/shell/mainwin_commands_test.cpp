@@ -129,6 +129,17 @@ TEST_F(MainwinCommandTest, ExitWithoutSavingStoresThePlacementAndEndsTheLoop) {
     EXPECT_EQ(msg.message, (UINT)WM_QUIT);
 }
 
+// What the program's loop takes from the queue reaches the window: a command posted to it runs.
+TEST_F(MainwinCommandTest, TheLoopsMessagesReachTheWindow) {
+    HWND hWnd = Create_Window();
+    Test_Answer_Message_Box_With_Text("Save changes", IDNO);
+    PostMessageA(hWnd, WM_COMMAND, 40007, 0);
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+        Translate_Main_Window_Message(&msg);
+    EXPECT_FALSE(IsWindow(hWnd));
+}
+
 // Between games the recap and the box score are opened as they were written at the final
 // whistle: showing a file never writes it (the texts in memory were cleared with the game).
 TEST_F(MainwinCommandTest, ViewingAGameFileBetweenGamesLeavesItAsItWas) {
