@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/value_digest.h"
 #include "database/games.h"
 #include "resources/resource.h"
 #include "engine/engine.h"
@@ -36,6 +37,15 @@ TEST_F(MainwinCommandTest, TableHoldsEveryCommandOnceAndNothingElse) {
     }
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Get_Main_Command(Count_Main_Commands()), (const MAIN_COMMAND*)NULL);
+    // What each row hands its action (weeks to play, a dialog) and its timer's name, pinned.
+    ValueDigest digest;
+    for (int nRow = 0; nRow < Count_Main_Commands(); nRow++) {
+        const MAIN_COMMAND* pCommand = Get_Main_Command(nRow);
+        digest.Add(pCommand->idCommand);
+        digest.Add(pCommand->nArgument);
+        digest.Add(pCommand->szTimerName ? pCommand->szTimerName : "");
+    }
+    EXPECT_EQ(digest.Value(), 0x378D99DCC365AC6FULL);
 }
 
 TEST_F(MainwinCommandTest, UnknownCommandIsLeftToTheDefaultProcedure) {
