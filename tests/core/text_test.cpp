@@ -51,7 +51,8 @@ TEST_F(TextTest, SafeAppendReportsAFilledBuffer) {
         {"abc", "de", 6, "abcde", 5, true},
         {"abc", "defgh", 6, "abcde", 5, true},
         {"", "", 8, "", 0, false},
-        {"abc", "de", 1, "", 0, true},  // room for the terminator alone
+        {"abcde", "x", 6, "abcde", 5, true},  // a full buffer keeps its last character
+        {"abc", "de", 1, "", 0, true},        // room for the terminator alone
     };
     for (const CASE& test : cases) {
         memset(gRecentErrors, 0, sizeof(gRecentErrors));
