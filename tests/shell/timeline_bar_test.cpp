@@ -262,6 +262,8 @@ TEST_F(TimelineBarTest, WeekTextAndBoxLabelsFollowTheSeason) {
         Set_User_Preference(PREF_OFF_SEASON_STEPS + k, anStart[k]);
     EXPECT_EQ(Timeline_Week_Text(), "Off-Season");
     EXPECT_EQ(Timeline_Box_Labels(), "Renew Contracts*|Free Agents|College Draft*|Begin Season*||");
+    Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 0);  // the champion
+    EXPECT_EQ(Timeline_Week_Text(), "Off-Season");
 }
 
 // The record box keeps the season just played from its end through the off-season and the draft;
