@@ -187,6 +187,23 @@ TEST_F(TimelineBarTest, PostseasonWeeksAreNamedAndAskedByTheirRound) {
     }
 }
 
+// One postseason week asks its round's question only while the user's team is still in.
+TEST_F(TimelineBarTest, APostseasonWeekAsksOnlyWhileTheUsersTeamIsIn) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        Set_Playoff_Team(nSlot, NO_TEAM);
+    Set_Playoff_Team(2, FIXTURE_HUMAN_TEAM);
+    gCurrentWeek = TIMELINE_TEST_POSTSEASON;
+    Test_Clear_Transcript();
+    Test_Answer_Message_Box(IDNO);
+    EXPECT_EQ(Confirm_Timeline_Simulation(1), IDNO);
+    EXPECT_EQ(Shown_Boxes(), "Simulate every game in the Wild Card round of the playoffs?\n");
+    Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 1);
+    Test_Clear_Transcript();
+    EXPECT_EQ(Confirm_Timeline_Simulation(1), IDYES);
+    EXPECT_EQ(Shown_Boxes(), "");
+}
+
 // The user's schedule: away at team 5 in week 4, home to team 6 in week 5, no game in week 6,
 // home to team 8 in week 7.
 void Timeline_Set_User_Schedule() {
