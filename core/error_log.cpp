@@ -89,14 +89,11 @@ int Print_Debug_Message(int nMask, const char* szFormat, ...) {
     if (!(nMask & gCommandLineFlags))
         return 0;
     char szText[TEXT_BUFFER_SIZE];
-    char szLine[TEXT_BUFFER_SIZE];
     va_list args;
     va_start(args, szFormat);
     vsnprintf(szText, sizeof szText, szFormat, args);
     va_end(args);
-
-    Format_String(szLine, sizeof szLine, "%ld Debug: %s\n", Get_Log_Time(), szText);
-    OutputDebugStringA(szLine);
+    Debug_Print("%s", szText);  // its line has room for the time before a text of any length
     return 0;
 }
 

@@ -118,6 +118,8 @@ void Expect_Grades(int (*pGrade)(int), std::initializer_list<GRADE_CASE> cases) 
 }
 
 TEST(ArithmeticTest, RatingGrades) {
+    EXPECT_EQ(Grade_To_Rating(0), 587);
+    EXPECT_EQ(Grade_To_Rating(12), 1295);
     Expect_Grades(Get_Rating_Grade, {{INT_MIN, 0},
                                      {-500, 0},
                                      {560, 0},
@@ -157,6 +159,18 @@ TEST(ArithmeticTest, MultiplesAndDivisions) {
     for (const CASE& test : cases) {
         EXPECT_EQ(test.pFunction(test.a, test.b), test.nExpected)
             << test.szName << "(" << test.a << ", " << test.b << ")";
+    }
+}
+
+// a x k / b, halves up, one lower when the quotient is negative and not whole; 0 for b 0.
+TEST(ArithmeticTest, RoundRatio) {
+    struct CASE {
+        int64_t a, b, k;
+        int nExpected;
+    } const cases[] = {{7, 2, 3, 11}, {2, 3, 1000, 667}, {-7, 2, 3, -11}, {5, 0, 3, 0}};
+    for (const CASE& test : cases) {
+        EXPECT_EQ(Round_Ratio(test.a, test.b, test.k), test.nExpected)
+            << test.a << " x " << test.k << " / " << test.b;
     }
 }
 

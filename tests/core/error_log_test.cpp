@@ -104,6 +104,12 @@ TEST_F(ErrorLogTest, DebugMessagesOnlyForFlagsThatAreSet) {
         EXPECT_EQ(Print_Debug_Message(c.nMask, "path %d", 7), 0);
         EXPECT_EQ(Test_Get_Debug_Output(), c.bShown ? "1700000000 Debug: path 7\n" : "");
     }
+    // A text as long as a text buffer comes out whole after the time and "Debug: ".
+    gCommandLineFlags = DTXT_AGG;
+    const std::string stLong(TEXT_BUFFER_SIZE - 1, 'x');
+    Test_Clear_Debug_Output();
+    Print_Debug_Message(DTXT_AGG, "%s", stLong.c_str());
+    EXPECT_EQ(Test_Get_Debug_Output(), "1700000000 Debug: " + stLong + "\n");
     EXPECT_EQ(Read_File("debug.txt"), "");
 }
 

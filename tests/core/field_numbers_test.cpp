@@ -25,6 +25,8 @@ TEST_F(FieldNumbersTest, IntFieldsTellNumbersFromJunk) {
         {"abc", FIELD_NOT_NUMBER, 0},
         {"-", FIELD_NOT_NUMBER, 0},
         {"+-3", FIELD_NOT_NUMBER, 0},
+        {"++3", FIELD_NOT_NUMBER, 0},
+        {"+7+", FIELD_NOT_NUMBER, 7},  // the plus read, the second one is junk after the number
         {"12abc", FIELD_NOT_NUMBER, 12},
         {"1.5", FIELD_NOT_NUMBER, 1},
         {"2147483648", FIELD_NOT_NUMBER, INT_MAX},

@@ -4,6 +4,7 @@
 
 #include <errno.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
@@ -95,6 +96,29 @@ TEST_F(FileReplaceTest, AFailureIsToldWithItsOwnReason) {
         Describe_Replace_Failure(c.nResult, "folder/kept.txt", szText, sizeof szText);
         EXPECT_EQ(std::string(szText), c.stExpected);
     }
+}
+
+// A copy goes only where no file is: an existing target and a missing source copy nothing.
+TEST_F(FileReplaceTest, CopyIfAbsentNeverOverwrites) {
+    EXPECT_EQ(Copy_File_If_Absent("folder/kept.txt", "folder/copy.txt"), 1);
+    EXPECT_EQ(Read_File("folder/copy.txt"), OLD_TEXT);
+    Write_File("folder/other.txt", "other\n");
+    EXPECT_EQ(Copy_File_If_Absent("folder/other.txt", "folder/copy.txt"), 0);
+    EXPECT_EQ(Read_File("folder/copy.txt"), OLD_TEXT);
+    EXPECT_EQ(Copy_File_If_Absent("folder/missing.txt", "folder/new.txt"), 0);
+    EXPECT_FALSE(File_Exists("folder/new.txt"));
+}
+
+// Only a temporary whose writer has ended is removed and counted: this process's own is, a running
+// process's (process 1) and a person's file stay.
+TEST_F(FileReplaceTest, StaleTemporariesOfEndedWritersAreRemoved) {
+    const std::string stOwn = "folder/a.vnt." + std::to_string(getpid()) + "-1.tmp";
+    Write_File(stOwn.c_str(), "partial");
+    Write_File("folder/b.vnt.1-2.tmp", "partial");
+    EXPECT_EQ(Remove_Stale_Temporary_Files("folder"), 1);
+    EXPECT_FALSE(File_Exists(stOwn.c_str()));
+    EXPECT_TRUE(File_Exists("folder/b.vnt.1-2.tmp"));
+    EXPECT_TRUE(File_Exists("folder/kept.txt"));
 }
 
 // A temporary file names the process that writes it after the file it is to replace; any other

@@ -28,10 +28,10 @@ struct REFERENCE_OUTPUT {
 
 // Outputs of the 1998 reference generator (sgenrand seeding, genrand).
 const REFERENCE_OUTPUT kReference[] = {
-    {4357, 1, 0xaae64ac3u},     {4357, 2, 0x5e7c47dau},    {4357, 624, 0x23219742u},
-    {4357, 625, 0x3e44719du},   {4357, 1000, 0x3d6e7a47u}, {12345, 1, 0xd00d52b0u},
-    {12345, 2, 0x2124971du},    {12345, 624, 0x95114656u}, {12345, 625, 0x8c965b19u},
-    {12345, 1000, 0xd3f2d8a0u},
+    {4357, 1, 0xaae64ac3u},    {4357, 2, 0x5e7c47dau},     {4357, 226, 0xb44afc5cu},
+    {4357, 624, 0x23219742u},  {4357, 625, 0x3e44719du},   {4357, 1000, 0x3d6e7a47u},
+    {12345, 1, 0xd00d52b0u},   {12345, 2, 0x2124971du},    {12345, 624, 0x95114656u},
+    {12345, 625, 0x8c965b19u}, {12345, 1000, 0xd3f2d8a0u},
 };
 
 TEST(RandomTest, MatchesReferenceGenerator) {

@@ -2,6 +2,7 @@
 
 #include "core_test_fixture.h"
 
+#include <dirent.h>
 #include <errno.h>
 
 namespace {
@@ -135,6 +136,17 @@ TEST_F(TextFileTest, AppendsCreateTheFileAndAddNewlines) {
     EXPECT_TRUE(Test_Get_Transcript().empty());
 }
 
+// The files this process holds open.
+int TextFile_Count_Open_Files() {
+    int nOpen = 0;
+    if (DIR* pFolder = opendir("/proc/self/fd")) {
+        while (readdir(pFolder))
+            nOpen++;
+        closedir(pFolder);
+    }
+    return nOpen;
+}
+
 TEST_F(TextFileTest, CountFileLinesCountsNewlinesPlusOne) {
     struct CASE {
         const char* szText;
@@ -142,11 +154,13 @@ TEST_F(TextFileTest, CountFileLinesCountsNewlinesPlusOne) {
     } const aCases[] = {
         {"", 1}, {"one", 1}, {"one\ntwo", 2}, {"one\ntwo\n", 3}, {"a\r\nb\r\n", 3},
     };
+    const int nOpenBefore = TextFile_Count_Open_Files();
     for (const CASE& c : aCases) {
         SCOPED_TRACE(c.szText);
         Write_File("count.txt", c.szText);
         EXPECT_EQ(Count_File_Lines("count.txt"), c.nExpected);
     }
+    EXPECT_EQ(TextFile_Count_Open_Files(), nOpenBefore);  // each file closed again
     EXPECT_TRUE(Test_Get_Transcript().empty());
 }
 

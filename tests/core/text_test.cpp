@@ -51,6 +51,8 @@ TEST_F(TextTest, SafeAppendReportsAFilledBuffer) {
         {"abc", "de", 6, "abcde", 5, true},
         {"abc", "defgh", 6, "abcde", 5, true},
         {"", "", 8, "", 0, false},
+        {"abcde", "x", 6, "abcde", 5, true},  // a full buffer keeps its last character
+        {"abc", "de", 1, "", 0, true},        // room for the terminator alone
     };
     for (const CASE& test : cases) {
         memset(gRecentErrors, 0, sizeof(gRecentErrors));
@@ -100,6 +102,26 @@ TEST_F(TextTest, FormatIntoSizedBuffers) {
     EXPECT_EQ(std::string(szBuffer, 8), "xxxxxxxx");
 }
 
+// A tracked append fills the buffer to its last byte and refuses a piece past it or past the
+// limit; a kept length out of step with the text is measured again.
+TEST_F(TextTest, TrackedAppendsStopAtTheBufferAndTheLimit) {
+    char szBuffer[8] = "";
+    int nLength = 0;
+    EXPECT_EQ(Append_Tracked_Text(szBuffer, sizeof szBuffer, &nLength, "1234", 100), 1);
+    EXPECT_EQ(Append_Tracked_Text(szBuffer, sizeof szBuffer, &nLength, "567", 100), 1);
+    EXPECT_STREQ(szBuffer, "1234567");
+    EXPECT_EQ(nLength, 7);
+    EXPECT_EQ(Append_Tracked_Text(szBuffer, sizeof szBuffer, &nLength, "8", 100), 0);
+    EXPECT_STREQ(szBuffer, "1234567");
+
+    char szLimited[16] = "ab";
+    int nKept = 99;
+    EXPECT_EQ(Append_Tracked_Text(szLimited, sizeof szLimited, &nKept, "cd", 3), 0);
+    EXPECT_EQ(nKept, 2);
+    EXPECT_EQ(Append_Tracked_Text(szLimited, sizeof szLimited, &nKept, "c", 3), 1);
+    EXPECT_STREQ(szLimited, "abc");
+}
+
 TEST_F(TextTest, SmallEdits) {
     const char* szText = "Hello World";
     EXPECT_EQ(Find_Text_No_Case(szText, "wORLD"), szText + 6);
@@ -127,6 +149,11 @@ TEST_F(TextTest, SmallEdits) {
     EXPECT_STREQ(szCase, "JOE'S 2ND \xc9T\xe9");
     Make_Lower_Case(szCase);
     EXPECT_STREQ(szCase, "joe's 2nd \xc9t\xe9");
+
+    // A name for a file keeps letters, digits, '_' and '-'; anything else becomes '_'.
+    char szFileName[] = "aZ09_-./ {}~\xe9";
+    Keep_Safe_File_Characters(szFileName);
+    EXPECT_STREQ(szFileName, "aZ09_-_______");
 }
 
 TEST_F(TextTest, NumbersWithCommasAndMoney) {

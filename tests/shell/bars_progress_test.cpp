@@ -42,6 +42,7 @@ TEST_F(BarsProgressTest, NestedOpenSharesTheOuterWindowAndStepsStopAtTheTotal) {
     EXPECT_EQ(gProgressDone, 7);
     EXPECT_EQ(Open_Progress_Window("Again", 2), 1);
     EXPECT_EQ(gProgressDone, 0);
+    EXPECT_EQ(Bars_Progress_Shown_Text(), "0%");  // not the last window's text
 }
 
 TEST_F(BarsProgressTest, PercentageRoundsHalvesUp) {

@@ -69,6 +69,19 @@ TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
     EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
 }
 
+// Each paint of the button bar gives back the bitmap it drew in.
+TEST_F(BarsTickerTest, PaintingTheButtonBarLeavesNoDrawingObjectBehind) {
+    auto Paint_Bar = [] {
+        InvalidateRect(gButtonBar, NULL, FALSE);
+        UpdateWindow(gButtonBar);
+    };
+    Paint_Bar();  // the caches of fonts and pictures filled; they keep what they hold
+    int nBefore = Test_Count_Drawing_Objects();
+    Paint_Bar();
+    Paint_Bar();
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nBefore);
+}
+
 // Taking the bars down for the draft gives back what the news bar held: the ticker's drawing
 // context and the bar's kept picture.
 TEST_F(BarsTickerTest, TakingTheBarsDownForTheDraftLeavesNoDrawingObjectBehind) {

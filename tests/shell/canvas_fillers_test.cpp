@@ -93,6 +93,39 @@ TEST_F(CanvasFillersTest, TeamListIsDisabledWithoutTeams) {
     });
 }
 
+// A team row draws its label over the background; a row without its item or without its data
+// (-1) draws the background only.
+TEST_F(CanvasFillersTest, TeamRowsWithoutAnItemOrDataDrawOnlyTheBackground) {
+    Canvas_Run_On_Dialog([&](HWND hDlg) {
+        HWND hList = Canvas_Add_Control(hDlg, "ListBox", 0, CANVAS_TEST_TEAM_LIST);
+        Fill_Team_List(hDlg);
+        HDC hdc = CreateCompatibleDC(nullptr);
+        HBITMAP hBitmap = CreateCompatibleBitmap(hdc, 120, 16);
+        HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+        auto draw = [&](UINT uItem, ULONG_PTR uData) {
+            DRAWITEMSTRUCT item = {};
+            item.CtlType = ODT_LISTBOX;
+            item.itemID = uItem;
+            item.itemData = uData;
+            item.hwndItem = hList;
+            item.hDC = hdc;
+            item.rcItem = {0, 0, 120, 16};
+            Draw_Team_List_Item(&item);
+            std::vector<COLORREF> aPixels;
+            for (int y = 0; y < 16; y++)
+                for (int x = 0; x < 120; x++)
+                    aPixels.push_back(GetPixel(hdc, x, y));
+            return aPixels;
+        };
+        std::vector<COLORREF> aBackground = draw((UINT)-1, 1003);
+        EXPECT_NE(draw(3, 1003), aBackground);
+        EXPECT_EQ(draw(3, (ULONG_PTR)-1), aBackground);
+        SelectObject(hdc, hOld);
+        DeleteObject(hBitmap);
+        DeleteDC(hdc);
+    });
+}
+
 TEST_F(CanvasFillersTest, PercentAndGradeCombos) {
     Canvas_Run_On_Dialog([&](HWND hDlg) {
         HWND hCombo = Canvas_Add_Control(hDlg, "ComboBox", CBS_DROPDOWNLIST, 1079);

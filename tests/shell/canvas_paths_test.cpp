@@ -1,4 +1,5 @@
 #include "canvas_test_support.h"
+#include "common/value_digest.h"
 
 #include <math.h>
 
@@ -338,6 +339,9 @@ TEST(CanvasTextTest, StarIconAndRandomGradientFillTheirBuffers) {
     EXPECT_EQ(pCentre[3], 255);
     EXPECT_EQ(aIcon[3], 0);  // a corner stays clear
     EXPECT_EQ(gPathStorage.total_vertices(), 0u);
+    ValueDigest icon;  // the whole star where it is drawn
+    icon.Add(aIcon, sizeof aIcon);
+    EXPECT_EQ(icon.Value(), 0xB19D67AF9438C448ULL);
 
     std::vector<uint8_t> aFirst(40 * 20 * 4), aSecond(40 * 20 * 4);
     Seed_Random(FIXED_RANDOM_SEED);

@@ -217,6 +217,14 @@ TEST_F(DrawingDesignTextTest, FittedFontStepsDownOnlyForATooWideLine) {
     EXPECT_GT(Width_In(hNarrow, "Pass Blocking"), (nFullWidth - 4) / 2);
     Release_App_Font(hNarrow);
 
+    // Every size down is tried: a line that only the second least fits takes it.
+    HFONT hSecondLeast = Take_App_Font(1);
+    HFONT hFitted =
+        Take_App_Font_To_Fit(hSurface, "Pass Blocking", Width_In(hSecondLeast, "Pass Blocking"), 4);
+    EXPECT_EQ(hFitted, hSecondLeast);
+    Release_App_Font(hFitted);
+    Release_App_Font(hSecondLeast);
+
     HFONT hNoRoom = Take_App_Font_To_Fit(hSurface, "Pass Blocking", 5, 4);
     HFONT hSmallest = Take_App_Font(0);
     EXPECT_EQ(hNoRoom, hSmallest);

@@ -69,8 +69,8 @@ TEST_F(DrawingFontsTest, FontOutOfRangeIsNullAndCountsNothing) {
     Load_App_Fonts();
     EXPECT_EQ(Take_App_Font(36), nullptr);
     EXPECT_EQ(Take_App_Font(-1), nullptr);
-    for (int nFont = 0; nFont < APP_FONT_COUNT; nFont++)
-        EXPECT_EQ(Get_App_Font_Use_Count(nFont), 0);
+    for (int nFont = -1; nFont <= APP_FONT_COUNT; nFont++)
+        EXPECT_EQ(Get_App_Font_Use_Count(nFont), 0) << nFont;
 }
 
 TEST_F(DrawingFontsTest, SecondReleaseIsReportedAndTheCountStaysAtZero) {

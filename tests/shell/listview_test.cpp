@@ -5,13 +5,16 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/listview_host.h"
+#include "common/value_digest.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
@@ -267,6 +270,40 @@ TEST_F(ListviewTest, CellsFormatTheirValuesAndSkipOtherPositions) {
     }
 }
 
+// The chooser's table as the user reads it: each column's id, header, description, whether it
+// refreshes while games are played, its alignment and the figure it shows.
+TEST_F(ListviewTest, StatColumnTable) {
+    ValueDigest digest;
+    for (const STAT_COLUMN& column : gStatColumns) {
+        digest.Add(column.nId);
+        digest.Add(column.szHeader);
+        digest.Add(column.szDescription);
+        digest.Add(column.bRefresh);
+        digest.Add(column.nAlign);
+        digest.Add(column.nNumber);
+    }
+    EXPECT_EQ(digest.Value(), 0x6F27172CC37AEA71ULL);
+}
+
+// Every column's cell, text and sort value, for the first player of each position with distinct
+// season figures: which columns apply to which position, and how each kind writes its number.
+TEST_F(ListviewTest, EveryColumnsCellForEachPosition) {
+    ValueDigest digest;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        int nSlot = 0;
+        while (Fixture_Slot_Position(nSlot) != nPosition)
+            nSlot++;
+        for (int nStat = 0; nStat < FIRST_DERIVED_STAT; nStat++)
+            Set_Player_Stat(LISTVIEW_TEST_TEAM, nSlot, gStatPeriod, nStat, 3 + nStat * 7 % 61);
+        for (int nId = 0; nId < STAT_COLUMN_ID_LIMIT; nId++) {
+            char sz[LISTVIEW_CELL_TEXT_SIZE];
+            digest.Add(Get_Listview_Cell_Text(sz, sizeof(sz), nId, LISTVIEW_TEST_TEAM, nSlot));
+            digest.Add(sz);
+        }
+    }
+    EXPECT_EQ(digest.Value(), 0x2A542CB1A1C65AF6ULL);
+}
+
 TEST_F(ListviewTest, MoneyCellsAreSpelledOutForTheClipboard) {
     struct CASE {
         const char* szCell;
@@ -304,6 +341,28 @@ TEST_F(ListviewTest, ClipboardTextFollowsTheDisplayOrder) {
         nLines++;
     EXPECT_EQ(nLines, FIXTURE_ROSTER_SIZE + 1);
     EXPECT_EQ((int)stText.size(), Build_Listview_Clipboard_Text(m_pList.get(), nullptr, 0));
+    // Money is copied spelled out: the first player's cap impact in whole dollars.
+    auto fields = [](const std::string& stLine) {
+        std::vector<std::string> astFields(1);
+        for (char ch : stLine) {
+            if (ch == '\t')
+                astFields.emplace_back();
+            else
+                astFields.back() += ch;
+        }
+        return astFields;
+    };
+    size_t nRowStart = stText.find("\r\n") + 2;
+    std::vector<std::string> astHeaders = fields(stHeader);
+    std::vector<std::string> astCells =
+        fields(stText.substr(nRowStart, stText.find("\r\n", nRowStart) - nRowStart));
+    size_t nMoney =
+        std::find(astHeaders.begin(), astHeaders.end(), "Cap Impact") - astHeaders.begin();
+    ASSERT_LT(nMoney, astCells.size());
+    const std::string& stMoney = astCells[nMoney];
+    EXPECT_EQ(stMoney[0], '$');
+    EXPECT_EQ(stMoney.find_first_not_of("0123456789", 1), std::string::npos) << stMoney;
+    EXPECT_GT(stMoney.size(), 4u) << stMoney;
 }
 
 // A row clicked in the chooser adds its column at the end at once; a preset replaces them all.

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/value_digest.h"
 #include "database/games.h"
 #include "resources/resource.h"
 #include "engine/engine.h"
@@ -36,6 +37,15 @@ TEST_F(MainwinCommandTest, TableHoldsEveryCommandOnceAndNothingElse) {
     }
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Get_Main_Command(Count_Main_Commands()), (const MAIN_COMMAND*)NULL);
+    // What each row hands its action (weeks to play, a dialog) and its timer's name, pinned.
+    ValueDigest digest;
+    for (int nRow = 0; nRow < Count_Main_Commands(); nRow++) {
+        const MAIN_COMMAND* pCommand = Get_Main_Command(nRow);
+        digest.Add(pCommand->idCommand);
+        digest.Add(pCommand->nArgument);
+        digest.Add(pCommand->szTimerName ? pCommand->szTimerName : "");
+    }
+    EXPECT_EQ(digest.Value(), 0x378D99DCC365AC6FULL);
 }
 
 TEST_F(MainwinCommandTest, UnknownCommandIsLeftToTheDefaultProcedure) {
@@ -127,6 +137,17 @@ TEST_F(MainwinCommandTest, ExitWithoutSavingStoresThePlacementAndEndsTheLoop) {
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+}
+
+// What the program's loop takes from the queue reaches the window: a command posted to it runs.
+TEST_F(MainwinCommandTest, TheLoopsMessagesReachTheWindow) {
+    HWND hWnd = Create_Window();
+    Test_Answer_Message_Box_With_Text("Save changes", IDNO);
+    PostMessageA(hWnd, WM_COMMAND, 40007, 0);
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+        Translate_Main_Window_Message(&msg);
+    EXPECT_FALSE(IsWindow(hWnd));
 }
 
 // Between games the recap and the box score are opened as they were written at the final

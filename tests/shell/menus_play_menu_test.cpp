@@ -1,4 +1,8 @@
 // The Play menu: its items for each phase of the season, the draft, and while a run goes on.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -115,10 +119,14 @@ TEST_F(MenusPlayMenuTest, DraftStartedFromTheMenuOffersThePersonsPick) {
     Set_Draft_Pick_Owner(0, 0, Get_Draft_Order_Team(2), FIXTURE_HUMAN_TEAM);
     const std::vector<std::string> aPersonsPick = Menus_With_Tail({"&Make Draft Pick", "&End Draft"});
 
+    remove("debug.txt");
     End_Off_Season();
     EXPECT_EQ(gDraftRound, 0);
     EXPECT_EQ(gDraftPick, 2);
     EXPECT_EQ(Menus_Item_Texts(hPlay), aPersonsPick);
+    std::ifstream log("debug.txt");
+    const std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stLog.find(",Off-Season Finished,"), std::string::npos) << stLog;  // its timing line
     Resume_College_Draft();
     EXPECT_EQ(gDraftPick, 2);
     EXPECT_EQ(Menus_Item_Texts(hPlay), aPersonsPick);

@@ -201,6 +201,16 @@ TEST_F(PageMouseTest, TheLogoStaysBelowTheGamesPagesTiles) {
     }
 }
 
+// A click on the Finances heading switches the league shown and has the whole page drawn again.
+TEST_F(PageMouseTest, FinancesHeadingSwitchesTheLeagueAndRedrawsThePage) {
+    gCurrentPage = FINANCES_PAGE;
+    Set_User_Preference(PREF_SHOWN_LEAGUE, 0);
+    gLastPaintedPage = FINANCES_PAGE;
+    Mouse_At(WM_LBUTTONDOWN, 240, 40);
+    EXPECT_EQ(Get_User_Preference(PREF_SHOWN_LEAGUE), 1);
+    EXPECT_EQ(gLastPaintedPage, -1);
+}
+
 TEST_F(PageMouseTest, FinancesColumnChooserKeepsAChoiceAndRestoresOnCancel) {
     struct CASE {
         int nChoice;  // -1: Cancel

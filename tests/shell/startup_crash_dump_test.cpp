@@ -50,6 +50,22 @@ int Startup_Crash_Child(int nSignal, bool bFault) {
     return WTERMSIG(nStatus);
 }
 
+// Whether a line of the log is the time in seconds, then the text and perhaps more.
+bool Startup_Has_Timed_Line(const std::string& stLog, const std::string& stText) {
+    for (size_t nStart = 0; nStart < stLog.size();) {
+        size_t nEnd = stLog.find('\n', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = stLog.size();
+        std::string stLine = stLog.substr(nStart, nEnd - nStart);
+        size_t nText = stLine.find_first_not_of("0123456789");
+        if (nText > 0 && nText != std::string::npos &&
+            stLine.compare(nText, stText.size(), stText) == 0)
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
+
 TEST_F(StartupTest, CrashLeavesATextDumpAndTheSignalGoesOn) {
     struct {
         int nSignal;
@@ -75,7 +91,14 @@ TEST_F(StartupTest, CrashLeavesATextDumpAndTheSignalGoesOn) {
         EXPECT_EQ(stName.substr(stName.size() - 4), ".dmp");
 
         std::string stDump = Read_Text_File(stName);
-        EXPECT_EQ(stDump.rfind("UserStream: Football Vanto 22 1904 \"    \" CD [", 0), 0u);
+        // The first line ends with the time in seconds in brackets.
+        std::string stFirst = stDump.substr(0, stDump.find('\n') + 1);
+        const std::string stStart = "UserStream: Football Vanto 22 1904 \"    \" CD [";
+        EXPECT_EQ(stFirst.rfind(stStart, 0), 0u) << stFirst;
+        EXPECT_GT(stFirst.size(), stStart.size() + 2) << stFirst;
+        EXPECT_EQ(stFirst.find_first_not_of("0123456789", stStart.size()), stFirst.size() - 2)
+            << stFirst;
+        EXPECT_EQ(stFirst.substr(stFirst.size() - 2), "]\n") << stFirst;
         EXPECT_TRUE(Contains(stDump, crash.szFault));
         EXPECT_TRUE(Contains(stDump, "\nRecent errors:\n"));
         EXPECT_TRUE(Contains(stDump, " ERROR: Invalid nTeam in Get_Team_Stat(77)\n"));
@@ -84,9 +107,9 @@ TEST_F(StartupTest, CrashLeavesATextDumpAndTheSignalGoesOn) {
         EXPECT_GT(stDump.size(), nBacktrace + strlen("\nBacktrace:\n") + 10);
 
         std::string stLog = Read_Text_File("debug.txt");
-        EXPECT_TRUE(
-            Contains(stLog, " Crash detected!  Attempting to write emergency debug file.\n"));
-        EXPECT_TRUE(Contains(stLog, " ERROR: Wrote dump file \""));
+        EXPECT_TRUE(Startup_Has_Timed_Line(
+            stLog, " Crash detected!  Attempting to write emergency debug file."));
+        EXPECT_TRUE(Startup_Has_Timed_Line(stLog, " ERROR: Wrote dump file \""));
         EXPECT_TRUE(Contains(stLog, stName + "\"\n"));
     }
 }

@@ -1,6 +1,7 @@
 // The program's start-up: its order, a league that cannot be loaded, the command-line flags
 // from both sources, the installation values and the Welcome screen.
 #include "common/ended_process.h"
+#include "common/file_size_limit.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
@@ -198,6 +199,18 @@ TEST_F(StartupTest, InstallValuesKeepTheFirstRunAndUpdateTheLast) {
     EXPECT_TRUE(Read_Install_Value("InitType", szValue, sizeof szValue));
     EXPECT_STREQ(szValue, "CD");
     EXPECT_FALSE(Read_Install_Value("Missing", szValue, sizeof szValue));
+}
+
+// A store that cannot be written whole stays as it was, and its half-written copy is removed.
+TEST_F(StartupTest, InstallValuesThatCannotBeWrittenLeaveTheOldStore) {
+    const std::string stOld = "SelfInstallDir=/first/folder\nInitVer=1850\nInitType=DL\n";
+    Write_Text_File(INSTALL_VALUES_FILE, stOld);
+    Run_With_File_Size_Limit(16, [] {
+        Update_Install_Registry();
+        return 0;
+    });
+    EXPECT_EQ(Read_Text_File(INSTALL_VALUES_FILE), stOld);
+    EXPECT_FALSE(File_Exists(INSTALL_VALUES_FILE ".new"));
 }
 
 // A file from elsewhere cannot crowd the store's values out with names of its own, nor leave the

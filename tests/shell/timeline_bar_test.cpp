@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bars_test_fixture.h"
+#include "common/value_digest.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -186,6 +187,23 @@ TEST_F(TimelineBarTest, PostseasonWeeksAreNamedAndAskedByTheirRound) {
     }
 }
 
+// One postseason week asks its round's question only while the user's team is still in.
+TEST_F(TimelineBarTest, APostseasonWeekAsksOnlyWhileTheUsersTeamIsIn) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        Set_Playoff_Team(nSlot, NO_TEAM);
+    Set_Playoff_Team(2, FIXTURE_HUMAN_TEAM);
+    gCurrentWeek = TIMELINE_TEST_POSTSEASON;
+    Test_Clear_Transcript();
+    Test_Answer_Message_Box(IDNO);
+    EXPECT_EQ(Confirm_Timeline_Simulation(1), IDNO);
+    EXPECT_EQ(Shown_Boxes(), "Simulate every game in the Wild Card round of the playoffs?\n");
+    Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 1);
+    Test_Clear_Transcript();
+    EXPECT_EQ(Confirm_Timeline_Simulation(1), IDYES);
+    EXPECT_EQ(Shown_Boxes(), "");
+}
+
 // The user's schedule: away at team 5 in week 4, home to team 6 in week 5, no game in week 6,
 // home to team 8 in week 7.
 void Timeline_Set_User_Schedule() {
@@ -245,6 +263,10 @@ TEST_F(TimelineBarTest, WeekTextAndBoxLabelsFollowTheSeason) {
     EXPECT_EQ(Timeline_Week_Text(), "1st Round Bye");
     Set_Playoff_Team(3, 7);
     EXPECT_EQ(Timeline_Week_Text(), "Wildcard " + Timeline_Team_String(7, TEAM_CITY));
+    // From the second slot of a pair the opponent is the slot before.
+    Set_Playoff_Team(2, 7);
+    Set_Playoff_Team(3, FIXTURE_HUMAN_TEAM);
+    EXPECT_EQ(Timeline_Week_Text(), "Wildcard " + Timeline_Team_String(7, TEAM_CITY));
     Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 1);
     EXPECT_EQ(Timeline_Week_Text(), "Wildcard");
     gCurrentWeek = TIMELINE_TEST_POSTSEASON + 1;
@@ -257,6 +279,8 @@ TEST_F(TimelineBarTest, WeekTextAndBoxLabelsFollowTheSeason) {
         Set_User_Preference(PREF_OFF_SEASON_STEPS + k, anStart[k]);
     EXPECT_EQ(Timeline_Week_Text(), "Off-Season");
     EXPECT_EQ(Timeline_Box_Labels(), "Renew Contracts*|Free Agents|College Draft*|Begin Season*||");
+    Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 0);  // the champion
+    EXPECT_EQ(Timeline_Week_Text(), "Off-Season");
 }
 
 // The record box keeps the season just played from its end through the off-season and the draft;
@@ -304,6 +328,28 @@ TEST_F(TimelineBarTest, TheRecordBoxDrawsItsRecord) {
     DeleteDC(hReference);
     EXPECT_NE(aPictures[0], std::vector<uint8_t>(aPictures[0].size(), 0));
     EXPECT_NE(aPictures[0], aPictures[1]);
+}
+
+// The bar as drawn at the least width in week 4: the week text, the five boxes with their
+// outlines and labels, and the record box, pinned by a digest of their pixels.
+TEST_F(TimelineBarTest, TheBarsPictureIsPinned) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    Open_Window(1024);
+    ASSERT_TRUE(Create_Back_Buffer(gMainWindow));  // the outlines are drawn within its size
+    RECT rcBar;
+    GetClientRect(gButtonBar, &rcBar);
+    HDC hReference = CreateCompatibleDC(nullptr);
+    DIB_SECTION_DC surface;
+    ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, rcBar.right, BUTTON_BAR_HEIGHT), 1);
+    memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
+    Draw_Timeline_Bar(surface.hdc);
+    Draw_Team_Record_On_Bar(surface.hdc);
+    ValueDigest digest;
+    digest.Add(surface.pBits, (size_t)surface.nStride * surface.nHeight);
+    Release_DIB_Section_DC(&surface);
+    DeleteDC(hReference);
+    Destroy_Back_Buffer();
+    EXPECT_EQ(digest.Value(), 0x4742EEC0AB692E10ULL);
 }
 
 // The off-season: a finished season whose human team has a contract to renew; every advance is
