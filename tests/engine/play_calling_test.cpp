@@ -384,7 +384,8 @@ TEST_F(PlayCallingTest, FirstDownHalvesTheTargetBelowSevenTenths) {
 
 // The calls of both teams over the offensive systems and a spread of situations, with the plays
 // already called counting and the last call barred, pinned in one digest: a changed weight or
-// rule of either draw changes it, also where the golden game never goes.
+// rule of either draw changes it, also where the golden game never goes. Last, the two-back
+// system with its second back in for the first (whose carries it weighs double).
 TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
     const int kSituations[][6] = {
         // down, to go, yard line, clock, offence score, defence score
@@ -397,8 +398,12 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
     Fill_Play_Matchup_Table(pGame);
     Open_Playbook_Facts(pGame);
     ValueDigest digest;
-    for (int nSystem = 0; nSystem < 4; nSystem++) {
-        Set_Team_Stat(TEST_HOME, TEAM_OFFENSIVE_SYSTEM, nSystem);
+    const uint8_t nFirstBack = pGame->aabOnField[HOME_SIDE][1];
+    ASSERT_EQ(nFirstBack, Get_Team_Position_Player(TEST_HOME, POS_RB, 0));
+    for (int nSystem = 0; nSystem < 5; nSystem++) {
+        Set_Team_Stat(TEST_HOME, TEAM_OFFENSIVE_SYSTEM, Min_Int(nSystem, SYSTEM_TWO_BACK));
+        pGame->aabOnField[HOME_SIDE][1] =
+            nSystem > SYSTEM_TWO_BACK ? Get_Team_Position_Player(TEST_HOME, POS_RB, 1) : nFirstBack;
         Reset_Game_Play_Uses();
         for (const int* s : kSituations) {
             for (uint32_t uSeed = 1; uSeed <= 6; uSeed++) {
@@ -418,6 +423,6 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
         }
     }
     Close_Playbook_Facts();
-    EXPECT_EQ(digest.Value(), 0xc8a33afa6b314019ULL)
+    EXPECT_EQ(digest.Value(), 0xc17c45019d522da2ULL)
         << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }
