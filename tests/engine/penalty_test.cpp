@@ -265,8 +265,9 @@ TEST_F(PenaltyTest, ADisciplinedLineAvoidsTheFlag) {
             Queue_Draws({aDraws[0], aDraws[1], aDraws[2], aDraws[3], aDraws[4], aDraws[5],
                          aDraws[6], aDraws[7], aDraws[8], aDraws[9], aDraws[10]});
             EXPECT_EQ(Check_For_Penalty(pGame), u > 0.5 ? 1 : 0);
-            if (u > 0.5)
+            if (u > 0.5) {
                 EXPECT_EQ(pGame->currentPlay.nYard2, foul.nKind);
+            }
         }
     }
 }
