@@ -53,6 +53,28 @@ TEST_F(GameTest, APlayPastTheHalfOpensTheSecondHalfWithAKickoff) {
     EXPECT_EQ(Down(), KICKOFF);
 }
 
+// The last play of a half: fewer than 12 seconds left with the clock stopped, fewer than 40 with
+// it running.
+TEST_F(GameTest, TheLastPlayOfAHalfBySecondsLeftAndTheClock) {
+    const struct {
+        int nClock, nStopFlags, bLast;
+    } kCases[] = {
+        {1788, GAME_FLAG_TIMEOUT_STOP, 0},
+        {1789, GAME_FLAG_TIMEOUT_STOP, 1},
+        {3589, GAME_FLAG_OTHER_STOP, 1},
+        {1760, 0, 0},
+        {1761, 0, 1},
+        {3561, 0, 1},
+    };
+    for (const auto& c : kCases) {
+        Reset_Game();
+        Set_Down(SECOND_DOWN);
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->nFlags |= c.nStopFlags;
+        EXPECT_EQ(Is_Last_Play_Of_Half(pGame), c.bLast) << c.nClock << " " << c.nStopFlags;
+    }
+}
+
 struct TIMEOUT_CASE {
     const char* szName;
     int nClock, nOffenceScore, nDefenceScore, nFlags;

@@ -168,6 +168,25 @@ TEST_F(EngineTest, StartersRestSoonerInMeaninglessGames) {
     EXPECT_EQ(Should_Rest_Starters(pGame), 0);
 }
 
+// Late in the season is four games from its end: in a season of 17, once the leader has played 13.
+TEST_F(EngineTest, AMeaninglessGameIsLateFromFourGamesOut) {
+    gPostseasonWeeks[0] = 18;
+    gCurrentWeek = 14;
+    gDraftRound = NO_DRAFT_ROUND;
+    for (int nGame = 0; nGame < 12; nGame++) {
+        Add_Team_Loss(TEST_VISITOR, 0);  // 0-12
+        if (nGame < 4)
+            Add_Team_Win(TEST_HOME, 1);  // 4-8
+        else
+            Add_Team_Loss(TEST_HOME, 0);
+    }
+    ASSERT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 17);
+    Set_Situation(FIRST_DOWN, 10, 50, 2800, 16, 0);
+    EXPECT_EQ(Should_Rest_Starters(pGame), 0);
+    Add_Team_Loss(TEST_HOME, 0);  // 4-9
+    EXPECT_EQ(Should_Rest_Starters(pGame), 1);
+}
+
 // A game works out its teams' contention once; the next game reads the results recorded since.
 TEST_F(EngineTest, ContentionIsKeptForOneGameOnly) {
     gPostseasonWeeks[0] = 18;

@@ -61,6 +61,17 @@ TEST_F(EventPlayerTest, AnEstimateFollowsTheRatingsAndTheRole) {
     Set_Derived_Caches_On(1);
 }
 
+// An estimate that fails is never kept: every ask reports it again.
+TEST_F(EventPlayerTest, AFailedEstimateIsReportedEveryTime) {
+    int nSlot = Get_Team_Position_Player(TEST_VISITOR, POS_WR, 0);
+    Rate_Player(TEST_VISITOR, nSlot, 70.0f);  // a written record: its estimates may be kept
+    for (int n = 0; n < 2; n++) {
+        Clear_Errors();
+        EXPECT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), -1);  // his tackles
+        EXPECT_NE(Last_Error(), "") << "ask " << n;
+    }
+}
+
 TEST_F(EventPlayerTest, AnOffensiveLinemanByHisBlockingAndDiscipline) {
     int nSlot = Get_Team_Position_Player(TEST_HOME, POS_G, 0);
     Set_Player_Rating(TEST_HOME, nSlot, 80.0f, RATING_PASS_BLOCKING);

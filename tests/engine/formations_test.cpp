@@ -1,4 +1,8 @@
 // The formation table, the formation lineups and the players on the field.
+#include <string.h>
+
+#include <vector>
+
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
@@ -69,8 +73,10 @@ TEST_F(EngineTest, FormationNamesCoordinatesAndStarters) {
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
 
-    EXPECT_TRUE(Is_Shotgun_Formation(8) && Is_Shotgun_Formation(21) && Is_Shotgun_Formation(43));
-    EXPECT_FALSE(Is_Shotgun_Formation(3) || Is_Shotgun_Formation(13) || Is_Shotgun_Formation(44));
+    for (int nFormation : {8, 12, 15, 17, 19, 21, 43})
+        EXPECT_TRUE(Is_Shotgun_Formation(nFormation)) << nFormation;
+    for (int nFormation : {3, 13, 16, 20, 44})
+        EXPECT_FALSE(Is_Shotgun_Formation(nFormation)) << nFormation;
 
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_LB), 3);
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_K), 0);
@@ -149,6 +155,19 @@ TEST_F(EngineTest, OnFieldPlayersFollowTheLineup) {
     Set_Team_Stat(TEST_VISITOR, TEAM_DEFENSIVE_SCHEME, 1);
     Set_Default_Formations(pGame);
     EXPECT_EQ(pGame->anFormations[VISITOR_SIDE], FORMATION_3_4);
+}
+
+// A side that is neither the visitor nor the home team puts no one on the field and leaves the
+// game record as it was.
+TEST_F(EngineTest, NoSideButTheTwoTakesTheField) {
+    Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS);
+    Fill_Team_Formation_Lineups(TEST_VISITOR, LINEUP_MODE_STARTERS);
+    Set_Default_Formations(pGame);
+    std::vector<uint8_t> before((const uint8_t*)pGame, (const uint8_t*)(pGame + 1));
+    for (int nSide : {-1, 2}) {
+        Fill_On_Field_Players(pGame, nSide);
+        EXPECT_TRUE(memcmp(before.data(), pGame, sizeof(GAME)) == 0) << nSide;
+    }
 }
 
 // A roster beyond the game record's 80 slots dresses only its first 80: a starter in slot 85

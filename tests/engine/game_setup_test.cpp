@@ -39,6 +39,36 @@ TEST_F(GameSetupTest, AnOpenStadiumHasWindFromSomewhere) {
     EXPECT_LT(pGame->anInfo[GAME_INFO_WIND_ANGLE], 360);
 }
 
+// In a northern city in January the last two postseason games are mild: the one before the final
+// at 62..81 degrees (under a closed roof in an even year), the final at 72..86; an earlier
+// postseason game is as cold as the city.
+TEST_F(GameSetupTest, TheLastTwoPostseasonGamesAreMild) {
+    Set_Team_Stadium_Stat(GAME_TEST_HOME, STADIUM_STRUCTURE, 0);
+    int nCity = Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX);
+    Set_City_Stat(nCity, CITY_LATITUDE, 46000);
+    Set_City_Stat(nCity, CITY_LONGITUDE, 80000);
+    gSeasonNumber = 0;
+    const struct {
+        int nGame, nYear, nLeast, nMost, bIndoors;
+    } kCases[] = {
+        {3, 2016, -20, 40, 0},
+        {4, 2015, 62, 81, 0},
+        {4, 2016, 72, 73, 1},
+        {5, 2016, 72, 86, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.nGame << " of " << c.nYear);
+        gCurrentWeek = gPostseasonWeeks[c.nGame] - 1;
+        gUniverseStats[UNIVERSE_FIRST_YEAR] = c.nYear;
+        for (int i = 0; i < 10; i++) {
+            Set_Game_Weather(pGame);
+            EXPECT_GE(pGame->anInfo[GAME_INFO_TEMPERATURE], c.nLeast);
+            EXPECT_LE(pGame->anInfo[GAME_INFO_TEMPERATURE], c.nMost);
+            EXPECT_EQ(pGame->anInfo[GAME_INFO_WIND_SPEED] == -1, c.bIndoors);
+        }
+    }
+}
+
 // Far west in midsummer the dry-season factor turns negative: no rain, never below none.
 TEST_F(GameSetupTest, PrecipitationIsNeverNegative) {
     Set_City_Stat(Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX), CITY_LONGITUDE, 160000);

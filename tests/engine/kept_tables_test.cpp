@@ -12,6 +12,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 #include "personnel/personnel_internal.h"
 
@@ -221,6 +222,29 @@ TEST_F(KeptTablesTest, OfEqualSparesTheEarlierSlotPlays) {
     std::vector<int32_t> anew = Fill_Lineups(nTeam);
     EXPECT_EQ(kept, anew);
     EXPECT_EQ(std::count(anew.begin(), anew.end(), Get_Player_ID(nTeam, nTwin)), 0);
+}
+
+// A running back's depth-chart score reads the season (backs are valued less from 1996 on): a
+// score kept in 1995 is not read in 1996.
+TEST_F(KeptTablesTest, KeptScoresFollowTheSeason) {
+    const int nTeam = GAME_TEST_HOME;
+    const int nBack = Get_Team_Position_Player(nTeam, POS_RB, 0);
+    auto Score = [&] {
+        Open_Position_Player_Cache(nTeam);
+        int nScore = Get_Cached_Depth_Chart_Score(nTeam, nBack, POS_RB);
+        Close_Position_Player_Cache();
+        return nScore;
+    };
+    gSeasonNumber = 0;
+    gUniverseStats[UNIVERSE_FIRST_YEAR] = 1995;
+    int nBefore = Score();
+    EXPECT_EQ(Score(), nBefore);
+    gSeasonNumber = 1;
+    int nKept = Score();
+    Set_Derived_Caches_On(0);
+    int nAnew = Score();
+    EXPECT_NE(nAnew, nBefore) << "the season changes no score";
+    EXPECT_EQ(nKept, nAnew);
 }
 
 // The lines and the strengths behind them, as the league reads them now.

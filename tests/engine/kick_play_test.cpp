@@ -1,6 +1,8 @@
 // Kicks at fixed draws: field goals by distance band with the miss spot, the kicked try, punts with
 // a return, a coffin corner and a touchback, kickoffs with a return and a touchback, and the
 // return breakaway, and who recovers an onside kick.
+#include <string>
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"
@@ -274,6 +276,22 @@ TEST_F(KickPlayTest, TheKickoffTacklerRedrawEnds) {
     Kick_Off(pGame);
     EXPECT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_KICKOFF_RETURNED);
     EXPECT_LT(gMtIndex, 5 + 20);
+}
+
+// A watched kickoff run back all the way from the 15 is told as a long run from 15 yards past the
+// catch: from the 30, past the 35 and the 40.
+TEST_F(KickPlayTest, ALongKickoffReturnIsToldFromFifteenYardsPastTheCatch) {
+    Line_Up(KICKOFF, NORMAL_KICKOFF, Get_Kickoff_Yard_Line());
+    Watch_Play();
+    // The situation at the snap, which the play loop keeps in the result word.
+    pGame->currentPlay.nResult |= KICKOFF | pGame->nYardLine << PLAY_WORD_YARD_LINE_SHIFT;
+    for (uint32_t& uWord : gMtState)
+        uWord = Untemper(0);  // every draw 0: a 50-yard kick, the breakaway and each event told
+    gMtIndex = 0;
+    Kick_Off(pGame);
+    ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_KICKOFF_RETURN_TOUCHDOWN);
+    std::string stLongRun = Told_Line(KICK_EVENT_LONG_RUN);
+    EXPECT_NE(stLongRun.find("to the 35 ... 40"), std::string::npos) << stLongRun;
 }
 
 // The breakaway draw of 0 sends a fast returner all the way; at Speed 59 never.

@@ -165,6 +165,32 @@ TEST_F(NarrationTest, AReturnedKickIsToldWhereTheBallIs) {
     EXPECT_EQ(gKickSpots.nWrong, 0) << gKickSpots.stFirstWrong;
 }
 
+// A spot in the play-by-play and the situation: the team whose half it lies in and the yards to
+// its goal line; the fifty belongs to no team.
+TEST_F(NarrationTest, FieldPositionsNameTheHalfTheyLieIn) {
+    Set_Team_String(GAME_TEST_HOME, TEAM_ABBREVIATION, "HOM");
+    Set_Team_String(GAME_TEST_VISITOR, TEAM_ABBREVIATION, "VIS");
+    Set_Team_String(GAME_TEST_HOME, TEAM_CITY, "Home City");
+    Set_Team_String(GAME_TEST_VISITOR, TEAM_CITY, "Visitor City");
+    const struct {
+        int nYardLine;
+        const char *szShort, *szText;
+    } kCases[] = {
+        {50, "(--  50)", "50-yard-line"},
+        {51, "(HOM 49)", "Home City 49-yard-line"},
+        {49, "(VIS 49)", "Visitor City 49-yard-line"},
+        {95, "(HOM  5)", "Home City 5-yard-line"},
+    };
+    for (const auto& c : kCases) {
+        pGame->nYardLine = (int8_t)c.nYardLine;
+        char szShort[32], szText[64];
+        Get_Short_Field_Position(pGame, szShort, sizeof(szShort));
+        Get_Field_Position_Text(pGame, szText, sizeof(szText));
+        EXPECT_STREQ(szShort, c.szShort);
+        EXPECT_STREQ(szText, c.szText);
+    }
+}
+
 TEST_F(NarrationTest, SummarySentenceForms) {
     int nRunner = Get_Player_Vital_Stat(GAME_TEST_HOME, 5, VITAL_PLAYER_ID);
     char szName[64], szExpected[160], szSentence[160];

@@ -113,6 +113,17 @@ TEST_F(PassPlayTest, AnInterceptionChangesPossession) {
     EXPECT_EQ(Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_INTERCEPTIONS), nInterceptions + 1);
 }
 
+// A quarter of the watched interceptions are told as batted down by a defender first; the draw
+// after a miss of that quarter names a pass rusher a third of the time.
+TEST_F(PassPlayTest, AQuarterOfTheInterceptionsAreToldAsBattedDown) {
+    for (int nDraw : {24, 25}) {
+        Set_Up_Pass(THIRD_DOWN, 60);
+        Watch_Play();
+        Apply(PASS_INTERCEPTED, {0.5, 0.5, 0.0, 0.0, 0.0, 0.5, Below(nDraw, 100), 0.9});
+        EXPECT_EQ(Told_Line(NARRATION_KNOCKED_DOWN).empty(), nDraw >= 25) << nDraw;
+    }
+}
+
 // The loss is the smaller of 5 + a draw and half of that plus the total.
 TEST_F(PassPlayTest, ASackLosesYardsAndFromTheThreeIsASafety) {
     Set_Up_Pass(SECOND_DOWN, 60);

@@ -248,15 +248,28 @@ TEST_F(PenaltyTest, EnforcementNearTheGoalLines) {
     }
 }
 
-// A line of Discipline 70 (factor 1) avoids an offsides flag when the draw is below one half.
+// A line of Discipline 70 (factor 1) avoids a flag of its own (offsides, false start, holding on a
+// run) when the draw after the foul's is below one half.
 TEST_F(PenaltyTest, ADisciplinedLineAvoidsTheFlag) {
-    Line_Up(PRO_DIVE, FIRST_DOWN, 60, 0);
-    EXPECT_FLOAT_EQ(Get_Line_Discipline_Strength(pGame), 1.0f);
-    Queue_Draws({HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, 0.0, 0.49});
-    EXPECT_EQ(Check_For_Penalty(pGame), 0);
-    Queue_Draws({HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, 0.0, 0.51});
-    EXPECT_EQ(Check_For_Penalty(pGame), 1);
-    EXPECT_EQ(pGame->currentPlay.nYard2, 7);
+    const struct {
+        int nFoulDraw, nKind;  // the place of the foul's draw in the chain, the kind it gives
+    } kFouls[] = {{6, 7}, {7, 8}, {9, 11}};
+    for (const auto& foul : kFouls) {
+        for (double u : {0.49, 0.51}) {
+            SCOPED_TRACE(testing::Message() << "kind " << foul.nKind << ", draw " << u);
+            Line_Up(PRO_DIVE, FIRST_DOWN, 60, 0);
+            EXPECT_FLOAT_EQ(Get_Line_Discipline_Strength(pGame), 1.0f);
+            double aDraws[12] = {HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH};
+            aDraws[foul.nFoulDraw] = 0.0;
+            aDraws[foul.nFoulDraw + 1] = u;
+            Queue_Draws({aDraws[0], aDraws[1], aDraws[2], aDraws[3], aDraws[4], aDraws[5],
+                         aDraws[6], aDraws[7], aDraws[8], aDraws[9], aDraws[10]});
+            EXPECT_EQ(Check_For_Penalty(pGame), u > 0.5 ? 1 : 0);
+            if (u > 0.5) {
+                EXPECT_EQ(pGame->currentPlay.nYard2, foul.nKind);
+            }
+        }
+    }
 }
 
 TEST_F(PenaltyTest, TheLinemanAndTheTeamAreCharged) {

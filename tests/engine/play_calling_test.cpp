@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/value_digest.h"
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -331,4 +332,97 @@ TEST_F(PlayCallingTest, TheRunChanceFollowsARatingChangeOfThePasser) {
     auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Offensive_Run_Chance(pGame); });
     EXPECT_NE(nAnew, nBefore) << "the fall changes no chance";
     EXPECT_EQ(nKept, nAnew);
+}
+
+// A try for two is a pass for a number below six times the run/pass balance, else a draw when the
+// number ends in 8 or 9, else a run.
+TEST_F(PlayCallingTest, TheTryForTwoIsAPassADrawOrARunByItsNumber) {
+    gTwoPointConversions = 1;
+    const struct {
+        int nBalance, nNumber, nClass;
+    } kCases[] = {
+        {10, 59, CALL_PASS}, {10, 60, CALL_RUN}, {10, 67, CALL_RUN}, {10, 68, CALL_DRAW},
+        {10, 99, CALL_DRAW}, {0, 7, CALL_RUN},   {0, 8, CALL_DRAW},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nNumber);
+        Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, c.nBalance);
+        Set_Situation(CONVERSION_ATTEMPT, 2, 2, 100, 12, 14);  // down by two after the touchdown
+        Queue_Draws({(c.nNumber + 0.5) / 100});
+        int nPlay = Choose_Offensive_Play(pGame);
+        EXPECT_EQ(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nPlay)), c.nClass);
+    }
+}
+
+// In overtime the field goal is tried on any down from ten yards inside the kicker's range.
+TEST_F(PlayCallingTest, OvertimeKicksFromTenYardsInsideTheRange) {
+    gOvertimeRule = 0;
+    Set_Situation(FIRST_DOWN, 10, 20, REGULATION_SECONDS + 1, 0, 0);
+    int nRange = Get_Field_Goal_Range(pGame);
+    for (int nYardLine : {nRange - 11, nRange - 10, nRange - 9, nRange}) {
+        Set_Situation(FIRST_DOWN, 10, nYardLine, REGULATION_SECONDS + 1, 0, 0);
+        EXPECT_EQ(Choose_Offensive_Play(pGame) == HARD_CODED_FIELD_GOAL_PLAY,
+                  nYardLine <= nRange - 10)
+            << nYardLine;
+    }
+}
+
+// On first down the target is halved seven times in ten: a draw just under 0.7 halves it, one
+// just over does not.
+TEST_F(PlayCallingTest, FirstDownHalvesTheTargetBelowSevenTenths) {
+    Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, 20);  // a pass, after one draw
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    auto Call = [&](double u) {
+        Queue_Draws({0.5, u});
+        return Choose_Offensive_Play(pGame);
+    };
+    int nHalved = Call(0.1), nWhole = Call(0.9);
+    ASSERT_NE(nHalved, nWhole);
+    EXPECT_EQ(Call(0.6998), nHalved);
+    EXPECT_EQ(Call(0.7002), nWhole);
+}
+
+// The calls of both teams over the offensive systems and a spread of situations, with the plays
+// already called counting and the last call barred, pinned in one digest: a changed weight or
+// rule of either draw changes it, also where the golden game never goes. Last, the two-back
+// system with its second back in for the first (whose carries it weighs double).
+TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
+    const int kSituations[][6] = {
+        // down, to go, yard line, clock, offence score, defence score
+        {FIRST_DOWN, 10, 80, 300, 0, 0},    {SECOND_DOWN, 3, 45, 1200, 7, 3},
+        {THIRD_DOWN, 8, 30, 2000, 10, 17},  {THIRD_DOWN, 1, 2, 2500, 14, 14},
+        {FOURTH_DOWN, 1, 40, 3300, 13, 17}, {SECOND_DOWN, 12, 60, 3500, 20, 24},
+        {FIRST_DOWN, 10, 25, 1750, 3, 0},   {FOURTH_DOWN, 6, 33, 3580, 21, 23},
+        {SECOND_DOWN, 7, 95, 3450, 28, 10},
+    };
+    Fill_Play_Matchup_Table(pGame);
+    Open_Playbook_Facts(pGame);
+    ValueDigest digest;
+    const uint8_t nFirstBack = pGame->aabOnField[HOME_SIDE][1];
+    ASSERT_EQ(nFirstBack, Get_Team_Position_Player(TEST_HOME, POS_RB, 0));
+    for (int nSystem = 0; nSystem < 5; nSystem++) {
+        Set_Team_Stat(TEST_HOME, TEAM_OFFENSIVE_SYSTEM, Min_Int(nSystem, SYSTEM_TWO_BACK));
+        pGame->aabOnField[HOME_SIDE][1] =
+            nSystem > SYSTEM_TWO_BACK ? Get_Team_Position_Player(TEST_HOME, POS_RB, 1) : nFirstBack;
+        Reset_Game_Play_Uses();
+        for (const int* s : kSituations) {
+            for (uint32_t uSeed = 1; uSeed <= 6; uSeed++) {
+                Set_Situation(s[0], s[1], s[2], s[3], s[4], s[5]);
+                Seed_Random(uSeed + 100 * (uint32_t)nSystem);
+                Open_Snap_Memo(pGame);
+                int nOffence = Choose_Offensive_Play(pGame);
+                int nDefence = Choose_Defensive_Play(pGame);
+                Close_Snap_Memo();
+                digest.Add(nOffence);
+                digest.Add(nDefence);
+                if (nOffence >= 0 && nOffence < OFFENSIVE_PLAY_COUNT) {
+                    gGameOffensivePlayUses[HOME_SIDE][nOffence]++;
+                    gLastOffensiveCall = nOffence;
+                }
+            }
+        }
+    }
+    Close_Playbook_Facts();
+    EXPECT_EQ(digest.Value(), 0xc17c45019d522da2ULL)
+        << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }

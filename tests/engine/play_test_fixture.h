@@ -3,9 +3,13 @@
 // sequence of unit draws.
 #pragma once
 
+#include <string.h>
+
 #include <initializer_list>
+#include <string>
 
 #include "database/games.h"
+#include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/engine_test_fixture.h"
 
@@ -21,6 +25,34 @@ protected:
         pGame->anInfo[GAME_INFO_WIND_SPEED] = -1;  // indoors
         Set_Situation(FIRST_DOWN, 10, 60, 0, 0, 0);
         Seed_Random(FIXED_RANDOM_SEED);
+    }
+
+    void TearDown() override {
+        gSimulationRunning = 0;
+        EngineTest::TearDown();
+    }
+
+    // The person watches the game, so the play's events are told; none is told yet.
+    void Watch_Play() {
+        gSimulationRunning = 1;
+        gTeams[TEST_HOME].aanSchedule[gCurrentWeek][SCHEDULE_OPPONENT] = TEST_VISITOR + 1;
+        gTeams[TEST_VISITOR].aanSchedule[gCurrentWeek][SCHEDULE_OPPONENT] = -1 - TEST_HOME;
+        Set_Calendar_PBP_Flag(gCurrentWeek, TEST_HOME, 1);
+        memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
+               sizeof pGame->currentPlay.aabNarration);
+    }
+
+    // The line told for the play's last event of the kind; "" when none was told.
+    std::string Told_Line(int nKind) {
+        std::string stLine;
+        for (const uint8_t* pEvent : pGame->currentPlay.aabNarration) {
+            if (pEvent[0] != nKind)
+                continue;
+            char szLine[256];
+            Render_Narration_Event(pGame, pEvent, szLine, sizeof(szLine));
+            stLine = szLine;
+        }
+        return stLine;
     }
 
     // The calls of both teams, their formations and the 22 players on the field.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "common/value_digest.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
@@ -67,6 +68,43 @@ TEST_F(EngineTest, BuiltInTablesShape) {
     EXPECT_EQ(gDefaultOffensivePlays[58].szDescription[0], 0);
     EXPECT_TRUE(Is_Blitz_Play(DEFAULT_PLAYBOOK, 22));   // six rushers
     EXPECT_FALSE(Is_Blitz_Play(DEFAULT_PLAYBOOK, 20));  // four
+}
+
+// The built-in tables a person sees on the field and in the playbooks (where each spot stands and
+// who fills it, the routes, the plays, the commentary), pinned whole. When a table changes on
+// purpose, check it and write in the digest the failure prints.
+TEST_F(EngineTest, BuiltInTablesKeepTheirContent) {
+    ValueDigest spots, routes, kicks, offence, defence, phrases;
+    for (const auto& formation : FORMATION_SPOT_TABLE)
+        for (const FORMATION_SPOT& spot : formation)
+            spots.Add(&spot, sizeof spot);
+    for (const PASS_ROUTE& route : gPassRoutes) {
+        routes.Add(route.szName);
+        routes.Add(route.aPoints, sizeof route.aPoints);
+        routes.Add(route.anSegmentFlags, sizeof route.anSegmentFlags);
+        for (int n : {route.nKind, route.nMinDepth, route.nMaxDepth})
+            routes.Add(n);
+    }
+    kicks.Add(gKickingPlays, sizeof gKickingPlays);
+    offence.Add(gDefaultOffensivePlays, sizeof gDefaultOffensivePlays);
+    defence.Add(gDefaultDefensivePlays, sizeof gDefaultDefensivePlays);
+    for (const auto& kind : NARRATION_PHRASES)
+        for (const char* szPhrase : kind)
+            phrases.Add(szPhrase);
+    const struct {
+        const char* szTable;
+        uint64_t uDigest, uPinned;
+    } kTables[] = {
+        {"formation spots", spots.Value(), 0x8cd189c65cc63374ULL},
+        {"pass routes", routes.Value(), 0xfdece354de7e2369ULL},
+        {"kicking plays", kicks.Value(), 0x93571845c29bc760ULL},
+        {"default offensive plays", offence.Value(), 0x15f572e3dd4f60f1ULL},
+        {"default defensive plays", defence.Value(), 0xafef29c8dadd487eULL},
+        {"narration phrases", phrases.Value(), 0xfbc93388f03bdf4bULL},
+    };
+    for (const auto& table : kTables)
+        EXPECT_EQ(table.uDigest, table.uPinned)
+            << table.szTable << " changed: new digest 0x" << std::hex << table.uDigest << "ULL";
 }
 
 // Plays 54..59 come from the built-in table whatever a team's image holds.
@@ -137,6 +175,28 @@ TEST_F(EngineTest, PlayDepthClasses) {
     for (const auto& c : kCases)
         EXPECT_EQ(Get_Offensive_Play_Depth_Class(TEST_HOME, c.nPlay), c.nClass) << c.nPlay;
     EXPECT_EQ(Last_Error(), "Invalid nReceiver in Get_Offensive_Play_Route(2, 58, [-3])");
+}
+
+// A dive's designed gain by its ball carrier and hole (half the hole, plus a step that grows with
+// the carrier); a play with a lead block aims two yards shorter.
+TEST_F(EngineTest, TheDesignedGainOfADive) {
+    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[0];
+    const int nRoute = pPlay->anRoutes[2];
+    ASSERT_NE(nRoute, ROUTE_LEAD_BLOCK);
+    const struct {
+        int nPrimary, nHole, bLeadBlock, nYards;
+    } kCases[] = {
+        {-1, 4, 0, 3}, {0, 9, 0, 5}, {1, 2, 0, 2},  {1, 4, 0, 5}, {2, 4, 0, 5},
+        {3, 4, 0, 4},  {4, 7, 0, 7}, {5, 8, 0, 10}, {2, 4, 1, 3}, {-1, 0, 1, 1},
+    };
+    for (const auto& c : kCases) {
+        pPlay->nType = PLAY_DIVE;
+        pPlay->nPrimaryPlayer = c.nPrimary;
+        pPlay->nHole = c.nHole;
+        pPlay->anRoutes[2] = c.bLeadBlock ? ROUTE_LEAD_BLOCK : nRoute;
+        EXPECT_EQ(Get_Play_Yardage(TEST_HOME, 0), c.nYards)
+            << c.nPrimary << " at " << c.nHole << (c.bLeadBlock ? " with a lead block" : "");
+    }
 }
 
 // What one play adds to the counters of both calls.
