@@ -240,6 +240,10 @@ TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
     Clear_Team_Current_Totals(0);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_PREVIOUS, 8), 100);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_CURRENT, 8), 0);
+    // Clearing all of a team's totals clears last season's too, and no other team's.
+    Clear_Team_Totals(0);
+    EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_PREVIOUS, 8), 0);
+    EXPECT_NE(Get_Team_Totals_Stat(1, 0, TOTALS_CURRENT, 8), 0);
 }
 
 // Totals as large as a loaded league may hold add up without wrapping round.
