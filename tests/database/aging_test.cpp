@@ -3,6 +3,7 @@
 // ages of the positions.
 #include <math.h>
 
+#include "common/random_peek.h"
 #include "personnel/new_player_test_support.h"
 
 #define AGING_TEAM 0
@@ -24,17 +25,6 @@ protected:
     static void Set_Age(int nAge) {
         Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_BIRTH_DATE,
                               (Get_Season_Year() - nAge) * 10000 + 101);
-    }
-
-    // The generator's next output, taken without disturbing the caller's sequence.
-    static uint32_t Peek_Random() {
-        uint32_t anState[MT_STATE_WORDS];
-        memcpy(anState, gMtState, sizeof anState);
-        int nIndex = gMtIndex;
-        uint32_t u = Random_Number();
-        memcpy(gMtState, anState, sizeof anState);
-        gMtIndex = nIndex;
-        return u;
     }
 };
 
@@ -126,16 +116,16 @@ TEST_F(AgingTest, HighRatingsAreFoldedAndPulledBack) {
 TEST_F(AgingTest, ProjectionDrawsNoRandomNumbers) {
     Set_Age(22);
     Set_Rating(RATING_RECEIVING, 92.0f);
-    uint32_t uNext = Peek_Random();
+    uint32_t uNext = Peek_Random_Number();
     Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
     float fFirst = Rating(RATING_RECEIVING);
-    EXPECT_EQ(Peek_Random(), uNext);
+    EXPECT_EQ(Peek_Random_Number(), uNext);
 
     Make_Player(AGING_TEAM, AGING_SLOT, POS_WR, 22, 60.0f);
     Set_Rating(RATING_RECEIVING, 92.0f);
     Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
     EXPECT_EQ(Rating(RATING_RECEIVING), fFirst);
-    EXPECT_EQ(Peek_Random(), uNext);
+    EXPECT_EQ(Peek_Random_Number(), uNext);
 }
 
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {

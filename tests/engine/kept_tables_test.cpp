@@ -13,6 +13,7 @@
 #include "database/teams.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
+#include "common/random_peek.h"
 #include "engine/game_test_fixture.h"
 #include "personnel/personnel_internal.h"
 
@@ -359,15 +360,7 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         Get_Player_Rating(GAME_TEST_HOME, nSlot, RATING_PASSING);  // kept again for his version
         Fill_Lineups(GAME_TEST_HOME);
         c.pWrite(&gTeams[GAME_TEST_HOME].aPlayers[nSlot]);
-        uint32_t uNext = [] {
-            uint32_t auState[MT_STATE_WORDS];
-            memcpy(auState, gMtState, sizeof auState);
-            int nIndex = gMtIndex;
-            uint32_t u = Random_Number();
-            memcpy(gMtState, auState, sizeof auState);
-            gMtIndex = nIndex;
-            return u;
-        }();
+        uint32_t uNext = Peek_Random_Number();
         uint64_t uDraws = Count_Random_Draws();
         EXPECT_STREQ(Check_Kept_Tables(), c.szTable);
         EXPECT_EQ(Random_Number(), uNext) << c.szTable;
