@@ -1,9 +1,11 @@
 // Whole years of the default universe on one core, one seeded run: each year is the regular
 // season, the playoffs, the off-season hand-over and the college draft up to the next kickoff,
 // every team run by the computer and every report written. Prints each year's CPU seconds (the
-// process's, user and system) with the files and bytes in Output/, and at the end the mean CPU of
-// a year of the last five years over that of the first two: a league's age should not make its
-// years dearer. Usage: bench_season [years] [empty] (default 30 years; "empty" empties Output/
+// process's, user and system), the games played and the CPU milliseconds a game, with the files and
+// bytes in Output/, and at the end the mean CPU of a year, and of a game, of the last five years
+// over that of the first two, and of year 30 over year 1: a league's age should not make its years
+// dearer. The years differ in games by the league's rules (16-game seasons before 2021, 17 after),
+// which the figures a game leave out. Usage: bench_season [years] [empty] (default 30 years; "empty" empties Output/
 // after every year, to tell the reports' growing folder from what else grows).
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "game/game.h"
 #include "reports/reports.h"
 #include "season/season.h"
@@ -77,6 +80,16 @@ double Mean(const std::vector<double>& values, size_t nFirst, size_t nCount) {
     return nCount ? fTotal / (double)nCount : 0;
 }
 
+double Ratio(double fNumerator, double fDenominator) {
+    return fDenominator > 0 ? fNumerator / fDenominator : 0;
+}
+
+int gGamesPlayed = 0;
+
+void Count_Game(GAME*) {
+    gGamesPlayed++;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,17 +115,22 @@ int main(int argc, char** argv) {
     Start_Season(0);
     printf("years of the default universe (season, playoffs, off-season, draft; reports written%s)\n",
            bEmptyOutput ? ", Output/ emptied after each" : "");
-    printf("year  cpu s  Output/ files  Output/ MB\n");
+    printf("year  cpu s  games  cpu ms a game  Output/ files  Output/ MB\n");
+    Set_Game_End_Hook(Count_Game);
     std::vector<double> seconds;
+    std::vector<double> perGame;
     for (int nYear = 0; nYear < nYears; nYear++) {
         int nSeason = gSeasonNumber;
         double fStart = Get_Cpu_Seconds();
+        gGamesPlayed = 0;
         Simulate_Seasons(1);
         seconds.push_back(Get_Cpu_Seconds() - fStart);
+        perGame.push_back(Ratio(seconds.back() * 1000, gGamesPlayed));
         long nFiles;
         long long nBytes;
         Count_Folder("Output", &nFiles, &nBytes);
-        printf("%4d %6.3f %14ld %11.1f\n", nYear + 1, seconds.back(), nFiles, nBytes / 1e6);
+        printf("%4d %6.3f %6d %14.3f %14ld %11.1f\n", nYear + 1, seconds.back(), gGamesPlayed,
+               perGame.back(), nFiles, nBytes / 1e6);
         fflush(stdout);
         if (bEmptyOutput)
             Empty_Folder("Output");
@@ -127,7 +145,13 @@ int main(int argc, char** argv) {
     double fFirst = Mean(seconds, 0, nFirst);
     double fLast = Mean(seconds, nRun - nLast, nLast);
     printf("mean cpu s a year: first %zu %.3f, last %zu %.3f, mean %.3f; last over first %.3f\n",
-           nFirst, fFirst, nLast, fLast, Mean(seconds, 0, nRun), fFirst > 0 ? fLast / fFirst : 0);
+           nFirst, fFirst, nLast, fLast, Mean(seconds, 0, nRun), Ratio(fLast, fFirst));
+    printf("mean cpu ms a game: first %zu %.3f, last %zu %.3f; last over first %.3f\n", nFirst,
+           Mean(perGame, 0, nFirst), nLast, Mean(perGame, nRun - nLast, nLast),
+           Ratio(Mean(perGame, nRun - nLast, nLast), Mean(perGame, 0, nFirst)));
+    if (nRun > 1)
+        printf("year %zu over year 1: cpu %.3f, cpu a game %.3f\n", nRun,
+               Ratio(seconds[nRun - 1], seconds[0]), Ratio(perGame[nRun - 1], perGame[0]));
     std::error_code error;
     std::filesystem::remove_all(szScratch, error);
     return 0;
