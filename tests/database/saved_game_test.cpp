@@ -380,6 +380,33 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
     EXPECT_EQ(Get_Team_Yearly_Char(1, 0, YEARLY_HOME_LOSSES), 0);
 }
 
+// A league saved in the season is cleaned and recounted by the load: a player of no known
+// position leaves his roster, a rating below the floor is brought up to it, and the season's
+// records come from its finished games whatever record bytes the file held.
+TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
+    Build_Fixture_League();
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+        gPostseasonWeeks[n] = 17 + n;
+    gCurrentWeek = 2;
+    Schedule_Game(0, 1, 0, 4, 14, 21);
+    Set_Team_Yearly_Char(0, 0, YEARLY_WINS, 5);
+    Set_Team_Record_Char(1, YEARLY_LOSSES, 6);
+    int nPositionless = Get_Player_ID(4, 10);
+    Set_Player_Vital_Stat(4, 10, VITAL_POSITION, 99);
+    Set_Player_Rating(6, 3, -3.0f, RATING_SPEED);
+    ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
+    Clear_League_Database();
+
+    Test_Set_Strict(false);  // the load reports the position it repairs
+    ASSERT_EQ(Load_Universe("in_season.vnt"), 1);
+    int nTeam, nSlot;
+    EXPECT_FALSE(Get_Player_By_ID(&nTeam, &nSlot, nPositionless));
+    EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_SPEED), RATING_FLOOR);
+    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
+    EXPECT_EQ(Get_Team_Wins(0), 1);
+    EXPECT_EQ(Get_Team_Losses(1), 1);
+}
+
 // A game saved in the off-season still holds the finished season's schedule: its home win and
 // playoff win stay in last season's row, and the new season's row comes back empty from the load.
 TEST_F(SavedGameTest, OffSeasonLoadLeavesTheNewSeasonEmpty) {
