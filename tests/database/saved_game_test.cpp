@@ -393,7 +393,7 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Set_Team_Record_Char(1, YEARLY_LOSSES, 6);
     int nPositionless = Get_Player_ID(4, 10);
     Set_Player_Vital_Stat(4, 10, VITAL_POSITION, 99);
-    Set_Player_Rating(6, 3, -3.0f, RATING_SPEED);
+    Set_Player_Rating(6, 3, -3.0f, RATING_POWER);
     ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
     Clear_League_Database();
 
@@ -401,7 +401,7 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     ASSERT_EQ(Load_Universe("in_season.vnt"), 1);
     int nTeam, nSlot;
     EXPECT_FALSE(Get_Player_By_ID(&nTeam, &nSlot, nPositionless));
-    EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_SPEED), RATING_FLOOR);
+    EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_POWER), RATING_FLOOR);
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
     EXPECT_EQ(Get_Team_Wins(0), 1);
     EXPECT_EQ(Get_Team_Losses(1), 1);

@@ -79,10 +79,13 @@ TEST(NewGameDialogTest, NotablePlayersScoreAtLeast110) {
 TEST(NewGameDialogTest, EqualMarketsOptionEqualizesTheFinancesToo) {
     Test_Reset_Platform();
     Build_Fixture_League();
-    Set_Team_Financial_Stat(6, FIN_CASH, 1);
+    const int kEqualized[] = {FIN_CASH, 62};
+    for (int nStat : kEqualized)
+        Set_Team_Financial_Stat(6, nStat, Get_Team_Financial_Stat(7, nStat) / 2 + 1);
     const NEW_GAME_OPTIONS options = {0, 0, 1};
     Apply_New_Game_Options(&options);
-    EXPECT_EQ(Get_Team_Financial_Stat(6, FIN_CASH), Get_Base_Team_Cash());
+    for (int nStat : kEqualized)
+        EXPECT_EQ(Get_Team_Financial_Stat(6, nStat), Get_Team_Financial_Stat(7, nStat)) << nStat;
 }
 
 // Starting a game steps the "Setting Up Database" bar 30 times its unit, with the contracts made
