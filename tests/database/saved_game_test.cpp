@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -381,8 +382,9 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
 }
 
 // A league saved in the season is cleaned and recounted by the load: a player of no known
-// position leaves his roster, a rating below the floor is brought up to it, and the season's
-// records come from its finished games whatever record bytes the file held.
+// position leaves his roster, a rating below the floor is brought up to it, the season's records
+// come from its finished games whatever record bytes the file held, and a career the saved book
+// does not hold yet enters the career table.
 TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Build_Fixture_League();
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
@@ -394,6 +396,7 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     int nPositionless = Get_Player_ID(4, 10);
     Set_Player_Vital_Stat(4, 10, VITAL_POSITION, 99);
     Set_Player_Rating(6, 3, -3.0f, RATING_POWER);
+    Set_Player_Stat(8, 0, SEASON_CAREER, 5, 70000);  // passing yards
     ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
     Clear_League_Database();
 
@@ -405,6 +408,7 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
     EXPECT_EQ(Get_Team_Wins(0), 1);
     EXPECT_EQ(Get_Team_Losses(1), 1);
+    EXPECT_EQ(gRecordBook[0][2][0].nPlayerId, Fixture_Player_Id(8, 0));  // career passing yards
 }
 
 // A game saved in the off-season still holds the finished season's schedule: its home win and
