@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -378,6 +379,36 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_TIES), 0);
     EXPECT_EQ(Get_Team_Yearly_Char(1, 0, YEARLY_LOSSES), 1);
     EXPECT_EQ(Get_Team_Yearly_Char(1, 0, YEARLY_HOME_LOSSES), 0);
+}
+
+// A league saved in the season is cleaned and recounted by the load: a player of no known
+// position leaves his roster, a rating below the floor is brought up to it, the season's records
+// come from its finished games whatever record bytes the file held, and a career the saved book
+// does not hold yet enters the career table.
+TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
+    Build_Fixture_League();
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+        gPostseasonWeeks[n] = 17 + n;
+    gCurrentWeek = 2;
+    Schedule_Game(0, 1, 0, 4, 14, 21);
+    Set_Team_Yearly_Char(0, 0, YEARLY_WINS, 5);
+    Set_Team_Record_Char(1, YEARLY_LOSSES, 6);
+    int nPositionless = Get_Player_ID(4, 10);
+    Set_Player_Vital_Stat(4, 10, VITAL_POSITION, 99);
+    Set_Player_Rating(6, 3, -3.0f, RATING_POWER);
+    Set_Player_Stat(8, 0, SEASON_CAREER, 5, 70000);  // passing yards
+    ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
+    Clear_League_Database();
+
+    Test_Set_Strict(false);  // the load reports the position it repairs
+    ASSERT_EQ(Load_Universe("in_season.vnt"), 1);
+    int nTeam, nSlot;
+    EXPECT_FALSE(Get_Player_By_ID(&nTeam, &nSlot, nPositionless));
+    EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_POWER), RATING_FLOOR);
+    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
+    EXPECT_EQ(Get_Team_Wins(0), 1);
+    EXPECT_EQ(Get_Team_Losses(1), 1);
+    EXPECT_EQ(gRecordBook[0][2][0].nPlayerId, Fixture_Player_Id(8, 0));  // career passing yards
 }
 
 // A game saved in the off-season still holds the finished season's schedule: its home win and

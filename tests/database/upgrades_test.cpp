@@ -10,6 +10,7 @@
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
+#include "personnel/personnel_internal.h"
 #include "saved_game_fixture.h"
 
 namespace {
@@ -405,10 +406,36 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
         {"overtime rule", 1100, [] { gOvertimeRule = 0; }, [] { return gOvertimeRule == 1; }},
         {"league revenue", 1286, [] { Set_Universe_Stat(UNIVERSE_LEAGUE_REVENUE, 0); },
          [] { return Get_Universe_Stat(UNIVERSE_LEAGUE_REVENUE) != 0; }},
+        {"fantasy draft state", 1305,
+         [] {
+             Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
+             Set_Saved_Game_Name("Old League");
+             Set_Fantasy_Draft_Position(0, 5);
+             std::ofstream("Old League.draft", std::ios::binary)
+                 .write(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
+                        FANTASY_DRAFT_STATE_SIZE);
+             Set_Fantasy_Draft_Position(0, 0);
+         },
+         [] { return Get_Fantasy_Draft_Place() == 5; }},
         {"league names", 1690, [] { Set_League_Abbreviation(0, "Xyz"); },
          [&] { return League_Name() == "XFC"; }},
+        {"rookie options", 1900,
+         [] {
+             Set_Player_Vital_Stat(0, 10, VITAL_DRAFT_RECORD, Get_Season_Year() - 1);
+             Set_Player_Vital_Stat(0, 10, VITAL_CONTRACT_LENGTH, 1);
+         },
+         [] { return Get_Player_Vital_Stat(0, 10, VITAL_CONTRACT_LENGTH) > 1; }},
+        {"first draft class", 1903,
+         [] {
+             gSeasonNumber = 0;
+             Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+             Clear_Draft_Pool();
+         },
+         [] { return Count_Draft_Pool_Players() > 0; }},
         {"record book", 2501, [&] { pRecordBook[100] = 0x5A; },
          [&] { return pRecordBook[100] == 0; }},
+        {"retired setting", 5139, [] { Set_User_Preference(PREF_RETIRED_SETTING, 1); },
+         [] { return Get_User_Preference(PREF_RETIRED_SETTING) == 0; }},
         {"roster auto-fill", 8029, [] { gAutoFillRosters = 0; },
          [] { return gAutoFillRosters == 1; }},
         {"skin", 8509, [] { Set_Skin_Name("night"); }, [&] { return Skin() == "earth"; }},
@@ -423,4 +450,11 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
             EXPECT_EQ(step.ran(), nVersion == step.nLastVersion);
         }
     }
+
+    // Every file of the later chain has its ratings made anew: a rating below the floor comes back
+    // into range.
+    memcpy(&gSavedState, pLeague.get(), sizeof(SAVED_STATE));
+    Set_Player_Rating(3, 5, -3.0f, RATING_SPEED);
+    Run_Version_Upgrade_Chain(SAVE_VERSION_FIRST_THOUSANDS);
+    EXPECT_GE(Get_Stored_Player_Rating(3, 5, RATING_SPEED), RATING_FLOOR);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "database/finances.h"
 #include "database/league_block.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -124,6 +125,37 @@ TEST_F(FameTableTest, RatingEqualToTheTenthRowDoesNotQualify) {
     EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
 }
 
+// Only the tenth row decides: a ninth row of the user's own rating still lets him in, last.
+TEST_F(FameTableTest, TheTenthRowAloneDecidesWhoQualifies) {
+    int r = Give_User_Team_A_Career();
+    Write_Table_Ratings(gDifficulty,
+                        {r + 8, r + 7, r + 6, r + 5, r + 4, r + 3, r + 2, r + 1, r, r - 1});
+    Test_Answer_Message_Box_With_Text("Congratulations", IDYES);
+    EXPECT_EQ(Confirm_Retirement(), 1);
+    static FAME_RECORD record;
+    ASSERT_EQ(Read_Checked_Fame_File(&record), FAME_READ_OK);
+    EXPECT_EQ(record.aaTables[gDifficulty][8].nRating, r);
+    EXPECT_STREQ(record.aaTables[gDifficulty][9].szCoach, "Pat Doe");
+}
+
+// With no team run by a person the page shows the best-rated team: wins and playoff wins over
+// all games, a tie half a win; a team not in use is never taken.
+TEST_F(FameTableTest, BestRatedTeamWeighsWinsPlayoffWinsAndTies) {
+    gSeasonNumber = 10;  // from ten seasons on the rating counts whole
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_REVENUE_INDEX, 0);
+    const struct {
+        int nTeam, nWins, nLosses, nTies, nPlayoffWins;
+    } kTeams[] = {{4, 50, 10, 0, 9}, {9, 100, 60, 2, 3}, {20, 70, 10, 2, 6}};
+    for (const auto& t : kTeams) {
+        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_WINS, t.nWins);
+        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_LOSSES, t.nLosses);
+        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_TIES, t.nTies);
+        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_PLAYOFF_WINS, t.nPlayoffWins);
+    }
+    EXPECT_EQ(Get_Best_Rated_Team(), 4);
+}
+
 // A file cut short, with rows out of order or with a count no career holds is refused and never
 // written over.
 TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
@@ -166,6 +198,23 @@ TEST_F(FameTableTest, FailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
     EXPECT_NE(strstr(gRecentErrors, "READ-ONLY"), nullptr) << gRecentErrors;
     chmod("VntFame.dat", 0644);
+}
+
+// The value array's first and last entries are kept; an index outside it reads 0 and is refused
+// without touching the file.
+TEST_F(FameTableTest, ValuesAtTheEdgesOfTheArray) {
+    Rebuild_Fame_File();
+    Set_Fame_File_Value(0, 11);
+    Set_Fame_File_Value(FAME_VALUE_COUNT - 1, 12);
+    EXPECT_EQ(Get_Fame_File_Value(0), 11);
+    EXPECT_EQ(Get_Fame_File_Value(FAME_VALUE_COUNT - 1), 12);
+    FILE_BYTES before = Read_Bytes("VntFame.dat");
+    Test_Set_Strict(false);  // the refused index is reported
+    for (int nIndex : {-1, FAME_VALUE_COUNT}) {
+        Set_Fame_File_Value(nIndex, 13);
+        EXPECT_EQ(Get_Fame_File_Value(nIndex), 0) << nIndex;
+    }
+    EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
 }
 
 // 2024-03-01: past the reminder's first date.

@@ -1,5 +1,6 @@
 // The New Game dialog as it opens: the difficulty levels offered, the easiest chosen, and the
-// manager's name from the fame file.
+// manager's name from the fame file; the league work behind it: a team's notable players, the
+// options applied and the game started.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -7,7 +8,13 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "core/host_services.h"
+#include "database/finances.h"
+#include "database/league.h"
+#include "database/league_block.h"
+#include "database/players.h"
 #include "database/saved_games.h"
+#include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -35,6 +42,84 @@ TEST(NewGameDialogTest, OffersTheFourDifficultiesAndTheKnownName) {
     EXPECT_EQ(aLevels, (std::vector<std::string>{"Fan", "Coach", "Head Coach", "Vanto"}));
     EXPECT_EQ(nChosen, 0);
     EXPECT_EQ(stName, "Pat Doe");
+}
+
+// A team's notable players score their potential and overall together at 110 or more: past his
+// prime a receiver's potential is his overall. Two receivers are left on the team, one above the
+// line and one just below it.
+TEST(NewGameDialogTest, NotablePlayersScoreAtLeast110) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    const int nTeam = 5;
+    std::vector<int> anReceivers;
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
+        if (Fixture_Slot_Position(nSlot) == POS_WR && anReceivers.size() < 2)
+            anReceivers.push_back(nSlot);
+        else
+            Clear_Player(nTeam, nSlot);
+    }
+    auto Score = [&](int nSlot, float fRating) {
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START, 20);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(nTeam, nSlot, fRating, nRating);
+        return (int)Get_Player_Potential(nTeam, nSlot) +
+               (int)Compute_Position_Rating(nTeam, nSlot, POS_WR);
+    };
+    ASSERT_GE(Score(anReceivers[0], 90), 110);
+    float fRating = 30;
+    while (Score(anReceivers[1], fRating) < 100)
+        fRating += 0.5f;
+    ASSERT_LT(Score(anReceivers[1], fRating), 110);
+    int anSlots[NOTABLE_PLAYER_LINES];
+    ASSERT_EQ(Find_Notable_Players(nTeam, anSlots), 1);
+    EXPECT_EQ(anSlots[0], anReceivers[0]);
+}
+
+// Equal markets give every city and then every team the same footing.
+TEST(NewGameDialogTest, EqualMarketsOptionEqualizesTheFinancesToo) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    const int kEqualized[] = {FIN_CASH, 62};
+    for (int nStat : kEqualized)
+        Set_Team_Financial_Stat(6, nStat, Get_Team_Financial_Stat(7, nStat) / 2 + 1);
+    const NEW_GAME_OPTIONS options = {0, 0, 1};
+    Apply_New_Game_Options(&options);
+    for (int nStat : kEqualized)
+        EXPECT_EQ(Get_Team_Financial_Stat(6, nStat), Get_Team_Financial_Stat(7, nStat)) << nStat;
+}
+
+// Starting a game steps the "Setting Up Database" bar 30 times its unit, with the contracts made
+// anew (up to 2014) or not: 25 of its own, of which the contracts' ten, and the depth charts' five.
+// The universe's last home games are cleared.
+int gnSetupRange, gnSetupStepped, gbSetupShown;
+
+TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
+    HOST_SERVICES counting = *Host();
+    counting.pOpenProgress = [](const char* szCaption, int nSteps) {
+        gbSetupShown = strcmp(szCaption, "Setting Up Database") == 0;
+        if (gbSetupShown)
+            gnSetupRange = nSteps;
+        return 1;
+    };
+    counting.pStepProgress = [](int nSteps) { gnSetupStepped += gbSetupShown ? nSteps : 0; };
+    counting.pCloseProgress = [] { gbSetupShown = 0; };
+    for (int nFirstYear : {FIXTURE_FIRST_YEAR, 2010}) {
+        SCOPED_TRACE(nFirstYear);
+        Test_Reset_Platform();
+        Build_Fixture_League();
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nFirstYear);
+        Set_Team_Financial_Stat(3, FIN_LAST_GATE, 5000);
+        Set_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE, 60000);
+        const HOST_SERVICES kept = *Host();
+        gnSetupStepped = 0;
+        Set_Host_Services(&counting);
+        Start_Game(0);
+        Set_Host_Services(&kept);
+        EXPECT_EQ(gnSetupRange, 25);
+        EXPECT_EQ(gnSetupStepped, 30);
+        EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_GATE), 0);
+        EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE), 0);
+    }
 }
 
 }  // namespace

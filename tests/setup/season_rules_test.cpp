@@ -242,4 +242,18 @@ TEST_F(ContractRecalculationTest, WithoutACapOnlyTheInitialContractsAreGiven) {
     EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_PAYROLL), nPayroll);
 }
 
+// Nine times the payroll's share of the cap is rounded half up: a payroll half as large again as
+// the cap makes 13.5, so 94 % of the cap.
+TEST_F(ContractRecalculationTest, TheShareOfTheCapIsRoundedHalfUp) {
+    Seed_Random(FIXED_RANDOM_SEED);
+    Assign_All_Initial_Contracts();
+    int64_t nPayroll = Get_Team_Financial_Stat(3, FIN_PAYROLL);  // in thousands
+    Build_Fixture_League();
+    int64_t nCap = nPayroll * 2000 / 3;
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, (int)nCap);
+    Seed_Random(FIXED_RANDOM_SEED);
+    Recalculate_Contracts();
+    EXPECT_NEAR(Get_Team_Financial_Stat(3, FIN_PAYROLL) * 1000.0 / (double)nCap, 0.94, 0.004);
+}
+
 }  // namespace

@@ -81,6 +81,25 @@ TEST_F(StartupDefaultsTest, NewGameWritesItsPreferences) {
     char szManager[64];
     Get_Manager_Name(szManager, sizeof szManager);
     EXPECT_STREQ(szManager, "Dana Reyes");
+    char szFameName[FAME_TEXT_SIZE];
+    Get_Fame_File_User_Name(szFameName, sizeof szFameName);
+    EXPECT_STREQ(szFameName, "Dana Reyes");
+}
+
+// The first human team becomes the user's only while a person runs it.
+TEST_F(StartupDefaultsTest, UserTeamIsTakenOnlyWhileAPersonRunsIt) {
+    const struct {
+        int bAllComputer, nControl, nUserTeam;
+    } kCases[] = {
+        {0, CONTROL_HUMAN, FIXTURE_HUMAN_TEAM}, {1, CONTROL_HUMAN, 7}, {0, CONTROL_COMPUTER, 7}};
+    for (const auto& c : kCases) {
+        gUserTeam = 7;
+        gAllTeamsComputer = c.bAllComputer;
+        Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_CONTROL, c.nControl);
+        Set_New_Game_Defaults();
+        EXPECT_EQ(gUserTeam, c.nUserTeam) << c.bAllComputer << " " << c.nControl;
+    }
+    gAllTeamsComputer = 0;
 }
 
 // Before 1966 the eighth Finances column is the average age, from then on the title wins.
