@@ -178,6 +178,28 @@ TEST_F(BarsMessageBoxTest, ABoxNeverPassesTheMainWindowsClientArea) {
     EXPECT_LE(shown.rcText.right, shown.rcClient.right);
 }
 
+// The text wraps only where the main window's client area runs out: a line that fits it exactly
+// stays whole, the box then as wide as the client area; one pixel less and the line wraps.
+TEST_F(BarsMessageBoxTest, ALineThatJustFitsTheWindowStaysWhole) {
+    const char* szText = "That contract would violate the salary cap of the league";
+    INT_PTR nResult;
+    Create_Test_Main_Window(DefWindowProcA, 1024, 700);
+    BARS_SHOWN_BOX wide = Bars_Show_Box(szText, "&OK", "", "", 0, &nResult);
+    const int nBoxWidth = wide.rcWindow.right - wide.rcWindow.left;
+    const int nLineHeight = wide.rcText.bottom - wide.rcText.top;
+    ASSERT_LT(nBoxWidth, 700);  // the design block does not narrow the text at that width
+
+    Create_Test_Main_Window(DefWindowProcA, nBoxWidth, 400);
+    BARS_SHOWN_BOX exact = Bars_Show_Box(szText, "&OK", "", "", 0, &nResult);
+    EXPECT_EQ(exact.rcText.bottom - exact.rcText.top, nLineHeight);
+    EXPECT_EQ(exact.rcWindow.right - exact.rcWindow.left, nBoxWidth);
+
+    Create_Test_Main_Window(DefWindowProcA, nBoxWidth - 1, 400);
+    BARS_SHOWN_BOX narrower = Bars_Show_Box(szText, "&OK", "", "", 0, &nResult);
+    EXPECT_GT(narrower.rcText.bottom - narrower.rcText.top, nLineHeight);
+    EXPECT_LE(narrower.rcWindow.right - narrower.rcWindow.left, nBoxWidth - 1);
+}
+
 // Measured numbers straight through the layout: the second button widened to twice its label,
 // the dialog narrowed to what the buttons need, the row centred in the new client width. The
 // first button keeps its own width, wider than twice its label, and the row still fits.

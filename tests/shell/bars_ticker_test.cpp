@@ -69,6 +69,25 @@ TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
     EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
 }
 
+// A line drawn into another DC than the bar's picture (a score cell's text) blacks its part out
+// first, then writes the text in it, and touches nothing outside the part.
+TEST_F(BarsTickerTest, ALineOutsideThePictureBlacksItsPartOut) {
+    HDC hdc = CreateCompatibleDC(NULL);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hdc, 60, 20);
+    HGDIOBJ hOld = SelectObject(hdc, hBitmap);
+    RECT rcAll = {0, 0, 60, 20};
+    FillRect(hdc, &rcAll, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    const RECT rcPart = {10, 0, 50, 20};
+    SetTextColor(hdc, RGB(255, 255, 255));
+    Draw_News_Bar_Line(hdc, &rcPart, 12, 2, "I", 1);
+    EXPECT_EQ(GetPixel(hdc, 48, 18), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(hdc, 5, 10), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(hdc, 55, 10), RGB(255, 255, 255));
+    SelectObject(hdc, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hdc);
+}
+
 // Each paint of the button bar gives back the bitmap it drew in.
 TEST_F(BarsTickerTest, PaintingTheButtonBarLeavesNoDrawingObjectBehind) {
     auto Paint_Bar = [] {
@@ -127,6 +146,16 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     // A resize of the main window keeps the bar in its place.
     Resize_Bars();
     EXPECT_EQ(Bar_Top(gButtonBar), kClientHeight - BUTTON_BAR_HEIGHT);
+    // A larger main window: the bar spans its new width and keeps to its new bottom.
+    RECT rcGrown = {0, 0, kClientWidth + 120, kClientHeight + 50};
+    AdjustWindowRectEx(&rcGrown, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(gMainWindow, NULL, 0, 0, rcGrown.right - rcGrown.left,
+                 rcGrown.bottom - rcGrown.top, SWP_NOMOVE | SWP_NOZORDER);
+    Resize_Bars();
+    RECT rcBar;
+    GetClientRect(gButtonBar, &rcBar);
+    EXPECT_EQ(rcBar.right, kClientWidth + 120);
+    EXPECT_EQ(Bar_Top(gButtonBar), kClientHeight + 50 - BUTTON_BAR_HEIGHT);
 
     EXPECT_EQ(Show_Bars(SW_HIDE), 1);
     EXPECT_EQ(Get_Bars_Height(), 0);

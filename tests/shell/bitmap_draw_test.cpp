@@ -87,6 +87,21 @@ TEST_F(BitmapCacheTest, DestinationPastTheBackBufferIsCutOffUnlessN) {
     gBackBufferWidth = gBackBufferHeight = 0;
 }
 
+// A destination of no width or height, or a negative one, draws nothing rather than a sliver or
+// a mirrored copy, and says so.
+TEST_F(BitmapCacheTest, AnEmptyOrNegativeDestinationDrawsNothing) {
+    Bitmap_Draw_Write_Halves("halves.bmp");
+    const struct { int w, h; } aCases[] = {{0, 8}, {8, 0}, {-4, 8}, {8, -4}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        Clear_Target(RGB(0, 0, 0));
+        EXPECT_EQ(Draw_Named_Image(hTarget, "halves.bmp", 8, 8, c.w, c.h), 0);
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                ASSERT_TRUE(Bitmap_Draw_Same(Pixel(x, y), {0, 0, 0, 255})) << x << "," << y;
+    }
+}
+
 TEST_F(BitmapCacheTest, NewNameTakesAMarkedSlotElseTheLeastRecentlyUsed) {
     BITMAP_SLOT pool[4] = {};
     const int stamps[4] = {7, 3, 9, 3};
@@ -128,6 +143,9 @@ TEST_F(BitmapCacheTest, FullGeneralPoolReplacesTheImageDrawnLongestAgo) {
     EXPECT_EQ(Find_Cached_Image("image01.bmp:L"), nullptr);
     EXPECT_NE(Find_Cached_Image("image40.bmp:L"), nullptr);
     EXPECT_EQ(Find_Cached_Image("image40.bmp:L")->nId, FIRST_BITMAP_SLOT_ID + 1);
+    // No name finds nothing, not a slot that holds none.
+    EXPECT_EQ(Find_Cached_Image(""), nullptr);
+    EXPECT_EQ(Find_Cached_Image(nullptr), nullptr);
 }
 
 TEST_F(BitmapCacheTest, OptionOrderMakesDifferentKeysButCaseDoesNot) {
@@ -151,6 +169,38 @@ TEST_F(BitmapCacheTest, DesignRectKeepsTheImageAspect) {
     EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "wide.bmp", 0, 0, 30, 30, 0), 30);
     EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "missing.bmp", 0, 0, 30, 30, 1), 0);
     EXPECT_EQ(Draw_Image_In_Design_Rect(nullptr, "wide.bmp", 0, 0, 30, 30, 1), 0);
+}
+
+// Each axis of a design rectangle scales with the page's client, except at the reference size:
+// a client exactly 1,024 wide keeps the x edges and one exactly 676 tall the y edges.
+TEST_F(BitmapCacheTest, DesignRectScalesEachAxisButAtTheReferenceSize) {
+    Bitmap_Test_Write_Bmp("solid.bmp", 10, 10, 24, Bitmap_Test_Solid(10, 10, BITMAP_DRAW_LEFT));
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "BitmapDesignWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0u);
+    gCurrentPage = 0;
+    const struct {
+        int nClientHeight, nDrawnHeight;
+    } aCases[] = {{MIN_CLIENT_HEIGHT, 20}, {2 * DESIGN_HEIGHT, 40}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nClientHeight);
+        RECT rc = {0, 0, MIN_CLIENT_WIDTH, c.nClientHeight};
+        AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
+        gMainWindow =
+            CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
+                            rc.bottom - rc.top, NULL, NULL, NULL, NULL);
+        RECT rcPage;
+        Get_Page_Client_Rect(&rcPage);
+        ASSERT_EQ(rcPage.bottom - rcPage.top, c.nClientHeight);
+        Clear_Target(RGB(0, 0, 0));
+        EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "solid.bmp", 0, 0, 20, 20, 0), 20);
+        EXPECT_TRUE(Bitmap_Draw_Same(Pixel(19, c.nDrawnHeight - 1), BITMAP_DRAW_LEFT));
+        EXPECT_TRUE(Bitmap_Draw_Same(Pixel(20, 0), {0, 0, 0, 255}));
+        EXPECT_TRUE(Bitmap_Draw_Same(Pixel(0, c.nDrawnHeight), {0, 0, 0, 255}));
+        DestroyWindow(gMainWindow);
+        gMainWindow = NULL;
+    }
 }
 
 TEST_F(BitmapCacheTest, PageBackgroundPartCopiesAnInclusiveRectangle) {

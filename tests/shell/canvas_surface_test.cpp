@@ -104,6 +104,25 @@ TEST_F(CanvasSurfaceTest, BlurOfA32BitSurfaceTouchesOnlyItsAlpha) {
     Release_DIB_Section_DC(&surface);
 }
 
+// A one-byte-per-pixel buffer blurs byte by byte; a layout the blur does not know is reported and
+// left as it was.
+TEST_F(CanvasSurfaceTest, BlurOfOneByteRowsAndOfAnUnknownLayout) {
+    uint8_t aBits[8 * 3] = {};
+    aBits[8 + 3] = 255;
+    Stack_Blur_Pixels(aBits, 8, 3, 8, 1, 1, 0, 1, 0);  // rows only
+    EXPECT_GT(aBits[8 + 2], 0);
+    EXPECT_EQ(aBits[8 + 2], aBits[8 + 4]);
+    EXPECT_LT(aBits[8 + 3], 255);
+    EXPECT_EQ(aBits[3], 0);
+
+    uint8_t aPixels[4 * 4] = {};
+    aPixels[4 + 3] = 255;
+    Stack_Blur_Pixels(aPixels, 4, 1, 16, 1, 4, 4, 1, 1);
+    EXPECT_TRUE(Canvas_Recent_Error_Has("Unsupported pixel layout in Stack_Blur_Pixels(1,4,4)"));
+    EXPECT_EQ(aPixels[4 + 3], 255);
+    EXPECT_EQ(aPixels[3], 0);
+}
+
 TEST_F(CanvasSurfaceTest, PngHoldsRgbRowsTopDownWithoutThePadding) {
     // 10 pixels of 3 bytes: rows of 32 bytes in the buffer, bottom-up.
     std::vector<uint8_t> aBits(32 * 2, 0xEE);

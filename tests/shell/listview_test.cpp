@@ -404,10 +404,18 @@ TEST_F(ListviewTest, RefillKeepsTheSelectionAndRefreshResorts) {
     int nLast = Rows().back();
     int nTeam = nLast / 100, nSlot = nLast % 100;
     Select_Listview_Player(m_pList.get(), nTeam, nSlot);
+    MoveWindow(m_hList, 0, 0, 400, 120, FALSE);  // a few rows tall
     Fill_Listview(m_pList.get(), nullptr);
     int nSelectedTeam = 0, nSelectedSlot = 0;
     EXPECT_EQ(Get_Listview_Selected_Player(m_pList.get(), &nSelectedTeam, &nSelectedSlot), nLast);
     EXPECT_EQ(nSelectedTeam * 100 + nSelectedSlot, nLast);
+    // The selected row, below the first page, is scrolled into view.
+    const int nRow = (int)SendMessageA(m_hList, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    const int nTop = (int)SendMessageA(m_hList, LVM_GETTOPINDEX, 0, 0);
+    const int nPage = (int)SendMessageA(m_hList, LVM_GETCOUNTPERPAGE, 0, 0);
+    ASSERT_GE(nRow, nPage);
+    EXPECT_GE(nRow, nTop);
+    EXPECT_LT(nRow, nTop + nPage);
 
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Set_Player_Rating(nTeam, nSlot, 99.0f, nRating);
@@ -416,6 +424,25 @@ TEST_F(ListviewTest, RefillKeepsTheSelectionAndRefreshResorts) {
     Clear_Listview_Selection(m_pList.get());
     EXPECT_EQ(Get_Listview_Selected_Player(m_pList.get(), &nSelectedTeam, &nSelectedSlot), -1);
     EXPECT_EQ(nSelectedSlot, 255);
+}
+
+// Adding says whether the player was taken in (the player search counts its finds so); an index
+// outside the league is refused.
+TEST_F(ListviewTest, AddingAPlayerSaysWhetherItWasTakenIn) {
+    Clear_Listview_Players(m_pList.get());
+    EXPECT_EQ(Add_Listview_Player(m_pList.get(), LISTVIEW_TEST_TEAM, 0), 1);
+    EXPECT_EQ(Add_Listview_Player(m_pList.get(), -1, 0), 0);
+    EXPECT_EQ(Add_Listview_Player(m_pList.get(), LISTVIEW_TEST_TEAM, PLAYERS_PER_TEAM), 0);
+    EXPECT_EQ(m_pList->anPlayers[0], LISTVIEW_TEST_TEAM * PLAYERS_PER_TEAM);
+    EXPECT_EQ(m_pList->anPlayers[1], -1);
+}
+
+// The debug log names the window whose list builds its columns anew.
+TEST_F(ListviewTest, RebuildingTheColumnsLogsTheListsWindow) {
+    Test_Clear_Debug_Output();
+    Rebuild_Listview_Columns(m_pList.get());
+    EXPECT_NE(Test_Get_Debug_Output().find("Rebuild_Listview_Columns(LVD_Roster)"),
+              std::string::npos);
 }
 
 // The list's own notifications: a column click sorts, a right click on the header opens its menu,
@@ -433,9 +460,20 @@ TEST_F(ListviewTest, ColumnClicksSortAndTheHeaderMenuRestoresDefaults) {
 
     Set_Listview_Preset(m_pList.get(), 13);
     ASSERT_EQ(Header(3), "Punts");
-    Test_Script_Popup_Menu([](HMENU) { return LISTVIEW_MENU_DEFAULT_COLUMNS; });
+    std::vector<std::string> astItems;
+    Test_Script_Popup_Menu([&astItems](HMENU hMenu) {
+        for (int i = 0; i < GetMenuItemCount(hMenu); i++) {
+            char szItem[64] = "";
+            GetMenuStringA(hMenu, (UINT)i, szItem, sizeof szItem, MF_BYPOSITION);
+            astItems.push_back(szItem);
+        }
+        return LISTVIEW_MENU_DEFAULT_COLUMNS;
+    });
     NMHDR rightClick = {m_pList->hHeader, 0, NM_RCLICK};
     EXPECT_EQ(On_Listview_Notify(m_pList.get(), &rightClick), 1);
+    EXPECT_EQ(astItems, (std::vector<std::string>{
+                            "Choose Column Headings...", "Auto-Size Column Headings",
+                            "Default Column Headings", "", "Copy Players to Clipboard"}));
     EXPECT_EQ(m_pList->nColumnCount, 9);
     EXPECT_EQ(Header(8), "Stat Line");
     EXPECT_EQ(ListView_GetItemCount(m_hList), FIXTURE_ROSTER_SIZE);

@@ -1,5 +1,7 @@
 // The dialogs' shared routines: centring, the colour messages, the sizing limits and the release
 // question.
+#include <string.h>
+
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -53,6 +55,26 @@ TEST_F(MenusDialogSupportTest, WindowIsCentredOnItsOwnerInsideTheWorkArea) {
     EXPECT_EQ(rc.top, rcWork.top);
 }
 
+// Dialogs stand inside the shown main window's client area; a main window with no client area
+// to speak of (none wide or none tall) leaves them the work area.
+TEST_F(MenusDialogSupportTest, TheDialogAreaIsTheMainWindowsClientWhenItHasOne) {
+    const struct {
+        int nWidth, nHeight;
+        bool bClient;
+    } aCases[] = {{300, 200, true}, {300, 0, false}, {0, 200, false}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.nWidth << " x " << c.nHeight);
+        gMainWindow = Popup(40, 30, c.nWidth, c.nHeight);
+        ShowWindow(gMainWindow, SW_SHOW);
+        RECT rcArea = Get_Dialog_Area();
+        RECT rcWanted = c.bClient ? RECT{40, 30, 40 + c.nWidth, 30 + c.nHeight} : rcWork;
+        EXPECT_EQ(memcmp(&rcArea, &rcWanted, sizeof(RECT)), 0)
+            << rcArea.left << "," << rcArea.top << "," << rcArea.right << "," << rcArea.bottom;
+        DestroyWindow(gMainWindow);
+        gMainWindow = nullptr;
+    }
+}
+
 TEST_F(MenusDialogSupportTest, ColourMessagesUseTheSkinBrushExceptForEditsAndCombos) {
     HWND hDlg = Popup(0, 0, 300, 200);
     HWND hEdit =
@@ -73,6 +95,58 @@ TEST_F(MenusDialogSupportTest, ColourMessagesUseTheSkinBrushExceptForEditsAndCom
     EXPECT_EQ(GetBkColor(hdc), Get_Skin_Dialog_Colour());
     EXPECT_EQ(On_Dialog_Ctl_Color(WM_CTLCOLORBTN, hDlg, hLabel, hdc), nullptr);
     ReleaseDC(hDlg, hdc);
+}
+
+// The dialogs' bold fonts are given back at shut-down.
+TEST_F(MenusDialogSupportTest, DialogFontsAreGivenBack) {
+    Free_Dialog_Fonts();
+    HWND hDlg = Popup(0, 0, 300, 200);
+    HWND hLabel =
+        CreateWindowExA(0, "Static", "", WS_CHILD, 0, 30, 50, 20, hDlg, nullptr, nullptr, nullptr);
+    Set_Dialog_Font(hDlg);
+    HFONT hFont = (HFONT)SendMessageA(hLabel, WM_GETFONT, 0, 0);
+    LOGFONTA font;
+    ASSERT_EQ(GetObjectA(hFont, sizeof font, &font), (int)sizeof font);
+    const int nWith = Test_Count_Drawing_Objects();
+    Free_Dialog_Fonts();
+    EXPECT_EQ(GetObjectA(hFont, sizeof font, &font), 0);
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nWith - 1);
+}
+
+int gMenusPaints = 0;
+RECT gMenusPainted = {};
+
+LRESULT CALLBACK Menus_Record_Paint_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg != WM_PAINT)
+        return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    PAINTSTRUCT ps;
+    BeginPaint(hWnd, &ps);
+    gMenusPainted = ps.rcPaint;
+    gMenusPaints++;
+    EndPaint(hWnd, &ps);
+    return 0;
+}
+
+// A control's picture drawn anew (a stadium, a play diagram): the dialog paints the control's
+// area at once.
+TEST_F(MenusDialogSupportTest, AControlsAreaIsPaintedAtOnce) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Menus_Record_Paint_Proc;
+    wc.lpszClassName = "MenusPaintWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0u);
+    HWND hDlg = CreateWindowExA(0, "MenusPaintWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
+                                nullptr, nullptr, nullptr, nullptr);
+    HWND hPicture = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 20, 30, 50, 40, hDlg,
+                                    (HMENU)101, nullptr, nullptr);
+    ASSERT_NE(hPicture, nullptr);
+    UpdateWindow(hDlg);
+    gMenusPaints = 0;
+    Redraw_Child_Area(hDlg, hPicture);
+    EXPECT_EQ(gMenusPaints, 1);
+    EXPECT_LE(gMenusPainted.left, 20);
+    EXPECT_LE(gMenusPainted.top, 30);
+    EXPECT_GE(gMenusPainted.right, 70);
+    EXPECT_GE(gMenusPainted.bottom, 70);
 }
 
 TEST_F(MenusDialogSupportTest, CaptionGainsTheSeasonAndTheDialogTeam) {

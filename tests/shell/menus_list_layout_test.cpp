@@ -2,6 +2,7 @@
 #include "menus_window_fixture.h"
 
 #include <functional>
+#include <vector>
 
 namespace menus_list_layout_test {
 
@@ -83,6 +84,39 @@ TEST(MenusListLayoutTest, FittedDialogGrowsWithItsListAndMovesTheButtonsDown) {
     });
 }
 
+// A player list dialog made wider and taller: every control moves down by the growth of the
+// height, and across by all, half or none of the width's by its rule; the list grows both ways.
+TEST(MenusListLayoutTest, PlayerListControlsFollowTheWidthByTheirRule) {
+    Menus_Run_Layout_Dialog([](HWND hDlg) {
+        const LISTVIEW_CONTROL_FOLLOW aControls[] = {
+            {501, LISTVIEW_FOLLOW_LEFT}, {502, LISTVIEW_FOLLOW_RIGHT}, {503, LISTVIEW_FOLLOW_HALF}};
+        for (int n = 0; n < 3; n++)
+            ASSERT_NE(CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 20 + 40 * n, 90, 30,
+                                      10, hDlg, (HMENU)(INT_PTR)aControls[n].nId, nullptr, nullptr),
+                      nullptr);
+        LISTVIEW_DIALOG_LAYOUT layout;
+        Set_Listview_Dialog_Controls(hDlg, &layout, MENUS_LIST_ID, aControls, 3);
+        Layout_Listview_Dialog(hDlg, &layout, LIST_LAYOUT_RECORD);
+        RECT aBefore[3], rcListBefore = Menus_Client_Rect_Of(hDlg, MENUS_LIST_ID);
+        for (int n = 0; n < 3; n++)
+            aBefore[n] = Menus_Client_Rect_Of(hDlg, aControls[n].nId);
+        RECT rcWindow;
+        GetWindowRect(hDlg, &rcWindow);
+        MoveWindow(hDlg, rcWindow.left, rcWindow.top, rcWindow.right - rcWindow.left + 40,
+                   Menus_Height(rcWindow) + 20, FALSE);
+        Layout_Listview_Dialog(hDlg, &layout, LIST_LAYOUT_FOLLOW);
+        const int anAcross[] = {0, 40, 20};
+        for (int n = 0; n < 3; n++) {
+            RECT rc = Menus_Client_Rect_Of(hDlg, aControls[n].nId);
+            EXPECT_EQ(rc.left, aBefore[n].left + anAcross[n]) << n;
+            EXPECT_EQ(rc.top, aBefore[n].top + 20) << n;
+        }
+        RECT rcList = Menus_Client_Rect_Of(hDlg, MENUS_LIST_ID);
+        EXPECT_EQ(rcList.right, rcListBefore.right + 40);
+        EXPECT_EQ(rcList.bottom, rcListBefore.bottom + 20);
+    });
+}
+
 // Dialogs are seen only inside the main window: a long list's dialog and a centred one stay
 // within its client area, caption included.
 TEST(MenusListLayoutTest, DialogsStayInsideTheShownMainWindow) {
@@ -134,6 +168,44 @@ TEST(MenusListLayoutTest, SizeGripAnswersOnlyInTheBottomRightCorner) {
         EXPECT_EQ(GetWindowLongPtrA(hDlg, DWLP_MSGRESULT), 0);
         EXPECT_EQ(Hit_Test_Size_Grip(hDlg, MAKELPARAM(ptIn.x, ptIn.y)), 1);
         EXPECT_EQ(GetWindowLongPtrA(hDlg, DWLP_MSGRESULT), HTBOTTOMRIGHT);
+    });
+}
+
+// The grip shows only its lower-right half: on and below the diagonal from its top-right corner
+// to its bottom-left one the frame control's pixels, above it the dialog's own.
+TEST(MenusListLayoutTest, TheSizeGripShowsOnlyItsLowerRightHalf) {
+    Menus_Run_Layout_Dialog([](HWND hDlg) {
+        ShowWindow(hDlg, SW_SHOWNORMAL);
+        RECT rcClient, rcGrip;
+        GetClientRect(hDlg, &rcClient);
+        Get_Size_Grip_Rect(hDlg, &rcGrip);
+        const int nSize = rcGrip.right - rcGrip.left;
+        ASSERT_EQ(rcGrip.bottom - rcGrip.top, nSize);
+        const COLORREF kDialog = RGB(1, 2, 3);
+        HDC hdc = GetDC(hDlg);
+        HBRUSH hBrush = CreateSolidBrush(kDialog);
+        auto Grip_Pixels = [&](bool bWhole) {
+            FillRect(hdc, &rcClient, hBrush);
+            if (bWhole)
+                DrawFrameControl(hdc, &rcGrip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+            else
+                Draw_Size_Grip(hDlg, hdc);
+            std::vector<COLORREF> aPixels;
+            for (int y = 0; y < nSize; y++)
+                for (int x = 0; x < nSize; x++)
+                    aPixels.push_back(GetPixel(hdc, rcGrip.left + x, rcGrip.top + y));
+            return aPixels;
+        };
+        std::vector<COLORREF> aWhole = Grip_Pixels(true);
+        std::vector<COLORREF> aShown = Grip_Pixels(false);
+        for (int y = 0; y < nSize; y++) {
+            for (int x = 0; x < nSize; x++) {
+                const int i = y * nSize + x;
+                EXPECT_EQ(aShown[i], x + y >= nSize - 2 ? aWhole[i] : kDialog) << x << "," << y;
+            }
+        }
+        DeleteObject(hBrush);
+        ReleaseDC(hDlg, hdc);
     });
 }
 

@@ -8,8 +8,10 @@
 #include "startup_test_fixture.h"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -50,6 +52,10 @@ TEST_F(StartupTest, MissingUniverseSaysWhyAndFailsCleanly) {
     EXPECT_TRUE(Contains(stLog, "\n comctl32.dll = 0x00000000\n"));
     EXPECT_TRUE(Contains(stLog, " Video Information:\n   DRIVERVERSION="));
     EXPECT_TRUE(Contains(stLog, "   HORZRES=1920                VERTRES=1080\n"));
+    struct utsname system;
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_TRUE(Contains(stLog, " WinVer: 2." + std::to_string(atoi(system.release)) + "."));
+    EXPECT_TRUE(Contains(stLog, std::string("\"") + system.sysname + " " + system.version + "\""));
     EXPECT_FALSE(Contains(stLog, "Command Line Flags"));
     EXPECT_TRUE(Contains(stLog, "Start-up failed: the league"));
     EXPECT_TRUE(File_Exists("VntFame.dat"));
@@ -162,6 +168,16 @@ TEST_F(StartupTest, FlagParsingCases) {
         Parse_Command_Line_Flags(test.szText);
         EXPECT_EQ(gCommandLineFlags, test.nFlags);
         EXPECT_STREQ(gCommandLineFlagNames, test.szNames);
+    }
+    // A longer text is cut to the buffer: a flag that ends past the cut does not count.
+    for (int nEnd : {TEXT_BUFFER_SIZE - 1, TEXT_BUFFER_SIZE + 1}) {
+        SCOPED_TRACE(nEnd);
+        std::string stText(nEnd - 8, 'x');
+        stText += "DTXT_AGG";
+        gCommandLineFlags = 0;
+        gCommandLineFlagNames[0] = 0;
+        Parse_Command_Line_Flags(stText.c_str());
+        EXPECT_EQ(gCommandLineFlags, nEnd < TEXT_BUFFER_SIZE ? DTXT_AGG : 0);
     }
     // The arguments after the program's name become one text.
     char szProgram[] = "football-vanto", szFirst[] = "IS_NOT_RANDOM", szSecond[] = "DTXT_AGG";

@@ -146,6 +146,9 @@ TEST_F(TimelineBarTest, EachBoxAsksForTheWeeksUpToIt) {
     for (const CASE& c : aCases) {
         SCOPED_TRACE(testing::Message() << "week " << c.nWeek << " box " << c.nBox);
         gCurrentWeek = c.nWeek;
+        // The hand shows over the boxes that ask, and only there.
+        int x = Get_Timeline_Box_Left(c.nBox) + TIMELINE_TEST_BOX_MIDDLE;
+        EXPECT_EQ(Is_Timeline_Hot_Spot(x, TIMELINE_TEST_TEXT_ROW), c.szQuestion[0] != 0);
         Test_Clear_Transcript();
         Test_Answer_Message_Box(IDNO);
         Click_Box(c.nBox);
@@ -386,6 +389,23 @@ TEST_F(TimelineOffSeasonTest, BeginSeasonOpensOnceContractsAndFreeAgentsAreDone)
     EXPECT_EQ(Off_Season_Step(2), 0);
     EXPECT_EQ(Off_Season_Step(3), 0);
     EXPECT_NE(Shown_Boxes().find("can't play games during the Fantasy Draft"), std::string::npos);
+}
+
+// The step boxes answer the mouse, Renew Contracts only while a contract waits.
+TEST_F(TimelineOffSeasonTest, TheStepBoxesAnswerTheMouseRenewOnlyWhileAContractWaits) {
+    auto Hot = [](int k) {
+        return Is_Timeline_Hot_Spot(Get_Timeline_Box_Left(k) + TIMELINE_TEST_BOX_MIDDLE,
+                                    TIMELINE_TEST_TEXT_ROW);
+    };
+    ASSERT_TRUE(Any_Team_Has_Expiring_Contracts());
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(Hot(k), 1) << k;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        if (Is_Player_Slot_Used(FIXTURE_HUMAN_TEAM, nSlot))
+            Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, nSlot, VITAL_CONTRACT_YEARS_LEFT, 3);
+    ASSERT_FALSE(Any_Team_Has_Expiring_Contracts());
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(Hot(k), k > 0) << k;
 }
 
 TEST_F(TimelineOffSeasonTest, TheComputerDraftsForTheUserOnlyWhileTheRunLasts) {
