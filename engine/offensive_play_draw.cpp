@@ -154,7 +154,10 @@ typedef struct SPOT_WEIGHT {
     int bNeutral;        // he leaves a weight as it is
     int nTimes;          // 2 for the doubled back, else 1
     int nPercent;        // the share of a pass a fullback or tight end catches, else 100
+    unsigned uSteps;     // the WEIGH_ steps his weight takes after nTimes
 } SPOT_WEIGHT;
+
+enum { WEIGH_SHARE = 1, WEIGH_SCALE = 2, WEIGH_THREAT = 4 };
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
@@ -168,10 +171,19 @@ enum { BAR_PUNT = 1, BAR_FIELD_GOAL = 2, BAR_HAIL_MARY = 4 };
 // offensive system: between two snaps only the use count of the play just run changes, and
 // Renew_Play_Steps, the one place they are renewed, works out again only the plays whose count
 // changed (all of them for another side, tilt or system).
+#define KEPT_REPEAT_ROWS 32  // the use counts whose repeat rows are kept, a bit each
+
 typedef struct PLAY_STEPS {
     int nSide;  // whose use counts, -1 for none worked out
     int nTilt;
     int nSystem;
+    // By use count: the base weight at each step by the square of the repeat modifier, the part of
+    // a play's steps its formation leaves out. They read the tilt alone.
+    uint32_t uRepeatRowsKnown;
+    int aanRepeatRows[KEPT_REPEAT_ROWS][DISTANCE_STEPS];
+    // By formation, the play whose row was worked out last: a play of the formation with the same
+    // count takes its row while that play's count stands. -1 for none.
+    int8_t anLastOfFormation[FORMATION_COUNT];
     int anUses[OFFENSIVE_PLAY_COUNT];  // the counts the rows were worked out for, -1 for none
     int anWeights[OFFENSIVE_PLAY_COUNT * DISTANCE_STEPS];  // a row of DISTANCE_STEPS a play
 } PLAY_STEPS;
@@ -305,21 +317,54 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
 
 // ---- the plays' distance steps ------------------------------------------------------------------
 
+// The base weight at each distance step by the square of the repeat modifier for the use count.
+static void Work_Out_Repeat_Row(int nUses, int nTilt, int* anRow) {
+    int64_t r = Tilt_Offensive_Repeat_Modifier(nUses, nTilt);
+    uint64_t uRepeatSquared = (uint64_t)(r * r);
+    for (int d = 0; d < DISTANCE_STEPS; d++) {
+        uint64_t f = (uint64_t)(BASE_PLAY_WEIGHT >> d);
+        anRow[d] = (int)((f * uRepeatSquared + 500000) / 1000000);
+    }
+}
+
+// The repeat row of the use count: kept, or worked out into anScratch for a count past them.
+static const int* Get_Repeat_Row(PLAY_STEPS* p, int nUses, int* anScratch) {
+    if (nUses < 0 || nUses >= KEPT_REPEAT_ROWS) {
+        Work_Out_Repeat_Row(nUses, p->nTilt, anScratch);
+        return anScratch;
+    }
+    int* anRow = p->aanRepeatRows[nUses];
+    if ((p->uRepeatRowsKnown >> nUses & 1u) == 0) {
+        Work_Out_Repeat_Row(nUses, p->nTilt, anRow);
+        p->uRepeatRowsKnown |= 1u << nUses;
+    }
+    return anRow;
+}
+
 // The weights of a play at each distance step for its use count: the base weight halved once a
 // step, by the square of the repeat modifier and the system match.
 static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, PLAY_STEPS* p) {
     p->anUses[nPlay] = nUses;
     if (!pFacts->aOffence[nPlay].bDrawable)
         return;  // never drawn, never weighed
-    int64_t r = Tilt_Offensive_Repeat_Modifier(nUses, p->nTilt);
-    uint64_t uRepeatSquared = (uint64_t)(r * r);
-    int nMatch = Get_System_Match(p->nSystem, pFacts->aOffence[nPlay].nFormation);
     int* anWeights = &p->anWeights[nPlay * DISTANCE_STEPS];
+    int nFormation = pFacts->aOffence[nPlay].nFormation;
+    int nSame = -1;  // a play of the formation whose row stands for the count
+    if (nFormation >= 0 && nFormation < FORMATION_COUNT) {
+        nSame = p->anLastOfFormation[nFormation];
+        p->anLastOfFormation[nFormation] = (int8_t)nPlay;
+    }
+    if (nSame >= 0 && nSame != nPlay && p->anUses[nSame] == nUses) {
+        memcpy(anWeights, &p->anWeights[nSame * DISTANCE_STEPS], DISTANCE_STEPS * sizeof(int));
+        return;
+    }
+    int anScratch[DISTANCE_STEPS];
+    const int* anRepeat = Get_Repeat_Row(p, nUses, anScratch);
+    int nMatch = Get_System_Match(p->nSystem, nFormation);
     for (int d = 0; d < DISTANCE_STEPS; d++) {
-        // A square and the match are never negative: the rounded quotients are taken unsigned,
-        // and for a weight that is not negative either Mul_Div(w, nMatch, 1000) is one of them.
-        uint64_t f = (uint64_t)(BASE_PLAY_WEIGHT >> d);
-        int w = (int)((f * uRepeatSquared + 500000) / 1000000);
+        // The match is never negative: for a weight that is not negative either Mul_Div(w,
+        // nMatch, 1000) is the rounded quotient taken unsigned.
+        int w = anRepeat[d];
         if (w >= 0)
             w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
         else
@@ -336,6 +381,8 @@ static void Renew_Play_Steps(const PLAYBOOK_FACTS* pFacts, const SNAP_DRAWS* pSn
         p->nSide = pSnap->nSide;
         p->nTilt = pSnap->nTilt;
         p->nSystem = pSnap->nSystem;
+        p->uRepeatRowsKnown = 0;
+        memset(p->anLastOfFormation, -1, sizeof p->anLastOfFormation);
         memset(p->anUses, -1, sizeof p->anUses);
     }
     const int* anUses = gGameOffensivePlayUses[p->nSide];
@@ -482,9 +529,9 @@ static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstRecei
     }
 }
 
-// The spot's ratio, and whether its player changes a weight at all: a first receiver is marked
-// only while the threat counts.
-static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
+// The spot's ratio and steps, and whether its player changes a weight at all: a first receiver is
+// marked only while the threat counts.
+static void Find_Spot_Ratio(int bPass, int nThreat, SPOT_WEIGHT* pSpot) {
     pSpot->bNeutral = !pSpot->bCounts;
     if (pSpot->bNeutral)
         return;
@@ -501,6 +548,9 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     else
         pSpot->bNeutral =
             pSpot->nPosition != POS_FB && pSpot->nPosition != POS_TE && !pSpot->bFirstReceiver;
+    pSpot->uSteps = (pSpot->nPercent != 100 ? WEIGH_SHARE : 0) |
+                    (pSpot->scale.bApplies ? WEIGH_SCALE : 0) |
+                    (nThreat > 0 && pSpot->bFirstReceiver ? WEIGH_THREAT : 0);
 }
 
 // Mul_Div(w, nPercent, 100): for a weight that is not negative, with the division by a constant.
@@ -517,11 +567,12 @@ static inline int Share_Of_Weight(int w, int nPercent) {
                                                               const DRAW_CANDIDATES* pCandidates,
                                                               int w) {
     w *= pSpot->nTimes;
-    if (pSpot->nPercent != 100)
+    unsigned uSteps = pSpot->uSteps;
+    if (uSteps & WEIGH_SHARE)
         w = Share_Of_Weight(w, pSpot->nPercent);
-    if (pSpot->scale.bApplies)
+    if (uSteps & WEIGH_SCALE)
         w = Apply_Fixed_Ratio(&pSpot->ratio, w);
-    if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
+    if (uSteps & WEIGH_THREAT)
         w = Apply_Fixed_Ratio(&pCandidates->threat, w);
     return w;
 }
@@ -547,7 +598,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
         SPOT_WEIGHT* pSpot = &aSpots[nSpot];
         if ((p->auKnownSpots[nSpots] & (1u << nSpot)) == 0) {
             Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
-            Find_Spot_Ratio(bPass, pSpot);
+            Find_Spot_Ratio(bPass, pOut->nThreat, pSpot);
             p->auKnownSpots[nSpots] |= 1u << nSpot;
         }
         pOut->apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
@@ -561,13 +612,14 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     pOut->nCount = pList->nCount;
 }
 
-// The snap's candidates of a class, listed on first use.
-static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
-                                             int nClass) {
+// The snap's candidates of a class, listed on first use: only then are the playbook facts read.
+static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, int nClass) {
     int nList = Get_Class_List(nClass);
     DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
-    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
-        List_Candidates(p, pFacts, nClass, pCandidates);
+    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass) {
+        PLAYBOOK_FACTS facts;
+        List_Candidates(p, Get_Playbook_Facts(p->pGame, p->nTeam, &facts), nClass, pCandidates);
+    }
     return pCandidates;
 }
 
@@ -719,12 +771,9 @@ static int Find_First_Reaching(const int* pSums, int n, int nKey) {
 // A play of class 0 (runs), 3 (draws) or 6 (passes) drawn by weight; only plays that weigh
 // something can be drawn.
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
-    int nTeam = pGame->anTeams[Get_Offensive_Side(pGame)];
-    PLAYBOOK_FACTS facts;
-    const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nTeam, &facts);
     SNAP_DRAWS scratchSnap;
     SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
-    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
+    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, nClass);
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, nTarget, pSnap, &scratch);
     int nCount = pCandidates->nCount;
@@ -735,8 +784,13 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     const int* pSums = pWeights->anCumulative;
     int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
     int nResult = nFound < nCount ? pCandidates->pList->anPlays[nFound] : -1;
-    if (nResult < 0)
-        nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
+    if (nResult < 0) {
+        PLAYBOOK_FACTS facts;
+        int nTeam = pSnap->nTeam;
+        nResult = Get_Playbook_Facts(pGame, nTeam, &facts)->bInUse
+                      ? Find_First_Play_Of_Class(nTeam, nClass)
+                      : 0;
+    }
     if (nResult == HARD_CODED_PUNT_PLAY)
         Report_Error("Find_Offensive_Play() returned HARD_CODED_PUNT_PLAY");
     else if (nResult == HARD_CODED_FIELD_GOAL_PLAY)

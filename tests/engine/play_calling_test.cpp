@@ -260,8 +260,8 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
 }
 
 // The draws kept for a game's snaps follow the calls the offence has made, its system and the
-// situation: after every snap the most drawn pass is made again and is the last call, after every
-// third the system changes, the down and the yard line let punts, field goals and long plays in
+// situation: after every snap the most drawn pass is made again and is the last call, another
+// play's count grows past the kept repeat rows, after every third the system changes, the down and the yard line let punts, field goals and long plays in
 // and out, and every snap draws as when nothing is kept.
 TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
     const int kSituations[][3] = {{FIRST_DOWN, 10, 60}, {FIRST_DOWN, 10, 60}, {FOURTH_DOWN, 9, 75},
@@ -287,7 +287,9 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
             }
             int nMost =
                 (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
-            gGameOffensivePlayUses[Get_Offensive_Side(pGame)][nMost] += 6;
+            int* anUses = gGameOffensivePlayUses[Get_Offensive_Side(pGame)];
+            anUses[nMost] += 6;
+            anUses[(nMost + 1 + nSnap) % OFFENSIVE_PLAY_COUNT] += 20;  // not the last call
             gLastOffensiveCall = nMost;
             Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, (nSnap + 1) / 3 % 4);
         }
