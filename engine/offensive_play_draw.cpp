@@ -212,7 +212,7 @@ typedef struct CLASS_LIST {
     int16_t anRowStarts[OFFENSIVE_PLAY_COUNT];  // by place: where the play's steps start
     int8_t anGainPlaces[OFFENSIVE_PLAY_COUNT];  // by place: its designed gain's place in anGains
     int nGains;
-    int anGains[OFFENSIVE_PLAY_COUNT];       // the designed gains, each once
+    int anGains[OFFENSIVE_PLAY_COUNT];      // the designed gains, each once
     int8_t anPlaces[OFFENSIVE_PLAY_COUNT];  // by play: its place in the list, -1 for none
 } CLASS_LIST;
 
@@ -375,8 +375,7 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
 
 // Brings the steps up to the side's use counts, the tilt and the system. The play just run is
 // the one whose count changed, as a rule; the whole counts are compared to be sure.
-static void Renew_Play_Steps(const PLAYBOOK_FACTS* pFacts, const SNAP_DRAWS* pSnap,
-                             PLAY_STEPS* p) {
+static void Renew_Play_Steps(const PLAYBOOK_FACTS* pFacts, const SNAP_DRAWS* pSnap, PLAY_STEPS* p) {
     if (p->nSide != pSnap->nSide || p->nTilt != pSnap->nTilt || p->nSystem != pSnap->nSystem) {
         p->nSide = pSnap->nSide;
         p->nTilt = pSnap->nTilt;

@@ -261,8 +261,9 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
 
 // The draws kept for a game's snaps follow the calls the offence has made, its system and the
 // situation: after every snap the most drawn pass is made again and is the last call, another
-// play's count grows past the kept repeat rows, after every third the system changes, the down and the yard line let punts, field goals and long plays in
-// and out, and every snap draws as when nothing is kept.
+// play's count grows past the kept repeat rows, after every third the system changes, the down
+// and the yard line let punts, field goals and long plays in and out, and every snap draws as
+// when nothing is kept.
 TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
     const int kSituations[][3] = {{FIRST_DOWN, 10, 60}, {FIRST_DOWN, 10, 60}, {FOURTH_DOWN, 9, 75},
                                   {SECOND_DOWN, 4, 6},  {SECOND_DOWN, 4, 2},  {FIRST_DOWN, 10, 60},
