@@ -154,10 +154,7 @@ typedef struct SPOT_WEIGHT {
     int bNeutral;        // he leaves a weight as it is
     int nTimes;          // 2 for the doubled back, else 1
     int nPercent;        // the share of a pass a fullback or tight end catches, else 100
-    unsigned uSteps;     // the WEIGH_ steps his weight takes after nTimes
 } SPOT_WEIGHT;
-
-enum { WEIGH_SHARE = 1, WEIGH_SCALE = 2, WEIGH_THREAT = 4 };
 
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
@@ -528,9 +525,9 @@ static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstRecei
     }
 }
 
-// The spot's ratio and steps, and whether its player changes a weight at all: a first receiver is
-// marked only while the threat counts.
-static void Find_Spot_Ratio(int bPass, int nThreat, SPOT_WEIGHT* pSpot) {
+// The spot's ratio, and whether its player changes a weight at all: a first receiver is marked
+// only while the threat counts.
+static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     pSpot->bNeutral = !pSpot->bCounts;
     if (pSpot->bNeutral)
         return;
@@ -547,9 +544,6 @@ static void Find_Spot_Ratio(int bPass, int nThreat, SPOT_WEIGHT* pSpot) {
     else
         pSpot->bNeutral =
             pSpot->nPosition != POS_FB && pSpot->nPosition != POS_TE && !pSpot->bFirstReceiver;
-    pSpot->uSteps = (pSpot->nPercent != 100 ? WEIGH_SHARE : 0) |
-                    (pSpot->scale.bApplies ? WEIGH_SCALE : 0) |
-                    (nThreat > 0 && pSpot->bFirstReceiver ? WEIGH_THREAT : 0);
 }
 
 // Mul_Div(w, nPercent, 100): for a weight that is not negative, with the division by a constant.
@@ -566,12 +560,11 @@ static inline int Share_Of_Weight(int w, int nPercent) {
                                                               const DRAW_CANDIDATES* pCandidates,
                                                               int w) {
     w *= pSpot->nTimes;
-    unsigned uSteps = pSpot->uSteps;
-    if (uSteps & WEIGH_SHARE)
+    if (pSpot->nPercent != 100)
         w = Share_Of_Weight(w, pSpot->nPercent);
-    if (uSteps & WEIGH_SCALE)
+    if (pSpot->scale.bApplies)
         w = Apply_Fixed_Ratio(&pSpot->ratio, w);
-    if (uSteps & WEIGH_THREAT)
+    if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
         w = Apply_Fixed_Ratio(&pCandidates->threat, w);
     return w;
 }
@@ -597,7 +590,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
         SPOT_WEIGHT* pSpot = &aSpots[nSpot];
         if ((p->auKnownSpots[nSpots] & (1u << nSpot)) == 0) {
             Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
-            Find_Spot_Ratio(bPass, pOut->nThreat, pSpot);
+            Find_Spot_Ratio(bPass, pSpot);
             p->auKnownSpots[nSpots] |= 1u << nSpot;
         }
         pOut->apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
