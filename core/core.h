@@ -119,27 +119,33 @@ inline uint64_t Divide_By_Fixed(uint64_t uValue, FIXED_DIVISOR divisor) {
     return (uint64_t)(((unsigned __int128)uValue * divisor.uInverse) >> 64);
 }
 
-// Mul_Div(a, b, c) for many a with b and c fixed: a product that is not negative and fits in 31
-// bits is rounded as (2ab + c) / 2c with one multiply; any other takes Mul_Div.
+// Mul_Div(a, b, c) for many a with b and c fixed: an a from 0 up to the ratio's fast limit, for
+// which the product is not negative and 2ab + c fits in 32 bits, is rounded as (2ab + c) / 2c
+// with one multiply; any other takes Mul_Div.
 typedef struct FIXED_RATIO {
     int nNumerator;
     int nDenominator;
+    int64_t nFastLimit;   // -1 when no a takes the multiply
     FIXED_DIVISOR twice;  // of 2c, when c is positive
 } FIXED_RATIO;
 
 inline FIXED_RATIO Make_Fixed_Ratio(int b, int c) {
-    FIXED_RATIO ratio = {b, c, {0}};
-    if (c > 0)
+    FIXED_RATIO ratio = {b, c, -1, {0}};
+    if (c > 0) {
         ratio.twice = Make_Fixed_Divisor(2 * (uint32_t)c);
+        // 2ab + c <= UINT32_MAX keeps ab within INT32_MAX too; a negative b allows a = 0 alone.
+        ratio.nFastLimit = b > 0    ? ((int64_t)UINT32_MAX - c) / (2 * (int64_t)b)
+                           : b == 0 ? INT32_MAX
+                                    : 0;
+    }
     return ratio;
 }
 
 inline int Apply_Fixed_Ratio(const FIXED_RATIO* pRatio, int a) {
-    int64_t nProduct = (int64_t)a * pRatio->nNumerator;
-    if (pRatio->nDenominator > 0 && nProduct >= 0 && nProduct <= INT32_MAX) {
-        uint64_t uTwice = 2 * (uint64_t)nProduct + (uint64_t)pRatio->nDenominator;
-        if (uTwice <= UINT32_MAX)
-            return (int)Divide_By_Fixed(uTwice, pRatio->twice);
+    if ((int64_t)(uint32_t)a <= pRatio->nFastLimit) {  // a negative a reads as past every limit
+        uint64_t uTwice = 2 * (uint64_t)(uint32_t)a * (uint32_t)pRatio->nNumerator +
+                          (uint32_t)pRatio->nDenominator;
+        return (int)Divide_By_Fixed(uTwice, pRatio->twice);
     }
     return Mul_Div(a, pRatio->nNumerator, pRatio->nDenominator);
 }

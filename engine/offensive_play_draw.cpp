@@ -145,7 +145,6 @@ int Get_Top_Receiver_Threat(GAME* pGame) {
 
 // What the player at a spot brings to the weight of a play he is the primary player of.
 typedef struct SPOT_WEIGHT {
-    int bKnown;
     int bCounts;   // a league team's player stands there
     int bDoubled;  // the two-back system's second back
     int bFirstReceiver;
@@ -164,57 +163,90 @@ enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from 
 // What bars a play at some snaps: its formation outside its situation, or its name.
 enum { BAR_PUNT = 1, BAR_FIELD_GOAL = 2, BAR_HAIL_MARY = 4 };
 
-// A drawable play of a class, with its weight at each distance step from the target before its
-// primary player is weighed. The steps read the play's use count this game, the repeat tilt and
-// the offensive system: between two snaps only the use count of the play just run changes.
+// The weights of a team's drawable plays at each distance step from the target before the primary
+// player is weighed, by play. They read the play's use count this game, the repeat tilt and the
+// offensive system: between two snaps only the use count of the play just run changes, and
+// Renew_Play_Steps, the one place they are renewed, works out again only the plays whose count
+// changed (all of them for another side, tilt or system).
+#define KEPT_REPEAT_ROWS 32  // the use counts whose repeat rows are kept, a bit each
+
+typedef struct PLAY_STEPS {
+    int nSide;  // whose use counts, -1 for none worked out
+    int nTilt;
+    int nSystem;
+    // By use count: the base weight at each step by the square of the repeat modifier, the part of
+    // a play's steps its formation leaves out. They read the tilt alone.
+    uint32_t uRepeatRowsKnown;
+    int aanRepeatRows[KEPT_REPEAT_ROWS][DISTANCE_STEPS];
+    // By formation, the play whose row was worked out last: a play of the formation with the same
+    // count takes its row while that play's count stands. -1 for none.
+    int8_t anLastOfFormation[FORMATION_COUNT];
+    int anUses[OFFENSIVE_PLAY_COUNT];  // the counts the rows were worked out for, -1 for none
+    int anWeights[OFFENSIVE_PLAY_COUNT * DISTANCE_STEPS];  // a row of DISTANCE_STEPS a play
+} PLAY_STEPS;
+
+// A drawable play of a class.
 typedef struct CLASS_PLAY {
     int8_t nPlay;
     int8_t nPrimarySpot;
     uint8_t nBars;
     int nYardage;
-    int nUses;  // the use count the steps were worked out for, -1 for none
-    int anStepWeights[DISTANCE_STEPS];
 } CLASS_PLAY;
 
 // The plays of a class table that the snap's bars and the field's reach let in, in playbook
 // order: the last call is among them and weighs nothing. It depends on the table's plays, the
-// bars and the reach alone (the steps are read through the table), so it is kept with the table
-// across snaps and renewed only by Get_Kept_List.
+// bars and the reach alone, so it is kept with the table across snaps and renewed only by
+// Get_Kept_List. A designed gain shared by several plays is listed once, so that a draw works
+// out its distance from the target once.
 typedef struct CLASS_LIST {
     int bListed;
     unsigned uBarred;
     int nReach;  // the longest designed gain let in
     int nCount;
-    unsigned uSpots;                         // the primary spots of its plays, a bit each
-    int8_t anEntries[OFFENSIVE_PLAY_COUNT];  // places in the table
-    int anYardages[OFFENSIVE_PLAY_COUNT];
-    int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // the primary spot + 1, 0 for none
-    int8_t anPlaces[OFFENSIVE_PLAY_COUNT];      // by play: its place in the list, -1 for none
+    unsigned uSpots;                            // the primary spots of its plays, a bit each
+    int8_t anPlays[OFFENSIVE_PLAY_COUNT];       // by place: the play
+    int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // by place: the primary spot + 1, 0 for none
+    int16_t anRowStarts[OFFENSIVE_PLAY_COUNT];  // by place: where the play's steps start
+    int8_t anGainPlaces[OFFENSIVE_PLAY_COUNT];  // by place: its designed gain's place in anGains
+    int nGains;
+    int anGains[OFFENSIVE_PLAY_COUNT];      // the designed gains, each once
+    int8_t anPlaces[OFFENSIVE_PLAY_COUNT];  // by play: its place in the list, -1 for none
 } CLASS_LIST;
 
-// A class's drawable plays in playbook order, and what their steps read besides the use counts.
+// A class's drawable plays in playbook order.
 typedef struct CLASS_TABLE {
     int bListed;
-    int nSide;
-    int nTilt;
-    int nSystem;
     int nCount;
     int nMostYards;  // the longest designed gain among the plays
     CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
     CLASS_LIST list;
 } CLASS_TABLE;
 
-// The plays of one class the snap may draw: the table's list, and what a weighing reads of each
-// at this snap side by side.
+// What the draws keep of a team's playbook facts: its plays' steps and its classes' tables.
+typedef struct TEAM_TABLES {
+    uint64_t uFacts;  // the facts' serial, 0 for none
+    PLAY_STEPS steps;
+    CLASS_TABLE aLists[CLASS_LISTS];
+} TEAM_TABLES;
+
+static void Empty_Team_Tables(TEAM_TABLES* p) {
+    p->steps.nSide = -1;
+    for (CLASS_TABLE& table : p->aLists)
+        table.bListed = 0;
+}
+
+// The plays of one class the snap may draw: the table's list, the steps of its plays and what a
+// weighing reads of the primary players at this snap.
 typedef struct DRAW_CANDIDATES {
     int nClass;
     int nCount;          // -1 until listed
+    int nSkipped;        // the last call's place in the list, -1 for none
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8)
-    const CLASS_TABLE* pTable;
     const CLASS_LIST* pList;
-    const int* apSteps[OFFENSIVE_PLAY_COUNT];              // the last call's are all 0
-    const SPOT_WEIGHT* apPrimaries[OFFENSIVE_PLAY_COUNT];  // NULL: no primary player changes it
+    const PLAY_STEPS* pSteps;
+    // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
+    const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
 } DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
@@ -233,9 +265,10 @@ typedef struct SNAP_DRAWS {
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
     DRAW_CANDIDATES aClasses[CLASS_LISTS];
-    DRAW_CANDIDATES other;              // a class without a list
-    CLASS_TABLE otherTable;             // its plays, listed for the draw
-    CLASS_TABLE aScratch[CLASS_LISTS];  // the classes' plays while the kept tables are off
+    DRAW_CANDIDATES other;      // a class without a list
+    CLASS_TABLE otherTable;     // its plays, listed for the draw
+    TEAM_TABLES scratchTables;  // the team's while the kept tables are off
+    unsigned auKnownSpots[2];   // of aaSpots, a bit a spot
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -261,10 +294,8 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     for (DRAW_CANDIDATES& candidates : p->aClasses)
         candidates.nCount = -1;
     p->other.nCount = -1;
-    for (SPOT_WEIGHT(&aSpots)[FORMATION_SPOTS] : p->aaSpots) {
-        for (SPOT_WEIGHT& spot : aSpots)
-            spot.bKnown = 0;
-    }
+    Empty_Team_Tables(&p->scratchTables);
+    p->auKnownSpots[PASS_SPOTS] = p->auKnownSpots[RUN_SPOTS] = 0;
 }
 
 // The snap's draws: kept while the snap is open and its last call stands, else opened anew into
@@ -281,7 +312,97 @@ static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
     return &s_kept;
 }
 
-// ---- a class's plays and their distance steps ---------------------------------------------------
+// ---- the plays' distance steps ------------------------------------------------------------------
+
+// The base weight at each distance step by the square of the repeat modifier for the use count.
+static void Work_Out_Repeat_Row(int nUses, int nTilt, int* anRow) {
+    int64_t r = Tilt_Offensive_Repeat_Modifier(nUses, nTilt);
+    uint64_t uRepeatSquared = (uint64_t)(r * r);
+    for (int d = 0; d < DISTANCE_STEPS; d++) {
+        uint64_t f = (uint64_t)(BASE_PLAY_WEIGHT >> d);
+        anRow[d] = (int)((f * uRepeatSquared + 500000) / 1000000);
+    }
+}
+
+// The repeat row of the use count: kept, or worked out into anScratch for a count past them.
+static const int* Get_Repeat_Row(PLAY_STEPS* p, int nUses, int* anScratch) {
+    if (nUses < 0 || nUses >= KEPT_REPEAT_ROWS) {
+        Work_Out_Repeat_Row(nUses, p->nTilt, anScratch);
+        return anScratch;
+    }
+    int* anRow = p->aanRepeatRows[nUses];
+    if ((p->uRepeatRowsKnown >> nUses & 1u) == 0) {
+        Work_Out_Repeat_Row(nUses, p->nTilt, anRow);
+        p->uRepeatRowsKnown |= 1u << nUses;
+    }
+    return anRow;
+}
+
+// The weights of a play at each distance step for its use count: the base weight halved once a
+// step, by the square of the repeat modifier and the system match.
+static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, PLAY_STEPS* p) {
+    p->anUses[nPlay] = nUses;
+    if (!pFacts->aOffence[nPlay].bDrawable)
+        return;  // never drawn, never weighed
+    int* anWeights = &p->anWeights[nPlay * DISTANCE_STEPS];
+    int nFormation = pFacts->aOffence[nPlay].nFormation;
+    int nSame = -1;  // a play of the formation whose row stands for the count
+    if (nFormation >= 0 && nFormation < FORMATION_COUNT) {
+        nSame = p->anLastOfFormation[nFormation];
+        p->anLastOfFormation[nFormation] = (int8_t)nPlay;
+    }
+    if (nSame >= 0 && nSame != nPlay && p->anUses[nSame] == nUses) {
+        memcpy(anWeights, &p->anWeights[nSame * DISTANCE_STEPS], DISTANCE_STEPS * sizeof(int));
+        return;
+    }
+    int anScratch[DISTANCE_STEPS];
+    const int* anRepeat = Get_Repeat_Row(p, nUses, anScratch);
+    int nMatch = Get_System_Match(p->nSystem, nFormation);
+    for (int d = 0; d < DISTANCE_STEPS; d++) {
+        // The match is never negative: for a weight that is not negative either Mul_Div(w,
+        // nMatch, 1000) is the rounded quotient taken unsigned.
+        int w = anRepeat[d];
+        if (w >= 0)
+            w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
+        else
+            w = Mul_Div(w, nMatch, 1000);
+        anWeights[d] = w;
+    }
+}
+
+// Brings the steps up to the side's use counts, the tilt and the system. The play just run is
+// the one whose count changed, as a rule; the whole counts are compared to be sure.
+static void Renew_Play_Steps(const PLAYBOOK_FACTS* pFacts, const SNAP_DRAWS* pSnap, PLAY_STEPS* p) {
+    if (p->nSide != pSnap->nSide || p->nTilt != pSnap->nTilt || p->nSystem != pSnap->nSystem) {
+        p->nSide = pSnap->nSide;
+        p->nTilt = pSnap->nTilt;
+        p->nSystem = pSnap->nSystem;
+        p->uRepeatRowsKnown = 0;
+        memset(p->anLastOfFormation, -1, sizeof p->anLastOfFormation);
+        memset(p->anUses, -1, sizeof p->anUses);
+    }
+    const int* anUses = gGameOffensivePlayUses[p->nSide];
+    int nLast = pSnap->nLastCall;
+    if (nLast >= 0 && nLast < OFFENSIVE_PLAY_COUNT && p->anUses[nLast] != anUses[nLast])
+        Work_Out_Steps(pFacts, nLast, anUses[nLast], p);
+    if (memcmp(p->anUses, anUses, sizeof p->anUses) == 0)
+        return;
+    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++) {
+        if (p->anUses[nPlay] != anUses[nPlay])
+            Work_Out_Steps(pFacts, nPlay, anUses[nPlay], p);
+    }
+}
+
+// The team's tables for its facts: kept for the game, or while the kept tables are off the
+// snap's scratch, emptied when the snap opened.
+static TEAM_TABLES* Get_Team_Tables(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts) {
+    if (!Are_Derived_Caches_On())
+        return &p->scratchTables;
+    static TEAM_TABLES s_aKept[2];  // the two teams take the ball in turn
+    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial, Empty_Team_Tables);
+}
+
+// ---- a class's plays ----------------------------------------------------------------------------
 
 static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
     pOut->nCount = 0;
@@ -298,71 +419,33 @@ static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TAB
                                   (pPlay->nFormation == FORMATION_FIELD_GOAL ? BAR_FIELD_GOAL : 0) |
                                   (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
         pEntry->nYardage = pPlay->nYardage;
-        pEntry->nUses = -1;
         pOut->nMostYards = Max_Int(pOut->nMostYards, pEntry->nYardage);
     }
     pOut->bListed = 1;
     pOut->list.bListed = 0;
-    pOut->nSide = -1;  // no steps worked out yet
 }
 
-// The weights of a play at each distance step for its use count: the base weight halved once a
-// step, by the square of the repeat modifier and the system match.
-static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, const CLASS_TABLE* pTable, int nUses,
-                           CLASS_PLAY* pEntry) {
-    int64_t r = Tilt_Offensive_Repeat_Modifier(nUses, pTable->nTilt);
-    uint64_t uRepeatSquared = (uint64_t)(r * r);
-    int nMatch = Get_System_Match(pTable->nSystem, pFacts->aOffence[pEntry->nPlay].nFormation);
-    for (int d = 0; d < DISTANCE_STEPS; d++) {
-        // A square and the match are never negative: the rounded quotients are taken unsigned,
-        // and for a weight that is not negative either Mul_Div(w, nMatch, 1000) is one of them.
-        uint64_t f = (uint64_t)(BASE_PLAY_WEIGHT >> d);
-        int w = (int)((f * uRepeatSquared + 500000) / 1000000);
-        if (w >= 0)
-            w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
-        else
-            w = Mul_Div(w, nMatch, 1000);
-        pEntry->anStepWeights[d] = w;
-    }
-    pEntry->nUses = nUses;
-}
-
-// The class's plays for the snap: the table kept for the team's facts this game (listed on first
-// use, its steps worked out anew for another side, tilt or system), or while the kept tables are
-// off worked out into the snap's scratch.
-static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
-                                    int nTilt) {
+// The class's plays: the table kept with the team's tables (listed on first use), or for a class
+// without a list listed for the draw.
+static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, TEAM_TABLES* pTables,
+                                    const PLAYBOOK_FACTS* pFacts, int nClass) {
     int nList = Get_Class_List(nClass);
-    CLASS_TABLE* pTable;
-    if (nList < 0) {
-        pTable = &p->otherTable;
+    CLASS_TABLE* pTable = nList >= 0 ? &pTables->aLists[nList] : &p->otherTable;
+    if (nList < 0)
         pTable->bListed = 0;
-    } else if (!Are_Derived_Caches_On()) {
-        pTable = &p->aScratch[nList];
-        pTable->bListed = 0;
-    } else {
-        typedef struct KEPT_CLASS_TABLES {
-            uint64_t uFacts;  // the facts' serial, 0 for none
-            CLASS_TABLE aLists[CLASS_LISTS];
-        } KEPT_CLASS_TABLES;
-        static KEPT_CLASS_TABLES s_aKept[2];  // the two teams take the ball in turn
-        KEPT_CLASS_TABLES* pKept =
-            Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_CLASS_TABLES* pEmpty) {
-                for (CLASS_TABLE& table : pEmpty->aLists)
-                    table.bListed = 0;
-            });
-        pTable = &pKept->aLists[nList];
-    }
     if (!pTable->bListed)
         List_Class_Table(pFacts, nClass, pTable);
-    if (pTable->nSide != p->nSide || pTable->nTilt != nTilt || pTable->nSystem != p->nSystem) {
-        pTable->nSide = p->nSide;
-        pTable->nTilt = nTilt;
-        pTable->nSystem = p->nSystem;
-        for (int n = 0; n < pTable->nCount; n++)
-            pTable->a[n].nUses = -1;
-    }
     return pTable;
+}
+
+// The place of a designed gain among the list's, added when new.
+static int8_t Place_Gain(CLASS_LIST* pList, int nYardage) {
+    for (int k = 0; k < pList->nGains; k++) {
+        if (pList->anGains[k] == nYardage)
+            return (int8_t)k;
+    }
+    pList->anGains[pList->nGains] = nYardage;
+    return (int8_t)pList->nGains++;
 }
 
 // The table's plays let in at a snap: all but punts and field goals out of their situations,
@@ -370,14 +453,16 @@ static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
 static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) {
     CLASS_LIST* pList = &pTable->list;
     pList->nCount = 0;
+    pList->nGains = 0;
     pList->uSpots = 0;
     memset(pList->anPlaces, -1, sizeof pList->anPlaces);
     for (int n = 0; n < pTable->nCount; n++) {
         const CLASS_PLAY* pEntry = &pTable->a[n];
         if ((pEntry->nBars & uBarred) != 0 || pEntry->nYardage > nReach)
             continue;
-        pList->anEntries[pList->nCount] = (int8_t)n;
-        pList->anYardages[pList->nCount] = pEntry->nYardage;
+        pList->anPlays[pList->nCount] = pEntry->nPlay;
+        pList->anRowStarts[pList->nCount] = (int16_t)(pEntry->nPlay * DISTANCE_STEPS);
+        pList->anGainPlaces[pList->nCount] = Place_Gain(pList, pEntry->nYardage);
         pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
         pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
         if (pEntry->nPrimarySpot >= 0)
@@ -416,7 +501,6 @@ static int Get_Quarterback_Run_Share(const SNAP_DRAWS* p, int nSlot) {
 
 static void Find_Spot_Weight(const SNAP_DRAWS* p, int bPass, uint8_t nFirstReceiver, int nSpot,
                              SPOT_WEIGHT* pOut) {
-    pOut->bKnown = 1;
     uint8_t nSlot = p->pGame->aabOnField[p->nSide][nSpot];
     pOut->bCounts = nSlot < PLAYERS_PER_TEAM && p->nTeam <= LAST_DRAFT_POOL_TEAM;
     if (!pOut->bCounts)
@@ -465,7 +549,7 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
 // Mul_Div(w, nPercent, 100): for a weight that is not negative, with the division by a constant.
 static inline int Share_Of_Weight(int w, int nPercent) {
     if (w >= 0 && w <= INT32_MAX / 100)
-        return (w * nPercent + 50) / 100;
+        return (int)((uint32_t)(w * nPercent + 50) / 100u);
     return Mul_Div(w, nPercent, 100);
 }
 
@@ -487,9 +571,6 @@ static inline int Share_Of_Weight(int w, int nPercent) {
 
 // ---- the snap's candidates ----------------------------------------------------------------------
 
-// The weights of a play that is not drawn: the snap's last call.
-static const int NO_STEP_WEIGHTS[DISTANCE_STEPS] = {0};
-
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
                             DRAW_CANDIDATES* pOut) {
     int bPass = nClass == CALL_PASS;
@@ -497,50 +578,40 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
-    SPOT_WEIGHT* aSpots = p->aaSpots[bPass ? PASS_SPOTS : RUN_SPOTS];
-    CLASS_TABLE* pTable = Get_Class_Table(p, pFacts, nClass, p->nTilt);
+    TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
+    Renew_Play_Steps(pFacts, p, &pTables->steps);
+    CLASS_TABLE* pTable = Get_Class_Table(p, pTables, pFacts, nClass);
     const CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
-    // The primary player's weight by spot place: none for no spot or a neutral player.
-    const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1] = {NULL};
+    int nSpots = bPass ? PASS_SPOTS : RUN_SPOTS;
+    SPOT_WEIGHT* aSpots = p->aaSpots[nSpots];
+    memset(pOut->apBySpotPlace, 0, sizeof pOut->apBySpotPlace);
     for (unsigned uSpots = pList->uSpots; uSpots != 0; uSpots &= uSpots - 1) {
         int nSpot = std::countr_zero(uSpots);
         SPOT_WEIGHT* pSpot = &aSpots[nSpot];
-        if (!pSpot->bKnown) {
+        if ((p->auKnownSpots[nSpots] & (1u << nSpot)) == 0) {
             Find_Spot_Weight(p, bPass, nFirstReceiver, nSpot, pSpot);
             Find_Spot_Ratio(bPass, pSpot);
+            p->auKnownSpots[nSpots] |= 1u << nSpot;
         }
-        apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
+        pOut->apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
     }
     int nLastCall = p->nLastCall;
-    int nSkipped =
+    pOut->nSkipped =
         nLastCall >= 0 && nLastCall < OFFENSIVE_PLAY_COUNT ? pList->anPlaces[nLastCall] : -1;
-    const int* anUses = gGameOffensivePlayUses[p->nSide];
-    int nCount = pList->nCount;
-    for (int n = 0; n < nCount; n++) {
-        CLASS_PLAY* pEntry = &pTable->a[pList->anEntries[n]];
-        int nUses = anUses[pEntry->nPlay];
-        if (pEntry->nUses != nUses && n != nSkipped)
-            Work_Out_Steps(pFacts, pTable, nUses, pEntry);
-        pOut->apSteps[n] = pEntry->anStepWeights;
-        pOut->apPrimaries[n] = apBySpotPlace[pList->anSpotPlaces[n]];
-    }
-    if (nSkipped >= 0) {
-        pOut->apSteps[nSkipped] = NO_STEP_WEIGHTS;
-        pOut->apPrimaries[nSkipped] = NULL;
-    }
     pOut->nClass = nClass;
-    pOut->pTable = pTable;
     pOut->pList = pList;
-    pOut->nCount = nCount;
+    pOut->pSteps = &pTables->steps;
+    pOut->nCount = pList->nCount;
 }
 
-// The snap's candidates of a class, listed on first use.
-static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts,
-                                             int nClass) {
+// The snap's candidates of a class, listed on first use: only then are the playbook facts read.
+static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, int nClass) {
     int nList = Get_Class_List(nClass);
     DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
-    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass)
-        List_Candidates(p, pFacts, nClass, pCandidates);
+    if (pCandidates->nCount < 0 || pCandidates->nClass != nClass) {
+        PLAYBOOK_FACTS facts;
+        List_Candidates(p, Get_Playbook_Facts(p->pGame, p->nTeam, &facts), nClass, pCandidates);
+    }
     return pCandidates;
 }
 
@@ -570,22 +641,6 @@ static inline unsigned Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
     return d;
 }
 
-// A candidate weighed for a target.
-template <unsigned kYardsAStep>
-static int Get_Play_Weight(const DRAW_CANDIDATES* pCandidates, int n, const DRAW_TARGET* pTarget) {
-    unsigned d = Get_Distance_Steps<kYardsAStep>(pTarget, pCandidates->pList->anYardages[n]);
-    if (d >= DISTANCE_STEPS)
-        return 0;
-    int w = pCandidates->apSteps[n][d];
-    if (pCandidates->apPrimaries[n] != NULL)
-        w = Weigh_Primary_Player(pCandidates->apPrimaries[n], pCandidates, w);
-    if (w < 0) {
-        Report_Error("Negative nChance in Find_Offensive_Play()");
-        return 0;
-    }
-    return w;
-}
-
 // The first named play of the class, for a draw in which no play weighs anything; play 0 when
 // the playbook has none.
 static int Find_First_Play_Of_Class(int nTeam, int nClass) {
@@ -608,25 +663,57 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
+// The distance steps of each of the list's designed gains from the target.
 template <unsigned kYardsAStep>
-static void Weigh_Plays_By_Step(const DRAW_CANDIDATES* pCandidates, const DRAW_TARGET* pTarget,
-                                PLAY_WEIGHTS* pOut) {
-    // Weights follow the ratings, so their sum is held at the int's limit.
-    int64_t nSum = 0;
-    for (int n = 0; n < pCandidates->nCount; n++) {
-        nSum += Get_Play_Weight<kYardsAStep>(pCandidates, n, pTarget);
-        pOut->anCumulative[n] = Saturate_To_Int(nSum);
-    }
+static void Step_Gains(const CLASS_LIST* pList, const DRAW_TARGET* pTarget, unsigned* anSteps) {
+    for (int k = 0; k < pList->nGains; k++)
+        anSteps[k] = Get_Distance_Steps<kYardsAStep>(pTarget, pList->anGains[k]);
 }
 
+// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum, which is held at the
+// int's limit as weights follow the ratings. anSteps: each designed gain's distance steps.
+static int64_t Sum_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
+                           int nTo, int64_t nSum, PLAY_WEIGHTS* pOut) {
+    const CLASS_LIST* pList = pCandidates->pList;
+    const int* anWeights = pCandidates->pSteps->anWeights;
+    for (int n = nFrom; n < nTo; n++) {
+        unsigned d = anSteps[pList->anGainPlaces[n]];
+        if (d < DISTANCE_STEPS) {
+            int w = anWeights[pList->anRowStarts[n] + d];
+            const SPOT_WEIGHT* pPrimary = pCandidates->apBySpotPlace[pList->anSpotPlaces[n]];
+            if (pPrimary != NULL)
+                w = Weigh_Primary_Player(pPrimary, pCandidates, w);
+            if (w < 0) {
+                Report_Error("Negative nChance in Find_Offensive_Play()");
+                w = 0;
+            }
+            nSum += w;
+        }
+        pOut->anCumulative[n] = nSum < INT32_MAX ? (int)nSum : INT32_MAX;  // it never falls
+    }
+    return nSum;
+}
+
+// Every candidate weighed for the target; the last call weighs nothing.
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
     DRAW_TARGET target = Make_Draw_Target(nTarget);
+    const CLASS_LIST* pList = pCandidates->pList;
+    unsigned anSteps[OFFENSIVE_PLAY_COUNT];  // by gain place
     if (nTarget > 10)
-        Weigh_Plays_By_Step<3>(pCandidates, &target, pOut);
+        Step_Gains<3>(pList, &target, anSteps);
     else if (nTarget > 4)
-        Weigh_Plays_By_Step<2>(pCandidates, &target, pOut);
+        Step_Gains<2>(pList, &target, anSteps);
     else
-        Weigh_Plays_By_Step<1>(pCandidates, &target, pOut);
+        Step_Gains<1>(pList, &target, anSteps);
+    int nSkipped = pCandidates->nSkipped;
+    int nCount = pCandidates->nCount;
+    if (nSkipped < 0) {
+        Sum_Weights(pCandidates, anSteps, 0, nCount, 0, pOut);
+        return;
+    }
+    int64_t nSum = Sum_Weights(pCandidates, anSteps, 0, nSkipped, 0, pOut);
+    pOut->anCumulative[nSkipped] = nSum < INT32_MAX ? (int)nSum : INT32_MAX;
+    Sum_Weights(pCandidates, anSteps, nSkipped + 1, nCount, nSum, pOut);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
@@ -676,12 +763,9 @@ static int Find_First_Reaching(const int* pSums, int n, int nKey) {
 // A play of class 0 (runs), 3 (draws) or 6 (passes) drawn by weight; only plays that weigh
 // something can be drawn.
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
-    int nTeam = pGame->anTeams[Get_Offensive_Side(pGame)];
-    PLAYBOOK_FACTS facts;
-    const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nTeam, &facts);
     SNAP_DRAWS scratchSnap;
     SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
-    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, pFacts, nClass);
+    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, nClass);
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, nTarget, pSnap, &scratch);
     int nCount = pCandidates->nCount;
@@ -691,10 +775,14 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     // that weigh something, so it is one of them (never the last call).
     const int* pSums = pWeights->anCumulative;
     int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
-    int nResult =
-        nFound < nCount ? pCandidates->pTable->a[pCandidates->pList->anEntries[nFound]].nPlay : -1;
-    if (nResult < 0)
-        nResult = pFacts->bInUse ? Find_First_Play_Of_Class(nTeam, nClass) : 0;
+    int nResult = nFound < nCount ? pCandidates->pList->anPlays[nFound] : -1;
+    if (nResult < 0) {
+        PLAYBOOK_FACTS facts;
+        int nTeam = pSnap->nTeam;
+        nResult = Get_Playbook_Facts(pGame, nTeam, &facts)->bInUse
+                      ? Find_First_Play_Of_Class(nTeam, nClass)
+                      : 0;
+    }
     if (nResult == HARD_CODED_PUNT_PLAY)
         Report_Error("Find_Offensive_Play() returned HARD_CODED_PUNT_PLAY");
     else if (nResult == HARD_CODED_FIELD_GOAL_PLAY)

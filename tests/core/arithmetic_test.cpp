@@ -48,7 +48,7 @@ TEST(ArithmeticTest, MulDivByZeroIsZero) {
 }
 
 // A fixed ratio answers as Mul_Div for every sign and size, both on its quick path (products
-// from 0 to 2^31 - 1) and off it; a fixed divisor as the division for values up to 2^32 - 1.
+// from 0 with 2ab + c below 2^32) and off it, also at the path's edge; a fixed divisor as the division for values up to 2^32 - 1.
 TEST(ArithmeticTest, FixedRatiosAndDivisorsAnswerAsDividing) {
     const int kSides[] = {0,    1,    2,     3,     7,       35,          100,    999,
                           1000, 1001, 46341, 65536, 1 << 30, INT_MAX - 1, INT_MAX};
@@ -69,6 +69,14 @@ TEST(ArithmeticTest, FixedRatiosAndDivisorsAnswerAsDividing) {
             for (int a : values)
                 ASSERT_EQ(Apply_Fixed_Ratio(&ratio, a), Mul_Div(a, b, c))
                     << a << " * " << b << " / " << c;
+            // Both sides of the quick path's edge.
+            for (int64_t nEdge : {ratio.nFastLimit, ratio.nFastLimit + 1}) {
+                if (nEdge < 0 || nEdge > INT_MAX)
+                    continue;
+                int a = (int)nEdge;
+                ASSERT_EQ(Apply_Fixed_Ratio(&ratio, a), Mul_Div(a, b, c))
+                    << a << " * " << b << " / " << c << " at the edge";
+            }
         }
     }
     const uint32_t kDivisors[] = {1,    2,     3,     7,           10,        1000,

@@ -29,6 +29,21 @@ protected:
         Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
     }
 
+    // Moves every pass of the home playbook to the punt formation, so that none is drawn outside a
+    // punt situation; returns the first of them.
+    static int Bar_Every_Pass(void) {
+        OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(TEST_HOME);
+        int nFirstPass = -1;
+        for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT; p++) {
+            if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
+                continue;
+            if (nFirstPass < 0)
+                nFirstPass = p;
+            pBook->aPlays[p].nFormation = FORMATION_PUNT;
+        }
+        return nFirstPass;
+    }
+
     // An answer read with the kept tables after a change, and read again worked out anew.
     template <typename READ>
     static auto Read_Kept_And_Anew(READ read) {
@@ -111,18 +126,22 @@ TEST_F(PlayCallingTest, TheDrawNeverAnswersWithAPlayOfAnotherClass) {
 // even when the first draw would land on play 0 of another class.
 TEST_F(PlayCallingTest, AZeroWeightPlaybookGivesItsFirstPlayOfTheClass) {
     Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(TEST_HOME);
-    int nFirstPass = -1;
-    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT; p++) {
-        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
-            continue;
-        if (nFirstPass < 0)
-            nFirstPass = p;
-        pBook->aPlays[p].nFormation = FORMATION_PUNT;  // only drawn in a punt situation
-    }
+    int nFirstPass = Bar_Every_Pass();
     ASSERT_GT(nFirstPass, 0);
-    ASSERT_NE(Get_Offensive_Play_Class(pBook->aPlays[0].nType), CALL_PASS);
+    ASSERT_NE(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, 0)), CALL_PASS);
     EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, 7), nFirstPass);
+}
+
+// Outside a snap with the kept tables off, each draw lists the playbook as it stands: once the
+// passes are barred the next draw falls back to the first of them.
+TEST_F(PlayCallingTest, ADrawWithTheTablesOffListsThePlaybookAsItStands) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Set_Derived_Caches_On(0);
+    Find_Offensive_Play(CALL_PASS, pGame, 7);
+    int nFirstPass = Bar_Every_Pass();
+    int nAfter = Find_Offensive_Play(CALL_PASS, pGame, 7);
+    Set_Derived_Caches_On(1);
+    EXPECT_EQ(nAfter, nFirstPass);
 }
 
 TEST_F(PlayCallingTest, RunChanceFollowsTheBalanceAndTheClock) {
@@ -260,9 +279,10 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
 }
 
 // The draws kept for a game's snaps follow the calls the offence has made, its system and the
-// situation: after every snap the most drawn pass is made again and is the last call, after every
-// third the system changes, the down and the yard line let punts, field goals and long plays in
-// and out, and every snap draws as when nothing is kept.
+// situation: after every snap the most drawn pass is made again and is the last call, another
+// play's count grows past the kept repeat rows, after every third the system changes, the down
+// and the yard line let punts, field goals and long plays in and out, and every snap draws as
+// when nothing is kept.
 TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
     const int kSituations[][3] = {{FIRST_DOWN, 10, 60}, {FIRST_DOWN, 10, 60}, {FOURTH_DOWN, 9, 75},
                                   {SECOND_DOWN, 4, 6},  {SECOND_DOWN, 4, 2},  {FIRST_DOWN, 10, 60},
@@ -287,7 +307,9 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
             }
             int nMost =
                 (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
-            gGameOffensivePlayUses[Get_Offensive_Side(pGame)][nMost] += 6;
+            int* anUses = gGameOffensivePlayUses[Get_Offensive_Side(pGame)];
+            anUses[nMost] += 6;
+            anUses[(nMost + 1 + nSnap) % OFFENSIVE_PLAY_COUNT] += 40;  // not the last call
             gLastOffensiveCall = nMost;
             Set_Team_Stat(Offence(), TEAM_OFFENSIVE_SYSTEM, (nSnap + 1) / 3 % 4);
         }
@@ -383,7 +405,7 @@ TEST_F(PlayCallingTest, FirstDownHalvesTheTargetBelowSevenTenths) {
 }
 
 // The calls of both teams over the offensive systems and a spread of situations, with the plays
-// already called counting and the last call barred, pinned in one digest: a changed weight or
+// already called counting (a third of them often) and the last call barred, pinned in one digest: a changed weight or
 // rule of either draw changes it, also where the golden game never goes. Last, the two-back
 // system with its second back in for the first (whose carries it weighs double).
 TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
@@ -405,6 +427,8 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
         pGame->aabOnField[HOME_SIDE][1] =
             nSystem > SYSTEM_TWO_BACK ? Get_Team_Position_Player(TEST_HOME, POS_RB, 1) : nFirstBack;
         Reset_Game_Play_Uses();
+        for (int p = 0; p < OFFENSIVE_PLAY_COUNT; p += 3)
+            gGameOffensivePlayUses[HOME_SIDE][p] = 30 + p;  // a third called often, some past 32
         for (const int* s : kSituations) {
             for (uint32_t uSeed = 1; uSeed <= 6; uSeed++) {
                 Set_Situation(s[0], s[1], s[2], s[3], s[4], s[5]);
@@ -423,6 +447,6 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
         }
     }
     Close_Playbook_Facts();
-    EXPECT_EQ(digest.Value(), 0xc17c45019d522da2ULL)
+    EXPECT_EQ(digest.Value(), 0x57b5e298c4d13bc8ULL)
         << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }
