@@ -188,8 +188,8 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
         }
         for (int nOrder = 0; nOrder < CACHED_POSITIONS; nOrder++) {
             const SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
-            if (pAnswers->abSpareOrdered[nOrder] &&
-                (Does_Roster_Hold(&pOrder->best, nSlot) || Does_Roster_Hold(&pOrder->unscored, nSlot)))
+            if (pAnswers->abSpareOrdered[nOrder] && (Does_Roster_Hold(&pOrder->best, nSlot) ||
+                                                     Does_Roster_Hold(&pOrder->unscored, nSlot)))
                 pAnswers->abSpareOrdered[nOrder] = 0;
             if (pAnswers->abUnscoredListed[nOrder] &&
                 Does_Roster_Hold(&pAnswers->aUnscored[nOrder], nSlot))
@@ -268,9 +268,8 @@ static uint8_t Get_Uninjured_Position_Player(int nTeam, int nPosition, int n) {
         return Get_Team_Uninjured_Position_Player(nTeam, nPosition, n);
     int* pCount = &s_pAnswers->anUninjuredCounts[nPosition];
     if (*pCount == NOT_COUNTED)
-        *pCount = List_Team_Uninjured_Position_Players(nTeam, nPosition,
-                                                       s_pAnswers->aanUninjured[nPosition],
-                                                       CACHED_DEPTHS);
+        *pCount = List_Team_Uninjured_Position_Players(
+            nTeam, nPosition, s_pAnswers->aanUninjured[nPosition], CACHED_DEPTHS);
     if (n < *pCount)
         return s_pAnswers->aanUninjured[nPosition][n];
     return Get_Team_Uninjured_Position_Player(nTeam, nPosition, n);
