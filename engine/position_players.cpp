@@ -353,26 +353,16 @@ const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch) {
     return &s_pAnswers->healthyRoster;
 }
 
-// The healthy players whose kept score for the position is above 0, best first and of equal
-// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
-// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
-// caches are off.
-const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
-    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
-        nPosition >= CACHED_POSITIONS)
-        return NULL;
-    SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
-    if (s_pAnswers->abSpareOrdered[nPosition])
-        return pOrder;
-    HEALTHY_ROSTER scratch;
-    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
-    // Best first by a key of the score over the roster order reversed: of equal scores the
-    // earlier slot comes first. The keys differ, and only the greatest are kept.
+// The spare order of the roster's players by their scores for the position (SCORE_NOT_CACHED
+// for one not worked out): best first by a key of the score over the roster order reversed, so
+// of equal scores the earlier slot comes first. The keys differ, and only the greatest are kept.
+template <typename SCORE_OF>
+static void Order_Spares(const HEALTHY_ROSTER* pRoster, SCORE_OF scoreOf, SPARE_ORDER* pOrder) {
     int64_t anKeys[SPARE_ORDER_LENGTH];
     int nKept = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
-        int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
+        int nScore = scoreOf(pRoster->anSlots[n]);
         if (nScore == SCORE_NOT_CACHED) {
             int i = pOrder->unscored.nCount++;
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
@@ -394,6 +384,23 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
         pBest->anSlots[i] = pRoster->anSlots[n];
         pBest->anIds[i] = pRoster->anIds[n];
     }
+}
+
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
+// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
+// caches are off.
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
+    if (s_pAnswers->abSpareOrdered[nPosition])
+        return pOrder;
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    Order_Spares(
+        pRoster, [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; }, pOrder);
     s_pAnswers->abSpareOrdered[nPosition] = 1;
     return pOrder;
 }
@@ -421,6 +428,84 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
     }
     s_pAnswers->abUnscoredListed[nPosition] = 1;
     return pUnscored;
+}
+
+static int Are_Rosters_Equal(const HEALTHY_ROSTER* pA, const HEALTHY_ROSTER* pB) {
+    return pA->nCount == pB->nCount &&
+           memcmp(pA->anSlots, pB->anSlots, (size_t)pA->nCount * sizeof *pA->anSlots) == 0 &&
+           memcmp(pA->anIds, pB->anIds, (size_t)pA->nCount * sizeof *pA->anIds) == 0;
+}
+
+// A position's kept answers against the roster queries: its counts, its first uninjured players
+// and the player at each depth (none past the available ones; a depth the uninjured ones do not
+// reach is answered only after the position's minimum is filled, which renews the roster).
+static int Are_Position_Answers_Current(const TEAM_ANSWERS* pAnswers, int nPosition) {
+    int nTeam = pAnswers->nTeam;
+    int nAvailable = Count_Team_Available_Position_Players(nTeam, nPosition);
+    uint8_t anSlots[PLAYERS_PER_TEAM];
+    int nUninjured =
+        List_Team_Uninjured_Position_Players(nTeam, nPosition, anSlots, PLAYERS_PER_TEAM);
+    int nKeptCount = pAnswers->anCounts[nPosition];
+    int nKeptUninjured = pAnswers->anUninjuredCounts[nPosition];
+    if ((nKeptCount != NOT_COUNTED && nKeptCount != nAvailable) ||
+        (nKeptUninjured != NOT_COUNTED &&
+         (nKeptUninjured != nUninjured ||
+          memcmp(pAnswers->aanUninjured[nPosition], anSlots,
+                 (size_t)Min_Int(Min_Int(nUninjured, CACHED_DEPTHS), PLAYERS_PER_TEAM)) != 0)))
+        return 0;
+    for (int n = 0; n < CACHED_DEPTHS; n++) {
+        uint16_t nKept = pAnswers->aanPlayers[nPosition][n];
+        if (nKept == NOT_CACHED)
+            continue;
+        uint16_t nFresh = n >= nAvailable ? NO_SLOT_BYTE : n < nUninjured ? anSlots[n] : NOT_CACHED;
+        if (nKept != nFresh)
+            return 0;
+    }
+    return 1;
+}
+
+// What a team's next fill would take over (Carry_Team_Answers on a copy), worked out anew: each
+// position's answers from the roster queries, and each spare order and list of unscored players
+// from the healthy players and the kept scores the fill would read.
+static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
+    static TEAM_ANSWERS s_carried;
+    s_carried = *pKept;
+    int nTeam = pKept->nTeam;
+    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam))
+        return 1;  // nothing of it would be answered
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        if (!Are_Position_Answers_Current(&s_carried, nPosition))
+            return 0;
+    }
+    HEALTHY_ROSTER roster;
+    List_Healthy_Players(nTeam, &roster);
+    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
+        SPARE_ORDER fresh;
+        Order_Spares(
+            &roster,
+            [nTeam, nPosition](int nSlot) {
+                const KEPT_SCORES* pRow = Find_Kept_Scores(nTeam, nSlot);
+                return pRow != NULL ? pRow->anScores[nPosition] : SCORE_NOT_CACHED;
+            },
+            &fresh);
+        const SPARE_ORDER* pOrder = &s_carried.aSpareOrders[nPosition];
+        if (s_carried.abSpareOrdered[nPosition] &&
+            (!Are_Rosters_Equal(&pOrder->best, &fresh.best) ||
+             !Are_Rosters_Equal(&pOrder->unscored, &fresh.unscored)))
+            return 0;
+        if (s_carried.abUnscoredListed[nPosition] &&
+            !Are_Rosters_Equal(&s_carried.aUnscored[nPosition], &fresh.unscored))
+            return 0;
+    }
+    return 1;
+}
+
+int Are_Kept_Position_Answers_Current(void) {
+    for (const TEAM_ANSWERS& answers : s_aTeamAnswers) {
+        if (!Are_Team_Answers_Current(&answers))
+            return 0;
+    }
+    return 1;
 }
 
 // The n-th (from 0) available player of a position; positions above 14 are returner n.
