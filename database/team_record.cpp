@@ -118,6 +118,11 @@ int Get_Team_Stat(int nTeam, int nStat) {
     return gTeams[nTeam].anStats[nStat];
 }
 
+// What a write to a team stat changes: no kept table reads the red-zone mark of a drive.
+static TEAM_EDIT Get_Team_Stat_Edit(int nStat) {
+    return nStat == IN_RED_ZONE ? EDIT_TEAM_UNKEPT : EDIT_TEAM_DATA;
+}
+
 void Set_Team_Stat(int nTeam, int nStat, int nValue) {
     if (nTeam == NO_TEAM)
         return;
@@ -130,7 +135,7 @@ void Set_Team_Stat(int nTeam, int nStat, int nValue) {
         return;
     }
     if (gTeams[nTeam].anStats[nStat] != nValue)
-        Edit_Team_Record(nTeam, EDIT_TEAM_DATA)->anStats[nStat] = nValue;
+        Edit_Team_Record(nTeam, Get_Team_Stat_Edit(nStat))->anStats[nStat] = nValue;
 }
 
 int Get_Team_Stadium_Stat(int nTeam, int nStat) {

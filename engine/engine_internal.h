@@ -403,3 +403,4 @@ int Are_Kept_Depth_Chart_Scores_Current(void);
 int Are_Kept_Spot_Values_Current(void);
 int Are_Kept_Matchup_Rows_Current(void);
 int Are_Kept_Lineup_Players_Current(void);
+int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over

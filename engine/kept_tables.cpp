@@ -20,6 +20,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"composite ratings", Are_Kept_Composite_Ratings_Current},
     {"unit ratings", Are_Kept_Unit_Ratings_Current},
     {"depth-chart scores", Are_Kept_Depth_Chart_Scores_Current},
+    {"depth-chart answers and spare orders", Are_Kept_Position_Answers_Current},
     {"lineup players", Are_Kept_Lineup_Players_Current},
     {"unit strengths", Are_Kept_Unit_Strengths_Current},
     {"event estimates", Are_Kept_Event_Estimates_Current},

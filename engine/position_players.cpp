@@ -34,20 +34,36 @@ static uint8_t Get_Available_Returner(int nTeam, int n) {
 
 #define NOT_COUNTED (-1)
 
+// One team's answers, and what they were worked out from: the next fill of the team takes them
+// over as long as only some of its players' records changed since (Carry_Team_Answers).
+typedef struct TEAM_ANSWERS {
+    int nTeam = NO_TEAM;      // nothing kept
+    uint64_t uSince;          // the league's players version when the last fill began
+    uint64_t uRosterVersion;  // the league's roster version then
+    int nYear;
+    int nHorizon;
+    int bScoresKept;  // every score these answers read was kept (working it out drew nothing)
+    uint16_t aanPlayers[CACHED_POSITIONS][CACHED_DEPTHS];
+    int anCounts[POSITION_COUNT];  // available players by position
+    int anUninjuredCounts[POSITION_COUNT];
+    uint8_t aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, the first ones
+    int bRosterListed;
+    HEALTHY_ROSTER healthyRoster;
+    int abSpareOrdered[CACHED_POSITIONS];
+    SPARE_ORDER aSpareOrders[CACHED_POSITIONS];
+    int abUnscoredListed[CACHED_POSITIONS];
+    HEALTHY_ROSTER aUnscored[CACHED_POSITIONS];
+} TEAM_ANSWERS;
+
+// The two teams of a game take turns in the fills after injuries.
+#define KEPT_TEAM_ANSWERS 2
+static TEAM_ANSWERS s_aTeamAnswers[KEPT_TEAM_ANSWERS];
+static TEAM_ANSWERS* s_pAnswers = &s_aTeamAnswers[0];  // the open team's
+
 static int s_nCacheTeam = NO_TEAM;
-static uint16_t s_aanCachedPlayers[CACHED_POSITIONS][CACHED_DEPTHS];
 static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
 static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
 static uint64_t s_uScoresEmptied = 1;
-static int s_anCachedCounts[POSITION_COUNT];  // available players by position
-static int s_anUninjuredCounts[POSITION_COUNT];
-static uint8_t s_aanUninjured[POSITION_COUNT][CACHED_DEPTHS];  // their slots, the first ones
-static int s_bRosterListed;
-static HEALTHY_ROSTER s_healthyRoster;
-static int s_abSpareOrdered[CACHED_POSITIONS];
-static SPARE_ORDER s_aSpareOrders[CACHED_POSITIONS];
-static int s_abUnscoredListed[CACHED_POSITIONS];
-static HEALTHY_ROSTER s_aUnscored[CACHED_POSITIONS];
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -110,21 +126,89 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
     pKept->anScores[nPosition] = nScore;
 }
 
-static void Empty_Position_Player_Cache(void) {
-    s_bRosterListed = 0;
-    memset(s_abSpareOrdered, 0, sizeof s_abSpareOrdered);
-    memset(s_abUnscoredListed, 0, sizeof s_abUnscoredListed);
-    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
-        s_anCachedCounts[nPosition] = NOT_COUNTED;
-        s_anUninjuredCounts[nPosition] = NOT_COUNTED;
-    }
-    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
-        for (int n = 0; n < CACHED_DEPTHS; n++)
-            s_aanCachedPlayers[nPosition][n] = NOT_CACHED;
-    }
+// The score rows are taken anew from the kept scores, so a score worked out with a draw is
+// worked out again as it would be without the answers kept.
+static void Renew_Score_Rows(void) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
         s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
     s_uScoresEmptied++;
+}
+
+static void Forget_Position_Answers(TEAM_ANSWERS* pAnswers, int nPosition) {
+    if (nPosition < POSITION_COUNT) {
+        pAnswers->anCounts[nPosition] = NOT_COUNTED;
+        pAnswers->anUninjuredCounts[nPosition] = NOT_COUNTED;
+    }
+    for (int n = 0; n < CACHED_DEPTHS; n++)
+        pAnswers->aanPlayers[nPosition][n] = NOT_CACHED;
+}
+
+static void Forget_Spare_Orders(TEAM_ANSWERS* pAnswers) {
+    memset(pAnswers->abSpareOrdered, 0, sizeof pAnswers->abSpareOrdered);
+    memset(pAnswers->abUnscoredListed, 0, sizeof pAnswers->abUnscoredListed);
+}
+
+static void Empty_Position_Player_Cache(void) {
+    s_pAnswers->bRosterListed = 0;
+    s_pAnswers->bScoresKept = 1;
+    Forget_Spare_Orders(s_pAnswers);
+    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
+        Forget_Position_Answers(s_pAnswers, nPosition);
+    Renew_Score_Rows();
+}
+
+static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
+    for (int n = 0; n < pRoster->nCount; n++) {
+        if (pRoster->anSlots[n] == nSlot)
+            return 1;
+    }
+    return 0;
+}
+
+// The answers of the team's last fill that still stand, when only some of its players' records
+// changed since: a changed player's position is asked again, and a spare order that holds him is
+// worked out again (all of them when he is healthy now, as he may join any). The returners are
+// always asked again: their answers read who plays on the kicking unit. 0 when nothing stands.
+static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
+    if (!Are_Derived_Caches_On() || pAnswers->nTeam != nTeam || !pAnswers->bScoresKept ||
+        pAnswers->uRosterVersion != Get_League_Roster_Version() ||
+        pAnswers->nYear != Get_Season_Year() ||
+        pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
+        return 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (Get_Player_Version(nTeam, nSlot) <= pAnswers->uSince)
+            continue;
+        int nPosition = Get_Roster_Position(nTeam, nSlot);
+        if (nPosition < 0 || nPosition >= POSITION_COUNT)
+            return 0;
+        Forget_Position_Answers(pAnswers, nPosition);
+        if (Is_Healthy_Dressed_Player(nTeam, nSlot)) {
+            Forget_Spare_Orders(pAnswers);
+            continue;
+        }
+        for (int nOrder = 0; nOrder < CACHED_POSITIONS; nOrder++) {
+            const SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
+            if (pAnswers->abSpareOrdered[nOrder] && (Does_Roster_Hold(&pOrder->best, nSlot) ||
+                                                     Does_Roster_Hold(&pOrder->unscored, nSlot)))
+                pAnswers->abSpareOrdered[nOrder] = 0;
+            if (pAnswers->abUnscoredListed[nOrder] &&
+                Does_Roster_Hold(&pAnswers->aUnscored[nOrder], nSlot))
+                pAnswers->abUnscoredListed[nOrder] = 0;
+        }
+    }
+    for (int nPosition = POSITION_COUNT; nPosition < CACHED_POSITIONS; nPosition++)
+        Forget_Position_Answers(pAnswers, nPosition);
+    pAnswers->bRosterListed = 0;
+    return 1;
+}
+
+// The team's kept answers, else the older of the two.
+static TEAM_ANSWERS* Find_Team_Answers(int nTeam) {
+    for (TEAM_ANSWERS& answers : s_aTeamAnswers) {
+        if (answers.nTeam == nTeam)
+            return &answers;
+    }
+    return s_pAnswers == &s_aTeamAnswers[0] ? &s_aTeamAnswers[1] : &s_aTeamAnswers[0];
 }
 
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
@@ -148,7 +232,16 @@ static inline int* Get_Score_Row(int nSlot) {
 void Open_Position_Player_Cache(int nTeam) {
     s_nCacheTeam = nTeam;
     Check_Kept_Score_Inputs();
-    Empty_Position_Player_Cache();
+    s_pAnswers = Find_Team_Answers(nTeam);
+    if (Carry_Team_Answers(s_pAnswers, nTeam))
+        Renew_Score_Rows();
+    else
+        Empty_Position_Player_Cache();
+    s_pAnswers->nTeam = nTeam;
+    s_pAnswers->uSince = Get_League_Players_Version();
+    s_pAnswers->uRosterVersion = Get_League_Roster_Version();
+    s_pAnswers->nYear = Get_Season_Year();
+    s_pAnswers->nHorizon = Get_Unavailable_Weeks_Threshold();
 }
 
 uint64_t Get_Position_Player_Cache_Generation(void) {
@@ -162,9 +255,10 @@ void Close_Position_Player_Cache(void) {
 static int Count_Available_Position_Players(int nTeam, int nPosition) {
     if (nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0)
         return Count_Team_Available_Position_Players(nTeam, nPosition);
-    if (s_anCachedCounts[nPosition] == NOT_COUNTED)
-        s_anCachedCounts[nPosition] = Count_Team_Available_Position_Players(nTeam, nPosition);
-    return s_anCachedCounts[nPosition];
+    int* pCount = &s_pAnswers->anCounts[nPosition];
+    if (*pCount == NOT_COUNTED)
+        *pCount = Count_Team_Available_Position_Players(nTeam, nPosition);
+    return *pCount;
 }
 
 // The n-th uninjured player of the position; past the listed ones the roster query answers
@@ -172,11 +266,12 @@ static int Count_Available_Position_Players(int nTeam, int nPosition) {
 static uint8_t Get_Uninjured_Position_Player(int nTeam, int nPosition, int n) {
     if (nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 || n >= CACHED_DEPTHS)
         return Get_Team_Uninjured_Position_Player(nTeam, nPosition, n);
-    if (s_anUninjuredCounts[nPosition] == NOT_COUNTED)
-        s_anUninjuredCounts[nPosition] = List_Team_Uninjured_Position_Players(
-            nTeam, nPosition, s_aanUninjured[nPosition], CACHED_DEPTHS);
-    if (n < s_anUninjuredCounts[nPosition])
-        return s_aanUninjured[nPosition][n];
+    int* pCount = &s_pAnswers->anUninjuredCounts[nPosition];
+    if (*pCount == NOT_COUNTED)
+        *pCount = List_Team_Uninjured_Position_Players(
+            nTeam, nPosition, s_pAnswers->aanUninjured[nPosition], CACHED_DEPTHS);
+    if (n < *pCount)
+        return s_pAnswers->aanUninjured[nPosition][n];
     return Get_Team_Uninjured_Position_Player(nTeam, nPosition, n);
 }
 
@@ -216,11 +311,13 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     if (!bCached)
         return nScore;
     Get_Score_Row(nSlot)[nPosition] = nScore;
-    s_abSpareOrdered[nPosition] = 0;
-    s_abUnscoredListed[nPosition] = 0;
+    s_pAnswers->abSpareOrdered[nPosition] = 0;
+    s_pAnswers->abUnscoredListed[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
         Get_Player_Version(nTeam, nSlot) == uVersion)
         Keep_Score(nTeam, nSlot, nPosition, nScore, uVersion);
+    else
+        s_pAnswers->bScoresKept = 0;
     return nScore;
 }
 
@@ -249,33 +346,23 @@ const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch) {
         List_Healthy_Players(nTeam, pScratch);
         return pScratch;
     }
-    if (!s_bRosterListed) {
-        List_Healthy_Players(nTeam, &s_healthyRoster);
-        s_bRosterListed = 1;
+    if (!s_pAnswers->bRosterListed) {
+        List_Healthy_Players(nTeam, &s_pAnswers->healthyRoster);
+        s_pAnswers->bRosterListed = 1;
     }
-    return &s_healthyRoster;
+    return &s_pAnswers->healthyRoster;
 }
 
-// The healthy players whose kept score for the position is above 0, best first and of equal
-// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
-// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
-// caches are off.
-const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
-    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
-        nPosition >= CACHED_POSITIONS)
-        return NULL;
-    SPARE_ORDER* pOrder = &s_aSpareOrders[nPosition];
-    if (s_abSpareOrdered[nPosition])
-        return pOrder;
-    HEALTHY_ROSTER scratch;
-    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
-    // Best first by a key of the score over the roster order reversed: of equal scores the
-    // earlier slot comes first. The keys differ, and only the greatest are kept.
+// The spare order of the roster's players by their scores for the position (SCORE_NOT_CACHED
+// for one not worked out): best first by a key of the score over the roster order reversed, so
+// of equal scores the earlier slot comes first. The keys differ, and only the greatest are kept.
+template <typename SCORE_OF>
+static void Order_Spares(const HEALTHY_ROSTER* pRoster, SCORE_OF scoreOf, SPARE_ORDER* pOrder) {
     int64_t anKeys[SPARE_ORDER_LENGTH];
     int nKept = 0;
     pOrder->unscored.nCount = 0;
     for (int n = 0; n < pRoster->nCount; n++) {
-        int nScore = Get_Score_Row(pRoster->anSlots[n])[nPosition];
+        int nScore = scoreOf(pRoster->anSlots[n]);
         if (nScore == SCORE_NOT_CACHED) {
             int i = pOrder->unscored.nCount++;
             pOrder->unscored.anSlots[i] = pRoster->anSlots[n];
@@ -297,7 +384,24 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
         pBest->anSlots[i] = pRoster->anSlots[n];
         pBest->anIds[i] = pRoster->anIds[n];
     }
-    s_abSpareOrdered[nPosition] = 1;
+}
+
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
+// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
+// caches are off.
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
+    if (s_pAnswers->abSpareOrdered[nPosition])
+        return pOrder;
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    Order_Spares(
+        pRoster, [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; }, pOrder);
+    s_pAnswers->abSpareOrdered[nPosition] = 1;
     return pOrder;
 }
 
@@ -307,10 +411,10 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
     if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
         nPosition >= CACHED_POSITIONS)
         return NULL;
-    if (s_abSpareOrdered[nPosition])
-        return &s_aSpareOrders[nPosition].unscored;
-    HEALTHY_ROSTER* pUnscored = &s_aUnscored[nPosition];
-    if (s_abUnscoredListed[nPosition])
+    if (s_pAnswers->abSpareOrdered[nPosition])
+        return &s_pAnswers->aSpareOrders[nPosition].unscored;
+    HEALTHY_ROSTER* pUnscored = &s_pAnswers->aUnscored[nPosition];
+    if (s_pAnswers->abUnscoredListed[nPosition])
         return pUnscored;
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
@@ -322,19 +426,97 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
         pUnscored->anIds[pUnscored->nCount] = pRoster->anIds[n];
         pUnscored->nCount++;
     }
-    s_abUnscoredListed[nPosition] = 1;
+    s_pAnswers->abUnscoredListed[nPosition] = 1;
     return pUnscored;
+}
+
+static int Are_Rosters_Equal(const HEALTHY_ROSTER* pA, const HEALTHY_ROSTER* pB) {
+    return pA->nCount == pB->nCount &&
+           memcmp(pA->anSlots, pB->anSlots, (size_t)pA->nCount * sizeof *pA->anSlots) == 0 &&
+           memcmp(pA->anIds, pB->anIds, (size_t)pA->nCount * sizeof *pA->anIds) == 0;
+}
+
+// A position's kept answers against the roster queries: its counts, its first uninjured players
+// and the player at each depth (none past the available ones; a depth the uninjured ones do not
+// reach is answered only after the position's minimum is filled, which renews the roster).
+static int Are_Position_Answers_Current(const TEAM_ANSWERS* pAnswers, int nPosition) {
+    int nTeam = pAnswers->nTeam;
+    int nAvailable = Count_Team_Available_Position_Players(nTeam, nPosition);
+    uint8_t anSlots[PLAYERS_PER_TEAM];
+    int nUninjured =
+        List_Team_Uninjured_Position_Players(nTeam, nPosition, anSlots, PLAYERS_PER_TEAM);
+    int nKeptCount = pAnswers->anCounts[nPosition];
+    int nKeptUninjured = pAnswers->anUninjuredCounts[nPosition];
+    if ((nKeptCount != NOT_COUNTED && nKeptCount != nAvailable) ||
+        (nKeptUninjured != NOT_COUNTED &&
+         (nKeptUninjured != nUninjured ||
+          memcmp(pAnswers->aanUninjured[nPosition], anSlots,
+                 (size_t)Min_Int(Min_Int(nUninjured, CACHED_DEPTHS), PLAYERS_PER_TEAM)) != 0)))
+        return 0;
+    for (int n = 0; n < CACHED_DEPTHS; n++) {
+        uint16_t nKept = pAnswers->aanPlayers[nPosition][n];
+        if (nKept == NOT_CACHED)
+            continue;
+        uint16_t nFresh = n >= nAvailable ? NO_SLOT_BYTE : n < nUninjured ? anSlots[n] : NOT_CACHED;
+        if (nKept != nFresh)
+            return 0;
+    }
+    return 1;
+}
+
+// What a team's next fill would take over (Carry_Team_Answers on a copy), worked out anew: each
+// position's answers from the roster queries, and each spare order and list of unscored players
+// from the healthy players and the kept scores the fill would read.
+static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
+    static TEAM_ANSWERS s_carried;
+    s_carried = *pKept;
+    int nTeam = pKept->nTeam;
+    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam))
+        return 1;  // nothing of it would be answered
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        if (!Are_Position_Answers_Current(&s_carried, nPosition))
+            return 0;
+    }
+    HEALTHY_ROSTER roster;
+    List_Healthy_Players(nTeam, &roster);
+    for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
+        SPARE_ORDER fresh;
+        Order_Spares(
+            &roster,
+            [nTeam, nPosition](int nSlot) {
+                const KEPT_SCORES* pRow = Find_Kept_Scores(nTeam, nSlot);
+                return pRow != NULL ? pRow->anScores[nPosition] : SCORE_NOT_CACHED;
+            },
+            &fresh);
+        const SPARE_ORDER* pOrder = &s_carried.aSpareOrders[nPosition];
+        if (s_carried.abSpareOrdered[nPosition] &&
+            (!Are_Rosters_Equal(&pOrder->best, &fresh.best) ||
+             !Are_Rosters_Equal(&pOrder->unscored, &fresh.unscored)))
+            return 0;
+        if (s_carried.abUnscoredListed[nPosition] &&
+            !Are_Rosters_Equal(&s_carried.aUnscored[nPosition], &fresh.unscored))
+            return 0;
+    }
+    return 1;
+}
+
+int Are_Kept_Position_Answers_Current(void) {
+    for (const TEAM_ANSWERS& answers : s_aTeamAnswers) {
+        if (!Are_Team_Answers_Current(&answers))
+            return 0;
+    }
+    return 1;
 }
 
 // The n-th (from 0) available player of a position; positions above 14 are returner n.
 uint8_t Get_Available_Position_Player(int nTeam, int nPosition, int n) {
     int bCached = nTeam == s_nCacheTeam && nTeam != NO_TEAM && nPosition >= 0 &&
                   nPosition < CACHED_POSITIONS && n >= 0 && n < CACHED_DEPTHS;
-    if (bCached && s_aanCachedPlayers[nPosition][n] != NOT_CACHED)
-        return (uint8_t)s_aanCachedPlayers[nPosition][n];
+    if (bCached && s_pAnswers->aanPlayers[nPosition][n] != NOT_CACHED)
+        return (uint8_t)s_pAnswers->aanPlayers[nPosition][n];
     uint8_t nSlot = Find_Available_Position_Player(nTeam, nPosition, n);
     if (bCached)
-        s_aanCachedPlayers[nPosition][n] = nSlot;
+        s_pAnswers->aanPlayers[nPosition][n] = nSlot;
     return nSlot;
 }
 

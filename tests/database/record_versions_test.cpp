@@ -73,6 +73,7 @@ const SETTER_CASE kSetters[] = {
     {"Sort_Player_Season_Links", MOVES_PLAYER, [] { Sort_Player_Season_Links(0, 0); }},
     {"Set_Player_Season_Line_Cache", MOVES_NOTHING, [] { Set_Player_Season_Line_Cache(0, 0, 3); }},
     {"Set_Team_Stat", MOVES_TEAM, [] { Set_Team_Stat(0, TEAM_TRADE_MODIFIER, 123); }},
+    {"Set_Team_Stat red-zone mark", MOVES_NOTHING, [] { Set_Team_Stat(0, IN_RED_ZONE, 1); }},
     {"Set_Team_Returner", MOVES_TEAM, [] { Set_Team_Returner(0, KICK_RETURNER, 1); }},
     {"Clear_Team", MOVES_TEAM, [] { Clear_Team(0); }},
     {"Set_Team_String", MOVES_NOTHING, [] { Set_Team_String(0, TEAM_STADIUM_NAME, "Dome"); }},

@@ -248,6 +248,37 @@ TEST_F(KeptTablesTest, KeptScoresFollowTheSeason) {
     EXPECT_EQ(nKept, nAnew);
 }
 
+// A fill takes over the spare orders of its team's last fill only while the scores they were
+// ordered by are kept: not into the next season (backs are valued less from 1996 on), nor into
+// the off-season, whose injury horizon the scores read.
+TEST_F(KeptTablesTest, SpareOrdersAreNotTakenIntoTheNextSeason) {
+    const int nTeam = GAME_TEST_HOME;
+    struct CHANGE {
+        const char* szName;
+        void (*pChange)(void);
+    } kChanges[] = {
+        {"a new season", [] { gSeasonNumber = 1; }},
+        {"the off-season", [] { gCurrentWeek = OFF_SEASON_WEEK; }},
+    };
+    for (const CHANGE& change : kChanges) {
+        SetUp();
+        gSeasonNumber = 0;
+        gUniverseStats[UNIVERSE_FIRST_YEAR] = 1995;
+        Open_Position_Player_Cache(nTeam);
+        HEALTHY_ROSTER scratch;
+        const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+        for (int n = 0; n < pRoster->nCount; n++)
+            Get_Cached_Depth_Chart_Score(nTeam, pRoster->anSlots[n], POS_RB);
+        ASSERT_GT(Get_Spare_Order(nTeam, POS_RB)->best.nCount, 0) << change.szName;
+        Close_Position_Player_Cache();
+        change.pChange();
+        Open_Position_Player_Cache(nTeam);
+        EXPECT_EQ(Get_Spare_Order(nTeam, POS_RB)->best.nCount, 0)
+            << change.szName << ": an order of scores no longer kept was taken over";
+        Close_Position_Player_Cache();
+    }
+}
+
 // The lines and the strengths behind them, as the league reads them now.
 std::vector<int> Read_Lines(int nVisitor, int nHome) {
     std::vector<int> values = {Compute_Point_Spread(nVisitor, nHome),
