@@ -194,4 +194,12 @@ TEST_F(TextFileTest, FileLengthAndExistence) {
     EXPECT_EQ(File_Exists("missing.txt"), 0);
 }
 
+// A name that climbs or names a folder by either separator is a path, not a file name.
+TEST_F(TextFileTest, PathPartsInAName) {
+    for (const char* szPath : {"a/b", "a\\b", "..", "up..", "../x"})
+        EXPECT_TRUE(Has_Path_Parts(szPath)) << szPath;
+    for (const char* szName : {"Game 1.vnt", ".hidden", ""})
+        EXPECT_FALSE(Has_Path_Parts(szName)) << szName;
+}
+
 }  // namespace
