@@ -107,6 +107,7 @@ TEST_F(FileReplaceTest, CopyIfAbsentNeverOverwrites) {
     EXPECT_EQ(Read_File("folder/copy.txt"), OLD_TEXT);
     EXPECT_EQ(Copy_File_If_Absent("folder/missing.txt", "folder/new.txt"), 0);
     EXPECT_FALSE(File_Exists("folder/new.txt"));
+    EXPECT_EQ(Copy_File_If_Absent("folder/kept.txt", "no folder/copy.txt"), 0);  // nowhere to go
 }
 
 // Only a temporary whose writer has ended is removed and counted: this process's own is, a running

@@ -98,6 +98,14 @@ TEST(RandomTest, SmallestOutputGivesLowEnd) {
     EXPECT_EQ(Random_Float(2.5f), 0.0f);
 }
 
+// A draw around a base adds the first draw and takes away the second: base + n to base - n.
+TEST(RandomTest, DrawsAroundABaseGoBothWays) {
+    Set_Next_Outputs({true, false});
+    EXPECT_EQ(Draw_Random_Around(100, 10), 110);
+    Set_Next_Outputs({false, true});
+    EXPECT_EQ(Draw_Random_Around(100, 10), 90);
+}
+
 TEST(RandomTest, DegenerateArgumentsGiveFixedResults) {
     Seed_Random(4357);
     for (int k = 0; k < 1000; k++) {

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -192,6 +193,30 @@ TEST_F(TextFileTest, FileLengthAndExistence) {
     EXPECT_EQ(File_Exists("lines.txt"), 1);
     remove("missing.txt");
     EXPECT_EQ(File_Exists("missing.txt"), 0);
+}
+
+// Asking whether a file exists keeps no file open: under a limit of a few dozen open files, a
+// hundred questions still find it.
+TEST_F(TextFileTest, AskingForAFileKeepsNoneOpen) {
+    Write_File("kept.txt", "x");
+    struct rlimit kept;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
+    struct rlimit low = kept;
+    low.rlim_cur = Min_Int((int)kept.rlim_cur, 64);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    int nFound = 0;
+    for (int n = 0; n < 100; n++)
+        nFound += File_Exists("kept.txt");
+    setrlimit(RLIMIT_NOFILE, &kept);
+    EXPECT_EQ(nFound, 100);
+}
+
+// A name that climbs or names a folder by either separator is a path, not a file name.
+TEST_F(TextFileTest, PathPartsInAName) {
+    for (const char* szPath : {"a/b", "a\\b", "..", "up..", "../x"})
+        EXPECT_TRUE(Has_Path_Parts(szPath)) << szPath;
+    for (const char* szName : {"Game 1.vnt", ".hidden", ""})
+        EXPECT_FALSE(Has_Path_Parts(szName)) << szName;
 }
 
 }  // namespace

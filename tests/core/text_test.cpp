@@ -120,6 +120,17 @@ TEST_F(TextTest, TrackedAppendsStopAtTheBufferAndTheLimit) {
     EXPECT_EQ(nKept, 2);
     EXPECT_EQ(Append_Tracked_Text(szLimited, sizeof szLimited, &nKept, "c", 3), 1);
     EXPECT_STREQ(szLimited, "abc");
+
+    // A kept length short of the text (written past it) or past its end (the text cut) is
+    // measured again, so the piece goes at the text's end.
+    for (int nStale : {1, 3}) {
+        char szText[8] = "ab";
+        nKept = nStale;
+        if (nStale == 1)
+            szText[2] = 'c';  // "abc", the kept length 1
+        EXPECT_EQ(Append_Tracked_Text(szText, sizeof szText, &nKept, "x", 100), 1);
+        EXPECT_STREQ(szText, nStale == 1 ? "abcx" : "abx") << nStale;
+    }
 }
 
 TEST_F(TextTest, SmallEdits) {
@@ -169,6 +180,7 @@ TEST_F(TextTest, NumbersWithCommasAndMoney) {
         {-1234, "-1,234", "-$1.2M"},
         {-2500, "-2,500", "-$2.5M"},
         {99999, "99,999", "$99.9M"},
+        {100000, "100,000", "$100M"},
         {123456, "123,456", "$123M"},
         {1234567, "1,234,567", "$1.23B"},
         {2345678, "2,345,678", "$2.34B"},

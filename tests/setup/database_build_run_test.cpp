@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include <string>
+#include <vector>
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
@@ -13,6 +14,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
@@ -45,33 +47,8 @@ protected:
     static void Write_Build_Inputs(bool bTeams, bool bPlayers, int nYear = BUILT_YEAR) {
         Platform_Make_Directory("Databases");
         ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME), SAVE_OK);
-        for (const char* szFolder : {"input", "input/stats", "input/stats/leagues"})
-            Platform_Make_Directory(szFolder);
-        const std::string stYear = std::to_string(nYear);
-        Write_Text_File("input/stats/leagues/" + stYear + "_league.csv",
-                        "League,D1,D2,D3,D4\nHeritage,North,South,East,West\n"
-                        "Frontier,North,South,East,West\n");
-        std::string stTeams =
-            "Abbreviation,Home,Nickname,Stadium,Capacity,Structure,Surface,Year Built,Value,"
-            "Convenience,Comfort,Sight Lines,Fan Support,Ticket Price,Division,City,Strength\n";
-        for (int nTeam = 0; bTeams && nTeam < FIXTURE_TEAM_COUNT; nTeam++)
-            stTeams += Team_Line(nTeam);
-        Write_Text_File("input/stats/" + stYear + "_teams.csv", stTeams);
-        if (bPlayers) {
-            ASSERT_EQ(Write_Import_Set(nYear), 1);
-        }
-    }
-
-    static std::string Team_Line(int nTeam) {
-        char szAbbreviation[TEAM_STRING_SIZE], szHome[TEAM_STRING_SIZE];
-        char szNickname[TEAM_STRING_SIZE], szCity[CITY_NAME_SIZE];
-        Get_Team_String(szAbbreviation, (int)sizeof szAbbreviation, nTeam, TEAM_ABBREVIATION);
-        Get_Team_String(szHome, (int)sizeof szHome, nTeam, TEAM_CITY);
-        Get_Team_String(szNickname, (int)sizeof szNickname, nTeam, TEAM_NICKNAME);
-        Get_City_Name(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), szCity, (int)sizeof szCity);
-        return std::string(szAbbreviation) + "," + szHome + "," + szNickname + "," + szHome +
-               " Field,65000,OPEN,GRASS,2000,900000000,1000,1000,1000,1000,7000," +
-               std::to_string(Get_Team_Stat(nTeam, TEAM_DIVISION)) + "," + szCity + ",0\n";
+        ASSERT_TRUE(Write_Fixture_Build_Inputs(
+            nYear, bTeams ? Fixture_Team_Numbers() : std::vector<int>(), bPlayers));
     }
 
     // The build is let replace the open game.

@@ -9,6 +9,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"
@@ -809,6 +811,43 @@ TEST_F(SeasonBuildTest, PotentialIsSteppedToTheTarget) {
     ASSERT_EQ(Get_Player_Age(nTeam, nYoung), 21);
     Set_Player_Potential_For_Overall(nTeam, nYoung, (int)Get_Player_Potential(nTeam, nYoung) + 2);
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nYoung, VITAL_PRIME_START), 25);
+}
+
+// ---- a whole build -----------------------------------------------------------------------------
+
+// The fixture's teams listed in reverse order and one player too old to import: the built league
+// has its teams sorted by name, has dropped the old player, and keeps no player's note of a line
+// from a past season.
+TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
+    const int nOldTeam = 4, nOldSlot = 40, nYear = 2021;
+    Set_Player_Vital_Stat(nOldTeam, nOldSlot, VITAL_BIRTH_DATE, (nYear - 51) * 10000 + 101);
+    Set_Player_Last_Name(nOldTeam, nOldSlot, "Oldtimer");
+    std::vector<int> anTeams = Fixture_Team_Numbers();
+    std::reverse(anTeams.begin(), anTeams.end());
+    ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, anTeams, true));
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+    ASSERT_EQ(Build_Season_Database(), BUILD_OK);
+
+    ASSERT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT);
+    for (int nTeam = 0; nTeam + 1 < FIXTURE_TEAM_COUNT; nTeam++) {
+        char szCity[TEAM_STRING_SIZE], szNext[TEAM_STRING_SIZE];
+        Get_Team_String(szCity, sizeof(szCity), nTeam, TEAM_CITY);
+        Get_Team_String(szNext, sizeof(szNext), nTeam + 1, TEAM_CITY);
+        EXPECT_LT(strcmp(szCity, szNext), 0) << szCity << " before " << szNext;
+    }
+    int nOld = 0, nStale = 0;
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Player_Slot_Used(nTeam, nSlot))
+                continue;
+            nOld += strcmp(Get_Player_Last_Name_Ptr(nTeam, nSlot), "Oldtimer") == 0;
+            int nLine = Get_Player_Season_Line_Cache(nTeam, nSlot);
+            nStale += nLine != NO_SEASON_LINE && (Get_Season_Line_Year(nLine) != nYear ||
+                                                  Get_Season_Line_Team(nLine) != nTeam);
+        }
+    }
+    EXPECT_EQ(nOld, 0);
+    EXPECT_EQ(nStale, 0);
 }
 
 // ---- a build refused ---------------------------------------------------------------------------

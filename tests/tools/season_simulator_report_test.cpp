@@ -191,6 +191,24 @@ TEST_F(SeasonSimulatorReportTest, NothingIsSimulatedInTheOffSeason) {
     EXPECT_NE(Test_Get_Transcript()[0].stText.find("The season is over"), std::string::npos);
 }
 
+// A season already decided is tallied as it stands, once each run, and the league is put back
+// after each: the champion's title is counted twice in two runs.
+TEST_F(SeasonSimulatorReportTest, ADecidedSeasonIsTalliedOnceEachRun) {
+    const int nChampion = 5;
+    remove(SIMULATOR_FILE);
+    gCurrentWeek = Max_Int(1, Get_Postseason_Week(0));
+    for (int nSlot : {28, 29, 30})
+        gPlayoffSlots[nSlot] = (int8_t)nChampion;
+    ASSERT_TRUE(Is_Season_Complete());
+    const int nWeek = gCurrentWeek;
+    Run_Season_Simulator(2);
+    EXPECT_EQ(gCurrentWeek, nWeek);
+    SIMULATOR_RECORD record;
+    ASSERT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);
+    EXPECT_EQ(record.nSeasons, 2);
+    EXPECT_EQ(record.aanFinishes[nChampion][8], 2);
+}
+
 // Nothing is simulated during the fantasy draft either: the run is refused once, with the reason.
 TEST_F(SeasonSimulatorReportTest, NothingIsSimulatedDuringTheFantasyDraft) {
     Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);

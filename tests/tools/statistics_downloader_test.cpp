@@ -228,6 +228,30 @@ TEST_F(DownloaderTest, InjuryLinesGiveWeeksAndReasons) {
     }
 }
 
+// A salaries row is written for a player with any money at all, down to one dollar of average
+// salary or of cap hit, and not for one the pages give nothing.
+TEST_F(DownloaderTest, AnyMoneyMakesASalariesRow) {
+    char szNickname[TEAM_STRING_SIZE], szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szNickname, sizeof(szNickname), 0, TEAM_NICKNAME);
+    Get_Team_String(szTeam, sizeof(szTeam), 0, TEAM_ABBREVIATION);
+    for (const char* szFolder : {"Input/Downloads/Contracts", "Input/Downloads/Cap"})
+        std::filesystem::create_directories(szFolder);
+    Write_Text_File(std::string("Input/Downloads/Contracts/") + szNickname + ".txt",
+                    "<a>Al Onedollar</a>\n<td class=\"activecontract\">$1</td><td>1 yrs</td>\n"
+                    "<a>Bo Nothing</a>\n<td class=\"activecontract\">$0</td><td>1 yrs</td>\n");
+    Write_Text_File(std::string("Input/Downloads/Cap/") + szNickname + ".txt",
+                    "<td>Cy Caphit</td>\n<td data-label=\"Signing Bonus\">$0</td>\n"
+                    "<td data-label=\"Cap Hit\">$1 ($0)</td>\n");
+    const char* const aszNames[][2] = {{"Al", "Onedollar"}, {"Bo", "Nothing"}, {"Cy", "Caphit"}};
+    for (const auto& name : aszNames)
+        Write_Salary_Row(0, name[0], name[1], "Id00", 12, "QB");
+    const std::string stStart = std::string("Id00,,") + szTeam + ",12,";
+    std::vector<std::string> astRows = Read_Lines("Input/Stats/2021_salaries.csv");
+    ASSERT_EQ(astRows.size(), 2u);
+    EXPECT_EQ(astRows[0], stStart + "Al,Onedollar,QB,,,,1,1,0,1,0");
+    EXPECT_EQ(astRows[1], stStart + "Cy,Caphit,QB,,,,0,0,0,0,1");
+}
+
 // ---- a whole download ---------------------------------------------------------------------------
 
 class WholeDownloadTest : public DownloaderTest {
