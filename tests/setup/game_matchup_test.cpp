@@ -11,10 +11,12 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
+#include "platform/png_file.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "setup/setup.h"
+#include "shell/bitmap_cache.h"
 #include "shell/shell.h"
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 #define MU_AT 1408
 #define MU_HOME_DOWNLOADED_LOGO 1409
 #define MU_VISITOR_DOWNLOADED_LOGO 1412
+#define MU_HOME_LOGO 1405
+#define MU_VISITOR_LOGO 1406
 
 class GameMatchupTest : public ::testing::Test {
 protected:
@@ -171,4 +175,44 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     for (uint32_t nColour : Frame_Corners("matchup-with.png"))
         EXPECT_EQ(nColour, kWhite);
 }
+
+// Each team's own logo stands beside the place of its downloaded one; teams without a picture of
+// their own show the filler picture.
+TEST_F(GameMatchupTest, EachTeamShowsItsOwnLogo) {
+    Create_Season_Schedule();
+    int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
+    ASSERT_GE(nVisitor, 0);
+    Init_Bitmap_Cache();
+    ASSERT_TRUE(Platform_Make_Directory("logos"));
+    std::vector<uint8_t> red;
+    for (int n = 0; n < 8 * 8; n++)
+        red.insert(red.end(), {255, 0, 0});
+    FILE* pFile = fopen("logos/LOGO_filler.png", "wb");
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(Png_Write_File(pFile, {red.data(), 8, 8, 8 * 3, PNG_PIXELS_RGB, false}), PNG_WRITTEN);
+    fclose(pFile);
+    std::vector<POINT> aMiddles;
+    Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
+        RECT rcDialog;  // the picture is the whole dialog, caption included
+        GetWindowRect(hDlg, &rcDialog);
+        for (int nId : {MU_HOME_LOGO, MU_VISITOR_LOGO}) {
+            RECT rc;
+            GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+            aMiddles.push_back({(rc.left + rc.right) / 2 - rcDialog.left,
+                                (rc.top + rc.bottom) / 2 - rcDialog.top});
+        }
+        EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "matchup-logos.png"));
+        Test_Click_Control(hDlg, MU_SIMULATE);
+    });
+    Run_Game_Matchup_Dialog(nHome, nVisitor);
+    Flush_Bitmap_Cache();
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("matchup-logos.png", &nWidth, &nHeight, &aPixels));
+    for (POINT pt : aMiddles) {
+        ASSERT_TRUE(pt.x < nWidth && pt.y < nHeight);
+        EXPECT_EQ(aPixels[(size_t)pt.y * nWidth + pt.x], 0xFF0000u) << pt.x << "," << pt.y;
+    }
+}
+
 }  // namespace
