@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -135,29 +136,20 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     ASSERT_GE(nVisitor, 0);
     // The colours just inside each frame's top left corner, a quarter of the box out from it.
     auto Frame_Corners = [&](const std::string& stPicture) {
-        std::vector<POINT> aCorners;
+        std::vector<uint32_t> aColours;
         Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
-            RECT rcDialog;  // the picture is the whole dialog, caption included
-            GetWindowRect(hDlg, &rcDialog);
+            std::vector<POINT> aCorners;
             for (int nId : {MU_VISITOR_DOWNLOADED_LOGO, MU_HOME_DOWNLOADED_LOGO}) {
                 RECT rc;
                 GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2 - rcDialog.left,
-                                    rc.top - (rc.bottom - rc.top) / 4 + 2 - rcDialog.top});
+                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2,
+                                    rc.top - (rc.bottom - rc.top) / 4 + 2});
             }
-            EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, stPicture));
+            aColours = Dialog_Colours_At(hDlg, aCorners, stPicture);
             EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, MU_AT), false, "small.png"));
             Test_Click_Control(hDlg, MU_SIMULATE);
         });
         Run_Game_Matchup_Dialog(nHome, nVisitor);
-        int nWidth = 0, nHeight = 0;
-        std::vector<uint32_t> aPixels;
-        EXPECT_TRUE(Test_Read_Png(stPicture, &nWidth, &nHeight, &aPixels));
-        std::vector<uint32_t> aColours;
-        for (POINT pt : aCorners) {
-            EXPECT_TRUE(pt.x >= 0 && pt.y >= 0 && pt.x < nWidth && pt.y < nHeight);
-            aColours.push_back(aPixels[(size_t)pt.y * nWidth + pt.x]);
-        }
         return aColours;
     };
     const uint32_t kWhite = 0xFFFFFF;
@@ -191,28 +183,17 @@ TEST_F(GameMatchupTest, EachTeamShowsItsOwnLogo) {
     ASSERT_NE(pFile, nullptr);
     EXPECT_EQ(Png_Write_File(pFile, {red.data(), 8, 8, 8 * 3, PNG_PIXELS_RGB, false}), PNG_WRITTEN);
     fclose(pFile);
-    std::vector<POINT> aMiddles;
+    std::vector<uint32_t> aColours;
     Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
-        RECT rcDialog;  // the picture is the whole dialog, caption included
-        GetWindowRect(hDlg, &rcDialog);
-        for (int nId : {MU_HOME_LOGO, MU_VISITOR_LOGO}) {
-            RECT rc;
-            GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-            aMiddles.push_back({(rc.left + rc.right) / 2 - rcDialog.left,
-                                (rc.top + rc.bottom) / 2 - rcDialog.top});
-        }
-        EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "matchup-logos.png"));
+        aColours = Dialog_Colours_At(hDlg,
+                                     {Control_Screen_Middle(hDlg, MU_HOME_LOGO),
+                                      Control_Screen_Middle(hDlg, MU_VISITOR_LOGO)},
+                                     "matchup-logos.png");
         Test_Click_Control(hDlg, MU_SIMULATE);
     });
     Run_Game_Matchup_Dialog(nHome, nVisitor);
     Flush_Bitmap_Cache();
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint32_t> aPixels;
-    ASSERT_TRUE(Test_Read_Png("matchup-logos.png", &nWidth, &nHeight, &aPixels));
-    for (POINT pt : aMiddles) {
-        ASSERT_TRUE(pt.x < nWidth && pt.y < nHeight);
-        EXPECT_EQ(aPixels[(size_t)pt.y * nWidth + pt.x], 0xFF0000u) << pt.x << "," << pt.y;
-    }
+    EXPECT_EQ(aColours, (std::vector<uint32_t>{0xFF0000, 0xFF0000}));
 }
 
 }  // namespace

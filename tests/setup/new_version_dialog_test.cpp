@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/jpeg_file.h"
 #include "common/text_files.h"
 #include "platform/test_api.h"
@@ -36,6 +37,7 @@ TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
 TEST(NewVersionDialogTest, ShowsTheSkinsPicture) {
     Test_Reset_Platform();
     Init_Bitmap_Cache();
+    const std::string stSkin = gSkinName;  // put back for the cases after
     safe_strncpy(gSkinName, "earth", (int)sizeof gSkinName);
     for (const char* szFolder :
          {"skins", "skins/earth", "skins/earth/dialogs", "skins/earth/dialogs/splash"})
@@ -44,24 +46,16 @@ TEST(NewVersionDialogTest, ShowsTheSkinsPicture) {
     for (int n = 0; n < 16 * 16; n++)
         red.insert(red.end(), {250, 0, 0});
     Write_Jpeg_File("skins/earth/dialogs/splash/NewVersion.jpg", 16, 16, 3, red);
-    POINT ptMiddle = {};
+    uint32_t nColour = 0;
     Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
-        RECT rcDialog, rcItem;  // the picture is the whole dialog, caption included
-        GetWindowRect(hDlg, &rcDialog);
-        GetWindowRect(GetDlgItem(hDlg, PICTURE_ITEM), &rcItem);
-        ptMiddle = {(rcItem.left + rcItem.right) / 2 - rcDialog.left,
-                    (rcItem.top + rcItem.bottom) / 2 - rcDialog.top};
-        EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "new-version.png"));
+        nColour = Dialog_Colours_At(hDlg, {Control_Screen_Middle(hDlg, PICTURE_ITEM)},
+                                    "new-version.png")[0];
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_NEW_VERSION);
     Flush_Bitmap_Cache();
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint32_t> aPixels;
-    ASSERT_TRUE(Test_Read_Png("new-version.png", &nWidth, &nHeight, &aPixels));
-    ASSERT_TRUE(ptMiddle.x < nWidth && ptMiddle.y < nHeight);
-    uint32_t nColour = aPixels[(size_t)ptMiddle.y * nWidth + ptMiddle.x];
-    EXPECT_GT(nColour >> 16 & 0xFF, 200u) << std::hex << nColour;
+    safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
+    EXPECT_GT(nColour >> 16 & 0xFF, 240u) << std::hex << nColour;
     EXPECT_LT(nColour & 0xFFFF, 0x2020u) << std::hex << nColour;
 }
 
