@@ -1,6 +1,8 @@
 // Small steps the dialog tests share.
 #include "common/dialog_steps.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/test_api.h"
 
 void Replace_Box_Text(HWND hDlg, int nId, const std::string& stText) {
@@ -48,4 +50,28 @@ std::vector<std::string> Combo_Items(HWND hDlg, int nId) {
         astItems.push_back(szItem);
     }
     return astItems;
+}
+
+POINT Control_Screen_Middle(HWND hDlg, int nId) {
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+std::vector<uint32_t> Dialog_Colours_At(HWND hDlg, const std::vector<POINT>& aPoints,
+                                        const std::string& stPngPath) {
+    RECT rcDialog;
+    GetWindowRect(hDlg, &rcDialog);
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, stPngPath));
+    EXPECT_TRUE(Test_Read_Png(stPngPath, &nWidth, &nHeight, &aPixels));
+    std::vector<uint32_t> aColours;
+    for (POINT pt : aPoints) {
+        int x = pt.x - rcDialog.left, y = pt.y - rcDialog.top;
+        bool bInside = x >= 0 && y >= 0 && x < nWidth && y < nHeight;
+        EXPECT_TRUE(bInside) << x << "," << y;
+        aColours.push_back(bInside ? aPixels[(size_t)y * nWidth + x] : 0);
+    }
+    return aColours;
 }

@@ -1,6 +1,8 @@
 // Small steps the dialog tests share.
 #pragma once
 
+#include <stdint.h>
+
 #include <string>
 #include <vector>
 
@@ -16,3 +18,10 @@ int Count_Shown_With_Text(const std::string& stText);
 bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue);
 // The texts of a combo box's items, in their order.
 std::vector<std::string> Combo_Items(HWND hDlg, int nId);
+// The middle of a control, in screen coordinates.
+POINT Control_Screen_Middle(HWND hDlg, int nId);
+// The colours (0x00RRGGBB) the open dialog shows at the points given in screen coordinates, read
+// from its picture (frame and caption included), which is kept as stPngPath; a point outside the
+// picture fails the test.
+std::vector<uint32_t> Dialog_Colours_At(HWND hDlg, const std::vector<POINT>& aPoints,
+                                        const std::string& stPngPath);

@@ -11,6 +11,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
@@ -27,6 +28,7 @@ namespace {
 #define AT_LOAD_RATINGS 16
 #define AT_CLEAR_LEADERS 19
 #define AT_EXPORT_RATINGS 23
+#define AT_HISTORICAL_DATABASE 20
 #define SORTABLE_STATS_POSITION_PREFERENCE 87
 #define EF_PATH 1409
 #define EF_FOLDERS 1413
@@ -131,6 +133,27 @@ TEST_F(AdvancedToolsTest, ImportPlaybooksReportsWhatItLoaded) {
     EXPECT_EQ(Count_Shown_With_Text("0 Offensive Playbooks loaded.\n\n0 Defensive Playbooks "
                                     "loaded."),
               1);
+}
+
+// Create Historical Database closes Advanced Tools before its build (here one the user stops at
+// the question about the game in progress); Cancel in its question leaves the dialog up.
+TEST_F(AdvancedToolsTest, HistoricalDatabaseClosesTheDialogUnlessCancelled) {
+    gDatabaseLoaded = 1;
+    for (int nAnswer : {IDYES, IDCANCEL}) {
+        SCOPED_TRACE(nAnswer);
+        Test_Answer_Message_Box_With_Caption("Create Historical Database", nAnswer);
+        Test_Answer_Message_Box_With_Caption("Create Database", IDNO);
+        bool bOpen = false;
+        Test_Script_Dialog(IDD_ADVANCED_TOOLS, [&](HWND hDlg) {
+            Test_Click_Control(hDlg, AT_HISTORICAL_DATABASE);
+            bOpen = IsWindowVisible(hDlg);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_ADVANCED_TOOLS, 0), nAnswer == IDYES ? 1 : IDCANCEL);
+        EXPECT_EQ(bOpen, nAnswer == IDCANCEL);
+        EXPECT_EQ(Count_Shown_With_Caption("Create Database"), nAnswer == IDYES ? 1 : 0);
+        Test_Clear_Transcript();
+    }
+    gDatabaseLoaded = 0;
 }
 
 TEST_F(AdvancedToolsTest, FolderPathsOfEntries) {

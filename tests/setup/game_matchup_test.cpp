@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
+#include "platform/png_file.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "setup/setup.h"
+#include "shell/bitmap_cache.h"
 #include "shell/shell.h"
 
 namespace {
@@ -26,6 +29,8 @@ namespace {
 #define MU_AT 1408
 #define MU_HOME_DOWNLOADED_LOGO 1409
 #define MU_VISITOR_DOWNLOADED_LOGO 1412
+#define MU_HOME_LOGO 1405
+#define MU_VISITOR_LOGO 1406
 
 class GameMatchupTest : public ::testing::Test {
 protected:
@@ -131,29 +136,20 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     ASSERT_GE(nVisitor, 0);
     // The colours just inside each frame's top left corner, a quarter of the box out from it.
     auto Frame_Corners = [&](const std::string& stPicture) {
-        std::vector<POINT> aCorners;
+        std::vector<uint32_t> aColours;
         Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
-            RECT rcDialog;  // the picture is the whole dialog, caption included
-            GetWindowRect(hDlg, &rcDialog);
+            std::vector<POINT> aCorners;
             for (int nId : {MU_VISITOR_DOWNLOADED_LOGO, MU_HOME_DOWNLOADED_LOGO}) {
                 RECT rc;
                 GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2 - rcDialog.left,
-                                    rc.top - (rc.bottom - rc.top) / 4 + 2 - rcDialog.top});
+                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2,
+                                    rc.top - (rc.bottom - rc.top) / 4 + 2});
             }
-            EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, stPicture));
+            aColours = Dialog_Colours_At(hDlg, aCorners, stPicture);
             EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, MU_AT), false, "small.png"));
             Test_Click_Control(hDlg, MU_SIMULATE);
         });
         Run_Game_Matchup_Dialog(nHome, nVisitor);
-        int nWidth = 0, nHeight = 0;
-        std::vector<uint32_t> aPixels;
-        EXPECT_TRUE(Test_Read_Png(stPicture, &nWidth, &nHeight, &aPixels));
-        std::vector<uint32_t> aColours;
-        for (POINT pt : aCorners) {
-            EXPECT_TRUE(pt.x >= 0 && pt.y >= 0 && pt.x < nWidth && pt.y < nHeight);
-            aColours.push_back(aPixels[(size_t)pt.y * nWidth + pt.x]);
-        }
         return aColours;
     };
     const uint32_t kWhite = 0xFFFFFF;
@@ -171,4 +167,33 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     for (uint32_t nColour : Frame_Corners("matchup-with.png"))
         EXPECT_EQ(nColour, kWhite);
 }
+
+// Each team's own logo stands beside the place of its downloaded one; teams without a picture of
+// their own show the filler picture.
+TEST_F(GameMatchupTest, EachTeamShowsItsOwnLogo) {
+    Create_Season_Schedule();
+    int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
+    ASSERT_GE(nVisitor, 0);
+    Init_Bitmap_Cache();
+    ASSERT_TRUE(Platform_Make_Directory("logos"));
+    std::vector<uint8_t> red;
+    for (int n = 0; n < 8 * 8; n++)
+        red.insert(red.end(), {255, 0, 0});
+    FILE* pFile = fopen("logos/LOGO_filler.png", "wb");
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(Png_Write_File(pFile, {red.data(), 8, 8, 8 * 3, PNG_PIXELS_RGB, false}), PNG_WRITTEN);
+    fclose(pFile);
+    std::vector<uint32_t> aColours;
+    Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
+        aColours = Dialog_Colours_At(hDlg,
+                                     {Control_Screen_Middle(hDlg, MU_HOME_LOGO),
+                                      Control_Screen_Middle(hDlg, MU_VISITOR_LOGO)},
+                                     "matchup-logos.png");
+        Test_Click_Control(hDlg, MU_SIMULATE);
+    });
+    Run_Game_Matchup_Dialog(nHome, nVisitor);
+    Flush_Bitmap_Cache();
+    EXPECT_EQ(aColours, (std::vector<uint32_t>{0xFF0000, 0xFF0000}));
+}
+
 }  // namespace

@@ -29,8 +29,15 @@ namespace {
 #define ENCYCLOPEDIA_FOLDER_EDIT 1409
 #define ENCYCLOPEDIA_DESIGNS 1028
 #define ENCYCLOPEDIA_VIEW 1412
+#define ENCYCLOPEDIA_EXPORT 1411
 #define ENCYCLOPEDIA_BROWSE 1410
 #define EXPORT_FOLDER_PATH 1409
+
+RECT Control_Screen_Rect(HWND hDlg, int nId) {
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+    return rc;
+}
 
 std::vector<std::string> List_Rows(HWND hDlg, int nId) {
     std::vector<std::string> aRows;
@@ -85,6 +92,25 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameListsOnlyEarlierInductions) {
     EXPECT_EQ(stOther.substr(strlen(szName), 5), "\tAny\t") << stOther;
     EXPECT_FALSE(bScoutingBefore);
     EXPECT_TRUE(bScoutingAfter);
+}
+
+// Made taller, the dialog takes its three buttons down with its bottom edge.
+TEST_F(LeagueHistoryDialogsTest, HallOfFameButtonsFollowTheBottomEdge) {
+    std::vector<int> aMoved;
+    Test_Script_Dialog(IDD_HALL_OF_FAME, [&](HWND hDlg) {
+        const int kButtons[] = {FAME_SCOUTING, IDOK, IDC_DIALOG_HELP};
+        std::vector<int> aTops;
+        for (int nId : kButtons)
+            aTops.push_back(Control_Screen_Rect(hDlg, nId).top);
+        RECT rc;
+        GetWindowRect(hDlg, &rc);
+        MoveWindow(hDlg, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top + 40, TRUE);
+        for (size_t n = 0; n < aTops.size(); n++)
+            aMoved.push_back(Control_Screen_Rect(hDlg, kButtons[n]).top - aTops[n]);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_HALL_OF_FAME);
+    EXPECT_EQ(aMoved, (std::vector<int>{40, 40, 40}));
 }
 
 TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
@@ -238,6 +264,27 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {
         Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
     }
     EXPECT_EQ(aShown, (std::vector<std::string>{"Pages Here", "/tmp/chosen pages"}));
+}
+
+// Export over the pages of an earlier export asks first; Cancel there writes and opens nothing
+// and leaves the dialog up.
+TEST_F(LeagueHistoryDialogsTest, EncyclopediaExportOverEarlierPagesAsksFirst) {
+    std::filesystem::create_directories("Old Pages");
+    std::ofstream("Old Pages/index.htm") << "earlier";
+    Test_Answer_Message_Box_With_Caption("Caution", IDCANCEL);
+    bool bStillOpen = false;
+    Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
+        SetDlgItemTextA(hDlg, ENCYCLOPEDIA_FOLDER_EDIT, "Old Pages");
+        Test_Click_Control(hDlg, ENCYCLOPEDIA_EXPORT);
+        bStillOpen = IsWindowVisible(hDlg);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
+    EXPECT_EQ(Count_Shown_With_Caption("Caution"), 1);
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_TRUE(Test_Get_Shell_Opens().empty());
+    std::ifstream page("Old Pages/index.htm");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "earlier");
 }
 
 // A settings file from elsewhere with a folder name longer than the dialog takes gives the

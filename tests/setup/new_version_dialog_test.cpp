@@ -1,10 +1,13 @@
-// The New Version Available dialog: Learn More opens the installation's page about updates and
-// leaves the dialog open; Cancel ends it.
+// The New Version Available dialog: the skin's picture in its frame; Learn More opens the
+// installation's page about updates and leaves the dialog open; Cancel ends it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
+#include "common/dialog_steps.h"
+#include "common/jpeg_file.h"
 #include "common/text_files.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -13,6 +16,7 @@
 namespace {
 
 #define LEARN_MORE_BUTTON 1117
+#define PICTURE_ITEM 1116
 
 TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     Test_Reset_Platform();
@@ -28,6 +32,31 @@ TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     EXPECT_TRUE(bStillOpen);
     ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
     EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("update.htm"), std::string::npos);
+}
+
+TEST(NewVersionDialogTest, ShowsTheSkinsPicture) {
+    Test_Reset_Platform();
+    Init_Bitmap_Cache();
+    const std::string stSkin = gSkinName;  // put back for the cases after
+    safe_strncpy(gSkinName, "earth", (int)sizeof gSkinName);
+    for (const char* szFolder :
+         {"skins", "skins/earth", "skins/earth/dialogs", "skins/earth/dialogs/splash"})
+        ASSERT_TRUE(Platform_Make_Directory(szFolder));  // the layer then reads the folders anew
+    std::vector<uint8_t> red;
+    for (int n = 0; n < 16 * 16; n++)
+        red.insert(red.end(), {250, 0, 0});
+    Write_Jpeg_File("skins/earth/dialogs/splash/NewVersion.jpg", 16, 16, 3, red);
+    uint32_t nColour = 0;
+    Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
+        nColour = Dialog_Colours_At(hDlg, {Control_Screen_Middle(hDlg, PICTURE_ITEM)},
+                                    "new-version.png")[0];
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_NEW_VERSION);
+    Flush_Bitmap_Cache();
+    safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
+    EXPECT_GT(nColour >> 16 & 0xFF, 240u) << std::hex << nColour;
+    EXPECT_LT(nColour & 0xFFFF, 0x2020u) << std::hex << nColour;
 }
 
 }  // namespace

@@ -211,6 +211,27 @@ TEST_F(OptionsAndSettingsTest, PlayMultipleSeasonsStaysWithinItsRange) {
     EXPECT_EQ(Open_Dialog(NULL, IDD_PLAY_MULTIPLE_SEASONS), -1);
 }
 
+// The arrows themselves, clicked: each click is one season up or down, also a down click that
+// follows up clicks.
+TEST_F(OptionsAndSettingsTest, EachArrowClickIsOneSeason) {
+    int nYear = Get_Season_Year();
+    std::string stShown;
+    Test_Script_Dialog(IDD_PLAY_MULTIPLE_SEASONS, [&](HWND hDlg) {
+        HWND hArrows = GetDlgItem(hDlg, SET_ARROWS);
+        RECT rc;
+        GetClientRect(hArrows, &rc);
+        for (int bUp : {1, 1, 0, 1}) {
+            int y = bUp ? rc.top + 1 : rc.bottom - 2;
+            Test_Send_Mouse(hArrows, WM_LBUTTONDOWN, rc.right / 2, y, MK_LBUTTON);
+            Test_Send_Mouse(hArrows, WM_LBUTTONUP, rc.right / 2, y, 0);
+        }
+        stShown = Test_Control_Text(hDlg, SET_PLAY_THROUGH);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_PLAY_MULTIPLE_SEASONS);
+    EXPECT_EQ(stShown, std::to_string(nYear + 4 + 2));  // 5 seasons at opening, then 7
+}
+
 // Never set: 4 weeks, unchecked, and confirming stores -4; checked stores the weeks typed.
 TEST_F(OptionsAndSettingsTest, InjuryContingencyRemembersTheWeeks) {
     Set_User_Preference(PREF_INJURY_CONTINGENCY, 0);

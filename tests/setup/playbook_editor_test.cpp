@@ -365,6 +365,29 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     }
 }
 
+// A folder of the other side shows every spot's label of that side, also those the side shown
+// before had hidden.
+TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
+    const int kLabelIds[2][FORMATION_SPOTS] = {
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
+        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+    const int kFirstFolderRow[2] = {0, 6};
+    for (int bDefence = 0; bDefence <= 1; bDefence++) {
+        SCOPED_TRACE(bDefence ? "to the defence" : "to the offence");
+        Show_Play(!bDefence, 0, 0);
+        std::vector<int> aHidden;
+        Run_Editor([&](HWND hDlg) {
+            Test_Choose_Row(hDlg, PE_FOLDER_ID, kFirstFolderRow[bDefence]);
+            for (int nId : kLabelIds[bDefence])
+                if (!IsWindowVisible(GetDlgItem(hDlg, nId)))
+                    aHidden.push_back(nId);
+            Test_Press_Key(hDlg, VK_ESCAPE);
+        });
+        EXPECT_EQ(gPlaybookSide, bDefence);
+        EXPECT_EQ(aHidden, std::vector<int>{});
+    }
+}
+
 // The last offensive folder lists four plays; a defensive folder row switches the side.
 TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     Show_Play(0, 5, 3);

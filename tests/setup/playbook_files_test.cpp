@@ -438,4 +438,25 @@ TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
     EXPECT_EQ(digest.Value(), 0x11fe41f9f5b84656ULL) << std::hex << digest.Value();
 }
 
+// A card whose play type byte (from a playbook file) names no type is listed without one and
+// counted under none.
+TEST_F(PlaybookFilesTest, PlaysCsvLeavesAnUnknownPlayTypeUncounted) {
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
+    memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
+    const uint8_t kCard[9] = {1, 2, 4, 0, 9, 0, 0, 0, 4};  // play types are 0 to 3
+    pBook->abCardData[0] = 1;
+    snprintf(pBook->aPlays[0].szName, 54, "Odd Card");
+    memcpy(reinterpret_cast<uint8_t*>(&pBook->aPlays[0]) + 54, kCard, 9);
+    ASSERT_EQ(Export_Playbook_Plays_CSV("plays.csv"), 1);
+    std::vector<uint8_t> abText = Read_Whole_File("plays.csv");
+    std::string stText(abText.begin(), abText.end());
+    remove("plays.csv");
+    EXPECT_NE(stText.find(",0,,\n"), std::string::npos) << stText;
+    size_t nTypes = stText.find("Play Type,Count,Percent,Ideal\n");
+    ASSERT_NE(nTypes, std::string::npos);
+    EXPECT_EQ(stText.substr(nTypes),
+              "Play Type,Count,Percent,Ideal\nInside Run,0,0%,[24%]\nOutside Run,0,0%,[20%]\n"
+              "Short Pass,0,0%,[32%]\nLong Pass,0,0%,[24%]\n");
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "bitmap_test_support.h"
 
-#include <jpeglib.h>
 #include <png.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/jpeg_file.h"
 #include "platform/test_api.h"
 
 namespace {
@@ -57,36 +57,12 @@ void Bitmap_Test_Write_Png(const std::string& stPath, int nWidth, int nHeight, i
 
 void Bitmap_Test_Write_Jpeg(const std::string& stPath, int nWidth, int nHeight, int nComponents,
                             const BITMAP_TEST_IMAGE& pixels) {
-    FILE* pFile = fopen(stPath.c_str(), "wb");
-    ASSERT_NE(pFile, nullptr);
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, pFile);
-    info.image_width = static_cast<JDIMENSION>(nWidth);
-    info.image_height = static_cast<JDIMENSION>(nHeight);
-    info.input_components = nComponents;
-    info.in_color_space = nComponents == 1 ? JCS_GRAYSCALE : nComponents == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    for (int c = 0; c < info.num_components; ++c)
-        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row;
-    for (int y = 0; y < nHeight; ++y) {
-        row.clear();
-        for (int x = 0; x < nWidth; ++x) {
-            const BITMAP_TEST_RGBA& px = pixels[static_cast<size_t>(y) * nWidth + x];
-            const uint8_t abAll[4] = {px.r, px.g, px.b, px.a};
-            row.insert(row.end(), abAll, abAll + nComponents);
-        }
-        JSAMPROW pRow = row.data();
-        jpeg_write_scanlines(&info, &pRow, 1);
+    std::vector<uint8_t> samples;
+    for (const BITMAP_TEST_RGBA& px : pixels) {
+        const uint8_t abAll[4] = {px.r, px.g, px.b, px.a};
+        samples.insert(samples.end(), abAll, abAll + nComponents);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    fclose(pFile);
+    Write_Jpeg_File(stPath, nWidth, nHeight, nComponents, samples);
 }
 
 void Bitmap_Test_Write_Bmp(const std::string& stPath, int nWidth, int nHeight, int nBitCount,
