@@ -444,6 +444,31 @@ TEST_F(GameDayTest, TheClickIsAwaitedOnlyOnTheGamesPage) {
     }
 }
 
+// A wait the person can answer runs the message loop: a click on the page ends it and the run
+// goes on; a quit ends the run and is posted again for the main loop.
+TEST_F(GameDayTest, TheClickWaitEndsWithTheClickOrEndsTheRunWithAQuit) {
+    Allow_User_Waits();
+    Test_Answer_User_Waits(true);
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    const LPARAM lPoint = MAKELPARAM(Scale_Design_X_To_Window(384), Scale_Design_Y_To_Window(250));
+    for (const bool bQuit : {false, true}) {
+        SCOPED_TRACE(bQuit ? "quit" : "click");
+        gSimulationRunning = 1;
+        if (bQuit)
+            PostQuitMessage(3);
+        else
+            PostMessageA(gMainWindow, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        Run_Watched_Game_Step(HOST_WATCH_NEXT_PLAY, pGame);
+        EXPECT_EQ(gWaitingForClick, 0);
+        EXPECT_EQ(gSimulationRunning, bQuit ? 0 : 1);
+        MSG msg;
+        ASSERT_EQ(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE), bQuit ? TRUE : FALSE);
+        if (bQuit)
+            EXPECT_EQ(msg.wParam, 3u);
+    }
+}
+
 // A stored game's report that cannot be opened is told in one box that says where it is: by the
 // shell when the file is there and nothing opens it, by the page when it is missing.
 TEST_F(GameDayTest, AReportThatCannotBeOpenedIsToldOnceWithItsPlace) {
@@ -759,6 +784,14 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Paint_Picture("game_offence_second_page");
     pGame->nPossession = DAY_VISITOR;
     Paint_Picture("game_turned_over");
+    // The offence has called: the defence previews the play under the mouse with its grades, play
+    // 0's short description with the long labels, play 1's long one with the short labels.
+    pGame->currentPlay.nOffensiveCall = 3;
+    Click_Play_Selector(100, 320);
+    Paint_Picture("game_defence_preview_long_labels");
+    Click_Play_Selector(230, 320);
+    Paint_Picture("game_defence_preview_short_labels");
+    Click_Play_Selector(-1, -1);
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -786,13 +819,15 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(Click_Game_Screen(421, 130), 1);
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
     const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
-                                              "59618a9c766f79a0", "797b5e9366937612"};
+                                              "59618a9c766f79a0", "f6db2c539208e513",
+                                              "5dbabb43416411ed", "797b5e9366937612"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
 // "Click to continue..." under it. The window is twice the usual size, so that a box moved by one
-// design unit moves its text.
+// design unit moves its text. The second summary is a few pixels too wide for the column: its
+// last name wraps, where a column one unit wider would keep it on the line.
 TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
     SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
@@ -801,17 +836,26 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
     pGame->currentPlay.nDefensiveCall = 4;
     const int nPasser = Get_Team_Position_Player(DAY_HOME, POS_QB, 0);
     const int nReceiver = Get_Team_Position_Player(DAY_HOME, POS_WR, 0);
-    Set_Player_Last_Name(DAY_HOME, nPasser, "Wolfeschlegelsteinhausen");
-    Set_Player_Last_Name(DAY_HOME, nReceiver, "Montgomery-Fitzgerald");
     pGame->currentPlay.nPlayer1 = Get_Player_Vital_Stat(DAY_HOME, nPasser, VITAL_PLAYER_ID);
     pGame->currentPlay.nPlayer2 = Get_Player_Vital_Stat(DAY_HOME, nReceiver, VITAL_PLAYER_ID);
     for (auto& abEntry : pGame->currentPlay.aabNarration)  // no line left from an earlier play
         abEntry[0] = NARRATION_ENTRY_EMPTY;
-    Clear_Back_Buffer();
-    HDC hdc = Get_Main_Window_DC();
-    EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
-    Release_Main_Window_DC(hdc);
-    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration"), "dc10b39906c97453");
+    const struct {
+        const char* szPasser;
+        const char* szReceiver;
+        const char* szPinned;
+    } kCases[] = {{"Wolfeschlegelsteinhausen", "Montgomery-Fitzgerald", "dc10b39906c97453"},
+                  {"Foxeeee", "Carter", "2d1a2d86548a13b0"}};
+    for (const auto& c : kCases) {
+        Set_Player_Last_Name(DAY_HOME, nPasser, c.szPasser);
+        Set_Player_Last_Name(DAY_HOME, nReceiver, c.szReceiver);
+        Clear_Back_Buffer();
+        HDC hdc = Get_Main_Window_DC();
+        EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
+        Release_Main_Window_DC(hdc);
+        EXPECT_EQ(Picture_Digest(gMainWindow, std::string("game_narration_") + c.szPasser),
+                  c.szPinned);
+    }
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
@@ -972,5 +1016,6 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
         EXPECT_STREQ(szLine, c.szLine) << c.szLine;
     }
 }
+
 
 }  // namespace
