@@ -10,6 +10,7 @@
 #include "common/user_waits.h"
 #include "core/host_services.h"
 #include "database/games.h"
+#include "database/players.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
@@ -696,6 +697,30 @@ TEST_F(GameDayTest, ANarratedPlayShowsTheSideThatHadTheBallAtItsSnap) {
     EXPECT_EQ(Get_Shown_Down(pGame), FIRST_DOWN);
 }
 
+// The panels keep the players chosen for a play over repaints, though the depth chart changes
+// under them; the next play chooses anew.
+TEST_F(GameDayTest, ThePanelRowsKeepTheirPlayersUntilTheNextPlay) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    const int nSide = Get_Shown_Offence_Side(pGame), nTeam = pGame->anTeams[nSide];
+    const int nQuarterbackRow = nSide * FIELD_PLAYER_ROWS / 2;
+    auto Shown_Quarterback = [&] {
+        HDC hdc = Get_Main_Window_DC();
+        Paint_Games_Page(hdc);
+        Release_Main_Window_DC(hdc);
+        return gFieldPlayerIds[nQuarterbackRow];
+    };
+    const int nStarter = Get_Team_Position_Player(nTeam, POS_QB, 0);
+    const int nBackup = Get_Team_Position_Player(nTeam, POS_QB, 1);
+    const int nStarterId = Get_Player_Vital_Stat(nTeam, nStarter, VITAL_PLAYER_ID);
+    const int nBackupId = Get_Player_Vital_Stat(nTeam, nBackup, VITAL_PLAYER_ID);
+    EXPECT_EQ(Shown_Quarterback(), nStarterId);
+    ASSERT_EQ(Swap_Players(nTeam, nStarter, nTeam, nBackup), 1);
+    EXPECT_EQ(Shown_Quarterback(), nStarterId);
+    pGame->nPlayCount++;
+    EXPECT_EQ(Shown_Quarterback(), nBackupId);
+}
+
 // While a play's lines are narrated every menu is grey; they come back before the click wait.
 TEST_F(GameDayTest, TheMenusAreGreyWhileAPlayIsNarrated) {
     HMENU hMenu = LoadMenuA(NULL, MAKEINTRESOURCEA(IDR_MAIN_MENU));
@@ -792,6 +817,13 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Click_Play_Selector(230, 320);
     Paint_Picture("game_defence_preview_short_labels");
     Click_Play_Selector(-1, -1);
+    // Both called before the snap, the home side's ball: the offence's play in the right box,
+    // the defence's left.
+    Reset_Current_Play(pGame);
+    pGame->nPossession = DAY_HOME;
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    Paint_Picture("game_both_called");
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -806,6 +838,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     }
     gSelectedGame = 1;
     Paint_Picture("stored_week");
+    gGames[1].anInfo[GAME_INFO_WIND_SPEED] = 12;  // a played game's wind arrow stands still
+    gGames[1].anInfo[GAME_INFO_WIND_ANGLE] = 60;
+    Paint_Picture("stored_week_windy");
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
     // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
     // point just outside; the Play-By-Play button takes a click, its right edge outside.
@@ -820,7 +855,8 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
     const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
                                               "59618a9c766f79a0", "f6db2c539208e513",
-                                              "5dbabb43416411ed", "797b5e9366937612"};
+                                              "5dbabb43416411ed", "6c7961aa7559be48",
+                                              "797b5e9366937612", "389f7aebbfc8c7a2"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
