@@ -469,8 +469,7 @@ static int Get_Quarterback_Route(const ROUTE_PLAY* pPlay) {
     case 4:
     case 10: return pPlay->nPrimarySpot == QUARTERBACK_SPOT ? ROUTE_RUSH : NO_ROUTE;
     case 7:
-    case 8:
-        return Is_Shotgun_Formation(pPlay->nFormation) ? ROUTE_SHOTGUN_ROLLOUT : ROUTE_ROLLOUT;
+    case 8: return Is_Shotgun_Formation(pPlay->nFormation) ? ROUTE_SHOTGUN_ROLLOUT : ROUTE_ROLLOUT;
     default: return NO_ROUTE;
     }
 }

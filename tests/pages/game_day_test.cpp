@@ -853,10 +853,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Test_Answer_Message_Box(IDOK);  // the stored game has no report file
     EXPECT_EQ(Click_Game_Screen(421, 130), 1);
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
-    const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
-                                              "59618a9c766f79a0", "f6db2c539208e513",
-                                              "5dbabb43416411ed", "6c7961aa7559be48",
-                                              "797b5e9366937612", "389f7aebbfc8c7a2"};
+    const std::vector<std::string> kPinned = {
+        "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
+        "5dbabb43416411ed", "6c7961aa7559be48", "797b5e9366937612", "389f7aebbfc8c7a2"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
@@ -1051,7 +1050,13 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
         Format_Player_Game_Line(szLine, sizeof szLine, pGame, HOME_SIDE, 0);
         EXPECT_STREQ(szLine, c.szLine) << c.szLine;
     }
+    // The player of the game: the best score among the entries that hold a player, the kicker.
+    int nTeam = -1, nSlot = -1;
+    ASSERT_TRUE(Get_Game_Player_Ref(pGame, HOME_SIDE, 0, &nTeam, &nSlot));
+    char szLast[64], szStar[160];
+    Get_Player_Last_Name(nTeam, nSlot, szLast, sizeof szLast);
+    Format_Player_Of_The_Game(pGame, HOME_SIDE, szStar, sizeof szStar, 1);
+    EXPECT_EQ(std::string(szStar), std::string(szLast) + ": 1/2 FG, 3/3 PAT");
 }
-
 
 }  // namespace
