@@ -465,8 +465,9 @@ TEST_F(GameDayTest, TheClickWaitEndsWithTheClickOrEndsTheRunWithAQuit) {
         EXPECT_EQ(gSimulationRunning, bQuit ? 0 : 1);
         MSG msg;
         ASSERT_EQ(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE), bQuit ? TRUE : FALSE);
-        if (bQuit)
+        if (bQuit) {
             EXPECT_EQ(msg.wParam, 3u);
+        }
     }
 }
 
