@@ -5,7 +5,6 @@
 #include "engine/playbooks.h"
 
 // ---- formations: names and spots (formation_names.cpp, formation_spots.cpp) ---------------------
-int Is_Shotgun_Formation(int nFormation);
 int Get_Position_Starter_Count(int nTeam, int nPosition);
 
 // ---- depth-chart lookups (position_players.cpp) -------------------------------------------------

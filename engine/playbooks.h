@@ -60,6 +60,9 @@ extern const FORMATION_SPOT FORMATION_SPOT_TABLE[FORMATION_COUNT][FORMATION_SPOT
 void Get_Formation_Name(int nFormation, char* st, int nSize);  // st holds FORMATION_NAME_SIZE
 void Get_Formation_Coordinate(int nFormation, int nPlayer, double* pX, double* pY);
 int Get_Formation_Spot_Position(int nFormation, int nSpot, int nField);  // depth from 0
+// Whether the formation's ball is snapped through the air to a quarterback set back (the shotgun
+// and the kicks that take a long snap).
+int Is_Shotgun_Formation(int nFormation);
 
 // ---- depth-chart lookups (position_players.cpp) -------------------------------------------------
 typedef struct HEALTHY_ROSTER {  // the uninjured players with an id, in slot order

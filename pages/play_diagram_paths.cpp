@@ -274,14 +274,6 @@ typedef struct ROUTE_PLAY {
     double fFloor;
 } ROUTE_PLAY;
 
-static int Is_Snapped_Through_Air(int nFormation) {
-    static const int anFormations[] = {8, 9, 10, 11, 12, 15, 17, 18, 19, 21, 41, 42, 43};
-    for (int nShown : anFormations)
-        if (nShown == nFormation)
-            return 1;
-    return 0;
-}
-
 static int Get_Play_Route(const ROUTE_PLAY* pPlay, int nReceiver) {
     if (pPlay->nMode == 1)
         return Get_Kicking_Play_Route(pPlay->nPlay, nReceiver);
@@ -477,8 +469,7 @@ static int Get_Quarterback_Route(const ROUTE_PLAY* pPlay) {
     case 4:
     case 10: return pPlay->nPrimarySpot == QUARTERBACK_SPOT ? ROUTE_RUSH : NO_ROUTE;
     case 7:
-    case 8:
-        return Is_Snapped_Through_Air(pPlay->nFormation) ? ROUTE_SHOTGUN_ROLLOUT : ROUTE_ROLLOUT;
+    case 8: return Is_Shotgun_Formation(pPlay->nFormation) ? ROUTE_SHOTGUN_ROLLOUT : ROUTE_ROLLOUT;
     default: return NO_ROUTE;
     }
 }
@@ -519,7 +510,7 @@ void Draw_Offensive_Routes(PATH_CANVAS* pCanvas, int nTeam, int nPlay, int nMode
         play.nPrimarySpot = nPrimary >= 0 ? nPrimary : -1;
     }
     DIAGRAM_PEN pen = {pCanvas, Rgba8_From_Word(DIAGRAM_ROUTE_COLOUR), ROUTE_WIDTH, 0, 0, 0, fFloor};
-    if (Is_Snapped_Through_Air(play.nFormation)) {
+    if (Is_Shotgun_Formation(play.nFormation)) {
         Open_Diagram_Path(&pen);
         Draw_Route_Segment(&pen, ROUTE_DOTTED_LINE, DIAGRAM_POINT{0, 0},
                            Get_Spot(&play, QUARTERBACK_SPOT));

@@ -108,6 +108,9 @@ void Test_Set_Strict(bool bStrict, std::function<void(const TEST_SHOWN&)> onUnsc
 // Called on every wait for the user, strict mode or not. Test_Reset_Platform keeps it: the test
 // programs install one that fails the test unless the test allowed waits.
 void Test_Set_User_Wait_Guard(std::function<void(const std::string& stWhat)> onWait);
+// A wait for the user is taken, to be answered by the messages the test posts (the guard is still
+// called); Test_Reset_Platform goes back to refusing waits.
+void Test_Answer_User_Waits(bool bAnswered);
 
 const std::vector<TEST_SHOWN>& Test_Get_Transcript();
 void Test_Clear_Transcript();

@@ -105,6 +105,7 @@ TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
         {IDD_DEFENSE, DC_RESERVES, DC_RESERVE_UP, 2, -1},
         {IDD_DEFENSE, DC_RESERVES, DC_RESERVE_DOWN, 2, 1},
         {IDD_OFFENSE, DC_RESERVES, DC_RESERVE_UP, 1, -1},
+        {IDD_OFFENSE, DC_RESERVES, DC_RESERVE_DOWN, 0, 1},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.idDialog << " " << c.nButton);
@@ -263,9 +264,10 @@ TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     EXPECT_EQ(Get_Eligible_Returner(DC_TEAM, 99), Get_Eligible_Returner(DC_TEAM, nReturners - 1));
     Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_COMPUTER);
     int nBefore = Get_Team_Returner(DC_TEAM, KICK_RETURNER);
-    int nShown = -1;
+    int nShown = -1, nPeriods = 0;
     bool bReleaseEnabled = true;
     Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+        nPeriods = (int)SendDlgItemMessageA(hDlg, 1223, CB_GETCOUNT, 0, 0);  // the stat periods
         Test_Choose_Row(hDlg, DC_KICK_RETURNER, nReturners - 1);
         nShown = Test_Control_Selection(hDlg, DC_KICK_RETURNER);
         Test_Choose_Row(hDlg, DC_STARTERS, 0);
@@ -275,6 +277,7 @@ TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     EXPECT_EQ(Get_Team_Returner(DC_TEAM, KICK_RETURNER), nBefore);
     EXPECT_EQ(nShown, Find_Returner_Index(DC_TEAM, nBefore));
     EXPECT_FALSE(bReleaseEnabled);
+    EXPECT_EQ(nPeriods, 3);
 
     Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
     Test_Script_Dialog(IDD_SPECIAL_TEAMS,

@@ -100,6 +100,23 @@ TEST_F(FindPlayersTest, AnyPlayerPutsTheRatingBoxesAway) {
     EXPECT_EQ(aShown, (std::vector<int>{0, 6}));
 }
 
+// The boxes open with the last search's limits (preferences 62..71); an age never set opens at 50.
+TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
+    Set_User_Preference(62, 60);  // overall
+    Set_User_Preference(71, 70);  // peak
+    Set_User_Preference(64, 0);   // age
+    Set_User_Preference(70, 30);  // salary
+    Set_User_Preference(65, 45);  // the first rating
+    std::vector<std::string> aTexts;
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        for (int nId :
+             {IDC_FIND_OVERALL, IDC_FIND_PEAK, IDC_FIND_AGE, IDC_FIND_SALARY, IDC_FIND_RATING_1})
+            aTexts.push_back(Test_Control_Text(hDlg, nId));
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(aTexts, (std::vector<std::string>{"60", "70", "50", "30", "45"}));
+}
+
 // A double click on a row, pressed as the mouse presses it, opens that player's scouting report.
 TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {

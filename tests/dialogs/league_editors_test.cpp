@@ -219,6 +219,7 @@ TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
     gOvertimeRule = 1;
     gExtraPointLine = 3;
     gOvertimePeriodLength = 10;
+    Set_Universe_Stat(WILD_CARD_TEAMS, 2);
     std::string stNames;
     int nPeriodItem = -1;
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
@@ -242,6 +243,7 @@ TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
     EXPECT_EQ(gOvertimeRule, 0);
     EXPECT_EQ(gExtraPointLine, 0);
     EXPECT_EQ(gOvertimePeriodLength, 5);
+    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 2);  // leagues of four divisions keep them
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
         Test_Choose_Row(hDlg, LE_PERIOD_LENGTH, 0);
         Test_Click_Control(hDlg, IDOK);

@@ -260,6 +260,8 @@ TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
     Get_Team_Label(FIXTURE_HUMAN_TEAM, szLabel, sizeof szLabel);
     EXPECT_EQ(stCount, std::string("The ") + szLabel + " have " + std::to_string(nBefore + 1) +
                            " roster players, out of a maximum of 100.");
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())  // no notice of a full roster
+        EXPECT_NE(shown.nKind, TEST_SHOWN_MESSAGE_BOX) << shown.stText;
 }
 
 // In debt, a free agent is refused in Owner Mode only: a general manager's only limit is the cap.

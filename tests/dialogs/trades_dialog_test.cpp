@@ -130,15 +130,19 @@ TEST_F(TradesDialogTest, TheReplyLineFollowsTheVerdictBand) {
     }
 }
 
-// The partner's reply is written in navy in his speech frame: its glyphs' pixels are blue.
+// The partner's reply is written in navy in his speech frame, a white box outlined in black over
+// the frame control: its glyphs' pixels are blue.
 TEST_F(TradesDialogTest, TheReplyIsWrittenInNavy) {
-    RECT rcText = {0, 0, 0, 0};
+    RECT rcText = {0, 0, 0, 0}, rcFrame = {0, 0, 0, 0};
     Test_Script_Dialog(IDD_TRADE_OFFER_RESPONSE, [&](HWND hDlg) {
         RECT rcDialog;
         GetWindowRect(hDlg, &rcDialog);
         GetWindowRect(GetDlgItem(hDlg, 1390), &rcText);
         rcText = {rcText.left - rcDialog.left, rcText.top - rcDialog.top,
                   rcText.right - rcDialog.left, rcText.bottom - rcDialog.top};
+        GetWindowRect(GetDlgItem(hDlg, 1362), &rcFrame);  // the frame control
+        rcFrame = {rcFrame.left - rcDialog.left, rcFrame.top - rcDialog.top,
+                   rcFrame.right - rcDialog.left, rcFrame.bottom - rcDialog.top};
         EXPECT_TRUE(Test_Snapshot_Dialog(hDlg, "reply.png"));
         Test_Click_Control(hDlg, IDCANCEL);
     });
@@ -155,6 +159,11 @@ TEST_F(TradesDialogTest, TheReplyIsWrittenInNavy) {
         }
     }
     EXPECT_GT(nBlue, 20);
+    ASSERT_LT(rcFrame.bottom, nHeight);
+    const int xMiddle = (rcFrame.left + rcFrame.right) / 2,
+              yMiddle = (rcFrame.top + rcFrame.bottom) / 2;
+    EXPECT_EQ(aPixels[(size_t)rcFrame.top * nWidth + xMiddle] & 0xFFFFFF, 0u);
+    EXPECT_EQ(aPixels[(size_t)yMiddle * nWidth + rcFrame.left + 2] & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(TradesDialogTest, TheReplyDialogOffersAHintBelowAcceptance) {
@@ -290,6 +299,15 @@ TEST_F(TradesDialogTest, TheRosterListsStandOnTheRowsTabStops) {
 
 // In Owner Mode each side's spin offers cash in steps: the offer holds the last side's amount,
 // signed by who pays, and the other side's box goes back to 0.
+// A general manager trades no cash: the cash controls are put away.
+TEST_F(TradesDialogTest, AGeneralManagerSeesNoCashControls) {
+    gOwnerMode = 0;
+    bool bShown = true;
+    Run_Trades(
+        [&](HWND hDlg) { bShown = IsWindowVisible(GetDlgItem(hDlg, TRADES_USER_CASH)) != 0; });
+    EXPECT_FALSE(bShown);
+}
+
 TEST_F(TradesDialogTest, CashGoesWithTheLastSideSpun) {
     gOwnerMode = 1;
     for (int nTeam : {FIXTURE_HUMAN_TEAM, TRADE_PARTNER})

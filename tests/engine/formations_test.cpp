@@ -73,9 +73,9 @@ TEST_F(EngineTest, FormationNamesCoordinatesAndStarters) {
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
 
-    for (int nFormation : {8, 12, 15, 17, 19, 21, 43})
+    for (int nFormation : {8, 12, 15, 17, 19, 21, 41, 43})
         EXPECT_TRUE(Is_Shotgun_Formation(nFormation)) << nFormation;
-    for (int nFormation : {3, 13, 16, 20, 44})
+    for (int nFormation : {3, 7, 13, 16, 20, 40, 44})
         EXPECT_FALSE(Is_Shotgun_Formation(nFormation)) << nFormation;
 
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_LB), 3);

@@ -182,6 +182,17 @@ TEST_F(CalendarPageTest, AComingGameShowsOnlyItsLinesAndAByeWeekNothing) {
     EXPECT_EQ(game.nHome, CALENDAR_TEAM);
 }
 
+// A click on a coming week's row offers to play up to it.
+TEST_F(CalendarPageTest, AComingWeeksRowOffersToPlayUpToIt) {
+    for (int k = 0; k < POSTSEASON_WEEK_COUNT; k++)
+        gPostseasonWeeks[k] = 18 + k;
+    Test_Answer_Message_Box(IDNO);
+    Click_Calendar_Page(300, Get_Calendar_Week_Top(COMING_WEEK) + 8);
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_EQ(Test_Get_Transcript()[0].stText, "Simulate the next 2 weeks?");
+    EXPECT_EQ(gCurrentWeek, 4);
+}
+
 TEST_F(CalendarPageTest, RowsWithAGameAreTheHotSpots) {
     int yPlayed = Get_Calendar_Week_Top(PLAYED_WEEK) + 8;
     EXPECT_EQ(Get_Calendar_Week_At_Point(300, yPlayed), PLAYED_WEEK);

@@ -10,6 +10,7 @@
 #include "common/user_waits.h"
 #include "core/host_services.h"
 #include "database/games.h"
+#include "database/players.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
@@ -444,6 +445,32 @@ TEST_F(GameDayTest, TheClickIsAwaitedOnlyOnTheGamesPage) {
     }
 }
 
+// A wait the person can answer runs the message loop: a click on the page ends it and the run
+// goes on; a quit ends the run and is posted again for the main loop.
+TEST_F(GameDayTest, TheClickWaitEndsWithTheClickOrEndsTheRunWithAQuit) {
+    Allow_User_Waits();
+    Test_Answer_User_Waits(true);
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    const LPARAM lPoint = MAKELPARAM(Scale_Design_X_To_Window(384), Scale_Design_Y_To_Window(250));
+    for (const bool bQuit : {false, true}) {
+        SCOPED_TRACE(bQuit ? "quit" : "click");
+        gSimulationRunning = 1;
+        if (bQuit)
+            PostQuitMessage(3);
+        else
+            PostMessageA(gMainWindow, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        Run_Watched_Game_Step(HOST_WATCH_NEXT_PLAY, pGame);
+        EXPECT_EQ(gWaitingForClick, 0);
+        EXPECT_EQ(gSimulationRunning, bQuit ? 0 : 1);
+        MSG msg;
+        ASSERT_EQ(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE), bQuit ? TRUE : FALSE);
+        if (bQuit) {
+            EXPECT_EQ(msg.wParam, 3u);
+        }
+    }
+}
+
 // A stored game's report that cannot be opened is told in one box that says where it is: by the
 // shell when the file is there and nothing opens it, by the page when it is missing.
 TEST_F(GameDayTest, AReportThatCannotBeOpenedIsToldOnceWithItsPlace) {
@@ -671,6 +698,30 @@ TEST_F(GameDayTest, ANarratedPlayShowsTheSideThatHadTheBallAtItsSnap) {
     EXPECT_EQ(Get_Shown_Down(pGame), FIRST_DOWN);
 }
 
+// The panels keep the players chosen for a play over repaints, though the depth chart changes
+// under them; the next play chooses anew.
+TEST_F(GameDayTest, ThePanelRowsKeepTheirPlayersUntilTheNextPlay) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    const int nSide = Get_Shown_Offence_Side(pGame), nTeam = pGame->anTeams[nSide];
+    const int nQuarterbackRow = nSide * FIELD_PLAYER_ROWS / 2;
+    auto Shown_Quarterback = [&] {
+        HDC hdc = Get_Main_Window_DC();
+        Paint_Games_Page(hdc);
+        Release_Main_Window_DC(hdc);
+        return gFieldPlayerIds[nQuarterbackRow];
+    };
+    const int nStarter = Get_Team_Position_Player(nTeam, POS_QB, 0);
+    const int nBackup = Get_Team_Position_Player(nTeam, POS_QB, 1);
+    const int nStarterId = Get_Player_Vital_Stat(nTeam, nStarter, VITAL_PLAYER_ID);
+    const int nBackupId = Get_Player_Vital_Stat(nTeam, nBackup, VITAL_PLAYER_ID);
+    EXPECT_EQ(Shown_Quarterback(), nStarterId);
+    ASSERT_EQ(Swap_Players(nTeam, nStarter, nTeam, nBackup), 1);
+    EXPECT_EQ(Shown_Quarterback(), nStarterId);
+    pGame->nPlayCount++;
+    EXPECT_EQ(Shown_Quarterback(), nBackupId);
+}
+
 // While a play's lines are narrated every menu is grey; they come back before the click wait.
 TEST_F(GameDayTest, TheMenusAreGreyWhileAPlayIsNarrated) {
     HMENU hMenu = LoadMenuA(NULL, MAKEINTRESOURCEA(IDR_MAIN_MENU));
@@ -759,6 +810,21 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Paint_Picture("game_offence_second_page");
     pGame->nPossession = DAY_VISITOR;
     Paint_Picture("game_turned_over");
+    // The offence has called: the defence previews the play under the mouse with its grades, play
+    // 0's short description with the long labels, play 1's long one with the short labels.
+    pGame->currentPlay.nOffensiveCall = 3;
+    Click_Play_Selector(100, 320);
+    Paint_Picture("game_defence_preview_long_labels");
+    Click_Play_Selector(230, 320);
+    Paint_Picture("game_defence_preview_short_labels");
+    Click_Play_Selector(-1, -1);
+    // Both called before the snap, the home side's ball: the offence's play in the right box,
+    // the defence's left.
+    Reset_Current_Play(pGame);
+    pGame->nPossession = DAY_HOME;
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    Paint_Picture("game_both_called");
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -773,6 +839,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     }
     gSelectedGame = 1;
     Paint_Picture("stored_week");
+    gGames[1].anInfo[GAME_INFO_WIND_SPEED] = 12;  // a played game's wind arrow stands still
+    gGames[1].anInfo[GAME_INFO_WIND_ANGLE] = 60;
+    Paint_Picture("stored_week_windy");
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
     // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
     // point just outside; the Play-By-Play button takes a click, its right edge outside.
@@ -785,14 +854,16 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Test_Answer_Message_Box(IDOK);  // the stored game has no report file
     EXPECT_EQ(Click_Game_Screen(421, 130), 1);
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
-    const std::vector<std::string> kPinned = {"d9adb891f10e7c66", "d170e3ed25846773",
-                                              "59618a9c766f79a0", "797b5e9366937612"};
+    const std::vector<std::string> kPinned = {
+        "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
+        "5dbabb43416411ed", "6c7961aa7559be48", "797b5e9366937612", "389f7aebbfc8c7a2"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
 // "Click to continue..." under it. The window is twice the usual size, so that a box moved by one
-// design unit moves its text.
+// design unit moves its text. The second summary is a few pixels too wide for the column: its
+// last name wraps, where a column one unit wider would keep it on the line.
 TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
     SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
@@ -801,17 +872,26 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
     pGame->currentPlay.nDefensiveCall = 4;
     const int nPasser = Get_Team_Position_Player(DAY_HOME, POS_QB, 0);
     const int nReceiver = Get_Team_Position_Player(DAY_HOME, POS_WR, 0);
-    Set_Player_Last_Name(DAY_HOME, nPasser, "Wolfeschlegelsteinhausen");
-    Set_Player_Last_Name(DAY_HOME, nReceiver, "Montgomery-Fitzgerald");
     pGame->currentPlay.nPlayer1 = Get_Player_Vital_Stat(DAY_HOME, nPasser, VITAL_PLAYER_ID);
     pGame->currentPlay.nPlayer2 = Get_Player_Vital_Stat(DAY_HOME, nReceiver, VITAL_PLAYER_ID);
     for (auto& abEntry : pGame->currentPlay.aabNarration)  // no line left from an earlier play
         abEntry[0] = NARRATION_ENTRY_EMPTY;
-    Clear_Back_Buffer();
-    HDC hdc = Get_Main_Window_DC();
-    EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
-    Release_Main_Window_DC(hdc);
-    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration"), "dc10b39906c97453");
+    const struct {
+        const char* szPasser;
+        const char* szReceiver;
+        const char* szPinned;
+    } kCases[] = {{"Wolfeschlegelsteinhausen", "Montgomery-Fitzgerald", "dc10b39906c97453"},
+                  {"Foxeeee", "Carter", "2d1a2d86548a13b0"}};
+    for (const auto& c : kCases) {
+        Set_Player_Last_Name(DAY_HOME, nPasser, c.szPasser);
+        Set_Player_Last_Name(DAY_HOME, nReceiver, c.szReceiver);
+        Clear_Back_Buffer();
+        HDC hdc = Get_Main_Window_DC();
+        EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
+        Release_Main_Window_DC(hdc);
+        EXPECT_EQ(Picture_Digest(gMainWindow, std::string("game_narration_") + c.szPasser),
+                  c.szPinned);
+    }
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
@@ -971,6 +1051,13 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
         Format_Player_Game_Line(szLine, sizeof szLine, pGame, HOME_SIDE, 0);
         EXPECT_STREQ(szLine, c.szLine) << c.szLine;
     }
+    // The player of the game: the best score among the entries that hold a player, the kicker.
+    int nTeam = -1, nSlot = -1;
+    ASSERT_TRUE(Get_Game_Player_Ref(pGame, HOME_SIDE, 0, &nTeam, &nSlot));
+    char szLast[64], szStar[160];
+    Get_Player_Last_Name(nTeam, nSlot, szLast, sizeof szLast);
+    Format_Player_Of_The_Game(pGame, HOME_SIDE, szStar, sizeof szStar, 1);
+    EXPECT_EQ(std::string(szStar), std::string(szLast) + ": 1/2 FG, 3/3 PAT");
 }
 
 }  // namespace

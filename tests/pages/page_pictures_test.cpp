@@ -106,6 +106,24 @@ TEST_F(PagePicturesTest, StandingsOfAnEmptyConferenceHaveNoAverageRow) {
     EXPECT_EQ(Picture_Digest(gMainWindow, "standings_empty_conference"), "fef6d909a86c4706");
 }
 
+// The Finances page has eighteen rows: a league of nineteen teams shows its first eighteen and
+// nothing under them.
+TEST_F(PagePicturesTest, TheFinancesPageEndsAtItsEighteenthRow) {
+    int nMoved = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT && nMoved < 3; nTeam++)
+        if (Get_Team_League(nTeam) == 1) {
+            Set_Team_Stat(nTeam, TEAM_DIVISION, 0);
+            nMoved++;
+        }
+    ASSERT_EQ(Count_League_Teams(0), 19);
+    Set_User_Preference(PREF_SHOWN_LEAGUE, 0);
+    Clear_Back_Buffer();
+    gCurrentPage = FINANCES_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "finances_nineteen_teams"), "58a79ec0c7469b14");
+}
+
 // A played week's row on the Calendar: the result, the score and the statistics columns.
 TEST_F(PagePicturesTest, TheCalendarDrawsAPlayedWeeksRow) {
     const int nTeam = gDialogTeam, nOpponent = (gDialogTeam + 5) % FIXTURE_TEAM_COUNT;

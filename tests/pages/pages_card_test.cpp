@@ -87,6 +87,46 @@ TEST_F(PagesCardTest, NewsTokensAreFilledWithThePlayersAndHisTeamsTexts) {
 }
 
 // {TEAM LEAGUE} of a league without a name is empty, and the error log says why.
+// The season sentence by games and starts: none played, a regular, a starter (half his games or
+// more); the same player at the same point of the season, so only the kind of sentence changes.
+TEST_F(PagesCardTest, TheSeasonSentenceFollowsGamesAndStarts) {
+    auto Sentence = [](int nGames, int nStarts) {
+        Set_Player_Stat(kTeam, kBackup, SEASON_CURRENT, STAT_GAMES, nGames);
+        Set_Player_Stat(kTeam, kBackup, SEASON_CURRENT, STAT_STARTS, nStarts);
+        char szOut[NEWS_TEXT_SIZE];
+        Get_Player_Stat_News_Sentence(kTeam, kBackup, szOut, sizeof szOut);
+        return std::string(szOut);
+    };
+    const std::string stNone = Sentence(0, 0), stRegular = Sentence(10, 4);
+    const std::string stStarter = Sentence(10, 5);
+    EXPECT_NE(stNone, stRegular);
+    EXPECT_NE(stNone, stStarter);
+    EXPECT_NE(stRegular, stStarter);
+    EXPECT_EQ(Sentence(10, 0), stRegular);
+    EXPECT_EQ(Sentence(10, 10), stStarter);
+}
+
+// The division leader's city: the leader's, or the second's when the team itself leads; a place a
+// file left empty (-1) reads "NFL Average", and the free agents' row (a file may hold it) theirs.
+TEST_F(PagesCardTest, TheDivisionLeadersCityByTheStandings) {
+    const int nDivision = Get_Team_Division(kTeam), nOther = kTeam + 1;
+    auto City = [&](int nFirst, int nSecond) {
+        Set_Division_Standings_Team(nDivision, 0, nFirst);
+        Set_Division_Standings_Team(nDivision, 1, nSecond);
+        char szOut[NEWS_TEXT_SIZE];
+        Get_Division_Leader_Text(kTeam, 1, szOut, sizeof szOut);
+        return std::string(szOut);
+    };
+    char szOtherCity[TEXT_BUFFER_SIZE], szFreeAgentCity[TEXT_BUFFER_SIZE];
+    Get_Team_String(szOtherCity, sizeof szOtherCity, nOther, TEAM_CITY);
+    Get_Team_String(szFreeAgentCity, sizeof szFreeAgentCity, FREE_AGENT_TEAM, TEAM_CITY);
+    ASSERT_STRNE(szFreeAgentCity, "");
+    EXPECT_EQ(City(nOther, kTeam), szOtherCity);
+    EXPECT_EQ(City(kTeam, nOther), szOtherCity);
+    EXPECT_EQ(City(kTeam, -1), "NFL Average");
+    EXPECT_EQ(City(FREE_AGENT_TEAM, kTeam), szFreeAgentCity);
+}
+
 TEST_F(PagesCardTest, ATeamLeagueWithoutANameIsLogged) {
     char szLeague[64];
     Get_Team_League_Name(kTeam, szLeague, sizeof szLeague);
@@ -329,6 +369,12 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     EXPECT_EQ(Field(39), " 0.0");
     Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, KICK_PUNT_YARDS, 226);
     EXPECT_EQ(Field(39), "45.2");
+    // Receiving yards once he has caught a ball, a catch for no gain too.
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RECEPTIONS, 1);
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RECEIVING_YARDS, 0);
+    EXPECT_EQ(Field(22), "0");
+    Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RECEPTIONS, 0);
+    EXPECT_EQ(Field(22), "-");
 
     const struct {
         int nExperience;
@@ -476,16 +522,23 @@ TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
 // the stat panel and a kicker with the note on his ratings' accuracy.
 TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     const int nKicker = FIXTURE_ROSTER_SIZE - 2;
+    for (int nYear = 2008; nYear <= 2020; nYear++)  // the backup's lines fill two pages
+        Set_Season_Line_Stat(Add_Player_Season_Line(kTeam, kBackup, nYear, kTeam), 0, 1);
     const struct {
         int nSlot;
         int bFantasyDraft;
+        int nDraftedTo;
+        int bDarkText;
         const char* szName;
         const char* szDigest;
-    } kCards[] = {{kStarter, 0, "card_quarterback", "e0988c99450e79a6"},
-                  {nKicker, 0, "card_kicker", "4aee981bd35aca77"}};
+    } kCards[] = {{kStarter, 0, NO_TEAM, 0, "card_quarterback", "e0988c99450e79a6"},
+                  {nKicker, 0, NO_TEAM, 0, "card_kicker", "4aee981bd35aca77"},
+                  {kBackup, 0, NO_TEAM, 0, "card_two_pages_of_seasons", "e53cd3ae3aeb5d69"},
+                  {kStarter, 1, kTeam + 3, 1, "card_drafted_dark_text", "c5b329d577374bda"}};
     for (const auto& c : kCards) {
         Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.bFantasyDraft ? FANTASY_DRAFT_UNDER_WAY : 0);
-        Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, NO_TEAM);
+        Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, c.nDraftedTo);
+        gDarkText = c.bDarkText;
         std::string stDigest;
         Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
             stDigest = Picture_Digest(hDlg, c.szName, true);
@@ -493,6 +546,7 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         Open_Scouting_Report_At(kTeam, c.nSlot, gMainWindow);
         EXPECT_EQ(stDigest, c.szDigest) << c.szName;
     }
+    gDarkText = 0;
 }
 
 // A card opened from a list shows its selected row; Next on the last row shows the first and

@@ -103,8 +103,10 @@ TEST_F(PagesDraftTest, ArrowsStopAtTheComingDraftTheLastRoundAndTwentyFiveYearsB
     EXPECT_EQ(gDraftYear, DRAFT_TEST_YEAR);
     EXPECT_EQ(Get_Draft_Page_Hot_Spot(700, 10), 0);
     gDraftYear = DRAFT_TEST_YEAR - 24;
-    Click_Draft_Page(50, 10);  // Previous Year
+    gPageBackgroundName[0] = 0;
+    Click_Draft_Page(50, 10);  // Previous Year: the page is painted anew for it
     EXPECT_EQ(gDraftYear, DRAFT_TEST_YEAR - 25);
+    EXPECT_NE(gPageBackgroundName[0], 0);
     Click_Draft_Page(50, 10);
     EXPECT_EQ(gDraftYear, DRAFT_TEST_YEAR - 25);
     for (int n = 0; n < DRAFT_ROUNDS + 1; n++)

@@ -1,4 +1,5 @@
-// A wait for the person: refused headless, recorded, and reported in strict mode.
+// A wait for the person: refused headless unless the test takes it, recorded, and reported in
+// strict mode.
 #include "platform/test_api.h"
 
 #include <gtest/gtest-spi.h>
@@ -23,6 +24,18 @@ TEST(UserWaitTest, HeadlessRefusesAndStrictModeReports) {
     EXPECT_FALSE(Platform_Begin_User_Wait("play calls"));
     EXPECT_EQ(stReported, "play calls");
     Test_Reset_Platform();
+}
+
+// A test that answers waits itself has them taken, still recorded; a reset refuses them again.
+TEST(UserWaitTest, ATestCanTakeTheWaitsItAnswers) {
+    Test_Reset_Platform();
+    Allow_User_Waits();
+    Test_Answer_User_Waits(true);
+    EXPECT_TRUE(Platform_Begin_User_Wait("next play"));
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_EQ(Test_Get_Transcript()[0].stText, "next play");
+    Test_Reset_Platform();
+    EXPECT_FALSE(Platform_Begin_User_Wait("play calls"));
 }
 
 TEST(UserWaitTest, AnUnexpectedWaitFailsTheTest) {

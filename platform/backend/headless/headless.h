@@ -17,6 +17,8 @@ void Script_Set_Shown_Result(size_t nIndex, const TEST_SHOWN& shown);
 // Calls the strict-mode handler for something no script answered (nothing when strict is off).
 void Script_Report_Unscripted(const TEST_SHOWN& shown);
 void Script_Guard_User_Wait(const std::string& stWhat);
+// Whether the test takes waits for the user (see Test_Answer_User_Waits).
+bool Script_User_Waits_Answered(void);
 
 // A popup menu: a test's script chooses (see Test_Script_Popup_Menu), without one it is dismissed;
 // every popup goes into the transcript (popup_scripts.cpp).

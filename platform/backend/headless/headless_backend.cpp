@@ -68,7 +68,7 @@ BOOL Headless_Begin_User_Wait(const char* szWhat) {
     Script_Record_Shown(shown);
     Script_Report_Unscripted(shown);
     Script_Guard_User_Wait(shown.stText);
-    return FALSE;
+    return Script_User_Waits_Answered() ? TRUE : FALSE;
 }
 
 void Headless_Set_Cursor(HCURSOR /*hCursor*/, bool /*bVisible*/) {}

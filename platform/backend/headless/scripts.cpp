@@ -27,6 +27,7 @@ std::vector<TEST_SHOWN> gTranscript;
 bool gStrict = false;
 std::function<void(const TEST_SHOWN&)> gOnUnscripted;
 std::function<void(const std::string&)> gOnUserWait;
+bool gUserWaitsAnswered = false;
 
 bool Answer_Fits(const BOX_ANSWER& a, const std::string& stText, const std::string& stCaption) {
     switch (a.nMatch) {
@@ -47,6 +48,7 @@ void Script_Reset(void) {
     gTranscript.clear();
     gStrict = false;
     gOnUnscripted = nullptr;
+    gUserWaitsAnswered = false;
 }
 
 // ---- message boxes ------------------------------------------------------------------------------
@@ -106,6 +108,10 @@ void Test_Set_User_Wait_Guard(std::function<void(const std::string&)> onWait) {
 void Script_Guard_User_Wait(const std::string& stWhat) {
     if (gOnUserWait) gOnUserWait(stWhat);
 }
+
+void Test_Answer_User_Waits(bool bAnswered) { gUserWaitsAnswered = bAnswered; }
+
+bool Script_User_Waits_Answered(void) { return gUserWaitsAnswered; }
 
 size_t Script_Record_Shown(const TEST_SHOWN& shown) {
     gTranscript.push_back(shown);
