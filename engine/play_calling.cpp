@@ -171,12 +171,16 @@ unsigned Get_Row_Bits(const int* anValues) {
     return uBits;
 }
 
-// Built twice, for processors with 256-bit vectors and without: the loader picks the one the
-// processor runs. Both give the same values, the float operations being the same.
-[[gnu::target_clones("avx2", "default")]] unsigned Per_Mille_Of_Row(int* __restrict anValues,
-                                                                    unsigned uValueBits,
-                                                                    const int* __restrict anFactors,
-                                                                    unsigned uFactorBits) {
+// Built twice by GCC, for processors with 256-bit vectors and without: the loader picks the one
+// the processor runs. Both give the same values, the float operations being the same. Clang (the
+// sanitizer build) names the clones apart from the plain declaration callers link to: one build.
+#if defined(__clang__)
+#define ROW_VECTOR_CLONES
+#else
+#define ROW_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
+ROW_VECTOR_CLONES unsigned Per_Mille_Of_Row(int* __restrict anValues, unsigned uValueBits,
+                                            const int* __restrict anFactors, unsigned uFactorBits) {
     unsigned uBits = uValueBits | uFactorBits;
     unsigned uNewBits = 0;
     if (uBits <= 0xFFFu) {
