@@ -739,17 +739,17 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     int nClass = pCandidates->nClass;
     PLAY_WEIGHTS* pOut = pScratch;
     if (uSerial != 0) {
-        for (PLAY_WEIGHTS& kept : s_aKept) {
-            if (kept.uSerial == uSerial && kept.nClass == nClass && kept.nTarget == nTarget &&
-                kept.nLastCall == gLastOffensiveCall)
-                return &kept;
+        // The snap's weights are kept in the first places, so the search ends at the first place
+        // kept for another snap, where these are kept.
+        int n = 0;
+        for (; n < KEPT_DRAWS && s_aKept[n].uSerial == uSerial; n++) {
+            const PLAY_WEIGHTS* pKept = &s_aKept[n];
+            if (pKept->nClass == nClass && pKept->nTarget == nTarget &&
+                pKept->nLastCall == gLastOffensiveCall)
+                return pKept;
         }
-        for (PLAY_WEIGHTS& kept : s_aKept) {
-            if (kept.uSerial != uSerial) {
-                pOut = &kept;
-                break;
-            }
-        }
+        if (n < KEPT_DRAWS)
+            pOut = &s_aKept[n];
     }
     Weigh_Plays(pCandidates, nTarget, pOut);
     pOut->uSerial = uSerial;
