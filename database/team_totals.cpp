@@ -142,6 +142,19 @@ void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int 
         Set_Team_Totals_Stat(nTeam, nCategory, nSeason, nStat, nAmount);
 }
 
+// One index check for the two totals a credit reaches: the current season's and the career's.
+void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount) {
+    if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, nStat)) {
+        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
+        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
+        return;
+    }
+    int32_t(*aanTotals)[TEAM_TOTALS_STATS] =
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory];
+    aanTotals[SEASON_CURRENT][nStat] += nAmount;
+    aanTotals[SEASON_CAREER][nStat] += nAmount;
+}
+
 int Get_League_Totals_Stat(int nCategory, int nSeason, int nStat) {
     if (nCategory < 0 || nCategory >= TEAM_TOTALS_CATEGORIES || nSeason < 0 ||
         nSeason >= TEAM_TOTALS_KINDS)

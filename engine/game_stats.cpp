@@ -108,11 +108,6 @@ static int Get_Totals_Category(int nPosition) {
     return Get_Position_Group(nPosition) == GROUP_DEFENCE ? CATEGORY_DEFENCE : CATEGORY_OFFENCE;
 }
 
-static void Add_Team_Totals(int nTeam, int nCategory, int nStat, int nAmount) {
-    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
-    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
-}
-
 static int Is_Credited_Group(int nPosition, int nGroup) {
     int nPlayerGroup = Get_Position_Group(nPosition);
     if (nGroup >= GROUP_SKILL && nGroup <= GROUP_KICKERS)
@@ -133,11 +128,11 @@ static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition,
     if (Get_Position_Group(nPosition) == GROUP_LINE)
         return;
     int nCategory = Get_Totals_Category(nPosition);
-    Add_Team_Totals(nTeam, nCategory, nStat, nAmount);
+    Add_Team_Totals_Credit(nTeam, nCategory, nStat, nAmount);
     int bSide = Get_Game_Side(pGame, nTeam);
     if (bSide != NO_TEAM)
-        Add_Team_Totals(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET, nStat,
-                        nAmount);
+        Add_Team_Totals_Credit(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET,
+                               nStat, nAmount);
     int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
     if (!bSkipped && nCounter != NO_COUNTER && bSide != NO_TEAM)
         Add_Player_Game_Counter(pGame, bSide, nSlot, nCounter, nAmount);
