@@ -136,10 +136,23 @@ int Get_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat) {
 
 // Adds to one stored total; the setter reports a bad index.
 void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int nAmount) {
-    int nOld = 0;
     if (Is_Totals_Team(nTeam) && Is_Totals_Index(nCategory, nSeason, nStat))
-        nOld = gTeams[nTeam].aaanTotals[nCategory][nSeason][nStat];
-    Set_Team_Totals_Stat(nTeam, nCategory, nSeason, nStat, nOld + nAmount);
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory][nSeason][nStat] += nAmount;
+    else
+        Set_Team_Totals_Stat(nTeam, nCategory, nSeason, nStat, nAmount);
+}
+
+// One index check for the two totals a credit reaches: the current season's and the career's.
+void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount) {
+    if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, nStat)) {
+        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
+        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
+        return;
+    }
+    int32_t(*aanTotals)[TEAM_TOTALS_STATS] =
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory];
+    aanTotals[SEASON_CURRENT][nStat] += nAmount;
+    aanTotals[SEASON_CAREER][nStat] += nAmount;
 }
 
 int Get_League_Totals_Stat(int nCategory, int nSeason, int nStat) {

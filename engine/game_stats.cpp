@@ -100,21 +100,16 @@ void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
     Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
 }
 
-static int Get_Totals_Category(int nPosition) {
+// nPlayerGroup: the position's group.
+static int Get_Totals_Category(int nPosition, int nPlayerGroup) {
     if (nPosition == POS_QB)
         return CATEGORY_PASSER;
     if (nPosition == POS_K || nPosition == POS_P)
         return CATEGORY_KICKERS;
-    return Get_Position_Group(nPosition) == GROUP_DEFENCE ? CATEGORY_DEFENCE : CATEGORY_OFFENCE;
+    return nPlayerGroup == GROUP_DEFENCE ? CATEGORY_DEFENCE : CATEGORY_OFFENCE;
 }
 
-static void Add_Team_Totals(int nTeam, int nCategory, int nStat, int nAmount) {
-    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
-    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
-}
-
-static int Is_Credited_Group(int nPosition, int nGroup) {
-    int nPlayerGroup = Get_Position_Group(nPosition);
+static int Is_Credited_Group(int nPosition, int nPlayerGroup, int nGroup) {
     if (nGroup >= GROUP_SKILL && nGroup <= GROUP_KICKERS)
         return nGroup == nPlayerGroup;
     if (nGroup == RETURN_GROUP)
@@ -124,20 +119,20 @@ static int Is_Credited_Group(int nPosition, int nGroup) {
 }
 
 // The player's season statistic (nothing but games for an injured player), his team's totals and
-// his game counter.
-static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition, int nStat,
-                               int nAmount) {
+// his game counter. nPlayerGroup: his position's group.
+static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition, int nPlayerGroup,
+                               int nStat, int nAmount) {
     int bSkipped = nStat != 0 && Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     if (!bSkipped)
         Increment_Player_Stat(nTeam, nSlot, nStat, nAmount);
-    if (Get_Position_Group(nPosition) == GROUP_LINE)
+    if (nPlayerGroup == GROUP_LINE)
         return;
-    int nCategory = Get_Totals_Category(nPosition);
-    Add_Team_Totals(nTeam, nCategory, nStat, nAmount);
+    int nCategory = Get_Totals_Category(nPosition, nPlayerGroup);
+    Add_Team_Totals_Credit(nTeam, nCategory, nStat, nAmount);
     int bSide = Get_Game_Side(pGame, nTeam);
     if (bSide != NO_TEAM)
-        Add_Team_Totals(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET, nStat,
-                        nAmount);
+        Add_Team_Totals_Credit(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET,
+                               nStat, nAmount);
     int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
     if (!bSkipped && nCounter != NO_COUNTER && bSide != NO_TEAM)
         Add_Player_Game_Counter(pGame, bSide, nSlot, nCounter, nAmount);
@@ -150,11 +145,12 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
         nStat >= PLAYER_STAT_COUNT)
         return;
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    if (!Is_Credited_Group(nPosition, nGroup))
+    int nPlayerGroup = Get_Position_Group(nPosition);
+    if (!Is_Credited_Group(nPosition, nPlayerGroup, nGroup))
         return;
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
-    Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, nStat, nAmount);
+    Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, nPlayerGroup, nStat, nAmount);
 }
 
 // The game player ids of a side are searched for the player's id.
@@ -279,7 +275,8 @@ void Credit_Games_Played(GAME* pGame) {
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) == 0)
                 continue;
             int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-            Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, STAT_GAMES, 1);
+            Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, Get_Position_Group(nPosition),
+                               STAT_GAMES, 1);
         }
     }
 }

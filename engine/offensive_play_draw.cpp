@@ -670,9 +670,11 @@ static void Step_Gains(const CLASS_LIST* pList, const DRAW_TARGET* pTarget, unsi
         anSteps[k] = Get_Distance_Steps<kYardsAStep>(pTarget, pList->anGains[k]);
 }
 
-// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum, which is held at the
-// int's limit as weights follow the ratings. anSteps: each designed gain's distance steps.
-static int64_t Sum_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
+// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum and stores each sum.
+// anSteps: each designed gain's distance steps. kHeld: each stored sum is held at the int's
+// limit, which weights that follow the ratings may pass; a negative weight was reported already.
+template <bool kHeld>
+static int64_t Add_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
                            int nTo, int64_t nSum, PLAY_WEIGHTS* pOut) {
     const CLASS_LIST* pList = pCandidates->pList;
     const int* anWeights = pCandidates->pSteps->anWeights;
@@ -684,14 +686,26 @@ static int64_t Sum_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* a
             if (pPrimary != NULL)
                 w = Weigh_Primary_Player(pPrimary, pCandidates, w);
             if (w < 0) {
-                Report_Error("Negative nChance in Find_Offensive_Play()");
+                if (!kHeld)
+                    Report_Error("Negative nChance in Find_Offensive_Play()");
                 w = 0;
             }
             nSum += w;
         }
-        pOut->anCumulative[n] = nSum < INT32_MAX ? (int)nSum : INT32_MAX;  // it never falls
+        pOut->anCumulative[n] = kHeld && nSum >= INT32_MAX ? INT32_MAX : (int)nSum;
     }
     return nSum;
+}
+
+// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum, which is held at the
+// int's limit (it never falls, so the sums are added again with the hold only when the last one
+// passed it).
+static int64_t Sum_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
+                           int nTo, int64_t nSum, PLAY_WEIGHTS* pOut) {
+    int64_t nTotal = Add_Weights<false>(pCandidates, anSteps, nFrom, nTo, nSum, pOut);
+    if (nTotal >= INT32_MAX)
+        Add_Weights<true>(pCandidates, anSteps, nFrom, nTo, nSum, pOut);
+    return nTotal;
 }
 
 // Every candidate weighed for the target; the last call weighs nothing.
@@ -725,17 +739,17 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     int nClass = pCandidates->nClass;
     PLAY_WEIGHTS* pOut = pScratch;
     if (uSerial != 0) {
-        for (PLAY_WEIGHTS& kept : s_aKept) {
-            if (kept.uSerial == uSerial && kept.nClass == nClass && kept.nTarget == nTarget &&
-                kept.nLastCall == gLastOffensiveCall)
-                return &kept;
+        // The snap's weights are kept in the first places, so the search ends at the first place
+        // kept for another snap, where these are kept.
+        int n = 0;
+        for (; n < KEPT_DRAWS && s_aKept[n].uSerial == uSerial; n++) {
+            const PLAY_WEIGHTS* pKept = &s_aKept[n];
+            if (pKept->nClass == nClass && pKept->nTarget == nTarget &&
+                pKept->nLastCall == gLastOffensiveCall)
+                return pKept;
         }
-        for (PLAY_WEIGHTS& kept : s_aKept) {
-            if (kept.uSerial != uSerial) {
-                pOut = &kept;
-                break;
-            }
-        }
+        if (n < KEPT_DRAWS)
+            pOut = &s_aKept[n];
     }
     Weigh_Plays(pCandidates, nTarget, pOut);
     pOut->uSerial = uSerial;

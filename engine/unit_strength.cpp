@@ -105,8 +105,9 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
     uint64_t uVersion = Get_Team_Players_Version(nTeam);
     for (KEPT_STRENGTH& kept : pKind->aSets) {
-        if (uVersion == 0 || kept.uVersion == 0 || kept.nTeam != nTeam ||
-            kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh)
+        // The players on the field tell the sets apart most often, so they are compared first.
+        if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
+            kept.nTeam != nTeam || kept.uVersion == 0 || uVersion == 0)
             continue;
         if (kept.uVersion != uVersion &&
             Has_Any_Changed(nTeam, pGame->aabOnField[bSide], kept.uVersion))

@@ -202,6 +202,17 @@ TEST_F(TeamRecordsTest, PlayoffRoundFollowsTheHighestBracketSlot) {
 
 // ---- the totals block --------------------------------------------------------------------------
 
+TEST_F(TeamRecordsTest, ACreditAddsToTheCurrentAndCareerTotalsOnly) {
+    for (int nKind = TOTALS_CURRENT; nKind <= TOTALS_KEPT; nKind++)
+        Set_Team_Totals_Stat(1, 2, nKind, 5, 10 * (nKind + 1));
+    Add_Team_Totals_Credit(1, 2, 5, 7);
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_CURRENT, 5), 17);
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_PREVIOUS, 5), 20);
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_KEPT, 5), 37);
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 3, TOTALS_CURRENT, 5), 0);
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_CURRENT, 6), 0);
+}
+
 TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
     const struct {
         int nTeam, nCategory, nStat, nValue;
