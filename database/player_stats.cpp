@@ -313,9 +313,18 @@ static int Compute_Derived_Stat(int nTeam, int nSlot, int nSeason, int nStat, in
 }
 
 // The current and the previous season's stored statistics have no repair: read as stored.
+const int32_t* Get_Plain_Season_Stats(int nTeam, int nSlot, int nSeason) {
+    if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) &&
+        Is_Player_Slot_Used(nTeam, nSlot))
+        return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason];
+    return NULL;
+}
+
 int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat) {
-    if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) && nStat >= 0 &&
-        nStat < SEASON_STAT_STORED && Is_Player_Slot_Used(nTeam, nSlot))
-        return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat];
+    const int32_t* pStats = nStat >= 0 && nStat < SEASON_STAT_STORED
+                                ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason)
+                                : NULL;
+    if (pStats != NULL)
+        return pStats[nStat];
     return Work_Out_Player_Stat(nTeam, nSlot, nSeason, nStat);
 }

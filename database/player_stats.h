@@ -219,6 +219,9 @@ extern int gDerivedStatCache2[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM][DERIVED_S
 extern int gDerivedStatCacheOn;
 
 int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat);
+// The stored statistics 0..19 of the current or the previous season of a used slot, as
+// Get_Player_Stat reads them; NULL for another kind or an unused slot.
+const int32_t* Get_Plain_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 // A game's credit: the same amount to the current season's line, the current season and the career.

@@ -200,10 +200,11 @@ static int Adjust_Sack_Weight(GAME* pGame, int nSpot, int nPosition, int w) {
 // assisted) a game this season is chosen less.
 static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition, int nStat,
                                 int w) {
-    if (nStat == STAT_TACKLES) {
-        int nTackles = Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_TACKLES) +
-                       Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_ASSISTS);
-        int nCap = TACKLES_PER_GAME_CAP * Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, STAT_GAMES);
+    const int32_t* pSeason =
+        nStat == STAT_TACKLES ? Get_Plain_Season_Stats(nTeam, nSlot, SEASON_CURRENT) : NULL;
+    if (pSeason != NULL) {
+        int nTackles = pSeason[STAT_TACKLES] + pSeason[STAT_ASSISTS];
+        int nCap = TACKLES_PER_GAME_CAP * pSeason[STAT_GAMES];
         if (nTackles > nCap)
             w = Mul_Div(w, nCap, nTackles);
     }
