@@ -59,12 +59,16 @@ HINSTANCE Get_App_Instance(void);
 #define FIXED_RANDOM_SEED 12345
 #define MT_STATE_WORDS 624
 
+// Read only: a state is put in place through Set_Random_State_At, which works out its outputs.
 extern uint32_t gMtState[MT_STATE_WORDS];
 extern int gMtIndex;  // next word to hand out; 625 = never seeded, 624 = regenerate first
 
 void Seed_Random(uint32_t uSeed);
 void Reset_Random(void);  // never seeded, as at start-up
 void Set_Random_State(const uint32_t* pWords);
+// The state's words with the next draw at word nIndex (0..625, as gMtIndex): the generator as it
+// was when these were read from gMtState and gMtIndex.
+void Set_Random_State_At(const uint32_t* pWords, int nIndex);
 uint32_t Random_Number(void);
 // Outputs taken from the generator since the program started (a caller can tell whether a
 // computation drew any).

@@ -17,6 +17,9 @@
 
 uint32_t gMtState[MT_STATE_WORDS];
 int gMtIndex = MT_NEVER_SEEDED;
+// The outputs of the state's words, worked out whenever the words are replaced: a draw reads its
+// output as it is.
+static uint32_t s_auOutputs[MT_STATE_WORDS];
 static uint64_t gDrawCount = 0;
 
 uint64_t Count_Random_Draws(void) {
@@ -39,10 +42,28 @@ void Reset_Random(void) {
     gMtIndex = MT_NEVER_SEEDED;
 }
 
-void Set_Random_State(const uint32_t* pWords) {
+// The output of a state word (the standard MT19937 tempering).
+static inline uint32_t Temper_Word(uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+static void Temper_State(void) {
     for (int k = 0; k < MT_STATE_WORDS; k++)
-        gMtState[k] = pWords[k];
-    gMtIndex = MT_STATE_WORDS;
+        s_auOutputs[k] = Temper_Word(gMtState[k]);
+}
+
+void Set_Random_State_At(const uint32_t* pWords, int nIndex) {
+    memmove(gMtState, pWords, sizeof gMtState);
+    Temper_State();
+    gMtIndex = nIndex >= 0 && nIndex <= MT_NEVER_SEEDED ? nIndex : MT_STATE_WORDS;
+}
+
+void Set_Random_State(const uint32_t* pWords) {
+    Set_Random_State_At(pWords, MT_STATE_WORDS);
 }
 
 // One word of the recurrence from the word, the next one and the word MT_SHIFT_WORDS ahead.
@@ -66,7 +87,7 @@ static inline void Twist_Four_Words(int k, int nAheadOffset) {
 // Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place). The word
 // ahead wraps to the start once past the end: the three runs spare the loop its remainders. Four
 // words at a time read only words not yet replaced (the next ones) or replaced long before (those
-// ahead past the wrap), so they come out as one at a time.
+// ahead past the wrap), so they come out as one at a time. Then their outputs are worked out.
 static void Regenerate_State(void) {
     constexpr int kUnwrapped = MT_STATE_WORDS - MT_SHIFT_WORDS;
     int k = 0;
@@ -78,6 +99,7 @@ static void Regenerate_State(void) {
     for (; k < MT_STATE_WORDS - 1; k += 4)
         Twist_Four_Words(k, -kUnwrapped);
     gMtState[k] = Twist_Word(gMtState[k], gMtState[0], gMtState[k - kUnwrapped]);
+    Temper_State();
     gMtIndex = 0;
 }
 
@@ -88,12 +110,7 @@ uint32_t Random_Number(void) {
         Regenerate_State();
     }
     gDrawCount++;
-    uint32_t y = gMtState[gMtIndex++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
+    return s_auOutputs[gMtIndex++];
 }
 
 double Random_Unit(void) {

@@ -47,7 +47,6 @@ const char* Check_Kept_Tables(void) {
             break;
         }
     }
-    memcpy(gMtState, s_auState, sizeof s_auState);
-    gMtIndex = nIndex;
+    Set_Random_State_At(s_auState, nIndex);
     return szStale;
 }

@@ -11,7 +11,6 @@ inline uint32_t Peek_Random_Number() {
     memcpy(auState, gMtState, sizeof auState);
     const int nIndex = gMtIndex;
     const uint32_t u = Random_Number();
-    memcpy(gMtState, auState, sizeof auState);
-    gMtIndex = nIndex;
+    Set_Random_State_At(auState, nIndex);
     return u;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 
 #include "core/core.h"
@@ -45,13 +46,30 @@ TEST(RandomTest, MatchesReferenceGenerator) {
 }
 
 TEST(RandomTest, DrawingBeforeSeedingUsesDefaultSeed) {
-    gMtIndex = 625;
+    Reset_Random();
     uint32_t unseeded[700];
     for (uint32_t& u : unseeded)
         u = Random_Number();
     Seed_Random(DEFAULT_RANDOM_SEED);
     for (int k = 0; k < 700; k++)
         ASSERT_EQ(Random_Number(), unseeded[k]) << "draw " << k;
+}
+
+// A state read part way through its words and put back repeats the draws that followed, here
+// across the words' regeneration.
+TEST(RandomTest, AStatePutBackRepeatsItsDraws) {
+    Seed_Random(5);
+    for (int k = 0; k < MT_STATE_WORDS - 4; k++)
+        Random_Number();
+    uint32_t auWords[MT_STATE_WORDS];
+    memcpy(auWords, gMtState, sizeof auWords);
+    const int nIndex = gMtIndex;
+    uint32_t auFirst[10];
+    for (uint32_t& u : auFirst)
+        u = Random_Number();
+    Set_Random_State_At(auWords, nIndex);
+    for (int k = 0; k < 10; k++)
+        EXPECT_EQ(Random_Number(), auFirst[k]) << "draw " << k;
 }
 
 TEST(RandomTest, EachHelperTakesItsOutputs) {

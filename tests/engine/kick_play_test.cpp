@@ -285,9 +285,10 @@ TEST_F(KickPlayTest, ALongKickoffReturnIsToldFromFifteenYardsPastTheCatch) {
     Watch_Play();
     // The situation at the snap, which the play loop keeps in the result word.
     pGame->currentPlay.nResult |= KICKOFF | pGame->nYardLine << PLAY_WORD_YARD_LINE_SHIFT;
-    for (uint32_t& uWord : gMtState)
+    uint32_t auWords[MT_STATE_WORDS];
+    for (uint32_t& uWord : auWords)
         uWord = Untemper(0);  // every draw 0: a 50-yard kick, the breakaway and each event told
-    gMtIndex = 0;
+    Set_Random_State_At(auWords, 0);
     Kick_Off(pGame);
     ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_KICKOFF_RETURN_TOUCHDOWN);
     std::string stLongRun = Told_Line(KICK_EVENT_LONG_RUN);

@@ -1,6 +1,7 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -227,7 +228,10 @@ TEST_F(PlayCallingTest, TheLargestDrawOfAnEmptyDefensivePlaybookIsItsLastPlay) {
     ASSERT_LT(nDraws, MT_STATE_WORDS - 1);
     Seed_Random(7);
     Random_Number();
-    gMtState[gMtIndex + nDraws - 1] = Untemper(0xFFFFFFFFu);  // the last draw is exactly 1
+    uint32_t auWords[MT_STATE_WORDS];
+    memcpy(auWords, gMtState, sizeof auWords);
+    auWords[gMtIndex + nDraws - 1] = Untemper(0xFFFFFFFFu);  // the last draw is exactly 1
+    Set_Random_State_At(auWords, gMtIndex);
     EXPECT_EQ(Choose_Defensive_Play(pGame), DEFENSIVE_PLAY_COUNT - 1);
 }
 

@@ -81,12 +81,13 @@ protected:
 
     // The next draws of the generator are these unit values, then PLAY_TEST_FILLER_DRAW.
     static void Queue_Draws(std::initializer_list<double> draws) {
+        uint32_t auWords[MT_STATE_WORDS];
         int k = 0;
         for (double u : draws)
-            gMtState[k++] = Untemper((uint32_t)(u * 4294967295.0));
+            auWords[k++] = Untemper((uint32_t)(u * 4294967295.0));
         while (k < MT_STATE_WORDS)
-            gMtState[k++] = Untemper((uint32_t)(PLAY_TEST_FILLER_DRAW * 4294967295.0));
-        gMtIndex = 0;
+            auWords[k++] = Untemper((uint32_t)(PLAY_TEST_FILLER_DRAW * 4294967295.0));
+        Set_Random_State_At(auWords, 0);
     }
 
     // The draw that makes Random_Below(n) give k.
