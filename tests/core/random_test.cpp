@@ -55,21 +55,23 @@ TEST(RandomTest, DrawingBeforeSeedingUsesDefaultSeed) {
         ASSERT_EQ(Random_Number(), unseeded[k]) << "draw " << k;
 }
 
-// A state read part way through its words and put back repeats the draws that followed, here
-// across the words' regeneration.
+// A state read and put back repeats the draws from the word it is put back at: the first word,
+// and one near the last with the words regenerated in between.
 TEST(RandomTest, AStatePutBackRepeatsItsDraws) {
-    Seed_Random(5);
-    for (int k = 0; k < MT_STATE_WORDS - 4; k++)
-        Random_Number();
-    uint32_t auWords[MT_STATE_WORDS];
-    memcpy(auWords, gMtState, sizeof auWords);
-    const int nIndex = gMtIndex;
-    uint32_t auFirst[10];
-    for (uint32_t& u : auFirst)
-        u = Random_Number();
-    Set_Random_State_At(auWords, nIndex);
-    for (int k = 0; k < 10; k++)
-        EXPECT_EQ(Random_Number(), auFirst[k]) << "draw " << k;
+    for (int nDrawsBefore : {1, MT_STATE_WORDS - 4}) {
+        Seed_Random(5);
+        uint32_t auDraws[11];
+        for (int k = 0; k < nDrawsBefore; k++)
+            auDraws[0] = Random_Number();
+        uint32_t auWords[MT_STATE_WORDS];
+        memcpy(auWords, gMtState, sizeof auWords);
+        const int nIndex = gMtIndex;
+        for (int k = 1; k < 11; k++)
+            auDraws[k] = Random_Number();
+        Set_Random_State_At(auWords, nIndex - 1);  // the last draw before is taken again
+        for (int k = 0; k < 11; k++)
+            EXPECT_EQ(Random_Number(), auDraws[k]) << nDrawsBefore << " draw " << k;
+    }
 }
 
 TEST(RandomTest, EachHelperTakesItsOutputs) {
