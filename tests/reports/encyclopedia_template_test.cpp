@@ -408,6 +408,34 @@ TEST_F(EncyclopediaTemplateTest, WeekPagesReachTheFinal) {
     gPostseasonWeeks[0] = nKept;
 }
 
+// A playoff game of this season: the bracket's next two slots hold its teams, its own slot and the
+// next their scores; the last slot is the champion's.
+TEST_F(EncyclopediaTemplateTest, PlayoffGamesReadTheBracket) {
+    Set_Playoff_Team(29, 3);
+    Set_Playoff_Team(30, 4);
+    Set_Playoff_Score(28, 21);
+    Set_Playoff_Score(29, 14);
+    std::string sGame = Expand("<gdx:var PlayoffGame[GAME=28][SEASON=0]>");
+    EXPECT_NE(sGame.find(Label(3) + "</a> 21"), std::string::npos) << sGame;
+    EXPECT_NE(sGame.find(Label(4) + "</a> 14"), std::string::npos) << sGame;
+}
+
+// The page links: the style sheet, a team's sorted players and the players of a letter.
+TEST_F(EncyclopediaTemplateTest, LinksNameTheirPages) {
+    Set_Encyclopedia_Export("Export", "styles.css");
+    EXPECT_EQ(Expand("<gdx:var LinkToCSS>"),
+              "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"Images\\styles.css\">");
+    EXPECT_EQ(Expand("<gdx:var SortedTeamRef[TEAM=1]>"),
+              "<a href=\".\\SortedPlayers\\" + Label(1) + " index.htm\">");
+    TEMPLATE_CONTEXT letter = {};
+    letter.anKeys[0] = KEY_TYPE;
+    letter.anValues[0] = 'C';
+    char szPage[512];
+    ASSERT_TRUE(Get_Encyclopedia_Page_Name("FilterPlayersName.template", &letter, szPage,
+                                           sizeof szPage));
+    EXPECT_STREQ(szPage, "Export/SortedPlayers/Cindex.htm");
+}
+
 // Game 3 made week 4's game of teams 1 and 2, each side's first player leading counter 0.
 static void Store_Led_Fixture_Game(int nGame) {
     Store_Fixture_Game(nGame);
@@ -436,6 +464,10 @@ TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
     } const kCases[] = {
         {"<gdx:var GameLeaderName" + sGame + "[TYPE=0]>", szVisitor},
         {"<gdx:var GameLeaderStat" + sGame + "[TYPE=1]>", "56 Yards"},
+        {"<gdx:var GameLeaderRef" + sGame + "[TYPE=1]>",
+         "<a href=\"..\\\\players\\" + std::string(Get_Player_Last_Name_Ptr(2, 0)) + ", " +
+             Get_Player_First_Name_Ptr(2, 0) + " " + std::to_string(Get_Player_ID(2, 0)) +
+             ".htm\">"},
         {"<gdx:var ScheduleLeaderName" + sWeek + "[TEAM=2]>", szHome},
         {"<gdx:var ScheduleLeaderStat" + sWeek + "[TEAM=1]>", "55 Yards"},
         {"<gdx:var ScheduleLeaderName[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
