@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "common/text_files.h"
@@ -49,6 +51,12 @@ protected:
         char szLabel[TEAM_LABEL_SIZE];
         Get_Team_Label(nTeam, szLabel, sizeof szLabel);
         return szLabel;
+    }
+
+    // The files and folders this process holds open.
+    static size_t Count_Open_Files() {
+        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return (size_t)std::distance(begin(entries), end(entries));
     }
 
     static int Year() {
@@ -605,7 +613,9 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
         mkdir(szFolder, 0755);
     Write_Text_File("HTML_Templates/CSS/styles.css", "body {}");
     Write_Text_File("Logos/team.png", "png");
+    size_t nOpen = Count_Open_Files();
     Copy_Encyclopedia_Art();
+    EXPECT_EQ(Count_Open_Files(), nOpen) << "a folder read was left open";
     EXPECT_EQ(Read_Text_File("Export/Images/styles.css"), "body {}");
     EXPECT_EQ(Read_Text_File("Export/Logos/team.png"), "png");
 
