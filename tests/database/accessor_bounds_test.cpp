@@ -43,6 +43,7 @@ TEST_F(AccessorBoundsTest, BadIndexesReportTheirTextAndWriteNothing) {
          [] { Set_Team_Stadium_Stat(37, 0, 9); }},
         {"nTeam out of bounds in Set_Team_Returner(41,0,3)", [] { Set_Team_Returner(41, 0, 3); }},
         {"nTeam out of bounds in Get_Team_Returner(-2,1)", [] { Get_Team_Returner(-2, 1); }},
+        {"nTeam out of bounds in Get_Team_Returner(41,1)", [] { Get_Team_Returner(41, 1); }},
         {"Negative team in Backup_Team_Structure()",
          [] { Backup_Team_Structure(&teamBuffer, -1); }},
         {"nTeam too large in Backup_Team_Structure()",

@@ -357,6 +357,51 @@ TEST_F(DraftPoolTest, OldPositionCodesMakeRoomForFullbacks) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 64, VITAL_POSITION), POS_FB);
 }
 
+// The class file of the base year takes the rookies who have not played and were drafted that
+// year (or, up to 2017, carry no draft year); three classes list only players of some standing.
+TEST_F(DraftPoolTest, TheClassFileTakesTheYearsUnplayedRookies) {
+    mkdir("databases", 0755);
+    const int kTeam = 0, kSlot = 50;
+    const int kDraftStanding = 17;  // the vital some classes list by
+    const struct {
+        const char* szCase;
+        int nYear, nDraftYear, nStanding, nCareerGames, bRandom;
+        bool bListed;
+    } kCases[] = {
+        {"drafted that year", 2019, 2019, 0, 0, 0, true},
+        {"drafted the year before", 2019, 2018, 0, 0, 0, false},
+        {"no draft year, 2017", 2017, 0, 0, 0, 0, true},
+        {"no draft year, 2019", 2019, 0, 0, 0, 0, false},
+        {"has played", 2019, 2019, 0, 1, 0, false},
+        {"a random prospect", 2019, 2019, 0, 0, 1, false},
+        {"standing 3 in 2013", 2013, 2013, 3, 0, 0, false},
+        {"standing 4 in 2013", 2013, 2013, 4, 0, 0, true},
+        {"standing 3 in 2015", 2015, 2015, 3, 0, 0, true},
+    };
+    int nId = Get_Player_ID(kTeam, kSlot);
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        Clear_Player_Season_Stats(kTeam, kSlot, SEASON_CAREER);
+        Set_Player_Stat(kTeam, kSlot, SEASON_CAREER, 0, c.nCareerGames);
+        Set_Player_Vital_Stat(kTeam, kSlot, VITAL_DRAFT_RECORD,
+                              c.nDraftYear == 0 ? 0 : (kTeam + 1) * 10000 + c.nDraftYear);
+        Set_Player_Vital_Stat(kTeam, kSlot, kDraftStanding, c.nStanding);
+        Set_Player_Vital_Stat(kTeam, kSlot, VITAL_RANDOM_PROSPECT, c.bRandom);
+        ASSERT_EQ(Write_Draft_Class_Database(), DRAFT_CLASS_WRITTEN) << c.szCase;
+        char szPath[64];
+        snprintf(szPath, sizeof szPath, "databases/rookies-%d.dat", c.nYear);
+        std::vector<PLAYER> records(DRAFT_CLASS_SIZE);
+        FILE* pFile = fopen(szPath, "rb");
+        ASSERT_NE(pFile, nullptr) << szPath;
+        ASSERT_EQ(fread(records.data(), sizeof(PLAYER), records.size(), pFile), records.size());
+        fclose(pFile);
+        bool bListed = std::any_of(records.begin(), records.end(), [&](const PLAYER& record) {
+            return record.anVitalStats[VITAL_PLAYER_ID] == nId;
+        });
+        EXPECT_EQ(bListed, c.bListed) << c.szCase;
+    }
+}
+
 // A rookies file from elsewhere: a record that is no player of a position refuses the class, and
 // the pool is left to be generated; values of a player out of their range are brought into it.
 // Either way the debug log names the file.

@@ -20,6 +20,19 @@ protected:
     }
 };
 
+// The half-width of the user's rating error is worked out on the first ask and kept until it is
+// cleared.
+TEST_F(PlayerValueTest, TheScoutingRadiusIsKeptOnceWorkedOut) {
+    gScoutingRadius = 0;
+    gDifficulty = 3;
+    int nRadius = Get_Scouting_Radius();
+    EXPECT_GT(nRadius, 0);
+    gDifficulty = 0;
+    EXPECT_EQ(Get_Scouting_Radius(), nRadius);
+    gScoutingRadius = 0;
+    EXPECT_LT(Get_Scouting_Radius(), nRadius);  // an easier game errs less
+}
+
 // ---- a season's production ---------------------------------------------------------------------
 
 TEST_F(PlayerValueTest, SeasonProductionInThousands) {

@@ -181,6 +181,7 @@ TEST_F(ProjectionsTest, LongestPunt) {
         {1, 48, 48, 48},  // one punt is his longest
         {0, 0, 0, 0},
         {-3, 100, 0, 0},
+        {2, 80, 43, 49},     // 40 + 7 / 2 + 0..6
         {50, 2250, 56, 78},  // 45 + 23 / 2 + 0..22
     };
     int nSlot = Add_Rookie(POS_P, 26);

@@ -249,6 +249,20 @@ TEST_F(RosterMovesTest, DistributionGivesEachComputerTeamAtMostOneStar) {
         EXPECT_LE(anCounts[nTeam], 1) << "team " << nTeam;
 }
 
+// A team without a player at the free agent's position makes no bid for him: a star no team with
+// a starter at his position outbids its starter for stays a free agent.
+TEST_F(RosterMovesTest, NoBidFromATeamWithoutThePosition) {
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Remove_Position(nTeam, POS_K);
+    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_K, 27, 5, 95.0f);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 1000);
+    int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+    Distribute_Free_Agents(0);
+    int nTeam, nAt;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nAt, nId));
+    EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
+}
+
 TEST_F(RosterMovesTest, RosterSizeFactor) {
     EXPECT_EQ(Get_Roster_Size_Factor(COMPUTER_TEAM), 1226);  // 65000 / 53, rounded
     EXPECT_EQ(Get_Roster_Size_Factor(FIRST_DRAFT_POOL_TEAM + 1), 0);

@@ -95,6 +95,26 @@ TEST_F(TeamNeedsTest, AgeNeedsOfEveryPositionArePinned) {
     EXPECT_EQ(digest.Value(), 0x9129890200a64c29ULL) << "new value 0x" << std::hex << digest.Value();
 }
 
+// Each position's age limit: a player at it or past it adds only the aged credit to the position's
+// future, one a year younger more. Every player of the position is given the age.
+TEST_F(TeamNeedsTest, AgeLimitsOfThePositions) {
+    const int kLimits[POSITION_COUNT] = {35,  // a quarterback's grows a year every 20 from 1950
+                                         27, 29, 29, 29, 28, 30, 29, 29, 30, 29, 28, 28, 35, 35};
+    ASSERT_EQ(Get_Season_Year(), 2022);
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        auto Need_At_Age = [&](int nAge) {
+            for (int n = 0; n < Count_Team_Position_Players(TEST_TEAM, nPosition); n++)
+                Set_Player_Vital_Stat(TEST_TEAM, Get_Team_Position_Player(TEST_TEAM, nPosition, n),
+                                      VITAL_BIRTH_DATE, (Get_Season_Year() - nAge) * 10000 + 101);
+            return Get_Position_Age_Need(TEST_TEAM, nPosition);
+        };
+        int nLimit = kLimits[nPosition];
+        int nAged = Need_At_Age(nLimit);
+        EXPECT_LT(Need_At_Age(nLimit - 1), nAged) << "position " << nPosition;
+        EXPECT_EQ(Need_At_Age(nLimit + 3), nAged) << "position " << nPosition;
+    }
+}
+
 TEST_F(TeamNeedsTest, CommissionerModeIsRestored) {
     for (int nMode : {0, 1}) {
         gCommissionerMode = nMode;

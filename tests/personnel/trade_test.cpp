@@ -55,6 +55,16 @@ protected:
             Clear_Player(nTeam, nSlot);
     }
 
+    // The team's slots of players at the position, in slot order.
+    static std::vector<int> Position_Slots(int nTeam, int nPosition) {
+        std::vector<int> slots;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            if (Is_Player_Slot_Used(nTeam, nSlot) &&
+                Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == nPosition)
+                slots.push_back(nSlot);
+        return slots;
+    }
+
     static std::vector<int> Roster_Ids(int nTeam) {
         std::vector<int> ids;
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
@@ -201,6 +211,30 @@ TEST_F(TradeTest, CashCountsAThirdOfItsCapShare) {
     }
 }
 
+// Goodwill and the risk of dealing with the user weigh only offers the user takes part in.
+TEST_F(TradeTest, GoodwillWeighsOnlyOffersOfTheUser) {
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    const struct {
+        int nTeam0, nTeam1, nGoodwillShare;
+    } kCases[] = {
+        {COMPUTER_TEAM_A, COMPUTER_TEAM_B, 0},
+        {COMPUTER_TEAM_A, FIXTURE_HUMAN_TEAM, 100},  // the user is asked
+        {FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B, 100},  // the user offers
+    };
+    for (const auto& c : kCases) {
+        int nSlot = Find_Valued_Player(c.nTeam0, 200);
+        ASSERT_NE(nSlot, NO_PLAYER);
+        TRADE_OFFER gift = Make_Offer(c.nTeam0, c.nTeam1);
+        Append_Trade_Offer_Item(&gift, 0, nSlot);
+        Set_Universe_Stat(UNIVERSE_TRADE_GOODWILL, 0);
+        int nWithout = Evaluate_Trade_Offer(&gift, needs);
+        Set_Universe_Stat(UNIVERSE_TRADE_GOODWILL, 1000);
+        EXPECT_EQ(Evaluate_Trade_Offer(&gift, needs) - nWithout, c.nGoodwillShare)
+            << c.nTeam0 << " to " << c.nTeam1;
+    }
+}
+
 TEST_F(TradeTest, AGiftIsAcceptedAndNeedsWeighIt) {
     int nSlot = Find_Valued_Player(COMPUTER_TEAM_A, 200);
     ASSERT_NE(nSlot, NO_PLAYER);
@@ -307,6 +341,25 @@ TEST_F(TradeTest, ATradedPlayerHasOneLineForTheSeason) {
     Add_Current_Season_Line_Stat(nTeam, nSlot, STAT_GAMES, 1);
     EXPECT_EQ(Fixture_Count_Season_Lines(nTeam, nSlot, Get_Season_Year(), COMPUTER_TEAM_B), 1);
     EXPECT_EQ(Get_Season_Line_Stat(Get_Current_Season_Line(nTeam, nSlot), STAT_GAMES), 1);
+}
+
+// A human-run team starts a newcomer worth more than its last starter at his position: he takes
+// the starter's slot. One worth less leaves the starter where he is.
+TEST_F(TradeTest, AHumanTeamStartsABetterNewcomer) {
+    for (float fRating : {95.0f, 30.0f}) {
+        Build_Fixture_League();
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+        int nStarter = Get_Position_Last_Starter(FIXTURE_HUMAN_TEAM, POS_QB);
+        ASSERT_NE(nStarter, NO_SLOT_BYTE);
+        int nStarterId = Get_Player_ID(FIXTURE_HUMAN_TEAM, nStarter);
+        int nSlot = Add_Test_Player(COMPUTER_TEAM_B, 0, POS_QB, 27, 5, fRating);
+        int nId = Get_Player_ID(COMPUTER_TEAM_B, nSlot);
+        TRADE_OFFER offer = Make_Offer(FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B);
+        Append_Trade_Offer_Item(&offer, 1, nSlot);
+        ASSERT_EQ(Implement_Trade(&offer), 1);
+        bool bBetter = fRating > 50.0f;
+        EXPECT_EQ(Get_Player_ID(FIXTURE_HUMAN_TEAM, nStarter), bBetter ? nId : nStarterId);
+    }
 }
 
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
@@ -485,6 +538,58 @@ TEST_F(TradeTest, WeightedPickFollowsTheWeights) {
     anWeights[17] = 5;
     for (int n = 0; n < 20; n++)
         EXPECT_EQ(Pick_Weighted_Random_Index(anWeights), 17);
+}
+
+// A team spares a player only beyond its starters, and a third as readily while the position is
+// at its roster minimum (quarterbacks: one starter, two at least).
+TEST_F(TradeTest, SurplusWeightGrowsWithThePlayersBeyondTheStarters) {
+    TEAM_NEEDS own, other;
+    Fill_Needs(own, 1000);
+    Fill_Needs(other, 2000);  // weight 1000 before the roster's say
+    std::vector<int> quarterbacks = Position_Slots(COMPUTER_TEAM_A, POS_QB);
+    std::vector<int> receivers = Position_Slots(COMPUTER_TEAM_A, POS_WR);
+    ASSERT_GE(quarterbacks.size(), 1u);
+    ASSERT_GE(receivers.size(), 2u);
+    int nFirst = quarterbacks[0];
+    for (size_t n = 1; n < quarterbacks.size(); n++)
+        Set_Player_Vital_Stat(COMPUTER_TEAM_A, quarterbacks[n], VITAL_POSITION, POS_WR);
+    // A partner rating equal to his own lets his whole weight through.
+    int nOwnRating = ((int)Get_Checked_Overall_Rating(COMPUTER_TEAM_A, nFirst) +
+                      (int)Get_Player_Potential(COMPUTER_TEAM_A, nFirst) + 1) / 2;
+    const struct {
+        int nQuarterbacks, nWeight;
+    } kCases[] = {{1, 0}, {2, 333}, {3, 1000}};
+    for (const auto& c : kCases) {
+        for (int n = 0; n < c.nQuarterbacks - 1; n++)
+            Set_Player_Vital_Stat(COMPUTER_TEAM_A, receivers[n], VITAL_POSITION, POS_QB);
+        ASSERT_EQ(Count_Team_Position_Players(COMPUTER_TEAM_A, POS_QB), c.nQuarterbacks);
+        int anWeights[PLAYERS_PER_TEAM];
+        Rate_Team_Players_For_Trade(COMPUTER_TEAM_A, COMPUTER_TEAM_B, own, other, nOwnRating,
+                                    anWeights);
+        EXPECT_EQ(anWeights[nFirst], c.nWeight) << c.nQuarterbacks << " quarterbacks";
+    }
+}
+
+// An offer lists a position once a side: a player of a position already given is passed over
+// and not drawn again.
+TEST_F(TradeTest, ASearchedOfferListsAPositionOnceASide) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    std::vector<int> quarterbacks = Position_Slots(COMPUTER_TEAM_B, POS_QB);
+    std::vector<int> receivers = Position_Slots(COMPUTER_TEAM_B, POS_WR);
+    ASSERT_GE(quarterbacks.size(), 2u);
+    ASSERT_GE(receivers.size(), 1u);
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 1, quarterbacks[0]);
+    int anWeights[PLAYERS_PER_TEAM] = {};
+    anWeights[quarterbacks[1]] = 5;
+    EXPECT_EQ(Add_Needed_Player_To_Trade_Offer(&offer, 0, anWeights), 0);
+    EXPECT_EQ(anWeights[quarterbacks[1]], 0);
+    EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), 1);
+
+    anWeights[receivers[0]] = 5;
+    EXPECT_EQ(Add_Needed_Player_To_Trade_Offer(&offer, 0, anWeights), 1);
+    EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), 2);
+    EXPECT_EQ(offer.aabItems[1][1], receivers[0]);
 }
 
 TEST_F(TradeTest, SideRatingOfAnEmptySideIsThirty) {

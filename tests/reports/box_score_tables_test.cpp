@@ -69,4 +69,36 @@ TEST_F(BoxScoreTablesTest, ACutAfterClosedTablesAddsNoTableEnd) {
     EXPECT_EQ(stBody.substr(stBody.size() - stEnd.size()), stEnd);
 }
 
+// The team table's passing line counts the interceptions thrown and the time of possession
+// reads minutes and seconds; a scoring row names its quarter.
+TEST_F(BoxScoreTablesTest, TeamStatsAndScoringRowsShowTheirFigures) {
+    pGame->aanTeamTotals[VISITOR_SIDE][GAME_TOTAL_POSSESSION_SECONDS] = 1830;
+    pGame->aPlayLog[0].nResult = (int32_t)((uint32_t)RESULT_INTERCEPTED << PLAY_WORD_RESULT_SHIFT);
+    pGame->nPlayCount = 1;
+    Write_Box_Score_Team_Stats(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    EXPECT_NE(stBody.find("<TD class=lmc>0-for-0 (0%), 1 INT</TD>"), std::string::npos) << stBody;
+    EXPECT_NE(stBody.find("<TD class=lmc>30:30</TD>"), std::string::npos) << stBody;
+
+    Reset_Box_Score_Html();
+    pGame->currentPlay.nResult =
+        (int32_t)((uint32_t)RESULT_TOUCHDOWN_PASS << PLAY_WORD_RESULT_SHIFT);
+    pGame->nClock = 2 * QUARTER_SECONDS + 100;
+    Append_Scoring_Play_Row(pGame.get());
+    stBody = gBoxScoreHtml;
+    EXPECT_NE(stBody.find("class=lmc>3rd Q</TD>"), std::string::npos) << stBody;
+}
+
+// A piece that would reach into the room kept for the closing tags is cut.
+TEST_F(BoxScoreTablesTest, NoPieceReachesTheClosingReserve) {
+    const int kClosingReserve = 256;
+    std::string stFill(BOX_SCORE_HTML_SIZE - 1 - kClosingReserve - strlen(gBoxScoreHtml), 'x');
+    Append_Box_Score_Html(stFill.c_str());
+    Append_Box_Score_Html("y");
+    Close_Box_Score_Html();
+    std::string stBody = gBoxScoreHtml;
+    EXPECT_NE(stBody.find("xxx"), std::string::npos);
+    EXPECT_EQ(stBody.find('y'), std::string::npos);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "common/text_files.h"
@@ -49,6 +51,12 @@ protected:
         char szLabel[TEAM_LABEL_SIZE];
         Get_Team_Label(nTeam, szLabel, sizeof szLabel);
         return szLabel;
+    }
+
+    // The files and folders this process holds open.
+    static size_t Count_Open_Files() {
+        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return (size_t)std::distance(begin(entries), end(entries));
     }
 
     static int Year() {
@@ -408,6 +416,34 @@ TEST_F(EncyclopediaTemplateTest, WeekPagesReachTheFinal) {
     gPostseasonWeeks[0] = nKept;
 }
 
+// A playoff game of this season: the bracket's next two slots hold its teams, its own slot and the
+// next their scores; the last slot is the champion's.
+TEST_F(EncyclopediaTemplateTest, PlayoffGamesReadTheBracket) {
+    Set_Playoff_Team(29, 3);
+    Set_Playoff_Team(30, 4);
+    Set_Playoff_Score(28, 21);
+    Set_Playoff_Score(29, 14);
+    std::string sGame = Expand("<gdx:var PlayoffGame[GAME=28][SEASON=0]>");
+    EXPECT_NE(sGame.find(Label(3) + "</a> 21"), std::string::npos) << sGame;
+    EXPECT_NE(sGame.find(Label(4) + "</a> 14"), std::string::npos) << sGame;
+}
+
+// The page links: the style sheet, a team's sorted players and the players of a letter.
+TEST_F(EncyclopediaTemplateTest, LinksNameTheirPages) {
+    Set_Encyclopedia_Export("Export", "styles.css");
+    EXPECT_EQ(Expand("<gdx:var LinkToCSS>"),
+              "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"Images\\styles.css\">");
+    EXPECT_EQ(Expand("<gdx:var SortedTeamRef[TEAM=1]>"),
+              "<a href=\".\\SortedPlayers\\" + Label(1) + " index.htm\">");
+    TEMPLATE_CONTEXT letter = {};
+    letter.anKeys[0] = KEY_TYPE;
+    letter.anValues[0] = 'C';
+    char szPage[512];
+    ASSERT_TRUE(Get_Encyclopedia_Page_Name("FilterPlayersName.template", &letter, szPage,
+                                           sizeof szPage));
+    EXPECT_STREQ(szPage, "Export/SortedPlayers/Cindex.htm");
+}
+
 // Game 3 made week 4's game of teams 1 and 2, each side's first player leading counter 0.
 static void Store_Led_Fixture_Game(int nGame) {
     Store_Fixture_Game(nGame);
@@ -436,6 +472,10 @@ TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
     } const kCases[] = {
         {"<gdx:var GameLeaderName" + sGame + "[TYPE=0]>", szVisitor},
         {"<gdx:var GameLeaderStat" + sGame + "[TYPE=1]>", "56 Yards"},
+        {"<gdx:var GameLeaderRef" + sGame + "[TYPE=1]>",
+         "<a href=\"..\\\\players\\" + std::string(Get_Player_Last_Name_Ptr(2, 0)) + ", " +
+             Get_Player_First_Name_Ptr(2, 0) + " " + std::to_string(Get_Player_ID(2, 0)) +
+             ".htm\">"},
         {"<gdx:var ScheduleLeaderName" + sWeek + "[TEAM=2]>", szHome},
         {"<gdx:var ScheduleLeaderStat" + sWeek + "[TEAM=1]>", "55 Yards"},
         {"<gdx:var ScheduleLeaderName[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
@@ -573,7 +613,9 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
         mkdir(szFolder, 0755);
     Write_Text_File("HTML_Templates/CSS/styles.css", "body {}");
     Write_Text_File("Logos/team.png", "png");
+    size_t nOpen = Count_Open_Files();
     Copy_Encyclopedia_Art();
+    EXPECT_EQ(Count_Open_Files(), nOpen) << "a folder read was left open";
     EXPECT_EQ(Read_Text_File("Export/Images/styles.css"), "body {}");
     EXPECT_EQ(Read_Text_File("Export/Logos/team.png"), "png");
 

@@ -219,6 +219,13 @@ TEST_F(OutputResultsTest, NoPlayerGivesTheHeaderOnlyAndABadPathGivesZero) {
     EXPECT_EQ(Write_Output_Results("No/Such/Folder/x.txt", ALL_TEAMS, SEASON_CURRENT,
                                    OUTPUT_OFFENSE, 0, OUTPUT_TAB),
               0);
+
+    // A section past the last writes nothing.
+    char szLine[2048] = "x";  // OUTPUT_LINE_SIZE
+    EXPECT_EQ(Format_Output_Results_Line(NO_TEAM, NO_PLAYER, SEASON_CURRENT, OUTPUT_SECTION_COUNT,
+                                         OUTPUT_TAB, szLine),
+              0);
+    EXPECT_STREQ(szLine, "");
 }
 
 }  // namespace
