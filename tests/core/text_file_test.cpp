@@ -84,6 +84,15 @@ TEST_F(TextFileTest, SkipLineDropsOneLine) {
     EXPECT_STREQ(szLine, "value");
     EXPECT_EQ(Skip_Line(pFile), 1);
     EXPECT_EQ(Skip_Line(nullptr), 1);
+
+    // A buffer of one byte holds the empty text, and the line is used up all the same.
+    fclose(pFile);
+    Open_With("abc\nvalue\n");
+    char szOne[1] = {'x'};
+    EXPECT_EQ(Read_Line(szOne, sizeof(szOne), pFile), 0);
+    EXPECT_EQ(szOne[0], '\0');
+    EXPECT_EQ(Read_Line(szLine, sizeof(szLine), pFile), 0);
+    EXPECT_STREQ(szLine, "value");
 }
 
 TEST_F(TextFileTest, PopFieldSplitsAtEveryDelimiter) {

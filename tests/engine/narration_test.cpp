@@ -71,6 +71,11 @@ TEST_F(NarrationTest, VariantsKeepTheirMeaning) {
             EXPECT_LE(nVariant, c.nHigh) << c.nKind;
         }
     }
+    // From 50 yards on, the field goal unit may come out for a long kick.
+    for (int nYards : {49, 50}) {
+        std::set<int> variants = Variants_Of(NARRATION_FIELD_GOAL_UNIT, nYards, 0, 0, 5, -1);
+        EXPECT_EQ(*variants.rbegin() >= 15, nYards >= 50) << nYards;
+    }
 }
 
 TEST_F(NarrationTest, OnlyAWatchedGameQueuesEvents) {

@@ -158,12 +158,14 @@ TEST_F(PlayValidationTest, PassPlaysKeepAReceiverPrimary) {
     struct CASE {
         int nPrimary, nCatchable;  // the one receiver with a catchable route, -1 for none
         int nExpectedPrimary, nSlanted;
+        int nAlsoCatchable = -1;  // a second receiver with a catchable route
     } const kCases[] = {
-        {4, -1, 4, 2},                 // receiver 2 primary, all blocks: he runs the slant
-        {3, -1, 3, 1}, {1, -1, 4, 2},  // the quarterback: receiver 2 runs it and becomes primary
-        {0, 3, 5, -1},                 // nobody: the first catchable route from receiver 2 on
-        {6, 1, 3, -1},                 // the search wraps from receiver 4 to receiver 1
-        {5, 3, 5, -1},                 // the primary has one: nothing changes
+        {4, -1, 4, 2},                    // receiver 2 primary, all blocks: he runs the slant
+        {3, -1, 3, 1},    {1, -1, 4, 2},  // the quarterback: receiver 2 runs it and becomes primary
+        {0, 3, 5, -1},                    // nobody: the first catchable route from receiver 2 on
+        {6, 1, 3, -1},                    // the search wraps from receiver 4 to receiver 1
+        {5, 3, 5, -1},                    // the primary has one: nothing changes
+        {6, 0, 2, -1, 1},                 // the first catchable one found is kept
     };
     for (const CASE& c : kCases) {
         SCOPED_TRACE(testing::Message()
@@ -171,13 +173,14 @@ TEST_F(PlayValidationTest, PassPlaysKeepAReceiverPrimary) {
         pPlay->nType = PLAY_PASS;
         pPlay->nPrimaryPlayer = c.nPrimary;
         for (int n = 0; n < PLAY_RECEIVERS; n++)
-            pPlay->anRoutes[n] = n == c.nCatchable ? 0 : 42;  // "Downfield Block"
+            pPlay->anRoutes[n] =
+                n == c.nCatchable || n == c.nAlsoCatchable ? 0 : 42;  // "Downfield Block"
         Validate(1);
         EXPECT_EQ(pPlay->nPrimaryPlayer, c.nExpectedPrimary);
         for (int n = 0; n < PLAY_RECEIVERS; n++)
-            EXPECT_EQ(pPlay->anRoutes[n], n == c.nSlanted     ? ROUTE_SLANT
-                                          : n == c.nCatchable ? 0
-                                                              : 42)
+            EXPECT_EQ(pPlay->anRoutes[n], n == c.nSlanted                              ? ROUTE_SLANT
+                                          : n == c.nCatchable || n == c.nAlsoCatchable ? 0
+                                                                                       : 42)
                 << n;
     }
 }

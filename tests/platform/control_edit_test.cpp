@@ -271,11 +271,38 @@ TEST_F(ControlEditTest, MousePlacesTheCaretAndDragSelects) {
     Test_Send_Mouse(h, WM_LBUTTONUP, 145, 10, 0);
     EXPECT_EQ(Selection(h), std::make_pair(DWORD(0), DWORD(6)));
     EXPECT_EQ(GetCapture(), nullptr);
+    // The drag goes on past the box's edge: the box holds the mouse until the release.
+    Test_Send_Mouse(h, WM_LBUTTONDOWN, 0, 10, MK_LBUTTON);
+    EXPECT_EQ(GetCapture(), h);
+    Test_Send_Mouse(h, WM_MOUSEMOVE, 200, 10, MK_LBUTTON);
+    Test_Send_Mouse(h, WM_LBUTTONUP, 200, 10, 0);
+    EXPECT_EQ(Selection(h), std::make_pair(DWORD(0), DWORD(6)));
+    EXPECT_EQ(GetCapture(), nullptr);
     // A double click selects the word under the pointer, up to the space before it.
     SetWindowTextA(h, "abc def");
     Test_Send_Mouse(h, WM_LBUTTONDBLCLK, 140, 10, MK_LBUTTON);
     Test_Send_Mouse(h, WM_LBUTTONUP, 140, 10, 0);
     EXPECT_EQ(Selection(h), std::make_pair(DWORD(4), DWORD(7)));
+}
+
+// A click on a character's left half puts the caret before it, on its right half after it.
+TEST_F(ControlEditTest, AClickGoesToTheNearerSideOfTheCharacter) {
+    HWND h = Edit(ES_AUTOHSCROLL, "WWW");
+    RECT rcText = {};
+    SendMessageA(h, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rcText));
+    HDC hdc = GetDC(h);
+    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE one = {};
+    GetTextExtentPoint32A(hdc, "W", 1, &one);
+    ReleaseDC(h, hdc);
+    ASSERT_GE(one.cx, 4);
+    for (int k = 0; k < 3; k++) {
+        int x = rcText.left + k * one.cx;
+        Click(h, x + one.cx / 4, 10);
+        EXPECT_EQ(Selection(h).first, DWORD(k)) << "left half of " << k;
+        Click(h, x + one.cx * 3 / 4, 10);
+        EXPECT_EQ(Selection(h).first, DWORD(k + 1)) << "right half of " << k;
+    }
 }
 
 TEST_F(ControlEditTest, CaretAndSelectionAreDrawn) {

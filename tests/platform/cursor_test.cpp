@@ -100,6 +100,23 @@ TEST(CursorFileTest, ReadsEachImageKind) {
     EXPECT_EQ(image.aPixels[1], 0xFF405060u);
 }
 
+// One row 16 pixels wide, 1 bit a pixel: the pixels of the second byte are read from it too.
+TEST(CursorFileTest, ReadsEachPixelOfAWideOneBitRow) {
+    std::vector<uint8_t> a = Info_Header(16, 1, 1, 2);
+    Put32(&a, 0x000000);
+    Put32(&a, 0xFFFFFF);
+    const uint8_t kRow[] = {0x00, 0x81, 0, 0};   // pixels 8 and 15 white
+    const uint8_t kMask[] = {0x00, 0x40, 0, 0};  // pixel 9 clear
+    a.insert(a.end(), kRow, kRow + sizeof(kRow));
+    a.insert(a.end(), kMask, kMask + sizeof(kMask));
+    CURSOR_IMAGE image;
+    ASSERT_TRUE(Cursor_File_Read(Cursor_File(16, 1, 0, 0, a), &image));
+    std::vector<uint32_t> aExpected(16, 0xFF000000u);
+    aExpected[8] = aExpected[15] = 0xFFFFFFFFu;
+    aExpected[9] = 0;
+    EXPECT_EQ(image.aPixels, aExpected);
+}
+
 TEST(CursorFileTest, RefusesDamagedFiles) {
     std::vector<uint8_t> aGood = Cursor_File(2, 2, 0, 0, Palette_Image());
     std::vector<uint8_t> aCut(aGood.begin(), aGood.end() - 3);

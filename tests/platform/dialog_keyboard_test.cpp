@@ -124,6 +124,24 @@ TEST_F(DialogKeyboardTest, ArrowsMoveWithinTheGroupAndClickRadioButtons) {
     EXPECT_EQ(Focused_Id(), IDC_TEST_EDIT);
 }
 
+// A key meant for a window outside the dialog is left to that window.
+TEST_F(DialogKeyboardTest, KeysForAWindowOutsideTheDialogAreLeftAlone) {
+    Open();
+    HWND hOutside = CreateWindowExA(0, "STATIC", "outside", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                    nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOutside, nullptr);
+    Focus(IDC_TEST_EDIT);
+    for (WPARAM wKey : {static_cast<WPARAM>(VK_TAB), static_cast<WPARAM>(VK_RETURN)}) {
+        MSG msg = {};
+        msg.hwnd = hOutside;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = wKey;
+        EXPECT_FALSE(IsDialogMessageA(m_hDlg, &msg)) << wKey;
+    }
+    EXPECT_EQ(Focused_Id(), IDC_TEST_EDIT);
+    EXPECT_TRUE(gKeyboardLog.aCommands.empty());
+}
+
 TEST_F(DialogKeyboardTest, EnterPressesTheFocusedOrDefaultButton) {
     Open();
     EXPECT_EQ(SendMessageA(m_hDlg, DM_GETDEFID, 0, 0), 0);

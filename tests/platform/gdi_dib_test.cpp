@@ -107,6 +107,14 @@ TEST(GdiDibTest, SetDibitsReadsBottomUpOrTopDownAndGetDibitsWritesThemBack) {
         EXPECT_EQ(SetDIBits(canvas.hdc, hBitmap, 0, 2, aBits.data(), &info, DIB_RGB_COLORS), 2);
         EXPECT_EQ(canvas.Picture(), c.expected) << c.nHeight;
 
+        BITMAPINFO described = {};
+        described.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, nullptr, &described, DIB_RGB_COLORS), 2);
+        EXPECT_EQ(described.bmiHeader.biWidth, 2);
+        EXPECT_EQ(described.bmiHeader.biHeight, 2);
+        EXPECT_EQ(described.bmiHeader.biPlanes, 1);
+        EXPECT_EQ(described.bmiHeader.biBitCount, 32);
+
         std::vector<uint8_t> aOut(16, 0xAA);
         EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, aOut.data(), &info, DIB_RGB_COLORS), 2);
         EXPECT_EQ(aOut, aBits) << c.nHeight;  // same rows, padding zeroed

@@ -85,7 +85,7 @@ TEST(GdiShapesTest, OutlinedRectangleKeepsTheBrushInside) {
 }
 
 TEST(GdiShapesTest, FillFrameAndInvertTakeRightAndBottomAsExclusive) {
-    typedef void (*DRAW)(HDC, const RECT*);
+    typedef BOOL (*DRAW)(HDC, const RECT*);  // each reports that it drew
     struct CASE {
         const char* szWhat;
         DRAW pDraw;
@@ -93,29 +93,32 @@ TEST(GdiShapesTest, FillFrameAndInvertTakeRightAndBottomAsExclusive) {
     };
     const PICTURE kSolid = {"......", ".####.", ".####.", ".####.", "......"};
     const CASE aCases[] = {
-        {"fill", [](HDC h, const RECT* p) { FillRect(h, p, (HBRUSH)GetStockObject(BLACK_BRUSH)); },
+        {"fill",
+         [](HDC h, const RECT* p) {
+             return (BOOL)FillRect(h, p, (HBRUSH)GetStockObject(BLACK_BRUSH));
+         },
          kSolid},
         {"frame",
-         [](HDC h, const RECT* p) { FrameRect(h, p, (HBRUSH)GetStockObject(BLACK_BRUSH)); },
+         [](HDC h, const RECT* p) {
+             return (BOOL)FrameRect(h, p, (HBRUSH)GetStockObject(BLACK_BRUSH));
+         },
          {"......", ".####.", ".#..#.", ".####.", "......"}},
-        {"invert", [](HDC h, const RECT* p) { InvertRect(h, p); }, kSolid},
+        {"invert", [](HDC h, const RECT* p) { return InvertRect(h, p); }, kSolid},
         {"focus",
-         [](HDC h, const RECT* p) { DrawFocusRect(h, p); },
+         [](HDC h, const RECT* p) { return DrawFocusRect(h, p); },
          {"......", ".#.#..", "....#.", ".#.#..", "......"}},
         {"focus twice",
-         [](HDC h, const RECT* p) {
-             DrawFocusRect(h, p);
-             DrawFocusRect(h, p);
-         },
+         [](HDC h, const RECT* p) { return (BOOL)(DrawFocusRect(h, p) && DrawFocusRect(h, p)); },
          {"......", "......", "......", "......", "......"}},
         // Window classes give brushes as a system colour index plus one.
         {"system colour index",
-         [](HDC h, const RECT* p) { FillRect(h, p, (HBRUSH)(COLOR_WINDOWTEXT + 1)); }, kSolid},
+         [](HDC h, const RECT* p) { return (BOOL)FillRect(h, p, (HBRUSH)(COLOR_WINDOWTEXT + 1)); },
+         kSolid},
     };
     const RECT rc = {1, 1, 5, 4};
     for (const CASE& c : aCases) {
         GDI_CANVAS canvas(6, 5);
-        c.pDraw(canvas.hdc, &rc);
+        EXPECT_TRUE(c.pDraw(canvas.hdc, &rc)) << c.szWhat;
         EXPECT_EQ(canvas.Picture(), c.expected) << c.szWhat;
     }
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));

@@ -72,6 +72,23 @@ TEST_F(ListViewPaintTest, HeaderRowsSelectionAndGridLines) {
     EXPECT_EQ(At(ptSelected.x, ptSelected.y), Rgb_Of(GetSysColor(COLOR_BTNFACE)));
 }
 
+// While the mouse holds a header button down, that button alone is drawn pushed in.
+TEST_F(ListViewPaintTest, APressedHeaderButtonAloneIsDrawnPushed) {
+    const uint32_t kRaisedEdge = Rgb_Of(GetSysColor(COLOR_BTNHIGHLIGHT));
+    RECT rcPressed = Header_Rect(1);
+    Test_Send_Mouse(Header(), WM_LBUTTONDOWN, (rcPressed.left + rcPressed.right) / 2,
+                    rcPressed.bottom / 2, MK_LBUTTON);
+    Snapshot();
+    for (int nColumn = 0; nColumn < 3; nColumn++) {
+        RECT rc = Header_Rect(nColumn);
+        EXPECT_EQ(At(rc.left + 1, rc.top + 1) == kRaisedEdge, nColumn != 1) << nColumn;
+    }
+    Test_Send_Mouse(Header(), WM_LBUTTONUP, (rcPressed.left + rcPressed.right) / 2,
+                    rcPressed.bottom / 2, 0);
+    Snapshot();
+    EXPECT_EQ(At(rcPressed.left + 1, rcPressed.top + 1), kRaisedEdge);
+}
+
 WNDPROC gListProc = nullptr;
 
 // The game's subclass answers WM_KILLFOCUS itself, so the control never sees it.

@@ -262,6 +262,10 @@ TEST_F(ShellOpenerTest, AnOpenerThatFailsLaterIsToldWhenItEnds) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].stText.find("(" + stFolder + "/slow) failed"), std::string::npos)
         << Boxes()[0].stText;
+    // Nothing is left to wait for: the poll's timer stops.
+    usleep(250000);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
 }
 
 }  // namespace

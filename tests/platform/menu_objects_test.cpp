@@ -146,6 +146,12 @@ TEST_F(MenuObjectsTest, ItemInfoReadsAndWritesTheMaskedFields) {
     ASSERT_TRUE(GetMenuItemInfoA(hBar, 0, TRUE, &mii));
     EXPECT_EQ(mii.hSubMenu, hFile);
     EXPECT_EQ(mii.cch, 5u) << "with no buffer, the length";
+    szText[0] = 'x';
+    mii.dwTypeData = szText;
+    mii.cch = 0;
+    ASSERT_TRUE(GetMenuItemInfoA(hBar, 0, TRUE, &mii));
+    EXPECT_EQ(mii.cch, 5u) << "a buffer of no size: the length, the buffer untouched";
+    EXPECT_EQ(szText[0], 'x');
 
     MENUITEMINFOA set = {};
     set.cbSize = sizeof(set);

@@ -149,6 +149,12 @@ TEST_F(MessageBoxTest, TheIconsSignStandsOutInWhiteOrBlack) {
             for (int x = rcIcon.left; x < rcIcon.right; x++)
                 nSign += (aPixels[static_cast<size_t>(y) * nWidth + x] & 0xFFFFFF) == c.nSign;
         EXPECT_GT(nSign, 10) << c.uType;
+        // The box's face fills the client area up to its corners.
+        const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+        const uint32_t kFace = (static_cast<uint32_t>(GetRValue(crFace)) << 16) |
+                               (static_cast<uint32_t>(GetGValue(crFace)) << 8) | GetBValue(crFace);
+        EXPECT_EQ(aPixels.front() & 0xFFFFFF, kFace) << c.uType;
+        EXPECT_EQ(aPixels.back() & 0xFFFFFF, kFace) << c.uType;
         DestroyWindow(hBox);
     }
 }

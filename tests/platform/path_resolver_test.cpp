@@ -91,6 +91,22 @@ TEST_F(PathResolverTest, RelativePathsResolveFromTheWorkingFolder) {
     EXPECT_EQ(nExists, 1);
 }
 
+// A name that exists as given is kept, even where a twin spelled in other letter case sorts
+// before it.
+TEST_F(PathResolverTest, ANameThatExistsAsGivenIsKept) {
+    ASSERT_EQ(mkdir((stRoot + "/DATA").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((stRoot + "/data").c_str(), 0755), 0);
+    Write(stRoot + "/data/X.dat", "x");
+    char szOld[1024];
+    ASSERT_NE(getcwd(szOld, sizeof(szOld)), nullptr);
+    ASSERT_EQ(chdir(stRoot.c_str()), 0);
+    int nExists = 0;
+    std::string stResolved = Resolve("data/x.dat", &nExists);
+    ASSERT_EQ(chdir(szOld), 0);
+    EXPECT_EQ(stResolved, "data/X.dat");
+    EXPECT_EQ(nExists, 1);
+}
+
 TEST_F(PathResolverTest, OpensExistingFilesWhateverTheCase) {
     EXPECT_EQ(Read((stRoot + "\\DATABASES\\universe-2019.DAT").c_str()), "league");
     EXPECT_EQ(Read((stRoot + "/databases/missing.dat").c_str()), "<none>");

@@ -121,6 +121,15 @@ TEST_F(PopupLoopTest, EscapeClosesTheSubmenuThenDismissesAndMnemonicsChoose) {
     EXPECT_EQ(Test_Popup_Loop_Choice(), ID_TEST_EXIT);
 }
 
+// A test that stops with a popup open leaves none to the next.
+TEST_F(PopupLoopTest, ThePlatformResetEndsAnOpenLoop) {
+    Open({50, 80});
+    ASSERT_TRUE(Running());
+    Test_Reset_Platform();
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Test_Get_Menu_Loop().aOpen.empty());
+}
+
 TEST_F(PopupLoopTest, SubmenuWithNoRoomOnTheRightOpensOnTheLeft) {
     RECT b = Shown();
     Open({b.right - 1, b.top + 10});
