@@ -66,6 +66,25 @@ TEST_F(BuiltinTablesTest, DefaultListColumns) {
     EXPECT_EQ(digest.Value(), 0x7B5460BA6C3BC22FULL);
 }
 
+// Each leader category's stat, the groups it is open to and its minimum: one player of each group
+// whose stored stats all differ, every one of them over the minimums.
+TEST_F(BuiltinTablesTest, LeaderCategories) {
+    Add_Team(0, "Avon", "Archers", 0);
+    gUniverseStats[UNIVERSE_SEASON_GAMES] = 17;
+    const int kPositions[] = {POS_QB, POS_RB, POS_WR, POS_G, POS_DE, POS_CB, POS_K, POS_P};
+    ValueDigest digest;
+    int nSlot = 0;
+    for (int nPosition : kPositions) {
+        Add_Player(0, nSlot, 100 + nSlot, nPosition);
+        for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+            Set_Player_Stat(0, nSlot, SEASON_PREVIOUS, nStat, 300 + 37 * nStat);
+        for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++)
+            digest.Add(Get_Leader_Stat_Value(0, nSlot, nCategory, SEASON_PREVIOUS));
+        nSlot++;
+    }
+    EXPECT_EQ(digest.Value(), 0xDA3472C007EF218BULL);
+}
+
 TEST_F(BuiltinTablesTest, FinalGames) {
     ValueDigest digest;
     for (int nRow = 0; nRow < CHAMPIONSHIP_GAME_COUNT; nRow++)

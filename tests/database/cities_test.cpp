@@ -75,6 +75,7 @@ TEST_F(CitiesTest, LookupByNameIgnoresCase) {
     EXPECT_EQ(Find_City_By_Name("denver"), 1);
     EXPECT_EQ(Find_City_By_Name("ATLANTA"), 0);
     EXPECT_EQ(Find_City_By_Name("Denve"), -1);
+    EXPECT_EQ(Find_City_By_Name(""), -1);  // the free slot after the last city is no city
 }
 
 TEST_F(CitiesTest, ErasingACityClosesTheGapAndTeamsFollowTheirCities) {
@@ -215,10 +216,17 @@ TEST_F(CitiesTest, QuestionsAnsweredNoAndAMissingFile) {
     Export_Cities_File();
     EXPECT_EQ(Read_Cities_File(), "<missing>");
     EXPECT_EQ(Test_Get_Transcript().back().uType & MB_DEFBUTTON2, (UINT)MB_DEFBUTTON2);
+    EXPECT_EQ(Last_Box_Text(),
+              "Confirm City Export: Do you want to export the current cities to "
+              "the file \"Cities.txt\"?");
 
     Test_Answer_Message_Box(IDNO);
     Import_Cities_File();
     EXPECT_EQ(City_Name(0), "Denver");
+    EXPECT_EQ(Last_Box_Text(),
+              "Confirm City Import: Do you want to import the current cities to "
+              "the file \"Cities.txt\"?\n\nThis will erase all current cities "
+              "and stats.");
 
     Test_Answer_Message_Box(IDYES);
     Import_Cities_File();

@@ -109,17 +109,21 @@ TEST_F(DamagedSaveTest, RegressionFilesLoadMendedOrAreRefused) {
 }
 
 // A record book value within a season of play of a statistic's limit is kept (the load leaves the
-// book to be brought up to date), one beyond becomes 0.
-TEST_F(DamagedSaveTest, RecordBookValuesBeyondAStatisticsReachBecomeZero) {
+// book to be brought up to date), one beyond becomes 0; a game's score is held to 0..999.
+TEST_F(DamagedSaveTest, RecordBookValuesAndScoresBeyondTheirReachAreMended) {
     auto pBlock = Copy_League();
     RECORD_BOOK_ROW* aRows = pBlock->aaaRecordBook[0][0];
     aRows[0].nValue = -100000000;
     aRows[1].nValue = 100000000;
     aRows[2].nValue = -100000001;
+    pBlock->aGames[0].anScores[0] = -5;
+    pBlock->aGames[0].anScores[1] = 1000;
     ASSERT_TRUE(Validate_Loaded_Block(pBlock.get(), "check"));
     EXPECT_EQ(aRows[0].nValue, -100000000);
     EXPECT_EQ(aRows[1].nValue, 100000000);
     EXPECT_EQ(aRows[2].nValue, 0);
+    EXPECT_EQ(pBlock->aGames[0].anScores[0], 0);
+    EXPECT_EQ(pBlock->aGames[0].anScores[1], 999);
 }
 
 namespace {

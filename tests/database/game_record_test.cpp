@@ -225,6 +225,13 @@ TEST_F(ShortSeasonTest, PointSumsAndRanks) {
     EXPECT_EQ(Get_Team_Points_Rank(0, 1), 0);  // most points scored
     EXPECT_EQ(Get_Team_Points_Rank(2, 1), 4);  // 19, the fewest
     EXPECT_EQ(Get_Team_Points_Rank(1, 0), 0);  // 24 allowed, the fewest
+    // The one pass over the games gives each team the same sums.
+    LEAGUE_RESULTS results;
+    Gather_League_Results(&results);
+    for (int nTeam = 0; nTeam < 5; nTeam++) {
+        EXPECT_EQ(results.anScored[nTeam], Sum_Team_Points(nTeam, 1)) << nTeam;
+        EXPECT_EQ(results.anAllowed[nTeam], Sum_Team_Points(nTeam, 0)) << nTeam;
+    }
 }
 
 TEST_F(DatabaseTest, PlayoffScoreOutsideTheBracketIsReported) {
@@ -254,6 +261,8 @@ TEST_F(DatabaseTest, TakenBackCreditsRestoreBothTeamsAndNoOther) {
     Set_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8, 150);
     Set_Player_Stat(0, 0, SEASON_CURRENT, 2, 45);
     Set_Season_Line_Stat(0, 2, 45);
+    EXPECT_EQ(Take_Back_Game_Credits(0, 2), 0);  // only the kept game's own pair takes them back
+    EXPECT_EQ(Take_Back_Game_Credits(2, 1), 0);
     ASSERT_EQ(Take_Back_Game_Credits(0, 1), 1);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 8), 100);
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 2), 30);

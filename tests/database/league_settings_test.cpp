@@ -24,6 +24,16 @@ TEST_F(LeagueTest, SeasonGamesAreReadAsAtMost17AndRepaired) {
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 16);
 }
 
+// Each conference's playoff teams come from its own divisions: three division winners and no wild
+// card cannot make a bracket, one division alone can.
+TEST_F(LeagueTest, APlayoffFieldOfThreeIsTheFaultOfItsOwnConference) {
+    Build_League({0, 1, 2, 4}, 2);
+    gUniverseStats[WILD_CARD_TEAMS] = 0;
+    char szWhy[256] = "";
+    ASSERT_EQ(Find_League_Settings_Fault(szWhy, sizeof szWhy), 1);
+    EXPECT_EQ(std::string(szWhy).rfind("conference 1 would send 3 teams", 0), 0u) << szWhy;
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);

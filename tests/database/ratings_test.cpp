@@ -58,6 +58,13 @@ TEST_F(RatingsTest, BadIndexesReadTheFloorAndUnknownIdsReport) {
     EXPECT_EQ(Last_Error(), "Unrecognized nRating in Get_Player_Rating(0,0,[31])");
 }
 
+TEST_F(RatingsTest, StoredRatingsReadBackFromTheFirstToTheLast) {
+    Add_Rated_Player(0, POS_QB, 80.0f);
+    EXPECT_EQ(Get_Stored_Player_Rating(0, 0, 0), Stored(0, 0));
+    EXPECT_EQ(Get_Stored_Player_Rating(0, 0, RATING_COUNT - 1), 80.0f);
+    EXPECT_EQ(Get_Stored_Player_Rating(0, 0, RATING_COUNT), 0.0f);
+}
+
 TEST_F(RatingsTest, HugeValuesAreReportedButStored) {
     Add_Rated_Player(0, POS_QB, 80.0f);
     Set_Player_Rating(0, 0, 1500.0f, RATING_DISTANCE);

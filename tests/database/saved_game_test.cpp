@@ -73,6 +73,16 @@ TEST_F(SavedGameTest, FileIsTheHeaderAndOneStreamPerChunkOfTheBlock) {
 
 // Only the exact auto-save name compresses at level 1 (zlib header 78 01); any other name at 6.
 // Names differing in case name one file, so each is removed before the next.
+// The copy kept aside puts the league back as it was, and only once.
+TEST_F(DatabaseTest, TheKeptCopyPutsTheLeagueBackOnce) {
+    Add_Team(0, "Avon", "Archers", 0);
+    ASSERT_EQ(Keep_League_Copy(), 1);
+    Set_Team_Stat(0, TEAM_DIVISION, 3);
+    ASSERT_EQ(Put_Back_League_Copy(), 1);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_DIVISION), 0);
+    EXPECT_EQ(Put_Back_League_Copy(), 0);
+}
+
 TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
     const struct {
         const char* szPath;

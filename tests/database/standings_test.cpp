@@ -2,6 +2,7 @@
 // division places, magic numbers, past seasons' places and finalists.
 #include <stdint.h>
 
+#include "database/season_standings.h"
 #include "database/teams.h"
 #include "records_fixture.h"
 
@@ -133,6 +134,26 @@ TEST_F(StandingsTest, PastSeasonPlacesByWinsThenTies) {
     EXPECT_EQ(Get_Division_Team_At_Place(0, 0, kPast), BEARS);
     EXPECT_EQ(Get_Division_Team_At_Place(0, 2, kPast), NO_TEAM);
     EXPECT_EQ(Get_Division_Team_At_Place(0, 0, kSeason), Get_Division_Standings_Team(0, 0));
+}
+
+// A swap of two second-round slots takes the first-round slots that feed them along, scores too.
+TEST_F(StandingsTest, SwappedSecondRoundSlotsTakeTheirFeedersAlong) {
+    const int kFeeders[4] = {ARCHERS, BEARS, COMETS, DUKES};  // slots 0, 1 feed 16; 2, 3 feed 17
+    for (int nSlot = 0; nSlot < 4; nSlot++) {
+        Set_Playoff_Team(nSlot, kFeeders[nSlot]);
+        Set_Playoff_Score(nSlot, 10 + nSlot);
+    }
+    Set_Playoff_Team(16, BEARS);
+    Set_Playoff_Team(17, COMETS);
+    Swap_Playoff_Slots(16, 17);
+    EXPECT_EQ(Get_Playoff_Team(16), COMETS);
+    EXPECT_EQ(Get_Playoff_Team(17), BEARS);
+    const int kTeams[4] = {COMETS, DUKES, ARCHERS, BEARS};
+    const int kScores[4] = {12, 13, 10, 11};
+    for (int nSlot = 0; nSlot < 4; nSlot++) {
+        EXPECT_EQ(Get_Playoff_Team(nSlot), kTeams[nSlot]) << nSlot;
+        EXPECT_EQ(Get_Playoff_Score(nSlot), kScores[nSlot]) << nSlot;
+    }
 }
 
 TEST_F(StandingsTest, PastFinalistsByLeague) {

@@ -172,6 +172,8 @@ TEST_F(TeamRecordsTest, HistorySumsThePastSeasons) {
         Set_Team_Yearly_Char(0, nSeason, YEARLY_WINS, kWins[nSeason]);
         Set_Team_Yearly_Int(0, nSeason, YEARLY_FINISH, kFinish[nSeason]);
     }
+    Set_Team_Yearly_Char(0, 0, YEARLY_LOSSES, 4);
+    Set_Team_Yearly_Char(0, 1, YEARLY_TIES, 2);
     gSeasonNumber = 3;
     Set_Team_Record_Char(0, YEARLY_WINS, 5);  // the current season is not history
     EXPECT_EQ(Get_Team_History_Stat(0, HISTORY_WINS), 30);
@@ -180,6 +182,8 @@ TEST_F(TeamRecordsTest, HistorySumsThePastSeasons) {
     EXPECT_EQ(Get_Team_History_Stat(0, HISTORY_TITLES), 1);
     EXPECT_EQ(Get_Team_History_Stat(ALL_TEAMS_AVERAGE, HISTORY_WINS), 15);
     EXPECT_EQ(Get_Team_History_Stat(1, HISTORY_SUCCESS), 0);
+    // 62 of 72 halves won (861 per mille), weighed for three seasons.
+    EXPECT_EQ(Get_Team_History_Stat(0, HISTORY_SUCCESS), 472);
 }
 
 TEST_F(TeamRecordsTest, PlayoffRoundFollowsTheHighestBracketSlot) {

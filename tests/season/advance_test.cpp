@@ -3,6 +3,7 @@
 // seasons played unattended that an advance refuses.
 #include <string>
 
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/season_standings.h"
 #include "personnel/personnel.h"
@@ -70,6 +71,7 @@ TEST_F(AdvanceTest, TheAdvanceIntoThePostseasonSchedulesTheFirstRound) {
     EXPECT_EQ(gCurrentPage, kPlayoffsPage);
     EXPECT_EQ(gDraftYear, FIXTURE_FIRST_YEAR + 1);
     EXPECT_FALSE(Is_Past_Postseason());
+    EXPECT_EQ(Count_Message_Boxes("Commissioner Mode"), 0);  // asked only while it is on
 }
 
 // Without a championship game the league finals end the season: the weeks after them hold no game
@@ -87,6 +89,18 @@ TEST_F(AdvanceTest, WithoutAChampionshipGameTheLeagueFinalsEndThePostseason) {
     EXPECT_TRUE(Is_Past_Postseason());
 }
 
+// Two finalists level on seeding: the team of the first slot is at home.
+TEST_F(AdvanceTest, ALevelPairingIsPlayedAtTheFirstSlotsTeam) {
+    const int kFirst = Get_Division_Standings_Team(1, 0),
+              kSecond = Get_Division_Standings_Team(0, 0);
+    ASSERT_EQ(Get_Playoff_Seeding_Value(kFirst), Get_Playoff_Seeding_Value(kSecond));
+    gCurrentWeek = kFinalWeek - 1;
+    Set_Playoff_Team(24, kFirst);
+    Set_Playoff_Team(25, kSecond);
+    ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+    EXPECT_EQ(Row(kFirst, gCurrentWeek, SCHEDULE_OPPONENT), kSecond + 1);
+}
+
 // The final is the one game of its week: it is played and put on the ticker, its winner is the
 // champion and a person's champions are shown their page.
 TEST_F(AdvanceTest, TheFinalCrownsTheChampionAndShowsTheChampionsPage) {
@@ -101,9 +115,28 @@ TEST_F(AdvanceTest, TheFinalCrownsTheChampionAndShowsTheChampionsPage) {
     char szLine[64];
     Get_Score_Ticker_Line(0, szLine, sizeof szLine);  // the game on the ticker
     EXPECT_STRNE(szLine, "");
+    int nGameRecords = 0;  // the week's games enter the single-game table (2)
+    for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++)
+        nGameRecords += Get_Record_Book_Row(2, nCategory, 0)->nValue > 0;
+    EXPECT_GT(nGameRecords, 0);
     EXPECT_EQ(gCurrentPage, kChampionsPage);
     EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
     EXPECT_EQ(Last_Error(), "");
+}
+
+// A game handed over without its record or its number leaves the ticker as it was.
+TEST_F(SeasonTest, TheTickerPassesOverAGameWithoutARecordOrANumber) {
+    Clear_Score_Ticker();
+    GAME game;
+    Clear_Game(&game);
+    game.anScores[HOME_SIDE] = 7;
+    Update_Score_Ticker(NULL, 0);
+    Update_Score_Ticker(&game, -1);
+    for (int nLine = 0; nLine < SCORE_TICKER_LINES; nLine++) {
+        char szLine[64];
+        Get_Score_Ticker_Line(nLine, szLine, sizeof szLine);
+        EXPECT_STREQ(szLine, nLine == 1 ? "Simulating..." : "") << nLine;
+    }
 }
 
 // A season's start fills the positions a computer team lacks.
@@ -116,6 +149,7 @@ TEST_F(AdvanceTest, TheSeasonsStartFillsAComputerTeamsEmptyPosition) {
     ASSERT_EQ(Count_Position(kAdvancingComputerTeam, POS_K), 0);
     Start_Season(0);
     EXPECT_GE(Count_Position(kAdvancingComputerTeam, POS_K), 1);
+    EXPECT_NE(Get_Playoff_Team(0), NO_TEAM) << "the bracket is seeded from the start";
 }
 
 // The next season's start has the computer teams let a player beyond the roster's last slots go.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/finances.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/season_standings.h"
@@ -35,9 +36,18 @@ TEST_F(OffSeasonTest, EveryPlayerAdvancesOneYear) {
                 released.push_back(nId);
         }
     }
+    // The season's lines close on every team that holds players, the last draft pool's too.
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, LAST_DRAFT_POOL_TEAM, 0));
+    const int nPoolId = Get_Player_ID(LAST_DRAFT_POOL_TEAM, 0);
+    Set_Player_Stat(LAST_DRAFT_POOL_TEAM, 0, SEASON_CURRENT, STAT_GAMES, 9);
     Test_Answer_Message_Box_With_Caption("Begin College Draft?", IDNO);
 
     Process_Off_Season();
+
+    int nPoolTeam, nPoolSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nPoolTeam, &nPoolSlot, nPoolId));
+    EXPECT_EQ(Get_Player_Stat(nPoolTeam, nPoolSlot, SEASON_CURRENT, STAT_GAMES), 0);
+    EXPECT_EQ(Get_Player_Stat(nPoolTeam, nPoolSlot, SEASON_PREVIOUS, STAT_GAMES), 9);
 
     // The draft declined, the notice names the Play menu's item as the menu reads it.
     bool bItemNamed = false;
@@ -63,6 +73,27 @@ TEST_F(OffSeasonTest, EveryPlayerAdvancesOneYear) {
         ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
         EXPECT_EQ(nTeam, FREE_AGENT_TEAM) << "player " << nId;
     }
+}
+
+// A team at .500 trains even, a winning one loses ground and a losing one gains, by more the
+// harder the game; at the hardest level nobody trains.
+TEST_F(OffSeasonTest, TrainingFollowsTheRecordAndTheDifficulty) {
+    const struct {
+        int nWins, nLosses, nDifficulty, nModifier;
+    } kCases[] = {
+        {2, 14, 0, 7}, {2, 14, 1, 9},  {2, 14, 2, 12}, {2, 14, 3, 18},
+        {2, 14, 5, 0}, {14, 2, 0, -7}, {8, 8, 3, 0},
+    };
+    const int nDifficulty = gDifficulty;
+    for (const auto& c : kCases) {
+        Set_Team_Record_Char(5, YEARLY_WINS, c.nWins);
+        Set_Team_Record_Char(5, YEARLY_LOSSES, c.nLosses);
+        Set_Team_Record_Char(5, YEARLY_TIES, 0);
+        gDifficulty = c.nDifficulty;
+        EXPECT_EQ(Get_Team_Training_Modifier(5), c.nModifier)
+            << c.nWins << "-" << c.nLosses << " at " << c.nDifficulty;
+    }
+    gDifficulty = nDifficulty;
 }
 
 // A contract expires in its last year, once the season is over, and only on a league team.

@@ -97,6 +97,20 @@ TEST_F(SeasonTest, LeaguesWithoutASchedulePlanFailTheAttemptAtOnce) {
     EXPECT_EQ(Find_First_Postseason_Week(), 0);
 }
 
+// Until the leagues merge in 1970 a visitor from the other league is turned away far more often.
+TEST_F(SeasonTest, VisitorsFromTheOtherLeagueAreRareBefore1970) {
+    const int kVisitor = 0, kHome = FIXTURE_TEAM_COUNT - 1;
+    ASSERT_NE(Get_Team_League(kVisitor), Get_Team_League(kHome));
+    int anAccepted[2] = {0, 0};
+    for (int nYear : {1969, 1970}) {
+        Set_League(nYear, 14);
+        for (int n = 0; n < 400; n++)
+            anAccepted[nYear - 1969] += !Is_Visitor_Rejected(kVisitor, kHome);
+    }
+    EXPECT_LT(anAccepted[0], 15);  // about 1 in 80
+    EXPECT_GT(anAccepted[1], 20);  // about 1 in 12
+}
+
 // A division rival with more home than away games passes the balance tests, which look at the
 // candidate's away surplus only.
 TEST_F(SeasonTest, VisitorsAreRejectedForTheirAwaySurplusOnly) {

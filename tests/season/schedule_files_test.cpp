@@ -93,6 +93,9 @@ TEST_F(ScheduleFilesTest, CsvRowsBecomeGamesAndBadRowsAreDropped) {
     EXPECT_EQ(Row(5, 2, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(7, 3, SCHEDULE_OPPONENT), 7);
     EXPECT_EQ(Find_First_Postseason_Week(), 4);
+    // The log names a dropped row by its line in the file, the header being line 1.
+    const std::string stLog = Read_Text_File("debug.txt");
+    EXPECT_NE(stLog.find("test.csv, line 4, week: \"19\""), std::string::npos);
     Read_Schedule_CSV("Input/Schedules/missing.csv");  // no file: nothing happens
     EXPECT_EQ(Last_Error(), "");
 }

@@ -190,6 +190,10 @@ TEST_F(SeasonRulesTest, CareerCurvesAreReset) {
     gTeams[FREE_AGENT_TEAM].aPlayers[0].anVitalStats[VITAL_PLAYER_ID] = 12;
     gTeams[FREE_AGENT_TEAM].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_RB;
     gTeams[5].aPlayers[0].anVitalStats[VITAL_PLAYER_ID] = 13;  // a team not in use
+    for (int nPosition = POS_QB + 1; nPosition < POSITION_COUNT; nPosition++) {
+        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_PLAYER_ID] = 20 + nPosition;
+        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_POSITION] = nPosition;
+    }
     Set_Season(2021, 0);
     Reset_Player_Career_Curves();
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_PRIME_END), 35);  // 32 + 71 / 20
@@ -198,6 +202,12 @@ TEST_F(SeasonRulesTest, CareerCurvesAreReset) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE), 100);
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_PRIME_END), 27);
     EXPECT_EQ(gTeams[5].aPlayers[0].anVitalStats[VITAL_PRIME_END], 0);
+    // Slot n holds position n: every other position's last prime age, RB .. P.
+    const int kPrimeEnds[POSITION_COUNT] = {0,  27, 29, 29, 29, 28, 30, 29,
+                                            29, 30, 29, 28, 28, 35, 35};
+    for (int nPosition = POS_QB + 1; nPosition < POSITION_COUNT; nPosition++)
+        EXPECT_EQ(Get_Player_Vital_Stat(0, nPosition, VITAL_PRIME_END), kPrimeEnds[nPosition])
+            << nPosition;
 }
 
 TEST_F(SeasonRulesTest, AllTeamsGoToTheComputer) {
