@@ -544,7 +544,8 @@ TEST_F(GameDayTest, SteppingToAWeekLandsOnItsFirstGameMet) {
 }
 
 // The tiles are the week's other games in home-team order, one per home team (its first game
-// met), the shown game left out; a click on a tile shows its game.
+// met), the shown game left out, and none for a game of the week past the stored ones (not played
+// yet); a click on a tile shows its game.
 TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
     const int kHomes[] = {3, 1, 2, 1, 0};  // game 3 is team 1's second home game of the week
     for (int n = 0; n < 6; n++)
@@ -556,6 +557,9 @@ TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
         gGames[n].nClock = 3600;
         Set_Game_Info(&gGames[n], GAME_INFO_WEEK, 1);
     }
+    gGames[5].anTeams[VISITOR_SIDE] = 5;
+    gGames[5].anTeams[HOME_SIDE] = 6;
+    Set_Game_Info(&gGames[5], GAME_INFO_WEEK, 1);
     ASSERT_EQ(Count_Stored_Games(), 5);
     const int kTileGames[] = {4, 1, 0, -1};  // teams 0, 1 and 3; team 2's game is the shown one
     for (int nTile = 0; nTile < 4; nTile++) {
@@ -784,6 +788,28 @@ TEST_F(GameDayTest, APanelNameKeepsClearOfItsRating) {
     Release_Main_Window_DC(hdc);
 }
 
+// The preview strip's sentence is the play's own description for each side; a kicking play's
+// number wraps to the kicking table.
+TEST_F(GameDayTest, ThePreviewDescribesThePlayOfEachSide) {
+    char szWanted[3][PLAY_DESCRIPTION_SIZE];
+    Get_Offensive_Play_Description(DAY_HOME, 3, szWanted[0], PLAY_DESCRIPTION_SIZE);
+    Get_Defensive_Play_Description(DAY_HOME, 4, szWanted[1], PLAY_DESCRIPTION_SIZE);
+    safe_strncpy(szWanted[2],
+                 "The squib kick sacrifices distance for a lower risk of a long runback.",
+                 PLAY_DESCRIPTION_SIZE);
+    const struct {
+        int nKind, nPlay;
+    } kCases[] = {
+        {DIAGRAM_OFFENCE, 3}, {DIAGRAM_DEFENCE, 4}, {DIAGRAM_KICKING, KICKING_PLAY_COUNT + 1}};
+    for (int n = 0; n < 3; n++) {
+        char szText[PLAY_DESCRIPTION_SIZE] = "left over";
+        Get_Play_Description_By_Side(DAY_HOME, kCases[n].nKind, kCases[n].nPlay, szText,
+                                     sizeof szText);
+        EXPECT_STRNE(szWanted[n], "") << n;
+        EXPECT_STREQ(szText, szWanted[n]) << n;
+    }
+}
+
 // The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
 // offence calling on the picker's first and second pages, the same game with the ball turned over,
 // and a stored week's games as tiles under the selected one. The window is twice the usual size,
@@ -825,6 +851,15 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     pGame->currentPlay.nOffensiveCall = 3;
     pGame->currentPlay.nDefensiveCall = 4;
     Paint_Picture("game_both_called");
+    // Calling again, a pass play under the mouse: the preview names its primary receiver and his
+    // route.
+    Reset_Current_Play(pGame);
+    pGame->currentPlay.nOffensiveCall = -1;
+    pGame->currentPlay.nDefensiveCall = -1;
+    ASSERT_EQ(Handle_Game_Screen_Command(FIRST_PAGE_KEY + 2), 1);
+    Click_Play_Selector(100, 320);
+    Paint_Picture("game_offence_pass_preview");
+    Click_Play_Selector(-1, -1);
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -856,8 +891,44 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
     const std::vector<std::string> kPinned = {
         "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
-        "5dbabb43416411ed", "6c7961aa7559be48", "797b5e9366937612", "389f7aebbfc8c7a2"};
+        "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "797b5e9366937612",
+        "389f7aebbfc8c7a2"};
     EXPECT_EQ(aDigests, kPinned);
+}
+
+// A tied stored game names the visitor's player of the game, under the selected game's score and
+// on its tile; each side's star is the quarterback credited with one counter of the game.
+TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
+    gLiveGame = NULL;
+    gSimulationRunning = 0;
+    for (int n = 0; n < 2; n++) {
+        GAME* pStored = &gGames[n];
+        Clear_Game(pStored);
+        pStored->nClock = 3600;
+        Set_Game_Info(pStored, GAME_INFO_WEEK, 1);
+        for (int nSide : {VISITOR_SIDE, HOME_SIDE}) {
+            const int nTeam = nSide == VISITOR_SIDE ? 8 + n : n;
+            pStored->anTeams[nSide] = (int8_t)nTeam;
+            pStored->anScores[nSide] = 10;
+            const int nQuarterback = Get_Team_Position_Player(nTeam, POS_QB, 0);
+            pStored->aanRosterIds[nSide][0] =
+                Get_Player_Vital_Stat(nTeam, nQuarterback, VITAL_PLAYER_ID);
+            auto& anCounters = pStored->aaanPlayerCounters[nSide][0];
+            for (int c = 0; c < GAME_PLAYER_COUNTERS; c++) {
+                memset(anCounters, 0, sizeof anCounters);
+                anCounters[c] = 1;
+                if (Get_Player_Game_Score(pStored, nSide, 0) > 0)
+                    break;
+            }
+            ASSERT_GT(Get_Player_Game_Score(pStored, nSide, 0), 0);
+        }
+    }
+    gSelectedGame = 0;
+    Clear_Back_Buffer();
+    gCurrentPage = GAMES_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "19eef8741e6c7ab5");
 }
 
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
@@ -979,6 +1050,20 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
         EXPECT_STREQ(szText, c.szText);
     }
 
+    // The situation over the field: the kicks after a safety and a touchdown name themselves.
+    const struct {
+        int nDown;
+        const char* szSituation;
+    } kSituations[] = {{FREE_KICK, "Free Kick (after safety)"},
+                       {CONVERSION_ATTEMPT, "Two Point Conversion (3-yard line)"}};
+    for (const auto& c : kSituations) {
+        pGame->nFlags = c.nDown;
+        pGame->nYardLine = 3;
+        pGame->currentPlay.nOffensiveCall = -1;
+        Format_Game_Situation(szText, sizeof szText, pGame);
+        EXPECT_STREQ(szText, c.szSituation);
+    }
+    pGame->nFlags = 0;
     // Past midfield the ball is in the half of the team that has it.
     pGame->nYardLine = 50;
     Format_Ball_Position(szText, sizeof szText, pGame);

@@ -84,6 +84,19 @@ TEST_F(PagesCardTest, NewsTokensAreFilledWithThePlayersAndHisTeamsTexts) {
     EXPECT_EQ(Substituted(kTeam, kStarter, "{PLAYER LAST NAME} plays"), "{TEAM CITY} plays");
     Set_Team_Nickname(kTeam, "Odd {Birds}");
     EXPECT_EQ(Substituted(kTeam, kStarter, "The {TEAM NAME}!"), "The Odd {Birds}!");
+    // No team, or a slot without a player: the text stays as it is and the error log says why.
+    ASSERT_FALSE(Is_Player_Slot_Used(kTeam, FIXTURE_ROSTER_SIZE));
+    const struct {
+        int nTeam, nSlot;
+        const char* szError;
+    } kRefused[] = {{NO_TEAM, kStarter, "NO_TEAM passed in pSlot to Substitute_News_Strings()"},
+                    {kTeam, FIXTURE_ROSTER_SIZE, "Invalid Player in Substitute_News_Strings()"}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.szError);
+        EXPECT_EQ(std::string(Get_Recent_Errors()).find(c.szError), std::string::npos);
+        EXPECT_EQ(Substituted(c.nTeam, c.nSlot, "{TEAM NAME}"), "{TEAM NAME}");
+        EXPECT_NE(std::string(Get_Recent_Errors()).find(c.szError), std::string::npos);
+    }
 }
 
 // {TEAM LEAGUE} of a league without a name is empty, and the error log says why.
@@ -296,6 +309,32 @@ TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
     ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kBackup, anRows, STAT_PANEL_PAGE_ROWS + 1), 2);
     EXPECT_EQ(Cell(kTeam, kBackup, anRows[0], 0), "2008");
     EXPECT_EQ(anRows[1], SEASON_CAREER);
+}
+
+// A lineman's blocking figures (fields 14-17) of a season before the league's first year are not
+// known and stay empty; another position's, and a later season's, are shown.
+TEST_F(PagesCardTest, BlockingFiguresOfALinemansSeasonBeforeTheLeagueAreEmpty) {
+    int anRows[STAT_PANEL_PAGE_ROWS + 1];
+    ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kStarter, anRows, STAT_PANEL_PAGE_ROWS + 1), 3);
+    ASSERT_EQ(Cell(kTeam, kStarter, anRows[0], 0), "2020");
+    const struct {
+        int nPosition, nFirstYear;
+        bool bEmpty;
+    } kCases[] = {{POS_T, 2021, true}, {POS_QB, 2021, false}, {POS_T, 2020, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nPosition) + " from " + std::to_string(c.nFirstYear));
+        Set_Player_Vital_Stat(kTeam, kStarter, VITAL_POSITION, c.nPosition);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nFirstYear);
+        for (int nField = 14; nField <= 17; nField++) {
+            char szText[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, kStarter, anRows[0], nField, szText, sizeof szText);
+            if (nField == 16) {
+                EXPECT_EQ(szText[0] == 0, c.bEmpty);
+            } else if (c.bEmpty) {
+                EXPECT_STREQ(szText, "") << nField;
+            }
+        }
+    }
 }
 
 // A season line without games that repeats the year and team of another line (the draft's line
