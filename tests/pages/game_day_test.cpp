@@ -298,6 +298,23 @@ TEST_F(GameDayTest, TheCellUnderTheMouseIsTheCellAClickCalls) {
     gAdvanceInProgress = 0;
 }
 
+// Only the cell under the mouse is lit: on the line between two rows the lower cell alone, as in
+// its middle.
+TEST_F(GameDayTest, OnlyTheCellUnderTheMouseIsLit) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    auto Picture_With_Mouse_At = [&](int x, int y, const char* szName) {
+        Click_Play_Selector(x, y);
+        Clear_Back_Buffer();
+        gLastPaintedPage = -1;
+        Paint_Once();
+        return Picture_Digest(gMainWindow, szName);
+    };
+    const int yLine = PICKER_TOP + PICKER_CELL_HEIGHT;
+    EXPECT_EQ(Picture_With_Mouse_At(100, yLine, "mouse_on_the_line"),
+              Picture_With_Mouse_At(100, yLine + PICKER_CELL_HEIGHT / 2, "mouse_in_the_cell"));
+}
+
 // A new page of plays drops the preview of the old page's play, so the panels light no player of
 // it; a cell still under the mouse previews the new page's play in it.
 TEST_F(GameDayTest, ANewPageOfPlaysPreviewsOnlyWhatIsUnderTheMouse) {
@@ -427,6 +444,17 @@ TEST_F(GameDayTest, ThePlaybookButtonsNoticeComesOnce) {
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nBoxes += shown.stCaption == "Automatic Play Selection";
     EXPECT_EQ(nBoxes, 1);
+}
+
+// While a call waits, the tab row answers the mouse on the Playbook button, edge to edge, and on
+// the page tabs right of 153; the gap between them answers nothing.
+TEST_F(GameDayTest, WhileACallWaitsTheTabRowAnswersOnThePlaybookButtonAndTheTabs) {
+    Start_Live_Game(FIRST_DOWN);
+    const struct {
+        int x, bActive;
+    } kSpots[] = {{24, 0}, {25, 1}, {84, 1}, {85, 0}, {153, 0}, {154, 1}};
+    for (const auto& c : kSpots)
+        EXPECT_EQ(Click_Play_Selector(c.x, 275), c.bActive) << c.x;
 }
 
 // "Click to continue..." waits only on the Games page: elsewhere the game goes on at once.
@@ -810,6 +838,22 @@ TEST_F(GameDayTest, ThePreviewDescribesThePlayOfEachSide) {
     }
 }
 
+// A defensive play's grade text names the kind of offence, long or short, with the letter; a kind
+// outside the six gives no text.
+TEST_F(GameDayTest, AGradeTextNamesOneOfTheSixKindsOfOffence) {
+    const struct {
+        int nKind, bLong;
+        const char* szLabel;
+    } kCases[] = {{0, 1, "vs. Inside Rushes: "}, {5, 0, "Deep: "}, {-1, 1, ""}, {6, 1, ""}};
+    for (const auto& c : kCases) {
+        char szText[64] = "left over";
+        Get_Defensive_Play_Grade_Text(szText, sizeof szText, c.nKind, DAY_HOME, 4, 1, c.bLong);
+        const std::string stText = szText;
+        EXPECT_EQ(stText.substr(0, strlen(c.szLabel)), c.szLabel) << c.nKind;
+        EXPECT_EQ(stText.size() > strlen(c.szLabel), c.szLabel[0] != 0) << c.nKind;  // a letter
+    }
+}
+
 // The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
 // offence calling on the picker's first and second pages, the same game with the ball turned over,
 // and a stored week's games as tiles under the selected one. The window is twice the usual size,
@@ -877,6 +921,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     gGames[1].anInfo[GAME_INFO_WIND_SPEED] = 12;  // a played game's wind arrow stands still
     gGames[1].anInfo[GAME_INFO_WIND_ANGLE] = 60;
     Paint_Picture("stored_week_windy");
+    gDarkText = 1;  // the Dark Text option's colours
+    Paint_Picture("stored_week_windy_dark_text");
+    gDarkText = 0;
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
     // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
     // point just outside; the Play-By-Play button takes a click, its right edge outside.
@@ -892,7 +939,7 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     const std::vector<std::string> kPinned = {
         "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
         "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "797b5e9366937612",
-        "389f7aebbfc8c7a2"};
+        "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
@@ -963,6 +1010,14 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
         EXPECT_EQ(Picture_Digest(gMainWindow, std::string("game_narration_") + c.szPasser),
                   c.szPinned);
     }
+    // Under the Dark Text option the summary and "Click to continue..." take their dark colours.
+    gDarkText = 1;
+    Clear_Back_Buffer();
+    HDC hdc = Get_Main_Window_DC();
+    Draw_Play_By_Play_Text(hdc, 10, 1);
+    Release_Main_Window_DC(hdc);
+    gDarkText = 0;
+    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration_dark_text"), "fcccee847325b9d6");
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
@@ -1119,6 +1174,8 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
     } kLines[] = {{POS_LB, {3, 0, 0, 0, 0}, "1.5 sacks  "},
                   {POS_LB, {2, 0, 0, 0, 0}, "1 sack  "},
                   {POS_LB, {4, 0, 5, 0, 0}, "2 sacks  5 tkl  "},
+                  {POS_LB, {0, 1, 5, 0, 0}, "1 int  5 tkl  "},
+                  {POS_LB, {2, 1, 5, 0, 1}, "1 sack  1 int  1 td  "},
                   {POS_QB, {30, 20, 250, 2, 1}, "20/30  2 td  1 int  "},
                   {POS_QB, {10, 5, 80, 0, 2}, "5/10  80 yds  2 int  "},
                   {POS_K, {3, 3, 2, 1, 0}, "1/2 FG, 3/3 PAT"}};

@@ -290,6 +290,11 @@ TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
     EXPECT_EQ(Cell(kTeam, kStarter, anRows[0], 4), "300");  // attempts: 15 x 20
     EXPECT_EQ(Cell(kTeam, kStarter, anRows[1], 0), "2019");
     EXPECT_EQ(Cell(kTeam, kStarter, SEASON_CAREER, 0), "Career");
+    // A shorter list is filled to its length and no further: the seasons, no career row.
+    anRows[2] = -1;
+    ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kStarter, anRows, 2), 2);
+    EXPECT_EQ(anRows[1], SEASON_FIRST_LINE);
+    EXPECT_EQ(anRows[2], -1);
 
     ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kBackup, anRows, STAT_PANEL_PAGE_ROWS + 1), 1);
     EXPECT_EQ(anRows[0], SEASON_CAREER);
@@ -414,6 +419,16 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     EXPECT_EQ(Field(22), "0");
     Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RECEPTIONS, 0);
     EXPECT_EQ(Field(22), "-");
+    // Yards a rush in hundredths, a ten-yard average's last zero dropped, once he has run.
+    const struct {
+        int nRushes, nYards;
+        const char* szText;
+    } kRushes[] = {{0, 0, "-"}, {4, 17, "4.25"}, {10, 105, "10.5"}, {4, 49, "12.25"}};
+    for (const auto& c : kRushes) {
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHES, c.nRushes);
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHING_YARDS, c.nYards);
+        EXPECT_EQ(Field(14), c.szText) << c.nYards << "/" << c.nRushes;
+    }
 
     const struct {
         int nExperience;
