@@ -588,7 +588,8 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     } kCards[] = {{kStarter, 0, NO_TEAM, 0, "card_quarterback", "e0988c99450e79a6"},
                   {nKicker, 0, NO_TEAM, 0, "card_kicker", "4aee981bd35aca77"},
                   {kBackup, 0, NO_TEAM, 0, "card_two_pages_of_seasons", "e53cd3ae3aeb5d69"},
-                  {kStarter, 1, kTeam + 3, 1, "card_drafted_dark_text", "c5b329d577374bda"}};
+                  {kStarter, 1, kTeam + 3, 1, "card_drafted_dark_text", "c5b329d577374bda"},
+                  {nKicker, 1, NO_TEAM, 1, "card_undrafted_dark_text", "e308efebf5503efb"}};
     for (const auto& c : kCards) {
         Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.bFantasyDraft ? FANTASY_DRAFT_UNDER_WAY : 0);
         Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, c.nDraftedTo);
@@ -601,6 +602,15 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         EXPECT_EQ(stDigest, c.szDigest) << c.szName;
     }
     gDarkText = 0;
+    // The ice skin draws the name and the headings white.
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 0);
+    safe_strncpy(gSkinName, "ice", sizeof gSkinName);
+    std::string stIce;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                       [&](HWND hDlg) { stIce = Picture_Digest(hDlg, "card_ice", true); });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    safe_strncpy(gSkinName, "earth", sizeof gSkinName);
+    EXPECT_EQ(stIce, "3d896e2e3e985312");
 }
 
 // A card opened from a list shows its selected row; Next on the last row shows the first and
