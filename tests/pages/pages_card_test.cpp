@@ -342,6 +342,25 @@ TEST_F(PagesCardTest, BlockingFiguresOfALinemansSeasonBeforeTheLeagueAreEmpty) {
     }
 }
 
+// A season line's row colour on the earth skin: a college season pink, a professional one olive;
+// the Dark Text option's pair in their place.
+TEST_F(PagesCardTest, ACollegeSeasonsRowIsPink) {
+    const int nLine = Add_Player_Season_Line(kTeam, kBackup, 2015, kTeam);
+    const int nSeason = SEASON_FIRST_LINE + Count_Player_Stat_Views(kTeam, kBackup) - 1;
+    ASSERT_EQ(Get_Player_Season_Line(kTeam, kBackup, nSeason - SEASON_FIRST_LINE), nLine);
+    const struct {
+        int nFlag, bDarkText;
+        COLORREF colour;
+    } kCases[] = {
+        {-1, 0, RGB(255, 170, 170)}, {0, 0, RGB(170, 166, 46)}, {-1, 1, RGB(80, 80, 180)}};
+    for (const auto& c : kCases) {
+        Set_Season_Line_Flag(nLine, c.nFlag);
+        gDarkText = c.bDarkText;
+        EXPECT_EQ(Get_Stat_Panel_Row_Color(kTeam, kBackup, nSeason), c.colour) << c.nFlag;
+    }
+    gDarkText = 0;
+}
+
 // A season line without games that repeats the year and team of another line (the draft's line
 // beside the season's own) takes no row; a line without games of its own season keeps its row.
 TEST_F(PagesCardTest, AnEmptyLineRepeatingASeasonTakesNoRow) {
