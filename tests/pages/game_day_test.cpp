@@ -298,6 +298,23 @@ TEST_F(GameDayTest, TheCellUnderTheMouseIsTheCellAClickCalls) {
     gAdvanceInProgress = 0;
 }
 
+// Only the cell under the mouse is lit: on the line between two rows the lower cell alone, as in
+// its middle.
+TEST_F(GameDayTest, OnlyTheCellUnderTheMouseIsLit) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    auto Picture_With_Mouse_At = [&](int x, int y, const char* szName) {
+        Click_Play_Selector(x, y);
+        Clear_Back_Buffer();
+        gLastPaintedPage = -1;
+        Paint_Once();
+        return Picture_Digest(gMainWindow, szName);
+    };
+    const int yLine = PICKER_TOP + PICKER_CELL_HEIGHT;
+    EXPECT_EQ(Picture_With_Mouse_At(100, yLine, "mouse_on_the_line"),
+              Picture_With_Mouse_At(100, yLine + PICKER_CELL_HEIGHT / 2, "mouse_in_the_cell"));
+}
+
 // A new page of plays drops the preview of the old page's play, so the panels light no player of
 // it; a cell still under the mouse previews the new page's play in it.
 TEST_F(GameDayTest, ANewPageOfPlaysPreviewsOnlyWhatIsUnderTheMouse) {
@@ -429,6 +446,17 @@ TEST_F(GameDayTest, ThePlaybookButtonsNoticeComesOnce) {
     EXPECT_EQ(nBoxes, 1);
 }
 
+// While a call waits, the tab row answers the mouse on the Playbook button, edge to edge, and on
+// the page tabs right of 153; the gap between them answers nothing.
+TEST_F(GameDayTest, WhileACallWaitsTheTabRowAnswersOnThePlaybookButtonAndTheTabs) {
+    Start_Live_Game(FIRST_DOWN);
+    const struct {
+        int x, bActive;
+    } kSpots[] = {{24, 0}, {25, 1}, {84, 1}, {85, 0}, {153, 0}, {154, 1}};
+    for (const auto& c : kSpots)
+        EXPECT_EQ(Click_Play_Selector(c.x, 275), c.bActive) << c.x;
+}
+
 // "Click to continue..." waits only on the Games page: elsewhere the game goes on at once.
 TEST_F(GameDayTest, TheClickIsAwaitedOnlyOnTheGamesPage) {
     Allow_User_Waits();
@@ -544,7 +572,8 @@ TEST_F(GameDayTest, SteppingToAWeekLandsOnItsFirstGameMet) {
 }
 
 // The tiles are the week's other games in home-team order, one per home team (its first game
-// met), the shown game left out; a click on a tile shows its game.
+// met), the shown game left out, and none for a game of the week past the stored ones (not played
+// yet); a click on a tile shows its game.
 TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
     const int kHomes[] = {3, 1, 2, 1, 0};  // game 3 is team 1's second home game of the week
     for (int n = 0; n < 6; n++)
@@ -556,6 +585,9 @@ TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
         gGames[n].nClock = 3600;
         Set_Game_Info(&gGames[n], GAME_INFO_WEEK, 1);
     }
+    gGames[5].anTeams[VISITOR_SIDE] = 5;
+    gGames[5].anTeams[HOME_SIDE] = 6;
+    Set_Game_Info(&gGames[5], GAME_INFO_WEEK, 1);
     ASSERT_EQ(Count_Stored_Games(), 5);
     const int kTileGames[] = {4, 1, 0, -1};  // teams 0, 1 and 3; team 2's game is the shown one
     for (int nTile = 0; nTile < 4; nTile++) {
@@ -784,6 +816,44 @@ TEST_F(GameDayTest, APanelNameKeepsClearOfItsRating) {
     Release_Main_Window_DC(hdc);
 }
 
+// The preview strip's sentence is the play's own description for each side; a kicking play's
+// number wraps to the kicking table.
+TEST_F(GameDayTest, ThePreviewDescribesThePlayOfEachSide) {
+    char szWanted[3][PLAY_DESCRIPTION_SIZE];
+    Get_Offensive_Play_Description(DAY_HOME, 3, szWanted[0], PLAY_DESCRIPTION_SIZE);
+    Get_Defensive_Play_Description(DAY_HOME, 4, szWanted[1], PLAY_DESCRIPTION_SIZE);
+    safe_strncpy(szWanted[2],
+                 "The squib kick sacrifices distance for a lower risk of a long runback.",
+                 PLAY_DESCRIPTION_SIZE);
+    const struct {
+        int nKind, nPlay;
+    } kCases[] = {
+        {DIAGRAM_OFFENCE, 3}, {DIAGRAM_DEFENCE, 4}, {DIAGRAM_KICKING, KICKING_PLAY_COUNT + 1}};
+    for (int n = 0; n < 3; n++) {
+        char szText[PLAY_DESCRIPTION_SIZE] = "left over";
+        Get_Play_Description_By_Side(DAY_HOME, kCases[n].nKind, kCases[n].nPlay, szText,
+                                     sizeof szText);
+        EXPECT_STRNE(szWanted[n], "") << n;
+        EXPECT_STREQ(szText, szWanted[n]) << n;
+    }
+}
+
+// A defensive play's grade text names the kind of offence, long or short, with the letter; a kind
+// outside the six gives no text.
+TEST_F(GameDayTest, AGradeTextNamesOneOfTheSixKindsOfOffence) {
+    const struct {
+        int nKind, bLong;
+        const char* szLabel;
+    } kCases[] = {{0, 1, "vs. Inside Rushes: "}, {5, 0, "Deep: "}, {-1, 1, ""}, {6, 1, ""}};
+    for (const auto& c : kCases) {
+        char szText[64] = "left over";
+        Get_Defensive_Play_Grade_Text(szText, sizeof szText, c.nKind, DAY_HOME, 4, 1, c.bLong);
+        const std::string stText = szText;
+        EXPECT_EQ(stText.substr(0, strlen(c.szLabel)), c.szLabel) << c.nKind;
+        EXPECT_EQ(stText.size() > strlen(c.szLabel), c.szLabel[0] != 0) << c.nKind;  // a letter
+    }
+}
+
 // The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
 // offence calling on the picker's first and second pages, the same game with the ball turned over,
 // and a stored week's games as tiles under the selected one. The window is twice the usual size,
@@ -825,6 +895,15 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     pGame->currentPlay.nOffensiveCall = 3;
     pGame->currentPlay.nDefensiveCall = 4;
     Paint_Picture("game_both_called");
+    // Calling again, a pass play under the mouse: the preview names its primary receiver and his
+    // route.
+    Reset_Current_Play(pGame);
+    pGame->currentPlay.nOffensiveCall = -1;
+    pGame->currentPlay.nDefensiveCall = -1;
+    ASSERT_EQ(Handle_Game_Screen_Command(FIRST_PAGE_KEY + 2), 1);
+    Click_Play_Selector(100, 320);
+    Paint_Picture("game_offence_pass_preview");
+    Click_Play_Selector(-1, -1);
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -842,6 +921,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     gGames[1].anInfo[GAME_INFO_WIND_SPEED] = 12;  // a played game's wind arrow stands still
     gGames[1].anInfo[GAME_INFO_WIND_ANGLE] = 60;
     Paint_Picture("stored_week_windy");
+    gDarkText = 1;  // the Dark Text option's colours
+    Paint_Picture("stored_week_windy_dark_text");
+    gDarkText = 0;
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
     // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
     // point just outside; the Play-By-Play button takes a click, its right edge outside.
@@ -856,8 +938,44 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
     const std::vector<std::string> kPinned = {
         "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
-        "5dbabb43416411ed", "6c7961aa7559be48", "797b5e9366937612", "389f7aebbfc8c7a2"};
+        "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "797b5e9366937612",
+        "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff"};
     EXPECT_EQ(aDigests, kPinned);
+}
+
+// A tied stored game names the visitor's player of the game, under the selected game's score and
+// on its tile; each side's star is the quarterback credited with one counter of the game.
+TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
+    gLiveGame = NULL;
+    gSimulationRunning = 0;
+    for (int n = 0; n < 2; n++) {
+        GAME* pStored = &gGames[n];
+        Clear_Game(pStored);
+        pStored->nClock = 3600;
+        Set_Game_Info(pStored, GAME_INFO_WEEK, 1);
+        for (int nSide : {VISITOR_SIDE, HOME_SIDE}) {
+            const int nTeam = nSide == VISITOR_SIDE ? 8 + n : n;
+            pStored->anTeams[nSide] = (int8_t)nTeam;
+            pStored->anScores[nSide] = 10;
+            const int nQuarterback = Get_Team_Position_Player(nTeam, POS_QB, 0);
+            pStored->aanRosterIds[nSide][0] =
+                Get_Player_Vital_Stat(nTeam, nQuarterback, VITAL_PLAYER_ID);
+            auto& anCounters = pStored->aaanPlayerCounters[nSide][0];
+            for (int c = 0; c < GAME_PLAYER_COUNTERS; c++) {
+                memset(anCounters, 0, sizeof anCounters);
+                anCounters[c] = 1;
+                if (Get_Player_Game_Score(pStored, nSide, 0) > 0)
+                    break;
+            }
+            ASSERT_GT(Get_Player_Game_Score(pStored, nSide, 0), 0);
+        }
+    }
+    gSelectedGame = 0;
+    Clear_Back_Buffer();
+    gCurrentPage = GAMES_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "19eef8741e6c7ab5");
 }
 
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
@@ -892,6 +1010,14 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
         EXPECT_EQ(Picture_Digest(gMainWindow, std::string("game_narration_") + c.szPasser),
                   c.szPinned);
     }
+    // Under the Dark Text option the summary and "Click to continue..." take their dark colours.
+    gDarkText = 1;
+    Clear_Back_Buffer();
+    HDC hdc = Get_Main_Window_DC();
+    Draw_Play_By_Play_Text(hdc, 10, 1);
+    Release_Main_Window_DC(hdc);
+    gDarkText = 0;
+    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration_dark_text"), "fcccee847325b9d6");
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
@@ -979,6 +1105,20 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
         EXPECT_STREQ(szText, c.szText);
     }
 
+    // The situation over the field: the kicks after a safety and a touchdown name themselves.
+    const struct {
+        int nDown;
+        const char* szSituation;
+    } kSituations[] = {{FREE_KICK, "Free Kick (after safety)"},
+                       {CONVERSION_ATTEMPT, "Two Point Conversion (3-yard line)"}};
+    for (const auto& c : kSituations) {
+        pGame->nFlags = c.nDown;
+        pGame->nYardLine = 3;
+        pGame->currentPlay.nOffensiveCall = -1;
+        Format_Game_Situation(szText, sizeof szText, pGame);
+        EXPECT_STREQ(szText, c.szSituation);
+    }
+    pGame->nFlags = 0;
     // Past midfield the ball is in the half of the team that has it.
     pGame->nYardLine = 50;
     Format_Ball_Position(szText, sizeof szText, pGame);
@@ -1034,6 +1174,8 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
     } kLines[] = {{POS_LB, {3, 0, 0, 0, 0}, "1.5 sacks  "},
                   {POS_LB, {2, 0, 0, 0, 0}, "1 sack  "},
                   {POS_LB, {4, 0, 5, 0, 0}, "2 sacks  5 tkl  "},
+                  {POS_LB, {0, 1, 5, 0, 0}, "1 int  5 tkl  "},
+                  {POS_LB, {2, 1, 5, 0, 1}, "1 sack  1 int  1 td  "},
                   {POS_QB, {30, 20, 250, 2, 1}, "20/30  2 td  1 int  "},
                   {POS_QB, {10, 5, 80, 0, 2}, "5/10  80 yds  2 int  "},
                   {POS_K, {3, 3, 2, 1, 0}, "1/2 FG, 3/3 PAT"}};

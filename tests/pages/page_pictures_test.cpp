@@ -74,6 +74,18 @@ TEST_F(PagePicturesTest, EachPageDrawsItsPinnedPicture) {
     EXPECT_EQ(aDigests, kPinned);
 }
 
+// Under the Dark Text option the Standings' texts take their dark colours; the names and heads
+// on the division bars stay white.
+TEST_F(PagePicturesTest, TheStandingsUnderDarkText) {
+    gDarkText = 1;
+    Clear_Back_Buffer();
+    gCurrentPage = STANDINGS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    gDarkText = 0;
+    EXPECT_EQ(Picture_Digest(gMainWindow, "standings_dark_text"), "6e028252af9fdf1a");
+}
+
 // During the regular season the bracket is headed "If the season ended today...", lower in a
 // dark skin.
 TEST_F(PagePicturesTest, ThePlayoffsPageHeadsARegularSeasonsBracket) {

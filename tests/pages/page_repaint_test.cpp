@@ -75,4 +75,15 @@ TEST_F(PageRepaintTest, LeadersAndDraftRepaintsLeaveTheLeagueAndTheSeasonLengthA
     EXPECT_EQ(gUniverseStats[UNIVERSE_SEASON_GAMES], 20);
 }
 
+// A click that changed what the page shows repaints it at once, though nothing else was left to
+// paint.
+TEST_F(PageRepaintTest, AForcedRepaintPaintsThePageAtOnce) {
+    gCurrentPage = STANDINGS_PAGE;
+    Paint_Once();
+    ValidateRect(gMainWindow, NULL);
+    gPageBackgroundName[0] = 0;
+    Force_Page_Repaint();
+    EXPECT_STRNE(gPageBackgroundName, "");
+}
+
 }  // namespace

@@ -84,6 +84,19 @@ TEST_F(PagesCardTest, NewsTokensAreFilledWithThePlayersAndHisTeamsTexts) {
     EXPECT_EQ(Substituted(kTeam, kStarter, "{PLAYER LAST NAME} plays"), "{TEAM CITY} plays");
     Set_Team_Nickname(kTeam, "Odd {Birds}");
     EXPECT_EQ(Substituted(kTeam, kStarter, "The {TEAM NAME}!"), "The Odd {Birds}!");
+    // No team, or a slot without a player: the text stays as it is and the error log says why.
+    ASSERT_FALSE(Is_Player_Slot_Used(kTeam, FIXTURE_ROSTER_SIZE));
+    const struct {
+        int nTeam, nSlot;
+        const char* szError;
+    } kRefused[] = {{NO_TEAM, kStarter, "NO_TEAM passed in pSlot to Substitute_News_Strings()"},
+                    {kTeam, FIXTURE_ROSTER_SIZE, "Invalid Player in Substitute_News_Strings()"}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.szError);
+        EXPECT_EQ(std::string(Get_Recent_Errors()).find(c.szError), std::string::npos);
+        EXPECT_EQ(Substituted(c.nTeam, c.nSlot, "{TEAM NAME}"), "{TEAM NAME}");
+        EXPECT_NE(std::string(Get_Recent_Errors()).find(c.szError), std::string::npos);
+    }
 }
 
 // {TEAM LEAGUE} of a league without a name is empty, and the error log says why.
@@ -277,6 +290,11 @@ TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
     EXPECT_EQ(Cell(kTeam, kStarter, anRows[0], 4), "300");  // attempts: 15 x 20
     EXPECT_EQ(Cell(kTeam, kStarter, anRows[1], 0), "2019");
     EXPECT_EQ(Cell(kTeam, kStarter, SEASON_CAREER, 0), "Career");
+    // A shorter list is filled to its length and no further: the seasons, no career row.
+    anRows[2] = -1;
+    ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kStarter, anRows, 2), 2);
+    EXPECT_EQ(anRows[1], SEASON_FIRST_LINE);
+    EXPECT_EQ(anRows[2], -1);
 
     ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kBackup, anRows, STAT_PANEL_PAGE_ROWS + 1), 1);
     EXPECT_EQ(anRows[0], SEASON_CAREER);
@@ -296,6 +314,51 @@ TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
     ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kBackup, anRows, STAT_PANEL_PAGE_ROWS + 1), 2);
     EXPECT_EQ(Cell(kTeam, kBackup, anRows[0], 0), "2008");
     EXPECT_EQ(anRows[1], SEASON_CAREER);
+}
+
+// A lineman's blocking figures (fields 14-17) of a season before the league's first year are not
+// known and stay empty; another position's, and a later season's, are shown.
+TEST_F(PagesCardTest, BlockingFiguresOfALinemansSeasonBeforeTheLeagueAreEmpty) {
+    int anRows[STAT_PANEL_PAGE_ROWS + 1];
+    ASSERT_EQ(List_Stat_Panel_Rows(kTeam, kStarter, anRows, STAT_PANEL_PAGE_ROWS + 1), 3);
+    ASSERT_EQ(Cell(kTeam, kStarter, anRows[0], 0), "2020");
+    const struct {
+        int nPosition, nFirstYear;
+        bool bEmpty;
+    } kCases[] = {{POS_T, 2021, true}, {POS_QB, 2021, false}, {POS_T, 2020, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nPosition) + " from " + std::to_string(c.nFirstYear));
+        Set_Player_Vital_Stat(kTeam, kStarter, VITAL_POSITION, c.nPosition);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nFirstYear);
+        for (int nField = 14; nField <= 17; nField++) {
+            char szText[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, kStarter, anRows[0], nField, szText, sizeof szText);
+            if (nField == 16) {
+                EXPECT_EQ(szText[0] == 0, c.bEmpty);
+            } else if (c.bEmpty) {
+                EXPECT_STREQ(szText, "") << nField;
+            }
+        }
+    }
+}
+
+// A season line's row colour on the earth skin: a college season pink, a professional one olive;
+// the Dark Text option's pair in their place.
+TEST_F(PagesCardTest, ACollegeSeasonsRowIsPink) {
+    const int nLine = Add_Player_Season_Line(kTeam, kBackup, 2015, kTeam);
+    const int nSeason = SEASON_FIRST_LINE + Count_Player_Stat_Views(kTeam, kBackup) - 1;
+    ASSERT_EQ(Get_Player_Season_Line(kTeam, kBackup, nSeason - SEASON_FIRST_LINE), nLine);
+    const struct {
+        int nFlag, bDarkText;
+        COLORREF colour;
+    } kCases[] = {
+        {-1, 0, RGB(255, 170, 170)}, {0, 0, RGB(170, 166, 46)}, {-1, 1, RGB(80, 80, 180)}};
+    for (const auto& c : kCases) {
+        Set_Season_Line_Flag(nLine, c.nFlag);
+        gDarkText = c.bDarkText;
+        EXPECT_EQ(Get_Stat_Panel_Row_Color(kTeam, kBackup, nSeason), c.colour) << c.nFlag;
+    }
+    gDarkText = 0;
 }
 
 // A season line without games that repeats the year and team of another line (the draft's line
@@ -375,6 +438,16 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     EXPECT_EQ(Field(22), "0");
     Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RECEPTIONS, 0);
     EXPECT_EQ(Field(22), "-");
+    // Yards a rush in hundredths, a ten-yard average's last zero dropped, once he has run.
+    const struct {
+        int nRushes, nYards;
+        const char* szText;
+    } kRushes[] = {{0, 0, "-"}, {4, 17, "4.25"}, {10, 105, "10.5"}, {4, 49, "12.25"}};
+    for (const auto& c : kRushes) {
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHES, c.nRushes);
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHING_YARDS, c.nYards);
+        EXPECT_EQ(Field(14), c.szText) << c.nYards << "/" << c.nRushes;
+    }
 
     const struct {
         int nExperience;
@@ -534,7 +607,8 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     } kCards[] = {{kStarter, 0, NO_TEAM, 0, "card_quarterback", "e0988c99450e79a6"},
                   {nKicker, 0, NO_TEAM, 0, "card_kicker", "4aee981bd35aca77"},
                   {kBackup, 0, NO_TEAM, 0, "card_two_pages_of_seasons", "e53cd3ae3aeb5d69"},
-                  {kStarter, 1, kTeam + 3, 1, "card_drafted_dark_text", "c5b329d577374bda"}};
+                  {kStarter, 1, kTeam + 3, 1, "card_drafted_dark_text", "c5b329d577374bda"},
+                  {nKicker, 1, NO_TEAM, 1, "card_undrafted_dark_text", "e308efebf5503efb"}};
     for (const auto& c : kCards) {
         Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, c.bFantasyDraft ? FANTASY_DRAFT_UNDER_WAY : 0);
         Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, c.nDraftedTo);
@@ -547,6 +621,15 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         EXPECT_EQ(stDigest, c.szDigest) << c.szName;
     }
     gDarkText = 0;
+    // The ice skin draws the name and the headings white.
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 0);
+    safe_strncpy(gSkinName, "ice", sizeof gSkinName);
+    std::string stIce;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                       [&](HWND hDlg) { stIce = Picture_Digest(hDlg, "card_ice", true); });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    safe_strncpy(gSkinName, "earth", sizeof gSkinName);
+    EXPECT_EQ(stIce, "3d896e2e3e985312");
 }
 
 // A card opened from a list shows its selected row; Next on the last row shows the first and

@@ -112,6 +112,9 @@ TEST_F(PagesDraftTest, ArrowsStopAtTheComingDraftTheLastRoundAndTwentyFiveYearsB
     for (int n = 0; n < DRAFT_ROUNDS + 1; n++)
         Click_Draft_Page(700, 40);  // Next Round
     EXPECT_EQ(Get_Draft_Page_Round(), DRAFT_ROUNDS);
+    gDraftYear = DRAFT_TEST_YEAR - 3;
+    Click_Draft_Page(700, 10);  // Next Year: one year on
+    EXPECT_EQ(gDraftYear, DRAFT_TEST_YEAR - 2);
     // A year shown past the coming draft reads as the coming draft.
     gDraftYear = DRAFT_TEST_YEAR + 3;
     EXPECT_EQ(Get_Draft_Page_Year(), DRAFT_TEST_YEAR);

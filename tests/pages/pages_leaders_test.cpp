@@ -1,6 +1,9 @@
 // The Leaders page: the value texts, and the clicks on the buttons, the headings and a player's
 // name.
 #include <limits.h>
+#include <string.h>
+
+#include <string>
 
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -126,6 +129,37 @@ TEST_F(PagesLeadersTest, ANameOpensTheCardOfTheListedOrRecordBookPlayer) {
     pRow->nPlayerId = -1;
     Click_Leaders_Page(150, 90);
     EXPECT_EQ(gScoutTeam, -1);
+}
+
+// The expanded all-time list's year cell: a career's last week or a game's week is named, the
+// first week too; a season's row shows its year alone, whatever week it holds.
+TEST_F(PagesLeadersTest, AGameOrCareerRecordNamesItsWeekTheFirstToo) {
+    ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
+    Set_User_Preference(PREF_LEADER_KIND, LEADERS_ALL_TIME);
+    Set_Leaders_View_Byte(LEADER_VIEW_EXPANDED, 1);
+    const struct {
+        int nTable;
+        bool bWeekShown;
+    } kTables[] = {{0, true}, {1, false}, {2, true}};
+    for (const auto& c : kTables) {
+        SCOPED_TRACE(c.nTable);
+        Set_Leaders_View_Byte(LEADER_VIEW_TABLE, c.nTable);
+        RECORD_BOOK_ROW* pRow = &gRecordBook[c.nTable][PASS_YARDS_CATEGORY][0];
+        memset(pRow, 0, sizeof *pRow);
+        safe_strncpy(pRow->szLastName, "Quill", sizeof pRow->szLastName);
+        pRow->nPlayerId = -1;
+        pRow->nValue = 512;
+        pRow->nYear = 2001;
+        std::string astDigests[2];
+        for (int nWeek : {0, -1}) {
+            pRow->nWeek = (int8_t)nWeek;
+            Clear_Back_Buffer();
+            gLastPaintedPage = -1;
+            Paint_Once();
+            astDigests[nWeek + 1] = Picture_Digest(gMainWindow, "leaders_week");
+        }
+        EXPECT_EQ(astDigests[0] != astDigests[1], c.bWeekShown);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The Playoffs page's bracket on the fixture league: slot states and rectangles, the numerals of
 // the title game, and what a click on a slot opens.
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
@@ -148,6 +151,54 @@ TEST_F(PlayoffsPageTest, ClicksOpenASeedsCalendarOrTheGameThatFilledTheSlot) {
     EXPECT_EQ(Is_Playoffs_Page_Point_Active(pt.x, pt.y), 0);
     Handle_Playoffs_Page_Click(pt.x, pt.y);
     EXPECT_EQ(gCurrentPage, PLAYOFFS_PAGE);
+}
+
+// The bracket over the skin's box art (plain colours written for the test): each used slot's box
+// spans its lines with a margin on every side, and a seeded slot's seed box fills the box's left
+// end.
+TEST_F(PlayoffsPageTest, TheSlotBoxesSpanTheirLinesWithAMargin) {
+    const uint32_t kBox = 0xff00ff, kSeed = 0x00ffff;
+    Init_Bitmap_Cache();
+    ASSERT_TRUE(Platform_Make_Directory("news"));
+    for (const auto& art : {std::pair<const char*, uint32_t>{"news\\box.png", kBox},
+                            std::pair<const char*, uint32_t>{"news\\seed.png", kSeed}}) {
+        std::vector<unsigned char> bits;
+        for (int n = 0; n < 16; n++)
+            bits.insert(bits.end(), {(unsigned char)art.second, (unsigned char)(art.second >> 8),
+                                     (unsigned char)(art.second >> 16)});
+        ASSERT_TRUE(Save_PNG_File(bits.data(), art.first, 24, 4, 4));
+    }
+    ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
+    Clear_Back_Buffer();
+    gCurrentPage = PLAYOFFS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    Flush_Bitmap_Cache();
+    gBitmapCacheReady = 0;
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Snapshot_Window(gMainWindow, false, "bracket_art.png"));
+    ASSERT_TRUE(Test_Read_Png("bracket_art.png", &nWidth, &nHeight, &aPixels));
+    auto Pixel = [&](int x, int y) { return aPixels[(size_t)y * nWidth + x] & 0xffffff; };
+    for (int nSlot : {16, 17}) {  // one slot fed by a game, one seeded
+        SCOPED_TRACE(nSlot);
+        RECT aRects[2];
+        Get_Bracket_Slot_Rect(nSlot, aRects);
+        RECT box = {aRects[0].left - 4, aRects[0].top - 4, aRects[1].right + 4,
+                    aRects[1].bottom + 4};
+        RECT seed = {box.left, box.top, box.left + 16, box.bottom};
+        Scale_Design_Rect(&box);
+        Scale_Design_Rect(&seed);
+        const int y = box.top + 1, x = (seed.right + box.right) / 2;
+        EXPECT_EQ(Pixel(box.left + 1, y), nSlot == 17 ? kSeed : kBox);
+        EXPECT_EQ(Pixel(seed.right + 1, y), kBox);
+        EXPECT_EQ(Pixel(box.right - 2, y), kBox);
+        EXPECT_NE(Pixel(box.right + 1, y), kBox);
+        EXPECT_NE(Pixel(box.left - 2, y), kBox);
+        EXPECT_NE(Pixel(x, box.top - 2), kBox);
+        EXPECT_EQ(Pixel(x, box.bottom - 2), kBox);
+        EXPECT_NE(Pixel(x, box.bottom + 1), kBox);
+    }
 }
 
 }  // namespace
