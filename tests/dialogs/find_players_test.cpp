@@ -138,4 +138,40 @@ TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     EXPECT_EQ(nReports, 1);
 }
 
+// A card that changed its player runs the search again, with him chosen as he is now.
+TEST_F(FindPlayersTest, TheListShowsWhatTheCardChanged) {
+    int nId = 0;
+    std::string stChosen;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        Set_Player_Last_Name(nTeam, nSlot, "Aardvark");
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
+        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
+        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+        HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
+        ASSERT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, 5));
+        LVITEMA item = {};
+        item.mask = LVIF_PARAM;
+        item.iItem = 5;
+        SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item);
+        nId = Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100);
+        Test_Click_Control(hDlg, IDC_SCOUTING);
+        char szName[128] = "";
+        LVITEMA text = {};
+        text.pszText = szName;
+        text.cchTextMax = sizeof szName;
+        SendMessageA(hList, LVM_GETITEMTEXTA, ListView_GetNextItem(hList, -1, LVNI_SELECTED),
+                     (LPARAM)&text);
+        stChosen = szName;
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    ASSERT_NE(nId, 0);
+    EXPECT_NE(stChosen.find("Aardvark"), std::string::npos) << stChosen;
+}
+
 }  // namespace
