@@ -28,6 +28,14 @@ protected:
         gDraftRound = NO_DRAFT_ROUND;
         gCommissionerMode = 0;
     }
+
+    // A search for players of any position, age and salary.
+    static void Search_Every_Player(HWND hDlg) {
+        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
+        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
+        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+    }
 };
 
 // Go Get: a player of a league team starts a trade for him, a free agent opens the free agents.
@@ -120,10 +128,7 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
 // A double click on a row, pressed as the mouse presses it, opens that player's scouting report.
 TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
-        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
-        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
-        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
-        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+        Search_Every_Player(hDlg);
         HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
         RECT rc = {LVIR_BOUNDS, 0, 0, 0};
         SendMessageA(hList, LVM_GETITEMRECT, 1, (LPARAM)&rc);
@@ -149,10 +154,7 @@ TEST_F(FindPlayersTest, TheListShowsWhatTheCardChanged) {
         Test_Click_Control(hCard, IDOK);
     });
     Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
-        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
-        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
-        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
-        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+        Search_Every_Player(hDlg);
         HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
         ASSERT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, 5));
         LVITEMA item = {};
