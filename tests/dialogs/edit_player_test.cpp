@@ -241,8 +241,7 @@ TEST_F(EditPlayerTest, DoneOnAViewedLineWritesItsStatisticsOnly) {
     });
     EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
     EXPECT_EQ(nView, 4);
-    EXPECT_EQ(Test_Get_Debug_Output().find("ERROR"), std::string::npos)
-        << Test_Get_Debug_Output();
+    EXPECT_EQ(Test_Get_Debug_Output().find("ERROR"), std::string::npos) << Test_Get_Debug_Output();
 }
 
 // The photo is the file named after the player (without dots) or the one named after his id;
@@ -258,8 +257,8 @@ TEST_F(EditPlayerTest, ThePhotoIsNamedAfterThePlayerOrHisId) {
     });
     EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
     EXPECT_EQ(aItems, (std::vector<std::string>{
-                          "JJ Watt.jpg", std::string(Get_Player_Ostrel_ID(gScoutTeam, gScoutSlot)) +
-                                             ".jpg"}));
+                          "JJ Watt.jpg",
+                          std::string(Get_Player_Ostrel_ID(gScoutTeam, gScoutSlot)) + ".jpg"}));
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_PHOTO_SOURCE), 256);
 }
 

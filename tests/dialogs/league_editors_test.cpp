@@ -272,8 +272,8 @@ TEST_F(LeagueEditorsTest, APlayoffRuleThatAllowsATieIsRefused) {
         });
         Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
         EXPECT_EQ(aRules, (std::vector<std::string>{"Sudden Death", "6-Point Threshold",
-                                                     "Sudden Death (no ties)",
-                                                     "6-Point Threshold (no ties)"}));
+                                                    "Sudden Death (no ties)",
+                                                    "6-Point Threshold (no ties)"}));
         bool bRefused = nItem < 2;
         EXPECT_EQ(Count_Shown_With_Text("Playoff games cannot end in a tie."), bRefused ? 1 : 0);
         EXPECT_EQ(gPlayoffOvertimeRule, bRefused ? 2 : nItem);

@@ -469,8 +469,7 @@ TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) 
             if (shown.stCaption == "Can't Sign This Player")
                 stAdvice = shown.stText;
         ASSERT_FALSE(stAdvice.empty());
-        EXPECT_EQ(stAdvice.find("trade away a later draft pick") != std::string::npos,
-                  c.bLaterPick)
+        EXPECT_EQ(stAdvice.find("trade away a later draft pick") != std::string::npos, c.bLaterPick)
             << stAdvice;
     }
 }

@@ -797,8 +797,8 @@ TEST_F(TradesDialogTest, AnOffersRowNamesTheTeamAndItsFirstThreeItems) {
     std::vector<std::string> aThree = Row({4, 5, 6}, 0);
     ASSERT_EQ(aThree.size(), 4u);
     EXPECT_EQ(aThree[3].find("..."), std::string::npos);
-    EXPECT_EQ(Row({}, -5000000), (std::vector<std::string>{std::string(szAbbreviation) + " offers",
-                                                           "$5,000,000"}));
+    EXPECT_EQ(Row({}, -5000000),
+              (std::vector<std::string>{std::string(szAbbreviation) + " offers", "$5,000,000"}));
 }
 
 // A completed trade clears the offer, cash included: both cash boxes go back to 0.
