@@ -871,8 +871,8 @@ TEST_F(TradesDialogTest, APlayersRowHoldsItsSixColumns) {
     EXPECT_EQ(aColumns[4], " 3");
 }
 
-// A pick the team no longer holds reads as one of seven stand-ins, chosen by the team times the
-// pick's number.
+// A pick the team no longer holds reads as one of seven made-up texts, chosen by the team times
+// the pick's number.
 TEST_F(TradesDialogTest, APickNotHeldReadsAsAStandIn) {
     const struct {
         int nTeam, nPick;
