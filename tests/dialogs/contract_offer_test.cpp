@@ -8,6 +8,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
@@ -270,6 +271,24 @@ TEST_F(ContractOfferTest, CashTextShowsCashOrDebtElseTheRoomForThePicks) {
         EXPECT_EQ(stCash.rfind(c.szShown, 0), 0u) << stCash;
         EXPECT_EQ(stCash.size() == strlen(c.szShown), c.bOwner != 0) << stCash;
     }
+}
+
+// The ratings box: overall and peak, then his position's key ratings by name.
+TEST_F(ContractOfferTest, TheRatingsBoxNamesHisKeyRatings) {
+    std::string stRatings;
+    Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
+        stRatings = Test_Control_Text(hDlg, IDC_OFFER_RATINGS);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 0);
+    int nPeak = Get_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CURRENT, PEAK_GRADE);
+    char szName[TEXT_BUFFER_SIZE];
+    Get_Rating_Name(Get_Position_Rating_Index(Vital(FREE_AGENT_TEAM, 0, VITAL_POSITION), 0), szName,
+                    (int)sizeof szName);
+    EXPECT_EQ(stRatings.rfind("Overall: ", 0), 0u) << stRatings;
+    EXPECT_NE(stRatings.find("\nPeak: " + std::to_string(nPeak) + "\n"), std::string::npos)
+        << stRatings;
+    EXPECT_NE(stRatings.find(std::string("\n") + szName + ": "), std::string::npos) << stRatings;
 }
 
 TEST_F(ContractOfferTest, CapTextsWithAndWithoutACap) {

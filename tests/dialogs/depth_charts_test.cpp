@@ -259,6 +259,87 @@ TEST_F(DepthChartsTest, TheGamesColumnCountsAKickersGamesAndOthersStarts) {
     EXPECT_EQ(Games(nPasser, 0), "3");
 }
 
+// A row names the player, last name first, and rates him: one number when the overall is the
+// peak (on the defence's chart also when above it), else "overall/peak".
+TEST_F(DepthChartsTest, ARowNamesAndRatesThePlayer) {
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot += 7) {
+        const int nOverall = Get_Player_Stat(DC_TEAM, nSlot, SEASON_PREDICTED, OVERALL_GRADE);
+        const int nPeak = Get_Player_Stat(DC_TEAM, nSlot, SEASON_PREDICTED, PEAK_GRADE);
+        char szName[64];
+        Get_Player_Last_First_Name(DC_TEAM, nSlot, szName, sizeof szName);
+        for (int bDefenceRating : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << nSlot << " " << bDefenceRating);
+            char szRow[512];
+            Format_Depth_Chart_Row(DC_TEAM, nSlot, szRow, sizeof szRow, bDefenceRating);
+            std::string stRow = szRow;
+            std::string stRating = stRow;
+            for (int n = 0; n < 2; n++)
+                stRating.erase(0, stRating.find('\t') + 1);
+            stRating = stRating.substr(0, stRating.find('\t'));
+            stRating = stRating.substr(stRating.find_first_not_of(' '));
+            bool bOne = bDefenceRating ? nOverall >= nPeak : nOverall == nPeak;
+            EXPECT_EQ(stRow.rfind(szName, 0), 0u) << stRow;
+            EXPECT_EQ(stRating, bOne ? std::to_string(bDefenceRating ? nPeak : nOverall)
+                                     : std::to_string(nOverall) + "/" + std::to_string(nPeak));
+        }
+    }
+}
+
+// The reserves' Down button is on only for a chosen row with one below it.
+TEST_F(DepthChartsTest, TheReservesDownNeedsARowBelow) {
+    bool bNone = true, bFirst = false, bLast = true;
+    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        HWND hDown = GetDlgItem(hDlg, DC_RESERVE_DOWN);
+        bNone = IsWindowEnabled(hDown) != 0;
+        Test_Choose_Row(hDlg, DC_RESERVES, 0);
+        bFirst = IsWindowEnabled(hDown) != 0;
+        int nRows = (int)SendDlgItemMessageA(hDlg, DC_RESERVES, LB_GETCOUNT, 0, 0);
+        Test_Choose_Row(hDlg, DC_RESERVES, nRows - 1);
+        bLast = IsWindowEnabled(hDown) != 0;
+    });
+    Open_Dialog(NULL, IDD_OFFENSE);
+    EXPECT_FALSE(bNone);
+    EXPECT_TRUE(bFirst);
+    EXPECT_FALSE(bLast);
+}
+
+// Painting a chart keeps no drawing object: each paint gives its device context back.
+TEST_F(DepthChartsTest, APaintKeepsNoDrawingObject) {
+    int nGrowth = -1;
+    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        UpdateWindow(hDlg);
+        int nBefore = Test_Count_Drawing_Objects();
+        for (int n = 0; n < 3; n++) {
+            InvalidateRect(hDlg, NULL, TRUE);
+            UpdateWindow(hDlg);
+        }
+        nGrowth = Test_Count_Drawing_Objects() - nBefore;
+    });
+    Open_Dialog(NULL, IDD_OFFENSE);
+    EXPECT_EQ(nGrowth, 0);
+}
+
+// Once a resize ends, the reserves list takes up the height the chart gained or gave back.
+TEST_F(DepthChartsTest, TheReservesListFollowsTheChartsHeight) {
+    int anHeights[3] = {};
+    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        RECT rcWindow;
+        GetWindowRect(hDlg, &rcWindow);
+        const int kGrowth[3] = {0, 40, 0};
+        for (int n = 0; n < 3; n++) {
+            SetWindowPos(hDlg, NULL, 0, 0, rcWindow.right - rcWindow.left,
+                         rcWindow.bottom - rcWindow.top + kGrowth[n], SWP_NOMOVE | SWP_NOZORDER);
+            SendMessageA(hDlg, WM_EXITSIZEMOVE, 0, 0);
+            RECT rcList;
+            Get_Dlg_Item_Client_Rect(hDlg, DC_RESERVES, &rcList);
+            anHeights[n] = (int)(rcList.bottom - rcList.top);
+        }
+    });
+    Open_Dialog(NULL, IDD_OFFENSE);
+    EXPECT_EQ(anHeights[1] - anHeights[0], 40);
+    EXPECT_EQ(anHeights[2], anHeights[0]);
+}
+
 TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {
     int nReturners = Count_Special_Team_Returners(DC_TEAM);
     EXPECT_EQ(Get_Eligible_Returner(DC_TEAM, 99), Get_Eligible_Returner(DC_TEAM, nReturners - 1));

@@ -1,7 +1,9 @@
 // Edit Player and Edit Ratings, driven through their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/dialog_steps.h"
 #include "database/field_limits.h"
@@ -29,6 +31,8 @@ namespace {
 #define EP_ROLE 1219
 #define EP_SEASON_VIEW 1218
 #define EP_LINE_TEAM 1132
+#define EP_FIRST_STAT_BOX 1133
+#define EP_PHOTO 1155
 #define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
 #define EP_DELETE 3
@@ -221,6 +225,61 @@ TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
     Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
     EXPECT_FALSE(stLineTeam.empty());
     EXPECT_EQ(stSeasonTeam, "");
+}
+
+// Done while a season line is viewed writes that line's statistic boxes and nothing past them.
+TEST_F(EditPlayerTest, DoneOnAViewedLineWritesItsStatisticsOnly) {
+    const int nYear = Get_Season_Year() - 1;
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, nYear, EDIT_TEAM), 0);
+    Test_Clear_Debug_Output();
+    int nView = -1;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
+        nView = Test_Control_Selection(hDlg, EP_SEASON_VIEW);
+        Replace_Box_Text(hDlg, EP_FIRST_STAT_BOX, "12");
+        Test_Click_Control(hDlg, EP_DONE);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+    EXPECT_EQ(nView, 4);
+    EXPECT_EQ(Test_Get_Debug_Output().find("ERROR"), std::string::npos) << Test_Get_Debug_Output();
+}
+
+// The photo is the file named after the player (without dots) or the one named after his id;
+// the choice is stored.
+TEST_F(EditPlayerTest, ThePhotoIsNamedAfterThePlayerOrHisId) {
+    Set_Player_First_Name(gScoutTeam, gScoutSlot, "J.J.");
+    Set_Player_Last_Name(gScoutTeam, gScoutSlot, "Watt");
+    std::vector<std::string> aItems;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        aItems = Combo_Items(hDlg, EP_PHOTO);
+        Test_Choose_Row(hDlg, EP_PHOTO, 1);
+        Test_Click_Control(hDlg, EP_DONE);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+    EXPECT_EQ(aItems, (std::vector<std::string>{
+                          "JJ Watt.jpg",
+                          std::string(Get_Player_Ostrel_ID(gScoutTeam, gScoutSlot)) + ".jpg"}));
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_PHOTO_SOURCE), 256);
+}
+
+// Edit Ratings names every rating beside its box: each name shows once.
+TEST_F(EditPlayerTest, EditRatingsNamesEveryRatingOnce) {
+    std::vector<std::string> aTexts;
+    Test_Script_Dialog(IDD_EDIT_RATINGS, [&](HWND hDlg) {
+        for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild;
+             hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+            char szText[64] = "";
+            GetWindowTextA(hChild, szText, (int)sizeof szText);
+            aTexts.push_back(szText);
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_RATINGS, 0);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        char szName[TEXT_BUFFER_SIZE];
+        Get_Rating_Name(nRating, szName, (int)sizeof szName);
+        EXPECT_EQ(std::count(aTexts.begin(), aTexts.end(), szName), 1) << szName;
+    }
 }
 
 // A position or role chosen while a box holds no number is refused: the card shows him as stored.

@@ -59,20 +59,31 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
 
     int nMade = Get_Fantasy_Draft_Round() * FIXTURE_TEAM_COUNT + Get_Fantasy_Draft_Place();
     ASSERT_GT(nMade, 0);  // the computer picked up to the person's turn
-    int nAnyRows = 0, nQuarterbackRows = 0;
-    std::string stFirstRow;
+    int nAnyRows = 0, nQuarterbackRows = 0, nKeptRow = -1;
+    std::string stFirstRow, stFirstPick;
     Test_Script_Dialog(IDD_FANTASY_DRAFT_ORDER, [&](HWND hDlg) {
+        auto Choose_Position = [hDlg](int nItem) {
+            SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_SETCURSEL, nItem, 0);
+            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_POSITION_COMBO, CBN_SELCHANGE),
+                         (LPARAM)GetDlgItem(hDlg, IDC_POSITION_COMBO));
+        };
         nAnyRows = (int)SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETCOUNT, 0, 0);
-        SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_SETCURSEL, 0, 0);
-        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_POSITION_COMBO, CBN_SELCHANGE),
-                     (LPARAM)GetDlgItem(hDlg, IDC_POSITION_COMBO));
-        nQuarterbackRows = (int)SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETCOUNT, 0, 0);
         char szRow[256] = "";
+        SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETTEXT, 0, (LPARAM)szRow);
+        stFirstPick = szRow;
+        // The list filled anew keeps the chosen row.
+        SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_SETCURSEL, 5, 0);
+        Choose_Position(POSITION_COUNT);
+        nKeptRow = (int)SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETCURSEL, 0, 0);
+        Choose_Position(0);
+        nQuarterbackRows = (int)SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETCOUNT, 0, 0);
         SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETTEXT, 0, (LPARAM)szRow);
         stFirstRow = szRow;
     });
     Open_Dialog(NULL, IDD_FANTASY_DRAFT_ORDER);
     EXPECT_EQ(nAnyRows, FIXTURE_TEAM_COUNT * 65);
+    EXPECT_EQ(stFirstPick.rfind("  1\t", 0), 0u) << stFirstPick;
+    EXPECT_EQ(nKeptRow, 5);
     int nQuarterbacks = 0;
     for (int nPick = 0; nPick < nMade; nPick++) {
         int nTeam = NO_TEAM, nSlot = NO_PLAYER;

@@ -169,17 +169,21 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
 }
 
 // Each finance dialog opens with the teams listed and the dialog team chosen.
-TEST_F(FinanceDialogsTest, TheTeamListShowsTheDialogTeam) {
-    gDialogTeam = FINANCE_OTHER_TEAM;
+// The team list shows the dialog team; the team chosen in it becomes the dialog team.
+TEST_F(FinanceDialogsTest, TheTeamListShowsAndChoosesTheDialogTeam) {
     for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
-        int nRows = 0, nChosen = -1;
+        gDialogTeam = FINANCE_OTHER_TEAM;
+        int nRows = 0, nChosen = -1, nDialogTeam = -1;
         Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
             nRows = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETCOUNT, 0, 0);
             nChosen = Test_Control_Selection(hDlg, IDC_TEAM_COMBO);
+            Test_Choose_Row(hDlg, IDC_TEAM_COMBO, 2);
+            nDialogTeam = Get_Dialog_Team();
         });
         Open_Dialog(NULL, nTemplate);
         EXPECT_EQ(nRows, FIXTURE_TEAM_COUNT) << nTemplate;
         EXPECT_EQ(nChosen, FINANCE_OTHER_TEAM) << nTemplate;
+        EXPECT_EQ(nDialogTeam, 2) << nTemplate;
     }
 }
 

@@ -28,6 +28,14 @@ protected:
         gDraftRound = NO_DRAFT_ROUND;
         gCommissionerMode = 0;
     }
+
+    // A search for players of any position, age and salary.
+    static void Search_Every_Player(HWND hDlg) {
+        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
+        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
+        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+    }
 };
 
 // Go Get: a player of a league team starts a trade for him, a free agent opens the free agents.
@@ -120,10 +128,7 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
 // A double click on a row, pressed as the mouse presses it, opens that player's scouting report.
 TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
-        Test_Choose_Row(hDlg, IDC_POSITION_COMBO, POSITION_COUNT);
-        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
-        SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
-        Test_Click_Control(hDlg, IDC_FIND_SEARCH);
+        Search_Every_Player(hDlg);
         HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
         RECT rc = {LVIR_BOUNDS, 0, 0, 0};
         SendMessageA(hList, LVM_GETITEMRECT, 1, (LPARAM)&rc);
@@ -136,6 +141,39 @@ TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nReports += shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_SCOUTING_REPORT;
     EXPECT_EQ(nReports, 1);
+}
+
+// A card that changed its player runs the search again, with him chosen as he is now.
+TEST_F(FindPlayersTest, TheListShowsWhatTheCardChanged) {
+    int nId = 0;
+    std::string stChosen;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        Set_Player_Last_Name(nTeam, nSlot, "Aardvark");
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        Search_Every_Player(hDlg);
+        HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
+        ASSERT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, 5));
+        LVITEMA item = {};
+        item.mask = LVIF_PARAM;
+        item.iItem = 5;
+        SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item);
+        nId = Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100);
+        Test_Click_Control(hDlg, IDC_SCOUTING);
+        char szName[128] = "";
+        LVITEMA text = {};
+        text.pszText = szName;
+        text.cchTextMax = sizeof szName;
+        SendMessageA(hList, LVM_GETITEMTEXTA, ListView_GetNextItem(hList, -1, LVNI_SELECTED),
+                     (LPARAM)&text);
+        stChosen = szName;
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    ASSERT_NE(nId, 0);
+    EXPECT_NE(stChosen.find("Aardvark"), std::string::npos) << stChosen;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/dialog_steps.h"
 #include "database/finances.h"
@@ -32,6 +33,9 @@ namespace {
 #define LE_OVERTIME_RULE 1207
 #define LE_EXTRA_POINT_LINE 1210
 #define LE_PERIOD_LENGTH 1211
+#define LE_PLAYOFF_OVERTIME 1208
+#define LE_ALL_CPU 1262
+#define LE_ALL_HUMAN 1263
 #define LE_COMPUTER 1098
 #define LE_HUMAN 1097
 #define LE_HOME_CITY 1133
@@ -250,6 +254,60 @@ TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
     });
     Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
     EXPECT_EQ(gOvertimePeriodLength, 15);
+}
+
+// Playoff games cannot end in a tie: a rule that allows one is set to the first that does not,
+// with the reason; the untied rules are kept as chosen.
+TEST_F(LeagueEditorsTest, APlayoffRuleThatAllowsATieIsRefused) {
+    gCommissionerMode = 1;
+    for (int nItem = 0; nItem < 4; nItem++) {
+        SCOPED_TRACE(nItem);
+        Test_Clear_Transcript();
+        gPlayoffOvertimeRule = 3;
+        std::vector<std::string> aRules;
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            aRules = Combo_Items(hDlg, LE_PLAYOFF_OVERTIME);
+            EXPECT_TRUE(Test_Choose_Row(hDlg, LE_PLAYOFF_OVERTIME, nItem));
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        EXPECT_EQ(aRules, (std::vector<std::string>{"Sudden Death", "6-Point Threshold",
+                                                    "Sudden Death (no ties)",
+                                                    "6-Point Threshold (no ties)"}));
+        bool bRefused = nItem < 2;
+        EXPECT_EQ(Count_Shown_With_Text("Playoff games cannot end in a tie."), bRefused ? 1 : 0);
+        EXPECT_EQ(gPlayoffOvertimeRule, bRefused ? 2 : nItem);
+    }
+}
+
+// All CPU and All Human ask first. Yes gives every team that control, and the person's team
+// follows: none after All CPU, the first team after All Human when he had none.
+TEST_F(LeagueEditorsTest, AllCpuAndAllHumanSetEveryTeamAfterAYes) {
+    gCommissionerMode = 1;
+    gUserTeam = 2;
+    Set_Team_Stat(2, TEAM_CONTROL, CONTROL_HUMAN);
+    const struct {
+        int nButton, nAnswer, nControl, nUserTeam;  // nControl -1: as before
+    } kCases[] = {{LE_ALL_CPU, IDNO, -1, 2},
+                  {LE_ALL_CPU, IDYES, CONTROL_COMPUTER, -1},
+                  {LE_ALL_HUMAN, IDYES, CONTROL_HUMAN, 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nButton << " " << c.nAnswer);
+        int anBefore[FIXTURE_TEAM_COUNT];
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            anBefore[nTeam] = Get_Team_Stat(nTeam, TEAM_CONTROL);
+        Test_Answer_Message_Box(c.nAnswer);
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            Test_Click_Control(hDlg, c.nButton);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+            EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_CONTROL),
+                      c.nControl < 0 ? anBefore[nTeam] : c.nControl)
+                << nTeam;
+        EXPECT_EQ(gUserTeam, c.nUserTeam);
+    }
 }
 
 // The team's home city is chosen among the cities, and a computer team shows Computer checked.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"
 #include "personnel/personnel_internal.h"
@@ -429,6 +430,50 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
     }
 }
 
+// A prospect the user cannot pay while others are within reach: the advice is to trade a later
+// pick for cash when the cash passes 80 % of his bonus in the first four rounds, else to trade
+// this pick.
+TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) {
+    Fill_Draft_Pool();
+    Grade_Draft_Pool();
+    gOwnerMode = 1;
+    const struct {
+        int nPercent, nRound;
+        bool bLaterPick;
+    } kCases[] = {{90, 3, true}, {90, 4, false}, {75, 0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nPercent << " " << c.nRound);
+        Test_Reset_Platform();
+        gDraftRound = c.nRound;
+        gDraftPick = 0;
+        // The prospect who asks the most.
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER, nAsking = 0;
+        for (int nPool = FIRST_DRAFT_POOL_TEAM; nPool <= LAST_DRAFT_POOL_TEAM; nPool++) {
+            for (int n = 0; n < PLAYERS_PER_TEAM && Is_Player_Slot_Used(nPool, n); n++) {
+                if (Get_Draft_Pool_Asking_Value(nPool, n) > nAsking) {
+                    nTeam = nPool;
+                    nSlot = n;
+                    nAsking = Get_Draft_Pool_Asking_Value(nPool, n);
+                }
+            }
+        }
+        ASSERT_GT(nAsking, 0);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH,
+                                (int)((int64_t)nAsking * 1000 * c.nPercent / 100));
+        Test_Answer_Message_Box_With_Caption("Can't Sign This Player", IDNO);
+        Test_Script_Dialog(IDD_CONTRACT_OFFER,
+                           [](HWND hDlg) { Test_Click_Control(hDlg, IDC_OFFER_DECLINE); });
+        Open_Contract_Offer_Dialog(NULL, nTeam, nSlot);
+        std::string stAdvice;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            if (shown.stCaption == "Can't Sign This Player")
+                stAdvice = shown.stText;
+        ASSERT_FALSE(stAdvice.empty());
+        EXPECT_EQ(stAdvice.find("trade away a later draft pick") != std::string::npos, c.bLaterPick)
+            << stAdvice;
+    }
+}
+
 // The offer's hop to the Trading Block: the user's pick sold there for cash lets the draft go on.
 // Back at the draft list, the list is the pool as it is now (none of the prospects the computer
 // took) and Draft offers a contract to the prospect of the row chosen.
@@ -576,6 +621,39 @@ TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
             nMarked += aPixels[(size_t)y * nWidth + x] != nField;
     }
     EXPECT_GT(nMarked, 30);
+}
+
+// With two leagues the team combo lists each league's players after the separator: the second
+// league only when its name does not begin with a space, the first whatever its name. Choosing
+// the separator chooses the item after it.
+TEST_F(PlayerListsTest, TheTeamComboListsTheLeaguesAfterTheSeparator) {
+    struct {
+        const char *szFirst, *szSecond;
+        std::vector<std::string> aItems;
+    } const kCases[] = {
+        {"East", "West", {"East Players", "West Players", "All Active Players"}},
+        {"East", " West", {"East Players", "All Active Players"}},
+        {" East", "West", {" East Players", "West Players", "All Active Players"}},
+    };
+    ASSERT_EQ(Count_Active_Leagues(), 2);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szFirst);
+        Set_League_Abbreviation(0, c.szFirst);
+        Set_League_Abbreviation(1, c.szSecond);
+        std::vector<std::string> aItems;
+        int nSeparator = -1, nChosen = -1;
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            aItems = Combo_Items(hDlg, IDC_TEAM_COMBO);
+            nSeparator = (int)(std::find(aItems.begin(), aItems.end(), "       ") - aItems.begin());
+            Test_Choose_Row(hDlg, IDC_TEAM_COMBO, nSeparator);
+            nChosen = Test_Control_Selection(hDlg, IDC_TEAM_COMBO);
+        });
+        Open_Dialog(NULL, IDD_SORTABLE_STATS);
+        ASSERT_LT(nSeparator, (int)aItems.size());
+        EXPECT_EQ(std::vector<std::string>(aItems.begin() + nSeparator + 1, aItems.end()),
+                  c.aItems);
+        EXPECT_EQ(nChosen, nSeparator + 1);
+    }
 }
 
 }  // namespace

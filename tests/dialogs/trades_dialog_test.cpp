@@ -38,6 +38,11 @@ namespace {
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
 #define BLOCK_ADD 1370
+#define BLOCK_OFFERS 1371
+#define HINT_LIST 1030
+#define TRADES_USER_ADD 1046
+#define TRADES_PARTNER_ADD 1044
+#define TRADES_USER_OFFER 1126
 #define TRADE_PARTNER 5
 
 class TradesDialogTest : public ::testing::Test {
@@ -720,6 +725,190 @@ TEST_F(TradesDialogTest, AnOpenedOfferIsRestoredOrCompleted) {
     EXPECT_EQ(anBlockCounts[0], 1) << "a cancelled talk keeps the block";
     EXPECT_EQ(anBlockCounts[1], 0) << "a completed trade empties it";
     EXPECT_NE(Team_Of_Player(nBlockId), FIXTURE_HUMAN_TEAM);
+}
+
+// The offers list stands each row's fields on tab stops 80, 220 and 360 dialog units.
+TEST_F(TradesDialogTest, TheOffersListStandsOnItsTabStops) {
+    Init_Trade_Offer(&gTradeOffer);
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, BLOCK_OFFERS);
+        SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM) "H\tH\tH\tH");
+        EXPECT_TRUE(Test_Snapshot_Window(hList, false, "offers.png"));
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("offers.png", &nWidth, &nHeight, &aPixels));
+    // Where each letter of the first row begins.
+    const uint32_t nBackground = aPixels[(size_t)(nHeight - 1) * nWidth + nWidth / 2];
+    std::vector<int> aStarts;
+    bool bInk = false;
+    for (int x = 0; x < nWidth; x++) {
+        bool bColumn = false;
+        for (int y = 0; y < 12 && y < nHeight; y++)
+            bColumn |= aPixels[(size_t)y * nWidth + x] != nBackground;
+        if (bColumn && !bInk)
+            aStarts.push_back(x);
+        bInk = bColumn;
+    }
+    ASSERT_GE(aStarts.size(), 4u);
+    const int nBaseX = LOWORD(GetDialogBaseUnits());
+    const int kStops[] = {80, 220, 360};
+    for (int n = 0; n < 3; n++)
+        EXPECT_EQ(aStarts[n + 1] - aStarts[0], kStops[n] * nBaseX / 4) << kStops[n];
+}
+
+// An offer's row: the offering team, then at most three of its items, the third followed by
+// " ..." when more come; an offer of cash alone shows the amount.
+TEST_F(TradesDialogTest, AnOffersRowNamesTheTeamAndItsFirstThreeItems) {
+    char szAbbreviation[TEAM_STRING_SIZE];
+    Get_Team_String(szAbbreviation, sizeof szAbbreviation, TRADE_PARTNER, TEAM_ABBREVIATION);
+    auto Row = [&](std::vector<int> aSlots, int nCash) {
+        TRADE_OFFER offer;
+        Init_Trade_Offer(&offer);
+        offer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+        offer.acTeam[1] = TRADE_PARTNER;
+        for (int nSlot : aSlots)
+            Add_Trade_Item(&offer, 1, nSlot);
+        offer.nCash = nCash;
+        char szRow[512];
+        Format_Block_Offer(&offer, BLOCK_WANTS_ANY, szRow, sizeof szRow);
+        std::vector<std::string> aFields;
+        std::string stRow = szRow;
+        for (size_t nAt = 0;; nAt = stRow.find('\t', nAt) + 1) {
+            aFields.push_back(stRow.substr(nAt, stRow.find('\t', nAt) - nAt));
+            if (stRow.find('\t', nAt) == std::string::npos)
+                break;
+        }
+        return aFields;
+    };
+    auto Name = [](int nSlot) {
+        char szName[64];
+        Get_Player_Full_Name(TRADE_PARTNER, nSlot, szName, sizeof szName);
+        return std::string(szName);
+    };
+    std::vector<std::string> aFour = Row({4, 5, 6, 7}, 0);
+    ASSERT_EQ(aFour.size(), 4u);
+    EXPECT_EQ(aFour[0], std::string(szAbbreviation) + " offers");
+    for (int n = 1; n <= 3; n++)
+        EXPECT_EQ(aFour[n].rfind(Name(n + 3), 0), 0u) << aFour[n];
+    EXPECT_EQ(aFour[3].substr(aFour[3].size() - 4), " ...");
+    std::vector<std::string> aThree = Row({4, 5, 6}, 0);
+    ASSERT_EQ(aThree.size(), 4u);
+    EXPECT_EQ(aThree[3].find("..."), std::string::npos);
+    EXPECT_EQ(Row({}, -5000000),
+              (std::vector<std::string>{std::string(szAbbreviation) + " offers", "$5,000,000"}));
+}
+
+// A completed trade clears the offer, cash included: both cash boxes go back to 0.
+TEST_F(TradesDialogTest, ACompletedTradeEmptiesTheCashBoxes) {
+    gCommissionerMode = 1;
+    gOwnerMode = 1;
+    for (int nTeam : {FIXTURE_HUMAN_TEAM, TRADE_PARTNER})
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 50000000);
+    std::string stOffered, stAfter;
+    Run_Trades([&](HWND hDlg) {
+        SendMessageA(hDlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1),
+                     (LPARAM)GetDlgItem(hDlg, TRADES_USER_SPIN));
+        Double_Click_Row(hDlg, TRADES_USER_ROSTER, 2);
+        stOffered = Test_Control_Text(hDlg, TRADES_USER_CASH);
+        Test_Click_Control(hDlg, TRADES_SUBMIT);
+        stAfter = Test_Control_Text(hDlg, TRADES_USER_CASH) + "|" +
+                  Test_Control_Text(hDlg, TRADES_PARTNER_CASH);
+    });
+    EXPECT_EQ(gTradeOffer.nDone, 1);
+    EXPECT_NE(stOffered, "0");
+    EXPECT_EQ(stAfter, "0|0");
+}
+
+// Each side's Add puts the row chosen in its roster into its offer, once, without a word.
+TEST_F(TradesDialogTest, EachSidesAddOffersItsChosenRowOnce) {
+    const struct {
+        int nRoster, nAdd, nOffer;
+    } kHalves[] = {{TRADES_USER_ROSTER, TRADES_USER_ADD, TRADES_USER_OFFER},
+                   {TRADES_PARTNER_ROSTER, TRADES_PARTNER_ADD, TRADES_PARTNER_OFFER}};
+    for (int nSide = 0; nSide < 2; nSide++) {
+        SCOPED_TRACE(nSide);
+        Init_Trade_Offer(&gTradeOffer);
+        int nRows = -1;
+        Run_Trades([&](HWND hDlg) {
+            EXPECT_TRUE(Test_Choose_Row(hDlg, kHalves[nSide].nRoster, 3));
+            Test_Click_Control(hDlg, kHalves[nSide].nAdd);
+            Test_Click_Control(hDlg, kHalves[nSide].nAdd);
+            nRows = (int)SendDlgItemMessageA(hDlg, kHalves[nSide].nOffer, LB_GETCOUNT, 0, 0);
+        });
+        EXPECT_EQ(nRows, 1);
+        EXPECT_EQ(gTradeOffer.aabItems[nSide][0], 3);
+        EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, nSide), 1);
+        EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 1 - nSide), 0);
+    }
+    int nBoxes = 0;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        nBoxes += shown.nKind == TEST_SHOWN_MESSAGE_BOX;
+    EXPECT_EQ(nBoxes, 0);
+}
+
+// A player's row in the roster lists: name, position, age, cap impact, years left and rating,
+// each padded to its column and followed by a tab.
+TEST_F(TradesDialogTest, APlayersRowHoldsItsSixColumns) {
+    Set_Player_Vital_Stat(TRADE_PARTNER, 0, VITAL_POSITION, POS_QB);
+    Set_Player_Vital_Stat(TRADE_PARTNER, 0, VITAL_CONTRACT_YEARS_LEFT, 3);
+    char szRow[256];
+    Format_Trade_Player_Row(TRADE_PARTNER, 0, szRow, sizeof szRow);
+    std::vector<std::string> aColumns;
+    std::string stRow = szRow;
+    for (size_t nAt = 0; nAt < stRow.size(); nAt = stRow.find('\t', nAt) + 1)
+        aColumns.push_back(stRow.substr(nAt, stRow.find('\t', nAt) - nAt));
+    ASSERT_EQ(aColumns.size(), 6u) << szRow;
+    char szName[64];
+    Get_Player_Last_First_Name(TRADE_PARTNER, 0, szName, sizeof szName);
+    EXPECT_EQ(aColumns[0], szName);
+    EXPECT_EQ(aColumns[1], "   QB");
+    EXPECT_EQ(aColumns[2], std::to_string(Get_Player_Exact_Age(TRADE_PARTNER, 0)));
+    EXPECT_EQ(aColumns[3].size(), 10u);
+    EXPECT_NE(aColumns[3].find('$'), std::string::npos);
+    EXPECT_EQ(aColumns[4], " 3");
+}
+
+// A pick the team no longer holds reads as one of seven made-up texts, chosen by the team times
+// the pick's number.
+TEST_F(TradesDialogTest, APickNotHeldReadsAsAStandIn) {
+    const struct {
+        int nTeam, nPick;
+        const char* szText;
+    } kCases[] = {
+        {1, 21, "a bag of footballs"},
+        {2, 22, "some ointment"},
+        {3, 25, "a lucky penny"},
+        {6, 22, "a stuffed armadillo"},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_LE(Count_Team_Draft_Picks_Three_Years(c.nTeam), c.nPick) << c.nTeam;
+        char szItem[128] = "";
+        Format_Trade_Offer_Item(c.nTeam, Find_Free_Player_Slot(c.nTeam) + c.nPick, szItem,
+                                sizeof szItem);
+        EXPECT_STREQ(szItem, c.szText) << c.nTeam;
+    }
+}
+
+// The partner's hint lists what he is in the market for.
+TEST_F(TradesDialogTest, TheHintListsThePartnersNeeds) {
+    char aszLines[5][TRADE_HINT_LINE_SIZE];
+    int nLines = List_Trade_Hints(TRADE_PARTNER, aszLines, 5);
+    ASSERT_GT(nLines, 0);
+    std::vector<std::string> aShown;
+    Test_Script_Dialog(IDD_TRADE_HINT, [&](HWND hDlg) {
+        int nCount = (int)SendDlgItemMessageA(hDlg, HINT_LIST, LB_GETCOUNT, 0, 0);
+        for (int n = 0; n < nCount; n++) {
+            char szLine[TRADE_HINT_LINE_SIZE] = "";
+            SendDlgItemMessageA(hDlg, HINT_LIST, LB_GETTEXT, n, (LPARAM)szLine);
+            aShown.push_back(szLine);
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_TRADE_HINT);
+    EXPECT_EQ(aShown, std::vector<std::string>(aszLines, aszLines + nLines));
 }
 
 }  // namespace
