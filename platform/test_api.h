@@ -31,8 +31,11 @@ struct TEST_SHOWN {
 };
 
 // Back to a fresh state: windows, queue, scripts, transcript, shell opens, debugger output, clock,
-// strict off.
+// strict off, the whole screen as the work area.
 void Test_Reset_Platform();
+
+// The part of the 1920x1080 screen the desktop leaves to windows (its bars taken off).
+void Test_Set_Work_Area(RECT rcWork);
 
 // Message boxes. Answers are used once each, in the order they were scripted; the first unused
 // answer whose match fits the box is taken. An empty match fits every box.

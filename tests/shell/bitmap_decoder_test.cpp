@@ -82,6 +82,33 @@ TEST_F(BitmapCacheTest, CmykJpegShowsAsProductsWithBlack) {
     Bitmap_Expect_Near(Pixel(8, 8), {100, 50, 25, 255}, 6, "cmyk");
 }
 
+// Each decoded row ends at the image's width: the first and last columns of every row keep the
+// colour, for a width with no row padding (16) and one with (13), in both channel layouts.
+TEST_F(BitmapCacheTest, JpegRowsKeepTheirEdgeColumns) {
+    const struct {
+        const char* szFile;
+        int nWidth;
+        int nComponents;
+        BITMAP_TEST_RGBA expected;
+    } kCases[] = {
+        {"edges16.jpg", 16, 3, BITMAP_GREEN},
+        {"edges13.jpg", 13, 3, BITMAP_GREEN},
+        {"edges16cmyk.jpg", 16, 4, {100, 50, 25, 255}},
+    };
+    for (const auto& c : kCases) {
+        BITMAP_TEST_RGBA source =
+            c.nComponents == 4 ? BITMAP_TEST_RGBA{200, 100, 50, 128} : c.expected;
+        Bitmap_Test_Write_Jpeg(c.szFile, c.nWidth, 6, c.nComponents,
+                               Bitmap_Test_Solid(c.nWidth, 6, source));
+        Clear_Target(RGB(0, 0, 0));
+        ASSERT_NE(Draw_Named_Image(hTarget, c.szFile, 0, 0, -1, -1), 0) << c.szFile;
+        for (int y = 0; y < 6; y++) {
+            Bitmap_Expect_Near(Pixel(0, y), c.expected, 6, c.szFile);
+            Bitmap_Expect_Near(Pixel(c.nWidth - 1, y), c.expected, 6, c.szFile);
+        }
+    }
+}
+
 TEST_F(BitmapCacheTest, FilesThatLoadNothingDrawNothing) {
     Bitmap_Test_Write_Jpeg("grey.jpg", 8, 8, 1, Bitmap_Test_Solid(8, 8, BITMAP_LIGHT));
     Bitmap_Test_Write_Bmp("eight.bmp", 4, 4, 8, Bitmap_Test_Solid(4, 4, BITMAP_LIGHT));

@@ -369,7 +369,7 @@ TEST_F(ListviewTest, ClipboardTextFollowsTheDisplayOrder) {
 TEST_F(ListviewTest, ChooserRowsAndPresetsChangeTheColumns) {
     Show_Team(LISTVIEW_TEST_TEAM);
     int nBefore = m_pList->nColumnCount;
-    Test_Script_Dialog(IDD_STAT_COLUMN_CHOOSER, [](HWND hDlg) {
+    Test_Script_Dialog(IDD_STAT_COLUMN_CHOOSER, [this, nBefore](HWND hDlg) {
         HWND hRows = GetDlgItem(hDlg, IDC_COLUMN_LIST);
         int nRows = (int)SendMessageA(hRows, LB_GETCOUNT, 0, 0);
         for (int nRow = 0; nRow < nRows; nRow++) {
@@ -379,6 +379,7 @@ TEST_F(ListviewTest, ChooserRowsAndPresetsChangeTheColumns) {
                 SendMessageA(hRows, LB_SETSEL, FALSE, nRow);
         }
         SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_COLUMN_LIST, LBN_SELCHANGE), (LPARAM)hRows);
+        EXPECT_EQ(Header(nBefore - 1), "Salary");  // before OK
         SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     EXPECT_EQ(Open_Stat_Column_Chooser(m_pList.get()), IDOK);
@@ -477,6 +478,46 @@ TEST_F(ListviewTest, ColumnClicksSortAndTheHeaderMenuRestoresDefaults) {
     EXPECT_EQ(m_pList->nColumnCount, 9);
     EXPECT_EQ(Header(8), "Stat Line");
     EXPECT_EQ(ListView_GetItemCount(m_hList), FIXTURE_ROSTER_SIZE);
+}
+
+// The progress bar steps each twentieth of the rows to the share of them then filled: 41 rows
+// step every second row, and the last step, after row 40, shows 40 of 41.
+TEST_F(ListviewTest, ProgressBarShowsTheShareOfRowsFilled) {
+    Show_Team(LISTVIEW_TEST_TEAM);
+    HWND hProgress = CreateWindowExA(0, "msctls_progress32", "", WS_CHILD, 0, 0, 200, 10, m_hParent,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(hProgress, nullptr);
+    const struct {
+        int nPlayers;
+        int nPosition;
+    } kCases[] = {{1, 4100}, {40, 4100}, {41, 4000}};
+    for (const auto& c : kCases) {
+        Clear_Listview_Players(m_pList.get());
+        for (int n = 0; n < c.nPlayers; n++)
+            Add_Listview_Player(m_pList.get(), n / 20, n % 20);
+        Fill_Listview(m_pList.get(), hProgress);
+        EXPECT_EQ(ListView_GetItemCount(m_hList), c.nPlayers);
+        EXPECT_EQ(SendMessageA(hProgress, PBM_GETPOS, 0, 0), c.nPosition) << c.nPlayers;
+        EXPECT_NE(GetWindowLongPtrA(hProgress, GWL_STYLE) & WS_VISIBLE, 0) << c.nPlayers;
+    }
+}
+
+// Columns narrower than the list share the room left over: together they fill its width.
+TEST_F(ListviewTest, AutosizedColumnsFillTheListsWidth) {
+    Clear_Listview_Players(m_pList.get());
+    for (int nSlot = 0; nSlot < 3; nSlot++)
+        Add_Listview_Player(m_pList.get(), LISTVIEW_TEST_TEAM, nSlot);
+    m_pList->anChosen[0] = 0;  // Name
+    m_pList->anChosen[1] = 2;  // Pos
+    m_pList->nColumnCount = 2;
+    Rebuild_Listview_Columns(m_pList.get());
+    Fill_Listview(m_pList.get(), nullptr);
+    RECT rcClient;
+    GetClientRect(m_hList, &rcClient);
+    int nSum = 0;
+    for (int n = 0; n < 2; n++)
+        nSum += (int)SendMessageA(m_hList, LVM_GETCOLUMNWIDTH, (WPARAM)n, 0);
+    EXPECT_EQ(nSum, rcClient.right - rcClient.left);
 }
 
 }  // namespace

@@ -98,6 +98,22 @@ TEST_F(MainwinPlacementTest, StoredRectangleOffTheWorkAreaIsMovedOntoIt) {
     }
 }
 
+// A work area that starts right of the screen's edge (the desktop's bar on the left): a stored
+// window too wide for it is narrowed with its height to fit between its edges.
+TEST_F(MainwinPlacementTest, StoredRectangleFitsAWorkAreaRightOfTheScreensEdge) {
+    const RECT rcWork = {600, 0, 1920, 1080};
+    Test_Set_Work_Area(rcWork);
+    Write_Fame_Rect(700, 20, 2100, 1020);
+    HWND hWnd = Create_Window();
+    ASSERT_FALSE(IsZoomed(hWnd));
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    EXPECT_TRUE(Inside(rc, rcWork))
+        << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
+    EXPECT_LT(Height(rc), 1000);
+    Expect_Minimum_Proportion(rc);
+}
+
 TEST_F(MainwinPlacementTest, SavedPlacementComesBackOnTheNextStart) {
     Write_Fame_Rect(120, 90, 1400, 1000);
     HWND hWnd = Create_Window();
@@ -225,8 +241,8 @@ LRESULT Mainwin_Bar_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
-// The bars hide while the frame is dragged and come back sized and shown at its end; a resize
-// outside a drag sizes them too.
+// The bars hide while the frame is dragged and come back sized and shown at its end, the page
+// painted anew at once; a resize outside a drag sizes them too.
 TEST_F(MainwinPlacementTest, BarsHideDuringADragAndReturnAfterIt) {
     Write_Fame_Rect(100, 80, 1300, 1000);
     HWND hWnd = Create_Window();
@@ -247,6 +263,7 @@ TEST_F(MainwinPlacementTest, BarsHideDuringADragAndReturnAfterIt) {
     SendMessageA(hWnd, WM_SIZE, SIZE_RESTORED, 0);
     EXPECT_EQ(gMainwinBarSizes, 0);
     SendMessageA(hWnd, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_FALSE(GetUpdateRect(hWnd, NULL, FALSE));  // the page was painted at once
     EXPECT_TRUE(IsWindowVisible(gButtonBar));
     EXPECT_TRUE(IsWindowVisible(gNewsBar));
     EXPECT_EQ(gMainwinBarSizes, 2);

@@ -253,4 +253,24 @@ TEST_F(PageMouseTest, FinancesColumnChooserKeepsAChoiceAndRestoresOnCancel) {
     }
 }
 
+// Each of the eight Finances tabs opens the chooser for its own column, the first one too; left of
+// them nothing opens.
+TEST_F(PageMouseTest, EachFinancesTabChoosesItsOwnColumn) {
+    gCurrentPage = FINANCES_PAGE;
+    gOwnerMode = 1;
+    const struct {
+        int x;
+        int nTab;  // -1: no tab
+    } kCases[] = {{170, 0}, {220, 0}, {250, 1}, {700, 7}, {150, -1}};
+    for (const auto& c : kCases) {
+        int nChosen = -1;
+        Test_Script_Dialog(IDD_CHOOSE_STAT_B, [&nChosen](HWND hDlg) {
+            nChosen = Get_User_Preference(PREF_CHOSEN_COLUMN);
+            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        Mouse_At(WM_LBUTTONDOWN, c.x, 80);
+        EXPECT_EQ(nChosen, c.nTab < 0 ? -1 : PREF_FINANCES_COLUMNS + c.nTab) << c.x;
+    }
+}
+
 }  // namespace

@@ -422,4 +422,33 @@ TEST_F(StartupTest, DebugTimerMeasuresLogsAndShows) {
     EXPECT_EQ(transcript[0].stText, "1.005");
 }
 
+// Without a display the program says so on its error stream and runs without windows; a start
+// that fails says where to read why.
+TEST_F(StartupTest, WithoutADisplayTheProgramSaysSoAndRunsHeadless) {
+    std::string astSaved[2];
+    const char* const aszNames[2] = {"DISPLAY", "WAYLAND_DISPLAY"};
+    for (int n = 0; n < 2; n++) {
+        const char* szValue = getenv(aszNames[n]);
+        astSaved[n] = szValue ? szValue : "";
+        unsetenv(aszNames[n]);
+    }
+    char szProgram[] = "football-vanto";
+    char* aszArgs[] = {szProgram, nullptr};
+    testing::internal::CaptureStderr();
+    int nExit = Run_Application(1, aszArgs);
+    std::string stErrors = testing::internal::GetCapturedStderr();
+    for (int n = 0; n < 2; n++)
+        if (!astSaved[n].empty())
+            setenv(aszNames[n], astSaved[n].c_str(), 1);
+    EXPECT_EQ(nExit, STARTUP_FAILED_EXIT_CODE);  // no universe in the test's folder
+    EXPECT_TRUE(Contains(stErrors,
+                         "football-vanto: no display (neither DISPLAY nor "
+                         "WAYLAND_DISPLAY is set)"))
+        << stErrors;
+    EXPECT_TRUE(
+        Contains(stErrors, "the program could not start; debug.txt in its folder says why."))
+        << stErrors;
+    EXPECT_STREQ(Platform_Backend_Name(), "headless");
+}
+
 }  // namespace

@@ -24,3 +24,5 @@ bool Script_User_Waits_Answered(void);
 // every popup goes into the transcript (popup_scripts.cpp).
 int Headless_Track_Popup_Menu(HMENU hMenu, UINT uFlags, HWND hWnd, POINT ptScreen);
 void Popup_Script_Reset(void);
+// Back to the whole screen as the work area (see Test_Set_Work_Area).
+void Headless_Reset_Work_Area(void);

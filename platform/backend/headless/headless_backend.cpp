@@ -18,8 +18,11 @@ bool Headless_Wait_Event(DWORD nTimeoutMs) {
     return true;
 }
 
+const RECT kHeadlessWholeScreen = {0, 0, kHeadlessScreen.cx, kHeadlessScreen.cy};
+RECT gHeadlessWorkArea = kHeadlessWholeScreen;
+
 SIZE Headless_Screen_Size(void) { return kHeadlessScreen; }
-RECT Headless_Work_Area(void) { return {0, 0, kHeadlessScreen.cx, kHeadlessScreen.cy}; }
+RECT Headless_Work_Area(void) { return gHeadlessWorkArea; }
 
 TEST_SHOWN Box_Shown(const char* szText, const char* szCaption, UINT uType) {
     return {TEST_SHOWN_MESSAGE_BOX, 0, szCaption, szText, uType, 0, 0, false};
@@ -78,6 +81,10 @@ void Headless_Set_Cursor_Pos(POINT /*ptScreen*/) {}
 bool Headless_Save_Screenshot(HWND /*hHost*/, const char* /*szPngPath*/) { return false; }
 
 }  // namespace
+
+void Headless_Reset_Work_Area(void) { gHeadlessWorkArea = kHeadlessWholeScreen; }
+
+void Test_Set_Work_Area(RECT rcWork) { gHeadlessWorkArea = rcWork; }
 
 const PLATFORM_BACKEND kHeadlessBackend = {
     .szName = "headless",

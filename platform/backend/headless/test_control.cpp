@@ -38,6 +38,7 @@ void Test_Reset_Platform() {
     Clipboard_Reset();
     Sound_Reset();
     Shell_Execute_Reset();
+    Headless_Reset_Work_Area();
 }
 
 void Test_Pump_Messages() { Queue_Pump(); }
