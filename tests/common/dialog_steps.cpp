@@ -10,6 +10,12 @@ void Replace_Box_Text(HWND hDlg, int nId, const std::string& stText) {
     Test_Type_Into(hDlg, nId, stText);
 }
 
+LONG Control_Font_Weight(HWND hDlg, int nId) {
+    HFONT hFont = (HFONT)SendDlgItemMessageA(hDlg, nId, WM_GETFONT, 0, 0);
+    LOGFONTA font = {};
+    return hFont && GetObjectA(hFont, sizeof font, &font) == (int)sizeof font ? font.lfWeight : 0;
+}
+
 int Count_Shown_With_Caption(const std::string& stCaption) {
     int n = 0;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())

@@ -18,6 +18,8 @@ int Count_Shown_With_Text(const std::string& stText);
 bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue);
 // The texts of a combo box's items, in their order.
 std::vector<std::string> Combo_Items(HWND hDlg, int nId);
+// The weight of the font a control shows (FW_BOLD for the dialogs' own); 0 without one.
+LONG Control_Font_Weight(HWND hDlg, int nId);
 // The middle of a control, in screen coordinates.
 POINT Control_Screen_Middle(HWND hDlg, int nId);
 // The colours (0x00RRGGBB) the open dialog shows at the points given in screen coordinates, read

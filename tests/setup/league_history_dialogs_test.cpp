@@ -198,11 +198,17 @@ TEST_F(LeagueHistoryDialogsTest, FinishCodesNameTheirPlace) {
     }
 }
 
-// The designs offered are the style sheets of the templates' folder, nothing else of it.
+// The designs offered are the style sheets of the templates' folder, nothing else of it; the
+// folder is not left open.
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
     std::filesystem::create_directories("HTML_Templates/CSS");
     std::ofstream("HTML_Templates/CSS/Blue.css") << "body {}";
     std::ofstream("HTML_Templates/CSS/notes.txt") << "x";
+    auto Open_Files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto nOpenBefore = Open_Files();
     std::vector<std::string> aDesigns;
     Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
         aDesigns = Combo_Items(hDlg, ENCYCLOPEDIA_DESIGNS);
@@ -210,6 +216,7 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
     });
     Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
     EXPECT_EQ(aDesigns, std::vector<std::string>{"Blue.css"});
+    EXPECT_EQ(Open_Files(), nOpenBefore);
 }
 
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {

@@ -150,18 +150,19 @@ TEST(NewGameDialogTest, ShuffleExcludesTheDraftAndTheFictionalPlayers) {
 }
 
 // Another season keeps the team chosen, found by its nickname, and shows that season's figures of
-// it.
+// it, its fan base with commas.
 TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     const int nTeam = 4;
     Test_Reset_Platform();
     Build_Fixture_League();
+    Set_City_Stat(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 1, 2345678);
     ASSERT_TRUE(Platform_Make_Directory("databases"));
     Set_Team_Stadium_Stat(nTeam, 0, 65432);  // in the season the dialog opens on
     ASSERT_EQ(Save_Game_File("databases/universe-2021.dat"), SAVE_OK);
     Set_Team_Stadium_Stat(nTeam, 0, 71234);
     ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
     gDatabaseLoaded = 0;
-    std::string stFirst, stAfter;
+    std::string stFirst, stAfter, stFans;
     int nKept = -1;
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 0);  // 2020
@@ -170,12 +171,14 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 1);
         nKept = Test_Control_Selection(hDlg, IDC_NEW_GAME_TEAM);
         stAfter = Test_Control_Text(hDlg, IDC_NEW_GAME_CAPACITY);
+        stFans = Test_Control_Text(hDlg, IDC_NEW_GAME_FAN_BASE);
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_NEW_GAME);
     EXPECT_EQ(stFirst, "Stadium Capacity: 71,234");
     EXPECT_EQ(nKept, nTeam);
     EXPECT_EQ(stAfter, "Stadium Capacity: 65,432");
+    EXPECT_EQ(stFans, "Fan Base: 2,345,678");
 }
 
 }  // namespace

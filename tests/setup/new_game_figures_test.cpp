@@ -24,6 +24,7 @@ TEST(NewGameFigures, ValueInMillionsOrBillionsAndPayrollInMillions) {
         return std::string(sz);
     };
     EXPECT_EQ(Value(999999), "Franchise Value: $999 Million");
+    EXPECT_EQ(Value(1000000), "Franchise Value: $1.00 Billion");
     EXPECT_EQ(Value(1050000), "Franchise Value: $1.05 Billion");
     EXPECT_EQ(Value(2500000), "Franchise Value: $2.50 Billion");
     char sz[64];

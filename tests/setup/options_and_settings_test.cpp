@@ -100,20 +100,57 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gAgingModifier, 0);
 }
 
-// Each check box shows and keeps its own preference: alternate ones on, Done changes none.
+// The difficulty list holds the four levels and no more.
+TEST_F(OptionsAndSettingsTest, DifficultyListHoldsTheFourLevels) {
+    std::string stLevels;
+    Test_Script_Dialog(IDD_OPTIONS, [&stLevels](HWND hDlg) {
+        int nItems = (int)SendDlgItemMessageA(hDlg, OPT_DIFFICULTY, CB_GETCOUNT, 0, 0);
+        for (int nItem = 0; nItem < nItems; nItem++) {
+            char szItem[32] = "";
+            SendDlgItemMessageA(hDlg, OPT_DIFFICULTY, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+            stLevels += std::string(szItem) + "|";
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_OPTIONS);
+    EXPECT_EQ(stLevels, "Fan|Coach|Head Coach|Vanto|");
+}
+
+// A reversion off the steps (from an older or damaged file) shows the step at or below it; one
+// beyond the list shows its end.
+TEST_F(OptionsAndSettingsTest, ReversionOffTheStepsShowsTheStepBelow) {
+    const struct {
+        int16_t nStored;
+        int nShown;
+    } kCases[] = {{29, 12}, {-1, 9}, {-100, 0}, {250, 20}, {-150, 0}};
+    for (const auto& c : kCases) {
+        gAgingModifier = c.nStored;
+        int nShown = -1;
+        Test_Script_Dialog(IDD_OPTIONS, [&nShown](HWND hDlg) {
+            nShown = Test_Control_Selection(hDlg, OPT_REVERSION);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Open_Dialog(NULL, IDD_OPTIONS);
+        EXPECT_EQ(nShown, c.nShown) << c.nStored;
+    }
+}
+
+// Each check box shows and keeps its own preference, Done changing none: alternate ones on, then
+// each box on in the passes of the bits of its number, so no two boxes share all their states.
 TEST_F(OptionsAndSettingsTest, EachBoxKeepsItsOwnPreference) {
     const int kPreferences[] = {PREF_COMMISSIONER_MODE, PREF_PERFECT_SCOUTING,
                                 PREF_SOUND_EFFECTS,     PREF_DARK_TEXT,
                                 PREF_AUTO_SAVE,         PREF_AUTO_FILL_ROSTERS,
                                 PREF_SHOW_NEWS_TICKER,  PREF_STANDINGS_OUTPUT,
                                 PREF_AWARDS_OUTPUT,     PREF_FINANCES_OUTPUT};
-    for (int bFirstOn = 0; bFirstOn <= 1; bFirstOn++) {
+    for (int nPass = 0; nPass < 5; nPass++) {
+        auto State = [nPass](int n) { return nPass == 0 ? n % 2 : ((n + 1) >> (nPass - 1)) % 2; };
         for (int n = 0; n < 10; n++)
-            Set_User_Preference(kPreferences[n], (n + bFirstOn) % 2);
+            Set_User_Preference(kPreferences[n], State(n));
         Test_Script_Dialog(IDD_OPTIONS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
         Open_Dialog(NULL, IDD_OPTIONS);
         for (int n = 0; n < 10; n++)
-            EXPECT_EQ(Get_User_Preference(kPreferences[n]), (n + bFirstOn) % 2) << n;
+            EXPECT_EQ(Get_User_Preference(kPreferences[n]), State(n)) << n << " in pass " << nPass;
     }
 }
 

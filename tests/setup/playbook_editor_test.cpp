@@ -365,11 +365,11 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     }
 }
 
-// A folder of the other side shows every spot's label of that side, also those the side shown
-// before had hidden.
+// A folder of the other side shows every spot's label of that side, and the offence its play
+// type with its label, also those the side shown before had hidden.
 TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
-    const int kLabelIds[2][FORMATION_SPOTS] = {
-        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
+    const std::vector<int> kLabelIds[2] = {
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340, 1225, PE_PLAY_TYPE_ID},
         {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
     const int kFirstFolderRow[2] = {0, 6};
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
@@ -391,7 +391,7 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
 // The last offensive folder lists four plays; a defensive folder row switches the side.
 TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     Show_Play(0, 5, 3);
-    int nPlays = 0, nFolders = 0, nDefencePlays = 0;
+    int nPlays = 0, nFolders = 0, nDefencePlays = 0, nFolderShown = -1;
     std::string stFirst, stLast;
     Run_Editor([&](HWND hDlg) {
         nFolders = (int)SendDlgItemMessageA(hDlg, PE_FOLDER_ID, CB_GETCOUNT, 0, 0);
@@ -400,8 +400,10 @@ TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
         nPlays = (int)SendDlgItemMessageA(hDlg, PE_PLAY_ID, CB_GETCOUNT, 0, 0);
         Test_Choose_Row(hDlg, PE_FOLDER_ID, 7);
         nDefencePlays = (int)SendDlgItemMessageA(hDlg, PE_PLAY_ID, CB_GETCOUNT, 0, 0);
+        nFolderShown = Test_Control_Selection(hDlg, PE_FOLDER_ID);
         Test_Click_Control(hDlg, PE_DONE_ID);
     });
+    EXPECT_EQ(nFolderShown, 7);  // the defensive folder stays chosen in the refilled list
     EXPECT_EQ(nFolders, 9);
     EXPECT_EQ(stFirst, "Offense: Inside Runs");
     EXPECT_EQ(stLast, "Defense: Pass Defense");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "common/value_digest.h"
@@ -120,6 +121,26 @@ TEST_F(PlaybookFilesTest, SaveAndLoadRoundTripByteExact) {
         EXPECT_EQ(Open_Dialog(NULL, IDD_LOAD_PLAYBOOK), 1);
         EXPECT_EQ(std::vector<uint8_t>(pImage, pImage + nSize), abSaved);
     }
+}
+
+// The save dialog shows its controls in the bold dialog font.
+TEST_F(PlaybookFilesTest, SaveDialogShowsItsControlsInTheBoldFont) {
+    LONG nWeight = 0;
+    Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&nWeight](HWND hDlg) {
+        nWeight = Control_Font_Weight(hDlg, IDOK);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_SAVE_PLAYBOOK);
+    EXPECT_EQ(nWeight, FW_BOLD);
+}
+
+// A playbook keeps at most 37 characters of the name it is saved under.
+TEST_F(PlaybookFilesTest, APlaybookKeepsAtMost37CharactersOfItsName) {
+    gPlaybookSide = 0;
+    const std::string stLong(39, 'N');
+    Set_Playbook_Name(stLong.c_str());
+    EXPECT_EQ(std::string(Get_Team_Offensive_Playbook(PLAYBOOK_TEAM)->szName),
+              stLong.substr(0, 37));
 }
 
 // A file one byte short is refused and the team keeps its playbook; one byte long is accepted.
@@ -401,8 +422,10 @@ TEST_F(PlaybookFilesTest, DeleteAsksThenRemovesTheFile) {
     EXPECT_EQ(nRowsAfter, 1);
 }
 
-// The card plays as rows (each field followed by a comma) and the summaries over them.
+// The card plays as rows (each field followed by a comma) and the summaries over them, in place
+// of an older export.
 TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
+    Write_Text_File("plays.csv", "an older export\n");
     OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
     memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
     const uint8_t kCards[2][9] = {{1, 2, 4, 0, 9, 5, 15, 3, 3},  // touchdown, long pass

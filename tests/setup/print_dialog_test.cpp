@@ -14,6 +14,7 @@
 namespace {
 
 #define PRINT_FORMAT 1226
+#define PRINT_PERIOD 1223
 #define PRINT_GROUP 1224
 #define PRINT_SORT 1225
 #define PRINT_FILE_NAME 1082
@@ -50,10 +51,18 @@ protected:
     }
 };
 
-// Every group offers its own seventeen sort orders, the first and the last group alike.
+// Every group offers its own seventeen sort orders, the first and the last group alike; the
+// periods are the four there are.
 TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
     std::vector<int> anRows;
+    std::string stPeriods;
     Test_Script_Dialog(IDD_PRINT, [&](HWND hDlg) {
+        int nPeriods = (int)SendDlgItemMessageA(hDlg, PRINT_PERIOD, CB_GETCOUNT, 0, 0);
+        for (int nItem = 0; nItem < nPeriods; nItem++) {
+            char szItem[32] = "";
+            SendDlgItemMessageA(hDlg, PRINT_PERIOD, CB_GETLBTEXT, nItem, (LPARAM)szItem);
+            stPeriods += std::string(szItem) + "|";
+        }
         int nGroups = (int)SendDlgItemMessageA(hDlg, PRINT_GROUP, CB_GETCOUNT, 0, 0);
         for (int nGroup : {0, nGroups - 1}) {
             Test_Choose_Row(hDlg, PRINT_GROUP, nGroup);
@@ -63,6 +72,7 @@ TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
     });
     Do_Dialog(NULL, IDD_PRINT, 0);
     EXPECT_EQ(anRows, (std::vector<int>{17, 17}));
+    EXPECT_EQ(stPeriods, "This Season|Last Season|Career|Predicted|");
 }
 
 TEST_F(PrintDialogTest, WritesTheFileThenPrintsAndOpensIt) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/ended_process.h"
 #include "common/text_files.h"
 #include "database/league.h"
@@ -78,6 +79,42 @@ protected:
         return astBoxes;
     }
 };
+
+// Both dialogs show their controls in the bold dialog font.
+TEST_F(SavedGameDialogsTest, TheDialogsShowTheirControlsInTheBoldFont) {
+    std::ofstream("Alpha.vnt") << "game";  // the resume list must not be empty
+    for (int idDialog : {IDD_RESUME_GAME, IDD_SAVE_GAME}) {
+        LONG nWeight = 0;
+        Test_Script_Dialog(idDialog, [&nWeight](HWND hDlg) {
+            nWeight = Control_Font_Weight(hDlg, IDOK);
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+        });
+        Open_Dialog(gMainWindow, idDialog);
+        EXPECT_EQ(nWeight, FW_BOLD) << idDialog;
+    }
+}
+
+// Delete asks, removes the chosen game and its row, and says nothing more when it could.
+TEST_F(SavedGameDialogsTest, DeleteRemovesTheChosenGameAndItsRow) {
+    for (const char* szFile : {"Alpha.vnt", "Beta.vnt"})
+        std::ofstream(szFile) << "game";
+    Answer_Question(0);  // Yes
+    int nRows = -1;
+    Test_Script_Dialog(IDD_RESUME_GAME, [&nRows](HWND hDlg) {
+        Test_Choose_Row(hDlg, IDC_SAVED_GAMES, 0);
+        EXPECT_TRUE(Test_Click_Control(hDlg, IDC_DELETE_GAME));
+        nRows = (int)SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETCOUNT, 0, 0);
+        EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+    });
+    Test_Clear_Transcript();
+    Open_Dialog(gMainWindow, IDD_RESUME_GAME);
+    EXPECT_EQ(nRows, 1);
+    EXPECT_FALSE(File_Exists("Alpha.vnt"));
+    EXPECT_TRUE(File_Exists("Beta.vnt"));
+    EXPECT_EQ(
+        Message_Boxes(),
+        std::vector<std::string>{"Confirm File Deletion|Are you sure you want to delete 'Alpha'?"});
+}
 
 // A game saved under a typed name and resumed from the list is the league that was saved.
 TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {

@@ -24,6 +24,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
@@ -260,6 +261,11 @@ TEST_F(SeasonBuildTest, TeamRecordLinesSetStrengthTargets) {
     EXPECT_EQ(Import_Team_Record_Line(stOtherYear.data()), 0);
     std::string stUnknown = "2020,NFL,Nobodies,10,6,0,3rd of 4,Lost WC,400,350,50";
     EXPECT_EQ(Import_Team_Record_Line(stUnknown.data()), 0);
+    // A line too short to hold a record, and one with 100 wins, are refused too.
+    for (std::string stRefused :
+         {std::string("2020,NFL,"), "2020,NFL," + stName + ",100,6,0,3rd of 4,Lost WC,400,350,50"})
+        EXPECT_EQ(Import_Team_Record_Line(stRefused.data()), 0) << stRefused;
+    EXPECT_EQ(Get_Team_Stat(7, TEAM_IMPORT_STRENGTH), 1015);
     EXPECT_NE(Test_Get_Debug_Output().find("Unrecognized Team Name in 'Team_Records.csv' for 2020 "
                                            "season: Nobodies"),
               std::string::npos);
@@ -479,7 +485,8 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
     Set_Season_Line_Stat(nDefenderLine, 4, 112);  // sacks, kept in halves
     Set_Season_Line_Stat(nDefenderLine, 3, 56);   // assists
     Set_Season_Line_Stat(nDefenderLine, 6, 28);   // knockdowns
-    const int kPasserFigures[][2] = {{2, 560}, {3, 350}, {4, 14}, {6, 28}};  // Att Com Int TD
+    // 54 of 560 is 96.4 per thousand: a scale one off would round it up.
+    const int kPasserFigures[][2] = {{2, 560}, {3, 350}, {4, 54}, {6, 28}};  // Att Com Int TD
     for (const auto& figure : kPasserFigures)
         Set_Season_Line_Stat(nPasserLine, figure[0], figure[1]);
     const int nReceiver = Find_Position_Slot(nTeam, POS_WR);
@@ -521,7 +528,7 @@ TEST_F(SeasonBuildTest, CareerTotalsEndWithTheSeasonBeforeTheBaseYear) {
                      {"YARDS_PER_COMPLETION", 12000},
                      {"TOUCHDOWN_PERCENTAGE", 50},
                      {"COMPLETION_PERCENTAGE", 625},
-                     {"INTERCEPTION_PERCENTAGE", 25},
+                     {"INTERCEPTION_PERCENTAGE", 96},
                      {"YARDS_AFTER_CATCH", 500},
                      {"TACKLES per team", 3},
                      {"ASSISTS per team", 2},
@@ -759,6 +766,25 @@ TEST_F(SeasonBuildTest, DefensiveSchemesFollowTheYear) {
     }
 }
 
+// The running quarterbacks' teams take that playbook from 2013 on, not before.
+TEST_F(SeasonBuildTest, RunningQuarterbacksPlaybookIsTakenFrom2013) {
+    const int nTeam = 4;  // one of those teams
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    snprintf(pBook->szName, sizeof pBook->szName, "Running QB");
+    const uint8_t* pImage = Get_Team_Playbook_Image(nTeam, 0);
+    mkdir("playbooks", 0755);
+    Write_Text_File("playbooks/Running QB.opb",
+                    std::string(pImage, pImage + Get_Playbook_Image_Size(0)));
+    gSeasonNumber = 0;
+    for (int nYear : {2012, 2013, 2015}) {
+        snprintf(Get_Team_Offensive_Playbook(nTeam)->szName, sizeof pBook->szName, "Before");
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+        Set_Team_Schemes_And_Playbooks();
+        const char* szName = Get_Team_Offensive_Playbook(nTeam)->szName;
+        EXPECT_EQ(strcmp(szName, "Running QB") == 0, nYear >= 2013) << nYear;
+    }
+}
+
 // A team with a record target is moved to within a thousandth of the league average of its
 // target strength; a team without one is left as it was.
 TEST_F(SeasonBuildTest, TeamStrengthsMeetTheirRecordTargets) {
@@ -933,6 +959,32 @@ TEST_F(SeasonBuildTest, AKickersLineSumsItsShortKicks) {
     ASSERT_GE(nLine, 0);
     EXPECT_EQ(Get_Season_Line_Stat(nLine, 11), 5);
     EXPECT_EQ(Get_Season_Line_Stat(nLine, 10), 10);
+}
+
+// Each line's value adds to the player's career value; only the season before the base year's
+// adds to his lineman build as well.
+TEST_F(SeasonBuildTest, OnlyTheLastSeasonsValueAddsToTheLinemanBuild) {
+    const int nSlot = Find_Position_Slot(0, POS_QB), kCareerValue = 9;  // the import's vital
+    ASSERT_GE(nSlot, 0);
+    char szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szTeam, sizeof(szTeam), 0, TEAM_ABBREVIATION);
+    const int nValue = Get_Player_Vital_Stat_Raw(0, nSlot, kCareerValue);
+    const int nBuild = Get_Player_Vital_Stat_Raw(0, nSlot, VITAL_LINEMAN_BUILD);
+    for (const auto& line : {std::pair<int, int>{FIXTURE_FIRST_YEAR - 1, 5}, {2015, 3}}) {
+        std::vector<std::string> astFields(95);
+        astFields[1] = std::to_string(Get_Player_Vital_Stat_Raw(0, nSlot, VITAL_PLAYER_ID));
+        astFields[3] = std::to_string(line.first);
+        astFields[4] = szTeam;
+        astFields[6] = "Any Name";
+        astFields[7] = "QB";
+        astFields[94] = std::to_string(line.second);
+        std::string stLine;
+        for (const std::string& stField : astFields)
+            stLine += stField + ",";
+        ASSERT_EQ(Import_Season_Line(stLine.data()), 1) << line.first;
+    }
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(0, nSlot, kCareerValue), nValue + 8);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(0, nSlot, VITAL_LINEMAN_BUILD), nBuild + 5);
 }
 
 // Each position's peak age, pinned whole: at 31 a player of each position has declined by his

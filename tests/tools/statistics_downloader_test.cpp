@@ -349,13 +349,17 @@ TEST_F(WholeDownloadTest, PagesOfThreeSeasonsBecomeTheImportFiles) {
     ASSERT_TRUE(Start_Football_Download());
     HOST_SERVICES saved = *Host();
     static std::vector<std::string> astTexts;
+    static int nClosed;
     astTexts.clear();
+    nClosed = 0;
     HOST_SERVICES recording = saved;
     recording.pOpenProgress = [](const char*, int) { return 1; };
     recording.pStepProgressText = [](const char* szText) { astTexts.push_back(szText ? szText : ""); };
+    recording.pCloseProgress = [] { nClosed++; };
     Set_Host_Services(&recording);
     Download_Season_Data(2021);
     Set_Host_Services(&saved);
+    EXPECT_EQ(nClosed, 1);
     ASSERT_EQ(astTexts.size(), 33u);
     char szFirst[TEAM_STRING_SIZE];
     Get_Team_String(szFirst, sizeof(szFirst), 0, TEAM_ABBREVIATION);

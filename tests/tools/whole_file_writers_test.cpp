@@ -14,6 +14,8 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/player_stats.h"
+#include "database/players.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
@@ -106,6 +108,32 @@ TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
                   std::count(stHeader.begin(), stHeader.end(), ','))
             << stLine;
     EXPECT_GE(nLines, FIXTURE_TEAM_COUNT * FIXTURE_ROSTER_SIZE);
+    system("rm -rf Input");
+}
+
+// The import set gives the players' colleges, a young player's stored forty in seconds and
+// hundredths, and the teams' cap room under their full names.
+TEST(WholeFileWriters, TheImportSetGivesCollegesFortiesAndTeamNames) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    system("rm -rf Input");
+    Set_Player_Vital_Stat(0, 0, VITAL_EXPERIENCE, 0);
+    Set_Player_Vital_Stat(0, 0, VITAL_FORTY_TIME, 502);
+    ASSERT_TRUE(Write_Import_Set(Get_Season_Year()));
+    std::string stForty =
+        "," + std::to_string(Get_Player_Vital_Stat_Raw(0, 0, VITAL_PLAYER_ID)) + ",,,,,,5.02,";
+    EXPECT_NE(Read_Text_File(COMBINE_FILE_PATH).find(stForty), std::string::npos) << stForty;
+    char szCollege[PLAYER_COLLEGE_SIZE], szCity[TEAM_STRING_SIZE], szNickname[TEAM_STRING_SIZE];
+    Get_Player_College_Name(0, 0, szCollege, sizeof szCollege);
+    ASSERT_NE(szCollege[0], 0);
+    EXPECT_NE(Read_Text_File(PLAYERS_FILE_PATH).find("," + std::string(szCollege) + ","),
+              std::string::npos)
+        << szCollege;
+    Get_Team_String(szCity, sizeof szCity, 0, TEAM_CITY);
+    Get_Team_String(szNickname, sizeof szNickname, 0, TEAM_NICKNAME);
+    char szCapRoom[64];
+    Format_String(szCapRoom, sizeof szCapRoom, CAP_ROOM_FILE_FORMAT, Get_Season_Year());
+    EXPECT_EQ(Read_Text_File(szCapRoom).rfind(std::string(szCity) + " " + szNickname + ",", 0), 0u);
     system("rm -rf Input");
 }
 
