@@ -970,7 +970,12 @@ TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
             ASSERT_GT(Get_Player_Game_Score(pStored, nSide, 0), 0);
         }
     }
+    Clear_Game(&gGames[2]);  // the two games are all the stored ones, whatever ran before
+    ASSERT_EQ(Count_Stored_Games(), 2);
     gSelectedGame = 0;
+    HDC hdc = Get_Main_Window_DC();
+    Draw_Play_By_Play_Text(hdc, -1, 1);  // no narration left from an earlier case
+    Release_Main_Window_DC(hdc);
     Clear_Back_Buffer();
     gCurrentPage = GAMES_PAGE;
     gLastPaintedPage = -1;

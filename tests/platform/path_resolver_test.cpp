@@ -57,6 +57,16 @@ protected:
             *pExists = nExists;
         return szOut;
     }
+
+    // A relative name resolved from the test's root folder, the working folder put back after.
+    std::string Resolve_From_Root(const std::string& stPath, int* pExists) {
+        char szOld[1024];
+        EXPECT_NE(getcwd(szOld, sizeof(szOld)), nullptr);
+        EXPECT_EQ(chdir(stRoot.c_str()), 0);
+        std::string stResolved = Resolve(stPath, pExists);
+        EXPECT_EQ(chdir(szOld), 0);
+        return stResolved;
+    }
 };
 
 TEST_F(PathResolverTest, ResolvesBackslashesAndLetterCase) {
@@ -81,12 +91,8 @@ TEST_F(PathResolverTest, ResolvesBackslashesAndLetterCase) {
 }
 
 TEST_F(PathResolverTest, RelativePathsResolveFromTheWorkingFolder) {
-    char szOld[1024];
-    ASSERT_NE(getcwd(szOld, sizeof(szOld)), nullptr);
-    ASSERT_EQ(chdir(stRoot.c_str()), 0);
     int nExists = 0;
-    std::string stResolved = Resolve("databases\\UNIVERSE-2019.dat", &nExists);
-    ASSERT_EQ(chdir(szOld), 0);
+    std::string stResolved = Resolve_From_Root("databases\\UNIVERSE-2019.dat", &nExists);
     EXPECT_EQ(stResolved, "Databases/Universe-2019.dat");
     EXPECT_EQ(nExists, 1);
 }
@@ -97,12 +103,8 @@ TEST_F(PathResolverTest, ANameThatExistsAsGivenIsKept) {
     ASSERT_EQ(mkdir((stRoot + "/DATA").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((stRoot + "/data").c_str(), 0755), 0);
     Write(stRoot + "/data/X.dat", "x");
-    char szOld[1024];
-    ASSERT_NE(getcwd(szOld, sizeof(szOld)), nullptr);
-    ASSERT_EQ(chdir(stRoot.c_str()), 0);
     int nExists = 0;
-    std::string stResolved = Resolve("data/x.dat", &nExists);
-    ASSERT_EQ(chdir(szOld), 0);
+    std::string stResolved = Resolve_From_Root("data/x.dat", &nExists);
     EXPECT_EQ(stResolved, "data/X.dat");
     EXPECT_EQ(nExists, 1);
 }
