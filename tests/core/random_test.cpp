@@ -74,6 +74,19 @@ TEST(RandomTest, AStatePutBackRepeatsItsDraws) {
     }
 }
 
+// A generator never seeded, read and put back, is still never seeded: its first draw seeds it.
+TEST(RandomTest, ANeverSeededStatePutBackStaysUnseeded) {
+    Seed_Random(5);
+    Random_Number();
+    Reset_Random();
+    uint32_t auWords[MT_STATE_WORDS];
+    memcpy(auWords, gMtState, sizeof auWords);
+    Set_Random_State_At(auWords, gMtIndex);
+    const uint32_t uFirst = Random_Number();
+    Seed_Random(DEFAULT_RANDOM_SEED);
+    EXPECT_EQ(uFirst, Random_Number());
+}
+
 TEST(RandomTest, EachHelperTakesItsOutputs) {
     Seed_Random(12345);
     Random_Below(10);
