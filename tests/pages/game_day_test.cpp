@@ -59,6 +59,17 @@ protected:
         ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
     }
 
+    // The Games page painted whole on a black buffer, with no narration left from an earlier game.
+    static void Paint_Games_Page_Afresh() {
+        HDC hdc = Get_Main_Window_DC();
+        Draw_Play_By_Play_Text(hdc, -1, 1);
+        Release_Main_Window_DC(hdc);
+        Clear_Back_Buffer();
+        gCurrentPage = GAMES_PAGE;
+        gLastPaintedPage = -1;
+        Paint_Once();
+    }
+
     void TearDown() override {
         gLiveGame = NULL;
         Set_Host_Services(&kSavedHost);
@@ -863,13 +874,7 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
                  SWP_NOMOVE | SWP_NOZORDER);
     std::vector<std::string> aDigests;
     auto Paint_Picture = [&](const char* szName) {
-        HDC hdc = Get_Main_Window_DC();
-        Draw_Play_By_Play_Text(hdc, -1, 1);  // no narration left from an earlier game
-        Release_Main_Window_DC(hdc);
-        Clear_Back_Buffer();
-        gCurrentPage = GAMES_PAGE;
-        gLastPaintedPage = -1;
-        Paint_Once();
+        Paint_Games_Page_Afresh();
         aDigests.push_back(Picture_Digest(gMainWindow, szName));
     };
     Start_Live_Game(FIRST_DOWN);
@@ -973,13 +978,7 @@ TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
     Clear_Game(&gGames[2]);  // the two games are all the stored ones, whatever ran before
     ASSERT_EQ(Count_Stored_Games(), 2);
     gSelectedGame = 0;
-    HDC hdc = Get_Main_Window_DC();
-    Draw_Play_By_Play_Text(hdc, -1, 1);  // no narration left from an earlier case
-    Release_Main_Window_DC(hdc);
-    Clear_Back_Buffer();
-    gCurrentPage = GAMES_PAGE;
-    gLastPaintedPage = -1;
-    Paint_Once();
+    Paint_Games_Page_Afresh();
     EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "19eef8741e6c7ab5");
 }
 
