@@ -45,7 +45,7 @@ TEST_F(FinanceColumnsTest, StoredMoneyInEachForm) {
         {FINANCE_TICKET_PRICE, FIN_TICKET_PRICE, 4550, "$45.50"},
         {FINANCE_TICKET_PRICE, FIN_TICKET_PRICE, -209458, "-$2094.58"},  // a damaged file
         {20, FIN_REVENUE_INDEX, -5, "-0.5"},
-        {20, FIN_REVENUE_INDEX, -15, "-1.5"},               // Bonus
+        {20, FIN_REVENUE_INDEX, -15, "-1.5"},  // Bonus
         {20, FIN_REVENUE_INDEX, 1032, "103.2"},
         {39, FIN_GATE_REVENUE, 1234567, "$1.2M"},  // Tickets
     };
@@ -75,13 +75,38 @@ TEST_F(FinanceColumnsTest, EveryColumnShowsItsOwnFigure) {
     EXPECT_EQ(uDigest, 1546971341181119588ull) << stTable;
 }
 
+// The history columns count past seasons by finish, a team's own with what it won before its
+// first season; the average row shows the league's mean counts.
+TEST_F(FinanceColumnsTest, HistoryColumnsCountTitlesFinalsAndPlayoffSeasons) {
+    const int kFinishes[] = {8, 8, 7, 4, 2};  // two titles, a final lost, a playoff exit, none
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        for (int nSeason = 0; nSeason < 5; nSeason++)
+            Set_Team_Yearly_Int(nTeam, nSeason, YEARLY_FINISH, kFinishes[nSeason]);
+    gSeasonNumber = 5;
+    Set_Team_Stat(SHOWN_TEAM, TEAM_PRE_TITLE_GAMES, 1);
+    Set_Team_Stat(SHOWN_TEAM, TEAM_PRE_TITLES, 2);
+    const struct {
+        int nColumn;
+        const char* szTeam;
+        const char* szAverage;
+    } kCases[] = {{FINANCE_TITLES, "3", "2"},
+                  {FINANCE_LEAGUE_TITLES, "5", "3"},
+                  {FINANCE_PLAYOFFS, "4", "4"}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(Text(c.nColumn, SHOWN_TEAM), c.szTeam) << c.nColumn;
+        EXPECT_EQ(Text(c.nColumn, LEAGUE_AVERAGE_TEAM), c.szAverage) << c.nColumn;
+    }
+}
+
 // Only the Standings and Finances pages read their teams' figures before painting, repairs and
 // all: a team whose players' ratings are broken has them rolled anew there and nowhere else.
 TEST_F(FinanceColumnsTest, OnlyTheTeamPagesReadTheirFiguresBeforePainting) {
     const struct {
         int nPage;
         bool bReads;
-    } kPages[] = {{STANDINGS_PAGE, true}, {FINANCES_PAGE, true}, {CALENDAR_PAGE, false},
+    } kPages[] = {{STANDINGS_PAGE, true},
+                  {FINANCES_PAGE, true},
+                  {CALENDAR_PAGE, false},
                   {LEADERS_PAGE, false}};
     for (const auto& c : kPages) {
         SCOPED_TRACE(c.nPage);

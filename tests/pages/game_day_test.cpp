@@ -1,6 +1,7 @@
 // The game-day screen: a watched game coached by keys plays the same whether or not the screen is
 // painted and resized between plays; the picker's keys and cells; a diagram leaves the game's
 // generator alone.
+#include <math.h>
 #include <string.h>
 
 #include <algorithm>
@@ -143,7 +144,8 @@ protected:
     static inline int nLostKeys = 0;
 
     static void Post_Click_And_Key() {
-        const LPARAM lPoint = MAKELPARAM(Scale_Design_X_To_Window(385), Scale_Design_Y_To_Window(400));
+        const LPARAM lPoint =
+            MAKELPARAM(Scale_Design_X_To_Window(385), Scale_Design_Y_To_Window(400));
         PostMessageA(gMainWindow, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
         PostMessageA(gMainWindow, WM_LBUTTONUP, 0, lPoint);
         PostMessageA(gMainWindow, WM_KEYDOWN, '1', 1);
@@ -441,6 +443,57 @@ TEST_F(GameDayTest, DeepZoneDefendersShareTheWidth) {
     EXPECT_DOUBLE_EQ(shown.y, 11.25);
 }
 
+// A defender's chalk starts at his spot, bends and ends in an arrow by his role's geometry, turned
+// over for a defender left of the middle; a stunt loops the same way from either side.
+TEST_F(GameDayTest, ADefendersChalkFollowsHisRolesGeometry) {
+    const int nPlay = 4;
+    DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(DAY_HOME)->aPlays[nPlay];
+    const struct {
+        const char* szRole;
+        bool bLeft;
+        DIAGRAM_POINT bend, tip;  // from the spot
+    } kCases[] = {{"Strongside Stunt", true, {1.5, -1}, {2, -3}},
+                  {"Weakside Stunt", false, {-1.5, -1}, {-2, -3}},
+                  {"Outside Rush", true, {-1, -2}, {-1, -3.3}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szRole);
+        int nRole = -1;
+        char szName[32] = "";
+        for (int n = 0; nRole < 0 && (n == 0 || szName[0]); n++) {
+            Get_Defensive_Role_Name(n, szName, sizeof szName);
+            if (strcmp(szName, c.szRole) == 0)
+                nRole = n;
+        }
+        ASSERT_GE(nRole, 0);
+        // Only the defender nearest the middle on the case's side has a role.
+        int nDefender = -1;
+        for (int n = 0; n < PLAY_DEFENDERS; n++) {
+            pPlay->anRoles[n] = -1;
+            const double x = Get_Defender_Diagram_Spot(DAY_HOME, nPlay, n).x;
+            if (x != 0 && (x < 0) == c.bLeft &&
+                (nDefender < 0 ||
+                 fabs(x) < fabs(Get_Defender_Diagram_Spot(DAY_HOME, nPlay, nDefender).x)))
+                nDefender = n;
+        }
+        ASSERT_GE(nDefender, 0);
+        pPlay->anRoles[nDefender] = nRole;
+        const DIAGRAM_POINT spot = Get_Defender_Diagram_Spot(DAY_HOME, nPlay, nDefender);
+        PATH_CANVAS canvas;
+        Draw_Defensive_Routes(&canvas, DAY_HOME, nPlay, -10);
+        ASSERT_GE(canvas.path_count, 2);  // the line, its arrow head and an empty path after
+        DIAGRAM_POINT start, bend, tip;
+        canvas.vertices.vertex(canvas.first_vertex[0], &start.x, &start.y);
+        canvas.vertices.vertex(canvas.first_vertex[0] + 1, &bend.x, &bend.y);
+        canvas.vertices.vertex(canvas.first_vertex[1], &tip.x, &tip.y);
+        EXPECT_DOUBLE_EQ(start.x, spot.x);
+        EXPECT_DOUBLE_EQ(start.y, spot.y);
+        EXPECT_DOUBLE_EQ(bend.x, spot.x + c.bend.x);
+        EXPECT_DOUBLE_EQ(bend.y, spot.y + c.bend.y);
+        EXPECT_DOUBLE_EQ(tip.x, spot.x + c.tip.x);
+        EXPECT_DOUBLE_EQ(tip.y, spot.y + c.tip.y);
+    }
+}
+
 // The Playbook button lets the computer call: its notice comes once a run, and a cancelled notice
 // makes no call; later clicks call at once.
 TEST_F(GameDayTest, ThePlaybookButtonsNoticeComesOnce) {
@@ -605,13 +658,14 @@ TEST_F(GameDayTest, TheTilesAreTheWeeksOtherGamesInHomeTeamOrder) {
         gSelectedGame = 2;
         const int x = 84 + 150 * nTile, y = 318;  // the middle of the tile
         EXPECT_EQ(Click_Game_Tile(1, x, y), kTileGames[nTile] >= 0) << "tile " << nTile;
-        EXPECT_EQ(gSelectedGame, kTileGames[nTile] >= 0 ? kTileGames[nTile] : 2) << "tile " << nTile;
+        EXPECT_EQ(gSelectedGame, kTileGames[nTile] >= 0 ? kTileGames[nTile] : 2)
+            << "tile " << nTile;
     }
     // The second tile's box: its corners answer, the points just outside them do not.
     const struct {
         int x, y, bOnTile;
-    } kEdges[] = {{171, 295, 1}, {296, 340, 1}, {170, 318, 0}, {297, 318, 0}, {230, 294, 0},
-                  {230, 341, 0}};
+    } kEdges[] = {{171, 295, 1}, {296, 340, 1}, {170, 318, 0},
+                  {297, 318, 0}, {230, 294, 0}, {230, 341, 0}};
     for (const auto& e : kEdges) {
         gSelectedGame = 2;
         EXPECT_EQ(Click_Game_Tile(0, e.x, e.y), e.bOnTile) << e.x << "," << e.y;
@@ -624,9 +678,9 @@ TEST_F(GameDayTest, TheLineScoreCountsEachPlayInItsPeriod) {
     Clear_Game(pGame);
     struct LOGGED {
         int nClock, bHome, nResult;
-    } kLog[] = {{890, 1, RESULT_TOUCHDOWN_RUN},  {900, 1, RESULT_EXTRA_POINT_GOOD},
+    } kLog[] = {{890, 1, RESULT_TOUCHDOWN_RUN},    {900, 1, RESULT_EXTRA_POINT_GOOD},
                 {1000, 0, RESULT_FIELD_GOAL_GOOD}, {3590, 0, RESULT_TOUCHDOWN_PASS},
-                {3600, 0, RESULT_TWO_POINT_GOOD}, {3600, 1, RESULT_KICKOFF_RETURN_TOUCHDOWN}};
+                {3600, 0, RESULT_TWO_POINT_GOOD},  {3600, 1, RESULT_KICKOFF_RETURN_TOUCHDOWN}};
     for (const LOGGED& play : kLog) {
         PLAY* pPlay = &pGame->aPlayLog[pGame->nPlayCount++];
         pPlay->nClock = (int16_t)play.nClock;
@@ -636,7 +690,8 @@ TEST_F(GameDayTest, TheLineScoreCountsEachPlayInItsPeriod) {
     struct PERIODS {
         int nGameClock;
         int anVisitor[5], anHome[5];
-    } kCases[] = {{3600, {0, 3, 0, 14, 0}, {7, 0, 0, 0, 0}}, {3700, {0, 3, 0, 8, 6}, {7, 0, 0, 0, 0}}};
+    } kCases[] = {{3600, {0, 3, 0, 14, 0}, {7, 0, 0, 0, 0}},
+                  {3700, {0, 3, 0, 8, 6}, {7, 0, 0, 0, 0}}};
     for (const PERIODS& c : kCases) {
         pGame->nClock = (int16_t)c.nGameClock;
         for (int nPeriod = 0; nPeriod < 5; nPeriod++) {
@@ -656,8 +711,8 @@ TEST_F(GameDayTest, ThePrimaryPlayerIsThePlaysFormationSpot) {
         const char* szPlay;
         int nPosition;
         const char* szLabel;
-    } kCases[] = {{"Pro 21 Dive", POS_RB, "RB"}, {"Pro 33 Dive", POS_FB, "FB"},
-                  {"QB Sneak", POS_QB, "QB"}};
+    } kCases[] = {
+        {"Pro 21 Dive", POS_RB, "RB"}, {"Pro 33 Dive", POS_FB, "FB"}, {"QB Sneak", POS_QB, "QB"}};
     for (const PRIMARY_CASE& c : kCases) {
         SCOPED_TRACE(c.szPlay);
         int nPlay = -1;
@@ -867,8 +922,8 @@ TEST_F(GameDayTest, AGradeTextNamesOneOfTheSixKindsOfOffence) {
 
 // The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
 // offence calling on the picker's first and second pages, the same game with the ball turned over,
-// and a stored week's games as tiles under the selected one. The window is twice the usual size,
-// so that a box moved by one design unit moves its text.
+// and a stored week's games as tiles under the selected one, also under Dark Text and the ice skin.
+// The window is twice the usual size, so that a box moved by one design unit moves its text.
 TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
@@ -929,6 +984,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     gDarkText = 1;  // the Dark Text option's colours
     Paint_Picture("stored_week_windy_dark_text");
     gDarkText = 0;
+    safe_strncpy(gSkinName, "ice", sizeof gSkinName);  // the ice skin's colours
+    Paint_Picture("stored_week_windy_ice");
+    Use_Earth_Skin();
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
     // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
     // point just outside; the Play-By-Play button takes a click, its right edge outside.
@@ -944,7 +1002,7 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     const std::vector<std::string> kPinned = {
         "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
         "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "797b5e9366937612",
-        "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff"};
+        "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff", "a7f0883ebde83c74"};
     EXPECT_EQ(aDigests, kPinned);
 }
 
@@ -1154,8 +1212,10 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
         int nPrecipitation, nTemperature;
         const char* szText;
         const char* szPicture;
-    } kWeather[] = {{114, 34, "Flurries", "Flurries"}, {114, 35, "Drizzle", "Mixed"},
-                    {40, 70, "Sunny", "Sunny"},        {140, 70, "Storms", "Storms"}};
+    } kWeather[] = {{114, 34, "Flurries", "Flurries"},
+                    {114, 35, "Drizzle", "Mixed"},
+                    {40, 70, "Sunny", "Sunny"},
+                    {140, 70, "Storms", "Storms"}};
     for (const WEATHER_CASE& c : kWeather) {
         pGame->anInfo[GAME_INFO_PRECIPITATION] = (int16_t)c.nPrecipitation;
         pGame->anInfo[GAME_INFO_TEMPERATURE] = (int16_t)c.nTemperature;

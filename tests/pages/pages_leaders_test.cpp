@@ -103,6 +103,21 @@ TEST_F(PagesLeadersTest, HeadingsOpenTheChooserOrToggleTheExpandedList) {
     EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 0);
 }
 
+// The chooser shows its column empty; once cancelled, the page is painted again with the category
+// given back, its leaders listed.
+TEST_F(PagesLeadersTest, ACancelledChooserPaintsTheListsAgain) {
+    int nTeam = First_Team_Of_League(0, -1);
+    Set_Player_Stat(nTeam, 1, SEASON_CURRENT, PASS_YARDS_STAT, 3000);
+    Set_User_Preference(PREF_LEADER_KIND, LEADERS_FIRST_LEAGUE);
+    Test_Script_Dialog(IDD_LEADER_HEADING, [](HWND hDlg) {
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    Click_Leaders_Page(530, 74);
+    EXPECT_EQ(Get_User_Preference(PREF_LEADER_CATEGORIES + 1), PASS_YARDS_CATEGORY);
+    EXPECT_EQ(gLeaderLists[1][0].nTeam, nTeam);
+    EXPECT_EQ(gLeaderLists[1][0].nValue, 3000);
+}
+
 TEST_F(PagesLeadersTest, ANameOpensTheCardOfTheListedOrRecordBookPlayer) {
     int nTeam = First_Team_Of_League(0, -1);
     Set_Player_Stat(nTeam, 1, SEASON_CURRENT, PASS_YARDS_STAT, 3000);
