@@ -16,6 +16,7 @@
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "shell/drawing.h"
 
 namespace {
 
@@ -86,6 +87,17 @@ TEST_F(ContractOfferTest, MoreYearsThenAcceptSignsAndChargesTheBonus) {
     ASSERT_NE(Move_Player_To_Team(FIXTURE_HUMAN_TEAM, FREE_AGENT_TEAM, 0), NO_SLOT_BYTE);
     EXPECT_EQ(nRoom,
               FIXTURE_SALARY_CAP / 1000 - Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL));
+}
+
+// The offer's button font is taken while the dialog is open and given back when it closes.
+TEST_F(ContractOfferTest, TheButtonFontIsGivenBackOnClosing) {
+    const int kButtonFont = 17;
+    int nUsesOpen = -1;
+    Test_Script_Dialog(IDD_CONTRACT_OFFER,
+                       [&](HWND) { nUsesOpen = Get_App_Font_Use_Count(kButtonFont); });
+    Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 0);
+    EXPECT_EQ(nUsesOpen, 1);
+    EXPECT_EQ(Get_App_Font_Use_Count(kButtonFont), 0);
 }
 
 // Once the season is over the year being ended counts no more: three years are a two-year

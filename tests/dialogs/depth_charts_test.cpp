@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -62,8 +63,8 @@ protected:
     }
 };
 
-// Swap exchanges the chosen starter and reserve; Auto-Sort then puts at every starter spot a
-// player of the position the spot wants, for both units.
+// Swap exchanges the chosen starter and reserve and leaves neither row chosen; Auto-Sort then puts
+// at every starter spot a player of the position the spot wants, for both units.
 TEST_F(DepthChartsTest, SwapAndAutoSortLeaveALegalLineup) {
     struct CASE {
         int idDialog, nUnit;
@@ -75,6 +76,7 @@ TEST_F(DepthChartsTest, SwapAndAutoSortLeaveALegalLineup) {
         int nStarterId = Get_Player_ID(DC_TEAM, nFirst + 2);
         int nReserveId = Get_Player_ID(DC_TEAM, nFirst + 11 + 3);
         bool bSwapped = false;
+        int anChosen[2] = {0, 0};
         Test_Script_Dialog(c.idDialog, [&](HWND hDlg) {
             EXPECT_EQ(SendDlgItemMessageA(hDlg, DC_STARTERS, LB_GETCOUNT, 0, 0), 11);
             Test_Choose_Row(hDlg, DC_STARTERS, 2);
@@ -82,11 +84,15 @@ TEST_F(DepthChartsTest, SwapAndAutoSortLeaveALegalLineup) {
             Test_Click_Control(hDlg, DC_SWAP);
             bSwapped = Get_Player_ID(DC_TEAM, nFirst + 2) == nReserveId &&
                        Get_Player_ID(DC_TEAM, nFirst + 14) == nStarterId;
+            anChosen[0] = Test_Control_Selection(hDlg, DC_STARTERS);
+            anChosen[1] = Test_Control_Selection(hDlg, DC_RESERVES);
             Test_Click_Control(hDlg, DC_AUTO_SORT);
             Test_Press_Key(hDlg, VK_ESCAPE);
         });
         Open_Dialog(NULL, c.idDialog);
         EXPECT_TRUE(bSwapped);
+        EXPECT_EQ(anChosen[0], -1);
+        EXPECT_EQ(anChosen[1], -1);
         for (int nSpot = 0; nSpot < 11; nSpot++) {
             SCOPED_TRACE(nSpot);
             EXPECT_EQ(Position(nFirst + nSpot),
@@ -138,7 +144,7 @@ TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
         const char* szText;
     };
     const CASE aCases[] = {
-        {IDD_OFFENSE, true, IDOK, "unsuitable starting player at Quarterback"},
+        {IDD_OFFENSE, true, IDOK, "The Comets have an unsuitable starting player at Quarterback"},
         {IDD_OFFENSE, false, IDOK, NULL},
         {IDD_DEFENSE, true, IDOK, "One or more of your defensive starters"},
         {IDD_DEFENSE, false, IDOK, NULL},
@@ -403,18 +409,46 @@ TEST_F(DepthChartsTest, SpecialTeamsButtonsFollowTheRowAndTheRight) {
     Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
     EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + 1), nKicker);
     EXPECT_EQ(nSelected, 1);
-    // Scouting opens the card of the chosen row's player.
-    int nCardSlot = -1;
-    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
-        nCardSlot = gScoutSlot;
-        Test_Click_Control(hCard, IDOK);
-    });
+    // Scouting opens the card of the chosen row's player, the first row's too.
+    for (int nRow : {0, 1}) {
+        int nCardSlot = -1;
+        Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+            nCardSlot = gScoutSlot;
+            Test_Click_Control(hCard, IDOK);
+        });
+        Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
+            Test_Choose_Row(hDlg, DC_STARTERS, nRow);
+            Test_Click_Control(hDlg, DC_STARTER_SCOUTING);
+        });
+        Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
+        EXPECT_EQ(nCardSlot, nFirst + nRow) << nRow;
+    }
+}
+
+// A returner's row tells his returns and average of the period shown; one without returns, none.
+TEST_F(DepthChartsTest, AReturnersRowTellsHisReturns) {
+    gStatPeriod = 0;
+    std::vector<int> anReturners;
+    for (int nSlot = 0; nSlot < Find_Free_Player_Slot(DC_TEAM) && anReturners.size() < 2; nSlot++) {
+        if (Is_Returning_Position(Position(nSlot)))
+            anReturners.push_back(nSlot);
+    }
+    ASSERT_EQ(anReturners.size(), 2u);
+    Set_Player_Stat(DC_TEAM, anReturners[0], gStatPeriod, STAT_KICK_RETURNS, 12);
+    Set_Player_Stat(DC_TEAM, anReturners[0], gStatPeriod, STAT_KICK_RETURN_YARDS, 282);
+    Set_Player_Stat(DC_TEAM, anReturners[1], gStatPeriod, STAT_KICK_RETURNS, 0);
+    std::string astRows[2];
     Test_Script_Dialog(IDD_SPECIAL_TEAMS, [&](HWND hDlg) {
-        Test_Choose_Row(hDlg, DC_STARTERS, 1);
-        Test_Click_Control(hDlg, DC_STARTER_SCOUTING);
+        for (int n = 0; n < 2; n++) {
+            char szRow[256] = "";
+            SendDlgItemMessageA(hDlg, DC_KICK_RETURNER, CB_GETLBTEXT, n, (LPARAM)szRow);
+            astRows[n] = szRow;
+        }
     });
     Open_Dialog(NULL, IDD_SPECIAL_TEAMS);
-    EXPECT_EQ(nCardSlot, nFirst + 1);
+    EXPECT_NE(astRows[0].find(") 12 Kick Returns - 23.5 Yard Avg."), std::string::npos)
+        << astRows[0];
+    EXPECT_EQ(astRows[1].find("Returns"), std::string::npos) << astRows[1];
 }
 
 // Release is open for a kicker with a second one beside him, not for the lone punter; it takes

@@ -33,6 +33,7 @@ namespace {
 #define EP_LINE_TEAM 1132
 #define EP_FIRST_STAT_BOX 1133
 #define EP_PHOTO 1155
+#define EP_PLAYER_ID 1282
 #define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
 #define EP_DELETE 3
@@ -227,6 +228,33 @@ TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
     EXPECT_EQ(stSeasonTeam, "");
 }
 
+// A viewed line's team box that holds no number is refused, its year being right.
+TEST_F(EditPlayerTest, ALinesTeamThatIsNoNumberIsRefused) {
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
+    bool bOpenAfterDone = false;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
+        Replace_Box_Text(hDlg, EP_LINE_TEAM, "none");
+        Test_Click_Control(hDlg, EP_DONE);
+        bOpenAfterDone = IsWindow(hDlg);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_TRUE(bOpenAfterDone);
+    EXPECT_EQ(Count_Shown_With_Text("Team must be a whole number."), 1);
+}
+
+// The card shows the player's id, which the key ratings beside it leave alone.
+TEST_F(EditPlayerTest, TheCardShowsThePlayersId) {
+    std::string stId;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        stId = Test_Control_Text(hDlg, EP_PLAYER_ID);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_EQ(stId, "Player ID: " + std::to_string(Get_Player_ID(gScoutTeam, gScoutSlot)));
+}
+
 // Done while a season line is viewed writes that line's statistic boxes and nothing past them.
 TEST_F(EditPlayerTest, DoneOnAViewedLineWritesItsStatisticsOnly) {
     const int nYear = Get_Season_Year() - 1;
@@ -307,19 +335,35 @@ TEST_F(EditPlayerTest, AChoiceWithABadBoxPutsTheCardBack) {
     }
 }
 
+// Delete asks plainly from a roster of 52; below that it warns of the roster minimum.
 TEST_F(EditPlayerTest, DeleteWarnsBelowTheRosterMinimum) {
-    while (Count_Players(EDIT_TEAM, ALL_ROSTERS) > 51) {
-        for (int nSlot = PLAYERS_PER_TEAM - 1; nSlot >= 0; nSlot--) {
-            if (Is_Player_Slot_Used(EDIT_TEAM, nSlot) && nSlot != gScoutSlot) {
-                Delete_Player(EDIT_TEAM, nSlot);
-                break;
+    const struct {
+        int nPlayers;
+        const char* szQuestion;
+    } kCases[] = {{52, "Completely eliminate player from game?"}, {51, "below those required"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nPlayers);
+        while (Count_Players(EDIT_TEAM, ALL_ROSTERS) > c.nPlayers) {
+            for (int nSlot = PLAYERS_PER_TEAM - 1; nSlot >= 0; nSlot--) {
+                if (Is_Player_Slot_Used(EDIT_TEAM, nSlot) && nSlot != gScoutSlot) {
+                    Delete_Player(EDIT_TEAM, nSlot);
+                    break;
+                }
             }
         }
+        ASSERT_EQ(Count_Players(EDIT_TEAM, ALL_ROSTERS), c.nPlayers);
+        Test_Clear_Transcript();
+        Test_Answer_Message_Box_With_Text(c.szQuestion, IDOK);
+        Test_Script_Dialog(IDD_EDIT_PLAYER,
+                           [&](HWND hDlg) { Test_Click_Control(hDlg, EP_DELETE); });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 0);
+        EXPECT_EQ(Count_Players(EDIT_TEAM, ALL_ROSTERS), c.nPlayers - 1);
+        std::string stAsked;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            stAsked += shown.stCaption == "Delete Player" ? shown.stText : "";
+        EXPECT_NE(stAsked.find(c.szQuestion), std::string::npos) << stAsked;
+        gScoutSlot = Slot_Of(POS_WR);
     }
-    Test_Answer_Message_Box_With_Text("below those required", IDOK);
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) { Test_Click_Control(hDlg, EP_DELETE); });
-    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 0);
-    EXPECT_EQ(Count_Players(EDIT_TEAM, ALL_ROSTERS), 50);
 }
 
 TEST_F(EditPlayerTest, CopyIsRefusedForAFullTeam) {

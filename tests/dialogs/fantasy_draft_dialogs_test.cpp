@@ -98,4 +98,18 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
     }
 }
 
+// The picks line counts a team's draftees by position, leaving out the positions it has none of.
+TEST_F(FantasyDraftDialogsTest, ThePicksTextCountsTheDrafteesByPosition) {
+    Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);
+    for (int nTeam = 1; nTeam <= 3; nTeam++)  // the fixture's QBs are its first slots
+        Set_Player_Vital_Stat(nTeam, 0, VITAL_DRAFTED_TO, FIXTURE_HUMAN_TEAM);
+    char szText[256];
+    Format_Fantasy_Picks_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
+    std::string stText = szText;
+    EXPECT_EQ(stText.substr(stText.find("Picks:")), "Picks:\n3 QB\n");
+    Format_Fantasy_Picks_Text(5, szText, sizeof szText);
+    stText = szText;
+    EXPECT_EQ(stText.substr(stText.find("Picks:")), "Picks:\nNone");
+}
+
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(FinanceDialogsTest, TicketSpinTypedPriceAndSellOut) {
     EXPECT_EQ(stAverage, "$50.00");
 }
 
+// Tickets shows the people of the team's city and of its region, with commas.
+TEST_F(FinanceDialogsTest, TicketsShowsTheCityAndRegionPopulations) {
+    const int nCity = Get_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_CITY_INDEX);
+    Set_City_Stat(nCity, CITY_POPULATION, 2345678);
+    Set_City_Stat(nCity, CITY_REGION_POPULATION, 5432109);
+    std::string stCity, stRegion;
+    Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+        stCity = Test_Control_Text(hDlg, IDC_TICKET_CITY_POPULATION);
+        stRegion = Test_Control_Text(hDlg, IDC_TICKET_REGION_POPULATION);
+    });
+    Open_Dialog(NULL, IDD_TICKETS);
+    EXPECT_EQ(stCity, "2,345,678");
+    EXPECT_EQ(stRegion, "5,432,109");
+}
+
 // A full house is a sell-out, and so is a crowd with standing room beyond the seats.
 TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
     const int nCapacity = 60000;

@@ -108,6 +108,24 @@ TEST_F(FindPlayersTest, AnyPlayerPutsTheRatingBoxesAway) {
     EXPECT_EQ(aShown, (std::vector<int>{0, 6}));
 }
 
+// A position chosen from the keyboard, the list closed, names its ratings beside their boxes.
+TEST_F(FindPlayersTest, APositionChosenByKeyNamesItsRatings) {
+    Set_User_Preference(63, 0);  // the position of the last search
+    std::string stLabel;
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        SetFocus(GetDlgItem(hDlg, IDC_POSITION_COMBO));
+        Test_Press_Key(hDlg, VK_DOWN);
+        EXPECT_EQ(Test_Control_Selection(hDlg, IDC_POSITION_COMBO), 1);
+        stLabel = Test_Control_Text(hDlg, IDC_FIND_RATING_LABEL_1);
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    char szFirst[64] = "", szSecond[64] = "";
+    Get_Rating_Name(Get_Position_Rating_Index(0, 0), szFirst, sizeof szFirst);
+    Get_Rating_Name(Get_Position_Rating_Index(1, 0), szSecond, sizeof szSecond);
+    ASSERT_STRNE(szFirst, szSecond);
+    EXPECT_EQ(stLabel, szSecond);
+}
+
 // The boxes open with the last search's limits (preferences 62..71); an age never set opens at 50.
 TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
     Set_User_Preference(62, 60);  // overall
@@ -123,6 +141,12 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
     });
     Open_Dialog(NULL, IDD_FIND_PLAYERS);
     EXPECT_EQ(aTexts, (std::vector<std::string>{"60", "70", "50", "30", "45"}));
+    Set_User_Preference(70, 0);  // a salary never set opens at 50 too
+    std::string stSalary;
+    Test_Script_Dialog(IDD_FIND_PLAYERS,
+                       [&](HWND hDlg) { stSalary = Test_Control_Text(hDlg, IDC_FIND_SALARY); });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(stSalary, "50");
 }
 
 // A double click on a row, pressed as the mouse presses it, opens that player's scouting report.

@@ -27,6 +27,8 @@ namespace {
 #define LE_SEASON_GAMES 1315
 #define LE_ADD_TEAM 11
 #define LE_NICKNAME 1287
+#define LE_ABBREVIATION 1288
+#define LE_INFLATION 1323
 #define LE_CURRENT_DATE 1078
 #define LE_DIVISION 1134
 #define LE_DIVISION_0_COUNT 1306
@@ -158,6 +160,43 @@ TEST_F(LeagueEditorsTest, SeasonGamesAreCheckedAndTextIsRefused) {
         EXPECT_EQ(bOpen, c.nStored < 0);
         EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), c.nStored < 0 ? 16 : c.nStored);
     }
+}
+
+// The inflation factor typed is stored, one above 3000 as 3000.
+TEST_F(LeagueEditorsTest, TheInflationFactorIsStoredUpTo3000) {
+    gCommissionerMode = 1;
+    const struct {
+        const char* szTyped;
+        int nStored;
+    } kCases[] = {{"1234", 1234}, {"3001", 3000}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szTyped);
+        Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            Replace_Box_Text(hDlg, LE_INFLATION, c.szTyped);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), c.nStored);
+    }
+}
+
+// Done with a single team left says the league needs two and shows the fields as stored.
+TEST_F(LeagueEditorsTest, DoneWithOneTeamShowsTheFieldsAsStored) {
+    gCommissionerMode = 1;
+    for (int nTeam = 1; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    gDialogTeam = 0;
+    std::string stShown;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_INFLATION, "3001");
+        Test_Click_Control(hDlg, IDOK);
+        stShown = Test_Control_Text(hDlg, LE_INFLATION);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(Count_Shown_With_Caption("Invalid League"), 1);
+    EXPECT_EQ(stShown, "3000");
 }
 
 // A team moved into another division through the Division combo: a move that would overfill a
@@ -313,12 +352,14 @@ TEST_F(LeagueEditorsTest, AllCpuAndAllHumanSetEveryTeamAfterAYes) {
 // The team's home city is chosen among the cities, and a computer team shows Computer checked.
 TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_COMPUTER);
-    std::string stCity;
+    std::string stCity, stNickname, stAbbreviation;
     int nCities = 0;
     bool bComputer = false, bHuman = true;
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
         nCities = (int)SendDlgItemMessageA(hDlg, LE_HOME_CITY, CB_GETCOUNT, 0, 0);
         stCity = Test_Control_Text(hDlg, LE_HOME_CITY);
+        stNickname = Test_Control_Text(hDlg, LE_NICKNAME);
+        stAbbreviation = Test_Control_Text(hDlg, LE_ABBREVIATION);
         bComputer = IsDlgButtonChecked(hDlg, LE_COMPUTER) == BST_CHECKED;
         bHuman = IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED;
         Test_Click_Control(hDlg, IDCANCEL);
@@ -328,6 +369,12 @@ TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
     Get_City_Name(Get_Team_Stat(2, TEAM_CITY_INDEX), szCity, (int)sizeof szCity);
     EXPECT_EQ(nCities, Count_Cities());
     EXPECT_EQ(stCity, szCity);
+    char szText[TEXT_BUFFER_SIZE];
+    Get_Team_String(szText, (int)sizeof szText, 2, TEAM_NICKNAME);
+    EXPECT_EQ(stNickname, szText);
+    Get_Team_String(szText, (int)sizeof szText, 2, TEAM_ABBREVIATION);
+    EXPECT_EQ(stAbbreviation, szText);
+    EXPECT_NE(stAbbreviation, stNickname);
     EXPECT_TRUE(bComputer);
     EXPECT_FALSE(bHuman);
 }

@@ -604,6 +604,19 @@ TEST_F(PlayerListsTest, ThePositionFilterEndsWithAnyPosition) {
     EXPECT_EQ(nChosen, LIST_ANY_POSITION);
 }
 
+// The list offers the three statistics periods with the one shown chosen.
+TEST_F(PlayerListsTest, TheListOffersTheStatisticsPeriods) {
+    gStatPeriod = 1;
+    int nPeriods = 0, nChosen = -1;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nPeriods = (int)SendDlgItemMessageA(hDlg, 1223, CB_GETCOUNT, 0, 0);
+        nChosen = Test_Control_Selection(hDlg, 1223);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_EQ(nPeriods, 3);
+    EXPECT_EQ(nChosen, 1);
+}
+
 // The team combo draws its chosen team on its face: the face is not a blank field.
 TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
     Test_Script_Dialog(IDD_SORTABLE_STATS, [](HWND hDlg) {

@@ -244,6 +244,16 @@ TEST_F(TradesDialogTest, NeedsInWords) {
     EXPECT_EQ(stFirst.substr(stFirst.size() - 17), " defensive tackle") << stFirst;
 }
 
+// Without a partner of before, team 0's partner is team 1 and any other team's is team 0.
+TEST_F(TradesDialogTest, TheRememberedPartnerIsNeverTheUsersTeam) {
+    gTradePartner = NO_TEAM;
+    EXPECT_EQ(Get_Remembered_Trade_Partner(0), 1);
+    EXPECT_EQ(Get_Remembered_Trade_Partner(4), 0);
+    gTradePartner = 4;
+    EXPECT_EQ(Get_Remembered_Trade_Partner(4), 0);
+    EXPECT_EQ(Get_Remembered_Trade_Partner(0), 4);
+}
+
 TEST_F(TradesDialogTest, ThePartnerListLeavesOutTheUsersTeam) {
     gUserTeam = 3;
     gDialogTeam = 3;
@@ -613,6 +623,16 @@ TEST_F(TradesDialogTest, APlayerOnTheBlockCannotBeAddedAgain) {
     EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 0), 2);
 }
 
+// A player in the offer lists reads as his full name and his position's abbreviation.
+TEST_F(TradesDialogTest, APlayerReadsAsNameAndPosition) {
+    Set_Player_Vital_Stat(TRADE_PARTNER, 3, VITAL_POSITION, POS_QB);
+    Set_Player_Vital_Stat(TRADE_PARTNER, 3, VITAL_INJURY, -1);
+    char szItem[128] = "", szName[64] = "";
+    Format_Trade_Offer_Item(TRADE_PARTNER, 3, szItem, sizeof szItem);
+    Get_Player_Full_Name(TRADE_PARTNER, 3, szName, sizeof szName);
+    EXPECT_EQ(std::string(szItem), std::string(szName) + " (QB)");
+}
+
 // A draft pick in the offer lists reads as its year, round and the team that issued it.
 TEST_F(TradesDialogTest, APickReadsAsYearRoundAndIssuer) {
     char szItem[128] = "";
@@ -725,6 +745,59 @@ TEST_F(TradesDialogTest, AnOpenedOfferIsRestoredOrCompleted) {
     EXPECT_EQ(anBlockCounts[0], 1) << "a cancelled talk keeps the block";
     EXPECT_EQ(anBlockCounts[1], 0) << "a completed trade empties it";
     EXPECT_NE(Team_Of_Player(nBlockId), FIXTURE_HUMAN_TEAM);
+}
+
+// The block opens with the statistics periods to choose from and without the offers of its last
+// opening: a new period lists none of them again.
+TEST_F(TradesDialogTest, TheBlockOpensWithPeriodsAndWithoutTheOffersOfBefore) {
+    gOwnerMode = 1;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 20000000);
+    int nFirstOffers = 0, nPeriods = 0, nLaterOffers = -1;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 0);
+        SendDlgItemMessageA(hDlg, 1375, CB_SETCURSEL, BLOCK_WANTS_CASH, 0);
+        Test_Click_Control(hDlg, 1372);
+        nFirstOffers = (int)SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETCOUNT, 0, 0);
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    ASSERT_GT(nFirstOffers, 0);
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        nPeriods = (int)SendDlgItemMessageA(hDlg, 1223, CB_GETCOUNT, 0, 0);
+        Test_Choose_Row(hDlg, 1223, 1);
+        nLaterOffers = (int)SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETCOUNT, 0, 0);
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_EQ(nPeriods, 3);
+    EXPECT_EQ(nLaterOffers, 0);
+}
+
+// A right click on the block list's header opens its column menu; one on the rows does not.
+TEST_F(TradesDialogTest, TheBlocksHeaderMenuOpensFromTheHeaderOnly) {
+    auto Count_Menus = [] {
+        int nMenus = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nMenus += shown.nKind == TEST_SHOWN_POPUP_MENU;
+        return nMenus;
+    };
+    int anMenus[2] = {-1, -1};
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, BLOCK_ROSTER);
+        HWND hHeader = (HWND)SendMessageA(hList, LVM_GETHEADER, 0, 0);
+        const HWND ahFrom[2] = {hList, hHeader};
+        for (int n = 0; n < 2; n++) {
+            NMHDR notify = {ahFrom[n], (UINT_PTR)GetDlgCtrlID(ahFrom[n]), (UINT)NM_RCLICK};
+            Test_Clear_Transcript();
+            SendMessageA(hDlg, WM_NOTIFY, notify.idFrom, (LPARAM)&notify);
+            anMenus[n] = Count_Menus();
+        }
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_EQ(anMenus[0], 0);
+    EXPECT_EQ(anMenus[1], 1);
 }
 
 // The offers list stands each row's fields on tab stops 80, 220 and 360 dialog units.

@@ -1,5 +1,8 @@
 // Runs at fixed draws: a short gain and its tackle, a lost fumble, a touchdown, a safety, the
-// kneel-down, no fumble on a try, and the fumble factor.
+// kneel-down, no fumble on a try, and the fumble factor; the block told on a watched run.
+#include <math.h>
+
+#include <string>
 #include <vector>
 
 #include "database/games.h"
@@ -176,6 +179,52 @@ TEST_F(RunPlayTest, AKneelDownLosesAYardOrIsASafetyFromTheOne) {
     Run(KNEEL_DOWN_PLAY, SECOND_DOWN, 99, {});
     EXPECT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_SAFETY);
     EXPECT_EQ(pGame->nPlayYards, -1);
+}
+
+// A watched run tells the block of the lineman at the point of attack, the only one who can
+// spring the hole (every other blocker at 40): a gain of 3 or less never, one of 4 or 5 only in
+// the rarer telling of a run, a longer one in either. Seeds are run until both kinds are told.
+TEST_F(RunPlayTest, AToldBlockIsTheLinemansAtThePointOfAttack) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    const int nHole = Get_Hole_Lateral_Offset(Get_Offensive_Play_Hole(TEST_HOME, PRO_DIVE));
+    int nSpot = 6;  // the interior lineman nearest the hole
+    double dNearest = 99.0;
+    for (int n = 6; n <= 10; n++) {
+        double x = 0.0, y = 0.0;
+        Get_Formation_Coordinate(pGame->anFormations[HOME_SIDE], n, &x, &y);
+        if (fabs(x - nHole) < dNearest) {
+            dNearest = fabs(x - nHole);
+            nSpot = n;
+        }
+    }
+    ASSERT_LT(dNearest, 2.0);
+    int nShortTold = 0, nLongTold = 0;
+    for (uint32_t uSeed = 1; uSeed < 20000 && (nShortTold == 0 || nLongTold == 0); uSeed++) {
+        pGame->nPossession = TEST_HOME;
+        pGame->nPlaySeconds = 0;
+        Set_Situation(FIRST_DOWN, 10, 60, 0, 0, 0);
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        Rate_Side(HOME_SIDE, 70.0f);
+        for (int n = 0; n < FORMATION_SPOTS; n++)
+            Set_Player_Rating(TEST_HOME, pGame->aabOnField[HOME_SIDE][n], 40.0f,
+                              RATING_RUN_BLOCKING);
+        const int nBlocker = pGame->aabOnField[HOME_SIDE][nSpot];
+        Set_Player_Rating(TEST_HOME, nBlocker, 100.0f, RATING_RUN_BLOCKING);
+        Watch_Play();
+        Seed_Random(uSeed);
+        Resolve_Run_Play(pGame, 0);
+        if (pGame->nPossession != TEST_HOME)
+            continue;  // a lost fumble
+        std::string stBlock = Told_Line(NARRATION_BLOCK);
+        if (stBlock.empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "seed " << uSeed << ": " << stBlock);
+        ASSERT_GE(pGame->nPlayYards, 4);
+        ASSERT_NE(stBlock.find(Get_Player_Last_Name_Ptr(TEST_HOME, nBlocker)), std::string::npos);
+        (pGame->nPlayYards <= 5 ? nShortTold : nLongTold)++;
+    }
+    EXPECT_GT(nShortTold, 0);
+    EXPECT_GT(nLongTold, 0);
 }
 
 TEST_F(RunPlayTest, NoFumbleIsLostOnATry) {

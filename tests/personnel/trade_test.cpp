@@ -144,6 +144,25 @@ TEST_F(TradeTest, ContractMoneyLeftAndTheLateYearsDiscount) {
     }
 }
 
+// A season far beyond any real one, though within what a saved file may hold (a million receiving
+// yards, and a million on one kick and on one punt return), lifts a receiver's worth past
+// 1,000,000 thousand: his contract counts a million a year, and the error log says so.
+TEST_F(TradeTest, AWorthPastAMillionIsCappedAndReported) {
+    const int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, 24, 3, 90.0f);
+    const int kMillion[] = {OFF_RECEIVING_YARDS, STAT_KICK_RETURN_YARDS, STAT_PUNT_RETURN_YARDS};
+    for (int nStat : kMillion)
+        Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, nStat, 1000000);
+    Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, STAT_KICK_RETURNS, 1);
+    Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, STAT_PUNT_RETURNS, 1);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CONTRACT_YEARS_LEFT, 3);
+    int nWorth = Get_Player_Worth(FREE_AGENT_TEAM, nSlot);
+    ASSERT_GT(nWorth, 1000000);
+    EXPECT_EQ(Get_Contract_Value(FREE_AGENT_TEAM, nSlot),
+              Mul_Div(1000000, 3000 - Get_Season_Progress(), 1000));
+    std::string stReported = "Get_Contract_Value exceeded $1 billion. (" + std::to_string(nWorth);
+    EXPECT_NE(std::string(gRecentErrors).find(stReported), std::string::npos) << gRecentErrors;
+}
+
 // ---- the offer record --------------------------------------------------------------------------
 
 TEST_F(TradeTest, ReversingTwiceRestoresTheOfferButItsDoneFlag) {

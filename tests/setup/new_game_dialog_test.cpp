@@ -1,7 +1,7 @@
 // The New Game dialog: the difficulty levels offered, the easiest chosen, and the manager's name
 // from the fame file; the option boxes that exclude each other; a season chosen after another over
-// two small installed seasons; the league work behind it: a team's notable players, the options
-// applied and the game started.
+// two small installed seasons; Replay Mode in the last historical season; the league work behind
+// it: a team's notable players, the options applied and the game started.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -179,6 +179,27 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     EXPECT_EQ(nKept, nTeam);
     EXPECT_EQ(stAfter, "Stadium Capacity: 65,432");
     EXPECT_EQ(stFans, "Fan Base: 2,345,678");
+}
+
+// Replay Mode may be checked for the last historical season without a word, and Play starts the
+// game in it.
+TEST(NewGameDialogTest, TheLastHistoricalSeasonStartsInReplayMode) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    ASSERT_TRUE(Platform_Make_Directory("databases"));
+    ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
+    gDatabaseLoaded = 0;
+    gReplayMode = 0;
+    UINT uReplay = BST_UNCHECKED;
+    Test_Script_Dialog(IDD_NEW_GAME, [&uReplay](HWND hDlg) {
+        Test_Click_Control(hDlg, IDC_REPLAY_MODE);
+        uReplay = IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE);
+        Test_Click_Control(hDlg, IDC_PLAY);
+    });
+    EXPECT_EQ(Open_Dialog(NULL, IDD_NEW_GAME), 1);
+    EXPECT_EQ(uReplay, (UINT)BST_CHECKED);
+    EXPECT_EQ(Count_Shown_With_Caption("Replay Mode"), 0);
+    EXPECT_EQ(gReplayMode, 1);
 }
 
 }  // namespace

@@ -100,6 +100,29 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(gAgingModifier, 0);
 }
 
+// Done with "Show News Ticker" makes the news bar when there is none, keeps the one shown, and
+// with the box off takes it down.
+TEST_F(OptionsAndSettingsTest, DoneMakesKeepsOrRemovesTheNewsBar) {
+    Init_Bitmap_Cache();
+    ASSERT_NE(Register_Main_Window_Class(Get_App_Instance()), 0u);
+    ASSERT_NE(Create_Main_Window(Get_App_Instance(), SW_SHOW), nullptr);
+    Create_Dialog_Brushes();
+    if (gNewsBar)
+        Destroy_News_Bar();
+    auto Done_With_Ticker = [](int bTicker) {
+        Set_User_Preference(PREF_SHOW_NEWS_TICKER, bTicker);
+        Test_Script_Dialog(IDD_OPTIONS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+        Open_Dialog(gMainWindow, IDD_OPTIONS);
+        return gNewsBar;
+    };
+    HWND hMade = Done_With_Ticker(1);
+    EXPECT_NE(hMade, nullptr);
+    EXPECT_EQ(Done_With_Ticker(1), hMade);
+    EXPECT_TRUE(IsWindow(hMade));
+    EXPECT_EQ(Done_With_Ticker(0), nullptr);
+    Free_Application_Resources();
+}
+
 // The difficulty list holds the four levels and no more.
 TEST_F(OptionsAndSettingsTest, DifficultyListHoldsTheFourLevels) {
     std::string stLevels;

@@ -1,7 +1,7 @@
 // The Save Game and Resume Game dialogs over the fixture league with the main window, headless:
 // a game saved under a typed name comes back byte for byte, a name that is a path is refused,
-// the save question asks only after an edit, and the season-end save leaves another league's file
-// alone unless told otherwise.
+// the save question asks only after an edit, a save during a watched game marks the week to go on,
+// and the season-end save leaves another league's file alone unless told otherwise.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
@@ -18,9 +18,11 @@
 #include "common/dialog_steps.h"
 #include "common/ended_process.h"
 #include "common/text_files.h"
+#include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/saved_game_internal.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -146,6 +148,30 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
     EXPECT_EQ(Open_Dialog(gMainWindow, IDD_RESUME_GAME), 1);
     EXPECT_EQ(memcmp(pSaved.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);  // nothing changed since the load
+}
+
+// Saved while a watched game is being played, the file marks the week to go on when the game is
+// resumed: the flag stored is exactly 1, and the league in memory keeps 0.
+TEST_F(SavedGameDialogsTest, ASaveDuringAWatchedGameMarksTheWeekToGoOn) {
+    const int nVisitor = FIXTURE_HUMAN_TEAM + 1;
+    static GAME game;
+    game.anTeams[VISITOR_SIDE] = nVisitor;
+    game.anTeams[HOME_SIDE] = FIXTURE_HUMAN_TEAM;
+    gCurrentWeek = 1;
+    Set_Team_Schedule_Stat(FIXTURE_HUMAN_TEAM, gCurrentWeek, SCHEDULE_OPPONENT, nVisitor + 1);
+    Set_Team_Schedule_Stat(nVisitor, gCurrentWeek, SCHEDULE_OPPONENT, -1 - FIXTURE_HUMAN_TEAM);
+    Set_Calendar_PBP_Flag(gCurrentWeek, FIXTURE_HUMAN_TEAM, 1);
+    gSimulationRunning = 1;
+    gLiveGame = &game;
+    int nSaved = Save_As("Watched");
+    gSimulationRunning = 0;
+    gLiveGame = NULL;
+    ASSERT_EQ(nSaved, 1);
+    EXPECT_EQ(gResumeAdvance, 0);
+    auto pRead = std::make_unique<SAVED_STATE>();
+    int nVersion = 0;
+    ASSERT_EQ(Read_Game_File_Block("Watched.vnt", pRead.get(), &nVersion), 1);
+    EXPECT_EQ(pRead->anPreferenceInts[PREF_RESUME_ADVANCE], 1);
 }
 
 // The list opens on the newest game that is not the auto-save, however the names sort.
