@@ -2,6 +2,8 @@
 // without a game that are passed over, the final that ends the season, the start of a season and
 // seasons played unattended that an advance refuses.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -169,6 +171,47 @@ TEST_F(AdvanceTest, UnattendedSeasonsStopAtARefusedAdvance) {
     Simulate_Seasons(3);
     EXPECT_EQ(Count_Message_Boxes("Fantasy Draft"), 1);
     EXPECT_EQ(gAllTeamsComputer, 0);
+}
+
+// The screen changes a week's advance tells the host: the flags and the week they came in.
+std::vector<std::pair<unsigned, int>> gScreenChanges;
+
+// The title follows the advance from its start through each week played, and the pages and both
+// bars are painted anew.
+TEST_F(AdvanceTest, AnAdvanceKeepsTheTitleAndThePagesUpToDate) {
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    recording.pLeagueChanged = [](unsigned uWhat) {
+        gScreenChanges.push_back({uWhat, gCurrentWeek});
+    };
+    gScreenChanges.clear();
+    const int nFirstWeek = kAdvanceFirstPostseasonWeek - 3;
+    gCurrentWeek = nFirstWeek;
+    Set_Host_Services(&recording);
+    Advance_Weeks(2);
+    Set_Host_Services(&kept);
+    ASSERT_EQ(gCurrentWeek, nFirstWeek + 2);
+    const unsigned kRepaint = HOST_REDRAW_PAGE | HOST_REPAINT | HOST_REPAINT_BARS;
+    std::vector<int> titleWeeks;  // the weeks the title was told of, each once
+    bool bRepainted = false;
+    for (const auto& change : gScreenChanges) {
+        if ((change.first & HOST_TITLE) &&
+            (titleWeeks.empty() || titleWeeks.back() != change.second))
+            titleWeeks.push_back(change.second);
+        bRepainted = bRepainted || (change.first & kRepaint) == kRepaint;
+    }
+    EXPECT_EQ(titleWeeks, std::vector<int>({nFirstWeek, nFirstWeek + 1, nFirstWeek + 2}));
+    EXPECT_TRUE(bRepainted);
+}
+
+// Each week the computer sets its teams' run/pass balance afresh; the person's stays his own.
+TEST_F(AdvanceTest, AWeeksAdvanceSetsOnlyTheComputersRunPassBalance) {
+    Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_RUN_PASS_BALANCE, 0);
+    Set_Team_Stat(kAdvancingComputerTeam, TEAM_RUN_PASS_BALANCE, 0);
+    gCurrentWeek = kAdvanceFirstPostseasonWeek - 2;
+    Advance_Weeks(1);
+    EXPECT_EQ(Get_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_RUN_PASS_BALANCE), 0);
+    EXPECT_EQ(Get_Team_Stat(kAdvancingComputerTeam, TEAM_RUN_PASS_BALANCE), 10);  // even
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The fixed schedules by league size: every team gets its games, the rows agree, homes balance.
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "season/season_internal.h"
 #include "season_test_fixture.h"
@@ -168,6 +170,103 @@ TEST_F(SeasonTest, FixedSchedulesArePinnedByAHash) {
         }
     }
     EXPECT_EQ(uHash, 0xf16afefe4e59f05bULL);
+}
+
+// The week in which a slot of a fixed table ({away, home} by week and position) has no game.
+static int Get_Slot_Bye(const int8_t* pTable, int nPositions, int nSlot) {
+    for (int nWeek = 0; nWeek < 17; nWeek++) {
+        bool bPlays = false;
+        for (int nPos = 0; nPos < nPositions; nPos++) {
+            const int8_t* pGame = pTable + (nWeek * nPositions + nPos) * 2;
+            bPlays = bPlays || pGame[0] == nSlot || pGame[1] == nSlot;
+        }
+        if (!bPlays)
+            return nWeek;
+    }
+    return -1;
+}
+
+// The sorted bye weeks of the teams or table slots nFirst..nFirst + nCount - 1.
+template <typename BYE>
+static std::vector<int> Sorted_Byes(int nFirst, int nCount, BYE pfnBye) {
+    std::vector<int> byes;
+    for (int n = nFirst; n < nFirst + nCount; n++)
+        byes.push_back(pfnBye(n));
+    std::sort(byes.begin(), byes.end());
+    return byes;
+}
+
+// The 28-team bye season and the 30-team one with five-team divisions: over the seeds, the draws
+// move each five-team division among its own league's blocks of five slots, always whole, while a
+// division without a like-sized one in its league keeps its block. The blocks differ in their
+// slots' bye weeks, which tell the block a division's teams were put on.
+TEST_F(SeasonTest, DrawsMoveWholeDivisionsAmongTheirLeaguesLikeSizedBlocks) {
+    struct {
+        void (*pfnSource)(void);
+        const int8_t* pTable;
+        int nPositions, nYear;
+        int anSizes[DIVISION_COUNT];
+    } const kCases[] = {
+        {Generate_28_Team_Bye_Schedule,
+         &k28TeamByeSchedule[0][0][0],
+         14,
+         1991,
+         {5, 4, 5, 0, 5, 5, 4, 0}},
+        {Generate_30_Team_Schedule, &k30TeamSchedule[0][0][0], 15, 1999, {5, 5, 5, 0, 5, 5, 5, 0}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nYear);
+        int anFirst[DIVISION_COUNT];  // the division's first team and first slot of its block
+        std::vector<int> aBlockByes[DIVISION_COUNT];
+        int nTeams = 0;
+        for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+            anFirst[nDivision] = nTeams;
+            aBlockByes[nDivision] = Sorted_Byes(nTeams, c.anSizes[nDivision], [&c](int nSlot) {
+                return Get_Slot_Bye(c.pTable, c.nPositions, nSlot);
+            });
+            nTeams += c.anSizes[nDivision];
+        }
+        SetUp();
+        Set_League(c.nYear, 16);
+        Keep_Teams(nTeams);
+        for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+            for (int n = 0; n < c.anSizes[nDivision]; n++)
+                Set_Team_Stat(anFirst[nDivision] + n, TEAM_DIVISION, nDivision);
+        }
+        Update_Standings();
+        std::set<int> aBlocksTaken[DIVISION_COUNT];
+        for (int nSeed = 1; nSeed <= 8; nSeed++) {
+            Clear_All_Schedules();
+            Seed_Random(nSeed);
+            c.pfnSource();
+            for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+                if (c.anSizes[nDivision] == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "seed " << nSeed << " division " << nDivision);
+                std::vector<int> byes =
+                    Sorted_Byes(anFirst[nDivision], c.anSizes[nDivision], [](int nTeam) {
+                        int nWeek = 0;
+                        while (nWeek < 17 && Row(nTeam, nWeek, SCHEDULE_OPPONENT) != 0)
+                            nWeek++;
+                        return nWeek;
+                    });
+                int nBlock =
+                    (int)(std::find(aBlockByes, aBlockByes + DIVISION_COUNT, byes) - aBlockByes);
+                ASSERT_LT(nBlock, DIVISION_COUNT);
+                EXPECT_EQ(nBlock / 4, nDivision / 4);
+                aBlocksTaken[nDivision].insert(nBlock);
+            }
+        }
+        for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+            int nAlike = 0;  // divisions of its league and size, itself included
+            for (int nOther = nDivision / 4 * 4; nOther < nDivision / 4 * 4 + 4; nOther++)
+                nAlike += c.anSizes[nOther] == c.anSizes[nDivision];
+            if (c.anSizes[nDivision] > 0) {
+                EXPECT_EQ(aBlocksTaken[nDivision].size() > 1, nAlike > 1)
+                    << "division " << nDivision;
+            }
+        }
+    }
 }
 
 TEST(FormulaSchedules, SeventeenGameSlotsTurnWithTheYears) {

@@ -244,4 +244,26 @@ TEST_F(LeagueRulesTest, FullRosterIsStillSetUp) {
     EXPECT_EQ(gTeams[0].abReturners[KICK_RETURNER], 11);
 }
 
+// The year's cap is taken whole once it is twice the current cap; only a smaller raise follows
+// the league's wealth in Owner Mode (here three quarters of the raise, to a 100,000 step).
+TEST_F(LeagueRulesTest, ACapThatDoublesIsTakenWholeWhateverTheWealth) {
+    const struct {
+        int nCurrent, nExpected;
+    } kCases[] = {
+        {99100000, 198200000},   // the 2020 cap, exactly twice
+        {100000000, 173700000},  // a raise of 98,200,000 x 0.75
+    };
+    gOwnerMode = 1;
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2020);
+        gSeasonNumber = 0;
+        Set_Universe_Stat(UNIVERSE_WEALTH, 750);
+        Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, c.nCurrent);
+        Update_Salary_Cap();
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SALARY_CAP), c.nExpected) << c.nCurrent;
+    }
+    gOwnerMode = 0;
+}
+
 }  // namespace

@@ -143,4 +143,79 @@ TEST_F(OffSeasonTest, TheOffSeasonSavesTheGameUnderItsName) {
     EXPECT_TRUE(File_Exists((std::string(szName) + ".vnt").c_str()));
 }
 
+// The person's roster is his own: renewing his contracts (none expiring) leaves every player on
+// his slot, in his role and at his depth, even a backup he put ahead of the starter. The same
+// team run by the computer, team 0 as a league team like any other, gets its starter back.
+TEST_F(OffSeasonTest, RenewalKeepsThePersonsDepthChartAndTidiesTheComputers) {
+    const int kTeam = 0;
+    const int nStarter = Get_Player_ID(kTeam, 0);
+    // Each slot's player id, role and depth rank.
+    auto Read_Roster = [kTeam]() {
+        std::vector<std::vector<int>> roster;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            roster.push_back({Get_Player_ID(kTeam, nSlot),
+                              Get_Player_Byte_Stat(kTeam, nSlot, BYTE_EXPANDED_POSITION),
+                              Get_Player_Byte_Stat(kTeam, nSlot, BYTE_DEPTH_RANK)});
+        return roster;
+    };
+    for (int nControl : {CONTROL_HUMAN, CONTROL_COMPUTER}) {
+        SetUp();
+        SCOPED_TRACE(nControl == CONTROL_HUMAN ? "the person's" : "the computer's");
+        Set_Team_Stat(kTeam, TEAM_CONTROL, nControl);
+        ASSERT_TRUE(Swap_Players(kTeam, 0, kTeam, 1));
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            Set_Player_Vital_Stat(kTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 3);
+        std::vector<std::vector<int>> before = Read_Roster();
+
+        Renew_Team_Contracts(kTeam);
+
+        if (nControl == CONTROL_HUMAN)
+            EXPECT_EQ(Read_Roster(), before);
+        else
+            EXPECT_EQ(Get_Player_ID(kTeam, 0), nStarter);
+    }
+}
+
+// Ending the draft asks first: No leaves the pick on the clock; Yes lets the computer make the
+// picks left, and with the pool empty the draft ends at once with the notice that says so.
+TEST_F(OffSeasonTest, EndingTheDraftAsksFirst) {
+    for (int nAnswer : {IDNO, IDYES}) {
+        SetUp();
+        SCOPED_TRACE(nAnswer == IDYES ? "yes" : "no");
+        gDraftRound = 0;
+        gDraftPick = 0;
+        ASSERT_EQ(Count_Draft_Pool_Players(), 0);
+        Test_Answer_Message_Box_With_Caption("End College Draft?", nAnswer);
+
+        End_College_Draft_Command();
+
+        EXPECT_EQ(Is_College_Draft_On(), nAnswer == IDNO);
+        int nNotices = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nNotices += shown.stCaption == "College Draft" &&
+                        shown.stText.find("draft pool is empty") != std::string::npos;
+        EXPECT_EQ(nNotices, nAnswer == IDYES ? 1 : 0);
+    }
+}
+
+// A prospect nobody drafted joins the free agents on a one-year contract at the league minimum.
+TEST_F(OffSeasonTest, AnUndraftedProspectBecomesAOneYearFreeAgent) {
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, LAST_DRAFT_POOL_TEAM, 0));
+    const int nId = Get_Player_ID(LAST_DRAFT_POOL_TEAM, 0);
+    Set_Player_Vital_Stat(LAST_DRAFT_POOL_TEAM, 0, VITAL_SALARY, 5000000);
+    Set_Player_Vital_Stat(LAST_DRAFT_POOL_TEAM, 0, VITAL_SIGNING_BONUS, 1000000);
+    Set_Player_Vital_Stat(LAST_DRAFT_POOL_TEAM, 0, VITAL_CONTRACT_YEARS_LEFT, 4);
+    Set_Player_Vital_Stat(LAST_DRAFT_POOL_TEAM, 0, VITAL_CONTRACT_LENGTH, 4);
+
+    Setup_Next_Season();
+
+    int nTeam, nSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+    ASSERT_EQ(nTeam, FREE_AGENT_TEAM);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY), Get_League_Minimum_Salary(0));
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS), 0);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH), 1);
+}
+
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(PlayoffsTest, TheFinalMakesTheChampionAndItsRings) {
     Set_Playoff_Team(28, 15);
     Set_Playoff_Team(29, 31);
     int nRings = Get_Player_Byte_Stat(31, 0, BYTE_RINGS);
+    Set_Player_Byte_Stat(31, 1, BYTE_RINGS, 127);  // a count that cannot rise
     gCurrentWeek = kFirstPostseasonWeek + 3;
     gSuperBowl = 0;
     EXPECT_EQ(Schedule_Next_Playoff_Round(), 0);
@@ -141,6 +142,7 @@ TEST_F(PlayoffsTest, TheFinalMakesTheChampionAndItsRings) {
     Win(31, 15);
     EXPECT_EQ(Get_Playoff_Team(30), 31);
     EXPECT_EQ(Get_Player_Byte_Stat(31, 0, BYTE_RINGS), nRings + 1);
+    EXPECT_EQ(Get_Player_Byte_Stat(31, 1, BYTE_RINGS), 127);
     EXPECT_EQ(Get_Player_Byte_Stat(15, 0, BYTE_RINGS), nRings);
 }
 

@@ -44,8 +44,8 @@ TEST_F(SeasonTest, ScheduleFilesAreTriedOnlyInTheirEra) {
     struct {
         int nYear, nGames, bTried;
     } kCases[] = {
-        {1960, 14, 0}, {1960, 12, 1}, {1977, 16, 0}, {1977, 14, 1}, {1978, 16, 1},
-        {2000, 17, 1}, {2000, 18, 1}, {2001, 16, 0}, {1990, 11, 0},
+        {1960, 14, 0}, {1960, 12, 1}, {1961, 14, 1}, {1977, 16, 0}, {1977, 14, 1},
+        {1978, 16, 1}, {2000, 17, 1}, {2000, 18, 1}, {2001, 16, 0}, {1990, 11, 0},
     };
     for (const auto& c : kCases) {
         Set_League(c.nYear, c.nGames);
@@ -89,7 +89,7 @@ TEST_F(SeasonTest, DriverLeavesTheSeasonAloneWhenNoScheduleCanBeMade) {
         {1, 3, "at least two teams"},
         {15, 3,
          "Unable to generate a season schedule for this league. Try moving or erasing teams "
-         "in the League Editor."},  // 17 weeks of byes for 15 teams
+         "in the League Editor."},                 // 17 weeks of byes for 15 teams
         {12, 0, "3 teams cannot make a bracket"},  // three division winners, no wild card
     };
     for (const auto& c : kCases) {

@@ -11,7 +11,13 @@ constexpr int kIdleTeam = 2;
 
 // Totals categories and stats, as the team totals hold them.
 enum { S_RUSHING = 0, S_DEFENCE = 1, S_PASSING = 3, S_DEFENCE_RUSHING = 4, S_DEFENCE_PASSING = 7 };
-enum { S_ATTEMPTS = 2, S_INTERCEPTIONS = 4, S_PASS_YARDS = 5, S_RUSH_YARDS = 8, S_FUMBLES_LOST = 13 };
+enum {
+    S_ATTEMPTS = 2,
+    S_INTERCEPTIONS = 4,
+    S_PASS_YARDS = 5,
+    S_RUSH_YARDS = 8,
+    S_FUMBLES_LOST = 13
+};
 enum { S_SACKS_TAKEN = 14, S_SACK_YARDS = 15 };
 
 class StandingsColumnsTest : public SeasonTest {
@@ -67,12 +73,13 @@ TEST_F(StandingsColumnsTest, ColumnsOfAPlayedTeamAndTheLeague) {
         {STANDINGS_STREAK, "\x96", "\x96"},
         {STANDINGS_HOME_RECORD, "1-0", "1.000"},
         {STANDINGS_AWAY_RECORD, "1-1", ".000"},
-        {9, "340.0", "340.0"},    // Total Yards: (700 + 20 + 300) / 3
-        {11, "233.3", "233.3"},   // Passing / Game
-        {15, "0.3", "0.3"},       // Turnovers
+        {STANDINGS_DIVISION_RECORD, "0-0", ".500"},  // each game a win and a loss
+        {9, "340.0", "340.0"},                       // Total Yards: (700 + 20 + 300) / 3
+        {11, "233.3", "233.3"},                      // Passing / Game
+        {15, "0.3", "0.3"},                          // Turnovers
         {STANDINGS_TURNOVER_MARGIN, "+3", "\x96"},
         {STANDINGS_YARDS_PER_PLAY, "9.70", "9.70"},  // (1020 - 50) / 100 plays
-        {31, "7.00", "6.50"},     // Yards / Pass: only the league takes the sack yards away
+        {31, "7.00", "6.50"},  // Yards / Pass: only the league takes the sack yards away
         {STANDINGS_AGAINST_SPREAD, "0-0", ""},
         {STANDINGS_STAT_COLUMNS, "", ""},
     };
