@@ -190,6 +190,23 @@ TEST_F(ControlButtonTest, FocusRectangleShowsOnlyWithFocus) {
     EXPECT_TRUE(SendMessageA(h, BM_GETSTATE, 0, 0) & BST_FOCUS);
 }
 
+// A checked box with its label at the right: the focus rectangle goes round the label inside the
+// button, and painting the tick leaves no pen behind.
+TEST_F(ControlButtonTest, RightAlignedCheckBoxShowsItsFocusAndTick) {
+    HWND h = Create("BUTTON", "Box", BS_AUTOCHECKBOX | BS_RIGHT, 10, 10, 100, 20);
+    SendMessageA(h, BM_SETCHECK, BST_CHECKED, 0);
+    PIXELS unfocused = Snapshot(h);
+    int nObjects = Test_Count_Drawing_Objects();
+    SetFocus(h);
+    PIXELS focused = Snapshot(h);
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+    int nChanged = 0;
+    for (int y = 0; y < focused.nHeight; y++)
+        for (int x = 50; x < focused.nWidth; x++)
+            nChanged += focused.At(x, y) != unfocused.At(x, y);
+    EXPECT_GT(nChanged, 10);
+}
+
 TEST_F(ControlButtonTest, OwnerDrawnButtonAsksTheParentToDraw) {
     HWND h = Create("BUTTON", "", BS_OWNERDRAW, 10, 10, 60, 20, 9);
     PIXELS px = Snapshot(h);

@@ -92,6 +92,11 @@ TEST_F(ControlStaticTest, BitmapIsSetReadBackAndDrawn) {
     PIXELS px = Snapshot(h);
     EXPECT_EQ(px.At(2, 2), 0xFF0000u);
     EXPECT_EQ(px.At(10, 10), kFace);
+    // Painting again leaves no drawing object behind.
+    int nObjects = Test_Count_Drawing_Objects();
+    InvalidateRect(h, nullptr, TRUE);
+    EXPECT_EQ(Snapshot(h).At(2, 2), 0xFF0000u);
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
     DestroyWindow(h);
     DeleteObject(hBitmap);
 }

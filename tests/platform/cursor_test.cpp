@@ -94,6 +94,16 @@ TEST(CursorFileTest, ReadsEachImageKind) {
     ASSERT_TRUE(Cursor_File_Read(Cursor_File(1, 1, 5, 5, aAlpha), &image));
     EXPECT_EQ(image.aPixels, (std::vector<uint32_t>{0x80112233u}));
     EXPECT_EQ(image.nHotX, 0);  // a hot spot outside the picture comes inside
+    EXPECT_EQ(image.nHotY, 0);
+
+    // 8 bits: one pixel of a two-colour palette.
+    std::vector<uint8_t> aEight = Info_Header(1, 1, 8, 2);
+    Put32(&aEight, 0x000000);
+    Put32(&aEight, 0x00FF00);
+    Put32(&aEight, 1);  // the colour row: index 1
+    Put32(&aEight, 0);  // the mask row
+    ASSERT_TRUE(Cursor_File_Read(Cursor_File(1, 1, 0, 0, aEight), &image));
+    EXPECT_EQ(image.aPixels, (std::vector<uint32_t>{0xFF00FF00u}));
 
     ASSERT_TRUE(Cursor_File_Read(Cursor_File(2, 1, 1, 0, Png_Image()), &image));
     EXPECT_EQ(image.nHeight, 1);

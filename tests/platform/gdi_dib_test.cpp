@@ -70,7 +70,8 @@ TEST(GdiDibTest, SectionMemoryAndDrawingAreTheSamePixels) {
     }
 }
 
-// Sections take 24 or 32 bits a pixel and sides up to 32768, either way up.
+// Sections take 24 or 32 bits a pixel and sides up to 32768, either way up; compatible bitmaps
+// take sides up to 32768 too.
 TEST(GdiDibTest, SectionFormatsAndSizesAtTheirLimits) {
     struct CASE {
         LONG nWidth, nHeight;
@@ -90,6 +91,14 @@ TEST(GdiDibTest, SectionFormatsAndSizesAtTheirLimits) {
             << c.nWidth << "x" << c.nHeight << "x" << c.nBitCount;
         if (hSection)
             DeleteObject(hSection);
+    }
+    // Compatible bitmaps have the same limits.
+    const CASE aCompatible[] = {{1, 32768, 32, true}, {1, 32769, 32, false}, {32769, 1, 32, false}};
+    for (const CASE& c : aCompatible) {
+        HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, c.nWidth, c.nHeight);
+        EXPECT_EQ(hBitmap != nullptr, c.bMade) << c.nWidth << "x" << c.nHeight;
+        if (hBitmap)
+            DeleteObject(hBitmap);
     }
 }
 

@@ -1,6 +1,7 @@
 // Classic bevels: which system colour each ring of an edge or a frame control takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,46 @@ TEST(GdiFrameTest, PushButtonsAndCaptionButtons) {
     DrawFrameControl(canvas.hdc, &rc, DFC_CAPTION, DFCS_CAPTIONMIN);
     EXPECT_EQ(GetPixel(canvas.hdc, 7, 7), crFace);
     EXPECT_FALSE(DrawFrameControl(canvas.hdc, &rc, 99, 0));
+}
+
+// A scroll arrow is a triangle centred on its axis, its tip on the side it points to: the runs of
+// the glyph's colour across the axis, read from the top or the left, grow or shrink by two.
+TEST(GdiFrameTest, ScrollArrowsAreCentredTrianglesPointingTheirWay) {
+    struct CASE {
+        UINT uDirection;
+        bool bAcrossRows;  // runs along rows (an up or down arrow) or along columns
+        std::vector<int> aWidths;
+    };
+    const CASE aCases[] = {
+        {DFCS_SCROLLUP, true, {1, 3, 5}},       {DFCS_SCROLLDOWN, true, {5, 3, 1}},
+        {DFCS_SCROLLCOMBOBOX, true, {5, 3, 1}}, {DFCS_SCROLLLEFT, false, {1, 3, 5}},
+        {DFCS_SCROLLRIGHT, false, {5, 3, 1}},
+    };
+    const COLORREF crGlyph = GetSysColor(COLOR_BTNTEXT);
+    for (const CASE& c : aCases) {
+        GDI_CANVAS canvas(16, 16);
+        RECT rc = {0, 0, 16, 16};
+        DrawFrameControl(canvas.hdc, &rc, DFC_SCROLL, c.uDirection);
+        std::vector<int> aWidths, aCentres;
+        for (int nLine = 3; nLine < 13; ++nLine) {  // inside the edges
+            int nFirst = -1, nLast = -1;
+            for (int n = 3; n < 13; ++n) {
+                int x = c.bAcrossRows ? n : nLine, y = c.bAcrossRows ? nLine : n;
+                if (GetPixel(canvas.hdc, x, y) != crGlyph)
+                    continue;
+                nFirst = nFirst < 0 ? n : nFirst;
+                nLast = n;
+            }
+            if (nFirst < 0)
+                continue;
+            aWidths.push_back(nLast - nFirst + 1);
+            aCentres.push_back(nFirst + nLast);
+        }
+        ASSERT_EQ(aWidths, c.aWidths) << c.uDirection;
+        EXPECT_EQ(std::count(aCentres.begin(), aCentres.end(), aCentres[0]),
+                  static_cast<long>(aCentres.size()))
+            << c.uDirection;
+    }
 }
 
 TEST(GdiFrameTest, SizeGripRidgesStayInTheBottomRightTriangle) {

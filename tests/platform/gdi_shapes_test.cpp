@@ -155,6 +155,18 @@ TEST(GdiShapesTest, EllipseTouchesEachSideOfItsBoxAndNoMore) {
     EXPECT_EQ(picture[4][1], '#');
 }
 
+// A box round the origin: the visible quarter is still curved, its far corner clear.
+TEST(GdiShapesTest, EllipseAroundTheOriginIsRound) {
+    GDI_CANVAS canvas(12, 10);
+    SelectObject(canvas.hdc, GetStockObject(BLACK_PEN));
+    SelectObject(canvas.hdc, GetStockObject(WHITE_BRUSH));
+    Ellipse(canvas.hdc, -10, -8, 10, 8);
+    const PICTURE picture = canvas.Picture();
+    EXPECT_EQ(picture[0][9], '#');
+    EXPECT_EQ(picture[7][0], '#');
+    EXPECT_EQ(picture[7][9], '.');
+}
+
 TEST(GdiShapesTest, StarIsHollowInTheMiddleOnlyWithAlternateFill) {
     // A five-pointed star drawn as one crossing polygon.
     const POINT aStar[] = {{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}};

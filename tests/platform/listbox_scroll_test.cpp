@@ -142,6 +142,19 @@ TEST_F(ListBoxScrollTest, HeightShrinksToWholeRowsUnlessAskedNotTo) {
     EXPECT_EQ(rcFree.bottom, 100);
 }
 
+// Shorter rows: more fit on the last full page, so it starts earlier; the list is drawn again.
+TEST_F(ListBoxScrollTest, NewItemHeightKeepsTheTopInRangeAndRepaints) {
+    Make(WS_VSCROLL, kRows);
+    SendMessageA(hList, LB_SETTOPINDEX, kRows - 1, 0);
+    UpdateWindow(hList);
+    RECT rcUpdate;
+    ASSERT_FALSE(GetUpdateRect(hList, &rcUpdate, FALSE));
+    const int nShort = nRow / 2;
+    EXPECT_EQ(SendMessageA(hList, LB_SETITEMHEIGHT, 0, nShort), LB_OKAY);
+    EXPECT_EQ(Top(), kRows - kHeight / nShort);
+    EXPECT_TRUE(GetUpdateRect(hList, &rcUpdate, FALSE));
+}
+
 TEST_F(ListBoxScrollTest, ItemFromPointTellsRowsAndOutside) {
     Make(0, 3);
     SendMessageA(hList, LB_SETTOPINDEX, 0, 0);

@@ -79,6 +79,7 @@ TEST_F(MenuBarTest, ClickOpensADropDownAndAnItemSendsItsCommand) {
     EXPECT_EQ(loop.hTop, hWnd);
     ASSERT_EQ(loop.aOpen.size(), 1u);
     EXPECT_EQ(loop.aOpen[0], File());
+    EXPECT_EQ(loop.aSelected[0], -1) << "opened by the mouse, nothing is highlighted";
     // The window is told before the drop-down opens: the bar, then the popup and its position.
     ASSERT_EQ(Messages(), (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP}));
     EXPECT_EQ(Received()[1].wParam, reinterpret_cast<WPARAM>(hBar));

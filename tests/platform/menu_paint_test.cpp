@@ -93,6 +93,19 @@ TEST_F(MenuPaintTest, AnOpenDropDownIsDrawnOverTheWindowAndGoesWhenItCloses) {
 
 // A check mark sits in the room left of the text (24 pixels), a submenu's arrow in the room at
 // the right end (16 pixels); items without them have nothing darker than the frame's grey there.
+// The window repainting itself from its message queue under an open drop-down leaves the
+// drop-down on top.
+TEST_F(MenuPaintTest, ARepaintFromTheQueueKeepsTheDropDownOnTop) {
+    Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
+    RECT rcOpen = Item(0);
+    InvalidateRect(hWnd, nullptr, TRUE);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    Snapshot();
+    EXPECT_EQ(Pixel(rcOpen.left + 3, (rcOpen.top + rcOpen.bottom) / 2), kHighlight);
+}
+
 TEST_F(MenuPaintTest, CheckMarksAndSubmenuArrowsSitBesideTheText) {
     CheckMenuItem(GetSubMenu(GetMenu(hWnd), 0), 4, MF_BYPOSITION | MF_CHECKED);  // E&xit
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');

@@ -98,4 +98,27 @@ TEST_F(NonclientPaintTest, RepaintingTheParentRedrawsTheChildsBorder) {
     }
 }
 
+// A sizing frame is face-coloured up to the client area and stops there, also when only the frame
+// is drawn again (as on activation).
+TEST_F(NonclientPaintTest, SizingFrameStopsAtTheClientArea) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "WhiteWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0u);
+    HWND hWnd = CreateWindowExA(0, "WhiteWindow", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                120, nullptr, nullptr, nullptr, nullptr);
+    POINT ptClient = {0, 0};
+    ClientToScreen(hWnd, &ptClient);
+    RECT rcWindow;
+    GetWindowRect(hWnd, &rcWindow);
+    const int xClient = ptClient.x - rcWindow.left, yMiddle = ptClient.y - rcWindow.top + 20;
+    Whole(hWnd);
+    SetActiveWindow(hWnd);
+    PICTURE p = Whole(hWnd);
+    EXPECT_EQ(p.At(xClient - 1, yMiddle), Rgb_Of_System_Colour(COLOR_BTNFACE));
+    for (int x = xClient; x < xClient + 4; x++)
+        EXPECT_EQ(p.At(x, yMiddle), 0xFFFFFFu) << x;
+}
+
 }  // namespace nonclient_paint_test

@@ -95,6 +95,10 @@ TEST_F(ResourceCompilerTest, ErrorsNameTheFileAndLineAndFailTheBuild) {
         {"#include \"ids.h\"\n", "ids.h:2: error: unsupported directive #ifdef"},
         {"#define F(x) x\n",
          "test.rc:1: error: #define F: macros with arguments are not supported"},
+        {"#define X 1\n#undef X\nSTRINGTABLE BEGIN X \"a\" END\n",
+         "test.rc:3: error: unknown name 'X'"},
+        {"#undef 5\n", "test.rc:1: error: #undef needs one name"},
+        {"#undef A B\n", "test.rc:1: error: #undef needs one name"},
         {"1 DIALOGEX 0, 0, 10, 100000\nBEGIN\nEND\n",
          "test.rc:1: error: height 100000 is out of range"},
     };

@@ -217,11 +217,13 @@ void Directive(LEXER& lx, std::vector<RC_TOKEN>* pTokens) {
         }
         gDefines[stName] = aLine;
     } else if (stDirective == "undef") {
-        while (Lex_Token(lx, true, &aLine)) {
-        }
-        if (aLine.size() != 1 || aLine[0].nType != TOKEN_NAME)
+        // The name itself, not what it stands for, and nothing after it.
+        Skip_Space(lx, true);
+        std::string stName = Is_Name_Start(Peek(lx)) ? Lex_Name(lx) : "";
+        Skip_Space(lx, true);
+        if (stName.empty() || (lx.nPos < lx.stText.size() && Peek(lx) != '\n'))
             Rc_Fail(lx.stFile, nLine, "#undef needs one name");
-        gDefines.erase(aLine[0].stText);
+        gDefines.erase(stName);
     } else if (stDirective == "include") {
         while (Lex_Token(lx, true, &aLine)) {
         }
