@@ -99,9 +99,10 @@ inline int Mul_Div(int a, int b, int c) {
     int nQuotient = nNarrow / c;
     int nRemainder = nNarrow % c;
     int64_t nTwiceRemainder = 2 * (int64_t)(nRemainder < 0 ? -nRemainder : nRemainder);
-    if (nTwiceRemainder >= (c < 0 ? -(int64_t)c : (int64_t)c))
-        nQuotient += ((nNarrow < 0) != (c < 0)) ? -1 : 1;
-    return nQuotient;
+    // Rounded away from zero without a branch: the halves fall anywhere.
+    int nAway = ((nNarrow < 0) != (c < 0)) ? -1 : 1;
+    int bRoundsAway = nTwiceRemainder >= (c < 0 ? -(int64_t)c : (int64_t)c);
+    return nQuotient + (nAway & -bRoundsAway);
 }
 // Division by a divisor fixed for many divisions, as a multiply by its inverse: the quotient of a
 // value below 2^32, rounded down, exact for every divisor from 1 up.
@@ -109,9 +110,26 @@ typedef struct FIXED_DIVISOR {
     uint64_t uInverse;  // the smallest m with m x divisor >= 2^64; 0 for the divisor 1
 } FIXED_DIVISOR;
 
+// The inverses of the small divisors, worked out when compiled: a 64-bit division takes tens of
+// cycles, and the engine makes divisors of small counts at every snap.
+#define FIXED_INVERSE_TABLE_SIZE 256
+typedef struct FIXED_INVERSES {
+    uint64_t au[FIXED_INVERSE_TABLE_SIZE];  // 0 for 0 and 1
+} FIXED_INVERSES;
+
+constexpr FIXED_INVERSES Make_Fixed_Inverses(void) {
+    FIXED_INVERSES inverses = {};
+    for (uint32_t u = 2; u < FIXED_INVERSE_TABLE_SIZE; u++)
+        inverses.au[u] = UINT64_MAX / u + 1;
+    return inverses;
+}
+inline constexpr FIXED_INVERSES kFixedInverses = Make_Fixed_Inverses();
+
 inline FIXED_DIVISOR Make_Fixed_Divisor(uint32_t uDivisor) {
     FIXED_DIVISOR divisor = {0};
-    if (uDivisor > 1)
+    if (uDivisor < FIXED_INVERSE_TABLE_SIZE)
+        divisor.uInverse = kFixedInverses.au[uDivisor];
+    else
         divisor.uInverse = UINT64_MAX / uDivisor + 1;
     return divisor;
 }
@@ -138,7 +156,8 @@ inline FIXED_RATIO Make_Fixed_Ratio(int b, int c) {
     if (c > 0) {
         ratio.twice = Make_Fixed_Divisor(2 * (uint32_t)c);
         // 2ab + c <= UINT32_MAX keeps ab within INT32_MAX too; a negative b allows a = 0 alone.
-        ratio.nFastLimit = b > 0    ? ((int64_t)UINT32_MAX - c) / (2 * (int64_t)b)
+        // In 32 bits, as 2b and UINT32_MAX - c both fit there.
+        ratio.nFastLimit = b > 0    ? (UINT32_MAX - (uint32_t)c) / (2u * (uint32_t)b)
                            : b == 0 ? INT32_MAX
                                     : 0;
     }

@@ -16,8 +16,8 @@
 #define SEASON_END_INJURY_HORIZON 52  // minus the current week once the champion is decided
 
 // The positions of each unit: the first and how many.
-static const int kUnitFirstPosition[UNIT_COUNT] = {POS_QB, POS_DE, POS_K};
-static const int kUnitPositionCount[UNIT_COUNT] = {8, 5, 2};
+static constexpr int kUnitFirstPosition[UNIT_COUNT] = {POS_QB, POS_DE, POS_K};
+static constexpr int kUnitPositionCount[UNIT_COUNT] = {8, 5, 2};
 static const int kUnitStarters[UNIT_COUNT] = {11, 11, 2};
 
 // Which players a query looks at.
@@ -45,13 +45,26 @@ int Get_Roster_Position(int nTeam, int nSlot) {
     return nPosition < POSITION_COUNT ? nPosition : Translate_Expanded_Position(nPosition);
 }
 
-int Get_Position_Unit(int nPosition) {
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++) {
-        if (nPosition >= kUnitFirstPosition[nUnit] &&
-            nPosition < kUnitFirstPosition[nUnit] + kUnitPositionCount[nUnit])
-            return nUnit;
+// The unit of each position code, from the units' ranges above; -1 for a code in none.
+struct POSITION_UNITS {
+    int8_t an[POSITION_COUNT];
+};
+static constexpr POSITION_UNITS Make_Position_Units(void) {
+    POSITION_UNITS units = {};
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        units.an[nPosition] = -1;
+        for (int nUnit = UNIT_COUNT - 1; nUnit >= 0; nUnit--) {
+            if (nPosition >= kUnitFirstPosition[nUnit] &&
+                nPosition < kUnitFirstPosition[nUnit] + kUnitPositionCount[nUnit])
+                units.an[nPosition] = (int8_t)nUnit;
+        }
     }
-    return -1;
+    return units;
+}
+static constexpr POSITION_UNITS kPositionUnits = Make_Position_Units();
+
+int Get_Position_Unit(int nPosition) {
+    return Is_Position_Code(nPosition) ? kPositionUnits.an[nPosition] : -1;
 }
 
 static int Does_Position_Match(int nPosition, int nWanted) {

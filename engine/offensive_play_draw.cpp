@@ -211,6 +211,10 @@ typedef struct CLASS_LIST {
     int nGains;
     int anGains[OFFENSIVE_PLAY_COUNT];      // the designed gains, each once
     int8_t anPlaces[OFFENSIVE_PLAY_COUNT];  // by play: its place in the list, -1 for none
+    // The places grouped by spot place: those of spot place s are anBySpot[anSpotFirst[s]] up to
+    // anBySpot[anSpotFirst[s + 1]], in list order.
+    int8_t anSpotFirst[FORMATION_SPOTS + 2];
+    int8_t anBySpot[OFFENSIVE_PLAY_COUNT];
 } CLASS_LIST;
 
 // A class's drawable plays in playbook order.
@@ -247,6 +251,7 @@ typedef struct DRAW_CANDIDATES {
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
+    unsigned uWeighingPlaces;  // the spot places whose entry above is not NULL, a bit each
 } DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
@@ -448,6 +453,19 @@ static int8_t Place_Gain(CLASS_LIST* pList, int nYardage) {
     return (int8_t)pList->nGains++;
 }
 
+// The list's places grouped by their spot place (a counting sort, so each group keeps list order).
+static void Group_Places_By_Spot(CLASS_LIST* pList) {
+    int anNext[FORMATION_SPOTS + 2] = {0};
+    for (int n = 0; n < pList->nCount; n++)
+        anNext[pList->anSpotPlaces[n] + 1]++;
+    for (int nPlace = 1; nPlace <= FORMATION_SPOTS + 1; nPlace++)
+        anNext[nPlace] += anNext[nPlace - 1];
+    for (int nPlace = 0; nPlace <= FORMATION_SPOTS + 1; nPlace++)
+        pList->anSpotFirst[nPlace] = (int8_t)anNext[nPlace];
+    for (int n = 0; n < pList->nCount; n++)
+        pList->anBySpot[anNext[pList->anSpotPlaces[n]]++] = (int8_t)n;
+}
+
 // The table's plays let in at a snap: all but punts and field goals out of their situations,
 // barred Hail Marys and plays that gain more than the field holds (nReach, the yard line and 5).
 static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) {
@@ -469,6 +487,7 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) 
             pList->uSpots |= 1u << pEntry->nPrimarySpot;
         pList->nCount++;
     }
+    Group_Places_By_Spot(pList);
     pList->bListed = 1;
     pList->uBarred = uBarred;
     pList->nReach = nReach;
@@ -585,6 +604,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     int nSpots = bPass ? PASS_SPOTS : RUN_SPOTS;
     SPOT_WEIGHT* aSpots = p->aaSpots[nSpots];
     memset(pOut->apBySpotPlace, 0, sizeof pOut->apBySpotPlace);
+    pOut->uWeighingPlaces = 0;
     for (unsigned uSpots = pList->uSpots; uSpots != 0; uSpots &= uSpots - 1) {
         int nSpot = std::countr_zero(uSpots);
         SPOT_WEIGHT* pSpot = &aSpots[nSpot];
@@ -594,6 +614,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
             p->auKnownSpots[nSpots] |= 1u << nSpot;
         }
         pOut->apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
+        pOut->uWeighingPlaces |= (pSpot->bNeutral ? 0u : 1u) << (nSpot + 1);
     }
     int nLastCall = p->nLastCall;
     pOut->nSkipped =
@@ -636,9 +657,9 @@ static DRAW_TARGET Make_Draw_Target(int nYards) {
 template <unsigned kYardsAStep>
 static inline unsigned Get_Distance_Steps(const DRAW_TARGET* pTarget, int y) {
     unsigned d = (unsigned)abs(y - pTarget->nYards) / kYardsAStep;
-    if ((unsigned)(y - pTarget->nYards - 1) < pTarget->uNearGains)
-        d = (unsigned)Divide_By_Fixed(d, pTarget->near);
-    return d;
+    // Both worked out and one taken: which gains are near changes from gain to gain.
+    unsigned uNear = (unsigned)Divide_By_Fixed(d, pTarget->near);
+    return (unsigned)(y - pTarget->nYards - 1) < pTarget->uNearGains ? uNear : d;
 }
 
 // The first named play of the class, for a draw in which no play weighs anything; play 0 when
@@ -670,45 +691,35 @@ static void Step_Gains(const CLASS_LIST* pList, const DRAW_TARGET* pTarget, unsi
         anSteps[k] = Get_Distance_Steps<kYardsAStep>(pTarget, pList->anGains[k]);
 }
 
-// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum and stores each sum.
-// anSteps: each designed gain's distance steps. kHeld: each stored sum is held at the int's
-// limit, which weights that follow the ratings may pass; a negative weight was reported already.
-template <bool kHeld>
-static int64_t Add_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
-                           int nTo, int64_t nSum, PLAY_WEIGHTS* pOut) {
+// Each place's weight before its primary player: the row's weight at the distance steps of its
+// designed gain; a play DISTANCE_STEPS or more off weighs nothing.
+static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps,
+                              int* anOut) {
     const CLASS_LIST* pList = pCandidates->pList;
     const int* anWeights = pCandidates->pSteps->anWeights;
-    for (int n = nFrom; n < nTo; n++) {
+    for (int n = 0; n < pCandidates->nCount; n++) {
         unsigned d = anSteps[pList->anGainPlaces[n]];
-        if (d < DISTANCE_STEPS) {
-            int w = anWeights[pList->anRowStarts[n] + d];
-            const SPOT_WEIGHT* pPrimary = pCandidates->apBySpotPlace[pList->anSpotPlaces[n]];
-            if (pPrimary != NULL)
-                w = Weigh_Primary_Player(pPrimary, pCandidates, w);
-            if (w < 0) {
-                if (!kHeld)
-                    Report_Error("Negative nChance in Find_Offensive_Play()");
-                w = 0;
-            }
-            nSum += w;
-        }
-        pOut->anCumulative[n] = kHeld && nSum >= INT32_MAX ? INT32_MAX : (int)nSum;
+        int w = anWeights[pList->anRowStarts[n] + (d < DISTANCE_STEPS ? d : DISTANCE_STEPS - 1u)];
+        anOut[n] = d < DISTANCE_STEPS ? w : 0;
     }
-    return nSum;
 }
 
-// Adds the weights of the places nFrom..nTo - 1 to the running sum nSum, which is held at the
-// int's limit (it never falls, so the sums are added again with the hold only when the last one
-// passed it).
-static int64_t Sum_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps, int nFrom,
-                           int nTo, int64_t nSum, PLAY_WEIGHTS* pOut) {
-    int64_t nTotal = Add_Weights<false>(pCandidates, anSteps, nFrom, nTo, nSum, pOut);
-    if (nTotal >= INT32_MAX)
-        Add_Weights<true>(pCandidates, anSteps, nFrom, nTo, nSum, pOut);
-    return nTotal;
+// Each spot's primary player weighs the places he is primary in, a spot at a time, so the loop
+// over the places takes no branch on whose they are. A weight of 0 stays 0.
+static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWeights) {
+    const CLASS_LIST* pList = pCandidates->pList;
+    for (unsigned uPlaces = pCandidates->uWeighingPlaces; uPlaces != 0; uPlaces &= uPlaces - 1) {
+        int nPlace = std::countr_zero(uPlaces);
+        const SPOT_WEIGHT* pSpot = pCandidates->apBySpotPlace[nPlace];
+        for (int k = pList->anSpotFirst[nPlace]; k < pList->anSpotFirst[nPlace + 1]; k++) {
+            int n = pList->anBySpot[k];
+            anWeights[n] = Weigh_Primary_Player(pSpot, pCandidates, anWeights[n]);
+        }
+    }
 }
 
-// Every candidate weighed for the target; the last call weighs nothing.
+// Every candidate weighed for the target, as running sums held at the int's limit; the last call
+// weighs nothing, and a negative weight is reported and counts nothing.
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
     DRAW_TARGET target = Make_Draw_Target(nTarget);
     const CLASS_LIST* pList = pCandidates->pList;
@@ -719,15 +730,22 @@ static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WE
         Step_Gains<2>(pList, &target, anSteps);
     else
         Step_Gains<1>(pList, &target, anSteps);
+    int anWeights[OFFENSIVE_PLAY_COUNT];
+    Find_Base_Weights(pCandidates, anSteps, anWeights);
+    Weigh_Primary_Players(pCandidates, anWeights);
     int nSkipped = pCandidates->nSkipped;
-    int nCount = pCandidates->nCount;
-    if (nSkipped < 0) {
-        Sum_Weights(pCandidates, anSteps, 0, nCount, 0, pOut);
-        return;
+    if (nSkipped >= 0)
+        anWeights[nSkipped] = 0;
+    int64_t nSum = 0;
+    for (int n = 0; n < pCandidates->nCount; n++) {
+        int w = anWeights[n];
+        if (w < 0) {
+            Report_Error("Negative nChance in Find_Offensive_Play()");
+            w = 0;
+        }
+        nSum += w;
+        pOut->anCumulative[n] = nSum >= INT32_MAX ? INT32_MAX : (int)nSum;
     }
-    int64_t nSum = Sum_Weights(pCandidates, anSteps, 0, nSkipped, 0, pOut);
-    pOut->anCumulative[nSkipped] = nSum < INT32_MAX ? (int)nSum : INT32_MAX;
-    Sum_Weights(pCandidates, anSteps, nSkipped + 1, nCount, nSum, pOut);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,
@@ -760,7 +778,7 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
 }
 
 // The first of n rising sums that reaches the key, n when none does: a binary search whose steps
-// take no branch on the sums, as a draw's key falls anywhere among them.
+// take no branch on the sums (the step is masked in), as a draw's key falls anywhere among them.
 static int Find_First_Reaching(const int* pSums, int n, int nKey) {
     if (n <= 0)
         return 0;
@@ -768,7 +786,7 @@ static int Find_First_Reaching(const int* pSums, int n, int nKey) {
     int nLength = n;
     while (nLength > 1) {
         int nHalf = nLength / 2;
-        pBase = pBase[nHalf - 1] < nKey ? pBase + nHalf : pBase;
+        pBase += nHalf & -(int)(pBase[nHalf - 1] < nKey);
         nLength -= nHalf;
     }
     return (int)(pBase - pSums) + (*pBase < nKey);

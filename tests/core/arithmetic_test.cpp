@@ -79,8 +79,9 @@ TEST(ArithmeticTest, FixedRatiosAndDivisorsAnswerAsDividing) {
             }
         }
     }
-    const uint32_t kDivisors[] = {1,    2,     3,     7,           10,        1000,
-                                  2000, 65535, 65536, 4294967291u, UINT32_MAX};
+    // Small divisors come from a table, from 256 on they are worked out: both sides of the edge.
+    const uint32_t kDivisors[] = {1,    2,    3,     7,     10,          255,       256,
+                                  1000, 2000, 65535, 65536, 4294967291u, UINT32_MAX};
     for (uint32_t uDivisor : kDivisors) {
         FIXED_DIVISOR divisor = Make_Fixed_Divisor(uDivisor);
         for (uint64_t uValue : {0ull, 1ull, 6ull, 999ull, 1000ull, 1999ull, 2000ull, 4294967290ull,

@@ -131,3 +131,13 @@ TEST_F(RosterQueryTest, ReleasedPlayerLeavesThePackedRosterInOrder) {
         EXPECT_EQ(Player_Id(0, nSlot), nSlot < 5 ? 100 + nSlot : 101 + nSlot) << nSlot;
     EXPECT_EQ(Player_Id(FREE_AGENT_TEAM, 1), 105);
 }
+
+// Each position code's unit at the units' edges, and -1 for a code of none (the groups, a bad
+// value).
+TEST(PositionUnitTest, CodesMapToTheirUnitAndOthersToNone) {
+    const int kCases[][2] = {
+        {POS_QB, 0},          {POS_C, 0}, {POS_DE, 1},           {POS_S, 1}, {POS_K, 2}, {POS_P, 2},
+        {POSITION_COUNT, -1}, {-1, -1},   {POS_ALL_DEFENCE, -1}, {1000, -1}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_Position_Unit(c[0]), c[1]) << "position " << c[0];
+}

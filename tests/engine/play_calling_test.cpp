@@ -2,11 +2,13 @@
 // defensive call and the matchup multipliers.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/value_digest.h"
 #include "database/games.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
@@ -131,6 +133,48 @@ TEST_F(PlayCallingTest, AZeroWeightPlaybookGivesItsFirstPlayOfTheClass) {
     ASSERT_GT(nFirstPass, 0);
     ASSERT_NE(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, 0)), CALL_PASS);
     EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, 7), nFirstPass);
+}
+
+// A play 13 distance steps from the target (three yards a step past a target of 10) weighs
+// nothing, though one step nearer it still weighs: with it the only pass let in, the draw falls
+// back to the first pass of the playbook.
+TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(TEST_HOME);
+    int nFirstPass = -1, nOpen = -1;
+    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nOpen < 0; p++) {
+        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
+            continue;
+        if (nFirstPass < 0)
+            nFirstPass = p;
+        else
+            nOpen = p;
+    }
+    ASSERT_GT(nOpen, 0);
+    int nFormation = pBook->aPlays[nOpen].nFormation;
+    Bar_Every_Pass();
+    pBook->aPlays[nOpen].nFormation = nFormation;
+    int nYards = Get_Play_Yardage(TEST_HOME, nOpen);
+    gLastOffensiveCall = -1;
+    EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards + 38), nOpen);       // 12 steps
+    EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards + 39), nFirstPass);  // 13 steps
+}
+
+// A damaged record that weighs plays below nothing (a fullback predicted to lose carries) is
+// reported, and those plays count nothing.
+TEST_F(PlayCallingTest, ANegativeWeightIsReportedAndCountsNothing) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    uint8_t nBack = Get_Team_Position_Player(TEST_HOME, POS_FB, 0);
+    ASSERT_NE(nBack, NO_SLOT_BYTE);
+    Set_Player_Stat(TEST_HOME, nBack, SEASON_PREDICTED, OFF_RUSHES, -1000);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        pGame->aabOnField[HOME_SIDE][nSpot] = nBack;
+    gLastOffensiveCall = -1;
+    gRecentErrors[0] = 0;
+    int nPlay = Find_Offensive_Play(CALL_RUN, pGame, 3);
+    EXPECT_EQ(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nPlay)), CALL_RUN);
+    EXPECT_NE(std::string(gRecentErrors).find("Negative nChance in Find_Offensive_Play()"),
+              std::string::npos);
 }
 
 // Outside a snap with the kept tables off, each draw lists the playbook as it stands: once the
