@@ -2,6 +2,7 @@
 // old layouts brought to the current one, and the upgrade steps of old files.
 #include <functional>
 
+#include "common/text_files.h"
 #include "database/finances.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
@@ -236,13 +237,18 @@ TEST_F(SavedGameTest, CheckedVersionsWarnOfChangedTeams) {
 }
 
 // Files read as 1900 take the rows "1900 or below" and "below 1904"; this edition's "1904" none.
-TEST_F(SavedGameTest, OnlyOlderFilesResetImplausibleBirthDates) {
+// Files below 1400 also lose a returner who blocks as well.
+TEST_F(SavedGameTest, OnlyOlderFilesResetImplausibleBirthDatesAndTwoWaySpecialists) {
     Build_Fixture_League();
     Set_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE, 18900315);
+    Set_Player_Rating(3, 4, 80.0f, RATING_KICK_RETURNS);
+    Set_Player_Rating(3, 4, 80.0f, RATING_RUN_BLOCKING);
+    const int nTwoWayId = Get_Player_ID(3, 4);
     const struct {
         const char* szDigits;
         int nBirthDate;
-    } kCases[] = {{"1900", 19990315}, {"1904", 18900315}};
+        bool bTwoWayKept;
+    } kCases[] = {{"1390", 19990315, false}, {"1900", 19990315, true}, {"1904", 18900315, true}};
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szDigits);
         Write_Block_File("birth.vnt", test.szDigits, reinterpret_cast<uint8_t*>(&gSavedState),
@@ -250,6 +256,8 @@ TEST_F(SavedGameTest, OnlyOlderFilesResetImplausibleBirthDates) {
         auto pSaved = Copy_League();
         ASSERT_EQ(Load_Game_File("birth.vnt"), 1);
         EXPECT_EQ(Get_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE), test.nBirthDate);
+        int nTeam, nSlot;
+        EXPECT_EQ(Get_Player_By_ID(&nTeam, &nSlot, nTwoWayId) != 0, test.bTwoWayKept);
         memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
     }
 }
@@ -397,6 +405,7 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
         return std::string(szSkin);
     };
     uint8_t* pRecordBook = reinterpret_cast<uint8_t*>(&gRecordBook);
+    int nShortId = 0;
     const struct {
         const char* szStep;
         int nLastVersion;
@@ -404,6 +413,20 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
         std::function<bool()> ran;
     } kSteps[] = {
         {"overtime rule", 1100, [] { gOvertimeRule = 0; }, [] { return gOvertimeRule == 1; }},
+        {"damaged heights", 1209,
+         [&] {  // a quarterback, his role byte too, so that no later step moves him
+             Set_Player_Vital_Stat(0, 10, VITAL_POSITION, POS_QB);
+             Set_Player_Byte_Stat(0, 10, BYTE_EXPANDED_POSITION, POS_QB);
+             Set_Player_Vital_Stat(0, 10, VITAL_HEIGHT, 40);
+             Set_Player_Vital_Stat(0, 10, VITAL_WEIGHT, Get_Position_Mean_Weight(POS_QB) + 50);
+             nShortId = Get_Player_ID(0, 10);
+         },
+         [&] {  // the mean height, rounded either way, and an inch for each ten pounds over
+             int nTeam, nSlot;
+             return Get_Player_By_ID(&nTeam, &nSlot, nShortId) &&
+                    abs(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_HEIGHT) -
+                        (Get_Position_Mean_Height(POS_QB) + 5)) <= 1;
+         }},
         {"league revenue", 1286, [] { Set_Universe_Stat(UNIVERSE_LEAGUE_REVENUE, 0); },
          [] { return Get_Universe_Stat(UNIVERSE_LEAGUE_REVENUE) != 0; }},
         {"fantasy draft state", 1305,
@@ -436,11 +459,21 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
          [&] { return pRecordBook[100] == 0; }},
         {"retired setting", 5139, [] { Set_User_Preference(PREF_RETIRED_SETTING, 1); },
          [] { return Get_User_Preference(PREF_RETIRED_SETTING) == 0; }},
+        {"unplayed weeks' game index", 6699,
+         [] {
+             gCurrentWeek = 0;
+             Set_Team_Schedule_Stat(0, SCHEDULE_WEEKS - 1, SCHEDULE_GAME_INDEX, 0);
+         },
+         [] {
+             return Get_Team_Schedule_Stat(0, SCHEDULE_WEEKS - 1, SCHEDULE_GAME_INDEX) ==
+                    NO_GAME_INDEX;
+         }},
         {"roster auto-fill", 8029, [] { gAutoFillRosters = 0; },
          [] { return gAutoFillRosters == 1; }},
         {"skin", 8509, [] { Set_Skin_Name("night"); }, [&] { return Skin() == "earth"; }},
     };
     auto pLeague = Copy_League();
+    remove("debug.txt");
     for (const auto& step : kSteps) {
         for (int nVersion : {step.nLastVersion, step.nLastVersion + 1}) {
             SCOPED_TRACE(std::string(step.szStep) + " " + std::to_string(nVersion));
@@ -450,6 +483,8 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
             EXPECT_EQ(step.ran(), nVersion == step.nLastVersion);
         }
     }
+    // No step reached past the schedule's last week.
+    EXPECT_EQ(Read_Text_File("debug.txt").find("Invalid nWeek"), std::string::npos);
 
     // Every file of the later chain has its ratings made anew: a rating below the floor comes back
     // into range.

@@ -45,10 +45,15 @@ protected:
     // The base universe (the fixture itself), the league file and the fixture's teams; with
     // bPlayers also the import set written from the fixture's players.
     static void Write_Build_Inputs(bool bTeams, bool bPlayers, int nYear = BUILT_YEAR) {
+        Write_Build_Inputs_Of(bTeams ? Fixture_Team_Numbers() : std::vector<int>(), bPlayers,
+                              nYear);
+    }
+
+    static void Write_Build_Inputs_Of(const std::vector<int>& anTeams, bool bPlayers,
+                                      int nYear = BUILT_YEAR) {
         Platform_Make_Directory("Databases");
         ASSERT_EQ(Save_Game_File(DEFAULT_UNIVERSE_FILE_NAME), SAVE_OK);
-        ASSERT_TRUE(Write_Fixture_Build_Inputs(
-            nYear, bTeams ? Fixture_Team_Numbers() : std::vector<int>(), bPlayers));
+        ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, anTeams, bPlayers));
     }
 
     // The build is let replace the open game.
@@ -119,6 +124,17 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     // The person runs the first team, the others the computer; the standings show.
     EXPECT_EQ(gUserTeam, 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);
+    EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+}
+
+// Two teams with players are the least league that plays: it starts as the new game.
+TEST_F(DatabaseBuildRunTest, ABuiltLeagueOfTwoTeamsStartsAsANewGame) {
+    Write_Build_Inputs_Of({0, 1}, true);
+    Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
+    Press_Create_Modern_Database();
+    EXPECT_EQ(Count_Active_Teams(), 2);
+    EXPECT_GE(Count_Players(0, ALL_ROSTERS), 45);
+    EXPECT_EQ(Get_Season_Year(), BUILT_YEAR);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
 }
 

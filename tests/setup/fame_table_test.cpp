@@ -103,6 +103,9 @@ TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
     EXPECT_EQ(aTable[3].nRating, r);
     EXPECT_STRNE(aTable[3].szCoach, "Pat Doe");
     EXPECT_STREQ(aTable[4].szCoach, "Pat Doe");
+    char szCity[TEAM_STRING_SIZE];
+    Get_Team_String(szCity, sizeof szCity, FIXTURE_HUMAN_TEAM, TEAM_CITY);
+    EXPECT_STREQ(aTable[4].szTeam, szCity);
     EXPECT_EQ(aTable[4].nRating, r);
     EXPECT_EQ(aTable[4].nWins, 24);
     EXPECT_EQ(aTable[4].nLosses, 10);
@@ -156,8 +159,8 @@ TEST_F(FameTableTest, BestRatedTeamWeighsWinsPlayoffWinsAndTies) {
     EXPECT_EQ(Get_Best_Rated_Team(), 4);
 }
 
-// A file cut short, with rows out of order or with a count no career holds is refused and never
-// written over.
+// A file cut short, with rows out of order, with a count no career holds or a season no calendar
+// has is refused and never written over.
 TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     Give_User_Team_A_Career();
     Rebuild_Fame_File();
@@ -167,7 +170,9 @@ TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     disordered[offsetof(FAME_RECORD, aaTables[0][5].nRating)] = 0x7f;
     FILE_BYTES countless = whole;
     countless[offsetof(FAME_RECORD, aaTables[2][1].nWins) + 3] = 0x7f;
-    for (const FILE_BYTES& damaged : {cut, disordered, countless}) {
+    FILE_BYTES timeless = whole;
+    timeless[offsetof(FAME_RECORD, aaTables[1][3].nLastSeason) + 3] = 0x7f;
+    for (const FILE_BYTES& damaged : {cut, disordered, countless, timeless}) {
         Write_Bytes("VntFame.dat", damaged);
         Test_Answer_Message_Box_With_Text("damaged", IDYES);
         EXPECT_EQ(Confirm_Retirement(), 1);

@@ -129,6 +129,29 @@ TEST_F(SeasonBuildTest, ASeasonLineReadTwiceCountsOnce) {
     }
 }
 
+// A line without ids whose marked name two players share goes to the one of its position, though
+// the other rates far higher.
+TEST_F(SeasonBuildTest, ASharedNameGoesToThePlayerOfTheLinesPosition) {
+    const int nQb = Find_Position_Slot(2, POS_QB), nRb = Find_Position_Slot(5, POS_RB);
+    ASSERT_GE(nQb, 0);
+    ASSERT_GE(nRb, 0);
+    for (const auto& player : {std::pair<int, int>{2, nQb}, {5, nRb}}) {
+        Set_Player_First_Name(player.first, player.second, "Dale");
+        Set_Player_Last_Name(player.first, player.second, "Twin");
+    }
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        Set_Player_Rating(2, nQb, 30.0f, nRating);
+        Set_Player_Rating(5, nRb, 95.0f, nRating);
+    }
+    char szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szTeam, sizeof(szTeam), 2, TEAM_ABBREVIATION);
+    gScoutTeam = NO_TEAM;
+    std::string stLine = std::string(",,,2015,") + szTeam + ",,~Dale Twin,QB";
+    ASSERT_EQ(Import_Season_Line(stLine.data()), 1);
+    EXPECT_GE(Find_Player_Season_Line(2, nQb, 2, 2015), 0);
+    EXPECT_EQ(Find_Player_Season_Line(5, nRb, 2, 2015), NO_SEASON_LINE);
+}
+
 // A player with more seasons than links keeps 30 lines; the rest are reported once, and their
 // figures still count in his career.
 TEST_F(SeasonBuildTest, SeasonsPastThePlayersLinksAreReportedAndStillCount) {
@@ -874,6 +897,26 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     }
     EXPECT_EQ(nOld, 0);
     EXPECT_EQ(nStale, 0);
+}
+
+// A 2021 build whose ratings file leaves out the first pick of that year's draft: he is rated by
+// his draft slot, about 81 once the teams' strengths are fitted.
+TEST_F(SeasonBuildTest, ABuiltRookieLeftOutOfTheRatingsFileIsRatedByHisDraftSlot) {
+    const int nYear = 2021, nRookieTeam = 3, nRookieSlot = 30;
+    Set_Player_Vital_Stat(nRookieTeam, nRookieSlot, VITAL_DRAFT_RECORD,
+                          (nRookieTeam + 1) * 10000 + nYear);
+    Set_Player_Vital_Stat(nRookieTeam, nRookieSlot, VITAL_DRAFT_PICK, 100000 + 1);
+    const int nRookieId = Get_Player_ID(nRookieTeam, nRookieSlot);
+    Set_Player_Ostrel_ID(5, 0, "Rated1");
+    ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, Fixture_Team_Numbers(), true));
+    for (const char* szFolder : {"Input/Ratings", "Input/Ratings/Simulation"})
+        mkdir(szFolder, 0755);
+    Write_Text_File("Input/Ratings/Simulation/2021_Player_Ratings.csv", "header\nRated1,,,,,,66\n");
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+    ASSERT_EQ(Build_Season_Database(), BUILD_OK);
+    int nTeam, nSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nRookieId));
+    EXPECT_NEAR(Overall(nTeam, nSlot), 81.0f, 0.5f);
 }
 
 // ---- a build refused ---------------------------------------------------------------------------
