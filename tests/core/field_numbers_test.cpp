@@ -71,4 +71,17 @@ TEST_F(FieldNumbersTest, ReadersReportFieldsThatAreNotNumbers) {
     EXPECT_NE(strstr(gRecentErrors, "ERROR: Not a number in Cities.txt: \"n/a\""), nullptr);
 }
 
+// A field out of its range is skipped and logged with the range; one at its end is read.
+TEST_F(FieldNumbersTest, FieldsOutOfRangeAreSkippedAndLogged) {
+    int nValue = 7;
+    EXPECT_EQ(Read_Int_Field_In_Range("Cities.txt line 3", "12", 0, 10, &nValue), 0);
+    EXPECT_EQ(nValue, 7);
+    EXPECT_NE(Test_Get_Debug_Output().find(
+                  "Cities.txt line 3: \"12\" is not a number from 0 to 10; skipped."),
+              std::string::npos)
+        << Test_Get_Debug_Output();
+    EXPECT_EQ(Read_Int_Field_In_Range("Cities.txt line 4", "10", 0, 10, &nValue), 1);
+    EXPECT_EQ(nValue, 10);
+}
+
 }  // namespace

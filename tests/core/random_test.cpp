@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -147,6 +148,7 @@ TEST(RandomTest, DegenerateArgumentsGiveFixedResults) {
         ASSERT_EQ(Random_Range(5, 5), 5);
         ASSERT_EQ(Random_Float(-2.0f), 0.0f);
         ASSERT_EQ(Random_Float(0.0f), 0.0f);
+        ASSERT_FALSE(std::signbit(Random_Float(-0.0f)));  // a plain zero, never "-0"
         ASSERT_EQ(Random_Spread(1234, 0), 1234);
     }
 }

@@ -198,6 +198,7 @@ TEST_F(TextFileTest, FileLengthAndExistence) {
     fgetc(pFile);
     EXPECT_EQ(Get_File_Length(pFile), 5);
     EXPECT_EQ(fgetc(pFile), 'a');  // rewound
+    EXPECT_EQ(Get_File_Length(nullptr), 0);
 
     EXPECT_EQ(File_Exists("lines.txt"), 1);
     remove("missing.txt");

@@ -131,6 +131,29 @@ TEST_F(TextTest, TrackedAppendsStopAtTheBufferAndTheLimit) {
         EXPECT_EQ(Append_Tracked_Text(szText, sizeof szText, &nKept, "x", 100), 1);
         EXPECT_STREQ(szText, nStale == 1 ? "abcx" : "abx") << nStale;
     }
+    // A kept length at the buffer's size is measured again, whatever lies past the buffer.
+    struct {
+        char szText[8];
+        char chPast;
+    } padded = {"abc", '\0'};
+    memset(padded.szText + 4, 'x', 4);  // "abc", then no zero up to the buffer's end
+    nKept = (int)sizeof padded.szText;
+    EXPECT_EQ(Get_Tracked_Length(padded.szText, sizeof padded.szText, &nKept), 3);
+}
+
+// Mark-up characters become entities, the others stay; a piece that does not fit whole is left
+// out and the text still ends inside the buffer.
+TEST_F(TextTest, HtmlEscapingCutsOnlyAtWholePieces) {
+    const struct {
+        int nSize;
+        const char* szExpected;
+    } kCases[] = {{32, "a&lt;b&gt;&amp;&#39;&quot;"}, {10, "a&lt;b"}, {11, "a&lt;b&gt;"}, {1, ""}};
+    for (const auto& c : kCases) {
+        char szOut[32];
+        memset(szOut, '#', sizeof szOut);
+        EXPECT_EQ(Escape_Html(szOut, c.nSize, "a<b>&'\""), (int)strlen(c.szExpected)) << c.nSize;
+        EXPECT_STREQ(szOut, c.szExpected) << c.nSize;
+    }
 }
 
 TEST_F(TextTest, SmallEdits) {

@@ -87,6 +87,35 @@ TEST_F(BoxScoreTablesTest, TeamStatsAndScoringRowsShowTheirFigures) {
     Append_Scoring_Play_Row(pGame.get());
     stBody = gBoxScoreHtml;
     EXPECT_NE(stBody.find("class=lmc>3rd Q</TD>"), std::string::npos) << stBody;
+    EXPECT_EQ(stBody.rfind("<TR class=none>", 0), 0u) << stBody;  // the visitor scored
+
+    Reset_Box_Score_Html();
+    pGame->currentPlay.nResult |= PLAY_WORD_HOME_BALL;
+    Append_Scoring_Play_Row(pGame.get());
+    stBody = gBoxScoreHtml;
+    EXPECT_EQ(stBody.rfind("<TR class=highlight>", 0), 0u) << stBody;
+}
+
+// Each defence column reads its own counter of the game's roster: tackles, assists, half sacks,
+// then interceptions and defensive touchdowns after the two logged columns.
+TEST_F(BoxScoreTablesTest, DefenceColumnsReadTheirCounters) {
+    int nDefender = 0;
+    while (Get_Position_Group(Fixture_Slot_Position(nDefender)) != GROUP_DEFENCE)
+        nDefender++;
+    pGame->aanRosterIds[HOME_SIDE][0] = Get_Player_ID(2, nDefender);
+    const int kCounters[] = {5, 2, 7, 4, 1};  // half sacks, interceptions, tackles, assists, TDs
+    for (int n = 0; n < 5; n++)
+        pGame->aaanPlayerCounters[HOME_SIDE][0][n] = (int16_t)kCounters[n];
+    Write_Box_Score_Defense_Table(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    size_t nRow = stBody.find(Name(2, nDefender));
+    ASSERT_NE(nRow, std::string::npos) << stBody;
+    std::string stRow = stBody.substr(nRow, stBody.find("</TR>", nRow) - nRow);
+    EXPECT_NE(stRow.find("<TD class=lmc>7</TD><TD class=lmc>4</TD><TD class=lmc>2.5</TD>"
+                         "<TD class=lmc></TD><TD class=lmc></TD><TD class=lmc>2</TD>"
+                         "<TD class=lmc>1</TD>"),
+              std::string::npos)
+        << stRow;
 }
 
 // A piece that would reach into the room kept for the closing tags is cut.

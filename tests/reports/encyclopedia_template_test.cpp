@@ -24,6 +24,7 @@
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
+#include "reports/encyclopedia_internal.h"
 #include "reports/reports.h"
 
 class EncyclopediaTemplateTest : public ::testing::Test {
@@ -207,6 +208,9 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
     EXPECT_EQ(sNested, sExpected + "tailend");
     // A table without rows writes neither its body nor its closing tag.
     EXPECT_EQ(Expand("x<gdx:table tGamePlays[GAME=-1]>row</gdx:table>y"), "xy");
+    // Every team's players, to the last team's.
+    EXPECT_EQ(Expand("<gdx:table tPlayers[TEAM=-1][POS=-1]>.</gdx:table>").size(),
+              (size_t)(FIXTURE_TEAM_COUNT * FIXTURE_ROSTER_SIZE));
     // A team's game-by-game table has a row a week played, and its fixed rows from the week after
     // the regular season on.
     int nKept = gPostseasonWeeks[0];
@@ -608,6 +612,15 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
     Write_Text_File(szPage, "x");
     EXPECT_EQ(Encyclopedia_Pages_Exist(), 1);
     remove(szPage);
+    Set_User_Preference(PREF_GAME_NUMBER, 2);  // games 0 to 2 exported
+    TEMPLATE_CONTEXT lastGame = {};
+    lastGame.anKeys[0] = KEY_GAME;
+    lastGame.anValues[0] = 2;
+    ASSERT_TRUE(
+        Get_Encyclopedia_Page_Name("GameExport.template", &lastGame, szPage, sizeof szPage));
+    Write_Text_File(szPage, "x");
+    EXPECT_EQ(Encyclopedia_Pages_Exist(), 1);
+    remove(szPage);
 
     for (const char* szFolder : {"HTML_Templates", "HTML_Templates/CSS", "Logos"})
         mkdir(szFolder, 0755);
@@ -624,4 +637,101 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
     EXPECT_EQ(Write_HTML_Encyclopedia(), 0);
     EXPECT_NE(Test_Get_Debug_Output().find("Couldn't make the encyclopedia's folders"),
               std::string::npos);
+}
+
+// A team's week gives its result from its own side, a game its side's team link; the season and
+// league lists give each option its value.
+TEST_F(EncyclopediaTemplateTest, WeekGamesAndListsTakeTheirOwnSide) {
+    Store_Led_Fixture_Game(3);  // week 4: team 1 at team 2
+    GAME* pGame = Get_Game_Record(3);
+    pGame->anScores[VISITOR_SIDE] = 24;
+    pGame->anScores[HOME_SIDE] = 17;
+    char szLeague[64] = "";
+    Get_League_Name(0, szLeague, sizeof szLeague);
+    const std::string sLastYear = std::to_string(Year() - 1);
+    struct {
+        std::string sTemplate;
+        std::string sFound;
+    } const kCases[] = {
+        {"<gdx:var GameResult[TEAM=1][WEEK=4]>", "W"},
+        {"<gdx:var GameResult[TEAM=2][WEEK=4]>", "L"},
+        {"<gdx:var GameTeamRef[GAME=3][TYPE=1]>", "\\" + Label(2) + " " + std::to_string(Year())},
+        {"<gdx:var SeasonSummaryRef[SEASON=1]>", "Season summary " + sLastYear + ".htm\">"},
+        {"<gdx:var Select[TYPE=3]>", "<option value=\"" + sLastYear + "\" >" + sLastYear + "<"},
+        {"<gdx:var Select[TYPE=6]>", "<option value=\"0\">" + std::string(szLeague) + "<"},
+    };
+    for (const auto& c : kCases) {
+        std::string sOut = Expand(c.sTemplate);
+        EXPECT_NE(sOut.find(c.sFound), std::string::npos) << c.sTemplate << " gave " << sOut;
+    }
+}
+
+// A team's pages are named for an active team only; the folders above the export's own are made
+// one level at a time, a one-letter first folder too.
+TEST_F(EncyclopediaTemplateTest, TeamPagesAndExportFoldersAreMade) {
+    std::filesystem::remove_all("E");
+    Set_Encyclopedia_Export("E/Export", "styles.css");
+    TEMPLATE_CONTEXT team = {};
+    team.anKeys[0] = KEY_TEAM;
+    team.anKeys[1] = KEY_SEASON;
+    const struct {
+        const char* szTemplate;
+        std::string sPage;
+    } kCases[] = {{"TeamSummary.template", "E/Export/teams/" + Label(1) + ".htm"},
+                  {"TeamDetail.template",
+                   "E/Export/TeamsDetail/" + Label(1) + " " + std::to_string(Year()) + ".htm"}};
+    for (const auto& c : kCases) {
+        char szPage[512];
+        team.anValues[0] = 1;
+        ASSERT_TRUE(Get_Encyclopedia_Page_Name(c.szTemplate, &team, szPage, sizeof szPage));
+        EXPECT_EQ(szPage, c.sPage);
+        team.anValues[0] = Count_Active_Teams();
+        EXPECT_FALSE(Get_Encyclopedia_Page_Name(c.szTemplate, &team, szPage, sizeof szPage));
+    }
+
+    ASSERT_TRUE(Create_Encyclopedia_Folders());
+    struct stat info;
+    EXPECT_EQ(stat("E/Export/teams", &info), 0);
+}
+
+// Kicking figures fill a kicker's cells and no one else's; a team's offensive leader of a year
+// may be a free agent now.
+TEST_F(EncyclopediaTemplateTest, KickersAndFreeAgentsShowTheirFigures) {
+    int nKicker = 0;
+    while (Fixture_Slot_Position(nKicker) != POS_K)
+        nKicker++;
+    for (int nStat : {120, 121, 122, 123}) {
+        const std::string sStat = "<gdx:var PlayerStat[STAT=" + std::to_string(nStat) +
+                                  "][TYPE=2][SEASON=0][TEAM=0][PLAYER=";
+        EXPECT_EQ(Expand(sStat + std::to_string(nKicker) + "]>").rfind("<td align=", 0), 0u)
+            << nStat;
+        EXPECT_EQ(Expand(sStat + "0]>"), "") << nStat;  // the quarterback
+    }
+
+    ASSERT_EQ(Fixture_Free_Agent_Position(0), POS_QB);
+    int nLine = Add_Player_Season_Line(FREE_AGENT_TEAM, 0, FIXTURE_FIRST_YEAR - 2, 0);
+    for (int n = 0; n < SEASON_LINK_COUNT; n++)
+        if (Get_Player_Season_Line(FREE_AGENT_TEAM, 0, n) == nLine)
+            Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_FIRST_LINE + n, 5, 99999);
+    EXPECT_EQ(
+        Expand("<gdx:var TeamOffenseLeader[STAT=5][TEAM=0][SEASON=" +
+               std::to_string(Year() - (FIXTURE_FIRST_YEAR - 2)) + "]>"),
+        Expand("<gdx:var PlayerName[TEAM=" + std::to_string(FREE_AGENT_TEAM) + "][PLAYER=0]>"));
+}
+
+// A tag longer than its buffer is cut to fit, closed and ended inside the buffer.
+TEST_F(EncyclopediaTemplateTest, ALongTagIsCutInsideItsBuffer) {
+    struct {
+        char szTag[8];
+        char szAfter[8];
+    } buffer;
+    memset(&buffer, '#', sizeof buffer);
+    const std::string sText = "ab<gdx:var Year>cd";
+    FILE* pFile = tmpfile();
+    EXPECT_EQ(Copy_Template_Text(sText.c_str(), (int)sText.size(), buffer.szTag,
+                                 (int)sizeof buffer.szTag, pFile, 0),
+              16);
+    fclose(pFile);
+    EXPECT_EQ(std::string(buffer.szTag, 8), std::string("<gdx:v>\0", 8));
+    EXPECT_EQ(buffer.szAfter[0], '#');
 }

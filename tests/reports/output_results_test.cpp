@@ -155,6 +155,13 @@ TEST_F(OutputResultsTest, HeaderNamesTheSeasonAndSection) {
                   1);
         EXPECT_EQ(Lines()[0].rfind(c.szHeader, 0), 0u) << Lines()[0];
     }
+    // A page's title names the season, the team and the section.
+    char szNickname[TEAM_STRING_SIZE];
+    Get_Team_String(szNickname, (int)sizeof szNickname, 3, TEAM_NICKNAME);
+    ASSERT_EQ(Write_Output_Results(OUT_FILE, 3, SEASON_PREVIOUS, OUTPUT_OFFENSE, -1, OUTPUT_HTML),
+              1);
+    EXPECT_EQ(Lines()[1],
+              std::string("<HEAD><TITLE>2020 ") + szNickname + " Offense</TITLE></HEAD>");
 }
 
 TEST_F(OutputResultsTest, HtmlEscapesNames) {

@@ -1,8 +1,10 @@
 // The season text reports written on the fixture league: their switches, their lines and the
 // awards' choices.
 #include <gtest/gtest.h>
+#include <ctype.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -224,6 +226,14 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
     }
     EXPECT_EQ(nDivisionHeads, 8);
     EXPECT_NE(Read_Text_File(STANDINGS_FILE).find("\n East "), std::string::npos);
+    for (int nLeague = 0; nLeague < Count_Active_Leagues(); nLeague++) {  // each league's heading
+        char szLeague[64];
+        Get_League_Name(nLeague, szLeague, sizeof szLeague);
+        szLeague[0] = (char)toupper((unsigned char)szLeague[0]);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(szLeague) + " (2021)"),
+                  lines.end())
+            << szLeague;
+    }
     EXPECT_EQ(nTeamRows, FIXTURE_TEAM_COUNT);
     char szWinner[32], szLoser[32];
     Get_Team_Short_Name(7, szWinner, sizeof szWinner);
