@@ -65,6 +65,21 @@ protected:
         Get_Player_Last_Name(gScoutTeam, gScoutSlot, szName, (int)sizeof szName);
         return szName;
     }
+
+    // Opens the dialog, lets fill() change its boxes, presses Done, then Cancel: whether Done
+    // left the dialog open (a refused box).
+    template <typename FILL>
+    static bool Done_Leaves_Open(FILL fill) {
+        bool bOpenAfterDone = false;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            fill(hDlg);
+            Test_Click_Control(hDlg, EP_DONE);
+            bOpenAfterDone = IsWindow(hDlg);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+        return bOpenAfterDone;
+    }
 };
 
 TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
@@ -93,16 +108,10 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
 TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
     std::string stBefore = Last_Name();
     int nWeight = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT);
-    bool bOpenAfterDone = false;
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+    EXPECT_TRUE(Done_Leaves_Open([](HWND hDlg) {
         Replace_Box_Text(hDlg, EP_LAST_NAME, "Changed");
         Replace_Box_Text(hDlg, 1265, "heavy");
-        Test_Click_Control(hDlg, EP_DONE);
-        bOpenAfterDone = IsWindow(hDlg);
-        Test_Click_Control(hDlg, IDCANCEL);
-    });
-    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
-    EXPECT_TRUE(bOpenAfterDone);
+    }));
     EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1);
     EXPECT_EQ(Last_Name(), stBefore);
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT), nWeight);
@@ -231,16 +240,10 @@ TEST_F(EditPlayerTest, TheLineBoxesShowOnlyWhileALineIsViewed) {
 // A viewed line's team box that holds no number is refused, its year being right.
 TEST_F(EditPlayerTest, ALinesTeamThatIsNoNumberIsRefused) {
     ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
-    bool bOpenAfterDone = false;
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+    EXPECT_TRUE(Done_Leaves_Open([](HWND hDlg) {
         Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
         Replace_Box_Text(hDlg, EP_LINE_TEAM, "none");
-        Test_Click_Control(hDlg, EP_DONE);
-        bOpenAfterDone = IsWindow(hDlg);
-        Test_Click_Control(hDlg, IDCANCEL);
-    });
-    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
-    EXPECT_TRUE(bOpenAfterDone);
+    }));
     EXPECT_EQ(Count_Shown_With_Text("Team must be a whole number."), 1);
 }
 
