@@ -217,6 +217,7 @@ int Step_Trade_Cash(int nAmount, int bUp, int nTeamCash, int nStep);
 int Get_Trading_Block_Offers(HWND hDlg);
 void Format_Block_Offer(const TRADE_OFFER* pOffer, int nKind, char* szOut, int nSize);
 
-// The player list dialogs' kept layouts forgotten, as at the start of a run.
+// The player list dialogs' kept layouts (and the sortable list's last choice of list) forgotten,
+// as at the start of a run.
 void Forget_Sortable_Stats_Layout(void);
 void Forget_Find_Players_Layout(void);

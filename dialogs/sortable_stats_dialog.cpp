@@ -20,14 +20,16 @@
 static SORTABLE_LISTVIEW sPlayerList;
 static LISTVIEW_DIALOG_LAYOUT sListLayout;
 static int sListLayoutKept;
+static HWND sListDialog;
+static int sListKey = 0;  // kept between openings
 
-// As at the start of a run: the next opening sets the layout up anew, with no size kept.
+// As at the start of a run: the next opening sets the layout up anew, with no size kept, and
+// shows the dialog's team rather than the list chosen last.
 void Forget_Sortable_Stats_Layout(void) {
     sListLayout = LISTVIEW_DIALOG_LAYOUT{};
     sListLayoutKept = 0;
+    sListKey = 0;
 }
-static HWND sListDialog;
-static int sListKey = 0;  // kept between openings
 
 static int Get_Position_Filter(void) {
     return Clamp(Get_User_Preference(PREF_LIST_POSITION), 0, LIST_ANY_POSITION);
