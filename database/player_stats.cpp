@@ -248,6 +248,11 @@ void Disable_Derived_Stat_Cache(void) {
     gDerivedStatCacheOn = 0;
 }
 
+void Forget_Derived_Stat_Cache(void) {
+    Enable_Derived_Stat_Cache();  // empties the rows written
+    Disable_Derived_Stat_Cache();
+}
+
 int Is_Derived_Stat_Cache_Enabled(void) {
     return gDerivedStatCacheOn;
 }

@@ -267,6 +267,8 @@ int Blend_Root_Score(int a, int b);
 
 void Enable_Derived_Stat_Cache(void);
 void Disable_Derived_Stat_Cache(void);
+// As at the start of a run: nothing cached and caching off.
+void Forget_Derived_Stat_Cache(void);
 int Is_Derived_Stat_Cache_Enabled(void);
 
 int Compute_Passer_Rating(int nAttempts, int nCompletions, int nYards, int nTouchdowns,

@@ -3,8 +3,11 @@
 // order and more than once, then gives each case what a fresh process gives it.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include "core/core.h"
 #include "database/games.h"
+#include "database/player_stats.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
 #include "pages/pages.h"
@@ -32,6 +35,8 @@ public:
         Forget_Sortable_Stats_Layout();
         Forget_Find_Players_Layout();
         Clear_Historical_Totals();
+        Forget_Derived_Stat_Cache();  // a finished game leaves it on
+        memset(gRecentErrors, 0, sizeof gRecentErrors);
         Reset_Random();
     }
 };
