@@ -113,9 +113,12 @@ static void Draw_Scoreboard(HDC hdc, GAME* pGame) {
 static void Draw_Team_Stat_Labels(HDC hdc, GAME* pGame) {
     const UINT uCentre = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
     const COLORREF label = gDarkText ? RGB(30, 30, 130) : RGB(255, 215, 215);
+    // The band reaches 20 units into the team columns on both sides (same centre): the longest
+    // label, "Rushing / Passing", is wider than the 86 units between them, and the columns' centred
+    // figures leave their outer parts clear.
     for (int r = 0; r < STAT_ROWS; r++) {
         const char* szLabel = r == 9 && Is_Game_Over(pGame) ? "Possession" : kStatLabels[r];
-        Draw_Text(hdc, STAT_FONT, szLabel, label, RECT{340, 146 + 11 * r, 426, 158 + 11 * r},
+        Draw_Text(hdc, STAT_FONT, szLabel, label, RECT{320, 146 + 11 * r, 446, 158 + 11 * r},
                   uCentre);
     }
     const COLORREF head = Is_Skin_Ice_Or_Fire() ? RGB(215, 218, 170)

@@ -1037,7 +1037,7 @@ TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
     ASSERT_EQ(Count_Stored_Games(), 2);
     gSelectedGame = 0;
     Paint_Games_Page_Afresh();
-    EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "19eef8741e6c7ab5");
+    EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "66a5f7f0d17b8053");
 }
 
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
