@@ -258,6 +258,20 @@ TEST_F(ControlEditTest, TheWheelScrollsAMultiLineBoxThreeLinesANotch) {
     EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+// A box with WS_VSCROLL draws its bar down its right side, and painting it again leaves no
+// drawing object behind.
+TEST_F(ControlEditTest, AScrollingBoxDrawsItsBarAndLeavesNoObjectBehind) {
+    HWND h = Edit(ES_MULTILINE | WS_VSCROLL, "1\r\n2\r\n3\r\n4\r\n5", 40);
+    Snapshot(h);
+    const int nObjects = Test_Count_Drawing_Objects();
+    InvalidateRect(h, nullptr, TRUE);
+    PIXELS px = Snapshot(h);
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+    const RECT rcBar = {px.nWidth - GetSystemMetrics(SM_CXVSCROLL), 0, px.nWidth, px.nHeight};
+    const std::pair<int, int> rows = px.Ink(Pixel_Of(GetSysColor(COLOR_WINDOW)), rcBar, false);
+    EXPECT_EQ(rows, std::make_pair(0, px.nHeight - 1)) << "the bar runs the box's height";
+}
+
 TEST_F(ControlEditTest, MousePlacesTheCaretAndDragSelects) {
     HWND h = Edit(ES_AUTOHSCROLL, "abcdef");
     SetFocus(nullptr);

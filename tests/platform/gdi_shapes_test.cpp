@@ -121,6 +121,12 @@ TEST(GdiShapesTest, FillFrameAndInvertTakeRightAndBottomAsExclusive) {
         EXPECT_TRUE(c.pDraw(canvas.hdc, &rc)) << c.szWhat;
         EXPECT_EQ(canvas.Picture(), c.expected) << c.szWhat;
     }
+    // A rectangle without height or width has no frame to dot.
+    for (const RECT& rcEmpty : {RECT{1, 2, 5, 2}, RECT{3, 1, 3, 4}}) {
+        GDI_CANVAS canvas(6, 5);
+        EXPECT_TRUE(DrawFocusRect(canvas.hdc, &rcEmpty));
+        EXPECT_EQ(canvas.Picture(), PICTURE(5, "......")) << rcEmpty.left << "," << rcEmpty.top;
+    }
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
     LOGBRUSH log;
     ASSERT_EQ(GetObject(GetSysColorBrush(COLOR_BTNSHADOW), sizeof(log), &log),

@@ -1,5 +1,6 @@
 // The window manager and the message queue: creation and destruction messages, window data,
 // posting and reading order, filters, WM_QUIT, paint requests, timers and key translation.
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/test_api.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,20 @@ TEST_F(MessageQueueTest, QuitComesAfterPostedMessagesAndEndsGetMessage) {
     EXPECT_EQ(msg.wParam, 5u);
     // Nothing left and nothing that could come: the loop ends rather than hang.
     EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+}
+
+// The display's nested loop (of modal windows and popups) handles the queue until its end comes,
+// and stops at a WM_QUIT, which stays queued for the outer loop.
+TEST_F(MessageQueueTest, TheDisplaysNestedLoopRunsTheQueueUntilItsEnd) {
+    HWND hWnd = Create();
+    PostMessageA(hWnd, WM_USER, 0, 0);
+    auto Handled = [hWnd] { return Seen_Messages(hWnd).back() == WM_USER; };
+    EXPECT_TRUE(Sdl_Run_Until(Handled));
+    EXPECT_TRUE(Handled());
+    PostQuitMessage(2);
+    EXPECT_FALSE(Sdl_Run_Until([] { return false; }));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
 TEST_F(MessageQueueTest, DispatchCallsTheProcedureAndDestroyDropsPending) {
