@@ -190,6 +190,13 @@ TEST_F(CursorTest, SystemAndFileCursors) {
     EXPECT_EQ(GetCursor(), nullptr);
     EXPECT_FALSE(DestroyCursor(hArrow));  // system cursors stay
     EXPECT_EQ(LoadCursorFromFileA("missing.cur"), nullptr);
+
+    // A reset forgets the current cursor and the display count.
+    SetCursor(hWait);
+    ShowCursor(FALSE);
+    Test_Reset_Platform();
+    EXPECT_EQ(GetCursor(), nullptr);
+    EXPECT_EQ(ShowCursor(TRUE), 1);
 }
 
 }  // namespace cursor_test

@@ -134,6 +134,32 @@ TEST(GdiShapesTest, FillFrameAndInvertTakeRightAndBottomAsExclusive) {
     EXPECT_EQ(log.lbColor, GetSysColor(COLOR_BTNSHADOW));
 }
 
+TEST(GdiShapesTest, StockBrushesAndPensDrawInTheirGreys) {
+    struct STOCK_CASE {
+        int nObject;
+        bool bPen;
+        COLORREF cr;
+    };
+    const STOCK_CASE kCases[] = {
+        {WHITE_BRUSH, false, RGB(255, 255, 255)}, {LTGRAY_BRUSH, false, RGB(192, 192, 192)},
+        {GRAY_BRUSH, false, RGB(128, 128, 128)},  {DKGRAY_BRUSH, false, RGB(64, 64, 64)},
+        {BLACK_BRUSH, false, RGB(0, 0, 0)},       {WHITE_PEN, true, RGB(255, 255, 255)},
+        {BLACK_PEN, true, RGB(0, 0, 0)},
+    };
+    for (const STOCK_CASE& c : kCases) {
+        GDI_CANVAS canvas(4, 4, RGB(255, 0, 0));
+        if (c.bPen) {
+            SelectObject(canvas.hdc, GetStockObject(c.nObject));
+            MoveToEx(canvas.hdc, 0, 1, nullptr);
+            LineTo(canvas.hdc, 4, 1);
+        } else {
+            RECT rc = {0, 0, 4, 4};
+            FillRect(canvas.hdc, &rc, static_cast<HBRUSH>(GetStockObject(c.nObject)));
+        }
+        EXPECT_EQ(GetPixel(canvas.hdc, 2, 1), c.cr) << c.nObject;
+    }
+}
+
 TEST(GdiShapesTest, EllipseTouchesEachSideOfItsBoxAndNoMore) {
     GDI_CANVAS canvas(12, 10);
     SelectObject(canvas.hdc, GetStockObject(BLACK_PEN));

@@ -136,6 +136,24 @@ TEST_F(ListViewPaintTest, RedrawOffHoldsThePictureUntilTurnedOn) {
     EXPECT_EQ(At(pt.x, pt.y), Rgb_Of(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
+// A new column order shows at once in the header, told to the header itself.
+TEST_F(ListViewPaintTest, TheHeaderRedrawsInItsNewOrder) {
+    const RECT rcFirst = Header_Rect(0);
+    auto First_Button = [&] {
+        std::vector<uint32_t> a;
+        for (int y = rcFirst.top; y < rcFirst.bottom; y++)
+            for (int x = rcFirst.left; x < rcFirst.right; x++)
+                a.push_back(At(x, y));
+        return a;
+    };
+    Snapshot();
+    const std::vector<uint32_t> aName = First_Button();
+    const int aOrder[3] = {2, 1, 0};
+    ASSERT_TRUE(SendMessageA(Header(), HDM_SETORDERARRAY, 3, reinterpret_cast<LPARAM>(aOrder)));
+    Snapshot();
+    EXPECT_NE(First_Button(), aName) << "Age comes first";
+}
+
 TEST_F(ListViewPaintTest, ADeletedColumnsTextsGoFromThePicture) {
     const RECT rcAge = Header_Rect(2), rcRow = Item_Rect(0);
     Snapshot();

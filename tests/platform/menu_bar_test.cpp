@@ -104,6 +104,7 @@ TEST_F(MenuBarTest, ADisabledWindowKeepsItsMenusShut) {
     EnableWindow(hWnd, FALSE);
     EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, Bar_Item(0))) << "the click is used up";
     Mouse(WM_LBUTTONUP, Bar_Item(0));
+    EXPECT_TRUE(Mouse(WM_RBUTTONDOWN, Bar_Item(0))) << "so is the right button's";
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'E'));
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYDOWN, VK_F10));
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, VK_MENU);
