@@ -49,6 +49,11 @@ int LocalHttpServer::Count_Requests(const std::string& stPath) const {
     return it == m_requests.end() ? 0 : it->second;
 }
 
+std::string LocalHttpServer::Last_User_Agent() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_stLastUserAgent;
+}
+
 void LocalHttpServer::Serve() {
     while (!m_bStop) {
         pollfd poll_fd = {m_nSocket, POLLIN, 0};
@@ -75,9 +80,17 @@ void LocalHttpServer::Answer(int nClient) {
     size_t nEnd = nStart == std::string::npos ? nStart : stRequest.find(' ', nStart + 1);
     std::string stPath =
         nEnd == std::string::npos ? "" : stRequest.substr(nStart + 1, nEnd - nStart - 1);
+    const std::string kAgentField = "\r\nUser-Agent: ";
+    size_t nAgent = stRequest.find(kAgentField);
+    std::string stAgent;
+    if (nAgent != std::string::npos) {
+        nAgent += kAgentField.size();
+        stAgent = stRequest.substr(nAgent, stRequest.find("\r\n", nAgent) - nAgent);
+    }
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_requests[stPath]++;
+        m_stLastUserAgent = stAgent;
     }
     auto it = m_pages.find(stPath);
     bool bFound = it != m_pages.end() || !m_stDefaultPage.empty();

@@ -15,9 +15,12 @@ public:
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    bool Is_Listening() const { return m_nSocket >= 0; }
+    bool Is_Listening() const {
+        return m_nSocket >= 0;
+    }
     std::string Address() const;  // "http://127.0.0.1:<port>"
     int Count_Requests(const std::string& stPath) const;
+    std::string Last_User_Agent() const;  // empty when the last request named no program
 
 private:
     void Serve();
@@ -29,6 +32,7 @@ private:
     int m_nPort = 0;
     std::atomic<bool> m_bStop{false};
     mutable std::map<std::string, int> m_requests;
+    std::string m_stLastUserAgent;
     mutable std::mutex m_lock;
     std::thread m_thread;
 };

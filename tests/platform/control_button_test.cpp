@@ -207,6 +207,22 @@ TEST_F(ControlButtonTest, RightAlignedCheckBoxShowsItsFocusAndTick) {
     EXPECT_GT(nChanged, 10);
 }
 
+// A check box's label keeps a gap from the 13-pixel box, on whichever side the box is; with
+// BS_RIGHT the label runs up to that gap.
+TEST_F(ControlButtonTest, ALabelKeepsItsGapFromTheBox) {
+    const uint32_t kFace = Pixel_Of(GetSysColor(COLOR_BTNFACE));
+    const int kBoxAndGap = 13 + 4;
+    HWND hBoxLeft = Create("BUTTON", "Box", BS_AUTOCHECKBOX, 10, 10, 100, 20);
+    std::pair<int, int> label = Snapshot(hBoxLeft).Ink(kFace, {13, 0, 100, 20}, true);
+    EXPECT_GE(label.first, kBoxAndGap);
+    EXPECT_LE(label.first, kBoxAndGap + 2);
+    HWND hBoxRight =
+        Create("BUTTON", "Box", BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_RIGHT, 10, 40, 100, 20);
+    label = Snapshot(hBoxRight).Ink(kFace, {0, 0, 100 - 13, 20}, true);
+    EXPECT_LE(label.second, 100 - kBoxAndGap - 1);
+    EXPECT_GE(label.second, 100 - kBoxAndGap - 3);
+}
+
 TEST_F(ControlButtonTest, OwnerDrawnButtonAsksTheParentToDraw) {
     HWND h = Create("BUTTON", "", BS_OWNERDRAW, 10, 10, 60, 20, 9);
     PIXELS px = Snapshot(h);

@@ -2,6 +2,8 @@
 // clipboard, read-only and number-only boxes, multi-line text and the mouse.
 #include "platform/control_fixture.h"
 
+#include <string.h>
+
 namespace {
 
 using namespace control_fixture;
@@ -196,6 +198,15 @@ TEST_F(ControlEditTest, NumberAndPasswordStyles) {
     Test_Send_Key(nullptr, 'A', false, true);
     Test_Send_Key(nullptr, 'C', false, true);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+
+    // EM_SETPASSWORDCHAR changes the mark shown; 0 shows the text itself.
+    HWND hPlain = Create("EDIT", "secret", ES_AUTOHSCROLL, 10, 70, 150, 22, kId + 2);
+    SetFocus(nullptr);
+    const std::vector<uint32_t> aStars = Snapshot(hPassword).a;
+    SendMessageA(hPassword, EM_SETPASSWORDCHAR, '#', 0);
+    EXPECT_NE(Snapshot(hPassword).a, aStars);
+    SendMessageA(hPassword, EM_SETPASSWORDCHAR, 0, 0);
+    EXPECT_EQ(Snapshot(hPassword).a, Snapshot(hPlain).a);
 }
 
 TEST_F(ControlEditTest, FocusNotificationsAndDialogCodes) {
@@ -248,6 +259,24 @@ TEST_F(ControlEditTest, MultiLineLinesEnterWrappingAndScrolling) {
     EXPECT_EQ(SendMessageA(hSingle, EM_GETLINECOUNT, 0, 0), 1);
 }
 
+// The caret moving down a line at a time scrolls the box a line at a time, once it passes the
+// last whole line shown; EM_SCROLL answers how many lines it moved.
+TEST_F(ControlEditTest, TheCaretScrollsABoxALineAtATime) {
+    HWND h = Edit(ES_MULTILINE | WS_VSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 40);
+    SendMessageA(h, EM_SETSEL, 0, 0);
+    int nFirst = 0;
+    for (int nLine = 1; nLine < 10; nLine++) {
+        Test_Send_Key(nullptr, VK_DOWN);
+        int nNow = static_cast<int>(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0));
+        EXPECT_GE(nNow - nFirst, 0) << nLine;
+        EXPECT_LE(nNow - nFirst, 1) << nLine;
+        nFirst = nNow;
+    }
+    EXPECT_GT(nFirst, 0);
+    EXPECT_EQ(SendMessageA(h, EM_SCROLL, SB_LINEUP, 0), MAKELONG(static_cast<WORD>(-1), TRUE));
+    EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), nFirst - 1);
+}
+
 TEST_F(ControlEditTest, TheWheelScrollsAMultiLineBoxThreeLinesANotch) {
     HWND h = Edit(ES_MULTILINE | WS_VSCROLL, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10", 40);
     Test_Send_Wheel(h, 20, 10, -WHEEL_DELTA);
@@ -256,6 +285,20 @@ TEST_F(ControlEditTest, TheWheelScrollsAMultiLineBoxThreeLinesANotch) {
     EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 7);  // the tenth line at the bottom
     Test_Send_Wheel(h, 20, 10, 5 * WHEEL_DELTA);
     EXPECT_EQ(SendMessageA(h, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// A box with WS_VSCROLL draws its bar down its right side, and painting it again leaves no
+// drawing object behind.
+TEST_F(ControlEditTest, AScrollingBoxDrawsItsBarAndLeavesNoObjectBehind) {
+    HWND h = Edit(ES_MULTILINE | WS_VSCROLL, "1\r\n2\r\n3\r\n4\r\n5", 40);
+    Snapshot(h);
+    const int nObjects = Test_Count_Drawing_Objects();
+    InvalidateRect(h, nullptr, TRUE);
+    PIXELS px = Snapshot(h);
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+    const RECT rcBar = {px.nWidth - GetSystemMetrics(SM_CXVSCROLL), 0, px.nWidth, px.nHeight};
+    const std::pair<int, int> rows = px.Ink(Pixel_Of(GetSysColor(COLOR_WINDOW)), rcBar, false);
+    EXPECT_EQ(rows, std::make_pair(0, px.nHeight - 1)) << "the bar runs the box's height";
 }
 
 TEST_F(ControlEditTest, MousePlacesTheCaretAndDragSelects) {
@@ -294,7 +337,6 @@ TEST_F(ControlEditTest, AClickGoesToTheNearerSideOfTheCharacter) {
     SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
     SIZE one = {};
     GetTextExtentPoint32A(hdc, "W", 1, &one);
-    ReleaseDC(h, hdc);
     ASSERT_GE(one.cx, 4);
     for (int k = 0; k < 3; k++) {
         int x = rcText.left + k * one.cx;
@@ -303,6 +345,34 @@ TEST_F(ControlEditTest, AClickGoesToTheNearerSideOfTheCharacter) {
         Click(h, x + one.cx * 3 / 4, 10);
         EXPECT_EQ(Selection(h).first, DWORD(k + 1)) << "right half of " << k;
     }
+    // The pixels on either side of the middle, whether it falls on a pixel's edge or inside one.
+    const char* szText = "Wide fill";
+    SetWindowTextA(h, szText);
+    int nEdgeMiddles = 0;
+    for (int k = 0; k < static_cast<int>(strlen(szText)); k++) {
+        SIZE left = {}, right = {};
+        GetTextExtentPoint32A(hdc, szText, k, &left);
+        GetTextExtentPoint32A(hdc, szText, k + 1, &right);
+        const int nTwiceMiddle = left.cx + right.cx;
+        nEdgeMiddles += nTwiceMiddle % 2 == 0;
+        Click(h, rcText.left + nTwiceMiddle / 2 - 1, 10);
+        EXPECT_EQ(Selection(h).first, DWORD(k)) << "before the middle of " << k;
+        Click(h, rcText.left + (nTwiceMiddle + 1) / 2, 10);
+        EXPECT_EQ(Selection(h).first, DWORD(k + 1)) << "past the middle of " << k;
+    }
+    EXPECT_GT(nEdgeMiddles, 0);
+    ReleaseDC(h, hdc);
+}
+
+// A drag from the first line up past the text's top keeps to the first line.
+TEST_F(ControlEditTest, ADragAboveTheTextStaysOnTheFirstLine) {
+    HWND h = Edit(ES_MULTILINE, "abc\r\ndef", 40);
+    RECT rcText = {};
+    SendMessageA(h, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rcText));
+    Test_Send_Mouse(h, WM_LBUTTONDOWN, rcText.left + 1, rcText.top + 2, MK_LBUTTON);
+    Test_Send_Mouse(h, WM_MOUSEMOVE, rcText.right - 1, rcText.top - 1, MK_LBUTTON);
+    Test_Send_Mouse(h, WM_LBUTTONUP, rcText.right - 1, rcText.top - 1, 0);
+    EXPECT_EQ(Selection(h), std::make_pair(DWORD(0), DWORD(3)));
 }
 
 TEST_F(ControlEditTest, CaretAndSelectionAreDrawn) {

@@ -153,19 +153,31 @@ TEST_F(ControlScrollTest, ThumbDragTracksThenSetsThePosition) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(ControlScrollTest, SizeGripHitTestsAsCornerAndResizesItsWindow) {
-    HWND hGrip = Create("SCROLLBAR", "", SBS_SIZEGRIP, 383, 283, 17, 17);
-    EXPECT_EQ(SendMessageA(hGrip, WM_NCHITTEST, 0, 0), HTBOTTOMRIGHT);
-    RECT rcBefore;
-    GetWindowRect(hParent, &rcBefore);
-    Test_Send_Mouse(hGrip, WM_LBUTTONDOWN, 8, 8, MK_LBUTTON);
-    Test_Send_Mouse(hGrip, WM_MOUSEMOVE, 28, 18, MK_LBUTTON);
-    Test_Send_Mouse(hGrip, WM_LBUTTONUP, 28, 18, 0);
-    RECT rcAfter;
-    GetWindowRect(hParent, &rcAfter);
-    EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left + 20);
-    EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top + 10);
-    EXPECT_EQ(GetCapture(), nullptr);
+// A size grip control, and the grip at a status bar's right end: each answers as the bottom-right
+// corner and dragging it resizes the top-level window.
+TEST_F(ControlScrollTest, SizeGripsHitTestAsCornerAndResizeTheirWindow) {
+    HWND hScrollGrip = Create("SCROLLBAR", "", SBS_SIZEGRIP, 10, 10, 17, 17);
+    HWND hStatusBar = Create("msctls_statusbar32", "", SBARS_SIZEGRIP, 0, 0, 0, 0, 101);
+    for (HWND hGrip : {hScrollGrip, hStatusBar}) {
+        SCOPED_TRACE(hGrip == hStatusBar ? "status bar" : "size grip");
+        RECT rcGrip;
+        GetClientRect(hGrip, &rcGrip);
+        POINT pt = {rcGrip.right - 8, rcGrip.bottom - 8};
+        POINT ptScreen = pt;
+        ClientToScreen(hGrip, &ptScreen);
+        EXPECT_EQ(SendMessageA(hGrip, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)),
+                  HTBOTTOMRIGHT);
+        RECT rcBefore;
+        GetWindowRect(hParent, &rcBefore);
+        Test_Send_Mouse(hGrip, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
+        Test_Send_Mouse(hGrip, WM_MOUSEMOVE, pt.x + 20, pt.y + 10, MK_LBUTTON);
+        Test_Send_Mouse(hGrip, WM_LBUTTONUP, pt.x + 20, pt.y + 10, 0);
+        RECT rcAfter;
+        GetWindowRect(hParent, &rcAfter);
+        EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left + 20);
+        EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top + 10);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
 }
 
 TEST_F(ControlScrollTest, UpDownClicksReportTheClampedPosition) {

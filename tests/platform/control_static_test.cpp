@@ -57,6 +57,10 @@ TEST_F(ControlStaticTest, ParentBrushAndTextColourAreUsed) {
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.back().lParam, reinterpret_cast<LPARAM>(h));
     EXPECT_NE(a.back().wParam, 0u);
+    // A picture static without its picture shows the parent's brush too.
+    for (DWORD dwStyle : {SS_BITMAP, SS_ICON})
+        EXPECT_EQ(Snapshot(Create("STATIC", "", dwStyle, 10, 40, 20, 20)).At(10, 10), 0xFF0000u)
+            << dwStyle;
 }
 
 TEST_F(ControlStaticTest, RectanglesFramesAndEtchedLines) {

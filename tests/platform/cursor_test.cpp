@@ -10,6 +10,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 namespace cursor_test {
@@ -174,14 +176,27 @@ TEST_F(CursorTest, SystemAndFileCursors) {
     ASSERT_NE(pFile, nullptr);
     fwrite(aFile.data(), 1, aFile.size(), pFile);
     fclose(pFile);
+    auto Open_Files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto nOpenBefore = Open_Files();
     HCURSOR hFile = LoadCursorFromFileA("pointer.CUR");  // found without regard to case
     ASSERT_NE(hFile, nullptr);
+    EXPECT_EQ(Open_Files(), nOpenBefore) << "the file is closed again";
     SetCursor(hFile);
     EXPECT_EQ(GetCursor(), hFile);
     EXPECT_TRUE(DestroyCursor(hFile));
     EXPECT_EQ(GetCursor(), nullptr);
     EXPECT_FALSE(DestroyCursor(hArrow));  // system cursors stay
     EXPECT_EQ(LoadCursorFromFileA("missing.cur"), nullptr);
+
+    // A reset forgets the current cursor and the display count.
+    SetCursor(hWait);
+    ShowCursor(FALSE);
+    Test_Reset_Platform();
+    EXPECT_EQ(GetCursor(), nullptr);
+    EXPECT_EQ(ShowCursor(TRUE), 1);
 }
 
 }  // namespace cursor_test

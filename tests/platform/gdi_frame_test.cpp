@@ -121,6 +121,31 @@ TEST(GdiFrameTest, ScrollArrowsAreCentredTrianglesPointingTheirWay) {
     }
 }
 
+// Pushed, a scroll arrow or a caption button shows its glyph one pixel further right and down.
+TEST(GdiFrameTest, APushedButtonsGlyphMovesOnePixelRightAndDown) {
+    const COLORREF crGlyph = GetSysColor(COLOR_BTNTEXT);
+    auto Glyph = [crGlyph](UINT uType, UINT uState) {
+        GDI_CANVAS canvas(16, 14);
+        RECT rc = {0, 0, 16, 14};
+        DrawFrameControl(canvas.hdc, &rc, uType, uState);
+        std::vector<std::pair<int, int>> aPixels;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (GetPixel(canvas.hdc, x, y) == crGlyph)
+                    aPixels.push_back({x, y});
+        return aPixels;
+    };
+    const std::pair<UINT, UINT> kButtons[] = {{DFC_SCROLL, DFCS_SCROLLDOWN},
+                                              {DFC_CAPTION, DFCS_CAPTIONCLOSE}};
+    for (const auto& b : kButtons) {
+        std::vector<std::pair<int, int>> aMoved = Glyph(b.first, b.second);
+        ASSERT_FALSE(aMoved.empty()) << b.first;
+        for (auto& pt : aMoved)
+            pt = {pt.first + 1, pt.second + 1};
+        EXPECT_EQ(Glyph(b.first, b.second | DFCS_PUSHED), aMoved) << b.first;
+    }
+}
+
 TEST(GdiFrameTest, SizeGripRidgesStayInTheBottomRightTriangle) {
     GDI_CANVAS canvas(13, 13);
     RECT rc = {0, 0, 13, 13};

@@ -121,11 +121,43 @@ TEST(GdiShapesTest, FillFrameAndInvertTakeRightAndBottomAsExclusive) {
         EXPECT_TRUE(c.pDraw(canvas.hdc, &rc)) << c.szWhat;
         EXPECT_EQ(canvas.Picture(), c.expected) << c.szWhat;
     }
+    // A rectangle without height or width has no frame to dot.
+    for (const RECT& rcEmpty : {RECT{1, 2, 5, 2}, RECT{3, 1, 3, 4}}) {
+        GDI_CANVAS canvas(6, 5);
+        EXPECT_TRUE(DrawFocusRect(canvas.hdc, &rcEmpty));
+        EXPECT_EQ(canvas.Picture(), PICTURE(5, "......")) << rcEmpty.left << "," << rcEmpty.top;
+    }
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
     LOGBRUSH log;
     ASSERT_EQ(GetObject(GetSysColorBrush(COLOR_BTNSHADOW), sizeof(log), &log),
               static_cast<int>(sizeof(log)));
     EXPECT_EQ(log.lbColor, GetSysColor(COLOR_BTNSHADOW));
+}
+
+TEST(GdiShapesTest, StockBrushesAndPensDrawInTheirGreys) {
+    struct STOCK_CASE {
+        int nObject;
+        bool bPen;
+        COLORREF cr;
+    };
+    const STOCK_CASE kCases[] = {
+        {WHITE_BRUSH, false, RGB(255, 255, 255)}, {LTGRAY_BRUSH, false, RGB(192, 192, 192)},
+        {GRAY_BRUSH, false, RGB(128, 128, 128)},  {DKGRAY_BRUSH, false, RGB(64, 64, 64)},
+        {BLACK_BRUSH, false, RGB(0, 0, 0)},       {WHITE_PEN, true, RGB(255, 255, 255)},
+        {BLACK_PEN, true, RGB(0, 0, 0)},
+    };
+    for (const STOCK_CASE& c : kCases) {
+        GDI_CANVAS canvas(4, 4, RGB(255, 0, 0));
+        if (c.bPen) {
+            SelectObject(canvas.hdc, GetStockObject(c.nObject));
+            MoveToEx(canvas.hdc, 0, 1, nullptr);
+            LineTo(canvas.hdc, 4, 1);
+        } else {
+            RECT rc = {0, 0, 4, 4};
+            FillRect(canvas.hdc, &rc, static_cast<HBRUSH>(GetStockObject(c.nObject)));
+        }
+        EXPECT_EQ(GetPixel(canvas.hdc, 2, 1), c.cr) << c.nObject;
+    }
 }
 
 TEST(GdiShapesTest, EllipseTouchesEachSideOfItsBoxAndNoMore) {

@@ -89,20 +89,28 @@ TEST(GdiTextTest, EachAlignmentPutsTheSameGlyphsInTheSamePlace) {
     }
 }
 
+// TextOutA at (5, 6), and DrawTextA in a box from there, alike.
 TEST(GdiTextTest, OpaqueModeFillsExactlyTheTextCell) {
-    TEXT_CANVAS canvas(80, 40);
-    SetBkMode(canvas.hdc, OPAQUE);
-    SetBkColor(canvas.hdc, RGB(0, 255, 0));
-    SetTextColor(canvas.hdc, RGB(255, 0, 0));
-    TextOutA(canvas.hdc, 5, 6, "Hi", 2);
-    const SIZE size = canvas.Extent("Hi");
-    const PICTURE picture = canvas.Picture();
-    const RECT rcCell = {5, 6, 5 + size.cx, 6 + size.cy};
-    EXPECT_TRUE(Same_Rect(Ink_Box(picture), rcCell));
-    // Glyph pixels are the text colour, the rest of the cell the background colour.
-    const RECT rcGlyphs = Ink_Box(picture, 'r');
-    EXPECT_GT(rcGlyphs.right, rcGlyphs.left);
-    EXPECT_EQ(picture[6][5], 'g');
+    for (bool bDrawText : {false, true}) {
+        SCOPED_TRACE(bDrawText ? "DrawTextA" : "TextOutA");
+        TEXT_CANVAS canvas(80, 40);
+        SetBkMode(canvas.hdc, OPAQUE);
+        SetBkColor(canvas.hdc, RGB(0, 255, 0));
+        SetTextColor(canvas.hdc, RGB(255, 0, 0));
+        RECT rcBox = {5, 6, 80, 40};
+        if (bDrawText)
+            DrawTextA(canvas.hdc, "Hi", 2, &rcBox, DT_SINGLELINE);
+        else
+            TextOutA(canvas.hdc, 5, 6, "Hi", 2);
+        const SIZE size = canvas.Extent("Hi");
+        const PICTURE picture = canvas.Picture();
+        const RECT rcCell = {5, 6, 5 + size.cx, 6 + size.cy};
+        EXPECT_TRUE(Same_Rect(Ink_Box(picture), rcCell));
+        // Glyph pixels are the text colour, the rest of the cell the background colour.
+        const RECT rcGlyphs = Ink_Box(picture, 'r');
+        EXPECT_GT(rcGlyphs.right, rcGlyphs.left);
+        EXPECT_EQ(picture[6][5], 'g');
+    }
 }
 
 TEST(GdiTextTest, ExtTextOutFillsAndClipsToItsRectangle) {

@@ -33,13 +33,16 @@ bool Is_Input(UINT uMsg) {
            uMsg == WM_MOUSEWHEEL || uMsg == WM_CLOSE;
 }
 
-bool Is_Client_Mouse(UINT uMsg) { return uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK; }
+bool Is_Client_Mouse(UINT uMsg) {
+    return uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK;
+}
 
 LRESULT Input_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (Is_Input(uMsg))
         gInput.push_back({hWnd, uMsg, wParam, static_cast<short>(LOWORD(lParam)),
                           static_cast<short>(HIWORD(lParam)), GetKeyState(VK_SHIFT) < 0});
-    if (uMsg == WM_CLOSE) return 0;  // kept open: the tests only see that it was asked
+    if (uMsg == WM_CLOSE)
+        return 0;  // kept open: the tests only see that it was asked
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
@@ -171,6 +174,15 @@ TEST_F(InputTest, FramePointsAreHitTested) {
     HWND hThin = CreateWindowExA(0, "InputWindow", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10,
                                  50, 50, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(SendMessageA(hThin, WM_NCHITTEST, 0, MAKELPARAM(10, 30)), HTBORDER);
+    // Below a captionless sizing frame, the client edge's top row sizes nothing.
+    HWND hEdged =
+        CreateWindowExA(WS_EX_CLIENTEDGE, "InputWindow", "", WS_POPUP | WS_THICKFRAME | WS_VISIBLE,
+                        100, 100, 80, 60, nullptr, nullptr, nullptr, nullptr);
+    POINT ptClient = {0, 0};
+    ClientToScreen(hEdged, &ptClient);
+    const int yEdgeTop = ptClient.y - 2;  // the sunken edge is two pixels wide
+    EXPECT_EQ(SendMessageA(hEdged, WM_NCHITTEST, 0, MAKELPARAM(140, yEdgeTop - 1)), HTTOP);
+    EXPECT_EQ(SendMessageA(hEdged, WM_NCHITTEST, 0, MAKELPARAM(140, yEdgeTop)), HTBORDER);
 }
 
 // A press on a sizing edge or corner drags it: the window follows the pointer until the release,
@@ -189,9 +201,9 @@ TEST_F(InputTest, DraggingASizingEdgeResizesTheWindow) {
     for (const DRAG_CASE& c : kCases) {
         RECT rcBefore;
         GetWindowRect(hTop, &rcBefore);
-        POINT ptEdge = {c.nHit == HTLEFT ? rcBefore.left + 1 : rcBefore.right - 2,
-                        c.nHit == HTBOTTOMRIGHT ? rcBefore.bottom - 2
-                                                : (rcBefore.top + rcBefore.bottom) / 2};
+        POINT ptEdge = {
+            c.nHit == HTLEFT ? rcBefore.left + 1 : rcBefore.right - 2,
+            c.nHit == HTBOTTOMRIGHT ? rcBefore.bottom - 2 : (rcBefore.top + rcBefore.bottom) / 2};
         Mouse_At(ptEdge, WM_LBUTTONDOWN);
         Mouse_At({ptEdge.x + c.dx, ptEdge.y + c.dy}, WM_MOUSEMOVE);
         RECT rcMoved;  // the window follows the move itself, before the release
@@ -249,7 +261,8 @@ TEST_F(InputTest, TheWheelGoesToTheWindowUnderThePointerThenUpItsParents) {
     auto Wheeled = []() {
         std::vector<INPUT_SEEN> a;
         for (const INPUT_SEEN& s : gInput)
-            if (s.uMsg == WM_MOUSEWHEEL) a.push_back(s);
+            if (s.uMsg == WM_MOUSEWHEEL)
+                a.push_back(s);
         return a;
     };
     gInput.clear();

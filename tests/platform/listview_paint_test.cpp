@@ -39,6 +39,15 @@ protected:
         RECT rc = Item_Rect(nItem);
         return POINT{Header_Rect(1).left + 3, (rc.top + rc.bottom) / 2};
     }
+    // The pixels along the top edge of an item's second column that are not uBack: the dots of a
+    // focus rectangle round the row.
+    int Dots_On_Top_Edge(int nItem, uint32_t uBack) const {
+        const RECT rcColumn = Header_Rect(1);
+        int nDots = 0;
+        for (int x = rcColumn.left + 2; x < rcColumn.right - 2; x++)
+            nDots += At(x, Item_Rect(nItem).top) != uBack;
+        return nDots;
+    }
     bool Row_Has_Text(int nItem, int nColumn) const {
         RECT rcRow = Item_Rect(nItem), rcColumn = Header_Rect(nColumn);
         uint32_t uBack = At(Blank_Of_Row(nItem).x, Blank_Of_Row(nItem).y);
@@ -65,11 +74,14 @@ TEST_F(ListViewPaintTest, HeaderRowsSelectionAndGridLines) {
     EXPECT_EQ(At(ptPlain.x, Item_Rect(0).bottom - 1), Rgb_Of(GetSysColor(COLOR_BTNFACE)));
     for (int nColumn = 0; nColumn < 3; nColumn++)
         EXPECT_TRUE(Row_Has_Text(2, nColumn)) << nColumn;
+    EXPECT_GT(Dots_On_Top_Edge(1, Rgb_Of(GetSysColor(COLOR_HIGHLIGHT))), 10) << "the focus row";
 
-    // Without the focus, LVS_SHOWSELALWAYS keeps the selection in the button face.
+    // Without the focus, LVS_SHOWSELALWAYS keeps the selection in the button face, and the focus
+    // rectangle goes.
     SetFocus(hParent);
     Snapshot();
     EXPECT_EQ(At(ptSelected.x, ptSelected.y), Rgb_Of(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(Dots_On_Top_Edge(1, Rgb_Of(GetSysColor(COLOR_BTNFACE))), 0);
 }
 
 // While the mouse holds a header button down, that button alone is drawn pushed in.
@@ -122,6 +134,24 @@ TEST_F(ListViewPaintTest, RedrawOffHoldsThePictureUntilTurnedOn) {
     SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
     Snapshot();
     EXPECT_EQ(At(pt.x, pt.y), Rgb_Of(GetSysColor(COLOR_HIGHLIGHT)));
+}
+
+// A new column order shows at once in the header, told to the header itself.
+TEST_F(ListViewPaintTest, TheHeaderRedrawsInItsNewOrder) {
+    const RECT rcFirst = Header_Rect(0);
+    auto First_Button = [&] {
+        std::vector<uint32_t> a;
+        for (int y = rcFirst.top; y < rcFirst.bottom; y++)
+            for (int x = rcFirst.left; x < rcFirst.right; x++)
+                a.push_back(At(x, y));
+        return a;
+    };
+    Snapshot();
+    const std::vector<uint32_t> aName = First_Button();
+    const int aOrder[3] = {2, 1, 0};
+    ASSERT_TRUE(SendMessageA(Header(), HDM_SETORDERARRAY, 3, reinterpret_cast<LPARAM>(aOrder)));
+    Snapshot();
+    EXPECT_NE(First_Button(), aName) << "Age comes first";
 }
 
 TEST_F(ListViewPaintTest, ADeletedColumnsTextsGoFromThePicture) {

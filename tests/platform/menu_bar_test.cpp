@@ -104,6 +104,7 @@ TEST_F(MenuBarTest, ADisabledWindowKeepsItsMenusShut) {
     EnableWindow(hWnd, FALSE);
     EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, Bar_Item(0))) << "the click is used up";
     Mouse(WM_LBUTTONUP, Bar_Item(0));
+    EXPECT_TRUE(Mouse(WM_RBUTTONDOWN, Bar_Item(0))) << "so is the right button's";
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'E'));
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYDOWN, VK_F10));
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, VK_MENU);
@@ -280,6 +281,25 @@ TEST_F(MenuBarTest, AMnemonicOnAnItemChoosesIt) {
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(ID_TEST_EXIT, 0)}));
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'Z')) << "no bar item has z";
     EXPECT_FALSE(Test_Menu_Key(hWnd, WM_KEYDOWN, 'F')) << "without Alt, F is the window's";
+}
+
+// The mnemonic is the letter after the first single '&'; "&&" shows a plain '&' and is skipped.
+TEST_F(MenuBarTest, TheMnemonicFollowsTheFirstSingleAmpersand) {
+    struct MNEMONIC_CASE {
+        const char* szText;
+        char chKey;
+    };
+    const MNEMONIC_CASE kCases[] = {{"&R&&D", 'R'}, {"A&&B&c", 'C'}};
+    for (const MNEMONIC_CASE& c : kCases) {
+        HMENU hDrop = CreatePopupMenu();
+        AppendMenuA(hDrop, MF_STRING, 1, "One");
+        HMENU hOne = CreateMenu();
+        AppendMenuA(hOne, MF_POPUP, reinterpret_cast<UINT_PTR>(hDrop), c.szText);
+        ASSERT_TRUE(SetMenu(hWnd, hOne));
+        EXPECT_TRUE(Test_Menu_Key(hWnd, WM_SYSKEYDOWN, c.chKey)) << c.szText;
+        EXPECT_EQ(Test_Get_Menu_Loop().aOpen, std::vector<HMENU>{hDrop}) << c.szText;
+        DestroyMenu(hOne);
+    }
 }
 
 // The highlighted item taken out of its open drop-down is gone: Enter then chooses nothing.

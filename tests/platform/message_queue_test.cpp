@@ -1,5 +1,6 @@
 // The window manager and the message queue: creation and destruction messages, window data,
 // posting and reading order, filters, WM_QUIT, paint requests, timers and key translation.
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/test_api.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,37 @@ TEST_F(MessageQueueTest, QuitComesAfterPostedMessagesAndEndsGetMessage) {
     EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
 }
 
+// The display's nested loop (of modal windows and popups) handles the queue until its end comes,
+// and stops at a WM_QUIT, which stays queued for the outer loop.
+TEST_F(MessageQueueTest, TheDisplaysNestedLoopRunsTheQueueUntilItsEnd) {
+    HWND hWnd = Create();
+    PostMessageA(hWnd, WM_USER, 0, 0);
+    auto Handled = [hWnd] { return Seen_Messages(hWnd).back() == WM_USER; };
+    EXPECT_TRUE(Sdl_Run_Until(Handled));
+    EXPECT_TRUE(Handled());
+    PostQuitMessage(2);
+    EXPECT_FALSE(Sdl_Run_Until([] { return false; }));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+// A modal window's loop keeps its owner disabled while it runs, then enables and activates it.
+TEST_F(MessageQueueTest, TheDisplaysModalLoopHoldsTheOwnerUntilItEnds) {
+    HWND hOwner = Create(nullptr, 0, WS_VISIBLE);
+    HWND hBox = CreateWindowExA(0, "testwindow", "box", WS_POPUP | WS_VISIBLE, 0, 0, 50, 30, hOwner,
+                                nullptr, nullptr, nullptr);
+    ASSERT_EQ(GetWindow(hBox, GW_OWNER), hOwner);
+    PostMessageA(hBox, WM_USER, 0, 0);
+    bool bOwnerEnabledMeanwhile = true;
+    EXPECT_TRUE(Sdl_Run_Modal(hBox, [&] {
+        bOwnerEnabledMeanwhile = IsWindowEnabled(hOwner);
+        return Seen_Messages(hBox).back() == WM_USER;
+    }));
+    EXPECT_FALSE(bOwnerEnabledMeanwhile);
+    EXPECT_TRUE(IsWindowEnabled(hOwner));
+    EXPECT_EQ(GetActiveWindow(), hOwner);
+}
+
 TEST_F(MessageQueueTest, DispatchCallsTheProcedureAndDestroyDropsPending) {
     HWND a = Create();
     HWND b = Create();
@@ -284,6 +316,21 @@ TEST_F(MessageQueueTest, TranslateMessageTurnsKeysIntoCharacters) {
     }
     MSG other = {hWnd, WM_USER, 'A', 0, 0, {0, 0}};
     EXPECT_FALSE(TranslateMessage(&other));
+}
+
+// A queued key (its window and the key's state) is settled only by a look at every message; a
+// look filtered by window passes over it.
+TEST_F(MessageQueueTest, OnlyAnUnfilteredLookTakesQueuedInput) {
+    HWND hWnd = Create();
+    SetFocus(hWnd);
+    Test_Queue_Key('K', true);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE));
+    EXPECT_GE(GetKeyState('K'), 0) << "not taken yet";
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(msg.hwnd, hWnd);
+    EXPECT_LT(GetKeyState('K'), 0);
 }
 
 TEST_F(MessageQueueTest, AcceleratorsTakeNothingWithoutATable) {

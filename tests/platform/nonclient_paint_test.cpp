@@ -57,13 +57,16 @@ TEST_F(NonclientPaintTest, CaptionFollowsActivationAndShowsTheTitle) {
     PICTURE p = Whole(hWnd);
     ASSERT_EQ(p.nWidth, 200);
     EXPECT_EQ(p.At(100, nCaptionY), Rgb_Of_System_Colour(COLOR_INACTIVECAPTION));
-    // The title's letters stand out from the bar.
-    int nTextPixels = 0;
-    for (int y = 3; y < 3 + 23; y++)
-        for (int x = 4; x < 60; x++)
-            if (p.At(x, y) != Rgb_Of_System_Colour(COLOR_INACTIVECAPTION))
-                nTextPixels++;
-    EXPECT_GT(nTextPixels, 10);
+    // The title's letters stand out from the bar, in the classic light grey.
+    auto Title_Pixels = [&p](uint32_t nColour) {
+        int nCount = 0;
+        for (int y = 3; y < 3 + 23; y++)
+            for (int x = 4; x < 60; x++)
+                nCount += p.At(x, y) == nColour;
+        return nCount;
+    };
+    EXPECT_GT(23 * 56 - Title_Pixels(Rgb_Of_System_Colour(COLOR_INACTIVECAPTION)), 10);
+    EXPECT_GT(Title_Pixels(0xD4D0C8u), 0);
     // The raised frame: light at the top-left, dark at the bottom-right.
     EXPECT_NE(p.At(0, 50), p.At(199, 50));
 
@@ -76,6 +79,7 @@ TEST_F(NonclientPaintTest, CaptionFollowsActivationAndShowsTheTitle) {
     SetActiveWindow(hWnd);
     p = Whole(hWnd);
     EXPECT_EQ(p.At(100, nCaptionY), Rgb_Of_System_Colour(COLOR_ACTIVECAPTION));
+    EXPECT_GT(Title_Pixels(0xFFFFFFu), 0) << "an active title is white";
 }
 
 // The parent's background painted again over a child's border brings the border back too.

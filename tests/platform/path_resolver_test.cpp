@@ -137,10 +137,13 @@ TEST_F(PathResolverTest, WritesFindFilesCreatedBeforeWhateverTheCase) {
     };
     Append("New.txt", "a");
     Append("NEW.TXT", "b");  // the layer's own create, through the listing
-    usleep(30000);           // past the folder's change-time granularity
+    Append("Zone-A.txt", "e");
+    Append("zONE-a.TXT", "f");  // the letters at both ends of the alphabet
+    usleep(30000);              // past the folder's change-time granularity
     Write(stFolder + "Made-Outside.txt", "c");
     Append("made-outside.TXT", "d");
     EXPECT_EQ(Read((stFolder + "new.txt").c_str()), "ab");
+    EXPECT_EQ(Read((stFolder + "zone-a.txt").c_str()), "ef");
     EXPECT_EQ(Read((stFolder + "made-outside.txt").c_str()), "cd");
     struct stat st;
     EXPECT_NE(stat((stFolder + "NEW.TXT").c_str(), &st), 0);

@@ -1,5 +1,7 @@
 // Message boxes (buttons, default button, scripted answers, strict mode, transcript), debugger
-// output and breaks, and the virtual clock.
+// output and breaks, the virtual clock, and downloads from a local server.
+#include "common/local_http_server.h"
+#include "common/text_files.h"
 #include "platform/test_api.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,22 @@ TEST_F(ServicesTest, VirtualClockDrivesEveryTimeSource) {
 
 TEST_F(ServicesTest, ModuleHandleIsNeverNull) {
     EXPECT_NE(GetModuleHandleA(nullptr), nullptr);
+}
+
+// A download lands in its file, and the server is told which program asks; a missing page fails
+// and leaves no file.
+TEST_F(ServicesTest, ADownloadFillsItsFileAndNamesTheProgram) {
+    LocalHttpServer server({{"/week.html", "<p>Week 3</p>"}}, "");
+    ASSERT_TRUE(server.Is_Listening());
+    EXPECT_EQ(URLDownloadToFileA(nullptr, (server.Address() + "/week.html").c_str(), "week.html", 0,
+                                 nullptr),
+              S_OK);
+    EXPECT_EQ(Read_Text_File("week.html"), "<p>Week 3</p>");
+    EXPECT_EQ(server.Last_User_Agent(), "Football Vanto");
+    EXPECT_EQ(URLDownloadToFileA(nullptr, (server.Address() + "/gone.html").c_str(), "gone.html", 0,
+                                 nullptr),
+              INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(Count_Folder_Files("."), 1) << "only the first page's file";
 }
 
 }  // namespace

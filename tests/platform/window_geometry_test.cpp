@@ -137,6 +137,11 @@ TEST_F(WindowGeometryTest, ChildCoordinatesGoThroughEveryFrame) {
     ScreenToClient(hChild, &ptBack);
     EXPECT_EQ(ptBack.x, 0);
     EXPECT_EQ(ptBack.y, 0);
+    // Without a point, or a window, there is nothing to map.
+    EXPECT_FALSE(ClientToScreen(hChild, nullptr));
+    EXPECT_FALSE(ScreenToClient(hChild, nullptr));
+    EXPECT_FALSE(ClientToScreen(nullptr, &ptBack));
+    EXPECT_EQ(ptBack.x, 0);
 
     RECT rc;
     GetWindowRect(hInner, &rc);

@@ -1,0 +1,83 @@
+// The SDL backend's picture of a host window on SDL's offscreen driver: an owned window over the
+// host, and what its old place shows once it has moved on.
+#include "platform/test_api.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+namespace sdl_present_test {
+
+// The SDL backend on the offscreen driver for one case; the environment put back after.
+class SdlPresentTest : public ::testing::Test {
+protected:
+    std::string stOldDisplay, stOldDriver;
+    bool bHadDisplay = false, bHadDriver = false;
+
+    void SetUp() override {
+        Test_Reset_Platform();
+        Keep("DISPLAY", &stOldDisplay, &bHadDisplay);
+        Keep("SDL_VIDEODRIVER", &stOldDriver, &bHadDriver);
+        setenv("DISPLAY", ":0", 1);  // a display is named; the offscreen driver needs none
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!Platform_Select_Backend("sdl"))
+            GTEST_SKIP() << "no offscreen SDL driver here";
+        for (const auto& c : {std::make_pair("PresentWhite", WHITE_BRUSH),
+                              std::make_pair("PresentBlack", BLACK_BRUSH)}) {
+            WNDCLASSA wc = {};
+            wc.lpfnWndProc = DefWindowProcA;
+            wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(c.second));
+            wc.lpszClassName = c.first;
+            ASSERT_NE(RegisterClassA(&wc), 0u);
+        }
+    }
+    void TearDown() override {
+        Test_Reset_Platform();
+        Put_Back("DISPLAY", stOldDisplay, bHadDisplay);
+        Put_Back("SDL_VIDEODRIVER", stOldDriver, bHadDriver);
+    }
+    static void Keep(const char* szName, std::string* pValue, bool* pbHad) {
+        const char* sz = getenv(szName);
+        *pbHad = sz != nullptr;
+        *pValue = sz ? sz : "";
+    }
+    static void Put_Back(const char* szName, const std::string& stValue, bool bHad) {
+        if (bHad)
+            setenv(szName, stValue.c_str(), 1);
+        else
+            unsetenv(szName);
+    }
+
+    // The host's picture as the display shows it once the windows have painted, at (x, y) of
+    // its client area.
+    static uint32_t Shown_At(HWND hHost, int x, int y) {
+        Test_Pump_Messages();
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        EXPECT_TRUE(Platform_Save_Screenshot(hHost, "shown.png"));
+        EXPECT_TRUE(Test_Read_Png("shown.png", &nWidth, &nHeight, &aPixels));
+        return aPixels.at(static_cast<size_t>(y) * nWidth + x);
+    }
+};
+
+// An owned window narrowed from its left edge (its other edges staying) leaves the host's own
+// picture where its left part stood.
+TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 240,
+                                 160, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    POINT pt = {40, 40};
+    ClientToScreen(hHost, &pt);
+    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 100, 50,
+                                  hHost, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwned, nullptr);
+    EXPECT_EQ(Shown_At(hHost, 50, 60), 0x000000u);
+    SetWindowPos(hOwned, nullptr, pt.x + 30, pt.y, 70, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Shown_At(hHost, 50, 60), 0xFFFFFFu);
+    EXPECT_EQ(Shown_At(hHost, 80, 60), 0x000000u);
+}
+
+}  // namespace sdl_present_test
