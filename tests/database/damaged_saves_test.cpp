@@ -126,6 +126,22 @@ TEST_F(DamagedSaveTest, RecordBookValuesAndScoresBeyondTheirReachAreMended) {
     EXPECT_EQ(pBlock->aGames[0].anScores[1], 999);
 }
 
+// A standings or playoff byte names a team 0..40, none, or -1; anything else becomes none.
+TEST_F(DamagedSaveTest, StandingsAndPlayoffTeamsBeyondTheTeamsAreCleared) {
+    auto pBlock = Copy_League();
+    pBlock->aanDivisionStandings[0][0] = 41;
+    pBlock->aanDivisionStandings[0][1] = LAST_DRAFT_POOL_TEAM;
+    pBlock->anPlayoffSlots[2] = 99;
+    pBlock->anPlayoffSlots[3] = -1;
+    pBlock->anPlayoffSlots[4] = NO_TEAM;
+    ASSERT_TRUE(Validate_Loaded_Block(pBlock.get(), "check"));
+    EXPECT_EQ(pBlock->aanDivisionStandings[0][0], NO_TEAM);
+    EXPECT_EQ(pBlock->aanDivisionStandings[0][1], LAST_DRAFT_POOL_TEAM);
+    EXPECT_EQ(pBlock->anPlayoffSlots[2], NO_TEAM);
+    EXPECT_EQ(pBlock->anPlayoffSlots[3], -1);
+    EXPECT_EQ(pBlock->anPlayoffSlots[4], NO_TEAM);
+}
+
 namespace {
 
 // The chunks of a saved file, each with its 4-byte length in front.

@@ -53,22 +53,23 @@ TEST_F(DatabaseTest, GameInfoIndexesReachTheirSavedOffsets) {
     EXPECT_EQ(Get_Game_Info(pGame, GAME_INFO_YEAR), 0);
 }
 
-TEST_F(DatabaseTest, QuarterAtThePeriodEdges) {
+TEST_F(DatabaseTest, QuarterAndSecondsLeftAtThePeriodEdges) {
     gPostseasonWeeks[0] = 17;
     gOvertimePeriodLength = 10;
     const struct {
-        int nClock, nDown, nWeek, nQuarter;
+        int nClock, nDown, nWeek, nQuarter, nSecondsLeft;
     } kCases[] = {
-        {0, KICKOFF, 0, 1},
-        {899, FIRST_DOWN, 0, 1},
-        {900, FIRST_DOWN, 0, 2},
-        {1800, KICKOFF, 0, 3},
-        {1800, CONVERSION_ATTEMPT, 0, 2},
-        {3600, FIRST_DOWN, 0, 5},
-        {3600, CONVERSION_ATTEMPT, 0, 4},
-        {4199, FIRST_DOWN, 0, 5},
-        {4200, FIRST_DOWN, 0, 6},
-        {4200, FIRST_DOWN, 17, 5},  // playoff overtime periods last 15 minutes
+        {0, KICKOFF, 0, 1, 900},
+        {899, FIRST_DOWN, 0, 1, 1},
+        {900, FIRST_DOWN, 0, 2, 900},
+        {1800, KICKOFF, 0, 3, 900},
+        {1800, CONVERSION_ATTEMPT, 0, 2, 0},
+        {3100, FIRST_DOWN, 0, 4, 500},
+        {3600, FIRST_DOWN, 0, 5, 600},
+        {3600, CONVERSION_ATTEMPT, 0, 4, 0},
+        {4199, FIRST_DOWN, 0, 5, 1},
+        {4200, FIRST_DOWN, 0, 6, 600},
+        {4200, FIRST_DOWN, 17, 5, 300},  // playoff overtime periods last 15 minutes
     };
     GAME* pGame = &gGames[0];
     for (const auto& c : kCases) {
@@ -76,7 +77,16 @@ TEST_F(DatabaseTest, QuarterAtThePeriodEdges) {
         pGame->nFlags = c.nDown;
         Set_Game_Info(pGame, GAME_INFO_WEEK, c.nWeek);
         EXPECT_EQ(Get_Game_Quarter(pGame), c.nQuarter) << c.nClock << " " << c.nDown;
+        EXPECT_EQ(Get_Period_Seconds_Left(pGame), c.nSecondsLeft) << c.nClock << " " << c.nDown;
     }
+}
+
+TEST_F(DatabaseTest, GameIndexIsUsedOnceItHasAYear) {
+    gGames[4].anInfo[GAME_INFO_YEAR] = 2021;
+    EXPECT_TRUE(Is_Game_Index_Used(4));
+    EXPECT_FALSE(Is_Game_Index_Used(5));
+    EXPECT_FALSE(Is_Game_Index_Used(-1));
+    EXPECT_FALSE(Is_Game_Index_Used(GAME_COUNT));
 }
 
 TEST_F(DatabaseTest, LevelGameHasTheHomeTeamAheadUntilItEnds) {

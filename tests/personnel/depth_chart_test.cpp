@@ -142,6 +142,19 @@ TEST_F(DepthChartTest, ReservesAreOrderedAndEmptyUnitsFilled) {
 }
 
 // The line's sides follow the players' roles: a right tackle put on the left moves right.
+// A fullback fits at running back 90 %; in a special-teams or long-snapper role 85 % of that.
+TEST_F(DepthChartTest, SpecialTeamsRolesSwitchPositionsLessWell) {
+    const struct {
+        int nRole, nFit;
+    } kCases[] = {{POS_FB, 900}, {ROLE_RS, 765}, {ROLE_ST, 765}, {ROLE_LS, 765}};
+    ASSERT_EQ(Position_At(FIRST_FB_SLOT), POS_FB);
+    for (const auto& c : kCases) {
+        Set_Player_Byte_Stat(TEST_TEAM, FIRST_FB_SLOT, BYTE_EXPANDED_POSITION, c.nRole);
+        EXPECT_EQ(Get_Position_Switch_Fit(TEST_TEAM, FIRST_FB_SLOT, POS_RB), c.nFit) << c.nRole;
+    }
+    EXPECT_EQ(Get_Position_Switch_Fit(TEST_TEAM, FIRST_FB_SLOT, POS_DE), 0);  // another unit
+}
+
 TEST_F(DepthChartTest, LineRolesPickTheirSide) {
     Set_Player_Byte_Stat(TEST_TEAM, FIRST_T_SLOT, BYTE_EXPANDED_POSITION, ROLE_RT);
     Set_Team_Depth_Chart(TEST_TEAM);

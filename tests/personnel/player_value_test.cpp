@@ -168,6 +168,8 @@ TEST_F(PlayerValueTest, ModifierMovesAStatByItsShareOfTheFullSeason) {
         {"fraction below half", POS_RB, 9, 5, 45, 2, 5},
         {"quarterback row", POS_QB, 4, 10, 100, 3, 8},  // 8 x -200 % x 10 %
         {"games untouched by kind 3", POS_RB, 0, 16, 500, 3, 16},
+        {"no effect kind below the table", POS_RB, 8, 1000, 100, -1, 1000},
+        {"no effect kind past the table", POS_RB, 8, 1000, 100, PREDICTED_EFFECT_KINDS, 1000},
     };
     for (const auto& c : kCases) {
         int nSlot =

@@ -44,7 +44,8 @@ TEST_F(ProjectionsTest, TableFollowsTheEraForPassingKickingAndPunting) {
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
         for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
             digest.Add(Get_Projection_Parameter(nPosition, nStat));
-    EXPECT_EQ(digest.Value(), 0x88af31aee120b27dULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x88af31aee120b27dULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(ProjectionsTest, DerivedNumbersAreNeverWrittenByTheTable) {
@@ -76,6 +77,8 @@ TEST_F(ProjectionsTest, CompletingLines) {
         {"rookie", 0, {{2, 40}}, {{0, 8}, {1, 5}, {2, 26}, {3, 2}, {6, 1}}},
         // Half a season: 680 per mille of the table, brought to a full season, then capped.
         {"part-timer", 50, {{0, 8}, {1, 8}, {2, 40}}, {{0, 17}, {1, 12}, {2, 42}}},
+        // A single start is playing time.
+        {"one start", 50, {{1, 1}, {2, 40}}, {{0, 15}, {1, 9}, {2, 51}}},
     };
     for (const auto& c : kCases) {
         int nSlot = Add_Rookie(POS_LB, 24);
@@ -178,11 +181,9 @@ TEST_F(ProjectionsTest, LongestPunt) {
     struct {
         int nPunts, nYards, nLow, nHigh;
     } kCases[] = {
-        {1, 48, 48, 48},  // one punt is his longest
-        {0, 0, 0, 0},
-        {-3, 100, 0, 0},
-        {2, 80, 43, 49},     // 40 + 7 / 2 + 0..6
-        {50, 2250, 56, 78},  // 45 + 23 / 2 + 0..22
+        {1, 48, 48, 48},                                       // one punt is his longest
+        {0, 0, 0, 0},       {-3, 100, 0, 0}, {2, 80, 43, 49},  // 40 + 7 / 2 + 0..6
+        {50, 2250, 56, 78},                                    // 45 + 23 / 2 + 0..22
     };
     int nSlot = Add_Rookie(POS_P, 26);
     for (const auto& c : kCases) {

@@ -158,7 +158,8 @@ TEST_F(RatingGenerationTest, PositionConversionFactorsArePinned) {
                 digest.Add(
                     (int)lroundf(Estimate_Converted_Rating(TEST_POOL_TEAM, 0, nNew, nRating) * 10));
     }
-    EXPECT_EQ(digest.Value(), 0xfca2c7985b2d1bf7ULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xfca2c7985b2d1bf7ULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(RatingGenerationTest, DefaultRowsAreCopiedByPosition) {
@@ -184,6 +185,11 @@ TEST_F(RatingGenerationTest, ProspectsAboveTheCeilingAreRejected) {
     Set_Universe_Stat(UNIVERSE_DRAFT_TALENT, -400);
     Make_Player(TEST_POOL_TEAM, 0, POS_G, 25, 70.0f);
     EXPECT_TRUE(Is_Prospect_Rejected(TEST_POOL_TEAM, 0));
+    // A quarterback's ceiling is a point higher: -560 puts it at 58, just where one of 50s rates.
+    Set_Universe_Stat(UNIVERSE_DRAFT_TALENT, -560);
+    Make_Player(TEST_POOL_TEAM, 0, POS_QB, 25, 50.0f);
+    ASSERT_EQ(Compute_Position_Rating(TEST_POOL_TEAM, 0, POS_QB), 58.0f);
+    EXPECT_FALSE(Is_Prospect_Rejected(TEST_POOL_TEAM, 0));  // just at the ceiling
     EXPECT_FALSE(Is_Prospect_Rejected(TEST_POOL_TEAM, 1));  // an empty slot
 }
 
