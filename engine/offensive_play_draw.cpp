@@ -247,7 +247,7 @@ typedef struct DRAW_CANDIDATES {
     int nCount;          // -1 until listed
     int nSkipped;        // the last call's place in the list, -1 for none
     int nThreat;         // the first receiver's, for passes
-    FIXED_RATIO threat;  // 8 / (threat + 8)
+    FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
     const CLASS_LIST* pList;
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
@@ -552,7 +552,8 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     pSpot->bNeutral = !pSpot->bCounts;
     if (pSpot->bNeutral)
         return;
-    pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    if (pSpot->scale.bApplies)
+        pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
     pSpot->nTimes = pSpot->bDoubled ? 2 : 1;
     pSpot->nPercent = !bPass                       ? 100
                       : pSpot->nPosition == POS_FB ? 35
@@ -596,7 +597,8 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
                             DRAW_CANDIDATES* pOut) {
     int bPass = nClass == CALL_PASS;
     pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
-    pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
+    if (pOut->nThreat > 0)
+        pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
