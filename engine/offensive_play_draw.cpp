@@ -159,6 +159,7 @@ typedef struct SPOT_WEIGHT {
 enum { PASS_SPOTS, RUN_SPOTS };  // a pass weighs its primary player apart from a run or a draw
 
 #define DISTANCE_STEPS 13  // BASE_PLAY_WEIGHT >> 13 is 0: a play that far off weighs nothing
+#define STEP_ROW_WIDTH (DISTANCE_STEPS + 1)  // a play's steps and a 0 for any step past them
 
 // What bars a play at some snaps: its formation outside its situation, or its name.
 enum { BAR_PUNT = 1, BAR_FIELD_GOAL = 2, BAR_HAIL_MARY = 4 };
@@ -182,7 +183,7 @@ typedef struct PLAY_STEPS {
     // count takes its row while that play's count stands. -1 for none.
     int8_t anLastOfFormation[FORMATION_COUNT];
     int anUses[OFFENSIVE_PLAY_COUNT];  // the counts the rows were worked out for, -1 for none
-    int anWeights[OFFENSIVE_PLAY_COUNT * DISTANCE_STEPS];  // a row of DISTANCE_STEPS a play
+    int anWeights[OFFENSIVE_PLAY_COUNT * STEP_ROW_WIDTH];  // a row of STEP_ROW_WIDTH a play
 } PLAY_STEPS;
 
 // A drawable play of a class.
@@ -246,7 +247,7 @@ typedef struct DRAW_CANDIDATES {
     int nCount;          // -1 until listed
     int nSkipped;        // the last call's place in the list, -1 for none
     int nThreat;         // the first receiver's, for passes
-    FIXED_RATIO threat;  // 8 / (threat + 8)
+    FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
     const CLASS_LIST* pList;
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
@@ -349,7 +350,7 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
     p->anUses[nPlay] = nUses;
     if (!pFacts->aOffence[nPlay].bDrawable)
         return;  // never drawn, never weighed
-    int* anWeights = &p->anWeights[nPlay * DISTANCE_STEPS];
+    int* anWeights = &p->anWeights[nPlay * STEP_ROW_WIDTH];
     int nFormation = pFacts->aOffence[nPlay].nFormation;
     int nSame = -1;  // a play of the formation whose row stands for the count
     if (nFormation >= 0 && nFormation < FORMATION_COUNT) {
@@ -357,7 +358,7 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
         p->anLastOfFormation[nFormation] = (int8_t)nPlay;
     }
     if (nSame >= 0 && nSame != nPlay && p->anUses[nSame] == nUses) {
-        memcpy(anWeights, &p->anWeights[nSame * DISTANCE_STEPS], DISTANCE_STEPS * sizeof(int));
+        memcpy(anWeights, &p->anWeights[nSame * STEP_ROW_WIDTH], STEP_ROW_WIDTH * sizeof(int));
         return;
     }
     int anScratch[DISTANCE_STEPS];
@@ -373,6 +374,7 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
             w = Mul_Div(w, nMatch, 1000);
         anWeights[d] = w;
     }
+    anWeights[DISTANCE_STEPS] = 0;
 }
 
 // Brings the steps up to the side's use counts, the tilt and the system. The play just run is
@@ -479,7 +481,7 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) 
         if ((pEntry->nBars & uBarred) != 0 || pEntry->nYardage > nReach)
             continue;
         pList->anPlays[pList->nCount] = pEntry->nPlay;
-        pList->anRowStarts[pList->nCount] = (int16_t)(pEntry->nPlay * DISTANCE_STEPS);
+        pList->anRowStarts[pList->nCount] = (int16_t)(pEntry->nPlay * STEP_ROW_WIDTH);
         pList->anGainPlaces[pList->nCount] = Place_Gain(pList, pEntry->nYardage);
         pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
         pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
@@ -550,7 +552,8 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     pSpot->bNeutral = !pSpot->bCounts;
     if (pSpot->bNeutral)
         return;
-    pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    if (pSpot->scale.bApplies)
+        pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
     pSpot->nTimes = pSpot->bDoubled ? 2 : 1;
     pSpot->nPercent = !bPass                       ? 100
                       : pSpot->nPosition == POS_FB ? 35
@@ -594,7 +597,8 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
                             DRAW_CANDIDATES* pOut) {
     int bPass = nClass == CALL_PASS;
     pOut->nThreat = bPass ? Get_Top_Receiver_Threat(p->pGame) : 0;
-    pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
+    if (pOut->nThreat > 0)
+        pOut->threat = Make_Fixed_Ratio(8, pOut->nThreat + 8);
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
@@ -684,24 +688,24 @@ typedef struct PLAY_WEIGHTS {
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
 
-// The distance steps of each of the list's designed gains from the target.
+// The distance steps of each of the list's designed gains from the target, DISTANCE_STEPS for
+// any farther off: where its weight lies in a play's row.
 template <unsigned kYardsAStep>
 static void Step_Gains(const CLASS_LIST* pList, const DRAW_TARGET* pTarget, unsigned* anSteps) {
-    for (int k = 0; k < pList->nGains; k++)
-        anSteps[k] = Get_Distance_Steps<kYardsAStep>(pTarget, pList->anGains[k]);
+    for (int k = 0; k < pList->nGains; k++) {
+        unsigned d = Get_Distance_Steps<kYardsAStep>(pTarget, pList->anGains[k]);
+        anSteps[k] = d < DISTANCE_STEPS ? d : DISTANCE_STEPS;
+    }
 }
 
 // Each place's weight before its primary player: the row's weight at the distance steps of its
-// designed gain; a play DISTANCE_STEPS or more off weighs nothing.
+// designed gain; a play DISTANCE_STEPS or more off takes the row's 0.
 static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps,
                               int* anOut) {
     const CLASS_LIST* pList = pCandidates->pList;
     const int* anWeights = pCandidates->pSteps->anWeights;
-    for (int n = 0; n < pCandidates->nCount; n++) {
-        unsigned d = anSteps[pList->anGainPlaces[n]];
-        int w = anWeights[pList->anRowStarts[n] + (d < DISTANCE_STEPS ? d : DISTANCE_STEPS - 1u)];
-        anOut[n] = d < DISTANCE_STEPS ? w : 0;
-    }
+    for (int n = 0; n < pCandidates->nCount; n++)
+        anOut[n] = anWeights[pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]];
 }
 
 // Each spot's primary player weighs the places he is primary in, a spot at a time, so the loop
@@ -715,6 +719,35 @@ static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWei
             int n = pList->anBySpot[k];
             anWeights[n] = Weigh_Primary_Player(pSpot, pCandidates, anWeights[n]);
         }
+    }
+}
+
+#define SMALL_WEIGHT_BITS 24  // weights below 2^24 sum within an int: there are 64 at most
+
+static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below 2^30");
+
+// The weights' running sums, held at the int's limit; a negative weight is reported and counts
+// nothing. Small weights (their bits or-ed together say so) need neither test: the plain sums
+// stand, and any other weight has them worked out again.
+static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
+    uint32_t uSum = 0;
+    uint32_t uBits = 0;
+    for (int n = 0; n < nCount; n++) {
+        uBits |= (uint32_t)anWeights[n];
+        uSum += (uint32_t)anWeights[n];
+        anCumulative[n] = (int)uSum;
+    }
+    if (uBits < (1u << SMALL_WEIGHT_BITS))
+        return;
+    int64_t nSum = 0;
+    for (int n = 0; n < nCount; n++) {
+        int w = anWeights[n];
+        if (w < 0) {
+            Report_Error("Negative nChance in Find_Offensive_Play()");
+            w = 0;
+        }
+        nSum += w;
+        anCumulative[n] = nSum >= INT32_MAX ? INT32_MAX : (int)nSum;
     }
 }
 
@@ -736,16 +769,7 @@ static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WE
     int nSkipped = pCandidates->nSkipped;
     if (nSkipped >= 0)
         anWeights[nSkipped] = 0;
-    int64_t nSum = 0;
-    for (int n = 0; n < pCandidates->nCount; n++) {
-        int w = anWeights[n];
-        if (w < 0) {
-            Report_Error("Negative nChance in Find_Offensive_Play()");
-            w = 0;
-        }
-        nSum += w;
-        pOut->anCumulative[n] = nSum >= INT32_MAX ? INT32_MAX : (int)nSum;
-    }
+    Sum_Weights(anWeights, pCandidates->nCount, pOut->anCumulative);
 }
 
 // The weights of this draw: kept from an earlier draw of the snap with the same class and target,

@@ -160,21 +160,48 @@ TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
     EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards + 39), nFirstPass);  // 13 steps
 }
 
+// The first fullback, predicted to carry nCarries times, at every spot of the home side: his
+// load scales the weight of every run with a primary player.
+static void Put_Fullback_Everywhere(GAME* pGame, int nCarries) {
+    uint8_t nBack = Get_Team_Position_Player(TEST_HOME, POS_FB, 0);
+    ASSERT_NE(nBack, NO_SLOT_BYTE);
+    Set_Player_Stat(TEST_HOME, nBack, SEASON_PREDICTED, OFF_RUSHES, nCarries);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        pGame->aabOnField[HOME_SIDE][nSpot] = nBack;
+}
+
+static bool Was_Negative_Weight_Reported(void) {
+    return std::string(gRecentErrors).find("Negative nChance in Find_Offensive_Play()") !=
+           std::string::npos;
+}
+
 // A damaged record that weighs plays below nothing (a fullback predicted to lose carries) is
 // reported, and those plays count nothing.
 TEST_F(PlayCallingTest, ANegativeWeightIsReportedAndCountsNothing) {
     Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    uint8_t nBack = Get_Team_Position_Player(TEST_HOME, POS_FB, 0);
-    ASSERT_NE(nBack, NO_SLOT_BYTE);
-    Set_Player_Stat(TEST_HOME, nBack, SEASON_PREDICTED, OFF_RUSHES, -1000);
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        pGame->aabOnField[HOME_SIDE][nSpot] = nBack;
+    Put_Fullback_Everywhere(pGame, -1000);
     gLastOffensiveCall = -1;
     gRecentErrors[0] = 0;
     int nPlay = Find_Offensive_Play(CALL_RUN, pGame, 3);
     EXPECT_EQ(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nPlay)), CALL_RUN);
-    EXPECT_NE(std::string(gRecentErrors).find("Negative nChance in Find_Offensive_Play()"),
-              std::string::npos);
+    EXPECT_TRUE(Was_Negative_Weight_Reported());
+}
+
+// A huge load weighs his runs far past what small weights reach, and their sums past the int's
+// limit: nothing is reported, the last call (weighing nothing) is never drawn again and every draw
+// is a run.
+TEST_F(PlayCallingTest, HugeWeightsAreSummedWithoutAReport) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Put_Fullback_Everywhere(pGame, 1000000);
+    gLastOffensiveCall = -1;
+    gLastOffensiveCall = Find_Offensive_Play(CALL_RUN, pGame, 3);
+    gRecentErrors[0] = 0;
+    for (int k = 0; k < 20; k++) {
+        int nPlay = Find_Offensive_Play(CALL_RUN, pGame, 3);
+        EXPECT_NE(nPlay, gLastOffensiveCall);
+        EXPECT_EQ(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nPlay)), CALL_RUN);
+    }
+    EXPECT_FALSE(Was_Negative_Weight_Reported());
 }
 
 // Outside a snap with the kept tables off, each draw lists the playbook as it stands: once the
