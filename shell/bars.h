@@ -89,6 +89,10 @@ void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart);
 // Draws a ticker line at (x, y) over black in a part of the bar, as TextOutA would: into the
 // bar's picture by copying the line's kept picture (drawn when the line, font or colour changed).
 void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText, int nLength);
+// The same with the skin's frame over the part. Where the frame's columns are alike, the bar's
+// picture takes the line kept with the frame already blended over it.
+void Draw_News_Bar_Framed_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
+                               int nLength);
 // The rows of the bar the kept line's pixels fall in; 0 when the bar keeps no picture of this line
 // or it has no pixel.
 int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom);
@@ -121,8 +125,8 @@ void Restart_News_Ticker_Line(void);
 void Refresh_News_Ticker(int bRestart);
 int Get_Ticker_Text_Width(HDC hdc, const char* szText);
 void Take_News_Ticker_DC(HWND hNewsBar);
-// Draws the current line at (gTickerX, 2) over black in a part of the bar and arms the scroll
-// step; 0 when no line was drawn.
+// Draws the current line at (gTickerX, 2) over black in a part of the bar, the skin's frame over
+// them, and arms the scroll step; 0 when no line was drawn.
 int Draw_Ticker_Text(HDC hdc, const RECT* pPart);
 void News_Ticker_Timer_Proc(HWND hWnd, UINT uMsg, UINT_PTR idTimer, DWORD dwTime);
 
