@@ -475,6 +475,76 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
     }
 }
 
+// The drawing objects the bar's kept pictures hold, freed and counted.
+int Free_And_Count_News_Bar_Pictures() {
+    const int nBefore = Test_Count_Drawing_Objects();
+    Free_News_Bar_Picture();
+    return nBefore - Test_Count_Drawing_Objects();
+}
+
+// A frame of alike columns keeps the line a second picture (a bitmap and its DC), under the
+// frame's column; another line makes both again, leaving none behind, and the bar gives both
+// back. A frame without alike columns keeps none.
+TEST_F(BarsTickerTest, OnlyAFrameOfAlikeColumnsKeepsTheLineUnderIt) {
+    Init_Bitmap_Cache();
+    Bars_Set_Short_Lines();
+    int anHeld[2] = {0, 0};
+    for (bool bAlike : {false, true}) {
+        SCOPED_TRACE(bAlike);
+        const char* szSkin = bAlike ? "bars_kept_alike_frame" : "bars_kept_frame";
+        Write_News_Bar_Frame(szSkin, 32, bAlike);
+        safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
+        Bars_Restart_Ticker();
+        Test_Advance_Clock_And_Run(14 * 3);
+        const int nObjects = Test_Count_Drawing_Objects();
+        safe_strncpy(gTickerLines[0], "another line", NEWS_TICKER_LINE_SIZE);
+        Restart_News_Ticker_Line();
+        Test_Advance_Clock_And_Run(14 * 3);
+        EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+        anHeld[bAlike] = Free_And_Count_News_Bar_Pictures();
+        ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
+    }
+    EXPECT_EQ(anHeld[1] - anHeld[0], 2);
+}
+
+// With the ticker stopped the bar is black under the frame, whatever line it showed; while a
+// simulation runs, the score cells are drawn on the black.
+TEST_F(BarsTickerTest, AStoppedTickerLeavesBlackUnderTheFrameOrTheScoreCells) {
+    Init_Bitmap_Cache();
+    Bars_Set_Short_Lines();
+    safe_strncpy(gTickerLines[0], "A line that crosses the middle of the bar",
+                 NEWS_TICKER_LINE_SIZE);
+    Write_News_Bar_Frame("bars_stopped_frame", 32, true);
+    safe_strncpy(gSkinName, "bars_stopped_frame", sizeof gSkinName);
+    Bars_Restart_Ticker();
+    Test_Advance_Clock_And_Run(14 * 250);
+    Stop_News_Ticker();
+    Repaint_Bars();
+    RECT rc;
+    GetClientRect(gNewsBar, &rc);
+    const int nShown = kClientHeight - Bar_Top(gNewsBar);
+    HDC hBar = GetDC(gNewsBar);
+    std::vector<uint32_t> stopped = Read_Dc_Pixels(hBar, rc.right, nShown);
+    safe_strncpy(gTickerLines[0], "a", NEWS_TICKER_LINE_SIZE);  // drawn out of sight at the stop
+    EXPECT_EQ(stopped, Paint_Whole_News_Bar("skins\\bars_stopped_frame\\news\\newsbar.png:L",
+                                            rc.right, nShown));
+
+    gSimulationRunning = 1;
+    gCurrentWeek = 3;
+    gRunTargetWeek = 5;
+    Clear_Score_Ticker();
+    GAME game = {};
+    game.anTeams[0] = game.anTeams[1] = -1;
+    game.anScores[0] = 21;
+    game.anScores[1] = 14;
+    Update_Score_Ticker(&game, 0);
+    Repaint_Bars();
+    EXPECT_NE(Read_Dc_Pixels(hBar, rc.right, nShown), stopped);
+    gSimulationRunning = 0;
+    ReleaseDC(gNewsBar, hBar);
+    ASSERT_EQ(system("rm -r skins/bars_stopped_frame"), 0);
+}
+
 // The draft takes the bars down and the new season brings them back: each time the whole client
 // is painted again, so no picture of the bars (or of a page once drawn over their place) stays
 // below the page, and the team logo above the bars comes back with them.
