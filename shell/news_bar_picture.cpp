@@ -403,7 +403,7 @@ static int Find_Framed_Line_Part(HDC hdc, const RECT* pPart, int x, int y, const
 
 void Draw_News_Bar_Framed_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
                                int nLength) {
-    RECT rcFramed;
+    RECT rcFramed = {0, 0, 0, 0};
     if (!Find_Framed_Line_Part(hdc, pPart, x, y, szText, nLength, &rcFramed)) {
         Draw_News_Bar_Line(hdc, pPart, x, y, szText, nLength);
         Draw_News_Bar_Frame_Part(hdc, pPart);

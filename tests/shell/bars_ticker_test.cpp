@@ -487,10 +487,10 @@ int Free_And_Count_News_Bar_Pictures() {
 // back. A frame without alike columns keeps none.
 TEST_F(BarsTickerTest, OnlyAFrameOfAlikeColumnsKeepsTheLineUnderIt) {
     Init_Bitmap_Cache();
-    Bars_Set_Short_Lines();
     int anHeld[2] = {0, 0};
     for (bool bAlike : {false, true}) {
         SCOPED_TRACE(bAlike);
+        Bars_Set_Short_Lines();
         const char* szSkin = bAlike ? "bars_kept_alike_frame" : "bars_kept_frame";
         Write_News_Bar_Frame(szSkin, 32, bAlike);
         safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
