@@ -69,13 +69,10 @@ static void Paint_News_Bar(HWND hBar) {
         return;
     RECT rcBar, rcPart;
     GetClientRect(hBar, &rcBar);
-    HDC hPicture = Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar)
-                       ? Prepare_News_Bar_Picture(hdc, rcBar.right, rcBar.bottom)
-                       : NULL;
-    if (hPicture) {
-        Paint_News_Bar_Part(hPicture, &rcBar, &rcPart);
-        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left, rcPart.bottom - rcPart.top,
-               hPicture, rcPart.left, rcPart.top, SRCCOPY);
+    if (Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar) &&
+        Begin_News_Bar_Paint(hdc, rcBar.right, rcBar.bottom)) {
+        Paint_News_Bar_Part(hdc, &rcBar, &rcPart);
+        End_News_Bar_Paint();
     }
     EndPaint(hBar, &ps);
 }

@@ -1,8 +1,8 @@
-// The news bar's kept pictures. The bar's picture is kept from paint to paint; the skin's frame,
-// which lies over the text, is composed once for each size and skin of the bar, and the ticker's
-// line drawn once over black in a picture of its own. A paint then draws again only the part it
-// is asked for (a ticker step: the strip its line moves in): black, the line copied from its
-// picture, the frame over them where it is not clear. Where the frame's columns are all alike (a
+// The news bar's kept pictures. The skin's frame, which lies over the text, is composed once for
+// each size and skin of the bar, and the ticker's line drawn once over black in a picture of its
+// own. A paint then draws again, straight through its DC, only the part it is asked for (a
+// ticker step: the strip its line moves in): black, the line copied from its picture, the frame
+// over them where it is not clear. Where the frame's columns are all alike (a
 // skin's frame is one column repeated but for its ends), the line is also kept with that column
 // over it, and a step copies it from there without blending.
 #include "shell/shell.h"
@@ -39,10 +39,10 @@ typedef struct NEWS_BAR_LINE {
 } NEWS_BAR_LINE;
 
 typedef struct NEWS_BAR_PICTURE {
-    NEWS_BAR_SURFACE picture;  // the bar as last painted
-    NEWS_BAR_SURFACE frame;    // the frame alone at (0, 0), nothing around it
-    RECT rcFrame;              // the part of the bar the frame covers; empty without one
-    int bFrameAlpha;           // the frame blends by its own alpha, else it covers
+    HDC hPaint;              // the DC a paint of the bar draws through; null between paints
+    NEWS_BAR_SURFACE frame;  // the frame alone at (0, 0), nothing around it
+    RECT rcFrame;            // the part of the bar the frame covers; empty without one
+    int bFrameAlpha;         // the frame blends by its own alpha, else it covers
     // Where the frame is not clear, in rectangles: what a paint blends (or copies) over the bar.
     RECT arcFrameParts[NEWS_BAR_FRAME_PARTS];
     int nFrameParts;
@@ -110,7 +110,6 @@ void Forget_News_Bar_Picture(void) {
 }
 
 void Free_News_Bar_Picture(void) {
-    Free_Bar_Surface(&gNewsBarPicture.picture);
     Free_Bar_Surface(&gNewsBarPicture.frame);
     Free_Bar_Surface(&gNewsBarPicture.line.picture);
     Free_Bar_Surface(&gNewsBarPicture.line.framed);
@@ -234,23 +233,27 @@ static void Compose_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
     free(pPixels);
 }
 
-HDC Prepare_News_Bar_Picture(HDC hReference, int nWidth, int nHeight) {
+int Begin_News_Bar_Paint(HDC hdc, int nWidth, int nHeight) {
     NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
-    if (pBar->picture.hdc && pBar->nWidth == nWidth && pBar->nHeight == nHeight &&
-        strcmp(pBar->szSkin, gSkinName) == 0)
-        return pBar->picture.hdc;
-    Free_News_Bar_Picture();
-    if (nWidth <= 0 || nHeight <= 0 ||
-        !Create_Bar_Surface(hReference, &pBar->picture, nWidth, nHeight) ||
-        !Create_Bar_Surface(hReference, &pBar->frame, nWidth, nHeight)) {
+    if (!pBar->frame.hdc || pBar->nWidth != nWidth || pBar->nHeight != nHeight ||
+        strcmp(pBar->szSkin, gSkinName) != 0) {
         Free_News_Bar_Picture();
-        return NULL;
+        if (nWidth <= 0 || nHeight <= 0 ||
+            !Create_Bar_Surface(hdc, &pBar->frame, nWidth, nHeight)) {
+            Free_News_Bar_Picture();
+            return 0;
+        }
+        pBar->nWidth = nWidth;
+        pBar->nHeight = nHeight;
+        safe_strncpy(pBar->szSkin, gSkinName, sizeof pBar->szSkin);
+        Compose_News_Bar_Frame(pBar);
     }
-    pBar->nWidth = nWidth;
-    pBar->nHeight = nHeight;
-    safe_strncpy(pBar->szSkin, gSkinName, sizeof pBar->szSkin);
-    Compose_News_Bar_Frame(pBar);
-    return pBar->picture.hdc;
+    pBar->hPaint = hdc;
+    return 1;
+}
+
+void End_News_Bar_Paint(void) {
+    gNewsBarPicture.hPaint = NULL;
 }
 
 void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart) {
@@ -364,7 +367,7 @@ static int Prepare_News_Bar_Line(HDC hdc, int y, const char* szText, int nLength
 void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText, int nLength) {
     const NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
     HBRUSH hBlack = (HBRUSH)GetStockObject(BLACK_BRUSH);
-    if (hdc != gNewsBarPicture.picture.hdc || !Prepare_News_Bar_Line(hdc, y, szText, nLength)) {
+    if (!hdc || hdc != gNewsBarPicture.hPaint || !Prepare_News_Bar_Line(hdc, y, szText, nLength)) {
         int nSaved = SaveDC(hdc);
         IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
         FillRect(hdc, pPart, hBlack);
@@ -387,12 +390,12 @@ void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* sz
         FillRect(hdc, &rcRight, hBlack);
 }
 
-// Where in a part the bar's picture can take the kept line under the frame: the part's columns
+// Where in a part a paint of the bar can take the kept line under the frame: the part's columns
 // that are both the line's and the frame's alike ones. 0 when there are none.
 static int Find_Framed_Line_Part(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
                                  int nLength, RECT* pFramed) {
     const NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
-    if (hdc != pBar->picture.hdc || !Prepare_News_Bar_Line(hdc, y, szText, nLength) ||
+    if (!hdc || hdc != pBar->hPaint || !Prepare_News_Bar_Line(hdc, y, szText, nLength) ||
         !pBar->line.framed.hdc)
         return 0;
     int nLineLeft = x - pBar->line.nMargin;

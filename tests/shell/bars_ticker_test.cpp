@@ -69,7 +69,7 @@ TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
     EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
 }
 
-// A line drawn into another DC than the bar's picture (a score cell's text) blacks its part out
+// A line drawn into another DC than a paint of the bar's (a score cell's text) blacks its part out
 // first, then writes the text in it, and touches nothing outside the part.
 TEST_F(BarsTickerTest, ALineOutsideThePictureBlacksItsPartOut) {
     HDC hdc = CreateCompatibleDC(NULL);
