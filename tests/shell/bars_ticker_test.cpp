@@ -319,7 +319,7 @@ std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int 
 
 // A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
 // (32 bits a pixel) or opaque (24). Its left end is opaque either way. With alpha it is clear in
-// places: widely below its top rows, and in a narrow gap across them. A frame of alike columns
+// places: widely below its top rows, and in a narrow gap across them; opaque, it is black there. A frame of alike columns
 // repeats its column 40 to its right end, which with alpha is partly clear in its top rows over
 // the text and clear below them.
 void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel, bool bAlike) {
@@ -331,7 +331,7 @@ void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel, bool bAlike) {
         const bool bClear = bAlike
                                 ? y >= 9 && x >= 40
                                 : (y >= 9 && x >= 60 && x < 280) || (y < 9 && x >= 100 && x < 110);
-        if (nBytes == 4 && bClear)
+        if (bClear)  // clear, or black where opaque
             continue;
         const int nPattern = bAlike && x >= 40 ? y * kWidth + 40 : i;  // the pixel it copies
         px[0] = (unsigned char)(nPattern * 5);
