@@ -81,14 +81,20 @@ int Is_Score_Cells_Time(void);
 // ---- the news bar's kept pictures (news_bar_picture.cpp) ------------------------------------------
 // The common part of two rectangles; 0 when they have none.
 int Intersect_Bar_Rects(RECT* pOut, const RECT* a, const RECT* b);
-// The bar's picture for a bar of this size in the current skin, with the skin's frame composed;
-// made when the size or skin changed; NULL when it cannot be made.
-HDC Prepare_News_Bar_Picture(HDC hReference, int nWidth, int nHeight);
-// The skin's frame over a part of the bar's picture, where the frame is not clear.
+// Readies a paint of a bar of this size in the current skin through hdc: the skin's frame is
+// composed when the size or skin changed. Until End_, a line drawn through hdc is the bar's kept
+// line. 0 when the frame's picture cannot be made.
+int Begin_News_Bar_Paint(HDC hdc, int nWidth, int nHeight);
+void End_News_Bar_Paint(void);
+// The skin's frame over a part of the bar, where the frame is not clear.
 void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart);
-// Draws a ticker line at (x, y) over black in a part of the bar, as TextOutA would: into the
-// bar's picture by copying the line's kept picture (drawn when the line, font or colour changed).
+// Draws a ticker line at (x, y) over black in a part of the bar, as TextOutA would: in a paint of
+// the bar by copying the line's kept picture (drawn when the line, font or colour changed).
 void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText, int nLength);
+// The same with the skin's frame over the part. Where the frame's columns are alike, a paint of
+// the bar takes the line kept with the frame already blended over it.
+void Draw_News_Bar_Framed_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
+                               int nLength);
 // The rows of the bar the kept line's pixels fall in; 0 when the bar keeps no picture of this line
 // or it has no pixel.
 int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom);
@@ -121,8 +127,8 @@ void Restart_News_Ticker_Line(void);
 void Refresh_News_Ticker(int bRestart);
 int Get_Ticker_Text_Width(HDC hdc, const char* szText);
 void Take_News_Ticker_DC(HWND hNewsBar);
-// Draws the current line at (gTickerX, 2) over black in a part of the bar and arms the scroll
-// step; 0 when no line was drawn.
+// Draws the current line at (gTickerX, 2) over black in a part of the bar, the skin's frame over
+// them, and arms the scroll step; 0 when no line was drawn.
 int Draw_Ticker_Text(HDC hdc, const RECT* pPart);
 void News_Ticker_Timer_Proc(HWND hWnd, UINT uMsg, UINT_PTR idTimer, DWORD dwTime);
 

@@ -49,16 +49,16 @@ static void Draw_Score_Cells(HDC hdc, const RECT* pRect) {
 static void Paint_News_Bar_Part(HDC hdc, const RECT* pBar, const RECT* pPart) {
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, NEWS_BAR_TEXT_COLOUR);
-    if (!Draw_Ticker_Text(hdc, pPart)) {
-        int nSaved = SaveDC(hdc);
-        IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
-        // The stock brush: a brush made and deleted at each paint would cost a search of every
-        // drawing object for the DC that might still hold it.
-        FillRect(hdc, pPart, (HBRUSH)GetStockObject(BLACK_BRUSH));
-        if (Is_Score_Cells_Time())
-            Draw_Score_Cells(hdc, pBar);
-        RestoreDC(hdc, nSaved);
-    }
+    if (Draw_Ticker_Text(hdc, pPart))
+        return;
+    int nSaved = SaveDC(hdc);
+    IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
+    // The stock brush: a brush made and deleted at each paint would cost a search of every
+    // drawing object for the DC that might still hold it.
+    FillRect(hdc, pPart, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    if (Is_Score_Cells_Time())
+        Draw_Score_Cells(hdc, pBar);
+    RestoreDC(hdc, nSaved);
     Draw_News_Bar_Frame_Part(hdc, pPart);
 }
 
@@ -69,13 +69,10 @@ static void Paint_News_Bar(HWND hBar) {
         return;
     RECT rcBar, rcPart;
     GetClientRect(hBar, &rcBar);
-    HDC hPicture = Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar)
-                       ? Prepare_News_Bar_Picture(hdc, rcBar.right, rcBar.bottom)
-                       : NULL;
-    if (hPicture) {
-        Paint_News_Bar_Part(hPicture, &rcBar, &rcPart);
-        BitBlt(hdc, rcPart.left, rcPart.top, rcPart.right - rcPart.left, rcPart.bottom - rcPart.top,
-               hPicture, rcPart.left, rcPart.top, SRCCOPY);
+    if (Intersect_Bar_Rects(&rcPart, &ps.rcPaint, &rcBar) &&
+        Begin_News_Bar_Paint(hdc, rcBar.right, rcBar.bottom)) {
+        Paint_News_Bar_Part(hdc, &rcBar, &rcPart);
+        End_News_Bar_Paint();
     }
     EndPaint(hBar, &ps);
 }

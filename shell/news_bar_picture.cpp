@@ -1,8 +1,10 @@
-// The news bar's kept pictures. The bar's picture is kept from paint to paint; the skin's frame,
-// which lies over the text, is composed once for each size and skin of the bar, and the ticker's
-// line drawn once over black in a picture of its own. A paint then draws again only the part it
-// is asked for (a ticker step: the strip its line moves in): black, the line copied from its
-// picture, the frame over them where it is not clear.
+// The news bar's kept pictures. The skin's frame, which lies over the text, is composed once for
+// each size and skin of the bar, and the ticker's line drawn once over black in a picture of its
+// own. A paint then draws again, straight through its DC, only the part it is asked for (a
+// ticker step: the strip its line moves in): black, the line copied from its picture, the frame
+// over them where it is not clear. Where the frame's columns are all alike (a
+// skin's frame is one column repeated but for its ends), the line is also kept with that column
+// over it, and a step copies it from there without blending.
 #include "shell/shell.h"
 
 #include <stdlib.h>
@@ -11,6 +13,8 @@
 #define NEWS_BAR_FRAME_PARTS 16
 // Clear runs of the frame narrower than this are blended with the runs around them.
 #define NEWS_BAR_CLEAR_GAP 32
+// Fewer alike columns than this are not worth a framed picture of the line.
+#define NEWS_BAR_ALIKE_MIN 32
 
 typedef struct NEWS_BAR_SURFACE {
     HDC hdc;
@@ -22,6 +26,7 @@ typedef struct NEWS_BAR_SURFACE {
 // and the colour it was drawn in; nMargin on either side holds what glyphs draw past their advance.
 typedef struct NEWS_BAR_LINE {
     NEWS_BAR_SURFACE picture;
+    NEWS_BAR_SURFACE framed;  // the picture under the frame's alike column; none without one
     char szText[NEWS_TICKER_LINE_SIZE];
     int nLength;
     HGDIOBJ hFont;
@@ -34,13 +39,16 @@ typedef struct NEWS_BAR_LINE {
 } NEWS_BAR_LINE;
 
 typedef struct NEWS_BAR_PICTURE {
-    NEWS_BAR_SURFACE picture;  // the bar as last painted
-    NEWS_BAR_SURFACE frame;    // the frame alone at (0, 0), nothing around it
-    RECT rcFrame;              // the part of the bar the frame covers; empty without one
-    int bFrameAlpha;           // the frame blends by its own alpha, else it covers
+    HDC hPaint;              // the DC a paint of the bar draws through; null between paints
+    NEWS_BAR_SURFACE frame;  // the frame alone at (0, 0), nothing around it
+    RECT rcFrame;            // the part of the bar the frame covers; empty without one
+    int bFrameAlpha;         // the frame blends by its own alpha, else it covers
     // Where the frame is not clear, in rectangles: what a paint blends (or copies) over the bar.
     RECT arcFrameParts[NEWS_BAR_FRAME_PARTS];
     int nFrameParts;
+    // The columns of the frame alike from top to bottom, the longest such run; equal when none.
+    int nAlikeLeft;
+    int nAlikeRight;
     int nWidth;
     int nHeight;
     char szSkin[TEXT_BUFFER_SIZE];
@@ -102,9 +110,9 @@ void Forget_News_Bar_Picture(void) {
 }
 
 void Free_News_Bar_Picture(void) {
-    Free_Bar_Surface(&gNewsBarPicture.picture);
     Free_Bar_Surface(&gNewsBarPicture.frame);
     Free_Bar_Surface(&gNewsBarPicture.line.picture);
+    Free_Bar_Surface(&gNewsBarPicture.line.framed);
     Forget_News_Bar_Picture();
 }
 
@@ -137,15 +145,12 @@ static int Find_Frame_Runs(const uint32_t* pRow, int nWidth, RECT* arcRuns, int 
 
 // The frame's parts that are not clear, in few rectangles: a row's runs, made one rectangle with
 // the rows above while they have the same runs. A frame that covers (no alpha), or whose parts
-// would be too many or cannot be read, is one part.
-static void Split_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
+// would be too many or whose pixels (the frame picture's rows) cannot be read, is one part.
+static void Split_News_Bar_Frame(NEWS_BAR_PICTURE* pBar, const uint32_t* pPixels) {
     pBar->arcFrameParts[0] = pBar->rcFrame;
     pBar->nFrameParts = 1;
     int nWidth = pBar->rcFrame.right, nHeight = pBar->rcFrame.bottom;
-    uint32_t* pPixels = pBar->bFrameAlpha && nWidth > 0 && nHeight > 0
-                            ? Read_Bar_Surface(&pBar->frame, pBar->nWidth, nHeight)
-                            : NULL;
-    if (!pPixels)
+    if (!pPixels || !pBar->bFrameAlpha)
         return;
     RECT arcParts[NEWS_BAR_FRAME_PARTS];
     int nParts = 0, nRowFirst = 0, nRowRuns = 0;
@@ -162,10 +167,8 @@ static void Split_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
                 arcParts[nRowFirst + i].bottom = y + 1;
             continue;
         }
-        if (nRuns < 0 || nParts + nRuns > NEWS_BAR_FRAME_PARTS) {
-            free(pPixels);
+        if (nRuns < 0 || nParts + nRuns > NEWS_BAR_FRAME_PARTS)
             return;
-        }
         nRowFirst = nParts;
         nRowRuns = nRuns;
         for (int i = 0; i < nRuns; i++) {
@@ -175,9 +178,33 @@ static void Split_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
             nParts++;
         }
     }
-    free(pPixels);
     memcpy(pBar->arcFrameParts, arcParts, sizeof arcParts[0] * nParts);
     pBar->nFrameParts = nParts;
+}
+
+static int Is_Same_Frame_Column(const uint32_t* pPixels, int nStride, int nHeight, int a, int b) {
+    for (int y = 0; y < nHeight; y++)
+        if (pPixels[(size_t)y * nStride + a] != pPixels[(size_t)y * nStride + b])
+            return 0;
+    return 1;
+}
+
+// The longest run of frame columns each the same from top to bottom as the run's first; none
+// shorter than NEWS_BAR_ALIKE_MIN, or when the pixels cannot be read.
+static void Find_Alike_Frame_Columns(NEWS_BAR_PICTURE* pBar, const uint32_t* pPixels) {
+    pBar->nAlikeLeft = pBar->nAlikeRight = 0;
+    int nWidth = pBar->rcFrame.right, nHeight = pBar->rcFrame.bottom;
+    if (!pPixels)
+        return;
+    for (int nLeft = 0, x = 1; x <= nWidth; x++) {
+        if (x < nWidth && Is_Same_Frame_Column(pPixels, pBar->nWidth, nHeight, nLeft, x))
+            continue;
+        if (x - nLeft >= NEWS_BAR_ALIKE_MIN && x - nLeft > pBar->nAlikeRight - pBar->nAlikeLeft) {
+            pBar->nAlikeLeft = nLeft;
+            pBar->nAlikeRight = x;
+        }
+        nLeft = x;
+    }
 }
 
 // The skin's frame, when the skin has one, drawn once where the bar shows it. It keeps its rows
@@ -198,26 +225,35 @@ static void Compose_News_Bar_Frame(NEWS_BAR_PICTURE* pBar) {
     pBar->rcFrame.right = Min_Int(pSlot->nWidth, pBar->nWidth);
     pBar->rcFrame.bottom = Min_Int(pSlot->nHeight, pBar->nHeight);
     pBar->bFrameAlpha = strchr(pSlot->szOptions, 'A') != NULL;
-    Split_News_Bar_Frame(pBar);
+    uint32_t* pPixels = pBar->rcFrame.right > 0 && pBar->rcFrame.bottom > 0
+                            ? Read_Bar_Surface(&pBar->frame, pBar->nWidth, pBar->rcFrame.bottom)
+                            : NULL;
+    Split_News_Bar_Frame(pBar, pPixels);
+    Find_Alike_Frame_Columns(pBar, pPixels);
+    free(pPixels);
 }
 
-HDC Prepare_News_Bar_Picture(HDC hReference, int nWidth, int nHeight) {
+int Begin_News_Bar_Paint(HDC hdc, int nWidth, int nHeight) {
     NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
-    if (pBar->picture.hdc && pBar->nWidth == nWidth && pBar->nHeight == nHeight &&
-        strcmp(pBar->szSkin, gSkinName) == 0)
-        return pBar->picture.hdc;
-    Free_News_Bar_Picture();
-    if (nWidth <= 0 || nHeight <= 0 ||
-        !Create_Bar_Surface(hReference, &pBar->picture, nWidth, nHeight) ||
-        !Create_Bar_Surface(hReference, &pBar->frame, nWidth, nHeight)) {
+    if (!pBar->frame.hdc || pBar->nWidth != nWidth || pBar->nHeight != nHeight ||
+        strcmp(pBar->szSkin, gSkinName) != 0) {
         Free_News_Bar_Picture();
-        return NULL;
+        if (nWidth <= 0 || nHeight <= 0 ||
+            !Create_Bar_Surface(hdc, &pBar->frame, nWidth, nHeight)) {
+            Free_News_Bar_Picture();
+            return 0;
+        }
+        pBar->nWidth = nWidth;
+        pBar->nHeight = nHeight;
+        safe_strncpy(pBar->szSkin, gSkinName, sizeof pBar->szSkin);
+        Compose_News_Bar_Frame(pBar);
     }
-    pBar->nWidth = nWidth;
-    pBar->nHeight = nHeight;
-    safe_strncpy(pBar->szSkin, gSkinName, sizeof pBar->szSkin);
-    Compose_News_Bar_Frame(pBar);
-    return pBar->picture.hdc;
+    pBar->hPaint = hdc;
+    return 1;
+}
+
+void End_News_Bar_Paint(void) {
+    gNewsBarPicture.hPaint = NULL;
 }
 
 void Draw_News_Bar_Frame_Part(HDC hdc, const RECT* pPart) {
@@ -267,6 +303,28 @@ static void Find_News_Bar_Line_Ink(NEWS_BAR_LINE* pLine, int nHeight) {
     free(pPixels);
 }
 
+// The line's picture under the frame's alike column, that column over each of its columns as the
+// frame lies over the bar; none when the frame has no alike columns.
+static void Frame_News_Bar_Line(NEWS_BAR_LINE* pLine, int nHeight) {
+    const NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
+    if (pBar->nAlikeLeft == pBar->nAlikeRight)
+        return;
+    if (!Create_Bar_Surface(pLine->picture.hdc, &pLine->framed, pLine->nWidth, nHeight)) {
+        Free_Bar_Surface(&pLine->framed);
+        return;
+    }
+    BitBlt(pLine->framed.hdc, 0, 0, pLine->nWidth, nHeight, pLine->picture.hdc, 0, 0, SRCCOPY);
+    int nRows = pBar->rcFrame.bottom;
+    if (pBar->bFrameAlpha) {
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(pLine->framed.hdc, 0, 0, pLine->nWidth, nRows, pBar->frame.hdc, pBar->nAlikeLeft,
+                   0, 1, nRows, blend);
+    } else {
+        StretchBlt(pLine->framed.hdc, 0, 0, pLine->nWidth, nRows, pBar->frame.hdc, pBar->nAlikeLeft,
+                   0, 1, nRows, SRCCOPY);
+    }
+}
+
 // The kept line for the text in the DC's font and text colour, drawn when it is not kept yet; 0
 // when its picture cannot be made.
 static int Prepare_News_Bar_Line(HDC hdc, int y, const char* szText, int nLength) {
@@ -277,6 +335,7 @@ static int Prepare_News_Bar_Line(HDC hdc, int y, const char* szText, int nLength
         pLine->crText == crText && pLine->nY == y)
         return 1;
     Free_Bar_Surface(&pLine->picture);
+    Free_Bar_Surface(&pLine->framed);
     pLine->nLength = 0;
     SIZE size;
     int nHeight = gNewsBarPicture.nHeight;
@@ -301,13 +360,14 @@ static int Prepare_News_Bar_Line(HDC hdc, int y, const char* szText, int nLength
     pLine->crText = crText;
     pLine->nY = y;
     Find_News_Bar_Line_Ink(pLine, nHeight);
+    Frame_News_Bar_Line(pLine, nHeight);
     return 1;
 }
 
 void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText, int nLength) {
     const NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
     HBRUSH hBlack = (HBRUSH)GetStockObject(BLACK_BRUSH);
-    if (hdc != gNewsBarPicture.picture.hdc || !Prepare_News_Bar_Line(hdc, y, szText, nLength)) {
+    if (!hdc || hdc != gNewsBarPicture.hPaint || !Prepare_News_Bar_Line(hdc, y, szText, nLength)) {
         int nSaved = SaveDC(hdc);
         IntersectClipRect(hdc, pPart->left, pPart->top, pPart->right, pPart->bottom);
         FillRect(hdc, pPart, hBlack);
@@ -328,6 +388,43 @@ void Draw_News_Bar_Line(HDC hdc, const RECT* pPart, int x, int y, const char* sz
         FillRect(hdc, &rcLeft, hBlack);
     if (rcRight.left < rcRight.right)
         FillRect(hdc, &rcRight, hBlack);
+}
+
+// Where in a part a paint of the bar can take the kept line under the frame: the part's columns
+// that are both the line's and the frame's alike ones. 0 when there are none.
+static int Find_Framed_Line_Part(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
+                                 int nLength, RECT* pFramed) {
+    const NEWS_BAR_PICTURE* pBar = &gNewsBarPicture;
+    if (!hdc || hdc != pBar->hPaint || !Prepare_News_Bar_Line(hdc, y, szText, nLength) ||
+        !pBar->line.framed.hdc)
+        return 0;
+    int nLineLeft = x - pBar->line.nMargin;
+    RECT rcAlike = {Max_Int(pBar->nAlikeLeft, nLineLeft), pPart->top,
+                    Min_Int(pBar->nAlikeRight, nLineLeft + pBar->line.nWidth), pPart->bottom};
+    return Intersect_Bar_Rects(pFramed, pPart, &rcAlike);
+}
+
+void Draw_News_Bar_Framed_Line(HDC hdc, const RECT* pPart, int x, int y, const char* szText,
+                               int nLength) {
+    RECT rcFramed = {0, 0, 0, 0};
+    if (!Find_Framed_Line_Part(hdc, pPart, x, y, szText, nLength, &rcFramed)) {
+        Draw_News_Bar_Line(hdc, pPart, x, y, szText, nLength);
+        Draw_News_Bar_Frame_Part(hdc, pPart);
+        return;
+    }
+    const NEWS_BAR_LINE* pLine = &gNewsBarPicture.line;
+    BitBlt(hdc, rcFramed.left, rcFramed.top, rcFramed.right - rcFramed.left,
+           rcFramed.bottom - rcFramed.top, pLine->framed.hdc, rcFramed.left - (x - pLine->nMargin),
+           rcFramed.top, SRCCOPY);
+    // Beside it, the line and the frame drawn over it as anywhere else.
+    const RECT arcSides[2] = {{pPart->left, pPart->top, rcFramed.left, pPart->bottom},
+                              {rcFramed.right, pPart->top, pPart->right, pPart->bottom}};
+    for (const RECT& rcSide : arcSides) {
+        if (rcSide.left >= rcSide.right)
+            continue;
+        Draw_News_Bar_Line(hdc, &rcSide, x, y, szText, nLength);
+        Draw_News_Bar_Frame_Part(hdc, &rcSide);
+    }
 }
 
 int Get_News_Bar_Line_Rows(const char* szText, int nLength, int* pnTop, int* pnBottom) {

@@ -142,7 +142,8 @@ void Restart_News_Ticker_Line(void) {
 int Draw_Ticker_Text(HDC hdc, const RECT* pPart) {
     if (!gTickerText || gTickerTextLength == 0)
         return 0;
-    Draw_News_Bar_Line(hdc, pPart, gTickerX, NEWS_TICKER_TEXT_Y, gTickerText, gTickerTextLength);
+    Draw_News_Bar_Framed_Line(hdc, pPart, gTickerX, NEWS_TICKER_TEXT_Y, gTickerText,
+                              gTickerTextLength);
     if (gNewsBar)
         SetTimer(gNewsBar, NEWS_TICKER_SCROLL_TIMER, NEWS_TICKER_SCROLL_PERIOD,
                  (void*)News_Ticker_Timer_Proc);

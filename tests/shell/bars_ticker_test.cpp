@@ -69,7 +69,7 @@ TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {
     EXPECT_EQ(Get_Recent_Errors(), stErrorsBefore);
 }
 
-// A line drawn into another DC than the bar's picture (a score cell's text) blacks its part out
+// A line drawn into another DC than a paint of the bar's (a score cell's text) blacks its part out
 // first, then writes the text in it, and touches nothing outside the part.
 TEST_F(BarsTickerTest, ALineOutsideThePictureBlacksItsPartOut) {
     HDC hdc = CreateCompatibleDC(NULL);
@@ -319,20 +319,26 @@ std::vector<uint32_t> Paint_Whole_News_Bar(const char* szFrame, int nWidth, int 
 
 // A skin whose news bar frame is 300 pixels wide, narrower than the bar: with its own alpha
 // (32 bits a pixel) or opaque (24). Its left end is opaque either way. With alpha it is clear in
-// places: widely below its top rows, and in a narrow gap across them.
-void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
+// places: widely below its top rows, and in a narrow gap across them; opaque, it is black there. A frame of alike columns
+// repeats its column 40 to its right end, which with alpha is partly clear in its top rows over
+// the text and clear below them.
+void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel, bool bAlike) {
     const int kWidth = 300, kHeight = NEWS_BAR_HEIGHT, nBytes = nBitsPerPixel / 8;
     std::vector<unsigned char> frame((size_t)kWidth * kHeight * nBytes);
     for (int i = 0; i < kWidth * kHeight; i++) {
         unsigned char* px = &frame[(size_t)i * nBytes];
         const int x = i % kWidth, y = i / kWidth;
-        if (nBytes == 4 && ((y >= 9 && x >= 60 && x < 280) || (y < 9 && x >= 100 && x < 110)))
+        const bool bClear = bAlike
+                                ? y >= 9 && x >= 40
+                                : (y >= 9 && x >= 60 && x < 280) || (y < 9 && x >= 100 && x < 110);
+        if (bClear)  // clear, or black where opaque
             continue;
-        px[0] = (unsigned char)(i * 5);
-        px[1] = (unsigned char)(i / 3);
+        const int nPattern = bAlike && x >= 40 ? y * kWidth + 40 : i;  // the pixel it copies
+        px[0] = (unsigned char)(nPattern * 5);
+        px[1] = (unsigned char)(nPattern / 3);
         px[2] = 200;
         if (nBytes == 4)
-            px[3] = (unsigned char)(i % kWidth < 40 ? 255 : i * 7);
+            px[3] = (unsigned char)(x < 40 ? 255 : nPattern * 7);
     }
     std::string stFolder = std::string("skins/") + szSkin + "/news";
     ASSERT_EQ(system(("mkdir -p " + stFolder).c_str()), 0);
@@ -341,26 +347,45 @@ void Write_News_Bar_Frame(const char* szSkin, int nBitsPerPixel) {
               1);
 }
 
+// The main window's client made the width given, at the fixture's height, and the bars with it.
+void Resize_Bars_Client(int nWidth, int nHeight) {
+    RECT rcWindow = {0, 0, nWidth, nHeight};
+    AdjustWindowRectEx(&rcWindow, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(gMainWindow, NULL, 0, 0, rcWindow.right - rcWindow.left,
+                 rcWindow.bottom - rcWindow.top, SWP_NOMOVE | SWP_NOZORDER);
+    Resize_Bars();
+}
+
 // A ticker step repaints only the strip its line moves in, over a frame composed once (the
 // frame's file may go), and the bar shows what a whole paint would at every step: along a line
-// longer than the bar, started again from its middle, past its end and into the next line.
+// longer than the bar, started again from its middle, past its end and into the next line, and
+// on a bar made wider or narrower than the frame. Frames of alike columns, the skins' kind, take
+// the line kept under their column; others blend at each step.
 TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
     Init_Bitmap_Cache();
     Bars_Set_Short_Lines();
-    safe_strncpy(gTickerLines[0],
-                 "Passing Yards Leaders:   J. Jones (CHI) 4321,    W. Winter (NYG) 4020,    "
-                 "A. Example (DAL) 3999.",
-                 NEWS_TICKER_LINE_SIZE);
+    const char* szLongLine =
+        "Passing Yards Leaders:   J. Jones (CHI) 4321,    W. Winter (NYG) 4020,    "
+        "A. Example (DAL) 3999.";
+    safe_strncpy(gTickerLines[0], szLongLine, NEWS_TICKER_LINE_SIZE);
     gSeasonNumber = 1;
     gCurrentWeek = 5;
     RECT rc;
     GetClientRect(gNewsBar, &rc);
     // The bar reaches below the main window's client area, which shows its top rows.
     const int nShown = kClientHeight - Bar_Top(gNewsBar);
-    for (int nBitsPerPixel : {32, 24}) {
-        SCOPED_TRACE(nBitsPerPixel);
-        const char* szSkin = nBitsPerPixel == 32 ? "bars_alpha_frame" : "bars_opaque_frame";
-        Write_News_Bar_Frame(szSkin, nBitsPerPixel);
+    struct FRAME {
+        int nBitsPerPixel;
+        bool bAlike;
+        const char* szSkin;
+    } const aFrames[] = {{32, false, "bars_alpha_frame"},
+                         {24, false, "bars_opaque_frame"},
+                         {32, true, "bars_alpha_alike_frame"},
+                         {24, true, "bars_opaque_alike_frame"}};
+    for (const FRAME& f : aFrames) {
+        const char* szSkin = f.szSkin;
+        SCOPED_TRACE(szSkin);
+        Write_News_Bar_Frame(szSkin, f.nBitsPerPixel, f.bAlike);
         safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
         std::string stFrame = std::string("skins\\") + szSkin + "\\news\\newsbar.png:L";
         Bars_Restart_Ticker();
@@ -417,7 +442,107 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
         }
         ReleaseDC(gNewsBar, hBar);
         EXPECT_GT(nChecked, 40);
+
+        // With the frame's file back, the bar made wider and then narrower than the frame: the
+        // frame is composed for each size, and the long line crosses the bar as a whole paint
+        // draws it.
+        Write_News_Bar_Frame(szSkin, f.nBitsPerPixel, f.bAlike);
+        for (int nWidth : {kClientWidth + 120, 180}) {
+            SCOPED_TRACE(nWidth);
+            Resize_Bars_Client(nWidth, kClientHeight);
+            RECT rcResized;
+            GetClientRect(gNewsBar, &rcResized);
+            ASSERT_EQ(rcResized.right, nWidth);
+            gTickerLine = 0;
+            safe_strncpy(gTickerLines[0], szLongLine, NEWS_TICKER_LINE_SIZE);
+            Restart_News_Ticker_Line();
+            hBar = GetDC(gNewsBar);
+            int nResizedChecks = 0;
+            for (int nTurn = 0; nTurn < 200 && gTickerLine == 0; nTurn++) {
+                Test_Advance_Clock_And_Run(14 * 29);
+                if (gTickerPixelsLeft < 0)  // the pause after the line
+                    continue;
+                SCOPED_TRACE(gTickerX);
+                ASSERT_EQ(Read_Dc_Pixels(hBar, nWidth, nShown),
+                          Paint_Whole_News_Bar(stFrame.c_str(), nWidth, nShown));
+                nResizedChecks++;
+            }
+            ReleaseDC(gNewsBar, hBar);
+            EXPECT_GT(nResizedChecks, 20);
+        }
+        Resize_Bars_Client(kClientWidth, kClientHeight);
+        ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
     }
+}
+
+// The drawing objects the bar's kept pictures hold, freed and counted.
+int Free_And_Count_News_Bar_Pictures() {
+    const int nBefore = Test_Count_Drawing_Objects();
+    Free_News_Bar_Picture();
+    return nBefore - Test_Count_Drawing_Objects();
+}
+
+// A frame of alike columns keeps the line a second picture (a bitmap and its DC), under the
+// frame's column; another line makes both again, leaving none behind, and the bar gives both
+// back. A frame without alike columns keeps none.
+TEST_F(BarsTickerTest, OnlyAFrameOfAlikeColumnsKeepsTheLineUnderIt) {
+    Init_Bitmap_Cache();
+    int anHeld[2] = {0, 0};
+    for (bool bAlike : {false, true}) {
+        SCOPED_TRACE(bAlike);
+        Bars_Set_Short_Lines();
+        const char* szSkin = bAlike ? "bars_kept_alike_frame" : "bars_kept_frame";
+        Write_News_Bar_Frame(szSkin, 32, bAlike);
+        safe_strncpy(gSkinName, szSkin, sizeof gSkinName);
+        Bars_Restart_Ticker();
+        Test_Advance_Clock_And_Run(14 * 3);
+        const int nObjects = Test_Count_Drawing_Objects();
+        safe_strncpy(gTickerLines[0], "another line", NEWS_TICKER_LINE_SIZE);
+        Restart_News_Ticker_Line();
+        Test_Advance_Clock_And_Run(14 * 3);
+        EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+        anHeld[bAlike] = Free_And_Count_News_Bar_Pictures();
+        ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
+    }
+    EXPECT_EQ(anHeld[1] - anHeld[0], 2);
+}
+
+// With the ticker stopped the bar is black under the frame, whatever line it showed; while a
+// simulation runs, the score cells are drawn on the black.
+TEST_F(BarsTickerTest, AStoppedTickerLeavesBlackUnderTheFrameOrTheScoreCells) {
+    Init_Bitmap_Cache();
+    Bars_Set_Short_Lines();
+    safe_strncpy(gTickerLines[0], "A line that crosses the middle of the bar",
+                 NEWS_TICKER_LINE_SIZE);
+    Write_News_Bar_Frame("bars_stopped_frame", 32, true);
+    safe_strncpy(gSkinName, "bars_stopped_frame", sizeof gSkinName);
+    Bars_Restart_Ticker();
+    Test_Advance_Clock_And_Run(14 * 250);
+    Stop_News_Ticker();
+    Repaint_Bars();
+    RECT rc;
+    GetClientRect(gNewsBar, &rc);
+    const int nShown = kClientHeight - Bar_Top(gNewsBar);
+    HDC hBar = GetDC(gNewsBar);
+    std::vector<uint32_t> stopped = Read_Dc_Pixels(hBar, rc.right, nShown);
+    safe_strncpy(gTickerLines[0], "a", NEWS_TICKER_LINE_SIZE);  // drawn out of sight at the stop
+    EXPECT_EQ(stopped, Paint_Whole_News_Bar("skins\\bars_stopped_frame\\news\\newsbar.png:L",
+                                            rc.right, nShown));
+
+    gSimulationRunning = 1;
+    gCurrentWeek = 3;
+    gRunTargetWeek = 5;
+    Clear_Score_Ticker();
+    GAME game = {};
+    game.anTeams[0] = game.anTeams[1] = -1;
+    game.anScores[0] = 21;
+    game.anScores[1] = 14;
+    Update_Score_Ticker(&game, 0);
+    Repaint_Bars();
+    EXPECT_NE(Read_Dc_Pixels(hBar, rc.right, nShown), stopped);
+    gSimulationRunning = 0;
+    ReleaseDC(gNewsBar, hBar);
+    ASSERT_EQ(system("rm -r skins/bars_stopped_frame"), 0);
 }
 
 // The draft takes the bars down and the new season brings them back: each time the whole client
