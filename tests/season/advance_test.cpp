@@ -110,7 +110,11 @@ TEST_F(AdvanceTest, TheFinalCrownsTheChampionAndShowsTheChampionsPage) {
     Set_Playoff_Team(28, FIXTURE_HUMAN_TEAM);
     Set_Playoff_Team(29, 17);
     ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+    const int kHurtSlot = 10;  // ill for five weeks: the final's week counts as two
+    Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, kHurtSlot, VITAL_INJURY, 186);
+    Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, kHurtSlot, VITAL_INJURY_WEEKS, 5);
     Advance_Weeks(1);
+    EXPECT_EQ(Get_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, kHurtSlot, VITAL_INJURY_WEEKS), 3);
     EXPECT_EQ(Count_Stored_Games(), 1);
     int nChampion = Get_Playoff_Team(30);
     EXPECT_TRUE(nChampion == FIXTURE_HUMAN_TEAM || nChampion == 17) << nChampion;
@@ -202,6 +206,40 @@ TEST_F(AdvanceTest, AnAdvanceKeepsTheTitleAndThePagesUpToDate) {
     }
     EXPECT_EQ(titleWeeks, std::vector<int>({nFirstWeek, nFirstWeek + 1, nFirstWeek + 2}));
     EXPECT_TRUE(bRepainted);
+}
+
+// Each game of a regular week reseeds the bracket, and the week ends by giving a player who shares
+// another's id a new one.
+TEST_F(AdvanceTest, ARegularWeekReseedsTheBracketAndMendsSharedPlayerIds) {
+    Clear_Playoff_Bracket();
+    ASSERT_EQ(Get_Playoff_Team(0), NO_TEAM);
+    const int nId = Get_Player_ID(FIXTURE_HUMAN_TEAM, 0);
+    Set_Player_ID(FIXTURE_HUMAN_TEAM, 1, nId);
+    gCurrentWeek = kAdvanceFirstPostseasonWeek - 2;
+    ASSERT_TRUE(Schedule_Game(FIXTURE_HUMAN_TEAM, 3, gCurrentWeek, 0));
+    Advance_Weeks(1);
+    EXPECT_NE(Get_Playoff_Team(0), NO_TEAM);
+    EXPECT_EQ(Get_Player_ID(FIXTURE_HUMAN_TEAM, 0), nId);
+    EXPECT_NE(Get_Player_ID(FIXTURE_HUMAN_TEAM, 1), nId);
+}
+
+// The start of a season, not from the draft, fills its progress bar exactly.
+int gProgressTotal = -1, gProgressStepped;
+
+TEST_F(AdvanceTest, TheSeasonsStartFillsItsProgressBar) {
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    counting.pOpenProgress = [](const char*, int nSteps) {
+        gProgressTotal = nSteps;
+        gProgressStepped = 0;
+        return 1;
+    };
+    counting.pStepProgress = [](int nSteps) { gProgressStepped += nSteps; };
+    Set_Host_Services(&counting);
+    Start_Season(0);
+    Set_Host_Services(&kept);
+    EXPECT_GT(gProgressTotal, 0);
+    EXPECT_EQ(gProgressStepped, gProgressTotal);
 }
 
 // Each week the computer sets its teams' run/pass balance afresh; the person's stays his own.

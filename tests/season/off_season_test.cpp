@@ -198,6 +198,33 @@ TEST_F(OffSeasonTest, EndingTheDraftAsksFirst) {
     }
 }
 
+// A person on the clock with the pool empty ends the draft with a notice.
+TEST_F(OffSeasonTest, AnEmptyPoolEndsTheDraftAtThePersonsPick) {
+    gDraftRound = 0;
+    gDraftPick = 0;
+    Set_Draft_Pick_Owner(0, 0, Get_Draft_Order_Team(0), FIXTURE_HUMAN_TEAM);
+    ASSERT_EQ(Count_Draft_Pool_Players(), 0);
+    Run_College_Draft();
+    EXPECT_FALSE(Is_College_Draft_On());
+    int nNotices = 0;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        nNotices += shown.stCaption == "College Draft" &&
+                    shown.stText.find("draft pool is empty") != std::string::npos;
+    EXPECT_EQ(nNotices, 1);
+}
+
+// The closed year keeps the team's finish in its history, beside the year's finances.
+TEST_F(OffSeasonTest, TheClosedYearKeepsTheTeamsFinish) {
+    const int kTeam = 5, kNoFinish = 99;
+    const int nSeason = Get_Current_Season_Index();
+    Update_Standings();
+    Seed_Playoff_Teams();
+    Set_Team_Yearly_Int(kTeam, nSeason, YEARLY_FINISH, kNoFinish);
+    Roll_Over_Team_Year(kTeam);
+    EXPECT_EQ(Get_Team_Yearly_Int(kTeam, nSeason, YEARLY_FINISH), Record_Team_Season_Finish(kTeam));
+    EXPECT_NE(Get_Team_Yearly_Int(kTeam, nSeason, YEARLY_FINISH), kNoFinish);
+}
+
 // A prospect nobody drafted joins the free agents on a one-year contract at the league minimum.
 TEST_F(OffSeasonTest, AnUndraftedProspectBecomesAOneYearFreeAgent) {
     ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, LAST_DRAFT_POOL_TEAM, 0));

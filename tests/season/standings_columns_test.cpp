@@ -44,13 +44,13 @@ protected:
     }
 
     static std::string Team_Text(int nTeam, int nColumn) {
-        char szText[64];
+        char szText[64] = "";
         Get_Team_Stat_Text(nTeam, nColumn, szText, sizeof szText);
         return szText;
     }
 
     static std::string League_Text(int nColumn) {
-        char szText[64];
+        char szText[64] = "";
         Get_League_Average_Stat_Text(nColumn, szText, sizeof szText);
         return szText;
     }
@@ -102,6 +102,11 @@ TEST_F(StandingsColumnsTest, ATeamWithoutGamesShowsDashesAndAnEvenMargin) {
     EXPECT_EQ(Team_Text(kIdleTeam, 9), "\x96");
     EXPECT_EQ(Team_Text(kIdleTeam, STANDINGS_TURNOVER_MARGIN), "0");
     EXPECT_EQ(Team_Text(kIdleTeam, STANDINGS_LAST_3), "0-0");
+    // A league without a game has no even share of division or conference games yet.
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_WINS, 0);
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_LOSSES, 0);
+    EXPECT_EQ(League_Text(STANDINGS_DIVISION_RECORD), "\x96");
+    EXPECT_EQ(League_Text(STANDINGS_CONFERENCE_RECORD), "\x96");
     Set_Team_Stat(kIdleTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
     char szText[8];
     EXPECT_EQ(Get_Team_Stat_Text(kIdleTeam, 9, szText, sizeof szText), 0);
@@ -153,6 +158,8 @@ TEST_F(StandingsColumnsTest, BlockingScoresLiftLowRatingsAndClamp) {
     char szGrade[4];
     Get_Letter_Grade(Get_Rating_Grade(600), szGrade, sizeof szGrade);
     EXPECT_EQ(Team_Text(kPlayedTeam, STANDINGS_RUSH_BLOCKING), szGrade);
+    Get_Letter_Grade(Get_Rating_Grade(500), szGrade, sizeof szGrade);
+    EXPECT_EQ(Team_Text(kPlayedTeam, STANDINGS_PASS_BLOCKING), szGrade);
     // The line's grade: (600 + 500 - 500) x 2 / 3.
     Get_Letter_Grade(Get_Rating_Grade(400), szGrade, sizeof szGrade);
     EXPECT_EQ(Team_Text(kPlayedTeam, STANDINGS_OFFENSIVE_LINE), szGrade);

@@ -32,6 +32,7 @@ namespace {
 #define SORTABLE_STATS_POSITION_PREFERENCE 87
 #define EF_PATH 1409
 #define EF_FOLDERS 1413
+#define EF_DRIVES 1415
 
 class AdvancedToolsTest : public ::testing::Test {
 protected:
@@ -193,6 +194,30 @@ TEST_F(AdvancedToolsTest, ExportFolderClickShowsThePathAndOkTakesTheBox) {
     });
     Do_Dialog(NULL, IDD_CHOOSE_EXPORT_FOLDER, 0);
     EXPECT_STREQ(gEncyclopediaFolder, "/tmp/pages");
+}
+
+// Choosing the drive browses from the root and empties the path box.
+TEST_F(AdvancedToolsTest, ExportFolderDriveBrowsesTheRoot) {
+    Platform_Make_Directory("encyclopedia");
+    bool bHereListed = false, bRootListed = false;
+    std::string stPath = "?";
+    Test_Script_Dialog(IDD_CHOOSE_EXPORT_FOLDER, [&](HWND hDlg) {
+        auto Listed = [&](const char* szFolder) {
+            return SendDlgItemMessageA(hDlg, EF_FOLDERS, LB_FINDSTRINGEXACT, (WPARAM)-1,
+                                       (LPARAM)szFolder) >= 0;
+        };
+        Test_Choose_Row(hDlg, EF_FOLDERS, 0);
+        Test_Choose_Row(hDlg, EF_DRIVES, 0);
+        bHereListed = Listed("encyclopedia");
+        bRootListed = Listed("usr");
+        stPath = Test_Control_Text(hDlg, EF_PATH);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_CHOOSE_EXPORT_FOLDER, 0);
+    EXPECT_STREQ(gBrowseFolder, "/");
+    EXPECT_FALSE(bHereListed);
+    EXPECT_TRUE(bRootListed);
+    EXPECT_EQ(stPath, "");
 }
 
 }  // namespace

@@ -162,6 +162,26 @@ TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
     EXPECT_EQ(Open_Handles(), nBefore);
 }
 
+// The photo list offers the folder's pictures by name, found whatever the folder's case; other
+// files are left out.
+TEST_F(CityEditorTest, ThePhotoListOffersThePicturesByName) {
+    std::filesystem::create_directories("cities");
+    Write_Text_File("cities/Harbor.jpg", "x");
+    Write_Text_File("cities/notes.txt", "x");
+    std::vector<std::string> astItems;
+    Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
+        int nItems = (int)SendDlgItemMessageA(hDlg, CE_PHOTO_LIST, LB_GETCOUNT, 0, 0);
+        for (int n = 0; n < nItems; n++) {
+            char szItem[64] = "";
+            SendDlgItemMessageA(hDlg, CE_PHOTO_LIST, LB_GETTEXT, n, (LPARAM)szItem);
+            astItems.push_back(szItem);
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    EXPECT_EQ(astItems, std::vector<std::string>{"Harbor"});
+}
+
 // Only the Commissioner renames, erases and adds cities.
 TEST_F(CityEditorTest, TheCityButtonsAreTheCommissioners) {
     for (int bCommissioner : {0, 1}) {

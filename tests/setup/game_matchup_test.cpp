@@ -31,6 +31,20 @@ namespace {
 #define MU_VISITOR_DOWNLOADED_LOGO 1412
 #define MU_HOME_LOGO 1405
 #define MU_VISITOR_LOGO 1406
+#define MU_WEEK 1404
+#define MU_FIRST_STARS 1394  // the home team's five units, then the visitor's
+
+// A picture of one colour, 64 x 32.
+void Write_Plain_Png(const std::string& stPath, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> pixels;
+    for (int n = 0; n < 64 * 32; n++)
+        pixels.insert(pixels.end(), {r, g, b});
+    FILE* pFile = fopen(stPath.c_str(), "wb");
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(Png_Write_File(pFile, {pixels.data(), 64, 32, 64 * 3, PNG_PIXELS_RGB, false}),
+              PNG_WRITTEN);
+    fclose(pFile);
+}
 
 class GameMatchupTest : public ::testing::Test {
 protected:
@@ -176,13 +190,7 @@ TEST_F(GameMatchupTest, EachTeamShowsItsOwnLogo) {
     ASSERT_GE(nVisitor, 0);
     Init_Bitmap_Cache();
     ASSERT_TRUE(Platform_Make_Directory("logos"));
-    std::vector<uint8_t> red;
-    for (int n = 0; n < 8 * 8; n++)
-        red.insert(red.end(), {255, 0, 0});
-    FILE* pFile = fopen("logos/LOGO_filler.png", "wb");
-    ASSERT_NE(pFile, nullptr);
-    EXPECT_EQ(Png_Write_File(pFile, {red.data(), 8, 8, 8 * 3, PNG_PIXELS_RGB, false}), PNG_WRITTEN);
-    fclose(pFile);
+    Write_Plain_Png("logos/LOGO_filler.png", 255, 0, 0);
     std::vector<uint32_t> aColours;
     Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
         aColours = Dialog_Colours_At(hDlg,
@@ -194,6 +202,33 @@ TEST_F(GameMatchupTest, EachTeamShowsItsOwnLogo) {
     Run_Game_Matchup_Dialog(nHome, nVisitor);
     Flush_Bitmap_Cache();
     EXPECT_EQ(aColours, (std::vector<uint32_t>{0xFF0000, 0xFF0000}));
+}
+
+// The week stands in capitals above the matchup, and each unit's stars of both teams are painted
+// in their own place.
+TEST_F(GameMatchupTest, TheWeekAndEveryUnitsStarsAreShown) {
+    Create_Season_Schedule();
+    int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
+    ASSERT_GE(nVisitor, 0);
+    Init_Bitmap_Cache();
+    const std::string stFolder = std::string("skins/") + gSkinName + "/Dialogs/Matchup";
+    std::filesystem::create_directories(stFolder);
+    for (int nStars = 1; nStars <= 5; nStars++)
+        Write_Plain_Png(stFolder + "/stars_" + std::to_string(nStars) + ".png", 0, 255, 0);
+    std::string stWeek;
+    std::vector<uint32_t> aColours;
+    Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
+        stWeek = Test_Control_Text(hDlg, MU_WEEK);
+        std::vector<POINT> aMiddles;
+        for (int n = 0; n < 2 * MATCHUP_UNITS; n++)
+            aMiddles.push_back(Control_Screen_Middle(hDlg, MU_FIRST_STARS + n));
+        aColours = Dialog_Colours_At(hDlg, aMiddles, "matchup-stars.png");
+        Test_Click_Control(hDlg, MU_SIMULATE);
+    });
+    Run_Game_Matchup_Dialog(nHome, nVisitor);
+    Flush_Bitmap_Cache();
+    EXPECT_EQ(stWeek, "WEEK 3");
+    EXPECT_EQ(aColours, std::vector<uint32_t>(2 * MATCHUP_UNITS, 0x00FF00));
 }
 
 }  // namespace

@@ -148,11 +148,14 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
     gSeasonNumber = 0;
     Test_Script_Dialog(IDD_HISTORY, [&](HWND hDlg) {
         aRows = List_Rows(hDlg, HISTORY_LIST);
-        aAverages.assign(1, Test_Control_Text(hDlg, HISTORY_AVERAGE_FIRST + 2));
+        aAverages.clear();
+        for (int n = 0; n < 4; n++)
+            aAverages.push_back(Test_Control_Text(hDlg, HISTORY_AVERAGE_FIRST + n));
     });
     Open_Dialog(NULL, IDD_HISTORY);
     EXPECT_TRUE(aRows.empty());
-    EXPECT_EQ(aAverages[0], "Record: n/a");
+    EXPECT_EQ(aAverages, (std::vector<std::string>{"Attendance: n/a", "Profit: n/a", "Record: n/a",
+                                                   "Rank: n/a"}));
 }
 
 // At the start of a league made from one played before it, the seasons it kept are its history.

@@ -23,12 +23,15 @@ TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     mkdir("Help", 0755);
     Write_Text_File("Help/update.htm", "<p>");
     bool bStillOpen = false;
+    LONG nWeight = 0;
     Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
+        nWeight = Control_Font_Weight(hDlg, LEARN_MORE_BUTTON);  // the bold dialog font
         EXPECT_TRUE(Test_Click_Control(hDlg, LEARN_MORE_BUTTON));
         bStillOpen = IsWindow(hDlg) && IsWindowVisible(hDlg);
         EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
     });
     EXPECT_EQ(Open_Dialog(NULL, IDD_NEW_VERSION), 0);
+    EXPECT_EQ(nWeight, FW_BOLD);
     EXPECT_TRUE(bStillOpen);
     ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
     EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("update.htm"), std::string::npos);

@@ -4,7 +4,9 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "fixtures/fixture_league.h"
@@ -16,6 +18,7 @@ namespace {
 
 #define OPT_TEXT_SPEED 1434
 #define OPT_OFFENSIVE_PLAYS 1435
+#define OPT_DEFENSIVE_PLAYS 1436
 #define OPT_DIFFICULTY 1008
 #define OPT_FINANCES 1010
 #define OPT_REVERSION 1011
@@ -64,7 +67,7 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
         EXPECT_EQ(gTextDisplaySpeed, 700);              // nothing stored before Done
         Test_Click_Control(hDlg, IDOK);
     });
-    Open_Dialog(NULL, IDD_OPTIONS);
+    EXPECT_EQ(Open_Dialog(NULL, IDD_OPTIONS), 1);
     EXPECT_EQ(nSpeedShown, 0);  // above 500 shows "Very Slow"
     for (const auto& box : kBoxes)
         EXPECT_EQ(Get_User_Preference(box.nPreference), 1) << box.nId;
@@ -98,6 +101,26 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(nPlaysShown, 1);
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
+}
+
+// Each combo box offers its choices, and only those.
+TEST_F(OptionsAndSettingsTest, OptionsCombosOfferTheirChoices) {
+    const std::vector<std::string> kPlayCalling = {"Manual", "Automatic"};
+    const struct {
+        int nId;
+        std::vector<std::string> astItems;
+    } kCombos[] = {
+        {OPT_TEXT_SPEED, {"Very Slow", "Slow", "Normal", "Fast", "Very Fast", "Instant"}},
+        {OPT_OFFENSIVE_PLAYS, kPlayCalling},
+        {OPT_DEFENSIVE_PLAYS, kPlayCalling},
+        {OPT_FINANCES, {"General Manager Mode", "Owner Mode"}},
+    };
+    Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
+        for (const auto& combo : kCombos)
+            EXPECT_EQ(Combo_Items(hDlg, combo.nId), combo.astItems) << combo.nId;
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_OPTIONS);
 }
 
 // Done with "Show News Ticker" makes the news bar when there is none, keeps the one shown, and

@@ -365,12 +365,14 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     }
 }
 
-// A folder of the other side shows every spot's label of that side, and the offence its play
-// type with its label, also those the side shown before had hidden.
+// A folder of the other side shows every spot's label and rating button of that side, and the
+// offence its play type with its label, also those the side shown before had hidden.
 TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
     const std::vector<int> kLabelIds[2] = {
-        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340, 1225, PE_PLAY_TYPE_ID},
-        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340, 1225, PE_PLAY_TYPE_ID,
+         1286, 1280, 1281, 1282, 1283, 1284, 1287, 1288, 1289, 1290, 1291},
+        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237,
+         1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284, 1286, 1287, 1288}};
     const int kFirstFolderRow[2] = {0, 6};
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
         SCOPED_TRACE(bDefence ? "to the defence" : "to the offence");
@@ -392,10 +394,11 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
 TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     Show_Play(0, 5, 3);
     int nPlays = 0, nFolders = 0, nDefencePlays = 0, nFolderShown = -1;
-    std::string stFirst, stLast;
+    std::string stFirst, stFirstDefence, stLast;
     Run_Editor([&](HWND hDlg) {
         nFolders = (int)SendDlgItemMessageA(hDlg, PE_FOLDER_ID, CB_GETCOUNT, 0, 0);
         stFirst = Row_Text(hDlg, PE_FOLDER_ID, 0);
+        stFirstDefence = Row_Text(hDlg, PE_FOLDER_ID, OFFENSIVE_FOLDERS);
         stLast = Row_Text(hDlg, PE_FOLDER_ID, nFolders - 1);
         nPlays = (int)SendDlgItemMessageA(hDlg, PE_PLAY_ID, CB_GETCOUNT, 0, 0);
         Test_Choose_Row(hDlg, PE_FOLDER_ID, 7);
@@ -406,6 +409,7 @@ TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     EXPECT_EQ(nFolderShown, 7);  // the defensive folder stays chosen in the refilled list
     EXPECT_EQ(nFolders, 9);
     EXPECT_EQ(stFirst, "Offense: Inside Runs");
+    EXPECT_EQ(stFirstDefence, "Defense: Balanced");
     EXPECT_EQ(stLast, "Defense: Pass Defense");
     EXPECT_EQ(nPlays, 4);
     EXPECT_EQ(nDefencePlays, 10);

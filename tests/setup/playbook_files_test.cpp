@@ -5,6 +5,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,25 @@ TEST_F(PlaybookFilesTest, DeleteAsksThenRemovesTheFile) {
     EXPECT_TRUE(Read_Whole_File("playbooks/3-4.dpb").empty());
     EXPECT_FALSE(Read_Whole_File("playbooks/4-3.dpb").empty());
     EXPECT_EQ(nRowsAfter, 1);
+}
+
+// A playbook whose file name is near the longest a folder holds is deleted too.
+TEST_F(PlaybookFilesTest, DeleteRemovesAFileOfALongName) {
+    gPlaybookSide = 1;
+    ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
+    const std::string stPath = "playbooks/" + std::string(230, 'L') + ".dpb";
+    std::filesystem::copy_file("playbooks/3-4.dpb", stPath);
+    Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
+    Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
+        int nRow = (int)SendDlgItemMessageA(hDlg, PLAYBOOK_FILE_LIST, LB_FINDSTRINGEXACT,
+                                            (WPARAM)-1, (LPARAM)std::string(230, 'L').c_str());
+        ASSERT_GE(nRow, 0);
+        Test_Choose_Row(hDlg, PLAYBOOK_FILE_LIST, nRow);
+        Test_Click_Control(hDlg, 3);
+    });
+    Open_Dialog(NULL, IDD_LOAD_PLAYBOOK);
+    EXPECT_FALSE(std::filesystem::exists(stPath));
+    EXPECT_EQ(Count_Shown_With_Caption("Couldn't delete file"), 0);
 }
 
 // The card plays as rows (each field followed by a comma) and the summaries over them, in place

@@ -87,8 +87,12 @@ TEST_F(PrintDialogTest, WritesTheFileThenPrintsAndOpensIt) {
 }
 
 TEST_F(PrintDialogTest, RefusesAnEmptyNameOrAPathAndOpensNoFailedFile) {
-    EXPECT_NE(Print("", 0, false, true).find("You need to enter a filename"), std::string::npos);
-    EXPECT_NE(Print("../elsewhere", 0, false, true).find("is not a file name"), std::string::npos);
+    // A refused name shows its one notice and goes no further.
+    EXPECT_EQ(Print("", 0, false, true),
+              "You need to enter a filename to output the stats. (You should omit the file "
+              "extension).\n");
+    EXPECT_EQ(Print("../elsewhere", 0, false, true),
+              "'../elsewhere' is not a file name. Enter a name without a folder.\n");
     Platform_Make_Directory("Output");
     Platform_Make_Directory("Output/taken.txt");  // a folder where the file would go
     EXPECT_NE(Print("taken", 2, true, true).find("Unable to write to file Output\\taken.txt"),

@@ -131,6 +131,18 @@ TEST_F(SeasonRulesTest, SalaryCapUpdates) {
     }
 }
 
+// A played year's rules raise the cap; a league's first year keeps the cap it was given.
+TEST_F(SeasonRulesTest, OnlyAPlayedYearsRulesRaiseTheCap) {
+    for (int nSeasonNumber : {0, 1}) {
+        SCOPED_TRACE(nSeasonNumber);
+        Set_Season(2020 - nSeasonNumber, nSeasonNumber);
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, 180000000);
+        Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+        Apply_Season_Rules();
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SALARY_CAP), nSeasonNumber ? 198200000 : 180000000);
+    }
+}
+
 // In Owner Mode the raise follows the league's wealth, and the cap is rounded to the price step.
 TEST_F(SeasonRulesTest, OwnerModeScalesTheCapRaiseByWealth) {
     Set_Season(2019, 1);

@@ -267,7 +267,12 @@ TEST_F(SeasonSimulatorReportTest, ResultsBeforeAnySeasonSayThereAreNone) {
             nNotices +=
                 shown.stText.find("No seasons have been simulated yet") != std::string::npos;
         EXPECT_EQ(nNotices, nSeasons == 0 ? 2 : 0);
-        EXPECT_EQ(Test_Get_Shell_Opens().size(), nSeasons == 0 ? 0u : 2u);
+        ASSERT_EQ(Test_Get_Shell_Opens().size(), nSeasons == 0 ? 0u : 2u);
+        if (nSeasons == 0)
+            continue;
+        // Each button opens its own report.
+        EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find(SIMULATOR_TEXT_FILE), std::string::npos);
+        EXPECT_NE(Test_Get_Shell_Opens()[1].stFile.find(SIMULATOR_CSV_FILE), std::string::npos);
     }
 }
 
