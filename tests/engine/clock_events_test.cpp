@@ -16,6 +16,7 @@ TEST_F(GameTest, ClockStopsAtTheTwoMinuteWarningAndQuarterEnds) {
     const CLOCK_EDGE_CASE kCases[] = {
         {"2:05 left, 7-second play", 1682, 7, FORMATION_PRO_SET, 90, 1680, 1, 2, 90},
         {"fourth quarter warning", 3485, 10, FORMATION_PRO_SET, 90, 3480, 1, 5, 90},
+        {"warning in a 10-minute overtime", 4085, 10, FORMATION_PRO_SET, 90, 4080, 1, 5, 90},
         {"ends at exactly 2:00", 1680, 7, FORMATION_PRO_SET, 90, 1680, 1, 0, 90},
         {"starts at exactly 2:00", 1687, 7, FORMATION_PRO_SET, 90, 1687, 0, 0, 90},
         {"already inside two minutes", 1700, 10, FORMATION_PRO_SET, 90, 1700, 0, 0, 90},

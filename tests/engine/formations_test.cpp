@@ -98,6 +98,9 @@ TEST_F(EngineTest, LineupsFillFromTheDepthChart) {
     EXPECT_EQ(Get_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 0), 1);
     EXPECT_TRUE(Is_In_Formation_Lineup(TEST_HOME, FORMATION_PRO_SET, 0));
     EXPECT_FALSE(Is_In_Formation_Lineup(TEST_HOME, FORMATION_PRO_SET, 1));
+    // A cleared entry, as a team record never filled holds, names no one.
+    Set_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 1, 0);
+    EXPECT_EQ(Get_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 1), 0);
 
     // Resting the starter brings the backup quarterback on at scrimmage only.
     ASSERT_EQ(Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_REST_QB), 1);

@@ -17,6 +17,7 @@ namespace {
 #define FOUR_THREE_CONTAIN 3
 #define HIGH 0.9999
 #define STAT_LONGEST_FIELD_GOAL 18
+#define EVENT_ROOM_TO_RUN 20
 
 class KickPlayTest : public PlayTest {
 protected:
@@ -169,6 +170,28 @@ TEST_F(KickPlayTest, APuntIsReturnedAndTackled) {
     Advance_Down_And_Distance(pGame);
     EXPECT_EQ(pGame->nYardLine, 100 - (60 - n) - nReturn);
     EXPECT_EQ(pGame->nFlags & GAME_FLAG_DOWN_MASK, FIRST_DOWN);
+}
+
+// A watched punt return is told as finding room to run only once it passes 10 yards.
+TEST_F(KickPlayTest, OnlyAReturnPastTenYardsFindsRoomToRun) {
+    int nShort = 0, nRoomy = 0;
+    for (uint32_t uSeed = 1; uSeed <= 200; uSeed++) {
+        Line_Up(FOURTH_DOWN, PUNT_CALL, 60);
+        Watch_Play();
+        Seed_Random(uSeed);
+        Punt(pGame);
+        if (Get_Play_Result(&pGame->currentPlay) != RESULT_PUNT_RETURNED)
+            continue;
+        bool bRoom = !Told_Line(EVENT_ROOM_TO_RUN).empty();
+        if (pGame->nPlayYards <= 10) {
+            nShort++;
+            EXPECT_FALSE(bRoom) << pGame->nPlayYards << " yards, seed " << uSeed;
+        } else {
+            nRoomy += bRoom;
+        }
+    }
+    EXPECT_GT(nShort, 20);
+    EXPECT_GT(nRoomy, 0);
 }
 
 // A long roll from the 35: an accurate punter downs it inside the 10 (never fair-caught there);

@@ -78,6 +78,30 @@ TEST_F(NarrationTest, VariantsKeepTheirMeaning) {
     }
 }
 
+// Kicks choose their variants by the play at the snap and its result: a block on a return, who
+// has the ball after a kickoff, and how far a punt carried. Every variant of a range is reached.
+TEST_F(NarrationTest, KickVariantsKeepTheirMeaning) {
+    struct {
+        int nDown, nResult, nKind, nNumber, nPlayer1, nLow, nHigh;
+    } kCases[] = {
+        {FOURTH_DOWN, RESULT_PUNT_RETURNED, NARRATION_BLOCK, 0, 7, 0, 9},  // a blocker named
+        {KICKOFF, RESULT_KICKOFF_RETURN_TOUCHDOWN, NARRATION_BLOCK, 0, -1, 0, 6},
+        {KICKOFF, RESULT_ONSIDE_RECEIVING_TEAM, NARRATION_POSSESSION, 0, -1, 16, 19},
+        {KICKOFF, RESULT_ONSIDE_KICKING_TEAM, NARRATION_POSSESSION, 0, -1, 10, 15},
+        {KICKOFF, RESULT_KICKOFF_RETURNED, NARRATION_POSSESSION, 0, -1, 10, 15},
+        {FOURTH_DOWN, RESULT_PUNT_RETURNED, NARRATION_KICK_AWAY, 47, -1, 0, 6},  // a long punt
+        {FOURTH_DOWN, RESULT_PUNT_RETURNED, NARRATION_KICK_AWAY, 46, -1, 0, 4},
+    };
+    for (const auto& c : kCases) {
+        Set_Down(c.nDown);
+        pGame->currentPlay.nResult = c.nDown | 60 << PLAY_WORD_YARD_LINE_SHIFT;
+        Set_Play_Result(&pGame->currentPlay, c.nResult);
+        std::set<int> variants = Variants_Of(c.nKind, c.nNumber, 0, 0, 5, c.nPlayer1);
+        EXPECT_EQ(*variants.begin(), c.nLow) << c.nKind << "/" << c.nResult;
+        EXPECT_EQ(*variants.rbegin(), c.nHigh) << c.nKind << "/" << c.nResult;
+    }
+}
+
 TEST_F(NarrationTest, OnlyAWatchedGameQueuesEvents) {
     memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
            sizeof(pGame->currentPlay.aabNarration));
@@ -193,6 +217,33 @@ TEST_F(NarrationTest, FieldPositionsNameTheHalfTheyLieIn) {
         Get_Field_Position_Text(pGame, szText, sizeof(szText));
         EXPECT_STREQ(szShort, c.szShort);
         EXPECT_STREQ(szText, c.szText);
+    }
+}
+
+// The down and distance in words, short and for the web page; a down that is no snap is dashes.
+TEST_F(NarrationTest, DownTextsByDownAndDistance) {
+    const struct {
+        int nDown, nToGo, nYardLine;
+        const char *szLong, *szShort, *szHtml;
+    } kCases[] = {
+        {FIRST_DOWN, 10, 60, "1st and 10", "1-10", "1-10"},
+        {THIRD_DOWN, 4, 4, "3rd and goal", "3-G", "3-G"},
+        {KICKOFF, 0, 65, "Kickoff", "KICK", "Kickoff"},
+        {FREE_KICK, 0, 80, "----", "KICK", "Free Kick"},
+        {CONVERSION_ATTEMPT, 2, 2, "Conversion attempt", "CONV", "Conversion"},
+        {CHANGED_HANDS_BY_KICK, 0, 60, "----", "----", "----"},
+    };
+    for (const auto& c : kCases) {
+        Set_Down(c.nDown);
+        pGame->nYardsToGo = (int8_t)c.nToGo;
+        pGame->nYardLine = (int8_t)c.nYardLine;
+        char szLong[32] = "stale", szShort[32] = "stale", szHtml[32] = "stale";
+        Get_Down_Text(pGame, szLong, sizeof(szLong));
+        Get_Short_Down_Text(pGame, 0, szShort, sizeof(szShort));
+        Get_Short_Down_Text(pGame, 1, szHtml, sizeof(szHtml));
+        EXPECT_STREQ(szLong, c.szLong) << c.nDown;
+        EXPECT_STREQ(szShort, c.szShort) << c.nDown;
+        EXPECT_STREQ(szHtml, c.szHtml) << c.nDown;
     }
 }
 

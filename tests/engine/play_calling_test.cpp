@@ -402,10 +402,11 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
     // 4099 x 5601 + 500 is past single floats' whole numbers and would round to the next thousand.
     const int kValues[] = {0,    1,     499,   500, 1000,  4095,    4096,     4099,
                            5601, 65535, 65536, -1,  -1500, 2000000, INT32_MAX};
-    int anValues[MATCHUP_ROW_WIDTH], anFactors[MATCHUP_ROW_WIDTH];
+    // Past the row's width stands a guard that no width of arithmetic may reach.
+    int anValues[MATCHUP_ROW_WIDTH + 1], anFactors[MATCHUP_ROW_WIDTH + 1];
     for (int a : kValues) {
         for (int b : kValues) {
-            for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+            for (int p = 0; p <= MATCHUP_ROW_WIDTH; p++) {
                 anValues[p] = p == 0 ? a : 999;  // the row's others decide nothing
                 anFactors[p] = p == 0 ? b : 1001;
             }
@@ -413,6 +414,7 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
                                               Get_Row_Bits(anFactors));
             EXPECT_EQ(anValues[0], Mul_Div(a, b, 1000)) << a << " x " << b;
             EXPECT_EQ(anValues[1], 1000);
+            EXPECT_EQ(anValues[MATCHUP_ROW_WIDTH], 999) << a << " x " << b;
             EXPECT_EQ(uBits, Get_Row_Bits(anValues)) << a << " x " << b;
         }
     }

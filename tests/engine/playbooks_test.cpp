@@ -235,6 +235,15 @@ TEST_F(EngineTest, PlayResultCounters) {
     pGame->currentPlay.nOffensiveCall = HARD_CODED_PUNT_PLAY;
     Record_Play_Result_Counts(pGame);
     EXPECT_EQ(pOffence->aanPlays[HARD_CODED_PUNT_PLAY][SITUATION_ALL], 0);
+    // Nor is a play without an offensive call: neither playbook changes.
+    const std::vector<uint8_t> offenceBefore((const uint8_t*)pOffence,
+                                             (const uint8_t*)(pOffence + 1));
+    const std::vector<uint8_t> defenceBefore((const uint8_t*)pDefence,
+                                             (const uint8_t*)(pDefence + 1));
+    pGame->currentPlay.nOffensiveCall = -1;
+    Record_Play_Result_Counts(pGame);
+    EXPECT_TRUE(memcmp(offenceBefore.data(), pOffence, offenceBefore.size()) == 0);
+    EXPECT_TRUE(memcmp(defenceBefore.data(), pDefence, defenceBefore.size()) == 0);
     Reset_Play_Usage_Counters(TEST_HOME, PLAYBOOK_SIDE_OFFENCE, 0);
     EXPECT_EQ(pOffence->aanPlays[0][SITUATION_ALL], 0);
     EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 2);

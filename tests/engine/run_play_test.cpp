@@ -2,6 +2,7 @@
 // kneel-down, no fumble on a try, and the fumble factor; the block told on a watched run.
 #include <math.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,21 @@ TEST_F(RunPlayTest, AToldBlockIsTheLinemansAtThePointOfAttack) {
     }
     EXPECT_GT(nShortTold, 0);
     EXPECT_GT(nLongTold, 0);
+}
+
+// A lineman at the hole makes the block worth telling only when his run blocking is above 50:
+// at 50 even the lowest draw passes the line over.
+TEST_F(RunPlayTest, OnlyALinemanAboveFiftyBlocksAtThePointOfAttack) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    const uint8_t* abLine = &pGame->aabOnField[HOME_SIDE][6];  // left tackle to right tackle
+    for (float fBlocking : {50.0f, 51.0f}) {
+        for (int n = 0; n < FORMATION_SPOTS; n++)
+            Set_Player_Rating(TEST_HOME, pGame->aabOnField[HOME_SIDE][n], fBlocking,
+                              RATING_RUN_BLOCKING);
+        Queue_Draws({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        uint8_t nBlocker = Find_Point_Of_Attack_Blocker(pGame);
+        EXPECT_EQ(std::count(abLine, abLine + 5, nBlocker), fBlocking > 50.0f ? 1 : 0) << fBlocking;
+    }
 }
 
 TEST_F(RunPlayTest, NoFumbleIsLostOnATry) {
