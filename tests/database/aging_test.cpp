@@ -102,11 +102,13 @@ TEST_F(AgingTest, HighRatingsAreFoldedAndPulledBack) {
     Set_Rating(RATING_HANDS, 105.0f);
     Set_Rating(RATING_VISION, 120.0f);
     Set_Rating(RATING_POWER, 85.0f);
+    Set_Rating(RATING_TACKLING, 113.0f);
     Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
     // 105 folds to 93 and loses 100 / 400 x 8^4 / 41666.7.
     EXPECT_NEAR(Rating(RATING_HANDS), 93.0f - 0.25f * 4096.0f / 41666.7f, 1e-4);
     EXPECT_FLOAT_EQ(Rating(RATING_VISION), 120.0f);  // its fold, 78, is not above 85
     EXPECT_FLOAT_EQ(Rating(RATING_POWER), 85.0f);
+    EXPECT_FLOAT_EQ(Rating(RATING_TACKLING), 113.0f);  // its fold, 85, is not above 85 either
 
     // Past 30 the loss doubles.
     Make_Player(AGING_TEAM, AGING_SLOT, POS_WR, 31, 60.0f);
@@ -152,8 +154,10 @@ TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
         {"growing past 25", 27, 29, 100, RATING_SPEED, 70.0f, 2, 1},
         {"old and declining", 34, 25, 100, RATING_HANDS, 95.0f, 4, 1},
         {"declined below the floor", 34, 25, 100, RATING_HEALTH, 21.0f, 2, 0},
+        {"speed declined below the floor", 34, 25, 100, RATING_SPEED, 20.5f, 1, 0},
         {"health above 120", 22, 25, 100, RATING_HEALTH, 125.0f, 1, 0},
         {"oversized decline", 34, 25, 1, RATING_HANDS, 60.0f, 1, 0},
+        {"speed beyond the bound", 26, 25, 100, RATING_SPEED, 1500.0f, 1, 0},
     };
     for (const CASE& c : kCases) {
         auto Make = [&c]() {
@@ -182,6 +186,7 @@ TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
         }
         EXPECT_EQ(Last_Error(), "") << c.szName;
     }
+    EXPECT_EQ(Project_Player_Ratings(NO_TEAM, AGING_SLOT, 1), 0);
 }
 
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {
