@@ -10,6 +10,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/player_internal.h"
 
 #define RANDOM_SPAN 4294967295.0
 #define PERCENT 100.0f
@@ -67,6 +68,22 @@ float Get_Rating_Aging_Weight(int nRating) {
     return kAgingWeights[nRating];
 }
 
+// One rating moved by the fraction; bApplies: a growth that slows toward 99 (the rating matters
+// at the player's position).
+static float Modified_Rating(float fValue, int nRating, float fFraction, int bWeighted,
+                             int bApplies) {
+    if (fFraction < 0.0f) {
+        float fShare = bWeighted ? fFraction * kAgingWeights[nRating] : fFraction;
+        return (1.0f + fShare) * fValue;
+    }
+    float fStep = GROWTH_STEP * fFraction;
+    if (bWeighted && nRating == RATING_SPEED)
+        fStep = 0.0f;
+    if (bApplies)
+        fStep *= (GROWTH_ROOM_TOP - fValue) / GROWTH_ROOM_SPAN;
+    return fValue + fStep;
+}
+
 void Modify_Player_Ratings(int nTeam, int nSlot, float fFraction, int bWeighted) {
     if (fabsf(fFraction) > 1.0f)
         Report_Error("fAdjustment too large in Modify_Player_Ratings(%d, %d, [%f], %s)", nTeam,
@@ -74,18 +91,10 @@ void Modify_Player_Ratings(int nTeam, int nSlot, float fFraction, int bWeighted)
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
         float fValue = Get_Player_Rating(nTeam, nSlot, nRating);
-        if (fFraction < 0.0f) {
-            float fShare = bWeighted ? fFraction * kAgingWeights[nRating] : fFraction;
-            fValue = (1.0f + fShare) * fValue;
-        } else {
-            float fStep = GROWTH_STEP * fFraction;
-            if (bWeighted && nRating == RATING_SPEED)
-                fStep = 0.0f;
-            if (Rating_Applies_To_Position(nPosition, nRating))
-                fStep *= (GROWTH_ROOM_TOP - fValue) / GROWTH_ROOM_SPAN;
-            fValue += fStep;
-        }
-        Set_Player_Rating(nTeam, nSlot, fValue, nRating);
+        int bApplies = !(fFraction < 0.0f) && Rating_Applies_To_Position(nPosition, nRating);
+        Set_Player_Rating(nTeam, nSlot,
+                          Modified_Rating(fValue, nRating, fFraction, bWeighted, bApplies),
+                          nRating);
     }
 }
 
@@ -112,13 +121,24 @@ float Get_Yearly_Aging_Change(int nTeam, int nSlot, int bRandom) {
     return fChange;
 }
 
+// A rating above 99 folded back below it; whether it is then above 85, and so loses part of its
+// excess.
+static int Fold_High_Rating(float* pValue) {
+    if (*pValue > MIRROR_TOP)
+        *pValue = MIRROR_SUM - *pValue;
+    return !(*pValue <= PULL_BACK_START);
+}
+
+static float Get_Projected_Pull_Back(float fSquare, float fSetting) {
+    return fSetting / PULL_BACK_SETTING_DIVISOR * (fSquare * fSquare) /
+           PULL_BACK_PROJECTION_DIVISOR;
+}
+
 // A rating above 85 (after folding values above 99 back below it) loses part of its excess.
 static void Pull_Back_High_Rating(int nTeam, int nSlot, int nRating, int bReal, float fSetting,
                                   int bOld) {
     float fValue = Get_Player_Rating(nTeam, nSlot, nRating);
-    if (fValue > MIRROR_TOP)
-        fValue = MIRROR_SUM - fValue;
-    if (fValue <= PULL_BACK_START)
+    if (!Fold_High_Rating(&fValue))
         return;
     float fExcess = fValue - PULL_BACK_START;
     float fSquare = fExcess * fExcess;
@@ -130,8 +150,7 @@ static void Pull_Back_High_Rating(int nTeam, int nSlot, int nRating, int bReal, 
                     (PULL_BACK_DRAW_FACTOR * fDraw * fSquare / PULL_BACK_CHANCE_DIVISOR);
         }
     } else {
-        fLoss = fSetting / PULL_BACK_SETTING_DIVISOR * (fSquare * fSquare) /
-                PULL_BACK_PROJECTION_DIVISOR;
+        fLoss = Get_Projected_Pull_Back(fSquare, fSetting);
     }
     if (bOld)
         fLoss *= 2.0f;
@@ -166,6 +185,94 @@ void Age_Player_Ratings(int nTeam, int nSlot, int bReal) {
     int bOld = nAge > PULL_BACK_DOUBLE_AGE;
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Pull_Back_High_Rating(nTeam, nSlot, nRating, bReal, fSetting, bOld);
+}
+
+// What a projected year reads of the player but his ratings: the same every year, as no draw is
+// made.
+typedef struct PROJECTED_YEAR {
+    int bModified;  // outside his prime: Modify_Player_Ratings by fFraction
+    float fFraction;
+    int abApplies[RATING_COUNT];
+    int bSpeedLoss;
+    float fSetting;
+    int bOld;
+} PROJECTED_YEAR;
+
+// Set_Player_Rating reports a store beyond the bound.
+static int Is_Stored_Unreported(float fValue) {
+    return !(fabsf(fValue) > RATING_BOUND);
+}
+
+// A year of Age_Player_Ratings(nTeam, nSlot, 0) on a copy of the ratings, read and written as
+// Get_Player_Rating and Set_Player_Rating would; 0 at a value the read would repair or the write
+// report.
+static int Project_Year(const PROJECTED_YEAR* pYear, float* afRatings) {
+    if (pYear->bModified) {
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+            if (!Is_Rating_Read_As_Stored(nRating, afRatings[nRating]))
+                return 0;
+            afRatings[nRating] = Modified_Rating(afRatings[nRating], nRating, pYear->fFraction, 1,
+                                                 pYear->abApplies[nRating]);
+            if (!Is_Stored_Unreported(afRatings[nRating]))
+                return 0;
+        }
+    }
+    if (pYear->bSpeedLoss) {
+        if (!Is_Rating_Read_As_Stored(RATING_SPEED, afRatings[RATING_SPEED]))
+            return 0;
+        afRatings[RATING_SPEED] -= SPEED_LOSS;
+        if (!Is_Stored_Unreported(afRatings[RATING_SPEED]))
+            return 0;
+    }
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        float fValue = afRatings[nRating];
+        if (!Is_Rating_Read_As_Stored(nRating, fValue))
+            return 0;
+        if (!Fold_High_Rating(&fValue))
+            continue;
+        float fExcess = fValue - PULL_BACK_START;
+        float fLoss = Get_Projected_Pull_Back(fExcess * fExcess, pYear->fSetting);
+        if (pYear->bOld)
+            fLoss *= 2.0f;
+        afRatings[nRating] = fValue - fLoss;
+        if (!Is_Stored_Unreported(afRatings[nRating]))
+            return 0;
+    }
+    return 1;
+}
+
+// The years are worked on a copy of the ratings, written back once.
+int Project_Player_Ratings(int nTeam, int nSlot, int nYears) {
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    if (!pPlayer)
+        return 0;
+    PROJECTED_YEAR year = {};
+    int nAge = Get_Player_Age(nTeam, nSlot);
+    year.bModified = nAge < Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START) ||
+                     nAge > Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_END);
+    if (year.bModified) {
+        year.fFraction = Get_Yearly_Aging_Change(nTeam, nSlot, 0) / PERCENT;
+        if (fabsf(year.fFraction) > 1.0f)
+            return 0;  // reported every year
+        int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            year.abApplies[nRating] =
+                !(year.fFraction < 0.0f) && Rating_Applies_To_Position(nPosition, nRating);
+    }
+    year.bSpeedLoss = nAge > SPEED_LOSS_AGE;
+    year.fSetting = Get_Decline_Setting() + PERCENT;
+    year.bOld = nAge > PULL_BACK_DOUBLE_AGE;
+
+    float afRatings[RATING_COUNT];
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        afRatings[nRating] = pPlayer->afRatings[nRating];
+    for (int nYear = 0; nYear < nYears; nYear++) {
+        if (!Project_Year(&year, afRatings))
+            return 0;
+    }
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(nTeam, nSlot, afRatings[nRating], nRating);
+    return 1;
 }
 
 void Age_All_Players_Projected(void) {

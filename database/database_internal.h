@@ -72,6 +72,17 @@ void Clear_All_Team_Totals(void);
 // The game options' decline setting that the yearly ageing reads (0 = normal).
 int Get_Decline_Setting(void);
 void Age_All_Players_Projected(void);
+// Age_Player_Ratings(nTeam, nSlot, 0) nYears times over; 0, with no rating changed, for ratings
+// a year would repair on read or report on write (the caller then ages year by year).
+int Project_Player_Ratings(int nTeam, int nSlot, int nYears);
+
+// ---- player ratings (player_ratings.cpp) --------------------------------------------------------
+// Health and Durability above this are answered from the player's predicted grades.
+#define VITAL_RATING_LIMIT 120.0f
+// A stored rating 0..26 that Get_Player_Rating answers as stored, neither repaired nor worked out.
+static inline int Is_Rating_Read_As_Stored(int nRating, float fValue) {
+    return fValue >= RATING_FLOOR && (nRating > RATING_DURABILITY || fValue <= VITAL_RATING_LIMIT);
+}
 
 // ---- rating values, potential and worth (player_value.cpp) -------------------------------------
 int Get_Position_Player_Value(int nPosition, int nTeam, int n);

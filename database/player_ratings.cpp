@@ -9,9 +9,6 @@
 #include "database/player_internal.h"
 #include "database/ratings_internal.h"
 
-// Health and Durability outside this range are answered from the player's predicted grades.
-#define VITAL_RATING_LIMIT 120.0f
-
 // The league mean each rating is normalised to; a rating that is not a number takes it.
 static const float kRatingTargetMeans[RATING_COUNT] = {
     70, 70,              // Health, Durability
@@ -206,7 +203,7 @@ float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
         return Get_Composite_Rating(nTeam, nSlot, nRating);
     if (nRating >= 0 && nRating < RATING_COUNT) {
         float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
-        if (fValue >= RATING_FLOOR && (Is_Plain_Rating(nRating) || fValue <= VITAL_RATING_LIMIT))
+        if (Is_Rating_Read_As_Stored(nRating, fValue))
             return fValue;
     }
     return Work_Out_Player_Rating(nTeam, nSlot, nRating);

@@ -30,8 +30,10 @@ POTENTIAL_MEMO gPotentialMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 // His overall once his ratings have grown through the years left before his prime: the ratings
 // are aged without randomness, the overall read, and the ratings put back.
 static float Work_Out_Potential(int nTeam, int nSlot, int nGrowthYears, const PLAYER* pSaved) {
-    for (int nYear = 0; nYear < nGrowthYears; nYear++)
-        Age_Player_Ratings(nTeam, nSlot, 0);
+    if (!Project_Player_Ratings(nTeam, nSlot, nGrowthYears)) {
+        for (int nYear = 0; nYear < nGrowthYears; nYear++)
+            Age_Player_Ratings(nTeam, nSlot, 0);
+    }
     float fOverall = Get_Player_Overall_Rating(nTeam, nSlot);
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         Set_Player_Rating(nTeam, nSlot, pSaved->afRatings[nRating], nRating);

@@ -11,7 +11,7 @@
 #include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 
-#define PROPOSAL_CHANCE 6  // a computer team proposes to a human team one week in six
+#define PROPOSAL_CHANCE 6      // a computer team proposes to a human team one week in six
 #define STAR_FREE_AGENT 70.0f  // only free agents rated above this draw bids
 #define BID_MARGIN 150
 #define LEAST_BID 500
@@ -42,8 +42,7 @@ static void Trim_All_Rosters(void) {
 // What the team bids for the free agent: how much better he is than its last starter at his
 // position, against the share of its cap room he would take; 0 for no bid, and for one who does
 // not fit under the cap, as for the computer's other signings.
-static int Get_Free_Agent_Bid(int nTeam, int nAgent, float fOverall) {
-    int nRoom = Get_Team_Financial_Stat(nTeam, FIN_CAP_ROOM);
+static int Get_Free_Agent_Bid(int nTeam, int nAgent, float fOverall, int nRoom) {
     int nImpact = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nAgent, VITAL_CAP_IMPACT);
     if (nRoom <= 0 || nImpact >= nRoom)
         return 0;
@@ -86,6 +85,9 @@ void Distribute_Free_Agents(int bShowProgress) {
     Sort_Free_Agent_Pool();
     gFreeAgentSortMode = nSavedMode;
 
+    // No one signs while the bids are made: a team's cap room is summed once, at its first bid.
+    int anCapRoom[LEAGUE_TEAM_COUNT];
+    int bCapRoomKnown = 0;
     int nSteps = 0;
     for (int nAgent = 0; nAgent < PLAYERS_PER_TEAM; nAgent++) {
         anAgentIds[nAgent] = Get_Player_ID(FREE_AGENT_TEAM, nAgent);
@@ -94,9 +96,14 @@ void Distribute_Free_Agents(int bShowProgress) {
         float fOverall = Get_Checked_Overall_Rating(FREE_AGENT_TEAM, nAgent);
         if (fOverall > STAR_FREE_AGENT) {
             for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-                if (Is_Team_Active(nTeam))
-                    aanBids[nTeam][nAgent] = Get_Free_Agent_Bid(nTeam, nAgent, fOverall);
+                if (!Is_Team_Active(nTeam))
+                    continue;
+                if (!bCapRoomKnown)
+                    anCapRoom[nTeam] = Get_Team_Financial_Stat(nTeam, FIN_CAP_ROOM);
+                aanBids[nTeam][nAgent] =
+                    Get_Free_Agent_Bid(nTeam, nAgent, fOverall, anCapRoom[nTeam]);
             }
+            bCapRoomKnown = 1;
         }
         if (bShowProgress && nSteps < PROGRESS_STEPS) {
             Step_Progress_Window(1);

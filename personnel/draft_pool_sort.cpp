@@ -44,15 +44,18 @@ static int Get_Draft_Pool_Sort_Key(int nTeam, int nSlot, int bNamedFirst, int nK
 }
 
 // An exchange sort over neighbouring pool players; each key is taken once and moves with its
-// player.
+// player. A swap moves players between slots that stay filled, so each place in the pool keeps its
+// team and slot.
 void Sort_Draft_Pool_Players(int bNamedFirst, int nKey) {
     static int anKeys[DRAFT_POOL_CAPACITY];
+    static int anTeams[DRAFT_POOL_CAPACITY];
+    static int anSlots[DRAFT_POOL_CAPACITY];
     int nCount = Count_Draft_Pool_Players();
     for (int n = 0; n < nCount; n++) {
-        int nTeam = NO_TEAM;
-        int nSlot = NO_PLAYER;
-        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
-        anKeys[n] = Get_Draft_Pool_Sort_Key(nTeam, nSlot, bNamedFirst, nKey);
+        anTeams[n] = NO_TEAM;
+        anSlots[n] = NO_PLAYER;
+        Get_Draft_Pool_Player(n, &anTeams[n], &anSlots[n]);
+        anKeys[n] = Get_Draft_Pool_Sort_Key(anTeams[n], anSlots[n], bNamedFirst, nKey);
     }
     Open_Progress_Window("Sorting College Players...", SORT_PROGRESS_STEPS);
     int nPasses = 0;
@@ -61,10 +64,7 @@ void Sort_Draft_Pool_Players(int bNamedFirst, int nKey) {
         for (int n = 0; n + 1 < nCount; n++) {
             if (anKeys[n] >= anKeys[n + 1])
                 continue;
-            int nTeamA, nSlotA, nTeamB, nSlotB;
-            Get_Draft_Pool_Player(n, &nTeamA, &nSlotA);
-            Get_Draft_Pool_Player(n + 1, &nTeamB, &nSlotB);
-            Swap_Players(nTeamA, nSlotA, nTeamB, nSlotB);
+            Swap_Players(anTeams[n], anSlots[n], anTeams[n + 1], anSlots[n + 1]);
             Swap_Ints(&anKeys[n], &anKeys[n + 1]);
             bSwapped = 1;
         }

@@ -2,8 +2,10 @@
 // players, the yearly step inside the prime, the pull-back of very high ratings and the peak
 // ages of the positions.
 #include <math.h>
+#include <string.h>
 
 #include "common/random_peek.h"
+#include "database/database_internal.h"
 #include "personnel/new_player_test_support.h"
 
 #define AGING_TEAM 0
@@ -76,7 +78,8 @@ TEST_F(AgingTest, YearlyChangeByCareerStage) {
         Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, c.nGrowthRate);
         Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_DECLINE_RATE, c.nDeclineRate);
         Set_Universe_Stat(UNIVERSE_AGING, c.nAgingSetting);
-        EXPECT_FLOAT_EQ(Get_Yearly_Aging_Change(AGING_TEAM, AGING_SLOT, 0), c.fExpected) << "age " << c.nAge;
+        EXPECT_FLOAT_EQ(Get_Yearly_Aging_Change(AGING_TEAM, AGING_SLOT, 0), c.fExpected)
+            << "age " << c.nAge;
     }
     // The random part lies within +-2 points.
     Set_Age(27);
@@ -99,11 +102,13 @@ TEST_F(AgingTest, HighRatingsAreFoldedAndPulledBack) {
     Set_Rating(RATING_HANDS, 105.0f);
     Set_Rating(RATING_VISION, 120.0f);
     Set_Rating(RATING_POWER, 85.0f);
+    Set_Rating(RATING_TACKLING, 113.0f);
     Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
     // 105 folds to 93 and loses 100 / 400 x 8^4 / 41666.7.
     EXPECT_NEAR(Rating(RATING_HANDS), 93.0f - 0.25f * 4096.0f / 41666.7f, 1e-4);
     EXPECT_FLOAT_EQ(Rating(RATING_VISION), 120.0f);  // its fold, 78, is not above 85
     EXPECT_FLOAT_EQ(Rating(RATING_POWER), 85.0f);
+    EXPECT_FLOAT_EQ(Rating(RATING_TACKLING), 113.0f);  // its fold, 85, is not above 85 either
 
     // Past 30 the loss doubles.
     Make_Player(AGING_TEAM, AGING_SLOT, POS_WR, 31, 60.0f);
@@ -126,6 +131,62 @@ TEST_F(AgingTest, ProjectionDrawsNoRandomNumbers) {
     Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
     EXPECT_EQ(Rating(RATING_RECEIVING), fFirst);
     EXPECT_EQ(Peek_Random_Number(), uNext);
+}
+
+// Projected years, worked on a copy of the ratings, end where as many years of ageing without
+// draws end; a record the copy cannot follow (a rating the read repairs, a change the write or the
+// step reports) is left unchanged, to be aged year by year.
+TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
+    struct CASE {
+        const char* szName;
+        int nAge;
+        int nPrimeStart;
+        int nRate;  // growth, or decline past the prime
+        int nRating;
+        float fValue;
+        int nYears;
+        int bProjected;
+    };
+    const CASE kCases[] = {
+        {"own rating pulled back", 22, 25, 100, RATING_RECEIVING, 92.0f, 5, 1},
+        {"folded from above 99", 22, 25, 100, RATING_HANDS, 105.0f, 3, 1},
+        {"fast growth past 99", 21, 25, 250, RATING_TACKLING, 90.0f, 6, 1},
+        {"growing past 25", 27, 29, 100, RATING_SPEED, 70.0f, 2, 1},
+        {"old and declining", 34, 25, 100, RATING_HANDS, 95.0f, 4, 1},
+        {"declined below the floor", 34, 25, 100, RATING_HEALTH, 21.0f, 2, 0},
+        {"speed declined below the floor", 34, 25, 100, RATING_SPEED, 20.5f, 1, 0},
+        {"health above 120", 22, 25, 100, RATING_HEALTH, 125.0f, 1, 0},
+        {"oversized decline", 34, 25, 1, RATING_HANDS, 60.0f, 1, 0},
+        {"speed beyond the bound", 26, 25, 100, RATING_SPEED, 1500.0f, 1, 0},
+    };
+    for (const CASE& c : kCases) {
+        auto Make = [&c]() {
+            Make_Player(AGING_TEAM, AGING_SLOT, POS_WR, c.nAge, 60.0f);
+            Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, c.nPrimeStart);
+            Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT,
+                                  c.nAge < c.nPrimeStart ? VITAL_GROWTH_RATE : VITAL_DECLINE_RATE,
+                                  c.nRate);
+            Set_Rating(c.nRating, c.fValue);
+        };
+        Make();
+        for (int nYear = 0; nYear < c.nYears; nYear++)
+            Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 0);
+        float afAged[RATING_COUNT];
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            afAged[nRating] = Rating(nRating);
+
+        Make();
+        memset(gRecentErrors, 0, sizeof gRecentErrors);  // the year-by-year ageing may report
+        EXPECT_EQ(Project_Player_Ratings(AGING_TEAM, AGING_SLOT, c.nYears), c.bProjected)
+            << c.szName;
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+            float fSetUp = nRating == c.nRating ? c.fValue : 60.0f;
+            EXPECT_EQ(Rating(nRating), c.bProjected ? afAged[nRating] : fSetUp)
+                << c.szName << ", rating " << nRating;
+        }
+        EXPECT_EQ(Last_Error(), "") << c.szName;
+    }
+    EXPECT_EQ(Project_Player_Ratings(NO_TEAM, AGING_SLOT, 1), 0);
 }
 
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {

@@ -1,5 +1,7 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
+#include <limits.h>
+
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
@@ -247,6 +249,35 @@ TEST_F(RosterMovesTest, DistributionGivesEachComputerTeamAtMostOneStar) {
     }
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
         EXPECT_LE(anCounts[nTeam], 1) << "team " << nTeam;
+}
+
+// A team bids only with cap room beyond the star's cap impact: with the cap where every other
+// team's room is just his impact, the one team of a smaller payroll signs him.
+TEST_F(RosterMovesTest, OnlyATeamWithRoomBeyondTheStarsImpactBids) {
+    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_QB, 27, 5, 95.0f);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 5000);
+    int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+    int nImpact = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CAP_IMPACT);
+    for (int s = 0; s < Roster(COMPUTER_TEAM); s++)
+        Set_Player_Vital_Stat(COMPUTER_TEAM, s, VITAL_SALARY, 0);
+    int nLeastOtherPayroll = INT_MAX;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (nTeam != COMPUTER_TEAM)
+            nLeastOtherPayroll =
+                Min_Int(nLeastOtherPayroll, Get_Team_Financial_Stat(nTeam, FIN_PAYROLL));
+    }
+    ASSERT_LT(Get_Team_Financial_Stat(COMPUTER_TEAM, FIN_PAYROLL), nLeastOtherPayroll);
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nLeastOtherPayroll + nImpact) * 1000);
+
+    Distribute_Free_Agents(0);
+    int nSignedBy = NO_TEAM;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        for (int s = 0; s < PLAYERS_PER_TEAM; s++) {
+            if (Get_Player_ID(nTeam, s) == nId)
+                nSignedBy = nTeam;
+        }
+    }
+    EXPECT_EQ(nSignedBy, COMPUTER_TEAM);
 }
 
 // A team without a player at the free agent's position makes no bid for him: a star no team with
