@@ -101,7 +101,7 @@ TEST_F(DepthChartsTest, SwapAndAutoSortLeaveALegalLineup) {
     }
 }
 
-// Up and Down move the chosen player one row within his list, and the selection follows him.
+// Up and Down move the chosen player and his row one row within his list; the selection follows.
 TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
     const struct {
         int idDialog, nList, nButton, nRow, nStep;
@@ -119,12 +119,15 @@ TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
         if (c.nList == DC_RESERVES)
             nFirst += 11;
         int nMoved = -1, nPassed = -1, nSelected = -1;
+        char szBefore[256] = "", szAfter[256] = "";
         Test_Script_Dialog(c.idDialog, [&](HWND hDlg) {
             nMoved = Get_Player_ID(DC_TEAM, nFirst + c.nRow);
             nPassed = Get_Player_ID(DC_TEAM, nFirst + c.nRow + c.nStep);
             Test_Choose_Row(hDlg, c.nList, c.nRow);
+            SendDlgItemMessageA(hDlg, c.nList, LB_GETTEXT, c.nRow, (LPARAM)szBefore);
             Test_Click_Control(hDlg, c.nButton);
             nSelected = Test_Control_Selection(hDlg, c.nList);
+            SendDlgItemMessageA(hDlg, c.nList, LB_GETTEXT, c.nRow + c.nStep, (LPARAM)szAfter);
             Test_Click_Control(hDlg, IDCANCEL);
         });
         Open_Dialog(NULL, c.idDialog);
@@ -132,6 +135,7 @@ TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
         EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + c.nRow + c.nStep), nMoved);
         EXPECT_EQ(Get_Player_ID(DC_TEAM, nFirst + c.nRow), nPassed);
         EXPECT_EQ(nSelected, c.nRow + c.nStep);
+        EXPECT_STREQ(szAfter, szBefore);  // his row moved with him
     }
 }
 
@@ -291,22 +295,37 @@ TEST_F(DepthChartsTest, ARowNamesAndRatesThePlayer) {
     }
 }
 
-// The reserves' Down button is on only for a chosen row with one below it.
-TEST_F(DepthChartsTest, TheReservesDownNeedsARowBelow) {
-    bool bNone = true, bFirst = false, bLast = true;
-    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
-        HWND hDown = GetDlgItem(hDlg, DC_RESERVE_DOWN);
-        bNone = IsWindowEnabled(hDown) != 0;
-        Test_Choose_Row(hDlg, DC_RESERVES, 0);
-        bFirst = IsWindowEnabled(hDown) != 0;
-        int nRows = (int)SendDlgItemMessageA(hDlg, DC_RESERVES, LB_GETCOUNT, 0, 0);
-        Test_Choose_Row(hDlg, DC_RESERVES, nRows - 1);
-        bLast = IsWindowEnabled(hDown) != 0;
-    });
-    Open_Dialog(NULL, IDD_OFFENSE);
-    EXPECT_FALSE(bNone);
-    EXPECT_TRUE(bFirst);
-    EXPECT_FALSE(bLast);
+// Each list's Up, Down and Scouting buttons: off with no row chosen, Up only with a row above,
+// Down only with a row below.
+TEST_F(DepthChartsTest, TheMoveButtonsNeedARowToMoveInto) {
+    const struct {
+        int nList, nButton;
+        bool bFirst, bLast;
+    } kCases[] = {
+        {DC_STARTERS, DC_STARTER_UP, false, true},
+        {DC_STARTERS, DC_STARTER_DOWN, true, false},
+        {DC_STARTERS, DC_STARTER_SCOUTING, true, true},
+        {DC_RESERVES, DC_RESERVE_UP, false, true},
+        {DC_RESERVES, DC_RESERVE_DOWN, true, false},
+        {DC_RESERVES, DEPTH_RESERVE_SCOUTING, true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nButton);
+        bool bNone = true, bFirst = !c.bFirst, bLast = !c.bLast;
+        Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+            HWND hButton = GetDlgItem(hDlg, c.nButton);
+            bNone = IsWindowEnabled(hButton) != 0;
+            Test_Choose_Row(hDlg, c.nList, 0);
+            bFirst = IsWindowEnabled(hButton) != 0;
+            int nRows = (int)SendDlgItemMessageA(hDlg, c.nList, LB_GETCOUNT, 0, 0);
+            Test_Choose_Row(hDlg, c.nList, nRows - 1);
+            bLast = IsWindowEnabled(hButton) != 0;
+        });
+        Open_Dialog(NULL, IDD_OFFENSE);
+        EXPECT_FALSE(bNone);
+        EXPECT_EQ(bFirst, c.bFirst);
+        EXPECT_EQ(bLast, c.bLast);
+    }
 }
 
 // Painting a chart keeps no drawing object: each paint gives its device context back.

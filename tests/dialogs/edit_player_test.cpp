@@ -11,6 +11,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
@@ -33,6 +34,7 @@ namespace {
 #define EP_LINE_TEAM 1132
 #define EP_FIRST_STAT_BOX 1133
 #define EP_PHOTO 1155
+#define EP_DRAFTED_BY 1154
 #define EP_PLAYER_ID 1282
 #define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
@@ -103,6 +105,26 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
               Get_League_Minimum_Salary(nSeasons));
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_LENGTH), 1);
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT), 1);
+}
+
+// The contract's years are stored as typed; the drafting team, left alone, stays as it was.
+TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
+    const int nDraftRecord = 3 * 10000 + 2019;  // the third team's pick of 2019
+    Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD, nDraftRecord);
+    std::string stDraftedBy;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        stDraftedBy = Test_Control_Text(hDlg, EP_DRAFTED_BY);
+        Replace_Box_Text(hDlg, EP_CONTRACT_YEARS, "4");
+        Replace_Box_Text(hDlg, EP_YEARS_LEFT, "3");
+        Test_Click_Control(hDlg, EP_DONE);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+    char szThird[TEAM_STRING_SIZE];
+    Get_Team_String(szThird, (int)sizeof szThird, 2, TEAM_ABBREVIATION);
+    EXPECT_EQ(stDraftedBy, szThird);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_LENGTH), 4);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT), 3);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD), nDraftRecord);
 }
 
 TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
@@ -448,8 +470,11 @@ TEST_F(EditPlayerTest, CalculateRatingsWorksThemOutFromHisStatistics) {
         Test_Clear_Transcript();
         Set_Player_Rating(gScoutTeam, gScoutSlot, 41.0f, RATING_RECEIVING);
         gSimulationRunning = bSimulating;
+        std::string stKeyRatings;
         Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
             Test_Click_Control(hDlg, EP_CALCULATE);
+            for (int i = 0; i < 5; i++)
+                stKeyRatings += Test_Control_Text(hDlg, EP_FIRST_KEY_RATING + i) + "|";
             Test_Click_Control(hDlg, IDCANCEL);
         });
         Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
@@ -459,6 +484,11 @@ TEST_F(EditPlayerTest, CalculateRatingsWorksThemOutFromHisStatistics) {
             bSimulating ? 41.0f : Get_Player_Base_Rating(gScoutTeam, gScoutSlot, RATING_RECEIVING);
         EXPECT_FLOAT_EQ(Get_Player_Rating(gScoutTeam, gScoutSlot, RATING_RECEIVING), fExpected);
         EXPECT_TRUE(bSimulating || fExpected != 41.0f);
+        // The card shows the rating it now has.
+        char szName[TEXT_BUFFER_SIZE];
+        Get_Rating_Name(RATING_RECEIVING, szName, (int)sizeof szName);
+        std::string stShown = std::string(szName) + ": " + std::to_string((int)fExpected) + "|";
+        EXPECT_NE(stKeyRatings.find(stShown), std::string::npos) << stKeyRatings;
     }
 }
 

@@ -98,6 +98,26 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
     }
 }
 
+// Each later-round button reads as the order it names.
+TEST_F(FantasyDraftDialogsTest, EachLaterRoundButtonReadsAsItsOrder) {
+    const struct {
+        int nButton, nOrder;
+    } kCases[] = {
+        {IDC_FANTASY_LATER_REVERSE, FANTASY_ORDER_REVERSED},
+        {IDC_FANTASY_LATER_REPEAT, FANTASY_ORDER_REPEATED},
+        {IDC_FANTASY_LATER_SNAKE, FANTASY_ORDER_SNAKE},
+        {IDC_FANTASY_LATER_RANDOM, FANTASY_ORDER_RANDOM},
+    };
+    Test_Script_Dialog(IDD_START_FANTASY_DRAFT, [&](HWND hDlg) {
+        for (const auto& c : kCases) {
+            Test_Click_Control(hDlg, c.nButton);
+            EXPECT_EQ(Read_Fantasy_Later_Round_Order(hDlg), c.nOrder) << c.nButton;
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_START_FANTASY_DRAFT);
+}
+
 // The picks line counts a team's draftees by position, leaving out the positions it has none of.
 TEST_F(FantasyDraftDialogsTest, ThePicksTextCountsTheDrafteesByPosition) {
     Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);

@@ -202,6 +202,30 @@ TEST_F(FinanceDialogsTest, TheTeamListShowsAndChoosesTheDialogTeam) {
     }
 }
 
+// The team combo's row becomes the dialog team only when it names another team; the controls
+// stand in the dialogs' bold font.
+TEST_F(FinanceDialogsTest, OnlyAnotherTeamsRowChangesTheDialogTeam) {
+    int anTaken[3] = {-1, -1, -1};
+    bool bBold = false;
+    Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+        HFONT hShown = (HFONT)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, WM_GETFONT, 0, 0);
+        Set_Dialog_Font(hDlg);
+        bBold = (HFONT)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, WM_GETFONT, 0, 0) == hShown;
+        const int kRows[] = {FIXTURE_HUMAN_TEAM, -1, 2};  // the team shown, no row, another
+        for (int n = 0; n < 3; n++) {
+            SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_SETCURSEL, kRows[n], 0);
+            anTaken[n] = Take_Finance_Team_Choice(hDlg);
+        }
+        EndDialog(hDlg, 0);
+    });
+    Open_Dialog(NULL, IDD_TICKETS);
+    EXPECT_TRUE(bBold);
+    EXPECT_EQ(anTaken[0], 0);
+    EXPECT_EQ(anTaken[1], 0);
+    EXPECT_EQ(anTaken[2], 1);
+    EXPECT_EQ(Get_Dialog_Team(), 2);
+}
+
 TEST_F(FinanceDialogsTest, CashShowsADebtWithItsSign) {
     const struct {
         int nCash;

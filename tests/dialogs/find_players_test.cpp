@@ -149,6 +149,17 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
     EXPECT_EQ(stSalary, "50");
 }
 
+// An empty draft pool ends only a draft under way: a search outside the draft ends nothing.
+TEST_F(FindPlayersTest, ASearchOutsideTheDraftEndsNoDraft) {
+    ASSERT_EQ(Count_Draft_Pool_Players(), 0);
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        Search_Every_Player(hDlg);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(Count_Shown_With_Caption("College Draft"), 0);
+}
+
 // A double click on a row, pressed as the mouse presses it, opens that player's scouting report.
 TEST_F(FindPlayersTest, DoubleClickOnARowOpensTheScoutingReport) {
     Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {

@@ -636,6 +636,29 @@ TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
     EXPECT_GT(nMarked, 30);
 }
 
+// View My Team goes back to the user's team: the combo names it again, with its players listed.
+TEST_F(PlayerListsTest, ViewMyTeamNamesTheUsersTeamAgain) {
+    std::string stOpened, stOther, stBack;
+    int nOtherId = 0, nBackId = 0;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        stOpened = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        Test_Choose_Row(hDlg, IDC_TEAM_COMBO, FIXTURE_HUMAN_TEAM + 2);
+        stOther = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        nOtherId = Row_Player(hDlg, 0);
+        Test_Click_Control(hDlg, IDC_VIEW_MY_TEAM);
+        stBack = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        nBackId = Row_Player(hDlg, 0);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_NE(stOther, stOpened);
+    EXPECT_EQ(stBack, stOpened);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nBackId));
+    EXPECT_EQ(nTeam, FIXTURE_HUMAN_TEAM);
+    EXPECT_NE(nOtherId, nBackId);
+}
+
 // With two leagues the team combo lists each league's players after the separator: the second
 // league only when its name does not begin with a space, the first whatever its name. Choosing
 // the separator chooses the item after it.

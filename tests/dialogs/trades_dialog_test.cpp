@@ -376,6 +376,28 @@ TEST_F(TradesDialogTest, TheCapNoticeTestsThePartnerShown) {
     EXPECT_EQ(anShownPartners[1], nRich);
 }
 
+// Each side's cap line tells its own team's room; the controls stand in the dialogs' bold font.
+TEST_F(TradesDialogTest, EachSideTellsItsCapRoomInTheBoldFont) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 90000000);
+    Set_Player_Vital_Stat(TRADE_PARTNER, 3, VITAL_SALARY, 9000);
+    std::string astShown[2];
+    bool bBold = false;
+    Run_Trades([&](HWND hDlg) {
+        astShown[0] = Test_Control_Text(hDlg, 1368);
+        astShown[1] = Test_Control_Text(hDlg, 1369);
+        HFONT hShown = (HFONT)SendDlgItemMessageA(hDlg, TRADES_SUBMIT, WM_GETFONT, 0, 0);
+        Set_Dialog_Font(hDlg);
+        bBold = (HFONT)SendDlgItemMessageA(hDlg, TRADES_SUBMIT, WM_GETFONT, 0, 0) == hShown;
+    });
+    char szLine[320];
+    Format_Trade_Cap_Line(FIXTURE_HUMAN_TEAM, szLine, sizeof szLine);
+    EXPECT_EQ(astShown[0], szLine);
+    Format_Trade_Cap_Line(TRADE_PARTNER, szLine, sizeof szLine);
+    EXPECT_EQ(astShown[1], szLine);
+    EXPECT_NE(astShown[0], astShown[1]);
+    EXPECT_TRUE(bBold);
+}
+
 // An item chosen in an offer list selects its own row in the roster list, a pick's too.
 TEST_F(TradesDialogTest, AnOfferedItemSelectsItsRosterRow) {
     int nPickRow = FIXTURE_ROSTER_SIZE + 2;
@@ -633,6 +655,15 @@ TEST_F(TradesDialogTest, APlayerReadsAsNameAndPosition) {
     EXPECT_EQ(std::string(szItem), std::string(szName) + " (QB)");
 }
 
+// A roster row shows his cap charge in dollars.
+TEST_F(TradesDialogTest, ARosterRowShowsHisCapChargeInDollars) {
+    Set_Player_Vital_Stat(TRADE_PARTNER, 3, VITAL_SALARY, 9876);  // in thousands
+    Set_Player_Vital_Stat(TRADE_PARTNER, 3, VITAL_SIGNING_BONUS, 0);
+    char szRow[256] = "";
+    Format_Trade_Player_Row(TRADE_PARTNER, 3, szRow, sizeof szRow);
+    EXPECT_NE(std::string(szRow).find("\t$9,876,000\t"), std::string::npos) << szRow;
+}
+
 // A draft pick in the offer lists reads as its year, round and the team that issued it.
 TEST_F(TradesDialogTest, APickReadsAsYearRoundAndIssuer) {
     char szItem[128] = "";
@@ -771,6 +802,43 @@ TEST_F(TradesDialogTest, TheBlockOpensWithPeriodsAndWithoutTheOffersOfBefore) {
     });
     Open_Dialog(NULL, IDD_TRADING_BLOCK);
     EXPECT_EQ(nPeriods, 3);
+    EXPECT_EQ(nLaterOffers, 0);
+}
+
+// The search steps the bar once for every other team, then puts it away and gives the dialog
+// back. A block player changed on his card takes the offers with him: another period shows none.
+TEST_F(TradesDialogTest, TheSearchStepsPerTeamAndAChangedCardDropsTheOffers) {
+    gOwnerMode = 1;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 20000000);
+    int nOffers = 0, nBarPosition = -1, nLaterOffers = -1, nCardSlot = -1;
+    bool bBarShown = true, bEnabled = false;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
+        nCardSlot = gScoutSlot;
+        Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT, 9);
+        Test_Click_Control(hCard, IDOK);
+    });
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 0);
+        SendDlgItemMessageA(hDlg, 1375, CB_SETCURSEL, BLOCK_WANTS_CASH, 0);
+        Test_Click_Control(hDlg, 1372);
+        nOffers = (int)SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETCOUNT, 0, 0);
+        HWND hBar = GetDlgItem(hDlg, 1083);
+        nBarPosition = (int)SendMessageA(hBar, PBM_GETPOS, 0, 0);
+        bBarShown = IsWindowVisible(hBar) != 0;
+        bEnabled = IsWindowEnabled(hDlg) != 0;
+        Test_Choose_Row(hDlg, BLOCK_ROSTER, 0);
+        Test_Click_Control(hDlg, 1045);  // his card
+        Test_Choose_Row(hDlg, 1223, 1);
+        nLaterOffers = (int)SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETCOUNT, 0, 0);
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    ASSERT_GT(nOffers, 0);
+    EXPECT_EQ(nBarPosition, Count_Active_Teams() - 1);
+    EXPECT_FALSE(bBarShown);
+    EXPECT_TRUE(bEnabled);
+    EXPECT_EQ(nCardSlot, 0);
     EXPECT_EQ(nLaterOffers, 0);
 }
 

@@ -22,6 +22,25 @@ TEST_F(BarsProgressTest, NestedOpenSharesTheOuterWindowAndStepsStopAtTheTotal) {
     GetWindowTextA(hOuter, szCaption, sizeof szCaption);
     EXPECT_STREQ(szCaption, "Outputting Rosters...");
     EXPECT_TRUE(IsWindowVisible(hOuter));
+    // The bar stands in the middle of the window, as far from either side.
+    HWND hBar = NULL;
+    EnumChildWindows(
+        hOuter,
+        [](HWND hChild, LPARAM lParam) -> BOOL {
+            char szClass[32] = "";
+            GetClassNameA(hChild, szClass, sizeof szClass);
+            if (strcmp(szClass, "msctls_progress32") == 0)
+                *(HWND*)lParam = hChild;
+            return TRUE;
+        },
+        (LPARAM)&hBar);
+    ASSERT_NE(hBar, nullptr);
+    RECT rcBar, rcClient;
+    GetWindowRect(hBar, &rcBar);
+    MapWindowPoints(NULL, hOuter, (POINT*)&rcBar, 2);
+    GetClientRect(hOuter, &rcClient);
+    EXPECT_GT(rcBar.left, 0);
+    EXPECT_EQ(rcBar.left, rcClient.right - rcBar.right);
 
     // The inner operation is refused and its steps go to the outer window.
     EXPECT_EQ(Open_Progress_Window("Generating Schedule", 3), 0);

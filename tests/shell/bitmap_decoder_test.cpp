@@ -75,6 +75,17 @@ TEST_F(BitmapCacheTest, EachKindOfFileDrawsUprightInItsColours) {
     }
 }
 
+// An extension needs a dot before it and a name before the dot's extension; case is ignored.
+TEST(BitmapFileNameTest, AnExtensionFollowsADot) {
+    const struct {
+        const char* szName;
+        int bPng;
+    } kCases[] = {{"logo.png", 1}, {"LOGO.PNG", 1}, {".png", 1},
+                  {"png", 0},      {"logopng", 0},  {"logo.png.bmp", 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Has_File_Extension(c.szName, "png"), c.bPng) << c.szName;
+}
+
 TEST_F(BitmapCacheTest, CmykJpegShowsAsProductsWithBlack) {
     // C, M, Y, K = 200, 100, 50, 128 -> red 200 x 128 / 255, green 100 x 128 / 255, blue 50 x ...
     Bitmap_Test_Write_Jpeg("cmyk.jpg", 16, 16, 4, Bitmap_Test_Solid(16, 16, {200, 100, 50, 128}));

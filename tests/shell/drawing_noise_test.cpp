@@ -32,7 +32,7 @@ TEST_F(DrawingNoiseTest, PixelsFollowTheirRanges) {
     const NOISE_CHANNEL aChannels[3] = {{115, 85}, {0, 255}, {200, 200}};  // red falls
     Seed_Cosmetic_Random(7);
     Fill_Noise_Pixels(aRows.data(), nWidth, nHeight, nStride, aChannels);
-    bool bVaried = false;
+    bool bVaried = false, bHighGrain = false;  // the grain reaches the upper half too
     for (int y = 0; y < nHeight; y++) {
         for (int x = 0; x < nWidth; x++) {
             const unsigned char* p = &aRows[y * nStride + x * 3];
@@ -40,10 +40,23 @@ TEST_F(DrawingNoiseTest, PixelsFollowTheirRanges) {
             EXPECT_EQ(p[0], 200);
             EXPECT_EQ(p[2], 115 + (85 - 115) * nGrain / 255);
             bVaried = bVaried || nGrain != aRows[1];
+            bHighGrain = bHighGrain || nGrain > 127;
         }
         EXPECT_EQ(aRows[y * nStride + 30], 0xEE);  // the row's padding is left alone
     }
     EXPECT_TRUE(bVaried);
+    EXPECT_TRUE(bHighGrain);
+}
+
+// A rectangle without width or without height gets no grain and reports nothing.
+TEST_F(DrawingNoiseTest, AnEmptyRectangleDrawsNothing) {
+    Make_Main_Window(200, 100);
+    Create_Back_Buffer(gMainWindow);
+    HDC hDC = Get_Main_Window_DC();
+    for (RECT rect : {RECT{10, 10, 10, 40}, RECT{10, 10, 60, 10}})
+        Draw_Button_Noise(&rect, hDC, 0, 255, 0, 255, 0, 255, 1.5, 0.0);
+    Release_Main_Window_DC(hDC);
+    EXPECT_STREQ(gRecentErrors, "");
 }
 
 TEST_F(DrawingNoiseTest, TheSameSeedGivesTheSameGrain) {

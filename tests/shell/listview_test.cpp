@@ -98,11 +98,10 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
         int nTeam;
         int nId;
         int nFirstDirection;  // +1 smallest first
-    } const kCases[] = {{LISTVIEW_TEST_TEAM, 2, 1},  {LISTVIEW_TEST_TEAM, 3, -1},
-                        {LISTVIEW_TEST_TEAM, 4, 1},  {LISTVIEW_TEST_TEAM, 15, -1},
-                        {LISTVIEW_TEST_TEAM, 11, -1}, {LISTVIEW_TEST_TEAM, 7, -1},
-                        {LISTVIEW_TEST_TEAM, 12, -1}, {LISTVIEW_TEST_TEAM, 91, -1},
-                        {0, 3, -1}};
+    } const kCases[] = {
+        {LISTVIEW_TEST_TEAM, 2, 1},   {LISTVIEW_TEST_TEAM, 3, -1},  {LISTVIEW_TEST_TEAM, 4, 1},
+        {LISTVIEW_TEST_TEAM, 15, -1}, {LISTVIEW_TEST_TEAM, 11, -1}, {LISTVIEW_TEST_TEAM, 7, -1},
+        {LISTVIEW_TEST_TEAM, 12, -1}, {LISTVIEW_TEST_TEAM, 91, -1}, {0, 3, -1}};
     for (const CASE& c : kCases) {
         SCOPED_TRACE(testing::Message() << "team " << c.nTeam << " column " << c.nId);
         Show_Team(c.nTeam);
@@ -129,6 +128,16 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
 }
 
 // A list without a sort column (a list kind's default) keeps the order it was filled in.
+// A player is in the list only when a row holds him; an empty slot never is.
+TEST_F(ListviewTest, OnlyAListedPlayerIsInTheList) {
+    Clear_Listview_Players(m_pList.get());
+    Add_Listview_Player(m_pList.get(), 1, 3);
+    EXPECT_EQ(Is_Player_In_Listview(m_pList.get(), 1, 3), 1);
+    EXPECT_EQ(Is_Player_In_Listview(m_pList.get(), 1, 4), 0);
+    EXPECT_EQ(Is_Player_In_Listview(m_pList.get(), 2, 3), 0);
+    EXPECT_EQ(Is_Player_In_Listview(m_pList.get(), 1, Find_Free_Player_Slot(1)), 0);
+}
+
 TEST_F(ListviewTest, WithoutASortColumnTheFillOrderStays) {
     Show_Team(LISTVIEW_TEST_TEAM);
     ASSERT_EQ(m_pList->nSort, 0);
@@ -308,8 +317,11 @@ TEST_F(ListviewTest, MoneyCellsAreSpelledOutForTheClipboard) {
     struct CASE {
         const char* szCell;
         const char* szCopied;
-    } const kCases[] = {{"$1.50M", "$1500000"}, {"$750K", "$750000"}, {"$2.10B", "$2100000000"},
-                        {"$0", "$0"}, {"1.50M", "1.50M"}};
+    } const kCases[] = {{"$1.50M", "$1500000"},
+                        {"$750K", "$750000"},
+                        {"$2.10B", "$2100000000"},
+                        {"$0", "$0"},
+                        {"1.50M", "1.50M"}};
     for (const CASE& c : kCases) {
         char sz[32];
         safe_strncpy(sz, c.szCell, sizeof(sz));

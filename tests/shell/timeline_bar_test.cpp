@@ -190,6 +190,15 @@ TEST_F(TimelineBarTest, PostseasonWeeksAreNamedAndAskedByTheirRound) {
     }
 }
 
+// Without the bar's left picture the layout stops and names the missing file.
+TEST_F(TimelineBarTest, AMissingLeftPictureIsReported) {
+    safe_strncpy(gSkinName, "no-such-skin", sizeof gSkinName);
+    gRecentErrors[0] = 0;
+    Layout_Timeline_Bar(NULL, NULL);
+    EXPECT_NE(strstr(Get_Recent_Errors(), "Missing File:"), nullptr) << Get_Recent_Errors();
+    EXPECT_NE(strstr(Get_Recent_Errors(), "bottombarleft.png"), nullptr);
+}
+
 // One postseason week asks its round's question only while the user's team is still in.
 TEST_F(TimelineBarTest, APostseasonWeekAsksOnlyWhileTheUsersTeamIsIn) {
     gUserTeam = FIXTURE_HUMAN_TEAM;
@@ -325,7 +334,8 @@ TEST_F(TimelineBarTest, TheRecordBoxDrawsItsRecord) {
         ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, 80, BUTTON_BAR_HEIGHT), 1);
         memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
         Draw_Team_Record_On_Bar(surface.hdc);
-        aPictures.emplace_back(surface.pBits, surface.pBits + (size_t)surface.nStride * surface.nHeight);
+        aPictures.emplace_back(surface.pBits,
+                               surface.pBits + (size_t)surface.nStride * surface.nHeight);
         Release_DIB_Section_DC(&surface);
     }
     DeleteDC(hReference);
