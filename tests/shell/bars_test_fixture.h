@@ -62,6 +62,7 @@ protected:
             DestroyWindow(gMainWindow);
         gMainWindow = NULL;
         gMainWindowDC = NULL;
+        Flush_Bitmap_Cache();  // a later case's Init_Bitmap_Cache starts from empty slots
     }
 
     static void Create_Bars_Main_Window() {
