@@ -85,9 +85,12 @@ void Distribute_Free_Agents(int bShowProgress) {
     Sort_Free_Agent_Pool();
     gFreeAgentSortMode = nSavedMode;
 
-    // No one signs while the bids are made: a team's cap room is summed once, at its first bid.
-    int anCapRoom[LEAGUE_TEAM_COUNT];
-    int bCapRoomKnown = 0;
+    // No one signs while the bids are made: each team's cap room is summed once.
+    int anCapRoom[LEAGUE_TEAM_COUNT] = {0};
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (Is_Team_Active(nTeam))
+            anCapRoom[nTeam] = Get_Team_Financial_Stat(nTeam, FIN_CAP_ROOM);
+    }
     int nSteps = 0;
     for (int nAgent = 0; nAgent < PLAYERS_PER_TEAM; nAgent++) {
         anAgentIds[nAgent] = Get_Player_ID(FREE_AGENT_TEAM, nAgent);
@@ -96,14 +99,10 @@ void Distribute_Free_Agents(int bShowProgress) {
         float fOverall = Get_Checked_Overall_Rating(FREE_AGENT_TEAM, nAgent);
         if (fOverall > STAR_FREE_AGENT) {
             for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-                if (!Is_Team_Active(nTeam))
-                    continue;
-                if (!bCapRoomKnown)
-                    anCapRoom[nTeam] = Get_Team_Financial_Stat(nTeam, FIN_CAP_ROOM);
-                aanBids[nTeam][nAgent] =
-                    Get_Free_Agent_Bid(nTeam, nAgent, fOverall, anCapRoom[nTeam]);
+                if (Is_Team_Active(nTeam))
+                    aanBids[nTeam][nAgent] =
+                        Get_Free_Agent_Bid(nTeam, nAgent, fOverall, anCapRoom[nTeam]);
             }
-            bCapRoomKnown = 1;
         }
         if (bShowProgress && nSteps < PROGRESS_STEPS) {
             Step_Progress_Window(1);
