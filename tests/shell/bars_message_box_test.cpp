@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bars_test_fixture.h"
+#include "common/dialog_steps.h"
 #include "resources/resource.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct BARS_SHOWN_BOX {
     bool bTextVisible = true;
     std::string stCaption;
     RECT rcWindow = {};
+    int nTextInk = 0;  // dark pixels in the text's place, when counted
 };
 
 RECT Bars_Child_Rect(HWND hDlg, HWND hChild) {
@@ -55,10 +57,24 @@ int Bars_Label_Width(HWND hButton) {
     return size.cx;
 }
 
+// The dark pixels of the dialog's picture in a rectangle of its client area.
+int Bars_Count_Dark_Pixels(HWND hDlg, RECT rc) {
+    MapWindowPoints(hDlg, NULL, (POINT*)&rc, 2);
+    std::vector<POINT> aPoints;
+    for (int y = rc.top; y < rc.bottom; y++)
+        for (int x = rc.left; x < rc.right; x++)
+            aPoints.push_back({x, y});
+    int nDark = 0;
+    for (uint32_t uColour : Dialog_Colours_At(hDlg, aPoints, "message-box.png"))
+        nDark += (uColour & 0xFF) + ((uColour >> 8) & 0xFF) + ((uColour >> 16) & 0xFF) < 3 * 96;
+    return nDark;
+}
+
 BARS_SHOWN_BOX Bars_Show_Box(const char* szText, const char* szB1, const char* szB2,
-                             const char* szB3, int nPress, INT_PTR* pnResult) {
+                             const char* szB3, int nPress, INT_PTR* pnResult,
+                             bool bCountInk = false) {
     BARS_SHOWN_BOX shown;
-    Test_Script_Dialog(IDD_USER_MESSAGE, [&shown, nPress](HWND hDlg) {
+    Test_Script_Dialog(IDD_USER_MESSAGE, [&shown, nPress, bCountInk](HWND hDlg) {
         for (int id : kBarsMessageButtonIds) {
             HWND hButton = GetDlgItem(hDlg, id);
             if (!hButton) {
@@ -73,6 +89,8 @@ BARS_SHOWN_BOX Bars_Show_Box(const char* szText, const char* szB1, const char* s
         HWND hText = GetDlgItem(hDlg, IDC_MESSAGE_TEXT);
         shown.rcText = Bars_Child_Rect(hDlg, hText);
         shown.bTextVisible = IsWindowVisible(hText);
+        if (bCountInk)
+            shown.nTextInk = Bars_Count_Dark_Pixels(hDlg, shown.rcText);
         char szCaption[128];
         GetWindowTextA(hDlg, szCaption, sizeof szCaption);
         shown.stCaption = szCaption;
@@ -133,11 +151,14 @@ TEST_F(BarsMessageBoxTest, OneTwoAndThreeButtonsCentredWithEqualGaps) {
 
 TEST_F(BarsMessageBoxTest, LongTextMakesTheDialogTallerAndTheButtonsMoveDown) {
     INT_PTR nResult;
-    BARS_SHOWN_BOX shortBox = Bars_Show_Box("Sign him?", "&OK", "", "", 0, &nResult);
+    BARS_SHOWN_BOX shortBox = Bars_Show_Box("Sign him?", "&OK", "", "", 0, &nResult, true);
     std::string stLong;
     for (int i = 0; i < 120; i++)
         stLong += "contract ";
-    BARS_SHOWN_BOX longBox = Bars_Show_Box(stLong.c_str(), "&OK", "", "", 0, &nResult);
+    BARS_SHOWN_BOX longBox = Bars_Show_Box(stLong.c_str(), "&OK", "", "", 0, &nResult, true);
+    // The text is painted in its place, in black: the long one leaves far more ink.
+    EXPECT_GT(shortBox.nTextInk, 0);
+    EXPECT_GT(longBox.nTextInk, 20 * shortBox.nTextInk);
 
     int nShortText = shortBox.rcText.bottom - shortBox.rcText.top;
     int nLongText = longBox.rcText.bottom - longBox.rcText.top;

@@ -25,14 +25,18 @@ struct CanvasRenderTest : ::testing::Test {
         Test_Reset_Platform();
     }
 
-    void Add_Filled_Square(double x, double y, double fSize, agg::rgba8 colour) {
-        canvas.set_path_flags(PATH_FILL);
-        canvas.set_fill_colour(colour);
+    // A closed square in the current path, wound clockwise.
+    void Add_Square(double x, double y, double fSize) {
         canvas.move_to(x, y);
         canvas.line_to(x + fSize, y);
         canvas.line_to(x + fSize, y + fSize);
         canvas.line_to(x, y + fSize);
         canvas.vertices.close_polygon();
+    }
+    void Add_Filled_Square(double x, double y, double fSize, agg::rgba8 colour) {
+        canvas.set_path_flags(PATH_FILL);
+        canvas.set_fill_colour(colour);
+        Add_Square(x, y, fSize);
         canvas.next_path();
     }
     void Expect_Vertex(unsigned nIndex, double x, double y) {
@@ -181,6 +185,26 @@ TEST_F(CanvasRenderTest, ShadowFallsTwoThirdsOfItsSizeRightAndDown) {
         EXPECT_NEAR(target.Pixel(33, nNear)[0], target.Pixel(33, nFar)[0], 1);
     }
     EXPECT_EQ(target.Pixel(10, 10)[0], 255);
+}
+
+// One path of a square inside a square, both wound alike: the record's non-zero rule fills the
+// inner square, the even-odd rule leaves it a hole.
+TEST_F(CanvasRenderTest, TheEvenOddRuleLeavesTheInnerSquareAHole) {
+    for (int nRule : {0, 1}) {
+        SCOPED_TRACE(nRule);
+        CANVAS_TARGET target(40, 40, RGB(255, 255, 255));
+        canvas.reset_canvas();
+        canvas.set_bounds(0, 0, 30, 30);
+        canvas.set_path_flags(PATH_FILL);
+        canvas.set_fill_colour(agg::rgba8(0, 0, 0, 255));
+        canvas.current_record()->filling_rule = nRule;
+        Add_Square(0, 0, 30);
+        Add_Square(10, 10, 10);
+        canvas.render_paths(0, 0, 31, 31, 0.0, target.surface.hdc);
+        EXPECT_EQ(target.Pixel(5, 5)[0], 0);  // between the squares
+        EXPECT_EQ(target.Pixel(15, 15)[0], nRule == 1 ? 255 : 0);
+        EXPECT_EQ(target.Pixel(35, 35)[0], 255);  // outside both
+    }
 }
 
 TEST_F(CanvasRenderTest, InsanePathsAreSkippedAndTheOthersDrawn) {

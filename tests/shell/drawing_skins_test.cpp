@@ -43,10 +43,18 @@ TEST_F(DrawingSkinsTest, PageTextColours) {
     EXPECT_EQ(Get_Page_Text_Colour(PAGE_PLAIN_TEXT, 1), RGB(0, 0, 0));
     EXPECT_EQ(Get_Page_Text_Colour(7, 0), RGB(255, 249, 69));
     EXPECT_EQ(Get_Page_Text_Colour(PAGE_HIGHLIGHT_TEXT, 1), RGB(130, 30, 30));
-    EXPECT_EQ(Get_Page_Text_Colour_Pair(8, 0), RGB(255, 215, 215));
-    EXPECT_EQ(Get_Page_Text_Colour_Pair(8, 1), RGB(30, 30, 130));
-    EXPECT_EQ(Get_Page_Text_Colour_Pair(5, 1), RGB(80, 80, 180));
+    // Pairs 1..8, with Dark Text off and on; none past them.
+    const COLORREF aPairs[8][2] = {
+        {RGB(255, 255, 255), RGB(0, 0, 0)},     {RGB(255, 249, 69), RGB(130, 30, 30)},
+        {RGB(210, 180, 110), RGB(160, 70, 70)}, {RGB(255, 170, 170), RGB(130, 30, 30)},
+        {RGB(255, 170, 170), RGB(80, 80, 180)}, {RGB(170, 166, 46), RGB(160, 70, 70)},
+        {RGB(170, 170, 170), RGB(85, 85, 85)},  {RGB(255, 215, 215), RGB(30, 30, 130)}};
+    for (int nPair = 1; nPair <= 8; nPair++) {
+        EXPECT_EQ(Get_Page_Text_Colour_Pair(nPair, 0), aPairs[nPair - 1][0]) << nPair;
+        EXPECT_EQ(Get_Page_Text_Colour_Pair(nPair, 1), aPairs[nPair - 1][1]) << nPair;
+    }
     EXPECT_EQ(Get_Page_Text_Colour_Pair(9, 0), RGB(0, 0, 0));
+    EXPECT_EQ(Get_Page_Text_Colour_Pair(0, 1), RGB(0, 0, 0));
     EXPECT_EQ(Get_Highlight_Text_Colour(1, 0), RGB(255, 249, 69));
     EXPECT_EQ(Get_Highlight_Text_Colour(0, 1), RGB(0, 0, 0));
     // The dark skins have their own: white and light grey, or black and dark grey.
