@@ -393,6 +393,12 @@ TEST_F(BarsTickerTest, StepsRepaintTheirStripAndShowWhatAWholePaintDraws) {
         HDC hBar = GetDC(gNewsBar);
         ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
                   Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
+        // The kept pictures let go while the line shows, as when the bars come down: the next
+        // steps make them anew.
+        Free_News_Bar_Picture();
+        Test_Advance_Clock_And_Run(14 * 3);
+        ASSERT_EQ(Read_Dc_Pixels(hBar, rc.right, nShown),
+                  Paint_Whole_News_Bar(stFrame.c_str(), rc.right, nShown));
         ASSERT_EQ(system((std::string("rm -r skins/") + szSkin).c_str()), 0);
 
         // The frame's opaque left end shows; a mark painted over it stays while the line's steps

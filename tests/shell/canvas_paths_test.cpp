@@ -356,6 +356,13 @@ TEST(CanvasTextTest, StarIconAndRandomGradientFillTheirBuffers) {
     const uint8_t* pMiddle = &aFirst[(10 * 40 + 20) * 4];
     EXPECT_NEAR(pMiddle[2], inner.r, 2);
     EXPECT_NEAR(pMiddle[1], inner.g, 2);
+    // A buffer without width or height takes none of the game's random numbers.
+    Seed_Random(FIXED_RANDOM_SEED);
+    const uint32_t uFirst = Random_Number();
+    Seed_Random(FIXED_RANDOM_SEED);
+    Draw_Random_Radial_Gradient(aFirst.data(), 0, 20, 160);
+    Draw_Random_Radial_Gradient(aFirst.data(), 40, 0, 160);
+    EXPECT_EQ(Random_Number(), uFirst);
 }
 
 }  // namespace

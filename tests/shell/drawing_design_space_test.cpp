@@ -1,5 +1,7 @@
 #include "drawing_test_fixture.h"
 
+#include <utility>
+
 namespace {
 
 class DrawingDesignSpaceTest : public DrawingTest {};
@@ -124,6 +126,18 @@ protected:
                     return x;
         return -1;
     }
+
+    // The rows holding a dark pixel: the first, and one past the last; {-1, -1} for none.
+    std::pair<int, int> Ink_Rows(int nWidth, int nHeight) {
+        std::pair<int, int> rows = {-1, -1};
+        for (int y = 0; y < nHeight; y++)
+            for (int x = 0; x < nWidth; x++)
+                if (GetRValue(GetPixel(hSurface, x, y)) < 128) {
+                    rows = {rows.first < 0 ? y : rows.first, y + 1};
+                    break;
+                }
+        return rows;
+    }
 };
 
 // At exactly 1024 x 676 the rectangle scales too, so right-aligned text ends near the window's
@@ -187,6 +201,13 @@ TEST_F(DrawingDesignTextTest, BestFontFitsTheRectangle) {
     int nFont = Draw_Text_Best_Font(hSurface, &medium, "Conference", DT_SINGLELINE, 15);
     EXPECT_NE(nFont, 15);
     EXPECT_NE(nFont, 1);
+    // The text that fits stands in the middle of the rectangle's height.
+    Fill_Rectangle(hSurface, 0, 0, 400, 200, RGB(255, 255, 255));
+    RECT band = {0, 60, 400, 200};
+    Draw_Text_Best_Font(hSurface, &band, "Go", DT_CENTER, 9);
+    std::pair<int, int> ink = Ink_Rows(400, 200);
+    EXPECT_GT(ink.first, 60);
+    EXPECT_NEAR(ink.first + ink.second, 60 + 200, ink.second - ink.first);
     for (int n = 0; n < APP_FONT_COUNT; n++)
         EXPECT_EQ(Get_App_Font_Use_Count(n), 0) << n;
 }

@@ -48,13 +48,24 @@ TEST_F(DrawingNoiseTest, PixelsFollowTheirRanges) {
     EXPECT_TRUE(bHighGrain);
 }
 
-// A rectangle without width or without height gets no grain and reports nothing.
-TEST_F(DrawingNoiseTest, AnEmptyRectangleDrawsNothing) {
+// The grain covers its rectangle and nothing beside it; a rectangle without width or without
+// height gets none and reports nothing.
+TEST_F(DrawingNoiseTest, GrainCoversItsRectangleOnly) {
     Make_Main_Window(200, 100);
     Create_Back_Buffer(gMainWindow);
     HDC hDC = Get_Main_Window_DC();
-    for (RECT rect : {RECT{10, 10, 10, 40}, RECT{10, 10, 60, 10}})
-        Draw_Button_Noise(&rect, hDC, 0, 255, 0, 255, 0, 255, 1.5, 0.0);
+    Fill_Rectangle(hDC, 0, 0, 200, 100, RGB(255, 255, 255));
+    RECT rect = {10, 20, 60, 40};
+    Draw_Noise_Around_Colour(&rect, hDC, RGB(0, 0, 0), 0, 0);
+    for (POINT pt : {POINT{10, 20}, POINT{59, 39}})
+        EXPECT_LE(GetRValue(GetPixel(hDC, pt.x, pt.y)), 15) << pt.x << "," << pt.y;
+    for (POINT pt : {POINT{9, 30}, POINT{60, 30}, POINT{30, 19}, POINT{30, 40}})
+        EXPECT_EQ(GetPixel(hDC, pt.x, pt.y), RGB(255, 255, 255)) << pt.x << "," << pt.y;
+
+    for (RECT empty : {RECT{10, 50, 10, 80}, RECT{10, 50, 60, 50}})
+        Draw_Button_Noise(&empty, hDC, 0, 0, 0, 0, 0, 0, 1.5, 0.0);
+    EXPECT_EQ(GetPixel(hDC, 10, 60), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(hDC, 30, 60), RGB(255, 255, 255));
     Release_Main_Window_DC(hDC);
     EXPECT_STREQ(gRecentErrors, "");
 }

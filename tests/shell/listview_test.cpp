@@ -6,7 +6,9 @@
 #include <string.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,6 +355,9 @@ TEST_F(ListviewTest, ClipboardTextFollowsTheDisplayOrder) {
         nLines++;
     EXPECT_EQ(nLines, FIXTURE_ROSTER_SIZE + 1);
     EXPECT_EQ((int)stText.size(), Build_Listview_Clipboard_Text(m_pList.get(), nullptr, 0));
+    std::vector<char> aCopy(stText.size() + 1, 0);  // the same text into a buffer of its size
+    Build_Listview_Clipboard_Text(m_pList.get(), aCopy.data(), (int)aCopy.size());
+    EXPECT_EQ(std::string(aCopy.data()), stText);
     // Money is copied spelled out: the first player's cap impact in whole dollars.
     auto fields = [](const std::string& stLine) {
         std::vector<std::string> astFields(1);
@@ -406,6 +411,28 @@ TEST_F(ListviewTest, ChooserRowsAndPresetsChangeTheColumns) {
     Open_Stat_Column_Chooser(m_pList.get());
     EXPECT_EQ(m_pList->nColumnCount, 11);
     EXPECT_EQ(Header(3), "PAT %");
+}
+
+// Each preset button of the chooser puts up its own set of columns.
+TEST_F(ListviewTest, EveryPresetButtonShowsItsOwnColumns) {
+    Show_Team(LISTVIEW_TEST_TEAM);
+    const int anButtons[] = {
+        IDC_PRESET_DEFAULT_STATS, IDC_PRESET_FREE_AGENTS,     IDC_PRESET_COLLEGE,
+        IDC_PRESET_QB_STATS,      IDC_PRESET_QB_RATINGS,      IDC_PRESET_SKILL_STATS,
+        IDC_PRESET_SKILL_RATINGS, IDC_PRESET_OFFENSIVE_LINE,  IDC_PRESET_RETURNS,
+        IDC_PRESET_DEFENSE_STATS, IDC_PRESET_DEFENSE_RATINGS, IDC_PRESET_KICKING,
+        IDC_PRESET_PUNTING,       IDC_PRESET_SALARY};
+    std::set<std::vector<int>> seen;
+    Test_Script_Dialog(IDD_STAT_COLUMN_CHOOSER, [&](HWND hDlg) {
+        for (int nButton : anButtons) {
+            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            const int* pChosen = m_pList->anChosen;
+            EXPECT_TRUE(seen.insert({pChosen, pChosen + m_pList->nColumnCount}).second) << nButton;
+        }
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    Open_Stat_Column_Chooser(m_pList.get());
+    EXPECT_EQ(seen.size(), std::size(anButtons));
 }
 
 // A refill keeps the selected player; refreshing the cells re-sorts by a column that changes

@@ -150,6 +150,20 @@ TEST_F(MainwinCommandTest, TheLoopsMessagesReachTheWindow) {
     EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// The pump of long work hands what waits to the window, and a quit it meets is put back for the
+// program's loop: the exit command closes the window, whose quit is still waiting after the pump.
+TEST_F(MainwinCommandTest, ThePumpOfLongWorkDispatchesAndPutsAQuitBack) {
+    HWND hWnd = Create_Window();
+    Test_Answer_Message_Box_With_Text("Save changes", IDNO);
+    PostMessageA(hWnd, WM_COMMAND, 40007, 0);
+    Pump_Shell_Messages();
+    EXPECT_FALSE(IsWindow(hWnd));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+    EXPECT_EQ(msg.wParam, 0u);
+}
+
 // Between games the recap and the box score are opened as they were written at the final
 // whistle: showing a file never writes it (the texts in memory were cleared with the game).
 TEST_F(MainwinCommandTest, ViewingAGameFileBetweenGamesLeavesItAsItWas) {

@@ -272,12 +272,23 @@ TEST_F(MainwinPlacementTest, BarsHideDuringADragAndReturnAfterIt) {
     EXPECT_GE(gMainwinBarSizes, 4);
 }
 
+// Painting waits from the start of a move or a drag of the frame, or the first sizing step the
+// desktop sends without one, until the move ends.
 TEST_F(MainwinPlacementTest, PaintWaitsWhileSizing) {
     HWND hWnd = Create_Window();
     gSizingInProgress = 1;
     EXPECT_EQ(SendMessageA(hWnd, WM_PAINT, 0, 0), 1);
     gSizingInProgress = 0;
     EXPECT_EQ(SendMessageA(hWnd, WM_PAINT, 0, 0), 0);
+    for (UINT uStart : {WM_ENTERSIZEMOVE, WM_SIZING}) {
+        SCOPED_TRACE(uStart);
+        RECT rc;
+        GetWindowRect(hWnd, &rc);
+        SendMessageA(hWnd, uStart, WMSZ_BOTTOMRIGHT, (LPARAM)&rc);
+        EXPECT_EQ(SendMessageA(hWnd, WM_PAINT, 0, 0), 1);
+        SendMessageA(hWnd, WM_EXITSIZEMOVE, 0, 0);
+        EXPECT_EQ(SendMessageA(hWnd, WM_PAINT, 0, 0), 0);
+    }
 }
 
 TEST_F(MainwinPlacementTest, TimeStampMessageWritesFameValue100) {

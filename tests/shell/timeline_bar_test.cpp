@@ -157,6 +157,34 @@ TEST_F(TimelineBarTest, EachBoxAsksForTheWeeksUpToIt) {
     }
 }
 
+// An agreed box plays the weeks up to it: one advance, or two across the postseason's start. The
+// fantasy draft refuses each advance with a message, which counts them.
+TEST_F(TimelineBarTest, AnAgreedBoxAdvancesOnceOrTwiceAcrossThePostseasonStart) {
+    const struct CASE {
+        int nWeek, nBox, nAdvances;
+    } aCases[] = {
+        {4, 3, 1},                         // the regular season
+        {16, 1, 2},                        // to the Super Bowl: the season's end, then the rest
+        {TIMELINE_TEST_POSTSEASON, 1, 1},  // from within the postseason
+    };
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
+    Open_Window(1024);
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(testing::Message() << "week " << c.nWeek << " box " << c.nBox);
+        gCurrentWeek = c.nWeek;
+        Test_Clear_Transcript();
+        Test_Answer_Message_Box(IDYES);
+        Click_Box(c.nBox);
+        const std::string stShown = Shown_Boxes();
+        int nRefused = 0;
+        for (size_t n = stShown.find("can't play games"); n != std::string::npos;
+             n = stShown.find("can't play games", n + 1))
+            nRefused++;
+        EXPECT_EQ(nRefused, c.nAdvances) << stShown;
+        EXPECT_EQ(gCurrentWeek, c.nWeek);
+    }
+}
+
 TEST_F(TimelineBarTest, PostseasonWeeksAreNamedAndAskedByTheirRound) {
     struct CASE {
         int nYear;
