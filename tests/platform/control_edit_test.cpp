@@ -164,6 +164,13 @@ TEST_F(ControlEditTest, ClipboardTakesOverItsBlocksAndWantsToBeOpen) {
     EXPECT_EQ(GlobalSize(hMem), 0u);  // the replaced block was freed
     EXPECT_TRUE(CloseClipboard());
     EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // closed
+    // Emptied, it holds nothing until the next block is set.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_EQ(GetClipboardData(CF_TEXT), hOther);
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+    EXPECT_EQ(GlobalSize(hOther), 0u);
+    EXPECT_TRUE(CloseClipboard());
 }
 
 TEST_F(ControlEditTest, ReadOnlyRefusesChangesAndAsksForStaticColours) {

@@ -184,15 +184,18 @@ TEST_F(ControlScrollTest, UpDownClicksReportTheClampedPosition) {
     HWND h = Create("msctls_updown32", "", 0, 10, 10, 16, 24);
     SendMessageA(h, UDM_SETRANGE, 0, MAKELPARAM(1, 0));
     EXPECT_EQ(SendMessageA(h, UDM_GETRANGE, 0, 0), MAKELONG(1, 0));
-    // Up always gives 1, down always 0.
-    const bool kUp[] = {true, true, false, false, true, false};
-    for (bool bUp : kUp)
-        Click(h, 8, bUp ? 3 : 20);
+    // Up always gives 1, down always 0; the halves meet in the middle, row 12.
+    const struct {
+        bool bUp;
+        int y;
+    } kClicks[] = {{true, 3}, {true, 11}, {false, 12}, {false, 20}, {true, 11}, {false, 12}};
+    for (const auto& click : kClicks)
+        Click(h, 8, click.y);
     std::vector<std::pair<int, int>> a = Scrolls(WM_VSCROLL, h);
     ASSERT_EQ(a.size(), 6u);
     for (size_t i = 0; i < a.size(); i++) {
         EXPECT_EQ(a[i].first, SB_THUMBPOSITION);
-        EXPECT_EQ(a[i].second, kUp[i] ? 1 : 0) << i;
+        EXPECT_EQ(a[i].second, kClicks[i].bUp ? 1 : 0) << i;
     }
     EXPECT_EQ(SendMessageA(h, UDM_GETPOS32, 0, 0), 0);
 

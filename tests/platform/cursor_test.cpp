@@ -140,9 +140,12 @@ TEST(CursorFileTest, RefusesDamagedFiles) {
     aBigPalette[22 + 32] = 17;  // 17 colours in a 4-bit image
     std::vector<uint8_t> aShortHeader = aGood;
     aShortHeader[22] = 12;  // an info header shorter than its fields
+    std::vector<uint8_t> aNoWidth = aGood;
+    aNoWidth[22 + 4] = 0;  // an image 0 pixels wide
     std::vector<uint8_t> aBadPng = Cursor_File(2, 1, 0, 0, Png_Image());
     aBadPng.resize(aBadPng.size() - 10);
-    const std::vector<uint8_t> kDamaged[] = {{}, aCut, aBadType, aFarOffset, aShortHeader, aBadPng};
+    const std::vector<uint8_t> kDamaged[] = {{},           aCut,     aBadType, aFarOffset,
+                                             aShortHeader, aNoWidth, aBadPng};
     CURSOR_IMAGE image;
     for (const auto& a : kDamaged)
         EXPECT_FALSE(Cursor_File_Read(a, &image)) << a.size();

@@ -143,6 +143,25 @@ TEST_F(FontFacesTest, BoldCoversMoreThanRegular) {
     EXPECT_GE(Font_Get_Metrics(pNamedBold).nWeight, 700);
 }
 
+// Synthetic bold thickens the outlines by a 24th of the em, a pixel at least, and widens each
+// glyph by as much, rounded.
+TEST_F(FontFacesTest, SyntheticBoldWidensEachGlyphByATwentyFourthOfTheEm) {
+    const struct {
+        int nHeight;
+        int nWider;
+    } aCases[] = {{-20, 1}, {-36, 2}, {-96, 4}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nHeight);
+        FONT* pRegular = Open(kRegularOnlyFamily, c.nHeight, 400);
+        FONT* pBold = Open(kRegularOnlyFamily, c.nHeight, 700);
+        for (uint8_t ch : {'H', 'e', 'x'}) {
+            EXPECT_EQ(Font_Get_Glyph(pBold, ch).nAdvanceX - Font_Get_Glyph(pRegular, ch).nAdvanceX,
+                      c.nWider)
+                << ch;
+        }
+    }
+}
+
 // Coverage-weighted centre of one row, in pixels from the glyph's left edge.
 double Row_Centre(const FONT_GLYPH& glyph, int nRow) {
     double weighted = 0;

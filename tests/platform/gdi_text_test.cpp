@@ -158,14 +158,17 @@ TEST(GdiTextTest, EndEllipsisShortensOnlyWhatDoesNotFit) {
     struct CASE {
         const char* szText;
         const char* szShown;  // what TextOutA draws for the same pixels
+        int nBoxWidth;
     };
     TEXT_CANVAS measure(10, 10);
     const int nBoxWidth = measure.Extent("Wide w...").cx;
-    const CASE aCases[] = {{"Wide words here", "Wide w..."}, {"Short", "Short"}};
+    const CASE aCases[] = {{"Wide words here", "Wide w...", nBoxWidth},
+                           {"Short", "Short", nBoxWidth},
+                           {"Wide words here", "...", 2}};  // narrower than the dots: they alone
     for (const CASE& c : aCases) {
         TEXT_CANVAS canvas(120, 30);
-        RECT rc = {2, 2, 2 + nBoxWidth, 30};
-        DrawTextA(canvas.hdc, c.szText, -1, &rc, DT_SINGLELINE | DT_END_ELLIPSIS);
+        RECT rc = {2, 2, 2 + c.nBoxWidth, 30};
+        DrawTextA(canvas.hdc, c.szText, -1, &rc, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
         TEXT_CANVAS reference(120, 30);
         TextOutA(reference.hdc, 2, 2, c.szShown, static_cast<int>(strlen(c.szShown)));
         EXPECT_EQ(canvas.Picture(), reference.Picture()) << c.szText;

@@ -149,6 +149,7 @@ TEST_F(GdiWindowTest, SnapshotsNeedAWindowAndAFile) {
     Fill_Through_Get_Dc(hWnd, RGB(0, 0, 255));
     EXPECT_EQ(Snapshot(hWnd, false), PICTURE({"bbb", "bbb"}));
     EXPECT_FALSE(Test_Snapshot_Window(nullptr, false, "none.png"));
+    EXPECT_FALSE(Test_Snapshot_Window(hWnd, false, "no-such-folder/shot.png"));
     EXPECT_FALSE(Test_Read_Png("missing.png", nullptr, nullptr, nullptr));
 }
 

@@ -40,6 +40,9 @@ TEST_F(ListViewTest, ColumnsInsertDeleteAndKeepTheirCellsAligned) {
     EXPECT_EQ(SendMessageA(Header(), HDM_GETITEMCOUNT, 0, 0), 4);
     EXPECT_FALSE(SendMessageA(hList, LVM_DELETECOLUMN, 9, 0));
     EXPECT_EQ(Column_Text(hList, 9, &nSubItem, &nFormat), "<none>");
+    EXPECT_EQ(Insert_Column(hList, -1, "Before", 30, LVCFMT_LEFT),
+              -1);  // no place before the first
+    EXPECT_EQ(SendMessageA(Header(), HDM_GETITEMCOUNT, 0, 0), 4);
 }
 
 TEST_F(ListViewTest, ColumnInsertedAtAnOrderShowsThere) {

@@ -165,6 +165,12 @@ TEST_F(MenuBarTest, SubmenusOpenBesideTheirItem) {
     ASSERT_EQ(loop.aOpen.size(), 2u);
     EXPECT_EQ(Open_Item(1, 0).left, Open_Item(0, 3).right);
     EXPECT_EQ(Open_Item(1, 0).top, Open_Item(0, 3).top);
+    // Pressing the item again leaves its submenu open as it was, its highlight kept.
+    Mouse(WM_MOUSEMOVE, Open_Item(1, 1));
+    Mouse(WM_LBUTTONDOWN, Open_Item(0, 3));
+    loop = Test_Get_Menu_Loop();
+    ASSERT_EQ(loop.aOpen.size(), 2u);
+    EXPECT_EQ(loop.aSelected[1], 1);
     Click(Open_Item(1, 1));
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(ID_TEST_RECENT_2, 0)}));
 }

@@ -86,6 +86,7 @@ TEST_F(MenuObjectsTest, ReadsItemsAndSubmenus) {
     char sz[3];
     EXPECT_EQ(GetMenuStringA(hFile, 0, sz, sizeof(sz), MF_BYPOSITION), 2);
     EXPECT_STREQ(sz, "&N");
+    EXPECT_EQ(GetMenuStringA(hFile, 9, sz, sizeof(sz), MF_BYPOSITION), 0) << "no such item";
     EXPECT_EQ(GetMenuItemCount(reinterpret_cast<HMENU>(sz)), -1) << "not a menu";
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -180,6 +181,18 @@ TEST_F(PathResolverTest, WritesIntoAFolderReadItOnlyOnce) {
     Write_Through_Temporary(stOutput + "BOX-19-008.HTM", "new");
     EXPECT_EQ(Platform_Is_Read_Only_File((stOutput + "Stndng19.txt").c_str()), 0);  // a new file
     EXPECT_LE(Test_Get_Folder_Read_Count() - nReadsBefore, 1);
+    // A temporary file not yet renamed is in the listing too: another spelling finds it.
+    char szTemporary[512], szFound[512];
+    FILE* pTemporary = Platform_Create_Temporary_File((stOutput + "Money-19.txt").c_str(),
+                                                      szTemporary, sizeof(szTemporary));
+    ASSERT_NE(pTemporary, nullptr);
+    fclose(pTemporary);
+    std::string stOtherCase = szTemporary;
+    for (size_t n = stOutput.size(); n < stOtherCase.size(); n++)
+        stOtherCase[n] = (char)toupper((unsigned char)stOtherCase[n]);
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stOtherCase.c_str(), szFound, sizeof(szFound)), 1);
+    EXPECT_STREQ(szFound, szTemporary);
+    ASSERT_EQ(Platform_Remove_File(szTemporary), 1);
 
     EXPECT_EQ(Read((stOutput + "Box-19-007.htm").c_str()), "again");
     struct stat st;

@@ -55,8 +55,13 @@ protected:
     // Compiles test.rc; returns the exit code.
     int Compile(const std::string& stScript) {
         Write("test.rc", stScript);
-        std::string stCommand = "'" + Compiler_Path() + "' '" + stDir + "/test.rc' '" + stDir +
-                                "/out.cpp' 2>'" + stDir + "/errors.txt'";
+        return Run("test.rc");
+    }
+
+    // Compiles the script of that name in the scratch folder; returns the exit code.
+    int Run(const std::string& stName) {
+        std::string stCommand = "'" + Compiler_Path() + "' '" + stDir + "/" + stName + "' '" +
+                                stDir + "/out.cpp' 2>'" + stDir + "/errors.txt'";
         int nStatus = system(stCommand.c_str());
         stOutput = Read_All(stDir + "/out.cpp");
         stErrors = Read_All(stDir + "/errors.txt");

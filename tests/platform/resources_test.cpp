@@ -20,7 +20,7 @@ TEST_F(ResourceCompilerTest, CompilesTheSupportedSyntax) {
     const char* szScript =
         "#include \"ids.h\"\n"
         "/* a block\n   comment */\n"
-        "IDD_SAMPLE DIALOGEX 10, 20, 200, 0x64\n"
+        "IDD_SAMPLE DIALOGEX DISCARDABLE 10, 20, 200, 0x64\n"
         "STYLE DS_MODALFRAME | WS_POPUP | WS_SYSMENU | NOT WS_SYSMENU\n"
         "EXSTYLE WS_EX_TOOLWINDOW\n"
         "CAPTION \"Say \"\"hi\"\"\\t\\x41\xE9\"\n"
@@ -110,6 +110,9 @@ TEST_F(ResourceCompilerTest, ErrorsNameTheFileAndLineAndFailTheBuild) {
             << c.szScript << "\nmessage: " << stErrors;
         EXPECT_EQ(stOutput, "") << "no output is left behind";
     }
+    // A script that cannot be read is named without a line.
+    EXPECT_EQ(Run("missing.rc"), 1);
+    EXPECT_EQ(stErrors, stDir + "/missing.rc: error: cannot open the file\n");
 }
 
 // ---- the program's own tables --------------------------------------------------------------------
