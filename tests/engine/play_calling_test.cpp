@@ -353,6 +353,48 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Close_Snap_Memo();
 }
 
+// A snap's situation is read once and kept for its calls: in every situation, one after the
+// other, the snap's calls and the draws they take are those made without a snap.
+TEST_F(PlayCallingTest, EverySituationCallsInASnapAsWithoutOne) {
+    Fill_Play_Matchup_Table(pGame);
+    const struct {
+        int nDown, nToGo, nYardLine, nClock, nOffenceScore, nDefenceScore, nTimeouts, nCall;
+    } kCases[] = {
+        {FOURTH_DOWN, 2, 38, 600, 0, 0, 3, HARD_CODED_PUNT_PLAY},
+        {FIRST_DOWN, 10, 60, 3500, 0, 7, 3, -1},  // trailing late: the hurry-up passes
+        {FOURTH_DOWN, 1, 38, 600, 0, 0, 3, -1},   // goes for it
+        {FOURTH_DOWN, 5, 20, 600, 0, 0, 3, HARD_CODED_FIELD_GOAL_PLAY},
+        {FIRST_DOWN, 10, 60, 3500, 7, 0, 3, -1},
+        {SECOND_DOWN, 8, 40, 3575, 0, 3, 3, HARD_CODED_FIELD_GOAL_PLAY},  // the half's last kick
+        {FIRST_DOWN, 10, 45, 3575, 0, 10, 3, -1},  // too far behind: a shot at the end zone
+        {FIRST_DOWN, 10, 60, 1790, 0, 0, 3, -1},   // out of range at the half: a run
+        {FIRST_DOWN, 10, 60, 3500, 28, 0, 0, KNEEL_DOWN_PLAY},
+        {THIRD_DOWN, 12, 70, 1200, 0, 0, 3, -1},
+        {FIRST_DOWN, 10, 20, 3700, 0, 0, 3, HARD_CODED_FIELD_GOAL_PLAY},  // overtime
+        {TURNOVER_ON_DOWNS, 10, 50, 900, 0, 0, 3, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nDown << " at " << c.nYardLine << ", " << c.nClock);
+        Set_Situation(c.nDown, c.nToGo, c.nYardLine, c.nClock, c.nOffenceScore, c.nDefenceScore);
+        pGame->anTimeouts[VISITOR_SIDE] = (int8_t)c.nTimeouts;
+        for (uint32_t uSeed = 1; uSeed <= 8; uSeed++) {
+            Seed_Random(uSeed);
+            int nOffence = Choose_Offensive_Play(pGame);
+            int nDefence = Choose_Defensive_Play(pGame);
+            uint32_t uNext = Random_Number();
+            if (c.nCall >= 0) {
+                EXPECT_EQ(nOffence, c.nCall);
+            }
+            Seed_Random(uSeed);
+            Open_Snap_Memo(pGame);
+            EXPECT_EQ(Choose_Offensive_Play(pGame), nOffence);
+            EXPECT_EQ(Choose_Defensive_Play(pGame), nDefence);
+            Close_Snap_Memo();
+            EXPECT_EQ(Random_Number(), uNext);
+        }
+    }
+}
+
 // The draws kept for a game's snaps follow the calls the offence has made, its system and the
 // situation: after every snap the most drawn pass is made again and is the last call, another
 // play's count grows past the kept repeat rows, after every third the system changes, the down
