@@ -205,8 +205,8 @@ static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition
     if (pSeason != NULL) {
         int nTackles = pSeason[STAT_TACKLES] + pSeason[STAT_ASSISTS];
         int nCap = TACKLES_PER_GAME_CAP * pSeason[STAT_GAMES];
-        if (nTackles > nCap)
-            w = Mul_Div(w, nCap, nTackles);
+        if (nTackles > nCap)  // before his first game is counted he is capped at nothing
+            w = nCap == 0 ? 0 : Mul_Div(w, nCap, nTackles);
     }
     int y = pGame->nPlayYards;
     int bLineman = nPosition == POS_DE || nPosition == POS_DT;

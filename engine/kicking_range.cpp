@@ -23,10 +23,11 @@ int Get_Kicker_Range(int nTeam, int nSlot) {
 
 // The first uninjured kicker; NO_SLOT_BYTE when the team has none even after filling its minimums.
 static uint8_t Find_Uninjured_Kicker(int nTeam) {
-    if (Count_Team_Uninjured_Position_Players(nTeam, POS_K) == 0)
+    if (Count_Team_Uninjured_Position_Players(nTeam, POS_K) == 0) {
         Fill_Team_Position_Minimums(nTeam);
-    if (Count_Team_Uninjured_Position_Players(nTeam, POS_K) == 0)
-        return NO_SLOT_BYTE;
+        if (Count_Team_Uninjured_Position_Players(nTeam, POS_K) == 0)
+            return NO_SLOT_BYTE;
+    }
     return Get_Team_Uninjured_Position_Player(nTeam, POS_K, 0);
 }
 

@@ -36,6 +36,24 @@ static int Choose_Conversion_Play(GAME* pGame) {
     return Find_Offensive_Play(p % 10 > 7 ? CALL_DRAW : CALL_RUN, pGame, 2);
 }
 
+// What a scrimmage call reads of the game besides its draws: the call the situation makes, or the
+// class and gain the end of a half sets, or what the draws are run with. The game stays as it is
+// while a snap's calls are made, so it is worked out once a snap, each part where the first call
+// reads it: what is read after the class is drawn, on the first call that draws one.
+typedef struct CALL_SITUATION {
+    uint64_t uSerial;  // the snap it was worked out in, 0 for none
+    int nDown;
+    int nCall;  // the situation's call, -1 when the call is drawn
+    int bEndOfHalf;
+    int nClass;  // at the end of a half: the class and the gain aimed at
+    int nGain;
+    int nHalfSecondsLeft;
+    int nRunChance;
+    int bAfterClassKnown;  // the two below
+    int bHurry;            // the hurry-up forces a pass
+    int nKick;             // past third down: the kick the situation calls, -1 for none
+} CALL_SITUATION;
+
 static int Is_End_Of_Half(GAME* pGame, int nHalfSecondsLeft) {
     int nLimit =
         pGame->nFlags & GAME_FLAG_CLOCK_STOPPED ? END_OF_HALF_STOPPED_SECONDS : END_OF_HALF_SECONDS;
@@ -44,24 +62,94 @@ static int Is_End_Of_Half(GAME* pGame, int nHalfSecondsLeft) {
     return !(pGame->nClock > REGULATION_SECONDS && Get_Game_Overtime_Rule(pGame) >= 2);
 }
 
+// A kick past third down when the situation calls one, else -1.
+static int Find_Situation_Kick(GAME* pGame, int nDown) {
+    if (nDown == FIRST_DOWN || nDown == SECOND_DOWN || nDown == THIRD_DOWN)
+        return -1;
+    if (Is_Field_Goal_Situation(pGame))
+        return HARD_CODED_FIELD_GOAL_PLAY;
+    return Is_Punt_Situation(pGame) ? HARD_CODED_PUNT_PLAY : -1;
+}
+
+// At the end of a half a kick in range, else a run, or a pass to the end zone from midfield in.
+static void Work_Out_End_Of_Half(GAME* pGame, CALL_SITUATION* p) {
+    int nYardLine = pGame->nYardLine;
+    int t = Get_Offensive_Deficit(pGame);
+    if ((pGame->nClock < HALF_SECONDS || (t >= 0 && t <= 3)) &&
+        nYardLine <= Get_Field_Goal_Range(pGame) + END_OF_HALF_KICK_REACH) {
+        p->nCall = HARD_CODED_FIELD_GOAL_PLAY;
+        return;
+    }
+    p->bEndOfHalf = 1;
+    p->nClass = CALL_RUN;
+    p->nGain = pGame->nYardsToGo;
+    if (pGame->nClock >= HALF_SECONDS && nYardLine >= 3 && nYardLine <= 49) {
+        p->nClass = CALL_PASS;
+        p->nGain = nYardLine + 3;
+    }
+}
+
+static void Work_Out_Call_Situation(GAME* pGame, int nDown, CALL_SITUATION* p) {
+    int nYardLine = pGame->nYardLine;
+    int bScrimmage = nDown <= FOURTH_DOWN;
+    p->nDown = nDown;
+    p->nCall = -1;
+    p->bEndOfHalf = 0;
+    if (bScrimmage && Is_Overtime_Field_Goal_Situation(pGame) &&
+        nYardLine <= Get_Field_Goal_Range(pGame) - OVERTIME_KICK_MARGIN) {
+        p->nCall = HARD_CODED_FIELD_GOAL_PLAY;
+        return;
+    }
+    int H = Get_Half_Seconds_Left(pGame);
+    p->nHalfSecondsLeft = H;
+    if (bScrimmage && Is_End_Of_Half(pGame, H)) {
+        Work_Out_End_Of_Half(pGame, p);
+        return;
+    }
+    if (Is_Kneel_Down_Situation(pGame)) {
+        p->nCall = KNEEL_DOWN_PLAY;
+        return;
+    }
+    p->nRunChance = Get_Offensive_Run_Chance(pGame);
+    p->bAfterClassKnown = 0;
+}
+
+static void Work_Out_After_Class(GAME* pGame, CALL_SITUATION* p) {
+    p->bHurry = p->nHalfSecondsLeft < HURRY_UP_SECONDS && Get_Offensive_Deficit(pGame) >= 0 &&
+                !Should_Rest_Starters(pGame) &&
+                !(Is_Half_Almost_Over(pGame) && pGame->nYardLine == 1);
+    p->nKick = Find_Situation_Kick(pGame, p->nDown);
+    p->bAfterClassKnown = 1;
+}
+
+// The snap's situation: kept while the snap is open, else worked out into *pScratch.
+static CALL_SITUATION* Get_Call_Situation(GAME* pGame, int nDown, CALL_SITUATION* pScratch) {
+    static CALL_SITUATION s_kept;
+    uint64_t uSerial = Get_Snap_Serial(pGame);
+    CALL_SITUATION* p = uSerial != 0 ? &s_kept : pScratch;
+    if (uSerial == 0 || p->uSerial != uSerial || p->nDown != nDown) {
+        Work_Out_Call_Situation(pGame, nDown, p);
+        p->uSerial = uSerial;
+    }
+    return p;
+}
+
 // Run, draw or pass by the run chance, with the hurry-up forcing a pass.
-static int Choose_Play_Class(GAME* pGame, int nToGo, int nHalfSecondsLeft) {
-    int r = Get_Offensive_Run_Chance(pGame);
+static int Choose_Play_Class(GAME* pGame, CALL_SITUATION* p, int nToGo) {
+    int r = p->nRunChance;
     int c = CALL_PASS;
     if (Random_Below(1000) < r) {
         c = CALL_RUN;
         if (Random_Below(1000) >= r && Random_Below(100) <= 24 && nToGo >= 5)
             c = CALL_DRAW;
     }
-    if (nHalfSecondsLeft < HURRY_UP_SECONDS && Get_Offensive_Deficit(pGame) >= 0 &&
-        !Should_Rest_Starters(pGame) && !(Is_Half_Almost_Over(pGame) && pGame->nYardLine == 1))
-        c = CALL_PASS;
-    return c;
+    if (!p->bAfterClassKnown)
+        Work_Out_After_Class(pGame, p);
+    return p->bHurry ? CALL_PASS : c;
 }
 
-// The gain aimed at by down: often a shorter one, sometimes a shot downfield. -1 when the down
-// is kicked: then *pCall holds the kick.
-static int Choose_Target_By_Down(GAME* pGame, int nDown, int c, int m, int* pCall) {
+// The gain aimed at by down: often a shorter one, sometimes a shot downfield.
+static int Choose_Target_By_Down(int nDown, int c, int m) {
     switch (nDown) {
     case FIRST_DOWN:
         if (Random_Below(1000) < 700)
@@ -81,16 +169,7 @@ static int Choose_Target_By_Down(GAME* pGame, int nDown, int c, int m, int* pCal
         if (c == CALL_PASS && Random_Below(1000) < 200)
             m *= 2;
         break;
-    default:
-        if (Is_Field_Goal_Situation(pGame)) {
-            *pCall = HARD_CODED_FIELD_GOAL_PLAY;
-            return -1;
-        }
-        if (Is_Punt_Situation(pGame)) {
-            *pCall = HARD_CODED_PUNT_PLAY;
-            return -1;
-        }
-        break;
+    default: break;
     }
     return m;
 }
@@ -106,34 +185,24 @@ int Choose_Offensive_Play(GAME* pGame) {
     }
     if (nDown == FREE_KICK)
         return DEEP_KICK_CALL;
-    int nYardLine = pGame->nYardLine;
-    int bScrimmage = nDown <= FOURTH_DOWN;
-    if (bScrimmage && Is_Overtime_Field_Goal_Situation(pGame) &&
-        nYardLine <= Get_Field_Goal_Range(pGame) - OVERTIME_KICK_MARGIN)
-        return HARD_CODED_FIELD_GOAL_PLAY;
-
-    int m = pGame->nYardsToGo;
+    CALL_SITUATION scratch;
+    CALL_SITUATION* p = Get_Call_Situation(pGame, nDown, &scratch);
+    if (p->nCall >= 0)
+        return p->nCall;
     int c;
-    int H = Get_Half_Seconds_Left(pGame);
-    if (bScrimmage && Is_End_Of_Half(pGame, H)) {
-        int t = Get_Offensive_Deficit(pGame);
-        if ((pGame->nClock < HALF_SECONDS || (t >= 0 && t <= 3)) &&
-            nYardLine <= Get_Field_Goal_Range(pGame) + END_OF_HALF_KICK_REACH)
-            return HARD_CODED_FIELD_GOAL_PLAY;
-        c = CALL_RUN;
-        if (pGame->nClock >= HALF_SECONDS && nYardLine >= 3 && nYardLine <= 49) {
-            c = CALL_PASS;
-            m = nYardLine + 3;
-        }
+    int m;
+    if (p->bEndOfHalf) {
+        c = p->nClass;
+        m = p->nGain;
     } else {
-        if (Is_Kneel_Down_Situation(pGame))
-            return KNEEL_DOWN_PLAY;
-        c = Choose_Play_Class(pGame, m, H);
-        int nKick = -1;
-        m = Choose_Target_By_Down(pGame, nDown, c, m, &nKick);
-        if (m < 0)
-            return nKick;
+        m = pGame->nYardsToGo;
+        c = Choose_Play_Class(pGame, p, m);
+        m = Choose_Target_By_Down(nDown, c, m);
+        if (p->nKick >= 0)
+            return p->nKick;
     }
+    int H = p->nHalfSecondsLeft;
+    int nYardLine = pGame->nYardLine;
     if (H < LAST_MINUTE_SECONDS)
         m = Max_Int(m, nYardLine / (H / 10 + 1));
     return Find_Offensive_Play(c, pGame, Min_Int(m, nYardLine + 5) - 1);

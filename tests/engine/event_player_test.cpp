@@ -97,9 +97,10 @@ TEST_F(EventPlayerTest, ASackerIsDrawnByWeightAndNeverFromCoverage) {
     }
 }
 
-// A defender past 9 tackles a game this season, solo and assisted, weighs less. The first spot
-// rated 70 weighs 44 for a tackle, 33 once cut by 9/12; the other ten, rated 20, weigh 40 to 43
-// together, so a draw of 0.48 falls on the first spot only when he is not cut.
+// A defender past 9 tackles a game this season, solo and assisted, weighs less (nothing before
+// his first game counts). The first spot rated 70 weighs 44 for a tackle, 33 once cut by 9/12;
+// the other ten, rated 20, weigh 40 to 43 together, so a draw of 0.48 falls on the first spot
+// only when he is not cut.
 TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
     const struct {
         const char* szName;
@@ -109,6 +110,7 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
         {"12 solo tackles in a game", 12, 0, 1, 0},
         {"6 solo and 6 assisted in a game", 6, 6, 1, 0},
         {"the same 12 over two games", 6, 6, 2, 1},
+        {"a tackle before his first game counts", 1, 0, 0, 0},
     };
     Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
     Rate_Side(VISITOR_SIDE, 20.0f);

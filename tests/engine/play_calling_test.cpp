@@ -353,6 +353,102 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Close_Snap_Memo();
 }
 
+// The class of a drawn call, -1 for a call the situation makes.
+static int Call_Class(int nCall) {
+    if (nCall >= KNEEL_DOWN_PLAY)
+        return -1;
+    return Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nCall));
+}
+
+// A snap's situation is read once and kept for its calls: in every situation, one after the
+// other, the snap's calls and the draws they take are those made without a snap. At the end of a
+// half a kick in reach is called, else a run, or a pass when the second half ends from the 3 to
+// the 49.
+TEST_F(PlayCallingTest, EverySituationCallsInASnapAsWithoutOne) {
+    Fill_Play_Matchup_Table(pGame);
+    const struct {
+        int nDown, nToGo, nYardLine, nClock, nOffenceScore, nDefenceScore, nTimeouts, nCall, nClass;
+    } kCases[] = {
+        {FOURTH_DOWN, 2, 38, 600, 0, 0, 3, HARD_CODED_PUNT_PLAY, -1},
+        {FIRST_DOWN, 10, 60, 3500, 0, 7, 3, -1, CALL_PASS},  // trailing late: the hurry-up
+        {FOURTH_DOWN, 1, 38, 600, 0, 0, 3, -1, -1},          // goes for it
+        {FOURTH_DOWN, 5, 20, 600, 0, 0, 3, HARD_CODED_FIELD_GOAL_PLAY, -1},
+        {FIRST_DOWN, 10, 60, 3500, 7, 0, 3, -1, -1},
+        {SECOND_DOWN, 8, 40, 3575, 0, 3, 3, HARD_CODED_FIELD_GOAL_PLAY, -1},
+        {FIRST_DOWN, 10, 49, 3575, 0, 10, 3, -1, CALL_PASS},  // too far behind to kick
+        {FIRST_DOWN, 10, 50, 3575, 0, 10, 3, -1, CALL_RUN},
+        {FIRST_DOWN, 2, 2, 3575, 0, 10, 3, -1, CALL_RUN},
+        {FIRST_DOWN, 10, 45, 1790, 0, 0, 3, -1, CALL_RUN},  // the first half's end
+        {FIRST_DOWN, 10, 60, 3500, 28, 0, 0, KNEEL_DOWN_PLAY, -1},
+        {THIRD_DOWN, 12, 70, 1200, 0, 0, 3, -1, -1},
+        {FIRST_DOWN, 10, 20, 3700, 0, 0, 3, HARD_CODED_FIELD_GOAL_PLAY, -1},  // overtime
+        {TURNOVER_ON_DOWNS, 10, 50, 900, 0, 0, 3, -1, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nDown << " at " << c.nYardLine << ", " << c.nClock);
+        Set_Situation(c.nDown, c.nToGo, c.nYardLine, c.nClock, c.nOffenceScore, c.nDefenceScore);
+        pGame->anTimeouts[VISITOR_SIDE] = c.nTimeouts;
+        for (uint32_t uSeed = 1; uSeed <= 8; uSeed++) {
+            Seed_Random(uSeed);
+            int nOffence = Choose_Offensive_Play(pGame);
+            int nDefence = Choose_Defensive_Play(pGame);
+            uint32_t uNext = Random_Number();
+            if (c.nCall >= 0) {
+                EXPECT_EQ(nOffence, c.nCall);
+            }
+            if (c.nClass >= 0) {
+                EXPECT_EQ(Call_Class(nOffence), c.nClass);
+            }
+            Seed_Random(uSeed);
+            Open_Snap_Memo(pGame);
+            EXPECT_EQ(Choose_Offensive_Play(pGame), nOffence);
+            EXPECT_EQ(Choose_Defensive_Play(pGame), nDefence);
+            Close_Snap_Memo();
+            EXPECT_EQ(Random_Number(), uNext);
+        }
+    }
+}
+
+// At the end of a half the kick reaches 12 yards past the field-goal range.
+TEST_F(PlayCallingTest, TheHalfsEndKicksUpToTwelveYardsPastTheRange) {
+    Set_Situation(SECOND_DOWN, 8, 40, 3575, 0, 3);
+    int nRange = Get_Field_Goal_Range(pGame);
+    for (int nYardLine : {nRange + 12, nRange + 13}) {
+        Set_Situation(SECOND_DOWN, 8, nYardLine, 3575, 0, 3);
+        EXPECT_EQ(Choose_Offensive_Play(pGame) == HARD_CODED_FIELD_GOAL_PLAY,
+                  nYardLine <= nRange + 12)
+            << nYardLine;
+    }
+}
+
+// As the second half ends a pass from midfield in aims two yards into the end zone.
+TEST_F(PlayCallingTest, TheLastPassAimsTwoYardsIntoTheEndZone) {
+    Fill_Play_Matchup_Table(pGame);
+    for (int nYardLine : {12, 30, 49}) {
+        Set_Situation(FIRST_DOWN, 10, nYardLine, 3575, 0, 10);
+        for (uint32_t uSeed = 1; uSeed <= 6; uSeed++) {
+            Seed_Random(uSeed);
+            int nCall = Choose_Offensive_Play(pGame);
+            Seed_Random(uSeed);
+            EXPECT_EQ(nCall, Find_Offensive_Play(CALL_PASS, pGame, nYardLine + 2))
+                << nYardLine << " " << uSeed;
+        }
+    }
+}
+
+// With the half almost over the hurry-up passes, but not from the 1, where a run may be drawn.
+TEST_F(PlayCallingTest, TheHurryUpLeavesTheOneYardLineToTheDraw) {
+    for (int nYardLine : {1, 2}) {
+        Set_Situation(TURNOVER_ON_DOWNS, 1, nYardLine, 1795, 0, 0);
+        int nRuns = 0;
+        for (uint32_t uSeed = 1; uSeed <= 20; uSeed++) {
+            Seed_Random(uSeed);
+            nRuns += Call_Class(Choose_Offensive_Play(pGame)) != CALL_PASS;
+        }
+        EXPECT_EQ(nRuns > 0, nYardLine == 1) << nYardLine;
+    }
+}
+
 // The draws kept for a game's snaps follow the calls the offence has made, its system and the
 // situation: after every snap the most drawn pass is made again and is the last call, another
 // play's count grows past the kept repeat rows, after every third the system changes, the down
