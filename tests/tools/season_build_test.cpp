@@ -919,8 +919,8 @@ TEST_F(SeasonBuildTest, PotentialIsSteppedToTheTarget) {
 // ---- a whole build -----------------------------------------------------------------------------
 
 // The fixture's teams listed in reverse order and one player too old to import: the built league
-// has its teams sorted by name, has dropped the old player, and keeps no player's note of a line
-// from a past season.
+// has its teams sorted by name, has dropped the old player, keeps no player's note of a line from
+// a past season, and has its young players rated as grown.
 TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     const int nOldTeam = 4, nOldSlot = 40, nYear = 2021;
     Set_Player_Vital_Stat(nOldTeam, nOldSlot, VITAL_BIRTH_DATE, (nYear - 51) * 10000 + 101);
@@ -951,6 +951,19 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     }
     EXPECT_EQ(nOld, 0);
     EXPECT_EQ(nStale, 0);
+    // A player under 25 in the last year built is rated as he will be at 25, and his potential
+    // is that rating: it stays within a few points of his overall.
+    int nYoung = 0, nFarBelowPotential = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Player_Slot_Used(nTeam, nSlot) || Get_Player_Age(nTeam, nSlot) >= 25)
+                continue;
+            nYoung++;
+            nFarBelowPotential += Get_Player_Potential(nTeam, nSlot) > Overall(nTeam, nSlot) + 2.5f;
+        }
+    }
+    EXPECT_GT(nYoung, 100);
+    EXPECT_EQ(nFarBelowPotential, 0);
 }
 
 // A 2021 build whose ratings file leaves out the first pick of that year's draft: he is rated by
