@@ -111,6 +111,23 @@ int Find_Spare_In_Lineups(int nTeam) {
     return -1;
 }
 
+// A refill in one mode after one in the other keeps nothing of it: the starting quarterback
+// comes back after he rested, and rests again.
+TEST_F(KeptTablesTest, ARefillInAnotherModeChoosesAnew) {
+    const int nTeam = GAME_TEST_HOME;
+    std::vector<int32_t> aanKept[2], aanAnew[2];
+    for (int bCaches : {1, 0}) {
+        Set_Derived_Caches_On(bCaches);
+        Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
+        std::vector<int32_t>* pFills = bCaches ? aanKept : aanAnew;
+        pFills[0] = Fill_Lineups(nTeam, LINEUP_MODE_REST_QB);
+        pFills[1] = Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
+    }
+    EXPECT_NE(aanAnew[0], aanAnew[1]);
+    EXPECT_EQ(aanKept[0], aanAnew[0]);
+    EXPECT_EQ(aanKept[1], aanAnew[1]);
+}
+
 // With the tight ends hurt, players of other positions fill their spots by depth-chart score:
 // once the ratings of one of them fall, a refill must choose anew rather than from the scores
 // kept before.
