@@ -1047,9 +1047,9 @@ TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
 TEST_F(GameDayTest, AStoredGamesPanelFitsItsPlayersNames) {
     gLiveGame = NULL;
     gSimulationRunning = 0;
+    for (GAME& game : gGames)  // the one stored game, whatever ran before
+        Clear_Game(&game);
     GAME* pStored = &gGames[0];
-    Clear_Game(pStored);
-    Clear_Game(&gGames[1]);
     pStored->nClock = 3600;
     Set_Game_Info(pStored, GAME_INFO_WEEK, 1);
     pStored->anTeams[VISITOR_SIDE] = 8;
