@@ -326,23 +326,29 @@ TEST_F(PlayCallingTest, MultipliersForAKnownMatchup) {
     EXPECT_EQ(Last_Error(), "Invalid nFormation in Get_Defensive_Formation_Pass_Focus()");
 }
 
+// The two calls with the seed given, made without a snap and then within one: the same calls
+// and the same draws either way. Returns the offence's call.
+static int Expect_Snap_Calls_As_Without(GAME* pGame, uint32_t uSeed) {
+    Seed_Random(uSeed);
+    int nOffence = Choose_Offensive_Play(pGame);
+    int nDefence = Choose_Defensive_Play(pGame);
+    uint32_t uNext = Random_Number();
+    Seed_Random(uSeed);
+    Open_Snap_Memo(pGame);
+    EXPECT_EQ(Choose_Offensive_Play(pGame), nOffence);
+    EXPECT_EQ(Choose_Defensive_Play(pGame), nDefence);
+    Close_Snap_Memo();
+    EXPECT_EQ(Random_Number(), uNext);
+    return nOffence;
+}
+
 // Inside a snap the kept answers draw the same calls; the next snap works them out anew.
 TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Fill_Play_Matchup_Table(pGame);
     for (int nDown : {FIRST_DOWN, SECOND_DOWN, THIRD_DOWN}) {
         Set_Situation(nDown, 6, 60, 600, 0, 0);
-        for (uint32_t uSeed = 1; uSeed <= 20; uSeed++) {
-            Seed_Random(uSeed);
-            int nOffence = Choose_Offensive_Play(pGame);
-            int nDefence = Choose_Defensive_Play(pGame);
-            uint32_t uNext = Random_Number();
-            Seed_Random(uSeed);
-            Open_Snap_Memo(pGame);
-            EXPECT_EQ(Choose_Offensive_Play(pGame), nOffence);
-            EXPECT_EQ(Choose_Defensive_Play(pGame), nDefence);
-            Close_Snap_Memo();
-            EXPECT_EQ(Random_Number(), uNext);
-        }
+        for (uint32_t uSeed = 1; uSeed <= 20; uSeed++)
+            Expect_Snap_Calls_As_Without(pGame, uSeed);
     }
     Open_Snap_Memo(pGame);
     EXPECT_LT(Get_Offensive_Run_Chance(pGame), 1000);
@@ -389,22 +395,13 @@ TEST_F(PlayCallingTest, EverySituationCallsInASnapAsWithoutOne) {
         Set_Situation(c.nDown, c.nToGo, c.nYardLine, c.nClock, c.nOffenceScore, c.nDefenceScore);
         pGame->anTimeouts[VISITOR_SIDE] = c.nTimeouts;
         for (uint32_t uSeed = 1; uSeed <= 8; uSeed++) {
-            Seed_Random(uSeed);
-            int nOffence = Choose_Offensive_Play(pGame);
-            int nDefence = Choose_Defensive_Play(pGame);
-            uint32_t uNext = Random_Number();
+            int nOffence = Expect_Snap_Calls_As_Without(pGame, uSeed);
             if (c.nCall >= 0) {
                 EXPECT_EQ(nOffence, c.nCall);
             }
             if (c.nClass >= 0) {
                 EXPECT_EQ(Call_Class(nOffence), c.nClass);
             }
-            Seed_Random(uSeed);
-            Open_Snap_Memo(pGame);
-            EXPECT_EQ(Choose_Offensive_Play(pGame), nOffence);
-            EXPECT_EQ(Choose_Defensive_Play(pGame), nDefence);
-            Close_Snap_Memo();
-            EXPECT_EQ(Random_Number(), uNext);
         }
     }
 }
