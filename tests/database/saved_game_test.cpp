@@ -392,9 +392,9 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
 }
 
 // A league saved in the season is cleaned and recounted by the load: a player of no known
-// position leaves his roster, a rating below the floor is brought up to it, the season's records
-// come from its finished games whatever record bytes the file held, and a career the saved book
-// does not hold yet enters the career table.
+// position leaves his roster, a rating below the floor is brought up to it, a slow receiver is
+// sped up, the season's records come from its finished games whatever record bytes the file held,
+// and a career the saved book does not hold yet enters the career table.
 TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Build_Fixture_League();
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
@@ -406,6 +406,9 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     int nPositionless = Get_Player_ID(4, 10);
     Set_Player_Vital_Stat(4, 10, VITAL_POSITION, 99);
     Set_Player_Rating(6, 3, -3.0f, RATING_POWER);
+    int nSlowReceiver = Get_Player_ID(7, 2);
+    Set_Player_Vital_Stat(7, 2, VITAL_POSITION, POS_WR);
+    Set_Player_Rating(7, 2, 30.0f, RATING_SPEED);
     Set_Player_Stat(8, 0, SEASON_CAREER, 5, 70000);  // passing yards
     ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
     Clear_League_Database();
@@ -415,6 +418,8 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     int nTeam, nSlot;
     EXPECT_FALSE(Get_Player_By_ID(&nTeam, &nSlot, nPositionless));
     EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_POWER), RATING_FLOOR);
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nSlowReceiver));
+    EXPECT_EQ(Get_Player_Rating(nTeam, nSlot, RATING_SPEED), 70.0f);
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
     EXPECT_EQ(Get_Team_Wins(0), 1);
     EXPECT_EQ(Get_Team_Losses(1), 1);

@@ -152,6 +152,36 @@ TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
     EXPECT_EQ(Get_User_Preference(104), 8);
 }
 
+// An old universe up to 2501 saved after its regular season, with no draft under way, gets a new
+// draft pool in place of the one it held; a later one keeps its pool.
+TEST_F(SavedGameTest, OldUniverseAfterTheSeasonGetsANewDraftPool) {
+    const struct {
+        const char* szDigits;
+        bool bReset;
+    } kCases[] = {{"2501", true}, {"2502", false}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.szDigits);
+        OLD_BLOCK old(kUniverseSize);
+        Put_Two_Teams(&old, kUniverseTeam, 2809012, 0);
+        old.Put(Vital_At(Team_At(kUniverseTeam, 1), 0, VITAL_PLAYER_ID), 7900);
+        old.Put(Vital_At(Team_At(kUniverseTeam, 1), 0, VITAL_POSITION), POS_WR);
+        old.Put(2112 + 4 * UNIVERSE_FIRST_YEAR, 2000);
+        old.Put(3159004 + 4 * PREF_CURRENT_WEEK, 20);
+        old.Put(3159004 + 4 * PREF_DRAFT_ROUND, NO_DRAFT_ROUND);
+        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+            old.Put(3159668 + 4 * (size_t)n, 17 + n);
+        size_t nPool = Team_At(kUniverseTeam, FIRST_DRAFT_POOL_TEAM);
+        old.Put(Vital_At(nPool, 0, VITAL_PLAYER_ID), 8100);
+        old.Put(Vital_At(nPool, 0, VITAL_POSITION), POS_QB);
+        Write_Block_File("old_pool.vnt", test.szDigits, old.Data(), old.Size());
+
+        ASSERT_EQ(Load_Game_File("old_pool.vnt"), 1);
+        int nTeam, nSlot;
+        EXPECT_EQ(Get_Player_By_ID(&nTeam, &nSlot, 8100) == 0, test.bReset);
+        EXPECT_EQ(Count_Draft_Pool_Players() > 1, test.bReset);
+    }
+}
+
 // An old saved block (4102..7799) keeps its game records, season lines and record book, and its
 // teams keep their first 80 players; slots 80..99 come out empty.
 TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {

@@ -126,6 +126,10 @@ TEST_F(FameTableTest, RatingEqualToTheTenthRowDoesNotQualify) {
     Test_Answer_Message_Box_With_Text("does not qualify", IDYES);
     EXPECT_EQ(Confirm_Retirement(), 1);
     EXPECT_EQ(Read_Bytes("VntFame.dat"), before);
+    ASSERT_FALSE(Test_Get_Transcript().empty());  // the rating of 342 told in tenths
+    EXPECT_NE(Test_Get_Transcript().back().stText.find("Your Vanto Rating of 34.2 does not"),
+              std::string::npos)
+        << Test_Get_Transcript().back().stText;
 }
 
 // Only the tenth row decides: a ninth row of the user's own rating still lets him in, last.
@@ -147,16 +151,25 @@ TEST_F(FameTableTest, BestRatedTeamWeighsWinsPlayoffWinsAndTies) {
     gSeasonNumber = 10;  // from ten seasons on the rating counts whole
     for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
         Set_Team_Financial_Stat(nTeam, FIN_REVENUE_INDEX, 0);
-    const struct {
+    struct TEAM_RECORD {
         int nTeam, nWins, nLosses, nTies, nPlayoffWins;
-    } kTeams[] = {{4, 50, 10, 0, 9}, {9, 100, 60, 2, 3}, {20, 70, 10, 2, 6}};
-    for (const auto& t : kTeams) {
-        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_WINS, t.nWins);
-        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_LOSSES, t.nLosses);
-        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_TIES, t.nTies);
-        Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_PLAYOFF_WINS, t.nPlayoffWins);
+    };
+    const struct {
+        TEAM_RECORD aTeams[3];
+        int nBest;
+    } kLeagues[] = {
+        {{{4, 50, 10, 0, 9}, {9, 100, 60, 2, 3}, {20, 70, 10, 2, 6}}, 4},
+        {{{4, 10, 10, 0, 0}, {9, 8, 7, 5, 0}, {20, 0, 0, 0, 0}}, 9},  // 8-7-5 is ahead of 10-10
+    };
+    for (const auto& league : kLeagues) {
+        for (const TEAM_RECORD& t : league.aTeams) {
+            Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_WINS, t.nWins);
+            Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_LOSSES, t.nLosses);
+            Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_TIES, t.nTies);
+            Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_PLAYOFF_WINS, t.nPlayoffWins);
+        }
+        EXPECT_EQ(Get_Best_Rated_Team(), league.nBest);
     }
-    EXPECT_EQ(Get_Best_Rated_Team(), 4);
 }
 
 // A file cut short, with rows out of order, with a count no career holds or a season no calendar
