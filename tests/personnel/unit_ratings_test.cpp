@@ -124,7 +124,8 @@ TEST_F(UnitRatingsTest, UnitScoresArePinned) {
         for (int nUnit = 0; nUnit < TEAM_UNIT_COUNT; nUnit++)
             digest.Add(Get_Team_Unit_Score(nTeam, nUnit));
     EXPECT_EQ(gRecentErrors[0], '\0');
-    EXPECT_EQ(digest.Value(), 0xe5ed565c9c92f27cULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xe5ed565c9c92f27cULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 // The kickers' and punters' units of teams rated high and low, against their own references.
@@ -137,6 +138,32 @@ TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
         for (int nUnit : {TEAM_UNIT_COUNT - 2, TEAM_UNIT_COUNT - 1})
             anScores.push_back(Get_Team_Unit_Score(nTeam, nUnit));
     EXPECT_EQ(anScores, (std::vector<int>{4712, 2786, 981, 868}));
+}
+
+// The starters' rating counts each unit's first slots (a quarterback twice), every unit read
+// at its own first slot; the overall strength follows the ratings it is made of.
+TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(4, nSlot, 30.0f + (float)(nSlot % 50), nRating);
+    int nSum = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        int nPosition = Get_Player_Vital_Stat(4, nSlot, VITAL_POSITION);
+        int nUnit = Get_Position_Unit(nPosition);
+        int nEmpty;
+        if (nUnit < 0 ||
+            nSlot >= Find_Team_Unit_Player(4, nUnit, &nEmpty) + (nUnit == UNIT_KICKERS ? 2 : 11))
+            continue;
+        nSum += (nPosition == POS_QB ? 2 : 1) * (int)Get_Player_Overall_Rating(4, nSlot);
+    }
+    EXPECT_EQ(Get_Team_Starters_Rating(4), nSum / 25);
+    int nStrength = Get_Team_Overall_Strength(4);
+    Flatten_Team(4, 70.0f);
+    EXPECT_NE(Get_Team_Overall_Strength(4), nStrength);
+    Set_Derived_Caches_On(0);
+    int nAnew = Get_Team_Overall_Strength(4);
+    Set_Derived_Caches_On(1);
+    EXPECT_EQ(Get_Team_Overall_Strength(4), nAnew);
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {
