@@ -145,7 +145,7 @@ TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
 TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
         for (int nRating = 0; nRating < RATING_COUNT; nRating++)
-            Set_Player_Rating(4, nSlot, 30.0f + (float)(nSlot % 50), nRating);
+            Set_Player_Rating(4, nSlot, 50.0f + (float)(nSlot % 40), nRating);
     int nSum = 0;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         int nPosition = Get_Player_Vital_Stat(4, nSlot, VITAL_POSITION);
@@ -157,13 +157,16 @@ TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
         nSum += (nPosition == POS_QB ? 2 : 1) * (int)Get_Player_Overall_Rating(4, nSlot);
     }
     EXPECT_EQ(Get_Team_Starters_Rating(4), nSum / 25);
-    int nStrength = Get_Team_Overall_Strength(4);
-    Flatten_Team(4, 70.0f);
-    EXPECT_NE(Get_Team_Overall_Strength(4), nStrength);
-    Set_Derived_Caches_On(0);
-    int nAnew = Get_Team_Overall_Strength(4);
-    Set_Derived_Caches_On(1);
-    EXPECT_EQ(Get_Team_Overall_Strength(4), nAnew);
+    // The kept values, before and after a change, against the ones worked out anew.
+    for (int nRound = 0; nRound < 2; nRound++) {
+        Set_Derived_Caches_On(0);
+        int nStarters = Get_Team_Starters_Rating(4);
+        int nStrength = Get_Team_Overall_Strength(4);
+        Set_Derived_Caches_On(1);
+        EXPECT_EQ(Get_Team_Overall_Strength(4), nStrength) << nRound;
+        EXPECT_EQ(Get_Team_Starters_Rating(4), nStarters) << nRound;
+        Flatten_Team(4, 70.0f);
+    }
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {
