@@ -79,6 +79,13 @@ TEST_F(UnitRatingsTest, OtherUnitsOfAFlatTeam) {
     EXPECT_EQ(Get_Team_Unit_Rating(5, UNIT_PASS_DEFENSE), Rate_Pass_Defense_Unit(5));
     EXPECT_EQ(Get_Team_Unit_Rating(5, 9), Rate_Running_Unit(5));
     EXPECT_EQ(Get_Team_Offense_Strength(5), 7 * Rate_Passing_Unit(5) + 3 * Rate_Running_Unit(5));
+    EXPECT_EQ(
+        Get_Team_Overall_Strength(5),
+        ((Rate_Special_Teams_Unit(5) + 3 * Rate_Run_Defense_Unit(5) + 5 * Rate_Passing_Unit(5)) *
+             3 +
+         13 * Rate_Pass_Defense_Unit(5) + 10 * Rate_Running_Unit(5)) /
+                5 +
+            2 * Get_Team_Starters_Rating(5));
 }
 
 TEST_F(UnitRatingsTest, NanRatingIsRepairedAndStored) {
