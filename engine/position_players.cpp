@@ -42,7 +42,8 @@ typedef struct TEAM_ANSWERS {
     uint64_t uRosterVersion;  // the league's roster version then
     int nYear;
     int nHorizon;
-    int bScoresKept;  // every score these answers read was kept (working it out drew nothing)
+    int bScoresKept;      // every score these answers read was kept (working it out drew nothing)
+    int bMinimumsFilled;  // a depth was answered after the position minimums were filled
     uint16_t aanPlayers[CACHED_POSITIONS][CACHED_DEPTHS];
     int anCounts[POSITION_COUNT];  // available players by position
     int anUninjuredCounts[POSITION_COUNT];
@@ -151,6 +152,7 @@ static void Forget_Spare_Orders(TEAM_ANSWERS* pAnswers) {
 static void Empty_Position_Player_Cache(void) {
     s_pAnswers->bRosterListed = 0;
     s_pAnswers->bScoresKept = 1;
+    s_pAnswers->bMinimumsFilled = 0;
     Forget_Spare_Orders(s_pAnswers);
     for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++)
         Forget_Position_Answers(s_pAnswers, nPosition);
@@ -168,10 +170,12 @@ static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
 // The answers of the team's last fill that still stand, when only some of its players' records
 // changed since: a changed player's position is asked again, and a spare order that holds him is
 // worked out again (all of them when he is healthy now, as he may join any). The returners are
-// always asked again: their answers read who plays on the kicking unit. 0 when nothing stands.
+// always asked again: their answers read who plays on the kicking unit. Nothing stands after the
+// position minimums were filled for an answer: a fill worked out anew fills them again when it
+// asks, and finds missing what is missing by then. 0 when nothing stands.
 static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
     if (!Are_Derived_Caches_On() || pAnswers->nTeam != nTeam || !pAnswers->bScoresKept ||
-        pAnswers->uRosterVersion != Get_League_Roster_Version() ||
+        pAnswers->bMinimumsFilled || pAnswers->uRosterVersion != Get_League_Roster_Version() ||
         pAnswers->nYear != Get_Season_Year() ||
         pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
         return 0;
@@ -284,6 +288,7 @@ static uint8_t Find_Available_Position_Player(int nTeam, int nPosition, int n) {
     if (nSlot == NO_SLOT_BYTE) {
         Fill_Team_Position_Minimums(nTeam);
         Empty_Position_Player_Cache();
+        s_pAnswers->bMinimumsFilled = 1;
         nSlot = Get_Uninjured_Position_Player(nTeam, nPosition, n);
     }
     return nSlot;

@@ -10,6 +10,15 @@ void Replace_Box_Text(HWND hDlg, int nId, const std::string& stText) {
     Test_Type_Into(hDlg, nId, stText);
 }
 
+void Press_Spin_Arrow(HWND hDlg, int nId, bool bUp) {
+    HWND hSpin = GetDlgItem(hDlg, nId);
+    RECT rc;
+    GetClientRect(hSpin, &rc);
+    const LPARAM at = MAKELPARAM(rc.right / 2, bUp ? 1 : rc.bottom - 2);
+    SendMessageA(hSpin, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(hSpin, WM_LBUTTONUP, 0, at);
+}
+
 LONG Control_Font_Weight(HWND hDlg, int nId) {
     HFONT hFont = (HFONT)SendDlgItemMessageA(hDlg, nId, WM_GETFONT, 0, 0);
     LOGFONTA font = {};

@@ -10,6 +10,8 @@
 
 // Empties an edit box, then types the text into it as a user would.
 void Replace_Box_Text(HWND hDlg, int nId, const std::string& stText);
+// Presses a spin's up or down arrow with the mouse and lets it go, as a user would.
+void Press_Spin_Arrow(HWND hDlg, int nId, bool bUp);
 // How many message boxes and dialogs of the transcript carry the caption, or the text.
 int Count_Shown_With_Caption(const std::string& stCaption);
 int Count_Shown_With_Text(const std::string& stText);

@@ -33,3 +33,7 @@ int Count_Folder_Files(const char* szFolder) {
         closedir(pDir);
     return nFiles;
 }
+
+int Count_Open_Files(void) {
+    return Count_Folder_Files("/proc/self/fd");
+}

@@ -10,3 +10,6 @@ void Write_Text_File(const std::string& stPath, const std::string& stText);
 std::string Read_Text_File(const std::string& stPath);
 // The names in the folder, hidden ones aside: a failed write leaves no stray file beside its own.
 int Count_Folder_Files(const char* szFolder);
+// The files and folders the process holds open: a step that closes what it opens leaves it as it
+// was.
+int Count_Open_Files(void);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/ended_process.h"
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
 
@@ -110,14 +111,19 @@ TEST_F(FileReplaceTest, CopyIfAbsentNeverOverwrites) {
     EXPECT_EQ(Copy_File_If_Absent("folder/kept.txt", "no folder/copy.txt"), 0);  // nowhere to go
 }
 
-// Only a temporary whose writer has ended is removed and counted: this process's own is, a running
-// process's (process 1) and a person's file stay.
+// Only a temporary whose writer has ended is removed and counted: this process's own is, and an
+// ended process's; a running process's (process 1) and a person's file stay.
 TEST_F(FileReplaceTest, StaleTemporariesOfEndedWritersAreRemoved) {
     const std::string stOwn = "folder/a.vnt." + std::to_string(getpid()) + "-1.tmp";
     Write_File(stOwn.c_str(), "partial");
+    const std::string stEnded = Ended_Process_Id();
+    ASSERT_FALSE(stEnded.empty());
+    const std::string stGone = "folder/c.vnt." + stEnded + "-3.tmp";
+    Write_File(stGone.c_str(), "partial");
     Write_File("folder/b.vnt.1-2.tmp", "partial");
-    EXPECT_EQ(Remove_Stale_Temporary_Files("folder"), 1);
+    EXPECT_EQ(Remove_Stale_Temporary_Files("folder"), 2);
     EXPECT_FALSE(File_Exists(stOwn.c_str()));
+    EXPECT_FALSE(File_Exists(stGone.c_str()));
     EXPECT_TRUE(File_Exists("folder/b.vnt.1-2.tmp"));
     EXPECT_TRUE(File_Exists("folder/kept.txt"));
 }

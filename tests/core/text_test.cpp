@@ -142,7 +142,7 @@ TEST_F(TextTest, TrackedAppendsStopAtTheBufferAndTheLimit) {
 }
 
 // Mark-up characters become entities, the others stay; a piece that does not fit whole is left
-// out and the text still ends inside the buffer.
+// out and the text still ends inside the buffer, which must have room for its end.
 TEST_F(TextTest, HtmlEscapingCutsOnlyAtWholePieces) {
     const struct {
         int nSize;
@@ -154,6 +154,10 @@ TEST_F(TextTest, HtmlEscapingCutsOnlyAtWholePieces) {
         EXPECT_EQ(Escape_Html(szOut, c.nSize, "a<b>&'\""), (int)strlen(c.szExpected)) << c.nSize;
         EXPECT_STREQ(szOut, c.szExpected) << c.nSize;
     }
+    char szNoRoom[4] = "ab";  // a buffer of no size, or none, is left alone
+    EXPECT_EQ(Escape_Html(szNoRoom, 0, "x"), 0);
+    EXPECT_STREQ(szNoRoom, "ab");
+    EXPECT_EQ(Escape_Html(NULL, 8, "x"), 0);
 }
 
 TEST_F(TextTest, SmallEdits) {

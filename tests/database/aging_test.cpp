@@ -118,6 +118,22 @@ TEST_F(AgingTest, HighRatingsAreFoldedAndPulledBack) {
     EXPECT_NEAR(Rating(RATING_HANDS), 95.0f - 2.0f * 0.25f * 10000.0f / 41666.7f, 1e-4);
 }
 
+// A star's real year trims every rating by the drawn share, 1 % and the draw's shortfall from
+// his chance in tenths of a percent; a rating of 60 is far from any pull-back.
+TEST_F(AgingTest, AStarsRealYearTrimsEveryRatingByTheDrawnShare) {
+    Make_Player(AGING_TEAM, AGING_SLOT, POS_WR, 25, 99.0f);
+    Set_Rating(RATING_PUNT_DISTANCE, 60.0f);
+    const int nOverall = (int)Get_Player_Overall_Rating(AGING_TEAM, AGING_SLOT);
+    const int nChance = (100 * (nOverall - 80) + 50) / 100;
+    Seed_Random(9);
+    const int nDraw = Draw_Random(100);
+    Seed_Random(9);
+    ASSERT_LT(nDraw, nChance);
+    Age_Player_Ratings(AGING_TEAM, AGING_SLOT, 1);
+    const float fTrim = (nChance - nDraw) / 1000.0f + 0.01f;
+    EXPECT_NEAR(Rating(RATING_PUNT_DISTANCE), 60.0f * (1.0f - fTrim), 1e-4);
+}
+
 TEST_F(AgingTest, ProjectionDrawsNoRandomNumbers) {
     Set_Age(22);
     Set_Rating(RATING_RECEIVING, 92.0f);

@@ -79,6 +79,17 @@ TEST_F(GradesTest, ReturnSummariesOfAQuarterbackAreZero) {
         EXPECT_EQ(Grade(0, nStat), 0) << nStat;
 }
 
+// A quarterback's rushing yards count 1.75 times toward his running grade (on 100 rushes).
+TEST_F(GradesTest, QuarterbackRunningGradeFollowsHisRushingYards) {
+    const struct { int nYards, nGrade; } kCases[] = {{0, 46}, {100, 62}, {500, 86}, {675, 95}};
+    Set_Player_Stat(0, 0, SEASON_CURRENT, STAT_GAMES, 16);
+    Set_Player_Stat(0, 0, SEASON_CURRENT, OFF_RUSHES, 100);
+    for (const auto& c : kCases) {
+        Set_Player_Stat(0, 0, SEASON_CURRENT, OFF_RUSHING_YARDS, c.nYards);
+        EXPECT_EQ(Grade(0, STAT_RUNNING_GRADE), c.nGrade) << c.nYards;
+    }
+}
+
 TEST_F(GradesTest, CompressionHalvesTheDistanceBeyondTheMiddle) {
     EXPECT_FLOAT_EQ(Compress_Rating_Scale(100.0f), 95.0f);
     EXPECT_FLOAT_EQ(Compress_Rating_Scale(80.0f), 80.0f);

@@ -132,3 +132,18 @@ TEST_F(HashTest, AFilledTableIsReportedAndRebuiltBeforeTheScan) {
         EXPECT_EQ(*table.pCount, table.nCount);
     }
 }
+
+// The new id is the base (team, slot and season) with 8 random low bits, 1000 tries, then with
+// 12 bits: every short form here is taken, so the first long draw, the 1001st, is the id.
+TEST_F(HashTest, NewIdsTakeTheLongFormAfterAThousandTakenShortOnes) {
+    gSeasonNumber = 0;
+    const int nBase = 10101 + 5 * 100 + 3;  // team 5, slot 3
+    for (int n = 0; n < 256; n++)
+        Put_Player(n / PLAYERS_PER_TEAM, n % PLAYERS_PER_TEAM, (nBase << 8) + n);
+    Rebuild_Player_ID_Hash();
+    uint64_t uDraws = Count_Random_Draws();
+    int nId = Make_Unique_Player_Id(5, 3);
+    EXPECT_EQ(Count_Random_Draws() - uDraws, 1001u);
+    EXPECT_EQ(nId >> 12, nBase);
+    EXPECT_FALSE(Find_Player_ID(NULL, nId));
+}

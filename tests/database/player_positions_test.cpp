@@ -39,6 +39,20 @@ TEST_F(PlayerTest, GroupsAndSidesOfCodes) {
     EXPECT_TRUE(Test_Get_Transcript().empty());
 }
 
+// A position code is 0..14, an expanded one also any role; both end at their limits.
+TEST_F(PlayerTest, PositionCodesAreValidUpToTheirLimits) {
+    struct {
+        int nCode, bPosition, bExpanded;
+    } cases[] = {
+        {-1, 0, 0},       {0, 1, 1},       {POSITION_COUNT - 1, 1, 1},
+        {ROLE_WR1, 0, 1}, {ROLE_FS, 0, 1}, {EXPANDED_POSITION_LIMIT, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Is_Position_Code_Valid(c.nCode), c.bPosition) << c.nCode;
+        EXPECT_EQ(Is_Expanded_Position_Valid(c.nCode), c.bExpanded) << c.nCode;
+    }
+}
+
 TEST_F(PlayerTest, PlayerPositionQueries) {
     Put_Player(0, 0, 11, POS_QB);
     Put_Player(0, 1, 12, POS_G);

@@ -13,11 +13,11 @@ protected:
         Add_Team(0, "Boston", "Bulldogs");
     }
 
-    // A player on team 0 with every rating at fValue.
-    static void Add_Rated_Player(int nSlot, int nPosition, float fValue) {
-        Add_Player(0, nSlot, 100 + nSlot, nPosition);
+    // A player on team nTeam (0 unless given) with every rating at fValue.
+    static void Add_Rated_Player(int nSlot, int nPosition, float fValue, int nTeam = 0) {
+        Add_Player(nTeam, nSlot, 100 + nTeam * PLAYERS_PER_TEAM + nSlot, nPosition);
         for (int nRating = 0; nRating < RATING_COUNT; nRating++)
-            Set_Player_Rating(0, nSlot, fValue, nRating);
+            Set_Player_Rating(nTeam, nSlot, fValue, nRating);
     }
 
     static float Stored(int nSlot, int nRating) {
@@ -56,6 +56,23 @@ TEST_F(RatingsTest, BadIndexesReadTheFloorAndUnknownIdsReport) {
 
     EXPECT_EQ(Get_Player_Rating(0, 0, 31), 0.0f);
     EXPECT_EQ(Last_Error(), "Unrecognized nRating in Get_Player_Rating(0,0,[31])");
+}
+
+// Past one roster's end lies the next team's: no slot outside the roster reads a player there.
+TEST_F(RatingsTest, SlotsOutsideTheRosterReadTheFloorWithFullRostersAround) {
+    Add_Team(1, "Chicago", "Hawks");
+    for (int nTeam = 0; nTeam < 2; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            Add_Rated_Player(nSlot, POS_QB, 80.0f, nTeam);
+    }
+    int nRead = 0;
+    for (int n = 0; n < 2 * PLAYERS_PER_TEAM; n++) {
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+            nRead += Get_Player_Rating(0, PLAYERS_PER_TEAM + n, nRating) != RATING_FLOOR;
+            nRead += Get_Player_Rating(1, -1 - n, nRating) != RATING_FLOOR;
+        }
+    }
+    EXPECT_EQ(nRead, 0);
 }
 
 TEST_F(RatingsTest, StoredRatingsReadBackFromTheFirstToTheLast) {

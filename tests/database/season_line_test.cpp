@@ -157,6 +157,14 @@ TEST_F(SeasonLineTest, TheSearchForAFreeLineFindsALineFreedBelowWhereItLastEnded
     Free_League_Snapshot(s_pBefore);
 }
 
+TEST_F(SeasonLineTest, AFullPoolHasNoFreeLineUntilItsLastIsFreed) {
+    for (int nLine = 0; nLine < SEASON_LINE_COUNT; nLine++)
+        Set_Season_Line_Year(nLine, 2010);
+    EXPECT_EQ(Find_Free_Season_Line(), NO_SEASON_LINE);
+    Set_Season_Line_Year(SEASON_LINE_COUNT - 1, 0);
+    EXPECT_EQ(Find_Free_Season_Line(), SEASON_LINE_COUNT - 1);
+}
+
 TEST_F(SeasonLineTest, SeasonsCountDistinctLeagueYearsWithStatistics) {
     Add_Line(0, 0, 2018, 16);
     Add_Line(0, 0, 2019, 6, 1);  // traded during 2019: one season

@@ -50,4 +50,20 @@ TEST_F(TeamControlTest, SeveralHumanTeamsNeedTwoAndNoSimulator) {
     EXPECT_FALSE(Has_Several_Human_Teams());
 }
 
+// The dialogs' team becomes the user's team too when a person runs it, unless the computer runs
+// every team.
+TEST_F(TeamControlTest, ADialogTeamAPersonRunsBecomesTheUsersTeam) {
+    gUserTeam = 0;
+    Set_Dialog_Team(1);
+    EXPECT_EQ(gDialogTeam, 1);
+    EXPECT_EQ(gUserTeam, 0);
+    Set_Dialog_Team(3);
+    EXPECT_EQ(gUserTeam, 3);
+    gAllTeamsComputer = 1;
+    Set_Dialog_Team(0);
+    EXPECT_EQ(gDialogTeam, 0);
+    EXPECT_EQ(gUserTeam, 3);
+    gAllTeamsComputer = 0;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_files.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -363,6 +364,52 @@ TEST_F(DepthChartsTest, TheReservesListFollowsTheChartsHeight) {
     Open_Dialog(NULL, IDD_OFFENSE);
     EXPECT_EQ(anHeights[1] - anHeights[0], 40);
     EXPECT_EQ(anHeights[2], anHeights[0]);
+}
+
+// Both lists' rows stand on the chart's tab stops: setting them again changes no pixel.
+TEST_F(DepthChartsTest, BothListsStandOnTheRowsTabStops) {
+    const int kStops[] = {112, 139, 166, 189};
+    std::string astShown[2], astAgain[2];
+    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        const int kLists[] = {DC_STARTERS, DC_RESERVES};
+        for (int n = 0; n < 2; n++) {
+            HWND hList = GetDlgItem(hDlg, kLists[n]);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "rows.png"));
+            astShown[n] = Read_Text_File("rows.png");
+            Set_List_Tab_Stops(hDlg, kLists[n], kStops, 4);
+            InvalidateRect(hList, NULL, TRUE);
+            ASSERT_TRUE(Test_Snapshot_Window(hList, false, "rows.png"));
+            astAgain[n] = Read_Text_File("rows.png");
+        }
+    });
+    Open_Dialog(NULL, IDD_OFFENSE);
+    for (int n = 0; n < 2; n++) {
+        EXPECT_FALSE(astShown[n].empty());
+        EXPECT_TRUE(astShown[n] == astAgain[n]) << n;
+    }
+}
+
+// Closing the team or period list's drop-down paints the dialog afresh: nothing the list covered
+// stays.
+TEST_F(DepthChartsTest, ClosingADropDownListRepaintsTheDialog) {
+    for (int nCombo : {DEPTH_TEAM_COMBO, DEPTH_PERIOD_COMBO}) {
+        std::string stBefore, stAfter;
+        Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+            ASSERT_TRUE(Test_Snapshot_Dialog(hDlg, "chart.png"));
+            stBefore = Read_Text_File("chart.png");
+            HDC hdc = GetDC(hDlg);
+            const RECT covered = {0, 0, 6, 6};
+            FillRect(hdc, &covered, (HBRUSH)GetStockObject(BLACK_BRUSH));
+            ReleaseDC(hDlg, hdc);
+            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nCombo, CBN_CLOSEUP),
+                         (LPARAM)GetDlgItem(hDlg, nCombo));
+            ASSERT_TRUE(Test_Snapshot_Dialog(hDlg, "chart.png"));
+            stAfter = Read_Text_File("chart.png");
+        });
+        Open_Dialog(NULL, IDD_OFFENSE);
+        EXPECT_FALSE(stBefore.empty());
+        EXPECT_TRUE(stBefore == stAfter) << nCombo;
+    }
 }
 
 TEST_F(DepthChartsTest, SpecialTeamsReturnersAndLastKicker) {

@@ -25,6 +25,7 @@ namespace {
 #define EP_FIRST_NAME 1270
 #define EP_LAST_NAME 1271
 #define EP_SALARY 1255
+#define EP_BONUS 1348
 #define EP_SEASONS 1262
 #define EP_CONTRACT_YEARS 1260
 #define EP_YEARS_LEFT 1385
@@ -107,7 +108,8 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT), 1);
 }
 
-// The contract's years are stored as typed; the drafting team, left alone, stays as it was.
+// The contract's years are stored as typed, the bonus's dollars in thousands rounded half up; the
+// drafting team, left alone, stays as it was.
 TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
     const int nDraftRecord = 3 * 10000 + 2019;  // the third team's pick of 2019
     Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD, nDraftRecord);
@@ -116,9 +118,11 @@ TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
         stDraftedBy = Test_Control_Text(hDlg, EP_DRAFTED_BY);
         Replace_Box_Text(hDlg, EP_CONTRACT_YEARS, "4");
         Replace_Box_Text(hDlg, EP_YEARS_LEFT, "3");
+        Replace_Box_Text(hDlg, EP_BONUS, "$2,500");
         Test_Click_Control(hDlg, EP_DONE);
     });
     EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SIGNING_BONUS), 3);
     char szThird[TEAM_STRING_SIZE];
     Get_Team_String(szThird, (int)sizeof szThird, 2, TEAM_ABBREVIATION);
     EXPECT_EQ(stDraftedBy, szThird);
@@ -127,16 +131,20 @@ TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD), nDraftRecord);
 }
 
+// Text, or nothing, in a number box is refused.
 TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
     std::string stBefore = Last_Name();
     int nWeight = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT);
-    EXPECT_TRUE(Done_Leaves_Open([](HWND hDlg) {
-        Replace_Box_Text(hDlg, EP_LAST_NAME, "Changed");
-        Replace_Box_Text(hDlg, 1265, "heavy");
-    }));
-    EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1);
-    EXPECT_EQ(Last_Name(), stBefore);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT), nWeight);
+    for (const char* szTyped : {"heavy", ""}) {
+        Test_Clear_Transcript();
+        EXPECT_TRUE(Done_Leaves_Open([&](HWND hDlg) {
+            Replace_Box_Text(hDlg, EP_LAST_NAME, "Changed");
+            Replace_Box_Text(hDlg, 1265, szTyped);
+        }));
+        EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1) << szTyped;
+        EXPECT_EQ(Last_Name(), stBefore);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT), nWeight);
+    }
 }
 
 TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {

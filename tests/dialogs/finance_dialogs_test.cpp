@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "common/dialog_steps.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -57,6 +59,21 @@ TEST_F(FinanceDialogsTest, SpinStepsStopAtTheirBounds) {
     };
     for (const auto& c : kCases)
         EXPECT_EQ(c.pStep(c.nValue, c.bUp, 1000), c.nExpected) << c.nValue << " up " << c.bUp;
+}
+
+// The spin's own arrows, pressed again and again: up raises the price a step each time, down
+// lowers it.
+TEST_F(FinanceDialogsTest, TheSpinsArrowsStepThePrice) {
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_TICKET_PRICE, 4900);
+    std::vector<std::string> astPrices;
+    Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+        for (bool bUp : {true, true, false}) {
+            Press_Spin_Arrow(hDlg, IDC_TICKET_SPIN, bUp);
+            astPrices.push_back(Test_Control_Text(hDlg, IDC_TICKET_PRICE));
+        }
+    });
+    Open_Dialog(NULL, IDD_TICKETS);
+    EXPECT_EQ(astPrices, (std::vector<std::string>{"50.00", "51.00", "50.00"}));
 }
 
 TEST_F(FinanceDialogsTest, TicketSpinTypedPriceAndSellOut) {

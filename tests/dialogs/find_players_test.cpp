@@ -78,6 +78,22 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
     }
 }
 
+// The age spin runs from 1 to 99: its arrows stop there.
+TEST_F(FindPlayersTest, TheAgeSpinStopsAt99AndAt1) {
+    std::vector<std::string> astAges;
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        for (bool bUp : {true, false}) {
+            SendDlgItemMessageA(hDlg, IDC_FIND_AGE_SPIN, UDM_SETPOS, 0, bUp ? 98 : 2);
+            for (int n = 0; n < 2; n++) {
+                Press_Spin_Arrow(hDlg, IDC_FIND_AGE_SPIN, bUp);
+                astAges.push_back(Test_Control_Text(hDlg, IDC_FIND_AGE));
+            }
+        }
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(astAges, (std::vector<std::string>{"99", "99", "1", "1"}));
+}
+
 // The positions are offered in the plural, then "Any Player".
 TEST_F(FindPlayersTest, PositionsAreOfferedInThePlural) {
     std::vector<std::string> astItems;

@@ -32,6 +32,8 @@ namespace {
 #define LE_CURRENT_DATE 1078
 #define LE_DIVISION 1134
 #define LE_DIVISION_0_COUNT 1306
+#define LE_DIVISION_0_NAME 1303
+#define LE_ERASE_TEAM 10
 #define LE_OVERTIME_RULE 1207
 #define LE_EXTRA_POINT_LINE 1210
 #define LE_PERIOD_LENGTH 1211
@@ -41,6 +43,7 @@ namespace {
 #define LE_COMPUTER 1098
 #define LE_HUMAN 1097
 #define LE_HOME_CITY 1133
+#define LE_GM_NAME 1316
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -237,6 +240,7 @@ TEST_F(LeagueEditorsTest, DivisionMovesThatBreakTheStructureAreUndone) {
         std::string stCount;
         int nShownDivision = -1;
         Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            Replace_Box_Text(hDlg, LE_DIVISION_0_NAME, "Typed");  // kept through the move
             Test_Choose_Row(hDlg, LE_DIVISION, c.nChosen);
             nShownDivision = Test_Control_Selection(hDlg, LE_DIVISION);
             stCount = Test_Control_Text(hDlg, LE_DIVISION_0_COUNT);
@@ -249,7 +253,58 @@ TEST_F(LeagueEditorsTest, DivisionMovesThatBreakTheStructureAreUndone) {
         EXPECT_EQ(nShownDivision, bRefused ? 4 : c.nChosen);
         int nExpected = nDivisionZero + (bRefused || c.nChosen != 0 ? 0 : 1);
         EXPECT_EQ(stCount, "(" + std::to_string(nExpected) + " teams)");
+        char szName[DIVISION_NAME_SIZE];
+        Get_Division_Name(0, szName, (int)sizeof szName);
+        EXPECT_STREQ(szName, "Typed");
     }
+}
+
+// A team erased with its players leaves the league a team short; the editor turns to the first
+// team and counts the division anew.
+TEST_F(LeagueEditorsTest, AnErasedTeamLeavesTheEditorOnTheFirstTeam) {
+    gCommissionerMode = 1;
+    int nTeam = 1;
+    while (Get_Team_Stat(nTeam, TEAM_DIVISION) != 0)
+        nTeam++;
+    gDialogTeam = nTeam;
+    const int nBefore = Count_Division_Teams(0), nTeamsBefore = Count_Active_Teams();
+    std::string stCount;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Test_Script_Dialog(IDD_USER_MESSAGE, [](HWND hMessage) {  // Erase Players
+            SendMessageA(hMessage, WM_COMMAND, MAKEWPARAM(IDC_MESSAGE_BUTTON1, BN_CLICKED), 0);
+        });
+        Test_Click_Control(hDlg, LE_ERASE_TEAM);
+        stCount = Test_Control_Text(hDlg, LE_DIVISION_0_COUNT);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(Count_Active_Teams(), nTeamsBefore - 1);
+    EXPECT_EQ(gDialogTeam, 0);
+    EXPECT_EQ(stCount, "(" + std::to_string(nBefore - 1) + " teams)");
+}
+
+// Each percent combo shows its own setting and stores the item chosen in it.
+TEST_F(LeagueEditorsTest, EachPercentComboShowsAndStoresItsOwnSetting) {
+    gCommissionerMode = 1;
+    const struct {
+        int nId, nStat;
+    } kCombos[] = {{1079, UNIVERSE_SALARY_DEMANDS},   {1080, UNIVERSE_REVENUE_SETTING},
+                   {1081, UNIVERSE_INJURY_FREQUENCY}, {1082, UNIVERSE_INJURY_SEVERITY},
+                   {1206, UNIVERSE_DRAFT_TALENT},     {1213, UNIVERSE_AGING}};
+    for (int n = 0; n < 6; n++)
+        Set_Universe_Stat(kCombos[n].nStat, -90 + 10 * n);  // item n + 1
+    std::vector<int> anShown;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        for (int n = 0; n < 6; n++) {
+            anShown.push_back(Test_Control_Selection(hDlg, kCombos[n].nId));
+            Test_Choose_Row(hDlg, kCombos[n].nId, 12 + n);
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(anShown, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    for (int n = 0; n < 6; n++)
+        EXPECT_EQ(Get_Universe_Stat(kCombos[n].nStat), 20 + 10 * n) << kCombos[n].nId;
 }
 
 // The division names sit in their boxes and come back from them; a rule's first item is a
@@ -349,10 +404,12 @@ TEST_F(LeagueEditorsTest, AllCpuAndAllHumanSetEveryTeamAfterAYes) {
     }
 }
 
-// The team's home city is chosen among the cities, and a computer team shows Computer checked.
+// The team's home city is chosen among the cities, its manager named, and a computer team shows
+// Computer checked.
 TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_COMPUTER);
-    std::string stCity, stNickname, stAbbreviation;
+    Set_Team_String(2, TEAM_MANAGER_NAME, "Pat Kowalski");
+    std::string stCity, stNickname, stAbbreviation, stManager;
     int nCities = 0;
     bool bComputer = false, bHuman = true;
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
@@ -360,6 +417,7 @@ TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
         stCity = Test_Control_Text(hDlg, LE_HOME_CITY);
         stNickname = Test_Control_Text(hDlg, LE_NICKNAME);
         stAbbreviation = Test_Control_Text(hDlg, LE_ABBREVIATION);
+        stManager = Test_Control_Text(hDlg, LE_GM_NAME);
         bComputer = IsDlgButtonChecked(hDlg, LE_COMPUTER) == BST_CHECKED;
         bHuman = IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED;
         Test_Click_Control(hDlg, IDCANCEL);
@@ -375,6 +433,7 @@ TEST_F(LeagueEditorsTest, TheTeamShowsItsCityAndItsControl) {
     Get_Team_String(szText, (int)sizeof szText, 2, TEAM_ABBREVIATION);
     EXPECT_EQ(stAbbreviation, szText);
     EXPECT_NE(stAbbreviation, stNickname);
+    EXPECT_EQ(stManager, "Pat Kowalski");
     EXPECT_TRUE(bComputer);
     EXPECT_FALSE(bHuman);
 }

@@ -43,6 +43,7 @@ namespace {
 #define TRADES_USER_ADD 1046
 #define TRADES_PARTNER_ADD 1044
 #define TRADES_USER_OFFER 1126
+#define TRADES_BALANCE_CASH 1455
 #define TRADE_PARTNER 5
 
 class TradesDialogTest : public ::testing::Test {
@@ -214,6 +215,10 @@ TEST_F(TradesDialogTest, NeedsInWords) {
          {"(1) A starting wide receiver", "(2) A starting tight end",
           "(3) More depth at cornerback", "(4) A young running back", "(5) A starting linebacker"}},
     };
+    TEAM_NEEDS none = {};
+    char szUntouched[4] = "abc";  // a buffer of no size is left alone
+    Describe_Needs(none, szUntouched, 0);
+    EXPECT_STREQ(szUntouched, "abc");
     for (const auto& c : kCases) {
         TEAM_NEEDS needs;
         for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++)
@@ -477,6 +482,34 @@ TEST_F(TradesDialogTest, AHumanPartnerIsAskedForPermission) {
         EXPECT_NE(shown.nTemplateId, IDD_TRADE_OFFER_RESPONSE);
 }
 
+// Balance With Cash weighs the offer by the partner's needs: it asks the cash the partner would
+// add to an offer he likes well above even.
+TEST_F(TradesDialogTest, BalancingWithCashWeighsThePartnersNeeds) {
+    gOwnerMode = 1;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 20000000);
+    TEAM_NEEDS needs;
+    Get_Team_Needs(TRADE_PARTNER, needs);
+    int nUserSlot = 0;
+    for (; nUserSlot < FIXTURE_ROSTER_SIZE; nUserSlot++) {
+        Init_Trade_Offer(&gTradeOffer);
+        gTradeOffer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+        gTradeOffer.acTeam[1] = TRADE_PARTNER;
+        Add_Trade_Item(&gTradeOffer, 0, nUserSlot);
+        if (Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs) > 1300)
+            break;
+    }
+    ASSERT_LT(nUserSlot, FIXTURE_ROSTER_SIZE);
+    const TRADE_OFFER offer = gTradeOffer;
+    ASSERT_TRUE(Balance_Trade_Offer_With_Cash(needs));
+    const int nCash = gTradeOffer.nCash;
+    ASSERT_NE(nCash, 0);
+    gTradeOffer = offer;
+    gTradePartner = NO_TEAM;
+    Run_Trades([&](HWND hDlg) { Test_Click_Control(hDlg, TRADES_BALANCE_CASH); });
+    EXPECT_EQ(gTradeOffer.nCash, nCash);
+}
+
 TEST_F(TradesDialogTest, TheSubmittedVerdictDecidesAtExactlyOneThousand) {
     // The user's player for a partner's player whose verdict lies within goodwill's reach; the
     // goodwill then moves the verdict to 999, then 1000.
@@ -678,9 +711,12 @@ TEST_F(TradesDialogTest, APickReadsAsYearRoundAndIssuer) {
         << stItem;
 }
 
+// A roster of 53, two above the floor, is warned of as the block opens.
 TEST_F(TradesDialogTest, TheBlockAsksForAPlayerAndKeepsTheRosterFloor) {
     Init_Trade_Offer(&gTradeOffer);
+    std::string stStatus;
     Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        stStatus = Test_Control_Text(hDlg, 1376);
         Test_Click_Control(hDlg, 1372);
         // Three players on the block of a 53-man roster, asking for picks: 50 would be left.
         for (int nSlot : {0, 1, 2})
@@ -694,6 +730,9 @@ TEST_F(TradesDialogTest, TheBlockAsksForAPlayerAndKeepsTheRosterFloor) {
                           "Offers'."),
               1);
     EXPECT_EQ(Count_Boxes("Comets would have less than 51 players."), 1);
+    EXPECT_EQ(stStatus,
+              "Warning: The Alder Creek Comets only have 53 players.\n(The minimum "
+              "roster size is 51 players.)");
 }
 
 // The block's list: the players, then a row per pick, whose double click puts that pick on the
@@ -706,6 +745,7 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
     Format_Trade_Pick_Row(FIXTURE_HUMAN_TEAM, 2, "  %s Round Pick (%d) (%s)", szThirdPick,
                           sizeof szThirdPick);
     std::string stName, stThirdPick, stList;
+    std::vector<std::string> astColumns;
     int nRows = 0;
     int anCardSlots[2] = {-1, -1};
     Init_Trade_Offer(&gTradeOffer);
@@ -721,6 +761,14 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
         GetWindowTextA(hList, szText, sizeof szText);
         stList = szText;
         nRows = (int)SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0);
+        for (int nColumn = 0; nColumn < 8; nColumn++) {
+            LVCOLUMNA column = {};
+            column.mask = LVCF_TEXT;
+            column.pszText = szText;
+            column.cchTextMax = sizeof szText;
+            if (SendMessageA(hList, LVM_GETCOLUMNA, nColumn, (LPARAM)&column))
+                astColumns.push_back(szText);
+        }
         LVITEMA item = {};
         item.pszText = szText;
         item.cchTextMax = sizeof szText;
@@ -735,11 +783,34 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
     Open_Dialog(NULL, IDD_TRADING_BLOCK);
     EXPECT_EQ(stList, "LVD_Trading_Block");
     EXPECT_EQ(nRows, FIXTURE_ROSTER_SIZE + nPicks);
+    EXPECT_EQ(astColumns, (std::vector<std::string>{"Name", "Pos", "Age", "Cap Impact", "Years",
+                                                    "Overall", "Peak"}));
     EXPECT_EQ(stThirdPick, szThirdPick);
     EXPECT_EQ(stThirdPick.rfind("  3rd Round Pick (", 0), 0u) << stThirdPick;
     EXPECT_EQ(gTradeOffer.aabItems[0][0], FIXTURE_ROSTER_SIZE + 2);
     EXPECT_EQ(anCardSlots[0], FIXTURE_ROSTER_SIZE - 1);
     EXPECT_EQ(anCardSlots[1], 0);
+}
+
+// The block opens on the offer in hand while the draft is on and the offer still stands;
+// otherwise it starts a fresh offer.
+TEST_F(TradesDialogTest, TheBlockKeepsAValidOfferOnlyDuringTheDraft) {
+    for (int nRound : {NO_DRAFT_ROUND, 0}) {
+        gDraftRound = nRound;
+        Init_Trade_Offer(&gTradeOffer);
+        gTradeOffer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+        gTradeOffer.acTeam[1] = TRADE_PARTNER;
+        Add_Trade_Item(&gTradeOffer, 0, 3);
+        Add_Trade_Item(&gTradeOffer, 1, 3);
+        ASSERT_TRUE(Validate_Trade_Offer(&gTradeOffer));
+        int nKept = -1;
+        Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+            nKept = Count_Trade_Offer_Items(&gTradeOffer, 1);
+            EndDialog(hDlg, 1);
+        });
+        Open_Dialog(NULL, IDD_TRADING_BLOCK);
+        EXPECT_EQ(nKept, nRound == 0 ? 1 : 0) << nRound;
+    }
 }
 
 TEST_F(TradesDialogTest, AnOpenedOfferIsRestoredOrCompleted) {
@@ -803,6 +874,32 @@ TEST_F(TradesDialogTest, TheBlockOpensWithPeriodsAndWithoutTheOffersOfBefore) {
     Open_Dialog(NULL, IDD_TRADING_BLOCK);
     EXPECT_EQ(nPeriods, 3);
     EXPECT_EQ(nLaterOffers, 0);
+}
+
+// Another period lists the offers in hand again, with that period's figures.
+TEST_F(TradesDialogTest, AnotherPeriodListsTheOffersAgain) {
+    TRADE_OFFER offer;
+    Init_Trade_Offer(&offer);
+    offer.acTeam[0] = FIXTURE_HUMAN_TEAM;
+    offer.acTeam[1] = TRADE_PARTNER;
+    Add_Trade_Item(&offer, 0, 3);
+    Add_Trade_Item(&offer, 1, 3);
+    std::string stRow;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        SendDlgItemMessageA(hDlg, 1375, CB_SETCURSEL, POS_QB, 0);
+        gTradingBlockOffers[0] = offer;
+        Test_Choose_Row(hDlg, 1223, 1);
+        char szRow[512] = "";
+        if (SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETCOUNT, 0, 0) == 1)
+            SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_GETTEXT, 0, (LPARAM)szRow);
+        stRow = szRow;
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    char szExpected[512];
+    Format_Block_Offer(&offer, POS_QB, szExpected, sizeof szExpected);
+    EXPECT_EQ(gStatPeriod, 1);
+    EXPECT_EQ(stRow, szExpected);
 }
 
 // The search steps the bar once for every other team, then puts it away and gives the dialog

@@ -105,12 +105,14 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
     const struct {
         const char* szName;
         int nSolo, nAssists, nGames, bChosen;
+        double fDraw = 0.48;
     } kCases[] = {
         {"no tackles yet", 0, 0, 1, 1},
         {"12 solo tackles in a game", 12, 0, 1, 0},
         {"6 solo and 6 assisted in a game", 6, 6, 1, 0},
         {"the same 12 over two games", 6, 6, 2, 1},
         {"a tackle before his first game counts", 1, 0, 0, 0},
+        {"past the cap he still weighs something", 12, 0, 1, 1, 0.01},
     };
     Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
     Rate_Side(VISITOR_SIDE, 20.0f);
@@ -123,7 +125,7 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
         Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 2, c.nSolo);
         Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 3, c.nAssists);
         Set_Player_Stat(TEST_VISITOR, nSlot, SEASON_CURRENT, 0, c.nGames);
-        Queue_Draws({0.48});
+        Queue_Draws({c.fDraw});
         EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 2, 0) == nSlot, c.bChosen);
     }
 }

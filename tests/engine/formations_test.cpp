@@ -107,6 +107,10 @@ TEST_F(EngineTest, LineupsFillFromTheDepthChart) {
     EXPECT_EQ(aanLineups[FORMATION_PRO_SET][0], Fixture_Player_Id(TEST_HOME, 1));
     EXPECT_EQ(aanLineups[FORMATION_4_3][0], Fixture_Player_Id(TEST_HOME, 28));
 
+    // Asked for the backup, only the quarterback's spot moves down the depth chart.
+    EXPECT_EQ(Get_Formation_Spot_Player(FORMATION_PRO_SET, TEST_HOME, 0, 1), 1);
+    EXPECT_EQ(Get_Formation_Spot_Player(FORMATION_PRO_SET, TEST_HOME, 1, 1), FIRST_RB_SLOT);
+
     // An injured starter gives way to the next player of his position.
     Set_Player_Vital_Stat(TEST_HOME, 0, VITAL_INJURY_WEEKS, 3);
     Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS);

@@ -87,12 +87,16 @@ std::vector<int32_t> Fill_Lineups(int nTeam, int nMode = LINEUP_MODE_STARTERS) {
     return ids;
 }
 
-void Injure_Tight_Ends(int nTeam) {
+void Injure_Position(int nTeam, int nPosition, int nWeeks) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         if (Is_Player_Slot_Used(nTeam, nSlot) &&
-            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == POS_TE)
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, 3);
+            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == nPosition)
+            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, nWeeks);
     }
+}
+
+void Injure_Tight_Ends(int nTeam) {
+    Injure_Position(nTeam, POS_TE, 3);
 }
 
 // A player of another position who fills a spot of the filled lineups; -1 when there is none.
@@ -109,6 +113,23 @@ int Find_Spare_In_Lineups(int nTeam) {
         }
     }
     return -1;
+}
+
+// A refill in one mode after one in the other keeps nothing of it: the starting quarterback
+// comes back after he rested, and rests again.
+TEST_F(KeptTablesTest, ARefillInAnotherModeChoosesAnew) {
+    const int nTeam = GAME_TEST_HOME;
+    std::vector<int32_t> aanKept[2], aanAnew[2];
+    for (int bCaches : {1, 0}) {
+        Set_Derived_Caches_On(bCaches);
+        Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
+        std::vector<int32_t>* pFills = bCaches ? aanKept : aanAnew;
+        pFills[0] = Fill_Lineups(nTeam, LINEUP_MODE_REST_QB);
+        pFills[1] = Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
+    }
+    EXPECT_NE(aanAnew[0], aanAnew[1]);
+    EXPECT_EQ(aanKept[0], aanAnew[0]);
+    EXPECT_EQ(aanKept[1], aanAnew[1]);
 }
 
 // With the tight ends hurt, players of other positions fill their spots by depth-chart score:
@@ -138,7 +159,9 @@ void Injure_Player(int nTeam, int nSlot) {
 // still be the one a fill worked out anew gives, whether he filled a depth slot that many
 // formations read, a returner's spot (also as a back, whose position the return units ask for
 // nowhere else) or a spare's spot; and a healthy player whose ratings change may take or leave a
-// spare's spot.
+// spare's spot. In the off-season a punter out for two weeks still counts, so a fill asking for
+// him fills the position minimums first: once the kicker is hurt for the year, that fill signs
+// another, as one worked out anew from the same league does.
 TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     const int nTeam = GAME_TEST_HOME;
     struct CHANGE {
@@ -184,6 +207,13 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
                  Set_Player_Rating(nTeam, nBench, 99.0f, nRating);
          },
          nullptr},
+        {"in the off-season, the kicker is hurt for the year",
+         [](int nTeam) { Injure_Position(nTeam, POS_K, 52); },
+         [](int nTeam) {
+             gCurrentWeek = OFF_SEASON_WEEK;
+             Injure_Position(nTeam, POS_TE, 0);
+             Injure_Position(nTeam, POS_P, 2);
+         }},
     };
     for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
         for (const CHANGE& change : kChanges) {
@@ -196,7 +226,11 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
             Fill_Lineups(nTeam, nMode);  // the first fill may repair records: a refill redoes it
             std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
             change.pChange(nTeam);
+            SAVED_STATE* pChanged = Take_League_Snapshot();  // as the kept fill finds it
+            ASSERT_NE(pChanged, nullptr);
             std::vector<int32_t> kept = Fill_Lineups(nTeam, nMode);
+            Restore_League_Snapshot(pChanged);  // a fill may sign a missing player
+            Free_League_Snapshot(pChanged);
             Set_Derived_Caches_On(0);
             std::vector<int32_t> anew = Fill_Lineups(nTeam, nMode);
             Set_Derived_Caches_On(1);

@@ -57,10 +57,12 @@ TEST_F(KickPlayTest, FieldGoalsByDistanceBand) {
         double u;
         bool bMade;
         int nBandStat;
-    } cases[] = {
-        {13, 0.96, true, 12},  {13, 0.97, false, 12}, {33, 0.74, true, 16},
-        {33, 0.75, false, 16}, {40, 0.29, true, 16},  {40, 0.31, false, 16},
-    };
+    } cases[] =
+        {
+            {13, 0.96, true, 12},  {13, 0.97, false, 12}, {33, 0.74, true, 16},
+            {33, 0.75, false, 16}, {40, 0.29, true, 16},  {40, 0.31, false, 16},
+            {45, 0.5, false, 16},  // 62 yards, out of reach, still counts with the fifty-yarders
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nYardLine);
         Line_Up(FOURTH_DOWN, FIELD_GOAL_CALL, c.nYardLine);

@@ -78,6 +78,25 @@ TEST_F(NarrationTest, VariantsKeepTheirMeaning) {
     }
 }
 
+// A series told by its situation: short yardage, a long third down, or one of two tellings.
+TEST_F(NarrationTest, SeriesVariantsFollowTheSituation) {
+    struct {
+        int nDown, nToGo;
+        std::set<int> variants;
+    } kCases[] = {
+        {SECOND_DOWN, 7, {1, 2, 3, 4, 15, 16, 17, 18, 19}},
+        {SECOND_DOWN, 1, {1, 2, 3, 4, 13, 14}},
+        {THIRD_DOWN, 8, {1, 2, 3, 4, 9}},
+    };
+    for (const auto& c : kCases) {
+        Set_Down(c.nDown);
+        pGame->nYardLine = 60;
+        pGame->nYardsToGo = (int8_t)c.nToGo;
+        EXPECT_EQ(Variants_Of(NARRATION_SERIES_START, 0, 0, 0, -1, -1), c.variants)
+            << c.nDown << " and " << c.nToGo;
+    }
+}
+
 // Kicks choose their variants by the play at the snap and its result: a block on a return, who
 // has the ball after a kickoff, and how far a punt carried. Every variant of a range is reached.
 TEST_F(NarrationTest, KickVariantsKeepTheirMeaning) {
@@ -145,8 +164,8 @@ TEST_F(NarrationTest, WatchedGameTellsWholeLines) {
 // Every returned kick of a watched game, as the screen animates it: a line that names a team's
 // yard line names the spot where the ball now is, which the summary sentence also gives.
 struct KICK_SPOT_CHECK {
-    int nLines;     // lines that named a team's yard line
-    int nWrong;     // of those, lines that named another spot
+    int nLines;  // lines that named a team's yard line
+    int nWrong;  // of those, lines that named another spot
     std::string stFirstWrong;
 };
 static KICK_SPOT_CHECK gKickSpots;
@@ -168,7 +187,8 @@ static void Check_Kick_Return_Spot(int nStep, GAME* pGame) {
         Get_Narration_Line(n, szLine, sizeof(szLine));
         const std::string stLine = szLine;
         if (stLine.find("-yard line") == std::string::npos ||
-            (stLine.find(szWith) == std::string::npos && stLine.find(szWithout) == std::string::npos))
+            (stLine.find(szWith) == std::string::npos &&
+             stLine.find(szWithout) == std::string::npos))
             continue;
         gKickSpots.nLines++;
         if (stLine.find(stSpot) == std::string::npos) {
@@ -218,6 +238,14 @@ TEST_F(NarrationTest, FieldPositionsNameTheHalfTheyLieIn) {
         EXPECT_STREQ(szShort, c.szShort);
         EXPECT_STREQ(szText, c.szText);
     }
+    // A team past the free agents is named by no one.
+    Set_Team_String(HALL_OF_FAME_TEAM, TEAM_ABBREVIATION, "HOF");
+    pGame->anTeams[HOME_SIDE] = pGame->anTeams[VISITOR_SIDE] = HALL_OF_FAME_TEAM;
+    pGame->nPossession = HALL_OF_FAME_TEAM;
+    pGame->nYardLine = 75;
+    char szShort[32];
+    Get_Short_Field_Position(pGame, szShort, sizeof(szShort));
+    EXPECT_STREQ(szShort, "(    25)");
 }
 
 // The down and distance in words, short and for the web page; a down that is no snap is dashes.

@@ -113,6 +113,15 @@ TEST_F(PassPlayTest, AnInterceptionChangesPossession) {
     EXPECT_EQ(Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_INTERCEPTIONS), nInterceptions + 1);
 }
 
+// The interceptor runs back up to a sixth of his speed plus 1 (plus more for a catch short of 4
+// yards), times up to 12, less up to 79, from the catch.
+TEST_F(PassPlayTest, AnInterceptionReturnFollowsTheInterceptorsSpeed) {
+    Set_Up_Pass(THIRD_DOWN, 60);
+    // Half of 70 / 6 + 1 is 6, times 6 is 36 from the catch 5 yards out.
+    Apply(PASS_INTERCEPTED, {0.5, 0.5, 0.5, Below(6, 13), 0.0, 0.9});
+    EXPECT_EQ(pGame->nPlayYards, 31);
+}
+
 // A quarter of the watched interceptions are told as batted down by a defender first; the draw
 // after a miss of that quarter names a pass rusher a third of the time.
 TEST_F(PassPlayTest, AQuarterOfTheInterceptionsAreToldAsBattedDown) {

@@ -9,6 +9,8 @@
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
+#include "core/host_services.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -372,6 +374,38 @@ TEST_F(PlayLoopTest, APlaybookEditedBetweenGamesIsReadAnew) {
     Reset_Game();
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
     EXPECT_EQ(Count_Scrimmage_Calls(anOddRuns), 0);
+}
+
+std::vector<int> gOpenedDialogs;
+
+int Record_Opened_Dialog(int idDialog, int nFirst, int nSecond) {
+    (void)nFirst;
+    (void)nSecond;
+    gOpenedDialogs.push_back(idDialog);
+    return IDCANCEL;
+}
+
+// The matchup comes before a game of a person's team, home or away, unless it is skipped.
+TEST_F(PlayLoopTest, TheMatchupIsShownBeforeAGameOfAPersonsTeam) {
+    HOST_SERVICES saved = *Host(), host = saved;
+    host.pOpenDialog = Record_Opened_Dialog;
+    Set_Host_Services(&host);
+    const struct {
+        int nPersonsTeam, nSkip, nShown;
+    } kCases[] = {
+        {GAME_TEST_HOME, 0, 1}, {GAME_TEST_VISITOR, 0, 1}, {NO_TEAM, 0, 0}, {GAME_TEST_HOME, 1, 0}};
+    for (const auto& c : kCases) {
+        for (int nTeam : {GAME_TEST_HOME, GAME_TEST_VISITOR})
+            Set_Team_Stat(nTeam, TEAM_CONTROL,
+                          nTeam == c.nPersonsTeam ? CONTROL_HUMAN : CONTROL_COMPUTER);
+        gSkipPregameDialog = c.nSkip;
+        gOpenedDialogs.clear();
+        ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+        EXPECT_EQ(std::count(gOpenedDialogs.begin(), gOpenedDialogs.end(), IDD_GAME_MATCHUP),
+                  c.nShown)
+            << c.nPersonsTeam << " skip " << c.nSkip;
+    }
+    Set_Host_Services(&saved);
 }
 
 // A watched game with a person's team asks the platform before waiting; headless refuses, and the

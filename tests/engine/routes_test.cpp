@@ -24,6 +24,15 @@ TEST_F(EngineTest, RouteTableShape) {
 
 // Depths: the average rounds half up and truncates towards 0; the two reverse tricks run from
 // their deeper end.
+// The per-cent chance that a catch on the route ends out of bounds; other routes 25.
+TEST_F(EngineTest, SidelineChanceOfACatchByRoute) {
+    const struct {
+        int nRoute, nChance;
+    } kCases[] = {{0, 40}, {1, 70}, {2, 5}, {10, 15}, {11, 55}, {9, 25}, {-1, 25}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_Route_Out_Of_Bounds_Chance(c.nRoute), c.nChance) << c.nRoute;
+}
+
 TEST_F(EngineTest, RouteDepthBounds) {
     const struct {
         int nRoute, nMin, nMax, nAverage;

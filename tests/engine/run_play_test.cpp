@@ -124,6 +124,26 @@ TEST_F(RunPlayTest, AScrambleOnARolloutStillDrawsItsRunKind) {
     EXPECT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_FUMBLE_RECOVERED);
 }
 
+// A passer scrambles on a draw below his pull: twice it on a rollout or option, 0.6 of it
+// otherwise. Rated 70 throughout, his pull is 70 / 45 x 40 x 70 / 10 = 435.6 of 4900 + 435.
+TEST_F(RunPlayTest, AScrambleIsDrawnBelowThePassersPull) {
+    int nRollout = -1;
+    for (int nCall = 0; nCall < TEAM_OFFENSIVE_PLAY_COUNT && nRollout < 0; nCall++)
+        if (Is_Rollout_Or_Option_Play(TEST_HOME, nCall))
+            nRollout = nCall;
+    ASSERT_GE(nRollout, 0);
+    const struct { int nCall, nLimit; } kCases[] = {{nRollout, 871}, {PRO_DIVE, 261}};
+    for (const auto& c : kCases) {
+        Set_Situation(SECOND_DOWN, 10, 60, 0, 0, 0);
+        Call_Play(c.nCall, FOUR_THREE_CONTAIN);
+        Rate_Side(HOME_SIDE, 70.0f);
+        for (int x : {c.nLimit - 1, c.nLimit}) {
+            Queue_Draws({Below(x, 5335)});
+            EXPECT_EQ(Should_Scramble(pGame), x < c.nLimit) << c.nCall << " draw " << x;
+        }
+    }
+}
+
 // A fumble the offence keeps is the carrier's fumble statistic, not a turnover; seeds are run
 // until one comes up.
 TEST_F(RunPlayTest, AFumbleTheOffenceKeepsIsTheCarriers) {

@@ -987,13 +987,15 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     safe_strncpy(gSkinName, "ice", sizeof gSkinName);  // the ice skin's colours
     Paint_Picture("stored_week_windy_ice");
     Use_Earth_Skin();
-    // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile
-    // and the two report buttons (Box Score's top row, Play-By-Play's last column), each with the
-    // point just outside; the Play-By-Play button takes a click, its right edge outside.
+    // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile,
+    // the two report buttons (Box Score's top row, Play-By-Play's last column), each team's record
+    // and a player row's right end, each with the point just outside; the Play-By-Play button takes
+    // a click, its right edge outside.
     const struct {
         int x, y, bActive;
-    } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0},
-                  {380, 105, 1}, {380, 104, 0}, {421, 130, 1}, {422, 130, 0}};
+    } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0}, {380, 105, 1},
+                  {380, 104, 0}, {421, 130, 1}, {422, 130, 0}, {227, 10, 1},  {228, 10, 0},
+                  {577, 10, 1},  {578, 10, 0},  {256, 30, 1},  {257, 30, 0}};
     for (const auto& c : kSpots)
         EXPECT_EQ(Click_Play_Selector(c.x, c.y), c.bActive) << c.x << "," << c.y;
     Test_Answer_Message_Box(IDOK);  // the stored game has no report file
@@ -1040,6 +1042,33 @@ TEST_F(GameDayTest, ATiedGameNamesTheVisitorsPlayerOfTheGame) {
     EXPECT_EQ(Picture_Digest(gMainWindow, "tied_games"), "66a5f7f0d17b8053");
 }
 
+// A stored game's panel lists the players who did enough in it, a name too wide for its cell
+// shortened to the initial and the last name, cut short.
+TEST_F(GameDayTest, AStoredGamesPanelFitsItsPlayersNames) {
+    gLiveGame = NULL;
+    gSimulationRunning = 0;
+    for (GAME& game : gGames)  // the one stored game, whatever ran before
+        Clear_Game(&game);
+    GAME* pStored = &gGames[0];
+    pStored->nClock = 3600;
+    Set_Game_Info(pStored, GAME_INFO_WEEK, 1);
+    pStored->anTeams[VISITOR_SIDE] = 8;
+    pStored->anTeams[HOME_SIDE] = 0;
+    const int nQuarterback = Get_Team_Position_Player(0, POS_QB, 0);
+    Set_Player_Last_Name(0, nQuarterback, "Wolfeschlegelsteinhausen-Bergerdorff");
+    pStored->aanRosterIds[HOME_SIDE][0] = Get_Player_Vital_Stat(0, nQuarterback, VITAL_PLAYER_ID);
+    auto& anCounters = pStored->aaanPlayerCounters[HOME_SIDE][0];
+    for (int c = 0; c < GAME_PLAYER_COUNTERS && Get_Player_Game_Score(pStored, HOME_SIDE, 0) < 36;
+         c++) {
+        memset(anCounters, 0, sizeof anCounters);
+        anCounters[c] = 40;
+    }
+    ASSERT_GE(Get_Player_Game_Score(pStored, HOME_SIDE, 0), 36);
+    gSelectedGame = 0;
+    Paint_Games_Page_Afresh();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "stored_panel"), "38111737c56f7bc5");
+}
+
 // A narrated play's column, pinned: the summary sentence wrapped at the column's right edge and
 // "Click to continue..." under it. The window is twice the usual size, so that a box moved by one
 // design unit moves its text. The second summary is a few pixels too wide for the column: its
@@ -1080,6 +1109,15 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
     Release_Main_Window_DC(hdc);
     gDarkText = 0;
     EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration_dark_text"), "fcccee847325b9d6");
+    // A repaint of the whole page draws the column again up to the last frame shown.
+    hdc = Get_Main_Window_DC();
+    Draw_Play_By_Play_Text(hdc, 10, 1);
+    Release_Main_Window_DC(hdc);
+    Clear_Back_Buffer();
+    gCurrentPage = GAMES_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "game_narration_repainted"), "dc96cf784ccc2501");
 }
 
 // Every play of the default playbooks as the picker draws it, pinned by one digest of the cells:
@@ -1167,18 +1205,27 @@ TEST_F(GameDayTest, TheScreensTextsOfAGameRecord) {
         EXPECT_STREQ(szText, c.szText);
     }
 
-    // The situation over the field: the kicks after a safety and a touchdown name themselves.
+    // The situation over the field: the kicks after a safety and a touchdown name themselves, a
+    // conversion by the offence's call, a kick or a two-point try.
+    int nKickCall = 0;
+    while (nKickCall < OFFENSIVE_PLAY_COUNT &&
+           Get_Offensive_Play_Type(DAY_HOME, nKickCall) != PLAY_FIELD_GOAL)
+        nKickCall++;
+    ASSERT_LT(nKickCall, OFFENSIVE_PLAY_COUNT);
+    ASSERT_NE(Get_Offensive_Play_Type(DAY_HOME, 0), PLAY_FIELD_GOAL);
     const struct {
-        int nDown;
+        int nDown, nCall;
         const char* szSituation;
-    } kSituations[] = {{FREE_KICK, "Free Kick (after safety)"},
-                       {CONVERSION_ATTEMPT, "Two Point Conversion (3-yard line)"}};
+    } kSituations[] = {{FREE_KICK, -1, "Free Kick (after safety)"},
+                       {CONVERSION_ATTEMPT, -1, "Two Point Conversion (3-yard line)"},
+                       {CONVERSION_ATTEMPT, 0, "Two Point Conversion (3-yard line)"},
+                       {CONVERSION_ATTEMPT, nKickCall, "Point After Touchdown"}};
     for (const auto& c : kSituations) {
         pGame->nFlags = c.nDown;
         pGame->nYardLine = 3;
-        pGame->currentPlay.nOffensiveCall = -1;
+        pGame->currentPlay.nOffensiveCall = (int8_t)c.nCall;
         Format_Game_Situation(szText, sizeof szText, pGame);
-        EXPECT_STREQ(szText, c.szSituation);
+        EXPECT_STREQ(szText, c.szSituation) << c.nCall;
     }
     pGame->nFlags = 0;
     // Past midfield the ball is in the half of the team that has it.

@@ -104,6 +104,21 @@ TEST_F(PagePicturesTest, ThePlayoffsPageHeadsARegularSeasonsBracket) {
     EXPECT_EQ(aDigests, (std::vector<std::string>{"90717e7fa911cd16", "0ee11335825e0d16"}));
 }
 
+// A place past a division's teams that still names a team, as a table left from before the team
+// moved, draws no row.
+TEST_F(PagePicturesTest, TheStandingsDrawOnlyTheDivisionsOwnPlaces) {
+    auto Standings_Picture = [](const char* szName) {
+        Clear_Back_Buffer();
+        gCurrentPage = STANDINGS_PAGE;
+        gLastPaintedPage = -1;
+        Paint_Once();
+        return Picture_Digest(gMainWindow, szName);
+    };
+    const std::string stDigest = Standings_Picture("standings");
+    Set_Division_Standings_Team(0, Count_Division_Teams(0), Get_Division_Standings_Team(1, 0));
+    EXPECT_EQ(Standings_Picture("standings_stale_place"), stDigest);
+}
+
 // A league of one conference (the second one's teams not in use) whose Standings were last shown
 // on the second: headings only, and no average row under divisions that are not there.
 TEST_F(PagePicturesTest, StandingsOfAnEmptyConferenceHaveNoAverageRow) {

@@ -459,6 +459,31 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
     }
 }
 
+// An absence that lasts to the end of the postseason is one for the season; a suspension counts
+// games.
+TEST_F(PagesCardTest, TheAbsenceLineCountsWeeksUpToTheSeasonsEnd) {
+    for (int k = 0; k < POSTSEASON_WEEK_COUNT; k++)
+        gPostseasonWeeks[k] = 18 + k;
+    gCurrentWeek = 10;
+    const int nLeft = Get_Weeks_Left_In_Postseason();
+    const std::string stWeeksBefore = " Out for " + std::to_string(nLeft - 1) + " weeks";
+    const struct {
+        int nInjury, nWeeks;
+        std::string stText;
+    } kCases[] = {{1, 1, " Out for 1 week"},
+                  {1, nLeft - 1, stWeeksBefore},
+                  {1, nLeft, " Out for season"},
+                  {INJURY_SUSPENSION, 1, " Out for 1 game"},
+                  {INJURY_SUSPENSION, 3, " Out for 3 games"}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(kTeam, kStarter, VITAL_INJURY, c.nInjury);
+        Set_Player_Vital_Stat(kTeam, kStarter, VITAL_INJURY_WEEKS, c.nWeeks);
+        char szText[TEXT_BUFFER_SIZE] = "";
+        Get_Player_Info_Line(1, 5, kTeam, kStarter, szText, sizeof szText);
+        EXPECT_EQ(szText, c.stText) << c.nInjury << ", " << c.nWeeks << " weeks";
+    }
+}
+
 TEST_F(PagesCardTest, ButtonsFollowWhoseThePlayerIs) {
     REPORT_BUTTON_STATES states;
     Set_Player_Vital_Stat(kTeam, kStarter, VITAL_INJURY, INJURY_HOLDOUT);

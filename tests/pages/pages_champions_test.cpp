@@ -127,6 +127,32 @@ TEST_F(PagesChampionsTest, WithoutATitleThePageIsCoveredAndNotChosen) {
     EXPECT_EQ(Paint_Once(), "skins\\earth\\news\\divchamp.jpg");
 }
 
+// The year is drawn in the title's colour straight onto the picture, with no box behind it.
+TEST_F(PagesChampionsTest, TheYearIsDrawnOverThePictureInTheTitlesColour) {
+    Make_Human(5);
+    Set_Playoff_Team(28, 5);  // league champion: a dark red year
+    ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
+    Clear_Back_Buffer();
+    gCurrentPage = CHAMPIONS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "champions_year"), "8c4e5f4d55be6325");
+}
+
+// Only showing the champions page plays its title's sound.
+TEST_F(PagesChampionsTest, ShowingTheChampionsPagePlaysItsSound) {
+    Make_Human(4);  // division leader
+    Pretend_Page_Back_Buffer();
+    gSoundEffects = 1;
+    const int nBefore = Test_Get_Last_Sound().nCount;
+    Show_News_Page(STANDINGS_PAGE);
+    EXPECT_EQ(Test_Get_Last_Sound().nCount, nBefore);
+    Show_News_Page(CHAMPIONS_PAGE);
+    gSoundEffects = 0;
+    EXPECT_EQ(Test_Get_Last_Sound().nCount, nBefore + 1);
+    EXPECT_NE(Test_Get_Last_Sound().stFile.find("celeb1.wav"), std::string::npos);
+}
+
 TEST_F(PagesChampionsTest, WidescreenIsARatioAboveTheThreshold) {
     struct CASE {
         int nWidth, nHeight, bWide;

@@ -128,9 +128,12 @@ TEST_F(PagesLeadersTest, ANameOpensTheCardOfTheListedOrRecordBookPlayer) {
     Click_Leaders_Page(150, 90);  // list 0, row 0
     EXPECT_EQ(gScoutTeam, nTeam);
     EXPECT_EQ(gScoutSlot, 1);
-    // An empty row opens nothing.
+    // An empty row opens nothing, nor a listed player's slot emptied since.
     gScoutTeam = -1;
     Click_Leaders_Page(150, 106);
+    EXPECT_EQ(gScoutTeam, -1);
+    Set_Player_Vital_Stat(nTeam, 1, VITAL_PLAYER_ID, 0);
+    Click_Leaders_Page(150, 90);
     EXPECT_EQ(gScoutTeam, -1);
 
     // A record-book row opens the player found by his id; a player gone opens nothing.
@@ -147,7 +150,8 @@ TEST_F(PagesLeadersTest, ANameOpensTheCardOfTheListedOrRecordBookPlayer) {
 }
 
 // The expanded all-time list's year cell: a career's last week or a game's week is named, the
-// first week too; a season's row shows its year alone, whatever week it holds.
+// first week too ("Week 1, 2001", pinned); a season's row shows its year alone, whatever week it
+// holds.
 TEST_F(PagesLeadersTest, AGameOrCareerRecordNamesItsWeekTheFirstToo) {
     ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
     Set_User_Preference(PREF_LEADER_KIND, LEADERS_ALL_TIME);
@@ -155,7 +159,10 @@ TEST_F(PagesLeadersTest, AGameOrCareerRecordNamesItsWeekTheFirstToo) {
     const struct {
         int nTable;
         bool bWeekShown;
-    } kTables[] = {{0, true}, {1, false}, {2, true}};
+        const char* szFirstWeek;  // the picture's digest with the row in the first week
+    } kTables[] = {{0, true, "90c0d4f05840e138"},
+                   {1, false, "4e5cb6720ab50782"},
+                   {2, true, "6a54a3fb107b5061"}};
     for (const auto& c : kTables) {
         SCOPED_TRACE(c.nTable);
         Set_Leaders_View_Byte(LEADER_VIEW_TABLE, c.nTable);
@@ -171,9 +178,11 @@ TEST_F(PagesLeadersTest, AGameOrCareerRecordNamesItsWeekTheFirstToo) {
             Clear_Back_Buffer();
             gLastPaintedPage = -1;
             Paint_Once();
-            astDigests[nWeek + 1] = Picture_Digest(gMainWindow, "leaders_week");
+            astDigests[nWeek + 1] =
+                Picture_Digest(gMainWindow, "leaders_week_" + std::to_string(c.nTable));
         }
         EXPECT_EQ(astDigests[0] != astDigests[1], c.bWeekShown);
+        EXPECT_EQ(astDigests[1], c.szFirstWeek);
     }
 }
 

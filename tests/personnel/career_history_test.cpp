@@ -66,7 +66,8 @@ TEST_F(CareerHistoryTest, CollegeSeasonsDoNotCountAsLeagueSeasons) {
 
 TEST_F(CareerHistoryTest, WorkLineAndRatingsAreLeftAsTheyWere) {
     Set_Player_Vital_Stat(HISTORY_TEAM, HISTORY_SLOT, VITAL_EXPERIENCE, -1);
-    Set_Player_Rating(HISTORY_TEAM, HISTORY_SLOT, 24.0f, RATING_PUNT_RETURNS);  // below 20 once shifted down
+    Set_Player_Rating(HISTORY_TEAM, HISTORY_SLOT, 24.0f,
+                      RATING_PUNT_RETURNS);  // below 20 once shifted down
     Generate_Player_Career_History(HISTORY_TEAM, HISTORY_SLOT, 0);
     for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
         EXPECT_EQ(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, nStat), 0) << nStat;
@@ -76,10 +77,32 @@ TEST_F(CareerHistoryTest, WorkLineAndRatingsAreLeftAsTheyWere) {
 
 TEST_F(CareerHistoryTest, NoGamesMeansAnEmptySeason) {
     Generate_Season_Stat_Line(HISTORY_TEAM, HISTORY_SLOT, 0.0f, 10, 0);
-    EXPECT_GT(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, 7), 0);  // 20 x 3 runs before scaling
+    EXPECT_GT(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, 7),
+              0);  // 20 x 3 runs before scaling
     Scale_Season_Stats_To_Games(HISTORY_TEAM, HISTORY_SLOT, 0);
     for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
         EXPECT_EQ(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, nStat), 0) << nStat;
+}
+
+// A kicker's field goals by distance from his accuracy and leg, ten starts in ten games.
+TEST_F(CareerHistoryTest, AKickersLineFollowsAccuracyAndDistance) {
+    Make_Player(HISTORY_TEAM, HISTORY_SLOT, POS_K, 26, 60.0f);
+    Set_Player_Rating(HISTORY_TEAM, HISTORY_SLOT, 80.0f, RATING_FG_ACCURACY);
+    Set_Player_Rating(HISTORY_TEAM, HISTORY_SLOT, 70.0f, RATING_FG_DISTANCE);
+    Generate_Season_Stat_Line(HISTORY_TEAM, HISTORY_SLOT, 10.0f, 10, 0);
+    const struct {
+        int nStat, nValue;
+    } kCases[] = {
+        {KICK_EXTRA_POINT_ATTEMPTS, 50}, {KICK_EXTRA_POINTS_MADE, 57},
+        {KICK_FG_ATTEMPTS_UNDER_30, 20}, {KICK_FG_MADE_UNDER_30, 26},
+        {KICK_FG_ATTEMPTS_30_39, 20},    {KICK_FG_MADE_30_39, 23},
+        {KICK_FG_ATTEMPTS_40_49, 8},     {KICK_FG_MADE_40_49, 6},
+        {KICK_FG_ATTEMPTS_50_PLUS, 3},   {KICK_FG_MADE_50_PLUS, 1},
+        {KICK_LONGEST_FIELD_GOAL, 53},  // a fifty-yarder made: his leg / 3 + 30
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, c.nStat), c.nValue)
+            << c.nStat;
 }
 
 TEST_F(CareerHistoryTest, SameGeneratorStateGivesTheSameHistory) {
@@ -93,8 +116,8 @@ TEST_F(CareerHistoryTest, SameGeneratorStateGivesTheSameHistory) {
             Generate_Player_Career_History(HISTORY_TEAM, HISTORY_SLOT, 0);
             for (int n = 0; n < Count_Player_Season_Links(HISTORY_TEAM, HISTORY_SLOT); n++)
                 for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
-                    lines[nRun].push_back(
-                        Get_Season_Line_Stat(Get_Player_Season_Line(HISTORY_TEAM, HISTORY_SLOT, n), nStat));
+                    lines[nRun].push_back(Get_Season_Line_Stat(
+                        Get_Player_Season_Line(HISTORY_TEAM, HISTORY_SLOT, n), nStat));
             Erase_Player_Season_Lines(HISTORY_TEAM, HISTORY_SLOT);
         }
         EXPECT_EQ(lines[0].size(), 4u * SEASON_STAT_STORED) << "position " << nPosition;
@@ -120,7 +143,8 @@ TEST_F(CareerHistoryTest, SeededHistoriesOfEveryPositionArePinned) {
         }
         Erase_Player_Season_Lines(HISTORY_TEAM, HISTORY_SLOT);
     }
-    EXPECT_EQ(digest.Value(), 0xf6b7f65a0b502f32ULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xf6b7f65a0b502f32ULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(CareerHistoryTest, FreeAgentsGetNoLines) {
@@ -157,7 +181,8 @@ TEST_F(CareerHistoryTest, SeasonLinesAreMadeConsistentByPositionGroup) {
             Set_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, stat.first, stat.second);
         Fix_Season_Stat_Line(HISTORY_TEAM, HISTORY_SLOT);
         for (const auto& stat : c.after)
-            EXPECT_EQ(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, stat.first), stat.second)
+            EXPECT_EQ(Get_Player_Stat(HISTORY_TEAM, HISTORY_SLOT, SEASON_CURRENT, stat.first),
+                      stat.second)
                 << "position " << c.nPosition << " stat " << stat.first;
     }
 }

@@ -147,7 +147,8 @@ TEST(ProspectTable, NamedProspectsAreUnchanged) {
                            pRow->nBirthDay, pRow->nBirthYear, pRow->nExperience})
             digest.Add(nValue);
     }
-    EXPECT_EQ(digest.Value(), 0x7e288c746ebc2ac0ULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x7e288c746ebc2ac0ULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 // Random prospects from one seed, pinned whole: the age drawn, early entries, the ratings and
@@ -162,7 +163,34 @@ TEST_F(DraftPoolTest, SeededRandomProspectsArePinned) {
             digest.Add(&player, sizeof player);
         }
     }
-    EXPECT_EQ(digest.Value(), 0x5dee51db3a35cdacULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x5dee51db3a35cdacULL)
+        << "new value 0x" << std::hex << digest.Value();
+}
+
+// A prospect the slot's scouting score rates high may leave college a year or two early: the same
+// draws without the score give the player he would have been, a year or two older in his prime.
+TEST_F(DraftPoolTest, AnEarlyEntryIsYoungerThroughHisCareer) {
+    int anYearsEarly[3] = {0, 0, 0};
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        int anVitals[2][3];
+        for (int nScore : {0, 1}) {
+            Seed_Random(FIXED_RANDOM_SEED + nSlot);
+            Clear_Player(TEST_POOL_TEAM, nSlot);
+            Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_SCOUTING_SCORE, nScore ? 99 : 0);
+            Generate_New_Player(TEST_POOL_TEAM, nSlot, nSlot % POSITION_COUNT, 0);
+            int n = 0;
+            for (int nVital : {VITAL_EXPERIENCE, VITAL_BIRTH_DATE, VITAL_PRIME_START})
+                anVitals[nScore][n++] = Get_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, nVital);
+        }
+        ASSERT_EQ(anVitals[0][0], -1) << nSlot;  // no score, no early entry
+        int nYears = -1 - anVitals[1][0];
+        ASSERT_TRUE(nYears >= 0 && nYears <= 2) << nSlot;
+        anYearsEarly[nYears]++;
+        EXPECT_EQ(anVitals[1][1], anVitals[0][1] + nYears * 10000) << nSlot;
+        EXPECT_EQ(anVitals[1][2], anVitals[0][2] - nYears) << nSlot;
+    }
+    EXPECT_GT(anYearsEarly[1], 0);
+    EXPECT_GT(anYearsEarly[2], 0);
 }
 
 TEST_F(DraftPoolTest, DraftInputFilesAreReadOrLeftAlone) {
@@ -423,7 +451,8 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
         {"position", [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 0,
          "is damaged: record 1 has position 1000, outside 0..14"},
         {"random bytes", [](PLAYER* p) { memset(p, 0xA5, sizeof *p); }, 0, "is damaged"},
-        {"values", [](PLAYER* p) {
+        {"values",
+         [](PLAYER* p) {
              p->afRatings[RATING_SPEED] = 1e30f;
              p->anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
              p->anVitalStats[VITAL_PRIME_START] = INT_MIN;
@@ -449,8 +478,7 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
         EXPECT_NE(stLog.find(test.szLogged), std::string::npos) << stLog;
         if (test.nPlayers == 0)
             continue;
-        EXPECT_LE(Get_Stored_Player_Rating(FIRST_DRAFT_POOL_TEAM, 0, RATING_SPEED),
-                  RATING_HIGHEST);
+        EXPECT_LE(Get_Stored_Player_Rating(FIRST_DRAFT_POOL_TEAM, 0, RATING_SPEED), RATING_HIGHEST);
         int nPrime = Get_Player_Vital_Stat_Raw(FIRST_DRAFT_POOL_TEAM, 0, VITAL_PRIME_START);
         EXPECT_TRUE(nPrime >= 0 && nPrime <= 60) << nPrime;
         EXPECT_GT(Get_Player_Age(FIRST_DRAFT_POOL_TEAM, 0), 0);

@@ -48,6 +48,19 @@ TEST_F(ProjectionsTest, TableFollowsTheEraForPassingKickingAndPunting) {
         << "new value 0x" << std::hex << digest.Value();
 }
 
+// The typical full-season line of every position, pinned.
+TEST_F(ProjectionsTest, BasePredictedLinesArePinned) {
+    ValueDigest digest;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+            digest.Add(Get_Base_Predicted_Stat(nPosition, nStat));
+    EXPECT_EQ(digest.Value(), 0xd08a916828a05716ULL)
+        << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(Get_Base_Predicted_Stat(POS_QB, 5), 3800);
+    EXPECT_EQ(Get_Base_Predicted_Stat(POSITION_COUNT, 5), 0);
+    EXPECT_EQ(Get_Base_Predicted_Stat(POS_QB, SEASON_STAT_STORED), 0);
+}
+
 TEST_F(ProjectionsTest, DerivedNumbersAreNeverWrittenByTheTable) {
     int nKicker = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_K, 28, 5, 60.0f);
     int nTackle = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + 1, POS_T, 28, 5, 60.0f);
@@ -79,6 +92,8 @@ TEST_F(ProjectionsTest, CompletingLines) {
         {"part-timer", 50, {{0, 8}, {1, 8}, {2, 40}}, {{0, 17}, {1, 12}, {2, 42}}},
         // A single start is playing time.
         {"one start", 50, {{1, 1}, {2, 40}}, {{0, 15}, {1, 9}, {2, 51}}},
+        // More starts than a season has: the whole line shrinks by the share beyond 17.
+        {"too many starts", 50, {{0, 30}, {1, 30}, {2, 90}}, {{0, 17}, {1, 17}, {2, 49}}},
     };
     for (const auto& c : kCases) {
         int nSlot = Add_Rookie(POS_LB, 24);
@@ -198,6 +213,7 @@ TEST_F(ProjectionsTest, LongestPunt) {
 
 TEST_F(ProjectionsTest, RandomPunterSeasonsStayInTheirRanges) {
     Generate_Punter_Season();
+    ValueDigest digest;
     for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
         int nSlot = FIXTURE_ROSTER_SIZE - 1;
         ASSERT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION), POS_P);
@@ -212,7 +228,12 @@ TEST_F(ProjectionsTest, RandomPunterSeasonsStayInTheirRanges) {
         EXPECT_LE(S(6), 8);
         EXPECT_EQ(S(0), Min_Int(17, S(0)));
         EXPECT_GE(S(0), Min_Int(17, S(2) / 3));
+        for (int nStat : {0, 2, 3, 5, 6})
+            digest.Add(S(nStat));
     }
+    // The seeded draws, pinned.
+    EXPECT_EQ(digest.Value(), 0xa6d493ab347808d2ULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(ProjectionsTest, RecordBookOrder) {

@@ -187,6 +187,20 @@ TEST_F(RosterMovesTest, ASigningTryDrawsThreeNumbers) {
     EXPECT_EQ(Random_Number(), uNext);
 }
 
+// A star signed from a pool of cheap star quarterbacks starts at once.
+TEST_F(RosterMovesTest, ASignedStarStartsAtOnce) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    Set_Team_Financial_Stat(COMPUTER_TEAM, FIN_CASH_RATIO, 1000);
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        Add_Test_Player(FREE_AGENT_TEAM, nSlot, POS_QB, 27, 5, 99.0f);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 500);
+    }
+    Make_Computer_Roster_Move(COMPUTER_TEAM);
+    ASSERT_EQ(Roster(COMPUTER_TEAM), FIXTURE_ROSTER_SIZE + 1);
+    int nStarter = Get_Team_Position_Player(COMPUTER_TEAM, POS_QB, 0);
+    EXPECT_FLOAT_EQ(Get_Player_Rating(COMPUTER_TEAM, nStarter, RATING_ACCURACY), 99.0f);
+}
+
 TEST_F(RosterMovesTest, AutomaticSigningWithoutACapMakesNewPlayers) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
     Remove_Position(COMPUTER_TEAM, POS_P);

@@ -306,6 +306,32 @@ TEST_F(TradeTest, UserCashCountsByDifficulty) {
     }
 }
 
+// The risk of dealing with the user grows with the difficulty, by half when no player moves.
+TEST_F(TradeTest, TheUsersRiskIsHalvedWhenNoPlayerMoves) {
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    TRADE_OFFER offer = Make_Offer(FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 0, Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM));  // a pick
+    gDifficulty = 1;
+    int nEasier = Evaluate_Trade_Offer(&offer, needs);
+    gDifficulty = 2;
+    EXPECT_EQ(nEasier - Evaluate_Trade_Offer(&offer, needs), 300 / 2);
+}
+
+// The pick bonus a signing must leave room for counts from the season's end to the draft.
+TEST_F(TradeTest, NextPickBonusLimitAfterTheSeasonOnly) {
+    gCurrentWeek = OFF_SEASON_WEEK;
+    int nLimit = Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM);
+    EXPECT_GT(nLimit, 0);
+    gPostseasonWeeks[0] = 18;
+    gCurrentWeek = 5;
+    EXPECT_EQ(Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM), 0);
+    gCurrentWeek = 18;
+    memset(gPlayoffSlots, COMPUTER_TEAM_B, sizeof gPlayoffSlots);  // the champion is crowned
+    ASSERT_TRUE(Is_Season_Complete());
+    EXPECT_EQ(Get_Next_Pick_Bonus_Limit(FIXTURE_HUMAN_TEAM), nLimit);
+}
+
 TEST_F(TradeTest, FrozenVerdictRestoresCommissionerMode) {
     TEAM_NEEDS needs;
     Fill_Needs(needs, 1000);
@@ -438,6 +464,13 @@ TEST_F(TradeTest, TradeRules) {
     char szReason[TRADE_REASON_SIZE] = "";
     EXPECT_FALSE(Check_Trade_Legality(&thin, szReason));
     EXPECT_STREQ(szReason, "Foxes would have less than 51 players.");
+    // The search's measures of offers that are not valid or not legal.
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    for (auto Measure : {Get_Trade_Offer_Balance, Get_Trade_Offer_Gap}) {
+        EXPECT_EQ(Measure(&twice, NULL, needs, needs), INVALID_TRADE_MEASURE);
+        EXPECT_EQ(Measure(&thin, NULL, needs, needs), ILLEGAL_TRADE_MEASURE);
+    }
 
     // Over the cap: a cheaper player for a dearer one is legal, the other way round is not. The
     // first team is paid little and stays under the cap; the second is above it.
@@ -495,6 +528,10 @@ TEST_F(TradeTest, AddingItemsToASide) {
     EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), 3);
     EXPECT_EQ(offer.aabItems[1][1], 12);
     EXPECT_EQ(offer.aabItems[1][2], 13);
+    Remove_Trade_Item(&offer, 1, 0);
+    EXPECT_EQ(Count_Trade_Offer_Items(&offer, 1), 2);
+    EXPECT_EQ(offer.aabItems[1][0], 12);
+    Add_Trade_Item(&offer, 1, 11);
     // An entry past the list removes nothing, also from a full list.
     for (int n = 3; n < TRADE_SIDE_ITEMS; n++)
         Add_Trade_Item(&offer, 1, 20 + n);
@@ -574,10 +611,9 @@ TEST_F(TradeTest, SurplusWeightGrowsWithThePlayersBeyondTheStarters) {
         Set_Player_Vital_Stat(COMPUTER_TEAM_A, quarterbacks[n], VITAL_POSITION, POS_WR);
     // A partner rating equal to his own lets his whole weight through.
     int nOwnRating = ((int)Get_Checked_Overall_Rating(COMPUTER_TEAM_A, nFirst) +
-                      (int)Get_Player_Potential(COMPUTER_TEAM_A, nFirst) + 1) / 2;
-    const struct {
-        int nQuarterbacks, nWeight;
-    } kCases[] = {{1, 0}, {2, 333}, {3, 1000}};
+                      (int)Get_Player_Potential(COMPUTER_TEAM_A, nFirst) + 1) /
+                     2;
+    const struct { int nQuarterbacks, nWeight; } kCases[] = {{1, 0}, {2, 333}, {3, 1000}};
     for (const auto& c : kCases) {
         for (int n = 0; n < c.nQuarterbacks - 1; n++)
             Set_Player_Vital_Stat(COMPUTER_TEAM_A, receivers[n], VITAL_POSITION, POS_QB);

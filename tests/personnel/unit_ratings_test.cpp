@@ -79,6 +79,10 @@ TEST_F(UnitRatingsTest, OtherUnitsOfAFlatTeam) {
     EXPECT_EQ(Get_Team_Unit_Rating(5, UNIT_PASS_DEFENSE), Rate_Pass_Defense_Unit(5));
     EXPECT_EQ(Get_Team_Unit_Rating(5, 9), Rate_Running_Unit(5));
     EXPECT_EQ(Get_Team_Offense_Strength(5), 7 * Rate_Passing_Unit(5) + 3 * Rate_Running_Unit(5));
+    // Kicker, punter and half of each returner.
+    int nKicker = (Pos(5, POS_K, 0) + 3 * 60) / 2;
+    int nPunter = (Pos(5, POS_P, 0) + 60) / 2;
+    EXPECT_EQ(Rate_Special_Teams_Unit(5), (nKicker + nPunter + 60 / 2 + 60 / 2) * 12 / 4 - 277);
     EXPECT_EQ(
         Get_Team_Overall_Strength(5),
         ((Rate_Special_Teams_Unit(5) + 3 * Rate_Run_Defense_Unit(5) + 5 * Rate_Passing_Unit(5)) *
@@ -101,9 +105,12 @@ TEST_F(UnitRatingsTest, StrongestTeamRanksFirstAndEqualTeamsShareARank) {
     EXPECT_EQ(Get_Team_Offense_Rank(7), 0);
     EXPECT_EQ(Get_Team_Defense_Rank(7), 0);
     EXPECT_EQ(Get_Team_Overall_Rank(7), 0);
-    EXPECT_EQ(Get_Team_Stat_Rank(7, UNIT_STAT_PASSING), 0);
     Flatten_Team(8, 30.0f);
     Flatten_Team(9, 30.0f);
+    for (int nStat = UNIT_STAT_RUNNING; nStat <= UNIT_STAT_SPECIAL_TEAMS; nStat++) {
+        EXPECT_EQ(Get_Team_Stat_Rank(7, nStat), 0) << nStat;
+        EXPECT_GT(Get_Team_Stat_Rank(8, nStat), FIXTURE_TEAM_COUNT / 2) << nStat;
+    }
     EXPECT_EQ(Get_Team_Overall_Rank(8), Get_Team_Overall_Rank(9));
     EXPECT_EQ(Get_Team_Overall_Rank(8), FIXTURE_TEAM_COUNT - 2);
     // A win and a scored margin lift the power score over the bare strength.

@@ -10,6 +10,8 @@
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 
+#include <vector>
+
 #define COMPUTER_TEAM 1
 #define HUMAN_TEAM FIXTURE_HUMAN_TEAM
 #define EXPIRING_SLOT 20  // a reserve; each test gives him the contract it needs
@@ -301,6 +303,24 @@ TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
     EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 0);
     EXPECT_NE(Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1),
               Get_Player_ID(COMPUTER_TEAM, nSlot));
+}
+
+// A higher vote goes in ahead of the lower ones; the rest move down a place and the last drops out.
+TEST_F(YearAdvanceTest, AHigherVoteTakesItsPlaceInAFullHall) {
+    Fill_Hall_Of_Fame(PLAYERS_PER_TEAM);
+    std::vector<int> anIds;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        anIds.push_back(Get_Player_ID(HALL_OF_FAME_TEAM, nSlot));
+    int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_P, 36, 15, 60.0f);
+    anIds.insert(anIds.begin(), Get_Player_ID(COMPUTER_TEAM, nSlot));
+    anIds.pop_back();
+
+    EXPECT_EQ(Induct_Player_Into_Hall_Of_Fame(COMPUTER_TEAM, nSlot, 95), 1);
+    std::vector<int> anAfter;
+    for (int nPlace = 0; nPlace < PLAYERS_PER_TEAM; nPlace++)
+        anAfter.push_back(Get_Player_ID(HALL_OF_FAME_TEAM, nPlace));
+    EXPECT_EQ(anAfter, anIds);
+    EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 0, VITAL_POTENTIAL), 95);
 }
 
 TEST_F(YearAdvanceTest, RetiringIntoTheHallKeepsHisSeasonLines) {

@@ -38,12 +38,14 @@ protected:
 };
 
 // A pass the home side knocked down, logged: its defender gets a row with the pass defensed,
-// read from this game's log; the game's closing tables come in their order.
+// read from this game's log; the game's closing tables come in their order, the players' table
+// under its Passing, Rushing and Receiving heads, and the time of possession in minutes.
 TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
     const int nDefender = 20;
     pGame->aPlayLog[0].nResult = (int32_t)((uint32_t)RESULT_KNOCKED_DOWN << PLAY_WORD_RESULT_SHIFT);
     pGame->aPlayLog[0].nPlayer1 = Get_Player_ID(2, nDefender);
     pGame->nPlayCount = 1;
+    pGame->aanTeamTotals[VISITOR_SIDE][GAME_TOTAL_POSSESSION_SECONDS] = 1215;
     Get_Report_Writers()->pfnGameOver(pGame.get());
     std::string stBody = gBoxScoreHtml;
     size_t nStats = stBody.find(">Team Stats<");
@@ -51,6 +53,8 @@ TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
     ASSERT_NE(nStats, std::string::npos) << stBody;
     ASSERT_NE(nDefence, std::string::npos);
     EXPECT_LT(nStats, nDefence);
+    EXPECT_NE(stBody.find(">20:15<"), std::string::npos);
+    EXPECT_NE(stBody.find("class=ltc>Passing</TD>"), std::string::npos);
     size_t nRow = stBody.find(Name(2, nDefender), nDefence);
     ASSERT_NE(nRow, std::string::npos) << stBody.substr(nDefence);
     std::string stRow = stBody.substr(nRow, stBody.find("</TR>", nRow) - nRow);

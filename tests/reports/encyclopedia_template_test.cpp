@@ -150,18 +150,24 @@ TEST_F(EncyclopediaTemplateTest, EveryKindOfVariableWritesItsValue) {
         {"<gdx:var PlayDown[GAME=3][PLAY=3]>", ""},  // beyond the log
         {"<gdx:var GameLeaderName[GAME=3][STAT=0][POS=0][TYPE=0]>", "Retired"},
         {"<gdx:var GameLeaderName[GAME=-1][STAT=0][POS=0][TYPE=0]>", ""},
-        {"<gdx:var GameTeam[GAME=7][TYPE=0]>", ""},  // no game stored there
+        {"<gdx:var GameLeaderStat[GAME=3][STAT=0][POS=0][TYPE=0]>", ""},  // nobody played
+        {"<gdx:var GameTeam[GAME=7][TYPE=0]>", ""},                       // no game stored there
         {"<gdx:var PlayerStat[STAT=5][TYPE=0][SEASON=0]" + sPlayer + ">",
          "<td align=\"center\">3456</td>"},
         {"<gdx:var PlayerStat[STAT=2][TYPE=1][SEASON=0]" + sPlayer + ">", ""},  // no tackles
+        {"<gdx:var PlayerStat[STAT=7][TYPE=1][SEASON=0]" + sPlayer + ">", ""},
         {"<gdx:var SeasonYear[SEASON=4]" + sPlayer + ">", std::to_string(FIXTURE_FIRST_YEAR - 2)},
         {"<gdx:var SeasonYear[SEASON=2]" + sPlayer + ">", "Career"},
         {"<gdx:var PlayerTeam[SEASON=2]" + sPlayer + ">", ""},
         {"<gdx:var SeasonYear[SEASON=9]" + sPlayer + ">", "0"},             // a kind without a line
         {"<gdx:var PlayerVitalStat[STAT=5]" + sPlayer + ">", "3/14/1997"},  // month first
+        {"<gdx:var TeamWins[TEAM=0][SEASON=0]>", "0"},
+        {"<gdx:var PlayoffStar[TEAM=0][SEASON=0]>", "*"},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
+    gCurrentWeek = 0;  // the season under way: no mark yet
+    EXPECT_EQ(Expand("<gdx:var PlayoffStar[TEAM=0][SEASON=0]>"), "");
 
     // A college line shows the player's class, a league line its team; only the latter links.
     int nCollege = Add_Player_Season_Line(0, 1, FIXTURE_FIRST_YEAR - 2, 1);
@@ -197,6 +203,11 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
         "<gdx:table tTeamSummary[TEAM=0]>a</gdx:table>|"
         "<gdx:table tTeamSummary[TEAM=1]>b</gdx:table>");
     EXPECT_EQ(sTwo, "aaa|bbb");
+    // A team's row hands its team to the variable.
+    Set_Team_Yearly_Char(1, gSeasonNumber, YEARLY_WINS, 9);
+    EXPECT_EQ(
+        Expand("<gdx:table tTeamSummary[TEAM=1]>[<gdx:var TeamWins>]</gdx:table>").substr(0, 3),
+        "[9]");
     // An inner table ends the outer body: what follows it is written once, after all rows.
     std::string sNested = Expand(
         "<gdx:table tTeamSummary[TEAM=0]>(<gdx:var Year>)"
@@ -221,6 +232,21 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
         EXPECT_EQ(sWeeks.size(), nWeek == 16 ? 16u : 18u) << nWeek;
     }
     gPostseasonWeeks[0] = nKept;
+}
+
+// The players of an initial are listed by last name, then first name.
+TEST_F(EncyclopediaTemplateTest, PlayersOfAnInitialAreListedByLastThenFirstName) {
+    const struct {
+        int nTeam, nSlot;
+        const char* szFirst;
+        const char* szLast;
+    } kPlayers[] = {{0, 0, "Al", "Xu"}, {0, 1, "Zoe", "Xander"}, {1, 0, "Bo", "Xander"}};
+    for (const auto& c : kPlayers) {
+        Set_Player_First_Name(c.nTeam, c.nSlot, c.szFirst);
+        Set_Player_Last_Name(c.nTeam, c.nSlot, c.szLast);
+    }
+    EXPECT_EQ(Expand("<gdx:table tPlayersByName[TYPE=88]>[<gdx:var PlayerName>]</gdx:table>"),
+              "[Bo Xander][Zoe Xander][Al Xu]");
 }
 
 TEST_F(EncyclopediaTemplateTest, LeagueTextIsEscapedAndFileNamesAreSafe) {
@@ -318,9 +344,11 @@ TEST_F(EncyclopediaTemplateTest, HostileTemplatesAreBoundedAndRefusedByName) {
     TEMPLATE_CONTEXT team = {};
     team.anKeys[0] = KEY_TEAM;
     char szPage[512];
+    const size_t nOpen = Count_Open_Files();
     for (int nTeam = 0; nTeam < 2; nTeam++) {
         team.anValues[0] = nTeam;
         EXPECT_EQ(Expand_Template_File("TeamSummary.template", &team, 1), 0);
+        EXPECT_EQ(Count_Open_Files(), nOpen) << "the template read was left open";
         ASSERT_TRUE(
             Get_Encyclopedia_Page_Name("TeamSummary.template", &team, szPage, sizeof szPage));
         EXPECT_FALSE(File_Exists(szPage)) << szPage;
@@ -387,6 +415,13 @@ TEST_F(EncyclopediaTemplateTest, LeaderListsAreOrdered) {
         EXPECT_EQ(list.anTeams[nRow], FIXTURE_TEAM_COUNT - 1 - nRow);
     Build_Team_Leaders(&list, 1, 0);
     EXPECT_EQ(list.anValues[0], 0);
+
+    // The pages' career table ranks career figures.
+    Set_Player_Stat(5, 0, SEASON_CAREER, OFF_PASS_ATTEMPTS, 9000);
+    Build_Player_Leaders(&list, 2, 0, SEASON_CAREER);
+    std::string sCareer =
+        Expand("<gdx:table tLeaders[LEAGUE=2][SEASON=-1]><gdx:var LeaderStat>,</gdx:table>");
+    EXPECT_EQ(sCareer.substr(0, sCareer.find(',')), std::to_string(list.anValues[0])) << sCareer;
 }
 
 // Week pages run up to the week of the final: the latest is "Season details.htm", with week 21
@@ -501,6 +536,12 @@ TEST_F(EncyclopediaTemplateTest, PlayScoresRunOnThroughTheTries) {
     std::string sScores = Expand("<gdx:table tGamePlays[GAME=3]>[<gdx:var PlayTD>]</gdx:table>");
     for (const char* szScore : {"  7 - 0  ", "  15 - 0  ", "  21 - 0  "})
         EXPECT_NE(sScores.find(szScore), std::string::npos) << szScore << "\n" << sScores;
+    // A period's first play names the period.
+    pGame->aPlayLog[0].nClock = 0;
+    EXPECT_EQ(Expand("<gdx:var QuarterBegin[GAME=3][PLAY=0]>"), "First quarter");
+    // Each score row names both teams.
+    EXPECT_EQ(sScores.find("&lt;&lt;&lt;  "), std::string::npos) << sScores;
+    EXPECT_EQ(sScores.find("  &gt;&gt;&gt;"), std::string::npos) << sScores;
 }
 
 // Which statistic columns each position shows, pinned whole; the figures of a player and a team,

@@ -14,6 +14,7 @@
 #include "common/text_files.h"
 #include "core/core.h"
 #include "common/text_files.h"
+#include "core/host_services.h"
 #include "database/finances.h"
 #include "database/games.h"
 #include "database/league.h"
@@ -94,6 +95,21 @@ TEST_F(SeasonReportsTest, ReportsSwitchedOffLeaveTheirOldFiles) {
     Write_Standings_Report();
     for (const char* szFile : {AWARDS_FILE, MONEY_FILE, STANDINGS_FILE})
         EXPECT_EQ(Read_Lines(szFile), std::vector<std::string>{"old"}) << szFile;
+}
+
+// The awards report's progress window is closed once the report is written.
+TEST_F(SeasonReportsTest, TheAwardsProgressWindowClosesWhenDone) {
+    static int nOpened, nClosed;
+    nOpened = nClosed = 0;
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    counting.pOpenProgress = [](const char*, int) { return ++nOpened, 1; };
+    counting.pCloseProgress = [] { nClosed++; };
+    Set_Host_Services(&counting);
+    Write_Awards_Report();
+    Set_Host_Services(&kept);
+    EXPECT_EQ(nOpened, 1);
+    EXPECT_EQ(nClosed, 1);
 }
 
 // An award nobody can win is left empty, even after an earlier season had a winner.

@@ -208,6 +208,31 @@ TEST_F(AdvanceTest, AnAdvanceKeepsTheTitleAndThePagesUpToDate) {
     EXPECT_TRUE(bRepainted);
 }
 
+// Stopping an advance turns the watched game's play by play off and shows the calendar; a game
+// nobody watches is left as it is.
+TEST_F(AdvanceTest, StoppingAWatchedGameTurnsItsPlayByPlayOff) {
+    constexpr int kCalendarPage = 40036;
+    constexpr int kWeek = 2, kHome = 3, kVisitor = 4;
+    Schedule_Game(kHome, kVisitor, kWeek, 0);
+    GAME* pGame = Get_Game_Record(0);
+    Clear_Game(pGame);
+    pGame->anTeams[HOME_SIDE] = kHome;
+    pGame->anTeams[VISITOR_SIDE] = kVisitor;
+    Set_Game_Info(pGame, GAME_INFO_WEEK, kWeek);
+    gSelectedGame = 0;
+    gAdvanceInProgress = 1;
+    gCurrentPage = kNewsPage;
+    Stop_Watching_Game();
+    EXPECT_EQ(gCurrentPage, kNewsPage);
+
+    Set_Calendar_PBP_Flag(kWeek, kVisitor, 1);
+    ASSERT_TRUE(Get_Calendar_PBP_Flag(kHome, kWeek));
+    Stop_Watching_Game();
+    EXPECT_FALSE(Get_Calendar_PBP_Flag(kVisitor, kWeek));
+    EXPECT_EQ(gCurrentPage, kCalendarPage);
+    gAdvanceInProgress = 0;
+}
+
 // Each game of a regular week reseeds the bracket, and the week ends by giving a player who shares
 // another's id a new one.
 TEST_F(AdvanceTest, ARegularWeekReseedsTheBracketAndMendsSharedPlayerIds) {

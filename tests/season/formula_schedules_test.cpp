@@ -103,6 +103,23 @@ TEST_F(SeasonTest, ThirtyTwoTeamSeasonsMeetDivisionRivalsHomeAndAway) {
     }
 }
 
+// A team taken out of use leaves its template slot empty: its games are not played, and no game
+// goes to the team the slot held in the season before.
+TEST_F(SeasonTest, ATemplateSlotWithoutATeamStaysEmpty) {
+    Set_League(2030, 16);
+    Fill_Schedule();
+    Clear_All_Schedules();
+    Keep_Teams(FIXTURE_TEAM_COUNT - 1);
+    Fill_Schedule();
+    EXPECT_EQ(Last_Error(), "");
+    int anGames[FIXTURE_TEAM_COUNT];
+    Expect_Rows_Agree(FIXTURE_TEAM_COUNT - 1, 17, anGames);
+    int nGames = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT - 1; nTeam++)
+        nGames += anGames[nTeam];
+    EXPECT_EQ(nGames, (FIXTURE_TEAM_COUNT - 2) * 16);  // the missing team's 16 games are gone
+}
+
 // In its year a fixed order that fits the league is taken whatever the seed (the 2001 order's
 // teams are given the divisions of their slots, four to a division).
 TEST_F(SeasonTest, TheFixedOrdersYearRepeatsWhateverTheSeed) {

@@ -164,6 +164,8 @@ TEST_F(LeagueRulesTest, EmptyDivisionsAndLeaguesCloseUp) {
     char szLeague[LEAGUE_NAME_SIZE];
     Get_League_Name(0, szLeague, sizeof(szLeague));
     EXPECT_STREQ(szLeague, "Second");
+    Get_League_Name(1, szLeague, sizeof(szLeague));
+    EXPECT_STREQ(szLeague, "");  // the emptied league keeps no name
     EXPECT_EQ(Get_Team_Stat(0, TEAM_DIVISION), 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_DIVISION), 1);
 }

@@ -9,6 +9,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/season_standings.h"
+#include "personnel/personnel_internal.h"
 #include "season_test_fixture.h"
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(OffSeasonTest, TrainingFollowsTheRecordAndTheDifficulty) {
         EXPECT_EQ(Get_Team_Training_Modifier(5), c.nModifier)
             << c.nWins << "-" << c.nLosses << " at " << c.nDifficulty;
     }
+    gDifficulty = nDifficulty;
+}
+
+// The league's training moves every team by its own record: a losing team's predicted lines
+// rise, a winning team's fall and an even team's stay as they are. Quarterbacks are in slot 0.
+TEST_F(OffSeasonTest, LeagueTrainingMovesEachTeamByItsOwnRecord) {
+    const int nDifficulty = gDifficulty;
+    gDifficulty = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        Set_Team_Record_Char(nTeam, YEARLY_WINS, nTeam == 5 ? 2 : nTeam == 6 ? 14 : 8);
+        Set_Team_Record_Char(nTeam, YEARLY_LOSSES, nTeam == 5 ? 14 : nTeam == 6 ? 2 : 8);
+        Set_Team_Record_Char(nTeam, YEARLY_TIES, 0);
+        Add_Base_Predicted_Line(nTeam, 0, 1000);
+    }
+    auto Passing_Yards = [](int nTeam) {
+        return Get_Player_Stat(nTeam, 0, SEASON_PREDICTED, OFF_PASSING_YARDS);
+    };
+    const int nLosing = Passing_Yards(5), nWinning = Passing_Yards(6), nEven = Passing_Yards(7);
+    Apply_League_Training();
+    EXPECT_GT(Passing_Yards(5), nLosing);
+    EXPECT_LT(Passing_Yards(6), nWinning);
+    EXPECT_EQ(Passing_Yards(7), nEven);
     gDifficulty = nDifficulty;
 }
 

@@ -148,6 +148,27 @@ TEST_F(RecordBookTest, SeasonRowsOnlyRiseAndGonePlayersKeepTheirRows) {
     EXPECT_EQ(Row(1, 0).nValue, 3100);
 }
 
+// A full table takes a value above its last row's into the last place, even below the row above
+// it; a value equal to the last row's stays out.
+TEST_F(RecordBookTest, AFullTableTakesAValueAboveItsLastRow) {
+    for (int nRow = 0; nRow < RECORD_BOOK_ROWS; nRow++) {
+        RECORD_BOOK_ROW row = {};
+        row.nPlayerId = -1;
+        row.nValue = 5000 - 10 * nRow;  // the last row 4800, the one above it 4810
+        row.nYear = (int16_t)(Get_Season_Year() - 1);
+        gRecordBook[1][PASS_YARDS_CATEGORY][nRow] = row;
+    }
+    const int nId = Get_Player_ID(9, 0);
+    Play_Passing_Game(9, 0, 4800);
+    Update_Record_Book(RECORD_BOOK_SEASON | RECORD_BOOK_RESET_ELIGIBILITY);
+    EXPECT_EQ(Row(1, RECORD_BOOK_ROWS - 1).nPlayerId, -1);
+    Play_Passing_Game(9, 0, 5);
+    Update_Record_Book(RECORD_BOOK_SEASON);
+    EXPECT_EQ(Row(1, RECORD_BOOK_ROWS - 1).nPlayerId, nId);
+    EXPECT_EQ(Row(1, RECORD_BOOK_ROWS - 1).nValue, 4805);
+    EXPECT_EQ(Row(1, RECORD_BOOK_ROWS - 2).nValue, 4810);
+}
+
 // A week equal to the player's own game row is that row again, not a second one; an update of one
 // table leaves the rows of the others as they are.
 TEST_F(RecordBookTest, AnEqualGameOfTheSamePlayerIsNotEnteredTwice) {

@@ -10,10 +10,18 @@ constexpr int kPlayedTeam = 1;
 constexpr int kIdleTeam = 2;
 
 // Totals categories and stats, as the team totals hold them.
-enum { S_RUSHING = 0, S_DEFENCE = 1, S_PASSING = 3, S_DEFENCE_RUSHING = 4, S_DEFENCE_PASSING = 7 };
+enum {
+    S_RUSHING = 0,
+    S_DEFENCE = 1,
+    S_PASSING = 3,
+    S_DEFENCE_RUSHING = 4,
+    S_SACKED = 5,
+    S_DEFENCE_PASSING = 7
+};
 enum {
     S_ATTEMPTS = 2,
     S_INTERCEPTIONS = 4,
+    S_SACK_HALVES = 4,  // in the defence and sacked categories
     S_PASS_YARDS = 5,
     S_RUSH_YARDS = 8,
     S_FUMBLES_LOST = 13
@@ -80,13 +88,29 @@ TEST_F(StandingsColumnsTest, ColumnsOfAPlayedTeamAndTheLeague) {
         {STANDINGS_TURNOVER_MARGIN, "+3", "\x96"},
         {STANDINGS_YARDS_PER_PLAY, "9.70", "9.70"},  // (1020 - 50) / 100 plays
         {31, "7.00", "6.50"},  // Yards / Pass: only the league takes the sack yards away
+        {26, "3.0", "3.0"},    // Sacks / Game: nine
+        {27, "2.0", "2.0"},    // Sacked / Game: six
         {STANDINGS_AGAINST_SPREAD, "0-0", ""},
         {STANDINGS_STAT_COLUMNS, "", ""},
     };
+    Set_Totals(S_DEFENCE, S_SACK_HALVES, 18);
+    Set_Totals(S_SACKED, S_SACK_HALVES, 12);
     for (const STANDINGS_TEXT_CASE& c : kCases) {
         SCOPED_TRACE(c.nColumn);
         EXPECT_EQ(Team_Text(kPlayedTeam, c.nColumn), c.szTeam);
         EXPECT_EQ(League_Text(c.nColumn), c.szLeague);
+    }
+}
+
+// The standings row of a team: its wins, losses and ties, then its winning share.
+TEST_F(StandingsColumnsTest, AStandingsRowReadsTheTeamsRecord) {
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_TIES, 4);
+    Set_Division_Standings_Team(0, 0, kPlayedTeam);
+    const char* const kCells[] = {"2", "1", "4", ".571"};  // (2 + 4 / 2) of 7 games
+    for (int nColumn = 1; nColumn <= 4; nColumn++) {
+        char szCell[16];
+        EXPECT_EQ(Get_Standings_Cell_Text(0, 0, nColumn, szCell, sizeof szCell), 1);
+        EXPECT_STREQ(szCell, kCells[nColumn - 1]) << nColumn;
     }
 }
 

@@ -144,22 +144,14 @@ TEST_F(CityEditorTest, RenameRefusesAnEmptyNameAndTheListFollowsTheNewName) {
 // The photo list is read from the pictures' folder, which is closed again: openings leave no
 // handle behind.
 TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
-    auto Open_Handles = [] {
-        int nCount = 0;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-            (void)entry;
-            nCount++;
-        }
-        return nCount;
-    };
     std::filesystem::create_directories("Cities");
     Write_Text_File("Cities/Harbor.jpg", "x");
-    const int nBefore = Open_Handles();
+    const int nBefore = Count_Open_Files();
     for (int n = 0; n < 3; n++) {
         Test_Script_Dialog(IDD_CITY_EDITOR, [](HWND hDlg) { Test_Click_Control(hDlg, IDCANCEL); });
         Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
     }
-    EXPECT_EQ(Open_Handles(), nBefore);
+    EXPECT_EQ(Count_Open_Files(), nBefore);
 }
 
 // The photo list offers the folder's pictures by name, found whatever the folder's case; other

@@ -148,16 +148,19 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     Create_Season_Schedule();
     int nHome = FIXTURE_HUMAN_TEAM, nVisitor = Get_Team_Opponent(nHome, gCurrentWeek);
     ASSERT_GE(nVisitor, 0);
-    // The colours just inside each frame's top left corner, a quarter of the box out from it.
+    // The colours just inside each frame's top left corner, a quarter of the box out from it,
+    // then just outside its left edge.
     auto Frame_Corners = [&](const std::string& stPicture) {
         std::vector<uint32_t> aColours;
         Test_Script_Dialog(IDD_GAME_MATCHUP, [&](HWND hDlg) {
             std::vector<POINT> aCorners;
-            for (int nId : {MU_VISITOR_DOWNLOADED_LOGO, MU_HOME_DOWNLOADED_LOGO}) {
-                RECT rc;
-                GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-                aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + 2,
-                                    rc.top - (rc.bottom - rc.top) / 4 + 2});
+            for (int nOutside : {0, 1}) {
+                for (int nId : {MU_VISITOR_DOWNLOADED_LOGO, MU_HOME_DOWNLOADED_LOGO}) {
+                    RECT rc;
+                    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+                    aCorners.push_back({rc.left - (rc.right - rc.left) / 4 + (nOutside ? -3 : 2),
+                                        rc.top - (rc.bottom - rc.top) / 4 + 2});
+                }
             }
             aColours = Dialog_Colours_At(hDlg, aCorners, stPicture);
             EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, MU_AT), false, "small.png"));
@@ -169,6 +172,7 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
     const uint32_t kWhite = 0xFFFFFF;
     for (uint32_t nColour : Frame_Corners("matchup-without.png"))
         EXPECT_NE(nColour, kWhite);
+    std::vector<uint32_t> aWith;
     // Through the platform, which then reads the folders anew.
     ASSERT_TRUE(Platform_Make_Directory("Logos") && Platform_Make_Directory("Logos/Downloads"));
     for (int nTeam : {nHome, nVisitor}) {
@@ -178,8 +182,12 @@ TEST_F(GameMatchupTest, DownloadedLogoFramesShowOnlyWithTheirPictures) {
                              std::to_string(std::min(Get_Season_Year(), 2021)) + ".png";
         std::filesystem::copy_file("small.png", stLogo);
     }
-    for (uint32_t nColour : Frame_Corners("matchup-with.png"))
-        EXPECT_EQ(nColour, kWhite);
+    aWith = Frame_Corners("matchup-with.png");
+    ASSERT_EQ(aWith.size(), 4u);
+    EXPECT_EQ(aWith[0], kWhite);
+    EXPECT_EQ(aWith[1], kWhite);
+    EXPECT_NE(aWith[2], kWhite);  // the frames end a quarter out
+    EXPECT_NE(aWith[3], kWhite);
 }
 
 // Each team's own logo stands beside the place of its downloaded one; teams without a picture of

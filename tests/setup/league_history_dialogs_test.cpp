@@ -10,6 +10,7 @@
 
 #include "common/dialog_steps.h"
 #include "common/file_size_limit.h"
+#include "common/text_files.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -24,6 +25,7 @@ namespace {
 
 #define FAME_LIST 1210
 #define FAME_SCOUTING 1045
+#define HISTORY_TEAMS 1132
 #define HISTORY_LIST 1274
 #define HISTORY_AVERAGE_FIRST 1376
 #define ENCYCLOPEDIA_FOLDER_EDIT 1409
@@ -158,6 +160,24 @@ TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {
                                                    "Rank: n/a"}));
 }
 
+// A team chosen in the list, by key with the list closed, is the dialog's team, and its seasons
+// are shown.
+TEST_F(LeagueHistoryDialogsTest, HistoryFollowsTheTeamChosen) {
+    gSeasonNumber = 1;
+    Set_Team_Yearly_Char(1, 0, YEARLY_WINS, 3);
+    Set_Team_Yearly_Char(1, 0, YEARLY_LOSSES, 13);
+    std::vector<std::string> aRows;
+    Test_Script_Dialog(IDD_HISTORY, [&](HWND hDlg) {
+        SetFocus(GetDlgItem(hDlg, HISTORY_TEAMS));
+        Test_Press_Key(hDlg, VK_DOWN);
+        aRows = List_Rows(hDlg, HISTORY_LIST);
+    });
+    Open_Dialog(NULL, IDD_HISTORY);
+    EXPECT_EQ(Get_Dialog_Team(), 1);
+    ASSERT_EQ(aRows.size(), 1u);
+    EXPECT_NE(aRows[0].find("\t3-13\t"), std::string::npos) << aRows[0];
+}
+
 // At the start of a league made from one played before it, the seasons it kept are its history.
 TEST_F(LeagueHistoryDialogsTest, HistoryAtTheStartShowsTheSeasonsKeptFromBefore) {
     gSeasonNumber = 0;
@@ -207,11 +227,7 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
     std::filesystem::create_directories("HTML_Templates/CSS");
     std::ofstream("HTML_Templates/CSS/Blue.css") << "body {}";
     std::ofstream("HTML_Templates/CSS/notes.txt") << "x";
-    auto Open_Files = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto nOpenBefore = Open_Files();
+    const int nOpenBefore = Count_Open_Files();
     std::vector<std::string> aDesigns;
     Test_Script_Dialog(IDD_VIEW_ENCYCLOPEDIA, [&](HWND hDlg) {
         aDesigns = Combo_Items(hDlg, ENCYCLOPEDIA_DESIGNS);
@@ -219,7 +235,7 @@ TEST_F(LeagueHistoryDialogsTest, EncyclopediaDesignsAreTheStyleSheets) {
     });
     Open_Dialog(NULL, IDD_VIEW_ENCYCLOPEDIA);
     EXPECT_EQ(aDesigns, std::vector<std::string>{"Blue.css"});
-    EXPECT_EQ(Open_Files(), nOpenBefore);
+    EXPECT_EQ(Count_Open_Files(), nOpenBefore);
 }
 
 TEST_F(LeagueHistoryDialogsTest, EncyclopediaFolderIsCheckedSavedAndOpened) {

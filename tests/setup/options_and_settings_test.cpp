@@ -82,10 +82,11 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     std::string stReversions;  // the first, middle and last items
     gAgingModifier = 30;
     Set_User_Preference(PREF_AUTOMATIC_OFFENSIVE_PLAYS, 5);  // beyond the items: the last shown
-    int nReversionShown = -1, nPlaysShown = -1;
+    int nReversionShown = -1, nPlaysShown = -1, nFinancesShown = -1;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
         nReversionShown = Test_Control_Selection(hDlg, OPT_REVERSION);
         nPlaysShown = Test_Control_Selection(hDlg, OPT_OFFENSIVE_PLAYS);
+        nFinancesShown = Test_Control_Selection(hDlg, OPT_FINANCES);
         for (int nItem : {0, 10, 20}) {
             char szItem[32] = "";
             SendDlgItemMessageA(hDlg, OPT_REVERSION, CB_GETLBTEXT, nItem, (LPARAM)szItem);
@@ -99,6 +100,7 @@ TEST_F(OptionsAndSettingsTest, OptionsStoreEveryPreference) {
     EXPECT_EQ(stReversions, "-100%|+0%|+100%|");
     EXPECT_EQ(nReversionShown, 13);  // +30 %
     EXPECT_EQ(nPlaysShown, 1);
+    EXPECT_EQ(nFinancesShown, 1);  // "Owner Mode", as stored above
     EXPECT_EQ(gTextDisplaySpeed, 500);
     EXPECT_EQ(gAgingModifier, 0);
 }
@@ -230,13 +232,15 @@ TEST_F(OptionsAndSettingsTest, SkinChangeAppliesAtOnce) {
     std::string stSkinDuring;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
         nShown = Test_Control_Selection(hDlg, OPT_SKIN);
-        Test_Choose_Row(hDlg, OPT_SKIN, 1);
-        stSkinDuring = gSkinName;
+        for (int nRow : {1, 0}) {  // the first row as well
+            Test_Choose_Row(hDlg, OPT_SKIN, nRow);
+            stSkinDuring += std::string(gSkinName) + "|";
+        }
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_OPTIONS);
     EXPECT_EQ(nShown, -1);
-    EXPECT_EQ(stSkinDuring, "fire");
+    EXPECT_EQ(stSkinDuring, "fire|earth|");
     system("rm -rf Skins");
 }
 

@@ -344,14 +344,18 @@ TEST_F(PlaybookEditorTest, TheLastDefendersChoiceIsStored) {
     EXPECT_EQ(Get_Defensive_Play_Role(EDITOR_TEAM, 0, nLast), nChosen);
 }
 
-// Each spot's player stands in his spot's label, on either side.
+// Each spot's player stands in his spot's label, on either side, tagged with his position: its
+// side for the tackles and guards, its number where the formation has more than one.
 TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     const int kLabelIds[2][FORMATION_SPOTS] = {
         {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
         {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+    const char* const kTags[2] = {"(QB)(RB)(FB)(WR2)(TE)(WR1)(LT)(LG)(C)(RG)(RT)",
+                                  "(DE1)(DT1)(DT2)(DE2)(LB1)(LB2)(LB3)(CB1)(CB2)(S1)(S2)"};
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
         SCOPED_TRACE(bDefence);
         Show_Play(bDefence, 0, 0);
+        std::string stTags;
         Run_Editor([&](HWND hDlg) {
             int nFormation = Get_Playbook_Editor_Formation(EDITOR_TEAM);
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
@@ -359,14 +363,17 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
                 Format_Spot_Player_Label(szLabel, (int)sizeof szLabel, EDITOR_TEAM, nFormation,
                                          nSpot);
                 EXPECT_EQ(Test_Control_Text(hDlg, kLabelIds[bDefence][nSpot]), szLabel) << nSpot;
+                stTags += strrchr(szLabel, '(');
             }
             Test_Press_Key(hDlg, VK_ESCAPE);
         });
+        EXPECT_EQ(stTags, kTags[bDefence]);
     }
 }
 
 // A folder of the other side shows every spot's label and rating button of that side, and the
-// offence its play type with its label, also those the side shown before had hidden.
+// offence its play type with its label, also those the side shown before had hidden. The
+// defence's first spot labels name the offence's carrier and holes again.
 TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
     const std::vector<int> kLabelIds[2] = {
         {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340, 1225, PE_PLAY_TYPE_ID,
@@ -378,15 +385,21 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
         SCOPED_TRACE(bDefence ? "to the defence" : "to the offence");
         Show_Play(!bDefence, 0, 0);
         std::vector<int> aHidden;
+        std::string stPlayLabels;
         Run_Editor([&](HWND hDlg) {
             Test_Choose_Row(hDlg, PE_FOLDER_ID, kFirstFolderRow[bDefence]);
             for (int nId : kLabelIds[bDefence])
                 if (!IsWindowVisible(GetDlgItem(hDlg, nId)))
                     aHidden.push_back(nId);
+            for (int nId : {PE_CARRIER_LABEL, PE_HOLE_LABEL, PE_FAKE_HOLE_LABEL})
+                stPlayLabels += Test_Control_Text(hDlg, nId) + "|";
             Test_Press_Key(hDlg, VK_ESCAPE);
         });
         EXPECT_EQ(gPlaybookSide, bDefence);
         EXPECT_EQ(aHidden, std::vector<int>{});
+        if (!bDefence) {
+            EXPECT_EQ(stPlayLabels, "Ball Carrier|Rushing Hole|Play Action Hole|");
+        }
     }
 }
 

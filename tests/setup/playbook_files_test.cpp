@@ -442,6 +442,35 @@ TEST_F(PlaybookFilesTest, DeleteRemovesAFileOfALongName) {
     EXPECT_EQ(Count_Shown_With_Caption("Couldn't delete file"), 0);
 }
 
+// Once its last file is deleted the list is empty: Delete asks nothing more, and Load says that
+// no playbook is selected. The folder, read at each change, is left closed.
+TEST_F(PlaybookFilesTest, AListEmptiedByDeleteHasNothingToLoadOrDelete) {
+    gPlaybookSide = 1;
+    ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
+    Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
+    Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
+    int nRowsLeft = -1;
+    const int nOpenBefore = Count_Open_Files();
+    Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
+        Test_Click_Control(hDlg, 3);
+        Test_Click_Control(hDlg, 3);
+        nRowsLeft = (int)SendDlgItemMessageA(hDlg, PLAYBOOK_FILE_LIST, LB_GETCOUNT, 0, 0);
+        Test_Click_Control(hDlg, 3);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    EXPECT_EQ(Open_Dialog(NULL, IDD_LOAD_PLAYBOOK), 2);
+    EXPECT_EQ(Count_Open_Files(), nOpenBefore);  // each reading of the folder closes it
+    EXPECT_EQ(nRowsLeft, 0);
+    EXPECT_EQ(Count_Shown_With_Caption("Confirm File Deletion"), 2);
+    ASSERT_EQ(Count_Shown_With_Caption("Read Error"), 1);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
+        if (shown.stCaption == "Read Error") {
+            EXPECT_NE(shown.stText.find("No playbook is selected."), std::string::npos)
+                << shown.stText;
+        }
+    }
+}
+
 // The card plays as rows (each field followed by a comma) and the summaries over them, in place
 // of an older export.
 TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {

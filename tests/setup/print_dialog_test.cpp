@@ -51,11 +51,11 @@ protected:
     }
 };
 
-// Every group offers its own seventeen sort orders, the first and the last group alike; the
-// periods are the four there are.
+// Every group offers its own seventeen sort orders, the first and the last group alike, also when
+// chosen by key; the periods are the four there are.
 TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
     std::vector<int> anRows;
-    std::string stPeriods;
+    std::string stPeriods, stThirdSorts;
     Test_Script_Dialog(IDD_PRINT, [&](HWND hDlg) {
         int nPeriods = (int)SendDlgItemMessageA(hDlg, PRINT_PERIOD, CB_GETCOUNT, 0, 0);
         for (int nItem = 0; nItem < nPeriods; nItem++) {
@@ -64,14 +64,24 @@ TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
             stPeriods += std::string(szItem) + "|";
         }
         int nGroups = (int)SendDlgItemMessageA(hDlg, PRINT_GROUP, CB_GETCOUNT, 0, 0);
+        auto Note_Sorts = [&] {
+            anRows.push_back((int)SendDlgItemMessageA(hDlg, PRINT_SORT, CB_GETCOUNT, 0, 0));
+            char szItem[32] = "";
+            SendDlgItemMessageA(hDlg, PRINT_SORT, CB_GETLBTEXT, 2, (LPARAM)szItem);
+            stThirdSorts += std::string(szItem) + "|";
+        };
         for (int nGroup : {0, nGroups - 1}) {
             Test_Choose_Row(hDlg, PRINT_GROUP, nGroup);
-            anRows.push_back((int)SendDlgItemMessageA(hDlg, PRINT_SORT, CB_GETCOUNT, 0, 0));
+            Note_Sorts();
         }
+        SetFocus(GetDlgItem(hDlg, PRINT_GROUP));  // a group chosen by key, its list closed
+        Test_Press_Key(hDlg, VK_HOME);
+        Note_Sorts();
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Do_Dialog(NULL, IDD_PRINT, 0);
-    EXPECT_EQ(anRows, (std::vector<int>{17, 17}));
+    EXPECT_EQ(anRows, (std::vector<int>{17, 17, 17}));
+    EXPECT_EQ(stThirdSorts, "Pass Attempts|Punts|Pass Attempts|");
     EXPECT_EQ(stPeriods, "This Season|Last Season|Career|Predicted|");
 }
 

@@ -189,6 +189,7 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
         ASSERT_EQ(utime(f.szFile, &times), 0);
     }
     std::string stSelected;
+    const int nOpenBefore = Count_Open_Files();
     Test_Script_Dialog(IDD_RESUME_GAME, [&stSelected](HWND hDlg) {
         int nItem = (int)SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETCURSEL, 0, 0);
         char szItem[256] = "";
@@ -199,6 +200,7 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
     });
     Open_Dialog(gMainWindow, IDD_RESUME_GAME);
     EXPECT_EQ(stSelected, "Newest");
+    EXPECT_EQ(Count_Open_Files(), nOpenBefore);  // the folder read is closed again
 }
 
 TEST_F(SavedGameDialogsTest, NameThatIsNotAFileNameIsRefused) {

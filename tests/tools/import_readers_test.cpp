@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -163,9 +164,14 @@ TEST_F(PlayerImportTest, RosteredPlayersAreMadeOnceWithTheirFileFigures) {
                                            Player_Line("Old", 0, 3, "Too", "Old", "K", 1960) +
                                            Player_Line("", 99999, 1, "Not", "Rostered", "QB"));
     Import_Players_File();
+    const int nOld = Find_Slot("Old");
+    ASSERT_GE(nOld, 0);
+    const int nOldLine = Add_Player_Season_Line(nTeam, nOld, 2020, nTeam);
+    ASSERT_GE(nOldLine, 0);
     Remove_Unfit_Imported_Players();
     Fix_Imported_Names();
 
+    EXPECT_EQ(Get_Season_Line_Year(nOldLine), 0);  // a removed player's seasons go with him
     int nPasser = Find_Slot("Passer");
     ASSERT_GE(nPasser, 0);
     EXPECT_EQ(Find_Slot("Again"), -1);  // the same roster entry makes nobody twice

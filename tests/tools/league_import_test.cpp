@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
 #include "core/core.h"
@@ -146,6 +147,32 @@ TEST_F(LeagueImportTest, OverlongLineIsCutWithNotice) {
     gLineTooLongShown = 0;
 }
 
+// A team's numbers are taken at the limits of their ranges; a line with one past them makes no
+// team. The fields counted from the abbreviation: capacity 4, convenience 9, fan support 12,
+// ticket price 13, division 14.
+TEST_F(LeagueImportTest, ANumberPastItsRangeMakesNoTeam) {
+    const struct {
+        int nField;
+        const char* szValue;
+        bool bTaken;
+    } kCases[] = {{4, "200000", true},  {4, "200001", false},  {4, "0", false},
+                  {9, "10000", true},   {9, "10001", false},   {12, "10000", true},
+                  {12, "10001", false}, {13, "100001", false}, {14, "7", true},
+                  {14, "8", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nField) + ": " + c.szValue);
+        std::string stLine = Team_Line("ATL", 1, "Atlanta");
+        size_t nStart = 0;
+        for (int n = 0; n < c.nField; n++)
+            nStart = stLine.find(',', nStart) + 1;
+        stLine.replace(nStart, stLine.find(',', nStart) - nStart, c.szValue);
+        SetUp();  // an empty league for each line
+        Write_Text_File("input/stats/2019_teams.csv", std::string(kTeamsHeader) + stLine);
+        Import_Teams_File();
+        EXPECT_EQ(Count_Active_Teams(), c.bTaken ? 1 : 0);
+    }
+}
+
 TEST_F(LeagueImportTest, UnknownCityFallsBackToTheFirst) {
     Write_Text_File("input/stats/2019_teams.csv",
                std::string(kTeamsHeader) + Team_Line("ZZZ", 2, "Atlantis"));
@@ -180,6 +207,8 @@ TEST_F(LeagueImportTest, NewLeagueDefaults) {
     Import_Teams_File();
     gSeasonNumber = 3;
     gCurrentWeek = 9;
+    for (int nEntry = PREF_LEAGUE_SETTINGS_FIRST - 2; nEntry <= PREF_LEAGUE_AMOUNT + 1; nEntry++)
+        Set_User_Preference(nEntry, 7);
     Init_Imported_League();
     EXPECT_EQ(gSeasonNumber, 0);
     EXPECT_EQ(gCurrentWeek, 0);
@@ -189,6 +218,11 @@ TEST_F(LeagueImportTest, NewLeagueDefaults) {
     EXPECT_EQ(gCommissionerMode, 1);
     EXPECT_EQ(Get_User_Preference(92), 4);
     EXPECT_EQ(Get_User_Preference(93), 3);
+    // The new league's settings, and only those entries.
+    std::vector<int> anSettings;
+    for (int nEntry = PREF_LEAGUE_SETTINGS_FIRST - 2; nEntry <= PREF_LEAGUE_AMOUNT + 1; nEntry++)
+        anSettings.push_back(Get_User_Preference(nEntry));
+    EXPECT_EQ(anSettings, (std::vector<int>{7, 7, 50, 50, 50, 50, 50, 50, 20000, 7}));
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SALARY_CAP), Get_Season_Salary_Cap(2019));
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), Get_Cap_Inflation_Factor(188200000));
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 16);

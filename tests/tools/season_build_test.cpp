@@ -83,6 +83,11 @@ TEST_F(SeasonBuildTest, FieldGoalBandsAddUpToTheTotals) {
     EXPECT_EQ(Get_Season_Line_Stat(nLine, 18), 52);  // root 5 + 47
     for (int nStat = 10; nStat < 18; nStat += 2)
         EXPECT_GE(Get_Season_Line_Stat(nLine, nStat), Get_Season_Line_Stat(nLine, nStat + 1));
+    // Bands that already add up are left as they are, the longest kick too.
+    Set_Season_Line_Stat(nLine, 18, 0);
+    Fill_Field_Goal_Bands(0, nSlot, nLine, 30, 36);
+    EXPECT_EQ(Sum_Bands(nLine, 11), 30);
+    EXPECT_EQ(Get_Season_Line_Stat(nLine, 18), 0);
     // Which band each kick falls in, for a few totals, one taking the long band's other path:
     // the band tables pinned in one number.
     ValueDigest bands;
@@ -127,6 +132,23 @@ TEST_F(SeasonBuildTest, ASeasonLineReadTwiceCountsOnce) {
         std::string stCopy = szIgnored;
         EXPECT_EQ(Import_Season_Line(stCopy.data()), 0) << szIgnored;
     }
+}
+
+// Lines one after another, each with only its player's site id, go each to its own player.
+TEST_F(SeasonBuildTest, LinesBySiteIdGoToTheirOwnPlayers) {
+    const int nQb = Find_Position_Slot(0, POS_QB), nRb = Find_Position_Slot(0, POS_RB);
+    ASSERT_GE(nQb, 0);
+    ASSERT_GE(nRb, 0);
+    Set_Player_Ostrel_ID(0, nQb, "SiteQb01");
+    Set_Player_Ostrel_ID(0, nRb, "SiteRb01");
+    char szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szTeam, sizeof(szTeam), 0, TEAM_ABBREVIATION);
+    for (const char* szId : {"SiteQb01", "SiteRb01"}) {
+        std::string stLine = std::string(szId) + ",,,2015," + szTeam + ",7,Any Name,,,16,16";
+        ASSERT_EQ(Import_Season_Line(stLine.data()), 1) << szId;
+    }
+    EXPECT_NE(Find_Player_Season_Line(0, nQb, 0, 2015), NO_SEASON_LINE);
+    EXPECT_NE(Find_Player_Season_Line(0, nRb, 0, 2015), NO_SEASON_LINE);
 }
 
 // A line without ids whose marked name two players share goes to the one of its position, though
@@ -200,6 +222,14 @@ TEST_F(SeasonBuildTest, CapHitsFitAPayrollToItsTarget) {
     nPayroll = (int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
     Fit_Team_Cap_Hits(nTeam, (int)(nPayroll + 1000000));
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_SALARY), nSalary);
+    // Over the target, a cap hit far below his cap impact brings his salary down to his league
+    // minimum and no further.
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE, 12);
+    const int nMinimum = Get_League_Minimum_Salary(12);
+    ASSERT_GE(nMinimum, 1000);  // in thousands: a thousandth more would show
+    Set_Player_Vital_Stat(nTeam, nSlot, 7, 1000);
+    Fit_Team_Cap_Hits(nTeam, 0);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_SALARY), nMinimum);
 }
 
 // Bonuses of the shortest contracts go first, up to four years left, until the payroll meets
@@ -392,6 +422,24 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
         ASSERT_EQ(Load_Season_Player_Ratings(0), 1);
         EXPECT_EQ(Get_Stored_Player_Rating(4, 2, RATING_ACCURACY), nYear <= 2020 ? 44.0f : 55.0f);
     }
+}
+
+// With one position chosen for Sortable Stats the export first asks, naming the position and how
+// many of its players there are, then says what it wrote.
+TEST_F(SeasonBuildTest, ARatingsExportOfOnePositionNamesIt) {
+    gSeasonNumber = 1;
+    Set_User_Preference(87, POS_K);  // the Sortable Stats position
+    const int nKickers = Count_Players(ALL_ROSTERS, POS_K) + Count_Players(FREE_AGENT_TEAM, POS_K);
+    Test_Answer_Message_Box_With_Caption("Export Player Ratings", IDYES);
+    ASSERT_EQ(Export_Player_Ratings(), nKickers);
+    const std::vector<TEST_SHOWN>& aShown = Test_Get_Transcript();
+    ASSERT_EQ(aShown.size(), 2u);
+    EXPECT_EQ(
+        aShown[0].stText.rfind("This will export " + std::to_string(nKickers) + " Kickers to", 0),
+        0u)
+        << aShown[0].stText;
+    EXPECT_EQ(aShown[1].stText.rfind(std::to_string(nKickers) + " Kickers Written to", 0), 0u)
+        << aShown[1].stText;
 }
 
 // A file that repeats players asks once, whatever the answer: OK logs the later repeats, "Ignore
@@ -787,6 +835,12 @@ TEST_F(SeasonBuildTest, DefensiveSchemesFollowTheYear) {
             EXPECT_EQ(Get_Team_Stat(anTeams[n], TEAM_DEFENSIVE_SCHEME), c.anSchemes[n])
                 << c.nYear << " team " << anTeams[n];
     }
+    // Every team's scheme of each year, pinned in one number.
+    ValueDigest schemes;
+    for (int nTeam = 0; nTeam < 32; nTeam++)
+        for (int nYear = 2016; nYear <= 2018; nYear++)
+            schemes.Add(Get_Team_Scheme_For_Year(nTeam, nYear));
+    EXPECT_EQ(schemes.Value(), 7419288198505499989ULL);
 }
 
 // The running quarterbacks' teams take that playbook from 2013 on, not before.
@@ -865,8 +919,8 @@ TEST_F(SeasonBuildTest, PotentialIsSteppedToTheTarget) {
 // ---- a whole build -----------------------------------------------------------------------------
 
 // The fixture's teams listed in reverse order and one player too old to import: the built league
-// has its teams sorted by name, has dropped the old player, and keeps no player's note of a line
-// from a past season.
+// has its teams sorted by name, has dropped the old player, keeps no player's note of a line from
+// a past season, and has its young players rated as grown.
 TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     const int nOldTeam = 4, nOldSlot = 40, nYear = 2021;
     Set_Player_Vital_Stat(nOldTeam, nOldSlot, VITAL_BIRTH_DATE, (nYear - 51) * 10000 + 101);
@@ -897,6 +951,19 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     }
     EXPECT_EQ(nOld, 0);
     EXPECT_EQ(nStale, 0);
+    // A player under 25 in the last year built is rated as he will be at 25, and his potential
+    // is that rating: it stays within a few points of his overall.
+    int nYoung = 0, nFarBelowPotential = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Player_Slot_Used(nTeam, nSlot) || Get_Player_Age(nTeam, nSlot) >= 25)
+                continue;
+            nYoung++;
+            nFarBelowPotential += Get_Player_Potential(nTeam, nSlot) > Overall(nTeam, nSlot) + 2.5f;
+        }
+    }
+    EXPECT_GT(nYoung, 100);
+    EXPECT_EQ(nFarBelowPotential, 0);
 }
 
 // A 2021 build whose ratings file leaves out the first pick of that year's draft: he is rated by

@@ -306,6 +306,30 @@ TEST_F(WholeDownloadTest, RefusedWithoutAModernLeagueOrSites) {
     }
 }
 
+// A download starts each import file anew with only its header; a page the site does not have is
+// logged with its address, and the download goes on. A site of only slashes and blanks is none.
+TEST_F(WholeDownloadTest, AStartMakesTheFilesAnewAndLogsAMissingPage) {
+    LocalHttpServer server({}, "");  // every page missing
+    ASSERT_TRUE(server.Is_Listening());
+    Write_Sites(server.Address());
+    std::filesystem::create_directories("Input/Stats");
+    Write_Text_File(COMBINE_FILE_PATH, "an older download\n");
+    Test_Clear_Debug_Output();
+    ASSERT_TRUE(Start_Football_Download());
+    for (const char* szPath : {PLAYERS_FILE_PATH, SEASONS_FILE_PATH, COMBINE_FILE_PATH})
+        EXPECT_EQ(Read_Lines(szPath).size(), 1u) << szPath;
+    EXPECT_EQ(Read_Lines(COMBINE_FILE_PATH), std::vector<std::string>{COMBINE_CSV_HEADER});
+    EXPECT_NE(Test_Get_Debug_Output().find("Download_Injury_Page(): Unable to download " +
+                                           server.Address() + "/players/injuries.htm"),
+              std::string::npos)
+        << Test_Get_Debug_Output();
+
+    Write_Text_File("Input/Download_Sites.txt", "statistics=/ /\n");
+    char szSite[256] = "x";
+    EXPECT_EQ(Get_Download_Site(DOWNLOAD_SITE_STATISTICS, szSite, sizeof szSite), 0);
+    EXPECT_STREQ(szSite, "");
+}
+
 TEST_F(WholeDownloadTest, PagesOfThreeSeasonsBecomeTheImportFiles) {
     DOWNLOAD_PLAYER kNew = {"SmitJo00", "Smith", "John", "QB"};
     DOWNLOAD_PLAYER kVeteran = {"OakeLe00", "Oakes", "Lee", "TE"};
