@@ -216,6 +216,26 @@ static int Give_Player_Ref(PLAYER_REF* pRef, int nTeam, int nSlot, int bFound) {
     return bFound;
 }
 
+// The first player of the league, in team and slot order, who has the key. An id key (never 0)
+// needs only the id compared, which keeps a miss on a new id cheap.
+static int Scan_League_For_Key(const HASH_KIND* pKind, const HASH_KEY* pKey, int* pTeam,
+                               int* pSlot) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        const PLAYER* aPlayers = gTeams[nTeam].aPlayers;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            int bHasKey = pKind->pIdKeys
+                              ? aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == pKey->nId
+                              : Does_Player_Have_Key(&aPlayers[nSlot], pKind, pKey);
+            if (bHasKey) {
+                *pTeam = nTeam;
+                *pSlot = nSlot;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 // A verified entry answers at once; otherwise the league is scanned and the entry repaired.
 static int Find_Hashed_Player(const HASH_KIND* pKind, PLAYER_REF* pRef, const HASH_KEY* pKey) {
     int nEntry = Probe_Hash(pKind, pKey);
@@ -231,19 +251,15 @@ static int Find_Hashed_Player(const HASH_KIND* pKind, PLAYER_REF* pRef, const HA
         Rebuild_Hash(pKind);
         nEntry = Probe_Hash(pKind, pKey);
     }
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (!Does_Player_Have_Key(&gTeams[nTeam].aPlayers[nSlot], pKind, pKey))
-                continue;
-            if (Is_Entry_Empty(pKind, nEntry)) {
-                Store_Entry_Key(pKind, nEntry, pKey);
-                (*pKind->pCount)++;
-            }
-            Set_Entry_Place(pKind, nEntry, nTeam, nSlot);
-            return Give_Player_Ref(pRef, nTeam, nSlot, 1);
-        }
+    int nTeam, nSlot;
+    if (!Scan_League_For_Key(pKind, pKey, &nTeam, &nSlot))
+        return Give_Player_Ref(pRef, 0, 0, 0);
+    if (Is_Entry_Empty(pKind, nEntry)) {
+        Store_Entry_Key(pKind, nEntry, pKey);
+        (*pKind->pCount)++;
     }
-    return Give_Player_Ref(pRef, 0, 0, 0);
+    Set_Entry_Place(pKind, nEntry, nTeam, nSlot);
+    return Give_Player_Ref(pRef, nTeam, nSlot, 1);
 }
 
 // A lookup by text; the empty text finds nobody.

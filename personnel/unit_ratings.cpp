@@ -69,6 +69,7 @@ enum KEPT_KIND {
     KEPT_PASS_DEFENSE,
     KEPT_SPECIAL_TEAMS,
     KEPT_STARTERS,
+    KEPT_OVERALL,
     KEPT_KINDS
 };
 
@@ -248,15 +249,25 @@ static int Is_Rated_Team(int nTeam) {
            Get_Team_Stat(nTeam, TEAM_CONTROL) != CONTROL_NOT_IN_USE;
 }
 
+// A unit's first slot is asked for again only after a draw, which a created player or new
+// ratings may have brought with them.
 static int Work_Out_Starters_Rating(int nTeam) {
     static const int kUnitSize[UNIT_COUNT] = {11, 11, 2};
+    int anFirst[UNIT_COUNT];
+    uint64_t auDraws[UNIT_COUNT];
+    uint8_t abAsked[UNIT_COUNT] = {0};
     int nSum = 0;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
         int nUnit = Get_Position_Unit(nPosition);
         if (nUnit < 0)
             continue;
-        int nFirst = Find_Or_Create_Team_Unit_Player(nTeam, nUnit);
+        if (!abAsked[nUnit] || auDraws[nUnit] != Count_Random_Draws()) {
+            anFirst[nUnit] = Find_Or_Create_Team_Unit_Player(nTeam, nUnit);
+            auDraws[nUnit] = Count_Random_Draws();
+            abAsked[nUnit] = 1;
+        }
+        int nFirst = anFirst[nUnit];
         if (nSlot > nFirst + kUnitSize[nUnit] - 1)
             continue;
         int nValue = (int)Get_Checked_Overall_Rating(nTeam, nSlot);
@@ -271,10 +282,24 @@ int Get_Team_Starters_Rating(int nTeam) {
     return Keep_Rating(nTeam, KEPT_STARTERS, Work_Out_Starters_Rating);
 }
 
+// The units and the starters weighed together; kept as a whole under the same key as its parts.
+static int Work_Out_Overall_Strength(int nTeam) {
+    int nRunning = Rate_Running_Unit(nTeam);
+    int nPassing = Rate_Passing_Unit(nTeam);
+    int nRunDefense = Rate_Run_Defense_Unit(nTeam);
+    int nPassDefense = Rate_Pass_Defense_Unit(nTeam);
+    int nSpecial = Rate_Special_Teams_Unit(nTeam);
+    int nStarters = Get_Team_Starters_Rating(nTeam);
+    return ((nSpecial + 3 * nRunDefense + 5 * nPassing) * 3 + 13 * nPassDefense + 10 * nRunning) /
+               5 +
+           2 * nStarters;
+}
+
 int Are_Kept_Unit_Ratings_Current(void) {
     static int (*const kWorkOut[KEPT_KINDS])(int nTeam) = {
         Work_Out_Running_Unit,      Work_Out_Passing_Unit,       Work_Out_Run_Defense_Unit,
-        Work_Out_Pass_Defense_Unit, Work_Out_Special_Teams_Unit, Work_Out_Starters_Rating};
+        Work_Out_Pass_Defense_Unit, Work_Out_Special_Teams_Unit, Work_Out_Starters_Rating,
+        Work_Out_Overall_Strength};
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nKind = 0; nKind < KEPT_KINDS; nKind++) {
             const KEPT_RATING* pKept = &s_aaKept[nTeam][nKind];
@@ -289,15 +314,7 @@ int Are_Kept_Unit_Ratings_Current(void) {
 int Get_Team_Overall_Strength(int nTeam) {
     if (!Is_Rated_Team(nTeam))
         return 0;
-    int nRunning = Rate_Running_Unit(nTeam);
-    int nPassing = Rate_Passing_Unit(nTeam);
-    int nRunDefense = Rate_Run_Defense_Unit(nTeam);
-    int nPassDefense = Rate_Pass_Defense_Unit(nTeam);
-    int nSpecial = Rate_Special_Teams_Unit(nTeam);
-    int nStarters = Get_Team_Starters_Rating(nTeam);
-    return ((nSpecial + 3 * nRunDefense + 5 * nPassing) * 3 + 13 * nPassDefense + 10 * nRunning) /
-               5 +
-           2 * nStarters;
+    return Keep_Rating(nTeam, KEPT_OVERALL, Work_Out_Overall_Strength);
 }
 
 // The power score with the league's results gathered in one pass.

@@ -75,6 +75,8 @@ TEST_F(HashTest, PlayersAddedSinceTheRebuildAreFoundByScan) {
     EXPECT_EQ(gPlayerNameHash.nCount, 2);
     Expect_Found_At(Get_Player_By_ID(&nTeam, &nSlot, 99), nTeam, nSlot, FREE_AGENT_TEAM, 4);
     EXPECT_EQ(gPlayerIdHash.nCount, 2);
+    ASSERT_GE(Id_Entry_Of(99), 0);  // the scan stored him for the next lookup
+    EXPECT_EQ(gPlayerIdHash.anSlots[Id_Entry_Of(99)], 4);
     EXPECT_FALSE(Get_Player_By_Name(&nTeam, &nSlot, ""));
     EXPECT_FALSE(Get_Player_By_Name(&nTeam, &nSlot, " "));  // empty slots have no name
 }

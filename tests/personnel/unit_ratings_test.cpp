@@ -83,6 +83,13 @@ TEST_F(UnitRatingsTest, OtherUnitsOfAFlatTeam) {
     int nKicker = (Pos(5, POS_K, 0) + 3 * 60) / 2;
     int nPunter = (Pos(5, POS_P, 0) + 60) / 2;
     EXPECT_EQ(Rate_Special_Teams_Unit(5), (nKicker + nPunter + 60 / 2 + 60 / 2) * 12 / 4 - 277);
+    EXPECT_EQ(
+        Get_Team_Overall_Strength(5),
+        ((Rate_Special_Teams_Unit(5) + 3 * Rate_Run_Defense_Unit(5) + 5 * Rate_Passing_Unit(5)) *
+             3 +
+         13 * Rate_Pass_Defense_Unit(5) + 10 * Rate_Running_Unit(5)) /
+                5 +
+            2 * Get_Team_Starters_Rating(5));
 }
 
 TEST_F(UnitRatingsTest, NanRatingIsRepairedAndStored) {
@@ -145,6 +152,35 @@ TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
         for (int nUnit : {TEAM_UNIT_COUNT - 2, TEAM_UNIT_COUNT - 1})
             anScores.push_back(Get_Team_Unit_Score(nTeam, nUnit));
     EXPECT_EQ(anScores, (std::vector<int>{4712, 2786, 981, 868}));
+}
+
+// The starters' rating counts each unit's first slots (a quarterback twice), every unit read
+// at its own first slot; the overall strength follows the ratings it is made of.
+TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(4, nSlot, 50.0f + (float)(nSlot % 40), nRating);
+    int nSum = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        int nPosition = Get_Player_Vital_Stat(4, nSlot, VITAL_POSITION);
+        int nUnit = Get_Position_Unit(nPosition);
+        int nEmpty;
+        if (nUnit < 0 ||
+            nSlot >= Find_Team_Unit_Player(4, nUnit, &nEmpty) + (nUnit == UNIT_KICKERS ? 2 : 11))
+            continue;
+        nSum += (nPosition == POS_QB ? 2 : 1) * (int)Get_Player_Overall_Rating(4, nSlot);
+    }
+    EXPECT_EQ(Get_Team_Starters_Rating(4), nSum / 25);
+    // The kept values, before and after a change, against the ones worked out anew.
+    for (int nRound = 0; nRound < 2; nRound++) {
+        Set_Derived_Caches_On(0);
+        int nStarters = Get_Team_Starters_Rating(4);
+        int nStrength = Get_Team_Overall_Strength(4);
+        Set_Derived_Caches_On(1);
+        EXPECT_EQ(Get_Team_Overall_Strength(4), nStrength) << nRound;
+        EXPECT_EQ(Get_Team_Starters_Rating(4), nStarters) << nRound;
+        Flatten_Team(4, 70.0f);
+    }
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {
