@@ -254,18 +254,16 @@ static int Is_Rated_Team(int nTeam) {
 static int Work_Out_Starters_Rating(int nTeam) {
     static const int kUnitSize[UNIT_COUNT] = {11, 11, 2};
     int anFirst[UNIT_COUNT];
-    uint64_t auDraws[UNIT_COUNT];
-    uint8_t abAsked[UNIT_COUNT] = {0};
+    uint64_t auDraws[UNIT_COUNT] = {UINT64_MAX, UINT64_MAX, UINT64_MAX};  // not asked yet
     int nSum = 0;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
         int nUnit = Get_Position_Unit(nPosition);
         if (nUnit < 0)
             continue;
-        if (!abAsked[nUnit] || auDraws[nUnit] != Count_Random_Draws()) {
+        if (auDraws[nUnit] != Count_Random_Draws()) {
             anFirst[nUnit] = Find_Or_Create_Team_Unit_Player(nTeam, nUnit);
             auDraws[nUnit] = Count_Random_Draws();
-            abAsked[nUnit] = 1;
         }
         int nFirst = anFirst[nUnit];
         if (nSlot > nFirst + kUnitSize[nUnit] - 1)
