@@ -21,6 +21,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/saved_state.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -86,6 +87,9 @@ TEST_F(EncyclopediaTemplateTest, TagsBecomeTheirOutput) {
         {"a</gdx:table>b", "ab"},
         {"<gdx:table tNothing>body</gdx:table>after", "after"},
         {"<gdx:var TeamFullName[TEAM=1]>", Label(1)},
+        {"<gdx:var League[LEAGUE=0]>/<gdx:var Division[DIVIS=0]>", "Eastern League/Atlantic"},
+        // A team without a logo of its own shows the filler, from the export's Logos folder.
+        {"<gdx:var TeamLogo[TEAM=1]>", "<img src=\"..\\Logos\\LOGO_filler.png\" border=\"0\">"},
         {"<gdx:var TimeLeaderCategory[TYPE=1][SEASON=-2]>", "All Time"},
         {"<gdx:var isPlayoff[WEEK=" + std::to_string(nRegular) + "]>", "Wildcard Games"},
         {"<gdx:var Game[GAME=-1]>", ""},
@@ -171,11 +175,17 @@ TEST_F(EncyclopediaTemplateTest, EveryKindOfVariableWritesItsValue) {
 
     // A college line shows the player's class, a league line its team; only the latter links.
     int nCollege = Add_Player_Season_Line(0, 1, FIXTURE_FIRST_YEAR - 2, 1);
-    Set_Season_Line_Flag(nCollege, -2);
     Add_Player_Season_Line(0, 1, FIXTURE_FIRST_YEAR - 1, 1);
     char szAbbreviation[TEAM_STRING_SIZE];
     Get_Team_String(szAbbreviation, sizeof szAbbreviation, 1, TEAM_ABBREVIATION);
-    EXPECT_EQ(Expand("<gdx:var PlayerTeam[SEASON=4][TEAM=0][PLAYER=1]>"), "JR");
+    const struct {
+        int nFlag;
+        const char* szClass;
+    } kClasses[] = {{-5, ""}, {-4, "FR"}, {-3, "SO"}, {-2, "JR"}, {-1, "SR"}};
+    for (const auto& c : kClasses) {
+        Set_Season_Line_Flag(nCollege, c.nFlag);
+        EXPECT_EQ(Expand("<gdx:var PlayerTeam[SEASON=4][TEAM=0][PLAYER=1]>"), c.szClass) << c.nFlag;
+    }
     EXPECT_EQ(Expand("<gdx:var PlayerTeamRef[SEASON=4][TEAM=0][PLAYER=1]>"), "<a>");
     EXPECT_EQ(Expand("<gdx:var PlayerTeam[SEASON=5][TEAM=0][PLAYER=1]>"), szAbbreviation);
     EXPECT_EQ(Expand("<gdx:var PlayerTeamRef[SEASON=5][TEAM=0][PLAYER=1]>"),
@@ -231,6 +241,12 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
         std::string sWeeks = Expand("<gdx:table tGameByGame[TEAM=0]>.</gdx:table>");
         EXPECT_EQ(sWeeks.size(), nWeek == 16 ? 16u : 18u) << nWeek;
     }
+    // A playoff week's games have fixed rows: four in each of its first two weeks, two, then one.
+    std::string sPlayoffWeeks;
+    for (int nWeek = 17; nWeek <= 21; nWeek++)
+        sPlayoffWeeks +=
+            Expand("<gdx:table tWeekGames[WEEK=" + std::to_string(nWeek) + "]>.</gdx:table>|");
+    EXPECT_EQ(sPlayoffWeeks, "....|....|..|.|.|");
     gPostseasonWeeks[0] = nKept;
 }
 
@@ -478,8 +494,8 @@ TEST_F(EncyclopediaTemplateTest, LinksNameTheirPages) {
     letter.anKeys[0] = KEY_TYPE;
     letter.anValues[0] = 'C';
     char szPage[512];
-    ASSERT_TRUE(Get_Encyclopedia_Page_Name("FilterPlayersName.template", &letter, szPage,
-                                           sizeof szPage));
+    ASSERT_TRUE(
+        Get_Encyclopedia_Page_Name("FilterPlayersName.template", &letter, szPage, sizeof szPage));
     EXPECT_STREQ(szPage, "Export/SortedPlayers/Cindex.htm");
 }
 
@@ -495,9 +511,13 @@ static void Store_Led_Fixture_Game(int nGame) {
 }
 
 // The leaders of a game record and of a team's week: a leader of counter 0 is named with his
-// yards; a week without the team's game writes nothing.
+// yards; a week without the team's game writes nothing, nor does a record marked with a week past
+// the schedule.
 TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
     Store_Led_Fixture_Game(3);
+    Store_Led_Fixture_Game(4);
+    Get_Game_Record(4)->anInfo[GAME_INFO_WEEK] = SCHEDULE_WEEKS;
+    const std::string sPastSchedule = "[WEEK=" + std::to_string(SCHEDULE_WEEKS) + "]";
     char szVisitor[PLAYER_NAME_TEXT_SIZE * 2], szHome[PLAYER_NAME_TEXT_SIZE * 2];
     snprintf(szVisitor, sizeof szVisitor, "%s %s", Get_Player_First_Name_Ptr(1, 0),
              Get_Player_Last_Name_Ptr(1, 0));
@@ -519,6 +539,8 @@ TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
         {"<gdx:var ScheduleLeaderStat" + sWeek + "[TEAM=1]>", "55 Yards"},
         {"<gdx:var ScheduleLeaderName[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
         {"<gdx:var ScheduleLeaderStat[WEEK=5][STAT=0][POS=0][TEAM=1]>", ""},
+        {"<gdx:var ScheduleLeaderName" + sPastSchedule + "[STAT=0][POS=0][TEAM=1]>", ""},
+        {"<gdx:var GameResult[TEAM=1]" + sPastSchedule + ">", ""},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
@@ -680,6 +702,29 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
               std::string::npos);
 }
 
+// Each page of the export hands its own keys to its tags: none to the index, the team to a team's
+// page, the team and the season to a team's season page.
+TEST_F(EncyclopediaTemplateTest, TheExportHandsEachPageItsKeys) {
+    Set_Encyclopedia_Export("Export", "styles.css");
+    mkdir("HTML_Templates", 0755);
+    Write_Text_File("HTML_Templates/index.template", "<gdx:var OverallTeams> teams");
+    Write_Text_File("HTML_Templates/TeamSummary.template", "<gdx:var TeamFullName>");
+    Write_Text_File("HTML_Templates/TeamDetail.template", "<gdx:var TeamName> <gdx:var Year>");
+    EXPECT_EQ(Write_HTML_Encyclopedia(), 1 + 2 * FIXTURE_TEAM_COUNT);
+    const struct {
+        const char* szPage;
+        const char* szText;
+    } kPages[] = {
+        {"Export/index.htm", "32 teams"},
+        {"Export/teams/Ashford Foxes.htm", "Ashford Foxes"},
+        {"Export/teams/Bellmont Rangers.htm", "Bellmont Rangers"},
+        {"Export/TeamsDetail/Ashford Foxes 2023.htm", "Foxes 2023"},
+        {"Export/TeamsDetail/Bellmont Rangers 2023.htm", "Rangers 2023"},
+    };
+    for (const auto& c : kPages)
+        EXPECT_EQ(Read_Text_File(c.szPage), c.szText) << c.szPage;
+}
+
 // A team's week gives its result from its own side, a game its side's team link; the season and
 // league lists give each option its value.
 TEST_F(EncyclopediaTemplateTest, WeekGamesAndListsTakeTheirOwnSide) {
@@ -696,7 +741,8 @@ TEST_F(EncyclopediaTemplateTest, WeekGamesAndListsTakeTheirOwnSide) {
     } const kCases[] = {
         {"<gdx:var GameResult[TEAM=1][WEEK=4]>", "W"},
         {"<gdx:var GameResult[TEAM=2][WEEK=4]>", "L"},
-        {"<gdx:var GameTeamRef[GAME=3][TYPE=1]>", "\\" + Label(2) + " " + std::to_string(Year())},
+        {"<gdx:var GameTeamRef[GAME=3][TYPE=1]>",
+         "<a href=\"..\\\\TeamsDetail\\" + Label(2) + " " + std::to_string(Year()) + ".htm\">"},
         {"<gdx:var SeasonSummaryRef[SEASON=1]>", "Season summary " + sLastYear + ".htm\">"},
         {"<gdx:var Select[TYPE=3]>", "<option value=\"" + sLastYear + "\" >" + sLastYear + "<"},
         {"<gdx:var Select[TYPE=6]>", "<option value=\"0\">" + std::string(szLeague) + "<"},

@@ -219,9 +219,14 @@ TEST_F(SeasonReportsTest, StandingsRowsGivePointsForThenAgainst) {
     EXPECT_EQ(stReport.find("  10.0  30.0 "), std::string::npos);
 }
 
-// The standings of every division, then the playoff games with the headings of the format.
+// The standings of every division, then the playoff games with the headings of the format: the
+// winner of each pair named first, whichever slot he holds.
 TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
     Update_Standings();
+    Set_Playoff_Team(16, 5);
+    Set_Playoff_Team(17, 6);
+    Set_Playoff_Score(16, 31);
+    Set_Playoff_Score(17, 3);
     Set_Playoff_Team(24, 3);
     Set_Playoff_Team(25, 7);
     Set_Playoff_Score(24, 17);
@@ -251,17 +256,14 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
             << szLeague;
     }
     EXPECT_EQ(nTeamRows, FIXTURE_TEAM_COUNT);
-    char szWinner[32], szLoser[32];
-    Get_Team_Short_Name(7, szWinner, sizeof szWinner);
-    Get_Team_Short_Name(3, szLoser, sizeof szLoser);
-    std::vector<std::string> tail(lines.end() - 6, lines.end());
-    std::vector<std::string> expected = {
-        "",
-        "CONFERENCE CHAMPIONSHIPS",
-        std::string(" ") + szWinner + " defeat " + szLoser + ", 24-17",
-        "",
-        "SUPER BOWL",
-        ""};
+    std::vector<std::string> tail(lines.end() - 7, lines.end());
+    std::vector<std::string> expected = {" Pilots defeat Stags, 31-3",  // teams 5 and 6
+                                         "",
+                                         "CONFERENCE CHAMPIONSHIPS",
+                                         " Mariners defeat Hawks, 24-17",  // teams 7 and 3
+                                         "",
+                                         "SUPER BOWL",
+                                         ""};
     EXPECT_EQ(tail, expected);
 }
 
