@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/games.h"
 #include "database/players.h"
@@ -28,6 +29,22 @@ protected:
         pGame->anTeams[VISITOR_SIDE] = 1;
         pGame->anTeams[HOME_SIDE] = 2;
         Reset_Box_Score_Html();
+    }
+
+    // Logs a play of a side: its result, its two players' ids and its yards.
+    void Log_Play(int bSide, int nResult, int nPlayer1, int nPlayer2, int nYards) {
+        PLAY& play = pGame->aPlayLog[pGame->nPlayCount++];
+        play.nResult = (int32_t)((uint32_t)nResult << PLAY_WORD_RESULT_SHIFT) |
+                       (bSide == HOME_SIDE ? PLAY_WORD_HOME_BALL : 0);
+        play.nPlayer1 = nPlayer1;
+        play.nPlayer2 = nPlayer2;
+        play.nYard1 = (int8_t)nYards;
+    }
+
+    // The rows of the body from the first row of its first table to the end.
+    static std::string Rows() {
+        std::string stBody = gBoxScoreHtml;
+        return stBody.substr(stBody.find("<TR"));
     }
 
     static std::string Name(int nTeam, int nSlot) {
@@ -120,6 +137,128 @@ TEST_F(BoxScoreTablesTest, DefenceColumnsReadTheirCounters) {
                          "<TD class=lmc>1</TD>"),
               std::string::npos)
         << stRow;
+}
+
+// Every row of the team table, each side's figure read from its own field: the whole table pinned.
+TEST_F(BoxScoreTablesTest, TeamStatsTableShowsEveryFigure) {
+    const int kTotals[2][GAME_TOTAL_POSSESSION_SECONDS + 1] = {
+        {14, 180, 25, 60, 19, 28, 121, 33, 21, 245, 1, 2, 5, 45, 12, 5, 2, 1, 1830},
+        {7, 205, 11, 88, 16, 22, 87, 38, 24, 281, 3, 1, 1, 10, 13, 6, 1, 0, 1770}};
+    // Plays from scrimmage, red zone trips, touchdowns and field goals, punt and kick returns,
+    // punts, fumbles and fumbles lost.
+    const int kBytes[2][9] = {{61, 4, 2, 1, 2, 3, 4, 2, 1}, {60, 3, 1, 2, 1, 4, 5, 0, 0}};
+    for (int bSide = 0; bSide < 2; bSide++) {
+        for (int n = 0; n <= GAME_TOTAL_POSSESSION_SECONDS; n++)
+            pGame->aanTeamTotals[bSide][n] = kTotals[bSide][n];
+        for (int n = 0; n < 9; n++)
+            pGame->aabTeamStats[bSide][n] = (uint8_t)kBytes[bSide][n];
+    }
+    Log_Play(VISITOR_SIDE, RESULT_FIELD_GOAL_MISSED, 0, 0, 52);
+    Log_Play(VISITOR_SIDE, RESULT_INTERCEPTED, 0, 0, 0);
+    Log_Play(HOME_SIDE, RESULT_FIELD_GOAL_GOOD, 0, 0, 41);
+    Log_Play(HOME_SIDE, RESULT_TOUCHDOWN_PASS, 0, 0, 12);
+    Write_Box_Score_Team_Stats(pGame.get());
+    const std::string stExpected =
+        "<TR class=header0>\n<TD width=\"33%\" class=ltl>Team Stats</TD>\n"
+        "<TD width=\"34%\" class=ltc>Foxes</TD><TD width=\"33%\" class=ltr>Rangers</TD></TR>"
+        "<TR class=none><TD class=lml>Plays From Scrimmage</TD>\n"
+        "<TD class=lmc>61 (19 First Downs)</TD>"
+        "<TD class=lmc>60 (16 First Downs)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Rushing</TD>\n"
+        "<TD class=lmc>28 for 121 yards (4.3 avg)</TD>"
+        "<TD class=lmc>22 for 87 yards (4.0 avg)</TD></TR>"
+        "<TR class=none><TD class=lml>Pass Plays</TD>\n"
+        "<TD class=lmc>21-for-33 (64%), 1 INT</TD>"
+        "<TD class=lmc>24-for-38 (63%), 1 TD</TD></TR>"
+        "<TR class=highlight><TD class=lml>Passing</TD>\n"
+        "<TD class=lmc>245 yards (7.4 per play)</TD>"
+        "<TD class=lmc>281 yards (7.4 per play)</TD></TR>"
+        "<TR class=none><TD class=lml>Sacked</TD>\n"
+        "<TD class=lmc>1 time for 7 yards</TD>"
+        "<TD class=lmc>2 times for 14 yards</TD></TR>"
+        "<TR class=highlight><TD class=lml>Turnovers</TD>\n"
+        "<TD class=lmc>1</TD>"
+        "<TD class=lmc>3</TD></TR>"
+        "<TR class=none><TD class=lml>Fumbles</TD>\n"
+        "<TD class=lmc>2 (1 lost)</TD>"
+        "<TD class=lmc>0 (0 lost)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Penalties</TD>\n"
+        "<TD class=lmc>5 penalties for 45 yards</TD>"
+        "<TD class=lmc>1 penalty for 10 yards</TD></TR>"
+        "<TR class=none><TD class=lml>Punts</TD>\n"
+        "<TD class=lmc>4 punts for 180 yards (45.0 avg)</TD>"
+        "<TD class=lmc>5 punts for 205 yards (41.0 avg)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Punt Returns</TD>\n"
+        "<TD class=lmc>2 returns for 25 yards (12.5 avg)</TD>"
+        "<TD class=lmc>1 return for 11 yards (11.0 avg)</TD></TR>"
+        "<TR class=none><TD class=lml>Kick Returns</TD>\n"
+        "<TD class=lmc>3 returns for 60 yards (20.0 avg)</TD>"
+        "<TD class=lmc>4 returns for 88 yards (22.0 avg)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Field Goals</TD>\n"
+        "<TD class=lmc>0 Made, 1 Missed (52)</TD>"
+        "<TD class=lmc>1 Made (41), 0 Missed</TD></TR>"
+        "<TR class=none><TD class=lml>Third Down</TD>\n"
+        "<TD class=lmc>5 for 12 (42%)</TD>"
+        "<TD class=lmc>6 for 13 (46%)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Fourth Down</TD>\n"
+        "<TD class=lmc>1 for 2 (50%)</TD>"
+        "<TD class=lmc>0 for 1 (0%)</TD></TR>"
+        "<TR class=none><TD class=lml>Red Zone</TD>\n"
+        "<TD class=lmc>3 for 4 (1 FG, 2 TD)</TD>"
+        "<TD class=lmc>3 for 3 (2 FG, 1 TD)</TD></TR>"
+        "<TR class=highlight><TD class=lml>Time of Possession</TD>\n"
+        "<TD class=lmc>30:30</TD>"
+        "<TD class=lmc>29:30</TD></TR>"
+        "</TBODY></TABLE><BR>\n";
+    EXPECT_EQ(Rows(), stExpected);
+}
+
+// The visitor's passer, runner and receiver each get a row of the offence table: the catches, runs,
+// touchdowns and fumbles counted from the log, the passing and receiving figures from the game's
+// counters. The rows pinned whole; nobody else has one.
+TEST_F(BoxScoreTablesTest, OffenceRowsReadTheLogAndTheCounters) {
+    int anSlots[3];  // the first quarterback, running back and wide receiver
+    const int kPositions[3] = {POS_QB, POS_RB, POS_WR};
+    for (int n = 0; n < 3; n++) {
+        anSlots[n] = 0;
+        while (Fixture_Slot_Position(anSlots[n]) != kPositions[n])
+            anSlots[n]++;
+        pGame->aanRosterIds[VISITOR_SIDE][n] = Get_Player_ID(1, anSlots[n]);
+    }
+    const int nPasser = Get_Player_ID(1, anSlots[0]), nRunner = Get_Player_ID(1, anSlots[1]);
+    const int nReceiver = Get_Player_ID(1, anSlots[2]);
+    const int16_t kPasser[5] = {5, 0, 32, 1, 0};  // attempts, -, yards, touchdowns, interceptions
+    for (int n = 0; n < 5; n++)
+        pGame->aaanPlayerCounters[VISITOR_SIDE][0][n] = kPasser[n];
+    pGame->aaanPlayerCounters[VISITOR_SIDE][2][3] = 32;  // receiving yards
+    Log_Play(VISITOR_SIDE, RESULT_COMPLETE, nReceiver, nPasser, 12);
+    Log_Play(VISITOR_SIDE, RESULT_TOUCHDOWN_PASS, nReceiver, nPasser, 20);
+    Log_Play(VISITOR_SIDE, RESULT_RUN, nRunner, 0, 7);
+    Log_Play(VISITOR_SIDE, RESULT_TOUCHDOWN_RUN, nRunner, 0, 3);
+    Log_Play(VISITOR_SIDE, RESULT_FUMBLE_RECOVERED, 0, nRunner, 0);
+    Write_Box_Score_Offense_Table(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    size_t nFirst = stBody.find("<TR class=\"highlight\"><TD class=lml>");
+    ASSERT_NE(nFirst, std::string::npos) << stBody;
+    // After the name, team and position: passing Cmp Att Yds TD Int Rtg, rushing Att Yds Avg TD
+    // Fum, receiving Rec Yds Avg TD; a kind the player has none of is left empty.
+    auto Row = [](const char* szOpen, const char* szName, const char* szPosition,
+                  const std::vector<std::string>& astCells) {
+        std::string st = std::string(szOpen) + "<TD class=lml>" + szName +
+                         "</TD>\n<TD class=lmc>ASH</TD><TD class=lmc>" + szPosition + "</TD>";
+        for (const std::string& stCell : astCells)
+            st += "<TD class=lmc>" + stCell + "</TD>";
+        return st + "</TR>";
+    };
+    const std::string stExpected =
+        Row("<TR class=\"highlight\">", "Jamal Baker", "QB",
+            {"2", "5", "32", "1", "0", "101.6", "", "", "", "", "", "", "", "", ""}) +
+        Row("<TR>", "Travis Baker", "RB",
+            {"", "", "", "", "", "", "2", "10", "5.0", "1", "1", "", "", "", ""}) +
+        Row("<TR class=\"highlight\">", "Frank Baker", "WR",
+            {"", "", "", "", "", "", "", "", "", "", "", "2", "32", "16.0", "1"});
+    EXPECT_EQ(stBody.substr(nFirst, stBody.find("</TBODY>", nFirst) - nFirst), stExpected);
+    EXPECT_EQ(stBody.find("<TD class=lml>", stBody.find("</TBODY>", nFirst)), std::string::npos);
 }
 
 // A piece that would reach into the room kept for the closing tags is cut.

@@ -23,6 +23,7 @@
 #include "database/players.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "reports/encyclopedia_internal.h"
@@ -104,6 +105,14 @@ TEST_F(EncyclopediaTemplateTest, TagsBecomeTheirOutput) {
     for (const auto& c : kCases)
         EXPECT_EQ(Expand(c.sTemplate, &page, 1), c.sExpected) << c.sTemplate;
     EXPECT_EQ(Expand("<gdx:var Year>"), std::to_string(Year() + 100));
+    // The positions a page of players is made for are named; any other leaves the tag's name.
+    std::string sPositions;
+    for (int nPosition = 0; nPosition <= POS_ALL_LINEMEN; nPosition++)
+        sPositions += Expand("<gdx:var PositionName[POS=" + std::to_string(nPosition) + "]>|");
+    EXPECT_EQ(sPositions,
+              "Quarterbacks|Running Backs|Fullbacks|Tight Ends|Wide Receivers|PositionName|"
+              "PositionName|PositionName|PositionName|PositionName|PositionName|PositionName|"
+              "PositionName|Kickers|Punters|PositionName|Defensive Line|Offensive Line|");
     // Of seven groups the first stays part of the name, which then names no variable.
     EXPECT_EQ(Expand("<gdx:var Year[X=1][TEAM=1][TEAM=1][TEAM=1][TEAM=1][TEAM=1][SEASON=1]>"),
               "Year[X=1]");
@@ -546,7 +555,8 @@ TEST_F(EncyclopediaTemplateTest, GameAndWeekLeadersNameTheirPlayer) {
         EXPECT_EQ(Expand(c.sTemplate), c.sExpected) << c.sTemplate;
 }
 
-// A try for two counts eight points in the running score, a kicked try seven.
+// A try for two counts eight points in the running score, a kicked try seven; each play names
+// its down.
 TEST_F(EncyclopediaTemplateTest, PlayScoresRunOnThroughTheTries) {
     Store_Fixture_Game(3);
     GAME* pGame = Get_Game_Record(3);
@@ -558,12 +568,45 @@ TEST_F(EncyclopediaTemplateTest, PlayScoresRunOnThroughTheTries) {
     std::string sScores = Expand("<gdx:table tGamePlays[GAME=3]>[<gdx:var PlayTD>]</gdx:table>");
     for (const char* szScore : {"  7 - 0  ", "  15 - 0  ", "  21 - 0  "})
         EXPECT_NE(sScores.find(szScore), std::string::npos) << szScore << "\n" << sScores;
+    // A kick-off and a try name their down; a first down its yards to go.
+    pGame->aPlayLog[0].nResult |= KICKOFF;
+    pGame->aPlayLog[2].nResult =
+        2 | (10 << PLAY_WORD_TO_GO_SHIFT) | (40 << PLAY_WORD_YARD_LINE_SHIFT);
+    EXPECT_EQ(Expand("<gdx:table tGamePlays[GAME=3]>[<gdx:var PlayDown>]</gdx:table>"),
+              "[KICK][CONV][3-10]");
     // A period's first play names the period.
     pGame->aPlayLog[0].nClock = 0;
     EXPECT_EQ(Expand("<gdx:var QuarterBegin[GAME=3][PLAY=0]>"), "First quarter");
     // Each score row names both teams.
     EXPECT_EQ(sScores.find("&lt;&lt;&lt;  "), std::string::npos) << sScores;
     EXPECT_EQ(sScores.find("  &gt;&gt;&gt;"), std::string::npos) << sScores;
+}
+
+// A play names the offence's call from the team with the ball and the defence's call from the
+// other team, each from its own playbook.
+TEST_F(EncyclopediaTemplateTest, PlaysNameEachSidesCallFromItsPlaybook) {
+    Store_Fixture_Game(3);  // team 1 visits team 2
+    GAME* pGame = Get_Game_Record(3);
+    pGame->aPlayLog[1].nResult |= PLAY_WORD_HOME_BALL;
+    for (int n = 0; n < 2; n++) {
+        pGame->aPlayLog[n].nOffensiveCall = 0;
+        pGame->aPlayLog[n].nDefensiveCall = 3;
+    }
+    const struct {
+        int nTeam;
+        const char* szOffence;
+        const char* szDefence;
+    } kBooks[] = {{1, "Foxes Dive", "Foxes Cover"}, {2, "Rangers Dive", "Rangers Cover"}};
+    for (const auto& c : kBooks) {
+        snprintf(Get_Team_Offensive_Playbook(c.nTeam)->aPlays[0].szName, PLAY_NAME_SIZE, "%s",
+                 c.szOffence);
+        snprintf(Get_Team_Defensive_Playbook(c.nTeam)->aPlays[3].szName, PLAY_NAME_SIZE, "%s",
+                 c.szDefence);
+    }
+    pGame->nPlayCount = 2;
+    EXPECT_EQ(Expand("<gdx:table tGamePlays[GAME=3]>[<gdx:var PlayOffensivePlay> against "
+                     "<gdx:var PlayDefensivePlay>]</gdx:table>"),
+              "[Foxes Dive against Rangers Cover][Rangers Dive against Foxes Cover]");
 }
 
 // Which statistic columns each position shows, pinned whole; the figures of a player and a team,
@@ -606,6 +649,7 @@ TEST_F(EncyclopediaTemplateTest, FiguresTakeTheirColumnsAndDecimals) {
         // A side out of range reads as the games column, which every position shows.
         {"<gdx:var PlayerStat[STAT=5][TYPE=3][SEASON=0]" + sKicker + ">",
          "<td align=\"center\">12</td>"},
+        {"<gdx:var PlayerStat[STAT=5][TYPE=0][SEASON=0]" + sKicker + ">", ""},  // no passing column
         {"<gdx:var PlayerVitalStat[STAT=4][TEAM=0][PLAYER=0]>", "4.62"},
         {"<gdx:var PlayerVitalStat[STAT=5][TEAM=0][PLAYER=99]>", ""},
         {"<gdx:var TeamOffense[STAT=5][TEAM=0]>", "3456"},
@@ -703,14 +747,17 @@ TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
 }
 
 // Each page of the export hands its own keys to its tags: none to the index, the team to a team's
-// page, the team and the season to a team's season page.
+// page, the team and the season to a team's season page, the league and the span to a league's
+// leaders, the overall leaders' pages included.
 TEST_F(EncyclopediaTemplateTest, TheExportHandsEachPageItsKeys) {
     Set_Encyclopedia_Export("Export", "styles.css");
     mkdir("HTML_Templates", 0755);
     Write_Text_File("HTML_Templates/index.template", "<gdx:var OverallTeams> teams");
     Write_Text_File("HTML_Templates/TeamSummary.template", "<gdx:var TeamFullName>");
     Write_Text_File("HTML_Templates/TeamDetail.template", "<gdx:var TeamName> <gdx:var Year>");
-    EXPECT_EQ(Write_HTML_Encyclopedia(), 1 + 2 * FIXTURE_TEAM_COUNT);
+    Write_Text_File("HTML_Templates/LeadersSummary.template",
+                    "<gdx:var League> <gdx:var TimeLeaderCategory>");
+    EXPECT_EQ(Write_HTML_Encyclopedia(), 1 + 2 * FIXTURE_TEAM_COUNT + 6);
     const struct {
         const char* szPage;
         const char* szText;
@@ -720,6 +767,9 @@ TEST_F(EncyclopediaTemplateTest, TheExportHandsEachPageItsKeys) {
         {"Export/teams/Bellmont Rangers.htm", "Bellmont Rangers"},
         {"Export/TeamsDetail/Ashford Foxes 2023.htm", "Foxes 2023"},
         {"Export/TeamsDetail/Bellmont Rangers 2023.htm", "Rangers 2023"},
+        {"Export/Eastern League Leaders.htm", "Eastern League All Time"},
+        {"Export/NFL Leaders By Season.htm", "Overall Best Season"},
+        {"Export/NFL Leaders.htm", "Overall All Time"},
     };
     for (const auto& c : kPages)
         EXPECT_EQ(Read_Text_File(c.szPage), c.szText) << c.szPage;
@@ -747,6 +797,14 @@ TEST_F(EncyclopediaTemplateTest, WeekGamesAndListsTakeTheirOwnSide) {
         {"<gdx:var Select[TYPE=3]>", "<option value=\"" + sLastYear + "\" >" + sLastYear + "<"},
         {"<gdx:var Select[TYPE=6]>", "<option value=\"0\">" + std::string(szLeague) + "<"},
     };
+    // The seasons list: this season as -1, then each past season by its year.
+    EXPECT_EQ(Expand("<gdx:var Select[TYPE=2]>"),
+              "<select onChange='OnChange(this)' name=\"season_year\">\n"
+              "<option value=\"-100\" selected></option>\n"
+              "<option value=\"-1\">\n2023</option>\n"
+              "<option value=\"2022\">2022</option>\n"
+              "<option value=\"2021\">2021</option>\n"
+              "</select>\n");
     for (const auto& c : kCases) {
         std::string sOut = Expand(c.sTemplate);
         EXPECT_NE(sOut.find(c.sFound), std::string::npos) << c.sTemplate << " gave " << sOut;

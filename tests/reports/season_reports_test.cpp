@@ -97,6 +97,22 @@ TEST_F(SeasonReportsTest, ReportsSwitchedOffLeaveTheirOldFiles) {
         EXPECT_EQ(Read_Lines(szFile), std::vector<std::string>{"old"}) << szFile;
 }
 
+// Closing the season writes its three reports, each as its own writer does.
+TEST_F(SeasonReportsTest, ClosingTheSeasonWritesEachReport) {
+    Get_Report_Writers()->pfnSeasonClosed();
+    std::vector<std::string> astClosed;
+    for (const char* szFile : {AWARDS_FILE, MONEY_FILE, STANDINGS_FILE})
+        astClosed.push_back(Read_Text_File(szFile));
+    Write_Awards_Report();
+    Write_Money_Report();
+    Write_Standings_Report();
+    const char* const kFiles[] = {AWARDS_FILE, MONEY_FILE, STANDINGS_FILE};
+    for (int n = 0; n < 3; n++) {
+        EXPECT_NE(astClosed[n], "") << kFiles[n];
+        EXPECT_EQ(astClosed[n], Read_Text_File(kFiles[n])) << kFiles[n];
+    }
+}
+
 // The awards report's progress window is closed once the report is written.
 TEST_F(SeasonReportsTest, TheAwardsProgressWindowClosesWhenDone) {
     static int nOpened, nClosed;
