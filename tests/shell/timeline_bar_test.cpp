@@ -136,6 +136,7 @@ TEST_F(TimelineBarTest, EachBoxAsksForTheWeeksUpToIt) {
     };
     const CASE aCases[] = {
         {4, 0, "Simulate every game in week 5?\n"},
+        {4, 1, "Simulate the next 2 weeks?\n"},
         {4, 3, "Simulate the next 4 weeks?\n"},
         {16, 1, "Simulate the next 4 weeks?\n"},  // "Super Bowl" from the last regular week
         {16, 2, "Simulate the next 5 weeks?\n"},  // "Off-Season"
