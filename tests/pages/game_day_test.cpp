@@ -328,6 +328,17 @@ TEST_F(GameDayTest, OnlyTheCellUnderTheMouseIsLit) {
               Picture_With_Mouse_At(100, yLine + PICKER_CELL_HEIGHT / 2, "mouse_in_the_cell"));
 }
 
+// Once the offence has called, the defence previews the plays of its own last page.
+TEST_F(GameDayTest, TheDefencePreviewsThePlaysOfItsLastPage) {
+    Start_Live_Game(FIRST_DOWN);
+    gCurrentPage = GAMES_PAGE;
+    pGame->currentPlay.nOffensiveCall = 3;
+    gDefensiveSelectorPage = 2;
+    Click_Play_Selector(100, 320);
+    EXPECT_EQ(gPickedDefensivePlay, 2 * PICKER_CELLS);
+    gDefensiveSelectorPage = 0;
+}
+
 // A new page of plays drops the preview of the old page's play, so the panels light no player of
 // it; a cell still under the mouse previews the new page's play in it.
 TEST_F(GameDayTest, ANewPageOfPlaysPreviewsOnlyWhatIsUnderTheMouse) {
@@ -989,13 +1000,14 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Use_Earth_Skin();
     // Where the stored week's controls answer the mouse: a tab up to the current week's, a tile,
     // the two report buttons (Box Score's top row, Play-By-Play's last column), each team's record
-    // and a player row's right end, each with the point just outside; the Play-By-Play button takes
-    // a click, its right edge outside.
+    // (its right end and its top row) and a player row's right end, each with the point just
+    // outside; the Play-By-Play button takes a click, its right edge outside.
     const struct {
         int x, y, bActive;
     } kSpots[] = {{450, 275, 1}, {456, 275, 0}, {296, 320, 1}, {297, 320, 0}, {380, 105, 1},
                   {380, 104, 0}, {421, 130, 1}, {422, 130, 0}, {227, 10, 1},  {228, 10, 0},
-                  {577, 10, 1},  {578, 10, 0},  {256, 30, 1},  {257, 30, 0}};
+                  {577, 10, 1},  {578, 10, 0},  {200, 7, 1},   {200, 6, 0},   {560, 7, 1},
+                  {560, 6, 0},   {256, 30, 1},  {257, 30, 0}};
     for (const auto& c : kSpots)
         EXPECT_EQ(Click_Play_Selector(c.x, c.y), c.bActive) << c.x << "," << c.y;
     Test_Answer_Message_Box(IDOK);  // the stored game has no report file
@@ -1096,7 +1108,9 @@ TEST_F(GameDayTest, TheNarrationColumnDrawsItsPinnedPicture) {
         Set_Player_Last_Name(DAY_HOME, nReceiver, c.szReceiver);
         Clear_Back_Buffer();
         HDC hdc = Get_Main_Window_DC();
+        const HGDIOBJ hFontBefore = GetCurrentObject(hdc, OBJ_FONT);
         EXPECT_EQ(Draw_Play_By_Play_Text(hdc, 10, 1), 0);  // the summary frame waits for a click
+        EXPECT_EQ(GetCurrentObject(hdc, OBJ_FONT), hFontBefore);  // the column's font deselected
         Release_Main_Window_DC(hdc);
         EXPECT_EQ(Picture_Digest(gMainWindow, std::string("game_narration_") + c.szPasser),
                   c.szPinned);

@@ -72,6 +72,7 @@ TEST_F(PagePicturesTest, EachPageDrawsItsPinnedPicture) {
         "d9f9ba868ef68d32", "b77b47fcbef2838b", "3d6b3df1d3a145c0", "cc9ada748770035f",
         "6a580bff8e12a260", "72c68c69e4546540", "11119e390c7f6a80"};
     EXPECT_EQ(aDigests, kPinned);
+    Expect_Every_Font_Given_Back();
 }
 
 // Under the Dark Text option the Standings' texts take their dark colours; the names and heads
@@ -179,6 +180,7 @@ TEST_F(PagePicturesTest, TheCalendarDrawsAPlayedWeeksRow) {
     gLastPaintedPage = -1;
     Paint_Once();
     EXPECT_EQ(Picture_Digest(gMainWindow, "calendar_played"), "3a280a158b6935fc");
+    Expect_Every_Font_Given_Back();
 }
 
 }  // namespace

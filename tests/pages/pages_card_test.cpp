@@ -1,6 +1,8 @@
 // The player card: the news tokens filled into sentences, the scout's evaluation by career stage,
 // the stat panel's rows and cells, the card's small texts, its buttons and its steps.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "database/league.h"
 #include "database/player_stats.h"
@@ -9,9 +11,12 @@
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
+#include "common/jpeg_file.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "personnel/personnel.h"
+#include "shell/bitmap_cache.h"
+#include "shell/surfaces.h"
 
 namespace {
 
@@ -275,6 +280,30 @@ TEST_F(PagesCardTest, EvaluationComesFromTheCareerStagesCell) {
     }
 }
 
+// The sentence of the month is picked by the player's id: its tens cubed, ten times its units
+// cubed, the season and the month squared, summed as 32-bit integers. Real ids run into the
+// millions, so the sum wraps; a units digit then moves the pick.
+TEST_F(PagesCardTest, TheEvaluationSentenceOfTheMonthFollowsTheId) {
+    gSeasonNumber = 0;
+    gCurrentWeek = 0;  // September
+    Set_Age(kTeam, kStarter, 28);
+    Set_Player_Vital_Stat(kTeam, kStarter, VITAL_PRIME_START, 25);
+    Set_Player_Vital_Stat(kTeam, kStarter, VITAL_PRIME_END, 30);
+    ASSERT_EQ(Get_Player_Career_Stage(kTeam, kStarter), 1);
+    const int nLevel = Get_Evaluation_Level((int)Get_Player_Potential(kTeam, kStarter));
+    const int nCell = 100 + 10 * Get_Shown_Evaluation_Level(nLevel, 0, POS_QB);
+    const struct {
+        int nId, nVariant;
+    } kCases[] = {{1001, 4}, {3091096, 3}, {3091099, 7}, {3834940, 8}, {3834946, 2}};
+    for (const auto& c : kCases) {
+        Set_Player_ID(kTeam, kStarter, c.nId);
+        char szText[NEWS_TEXT_SIZE];
+        Get_Player_Evaluation_Text(kTeam, kStarter, szText, sizeof szText);
+        EXPECT_EQ(szText, Substituted(kTeam, kStarter, EVALUATION_SENTENCES[nCell + c.nVariant]))
+            << c.nId;
+    }
+}
+
 // The stat panel lists the season lines newest first, then the career; a player without lines
 // shows the career alone; past twelve lines a click pages to the oldest.
 TEST_F(PagesCardTest, StatPanelRowsWithAndWithoutPastSeasons) {
@@ -457,6 +486,36 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
         Set_Player_Vital_Stat(kTeam, kStarter, VITAL_EXPERIENCE, c.nExperience);
         EXPECT_EQ(Field(59), c.szText) << c.nExperience;
     }
+}
+
+// Every field of a season with each stored statistic its own number (20 n + 3): each field reads
+// its own statistic, in its own form, a quarterback's kicking totals none; a kicker's field goals
+// and points.
+TEST_F(PagesCardTest, EachCardFieldReadsItsOwnStatistic) {
+    const int nKicker = FIXTURE_ROSTER_SIZE - 2;
+    for (int nSlot : {kStarter, nKicker}) {
+        Set_Player_Stat(kTeam, nSlot, SEASON_CURRENT, STAT_GAMES, 16);
+        Set_Player_Stat(kTeam, nSlot, SEASON_CURRENT, STAT_STARTS, 12);
+        for (int nStat = 2; nStat < 20; nStat++)
+            Set_Player_Stat(kTeam, nSlot, SEASON_CURRENT, nStat, 20 * nStat + 3);
+    }
+    auto Fields = [](int nSlot, int nFirst, int nEnd) {
+        std::string stFields;
+        for (int nField = nFirst; nField < nEnd; nField++) {
+            char sz[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, nSlot, SEASON_CURRENT, nField, sz, sizeof sz);
+            stFields += std::string(sz) + "|";
+        }
+        return stFields;
+    };
+    EXPECT_EQ(Fields(kStarter, 0, 20),
+              "16|12|43|63|146.5|103|2.40|123|83|79.1|143|163|283|303|1.14|20.75|203|223|183|263|");
+    EXPECT_EQ(Fields(kStarter, 20, 40),
+              "-|203|223|1.1|243|1.1|1.1|706|106|6.6|43|63|41.5|103|123|143|426|43|63| 1.5|");
+    EXPECT_EQ(Fields(kStarter, 40, PLAYER_CARD_FIELD_COUNT),
+              "103|123|-|183/163|223/203|263/243|303/283|343/323|-|6792|43| 0.0|103|||123/83|"
+              "6'2\"|216 lbs|22 years old|Rookie|Florida State|-|");
+    EXPECT_EQ(Fields(nKicker, 42, 50), "107%|183/163|223/203|263/243|303/283|343/323|363|3579|");
 }
 
 // An absence that lasts to the end of the postseason is one for the season; a suspension counts
@@ -655,6 +714,39 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
     safe_strncpy(gSkinName, "earth", sizeof gSkinName);
     EXPECT_EQ(stIce, "3d896e2e3e985312");
+}
+
+// The photo frame shows the player's own photo; without one, his team's logo on white. The logo
+// is never drawn over his photo.
+TEST_F(PagesCardTest, ThePhotoFrameShowsThePlayersPhotoElseHisTeamsLogo) {
+    auto Report_Picture = [](const char* szName) {
+        std::string stDigest;
+        Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                           [&](HWND hDlg) { stDigest = Picture_Digest(hDlg, szName, true); });
+        Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+        return stDigest;
+    };
+    Init_Bitmap_Cache();  // the pictures are drawn
+    const std::string stBare = Report_Picture("report_bare");
+    char szLogo[128];
+    ASSERT_FALSE(Get_Team_Logo_Path(kTeam, szLogo, sizeof szLogo));  // named, not there yet
+    std::filesystem::create_directories(std::filesystem::path(szLogo).parent_path());
+    std::vector<uint8_t> aPixels(8 * 8 * 3);
+    for (size_t i = 0; i < aPixels.size(); i++)
+        aPixels[i] = i % 3 == 1 ? 200 : 0;
+    ASSERT_EQ(Save_PNG_File(aPixels.data(), szLogo, 24, 8, 8), 1);
+    const std::string stLogo = Report_Picture("report_logo");
+    EXPECT_NE(stLogo, stBare);
+
+    std::filesystem::create_directories("photos");
+    Write_Jpeg_File("photos/Sam Dyer.jpg", 8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 90));
+    const std::string stPhotoAndLogo = Report_Picture("report_photo_and_logo");
+    remove(szLogo);
+    EXPECT_EQ(stPhotoAndLogo, Report_Picture("report_photo"));
+    EXPECT_NE(stPhotoAndLogo, stLogo);
+    remove("photos/Sam Dyer.jpg");
+    Flush_Bitmap_Cache();
+    gBitmapCacheReady = 0;
 }
 
 // A card opened from a list shows its selected row; Next on the last row shows the first and

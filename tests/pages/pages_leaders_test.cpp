@@ -147,6 +147,13 @@ TEST_F(PagesLeadersTest, ANameOpensTheCardOfTheListedOrRecordBookPlayer) {
     pRow->nPlayerId = -1;
     Click_Leaders_Page(150, 90);
     EXPECT_EQ(gScoutTeam, -1);
+    // The first id of all is a player's too.
+    Set_Player_ID(5, 2, 1);
+    Rebuild_Player_ID_Hash();
+    pRow->nPlayerId = 1;
+    Click_Leaders_Page(150, 90);
+    EXPECT_EQ(gScoutTeam, 5);
+    EXPECT_EQ(gScoutSlot, 2);
 }
 
 // The expanded all-time list's year cell: a career's last week or a game's week is named, the

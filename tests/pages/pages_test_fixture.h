@@ -10,6 +10,7 @@
 
 #include "platform/test_api.h"
 #include "shell/bars_test_fixture.h"
+#include "shell/drawing.h"
 
 class PagesTest : public ::testing::Test {
 protected:
@@ -84,6 +85,12 @@ protected:
         char szDigest[24];
         snprintf(szDigest, sizeof szDigest, "%016llx", (unsigned long long)uDigest);
         return szDigest;
+    }
+
+    // Every app font a paint took is given back.
+    static void Expect_Every_Font_Given_Back() {
+        for (int nFont = 0; nFont < APP_FONT_COUNT; nFont++)
+            EXPECT_EQ(Get_App_Font_Use_Count(nFont), 0) << "font " << nFont;
     }
 
     // The back buffer cleared to black, so that a page's picture holds only what it draws.

@@ -138,6 +138,7 @@ TEST_F(BarsMessageBoxTest, OneTwoAndThreeButtonsCentredWithEqualGaps) {
             EXPECT_GE(a[i].right - a[i].left, 2 * shown.anLabelWidths[i]) << i;
             EXPECT_EQ(a[i].top, a.front().top);
             EXPECT_GE(a[i].top, shown.rcText.bottom);
+            EXPECT_LE(a[i].bottom, shown.rcClient.bottom);
             if (i > 0) {
                 EXPECT_EQ(a[i].left - a[i - 1].right, a[1].left - a[0].right);
             }

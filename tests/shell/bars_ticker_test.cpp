@@ -1,5 +1,6 @@
 // The bars and the news ticker: the bars' places, the ticker's scroll, pauses and lines on the
 // virtual clock, and the score cells during a simulation.
+#include <algorithm>
 #include <stdlib.h>
 #include <string.h>
 
@@ -135,9 +136,14 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     EXPECT_EQ(Layout_Page_Client_Rect(&rc), 1);
     EXPECT_EQ(rc.bottom, kClientHeight - 60);
 
-    // The option turned off: the button bar moves down and the pages get 24 more units.
+    // The option turned off: the ticker stops, the button bar moves down and the pages get 24
+    // more units.
+    Bars_Set_Short_Lines();
+    Bars_Restart_Ticker();
+    ASSERT_NE(gTickerX, NEWS_TICKER_STOPPED_X);
     gShowNewsTicker = 0;
     Destroy_News_Bar();
+    EXPECT_EQ(gTickerX, NEWS_TICKER_STOPPED_X);
     EXPECT_EQ(gNewsBar, nullptr);
     EXPECT_EQ(gNewsBarHeight, 0);
     EXPECT_EQ(Bar_Top(gButtonBar), kClientHeight - BUTTON_BAR_HEIGHT);
@@ -545,7 +551,11 @@ TEST_F(BarsTickerTest, AStoppedTickerLeavesBlackUnderTheFrameOrTheScoreCells) {
     game.anScores[1] = 14;
     Update_Score_Ticker(&game, 0);
     Repaint_Bars();
-    EXPECT_NE(Read_Dc_Pixels(hBar, rc.right, nShown), stopped);
+    const std::vector<uint32_t> scores = Read_Dc_Pixels(hBar, rc.right, nShown);
+    EXPECT_NE(scores, stopped);
+    // The winner's cells in the winner's colour, the loser's white.
+    EXPECT_NE(std::count(scores.begin(), scores.end(), 0xFFF945u), 0);
+    EXPECT_NE(std::count(scores.begin(), scores.end(), 0xFFFFFFu), 0);
     gSimulationRunning = 0;
     ReleaseDC(gNewsBar, hBar);
     ASSERT_EQ(system("rm -r skins/bars_stopped_frame"), 0);

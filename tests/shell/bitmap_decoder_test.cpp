@@ -156,6 +156,23 @@ TEST_F(BitmapCacheTest, FilesThatLoadNothingDrawNothing) {
     }
 }
 
+// A file that cannot be opened decodes to nothing and is named; before the cache is ready a good
+// file loads nothing either.
+TEST_F(BitmapCacheTest, AMissingFileOrACacheNotReadyLoadsNothing) {
+    unsigned char* pRows = nullptr;
+    int nWidth = 0, nHeight = 0, nChannels = 0;
+    EXPECT_EQ(Load_PNG_File(&pRows, "missing.png", &nWidth, &nHeight, &nChannels), 0);
+    EXPECT_EQ(pRows, nullptr);
+    EXPECT_NE(strstr(Get_Recent_Errors(), "Unable to open file in Load_PNG_File(missing.png)"),
+              nullptr);
+    Bitmap_Test_Write_Png("good.png", 2, 1, 2, Bitmap_Test_Solid(2, 1, BITMAP_RED));
+    gBitmapCacheReady = 0;
+    EXPECT_EQ(Load_File_Into_Bitmap_Cache(hTarget, "good.png", &gBitmapSlots[0]), 0);
+    EXPECT_EQ(gBitmapSlots[0].hBitmap, nullptr);
+    gBitmapCacheReady = 1;
+    EXPECT_EQ(Load_File_Into_Bitmap_Cache(hTarget, "good.png", &gBitmapSlots[0]), 1);
+}
+
 TEST_F(BitmapCacheTest, BmpSideLimitIsInclusive) {
     Bitmap_Test_Write_Bmp("limit.bmp", MAX_BMP_SIDE, 1, 24,
                           Bitmap_Test_Solid(MAX_BMP_SIDE, 1, BITMAP_RED));

@@ -220,6 +220,18 @@ TEST_F(CanvasRenderTest, InsanePathsAreSkippedAndTheOthersDrawn) {
     EXPECT_EQ(target.Pixel(5, 5)[0], 0);     // the square
     EXPECT_EQ(target.Pixel(5, 0)[0], 0);     // inside the square still
     EXPECT_EQ(target.Pixel(25, 1)[0], 255);  // no stroke along the top
+    // An insane first and only path is skipped and reported once.
+    Canvas_Clear_Errors();
+    canvas.reset_canvas();
+    canvas.set_bounds(0, 0, 1, 1);
+    canvas.set_path_flags(PATH_STROKE);
+    canvas.set_stroke_width(0.1);
+    canvas.move_to(0, 0);
+    canvas.line_to(5000, 0);
+    canvas.render_paths(0, 0, 31, 31, 0.0, target.surface.hdc);
+    const char* szFirst = strstr(Get_Recent_Errors(), "Path length is insane");
+    ASSERT_NE(szFirst, nullptr);
+    EXPECT_EQ(strstr(szFirst + 1, "Path length is insane"), nullptr);
 }
 
 TEST_F(CanvasRenderTest, NothingIsDrawnBeyondTheBackBufferOrWithoutADc) {

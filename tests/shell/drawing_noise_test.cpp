@@ -123,6 +123,11 @@ TEST_F(DrawingPrimitivesTest, FramesAndLinesInTheDesignSpace) {
     EXPECT_EQ(GetPixel(hDC, 20, 25), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 30, 20), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 30, 25), RGB(255, 255, 255));  // the inside stays
+    // A frame without height is a line.
+    RECT flat = {60, 50, 80, 50};
+    Draw_Design_Rect_Frame_Colour(&flat, hDC, RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(hDC, 70, 50), RGB(0, 0, 255));
+    EXPECT_STREQ(gRecentErrors, "");
     RECT inverted = {40, 20, 20, 30};
     Draw_Design_Rect_Frame(hDC, &inverted);
     EXPECT_TRUE(Error_Reported("Invalid rectangle generated in Copy_Enlarged_Rectangle"));

@@ -37,4 +37,20 @@ TEST(ListviewScalesTest, RatesShowTheirPointAndPerCentSign) {
     EXPECT_GT(nRates, 0);
 }
 
+// A number by its scale: whole, tenths, hundredths, thousandths (a point first below one), else a
+// per cent.
+TEST(ListviewScalesTest, ScaledNumbersShowTheirPoint) {
+    const struct {
+        int nValue, nScale;
+        const char* szText;
+    } kCases[] = {{1234, 0, "1234"},   {1234, 10, "123.4"},   {1234, 100, "12.34"},
+                  {999, 1000, ".999"}, {1000, 1000, "1.000"}, {12045, 1000, "12.045"},
+                  {7, 1000, ".007"},   {55, 5, "55%"}};
+    for (const auto& c : kCases) {
+        char sz[LISTVIEW_CELL_TEXT_SIZE];
+        Format_Scaled_Number(sz, sizeof sz, c.nValue, c.nScale);
+        EXPECT_STREQ(sz, c.szText) << c.nValue << " / " << c.nScale;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
+#include "setup/setup.h"
+#include "shell/interface_table.h"
 #include "startup_test_fixture.h"
 
 #include <signal.h>
@@ -72,6 +74,21 @@ TEST_F(StartupTest, StartUpInstallsTheShellsHostServices) {
     EXPECT_EQ(Host()->pOpenProgress, Get_Shell_Host_Services()->pOpenProgress);
     ASSERT_FALSE(Test_Get_Transcript().empty());
     EXPECT_EQ(Test_Get_Transcript()[0].nTemplateId, IDD_USER_MESSAGE);
+}
+
+// A league change that draws the page anew has the shown page's figures prepared first.
+TEST_F(StartupTest, ALeagueChangeDrawingThePageAnewPreparesItsFigures) {
+    static int nPrepared;
+    static INTERFACE_TABLE table;
+    nPrepared = 0;
+    table = *Get_Interface_Table();
+    table.pPrepareShownPageFigures = [] { nPrepared++; };
+    Install_Interface_Table(&table);
+    gLastPaintedPage = STANDINGS_PAGE;
+    Get_Shell_Host_Services()->pLeagueChanged(HOST_REDRAW_PAGE);
+    EXPECT_EQ(nPrepared, 1);
+    EXPECT_EQ(gLastPaintedPage, -1);
+    Install_Interface_Entries();
 }
 
 // The shell knows the pages, dialogs and setup only through the interface table: without it the
@@ -275,6 +292,9 @@ TEST_F(StartupTest, WelcomeReturnsAfterACancelledNewGameAndExitQuits) {
     std::string stLog = Read_Text_File("debug.txt");
     EXPECT_TRUE(Contains(stLog, "Entering: Do_Splash_Screen()"));
     EXPECT_TRUE(Contains(stLog, "ID_NEWGAME Menu Launched"));
+    const size_t nReturned = stLog.find("ID_NEWGAME Menu Returned");
+    ASSERT_NE(nReturned, std::string::npos);
+    EXPECT_GT(nReturned, stLog.find("ID_NEWGAME Menu Launched"));
     EXPECT_TRUE(Contains(stLog, "Exited: Do_Splash_Screen()"));
     EXPECT_FALSE(Contains(stLog, "Do_Splash_Screen() return TRUE"));
 }

@@ -22,10 +22,10 @@ namespace {
 #define TIMELINE_TEST_BOX_MIDDLE 67
 #define TIMELINE_TEST_TEXT_ROW 20
 
-void Timeline_Write_Picture(const char* szPath, int nWidth, int nHeight) {
+void Timeline_Write_Picture(const char* szPath, int nWidth, int nHeight, unsigned char bGrey = 90) {
     std::filesystem::create_directories(std::filesystem::path(szPath).parent_path());
     int nStride = (nWidth * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> abRows((size_t)nStride * nHeight, 90);
+    std::vector<unsigned char> abRows((size_t)nStride * nHeight, bGrey);
     ASSERT_EQ(Save_PNG_File(abRows.data(), szPath, 24, nWidth, nHeight), 1);
 }
 
@@ -136,6 +136,7 @@ TEST_F(TimelineBarTest, EachBoxAsksForTheWeeksUpToIt) {
     };
     const CASE aCases[] = {
         {4, 0, "Simulate every game in week 5?\n"},
+        {4, 1, "Simulate the next 2 weeks?\n"},
         {4, 3, "Simulate the next 4 weeks?\n"},
         {16, 1, "Simulate the next 4 weeks?\n"},  // "Super Bowl" from the last regular week
         {16, 2, "Simulate the next 5 weeks?\n"},  // "Off-Season"
@@ -371,26 +372,36 @@ TEST_F(TimelineBarTest, TheRecordBoxDrawsItsRecord) {
     EXPECT_NE(aPictures[0], aPictures[1]);
 }
 
-// The bar as drawn at the least width in week 4: the week text, the five boxes with their
+// The bar as drawn at the least width in week 4 and in the off-season, whose "Renew Contracts"
+// takes a smaller font: its left and right pictures, the week text, the five boxes with their
 // outlines and labels, and the record box, pinned by a digest of their pixels.
 TEST_F(TimelineBarTest, TheBarsPictureIsPinned) {
     gUserTeam = FIXTURE_HUMAN_TEAM;
+    Timeline_Write_Picture("skins/earth/news/bottombarright.png", 40, BUTTON_BAR_HEIGHT, 150);
     Open_Window(1024);
     ASSERT_TRUE(Create_Back_Buffer(gMainWindow));  // the outlines are drawn within its size
     RECT rcBar;
     GetClientRect(gButtonBar, &rcBar);
     HDC hReference = CreateCompatibleDC(nullptr);
-    DIB_SECTION_DC surface;
-    ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, rcBar.right, BUTTON_BAR_HEIGHT), 1);
-    memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
-    Draw_Timeline_Bar(surface.hdc);
-    Draw_Team_Record_On_Bar(surface.hdc);
-    ValueDigest digest;
-    digest.Add(surface.pBits, (size_t)surface.nStride * surface.nHeight);
-    Release_DIB_Section_DC(&surface);
+    std::vector<uint64_t> aDigests;
+    for (int nWeek : {4, TIMELINE_TEST_POSTSEASON + 4}) {
+        gCurrentWeek = nWeek;
+        DIB_SECTION_DC surface;
+        ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, rcBar.right, BUTTON_BAR_HEIGHT),
+                  1);
+        memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
+        Layout_Timeline_Bar(surface.hdc, gButtonBar);
+        Draw_Team_Record_On_Bar(surface.hdc);
+        Draw_Timeline_Bar(surface.hdc);
+        ValueDigest digest;
+        digest.Add(surface.pBits, (size_t)surface.nStride * surface.nHeight);
+        aDigests.push_back(digest.Value());
+        Release_DIB_Section_DC(&surface);
+    }
     DeleteDC(hReference);
     Destroy_Back_Buffer();
-    EXPECT_EQ(digest.Value(), 0x4742EEC0AB692E10ULL);
+    remove("skins/earth/news/bottombarright.png");
+    EXPECT_EQ(aDigests, (std::vector<uint64_t>{0x4FDCA727503CF02EULL, 0xF52DCA18CA7C8768ULL}));
 }
 
 // The off-season: a finished season whose human team has a contract to renew; every advance is
