@@ -101,7 +101,7 @@ void Open_College_Draft(void) {
     Run_College_Draft();
 }
 
-void Run_College_Draft(void) {
+int Run_Computer_Draft_Picks(void) {
     Show_League_Page(DRAFT_PAGE);
     Init_Trade_Offer(&gTradeOffer);
     Open_Draft_Need_Table();
@@ -109,10 +109,16 @@ void Run_College_Draft(void) {
         Run_Computer_Draft_Pick();
     Close_Draft_Need_Table();
     if (!Is_College_Draft_On())
-        return;
-    if (Count_Draft_Pool_Players() < 1)
+        return 0;
+    if (Count_Draft_Pool_Players() < 1) {
         End_Draft_Empty_Pool();
-    else
+        return 0;
+    }
+    return 1;
+}
+
+void Run_College_Draft(void) {
+    if (Run_Computer_Draft_Picks())
         Prompt_User_Draft_Pick();
 }
 

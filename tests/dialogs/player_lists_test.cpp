@@ -55,6 +55,18 @@ protected:
         return Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100);
     }
 
+    // The ids of the draft pool's players, in order.
+    static std::vector<int> Pool_Ids() {
+        std::vector<int> anPool;
+        for (int n = 0; n < Count_Draft_Pool_Players(); n++) {
+            int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+            Get_Draft_Pool_Player(n, &nTeam, &nSlot);
+            anPool.push_back(Get_Player_ID(nTeam, nSlot));
+        }
+        std::sort(anPool.begin(), anPool.end());
+        return anPool;
+    }
+
     // The selected row's player id, after choosing the row.
     static int Choose_Player(HWND hDlg, int nRow) {
         EXPECT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow));
@@ -361,7 +373,20 @@ TEST_F(PlayerListsTest, ThePersonsDraftPickAndTheDraftGoesOn) {
     int nBefore = Players(FIXTURE_HUMAN_TEAM);
     int nId = 0;
     bool bDraftWhileOn = false;
+    HWND hList = NULL;
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    // While the notice of the person's next pick is up, the list behind it is the pool as the
+    // computer's picks left it.
+    std::vector<int> anListedAtNotice, anPoolAtNotice;
+    Test_Set_Strict(true, [&](const TEST_SHOWN& shown) {
+        if (shown.stText.find("Make your draft pick") == std::string::npos || !hList)
+            return;
+        for (int nRow = 0; nRow < ListView_GetItemCount(GetDlgItem(hList, IDC_PLAYER_LIST)); nRow++)
+            anListedAtNotice.push_back(Row_Player(hList, nRow));
+        anPoolAtNotice = Pool_Ids();
+    });
     Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        hList = hDlg;
         EXPECT_EQ(Test_Control_Text(hDlg, IDC_LIST_ACTION), "Draft");
         nId = Choose_Player(hDlg, 0);
         bDraftWhileOn = Enabled(hDlg, IDC_LIST_ACTION);
@@ -370,7 +395,11 @@ TEST_F(PlayerListsTest, ThePersonsDraftPickAndTheDraftGoesOn) {
     Test_Script_Dialog(IDD_CONTRACT_OFFER,
                        [&](HWND hDlg) { Test_Click_Control(hDlg, IDC_OFFER_ACCEPT); });
     Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
+    Test_Set_Strict(false);
     EXPECT_TRUE(bDraftWhileOn);
+    ASSERT_FALSE(anPoolAtNotice.empty()) << "the notice of the next pick came";
+    std::sort(anListedAtNotice.begin(), anListedAtNotice.end());
+    EXPECT_EQ(anListedAtNotice, anPoolAtNotice);
     int nTeam = NO_TEAM, nSlot = NO_PLAYER;
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
     EXPECT_EQ(nTeam, FIXTURE_HUMAN_TEAM);
@@ -514,15 +543,8 @@ TEST_F(PlayerListsTest, TheDraftListAfterTheTradingBlockShowsThePoolAsItIs) {
     Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
     ASSERT_GT(nOffers, 0);
     ASSERT_GT(gDraftRound * Count_Active_Teams() + gDraftPick, nPicksBefore) << "the draft went on";
-    std::vector<int> anPool;
-    for (int n = 0; n < Count_Draft_Pool_Players(); n++) {
-        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
-        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
-        anPool.push_back(Get_Player_ID(nTeam, nSlot));
-    }
     std::sort(anListed.begin(), anListed.end());
-    std::sort(anPool.begin(), anPool.end());
-    EXPECT_EQ(anListed, anPool);
+    EXPECT_EQ(anListed, Pool_Ids());
     EXPECT_EQ(nOfferedId, nChosenId);
 }
 
