@@ -118,6 +118,11 @@ TEST_F(TextFileTest, PopFieldSplitsAtEveryDelimiter) {
     EXPECT_EQ(Pop_Field(szField, sizeof(szField), szText, ';'), 0);
     EXPECT_STREQ(szText, "");
     EXPECT_EQ(Pop_Field(szField, sizeof(szField), szText, ';'), 1);
+
+    // The rest moves up with its end, and no byte past it.
+    char szRest[] = "ab,cd\0X";
+    EXPECT_EQ(Pop_Field(szField, sizeof(szField), szRest, ','), 0);
+    EXPECT_EQ(std::string(szRest, sizeof szRest), std::string("cd\0cd\0X", sizeof szRest));
 }
 
 // A field longer than its buffer is cut to fit, and the text still loses the whole field.

@@ -100,6 +100,9 @@ TEST_F(TextTest, FormatIntoSizedBuffers) {
     memset(szBuffer, 'x', sizeof(szBuffer));
     EXPECT_EQ(Append_Format_String(szBuffer, 6, "%s", "a"), 0);
     EXPECT_EQ(std::string(szBuffer, 8), "xxxxxxxx");
+    szBuffer[0] = 0;
+    EXPECT_EQ(Append_Format_String(szBuffer, 0, "%s", "a"), 0);  // no room at all
+    EXPECT_EQ(std::string(szBuffer, 8), std::string("\0xxxxxxx", 8));
 }
 
 // A tracked append fills the buffer to its last byte and refuses a piece past it or past the
@@ -171,11 +174,25 @@ TEST_F(TextTest, SmallEdits) {
     EXPECT_EQ(Remove_Char(szMoney, ','), 8);
     EXPECT_STREQ(szMoney, "$1234567");
 
-    char szPad[16] = "abc";
-    EXPECT_EQ(Pad_Left(szPad, sizeof(szPad), 5), 2);
-    EXPECT_STREQ(szPad, "  abc");
-    EXPECT_EQ(Pad_Left(szPad, sizeof(szPad), 3), -2);
-    EXPECT_STREQ(szPad, "  abc");
+    // Padding moves the text right and cuts what passes the buffer; every byte of an 8-byte
+    // buffer is compared, the ones past the end included.
+    const struct {
+        const char* szText;
+        int nWidth;
+        int nMissing;
+        const char* szBuffer;
+    } kPads[] = {
+        {"abc", 5, 2, "  abc\0##"},   {"abc", 3, 0, "abc\0####"},  {"abc", 1, -2, "abc\0####"},
+        {"abcde", 9, 4, "    abc\0"}, {"ab", 20, 18, "       \0"},
+    };
+    for (const auto& pad : kPads) {
+        char szPad[8];
+        memset(szPad, '#', sizeof szPad);
+        memcpy(szPad, pad.szText, strlen(pad.szText) + 1);
+        EXPECT_EQ(Pad_Left(szPad, sizeof szPad, pad.nWidth), pad.nMissing) << pad.szText;
+        EXPECT_EQ(std::string(szPad, sizeof szPad), std::string(pad.szBuffer, sizeof szPad))
+            << pad.szText << " to " << pad.nWidth;
+    }
     char szDouble[16] = "abc";
     Pad_Left_Double(szDouble, sizeof(szDouble), 5);
     EXPECT_STREQ(szDouble, "    abc");

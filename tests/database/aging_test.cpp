@@ -223,3 +223,35 @@ TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {
     }
     EXPECT_FLOAT_EQ(Get_Rating_Aging_Weight(RATING_KICK_RETURNS), 1.5f);
 }
+
+// What the age adds to or takes from a trade value of 1000: the youngest are worth the most, a
+// bonus on top up to 26, nothing past 30 but a shrinking share, the table's ends for the rest.
+TEST_F(AgingTest, TradeValueByAge) {
+    const int kFirstAge = 19;
+    const int kValues[] = {1650, 1650, 1600, 1525, 1450, 1375, 1300, 1225, 1150,
+                           1100, 1050, 1000, 950,  900,  850,  800,  750,  700,
+                           650,  600,  550,  500,  400,  300,  200,  100,  100};
+    for (int n = 0; n < (int)(sizeof kValues / sizeof kValues[0]); n++) {
+        Set_Age(kFirstAge + n);
+        EXPECT_EQ(Adjust_Trade_Value_For_Age(AGING_TEAM, AGING_SLOT, 1000), kValues[n])
+            << "age " << kFirstAge + n;
+    }
+}
+
+// The salary over the allowance, spread over the years left and one more, is taken from the
+// contract's value by the weight given; a receiving team without finances weighs it as it is.
+TEST_F(AgingTest, ContractValueBearsTheSalaryByItsWeight) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 55000000);  // salaries read as they are
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_SALARY, 4000);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_CONTRACT_YEARS_LEFT, 2);
+    ASSERT_EQ(Get_Player_Trade_Value(AGING_TEAM, AGING_SLOT), 0);  // below the traded potential
+    // A burden of 3000 * 2 / 3 = 2000; at 26 the rest is 120 % of it and 25 more.
+    const struct {
+        int nWeight;
+        int nValue;
+    } kCases[] = {{0, 25}, {500, -1175}, {1000, -2375}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_Player_Contract_Adjusted_Value(NO_TEAM, AGING_TEAM, AGING_SLOT, c.nWeight),
+                  c.nValue)
+            << "weight " << c.nWeight;
+}

@@ -134,6 +134,9 @@ TEST_F(DatabaseTest, GameStatLeaderKeepsTheLowerSlotAndSkipsLinemen) {
     EXPECT_EQ(Get_Game_Stat_Leader(pGame, 2, POS_K, HOME_SIDE), -1);       // nobody qualifies
     EXPECT_EQ(Get_Game_Stat_Leader(pGame, 1, POS_ANY, HOME_SIDE), -1);     // all counters 0
     EXPECT_EQ(Get_Game_Stat_Leader(pGame, 2, POS_ANY, VISITOR_SIDE), -1);  // empty roster
+    pGame->aaanPlayerCounters[HOME_SIDE][1][0] = 7;  // next to the QB's last counter
+    EXPECT_EQ(Get_Game_Stat_Leader(pGame, 0, POS_ANY, HOME_SIDE), 501);
+    EXPECT_EQ(Get_Game_Stat_Leader(pGame, GAME_PLAYER_COUNTERS, POS_ANY, HOME_SIDE), -1);
 
     pGame->anTeams[VISITOR_SIDE] = 0;  // both sides the same team: no counters
     EXPECT_EQ(Get_Game_Player_Counter(pGame, HOME_SIDE, 3, 2), 0);

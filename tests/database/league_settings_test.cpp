@@ -34,6 +34,42 @@ TEST_F(LeagueTest, APlayoffFieldOfThreeIsTheFaultOfItsOwnConference) {
     EXPECT_EQ(std::string(szWhy).rfind("conference 1 would send 3 teams", 0), 0u) << szWhy;
 }
 
+// The season's games and every playoff game must fit the league's game records: one over is
+// refused with the counts.
+TEST_F(LeagueTest, TheSeasonAndItsPlayoffsMustFitTheGameRecords) {
+    Build_League({0, 1, 2, 4, 5, 6}, 6);
+    gUniverseStats[UNIVERSE_SEASON_GAMES] = 16;
+    char szWhy[256] = "";
+    gUniverseStats[WILD_CARD_TEAMS] = 3;  // 288 season games, 5 + 5 + 1 in the playoffs
+    EXPECT_EQ(Find_League_Settings_Fault(szWhy, sizeof szWhy), 0) << szWhy;
+    gUniverseStats[WILD_CARD_TEAMS] = 4;
+    ASSERT_EQ(Find_League_Settings_Fault(szWhy, sizeof szWhy), 1);
+    EXPECT_STREQ(szWhy,
+                 "36 teams playing 16 games and 13 playoff games need 301 game records, more than "
+                 "the 300 a league holds; use fewer teams or fewer games a season");
+}
+
+// A list kind's column ids are read from its own row of settings only.
+TEST_F(LeagueTest, ListColumnsAreReadFromTheListKindsOwnRow) {
+    gListKind = LIST_KIND_FREE_AGENTS;
+    const int anColumns[] = {4, 7};
+    Set_Listview_Column_Preferences(2, 3, anColumns);
+    gListKind = LIST_KIND_COLLEGE_DRAFT;
+    Set_Listview_Column_Preferences(1, 0, anColumns);
+    gListKind = LIST_KIND_FREE_AGENTS;
+    EXPECT_EQ(Get_Listview_Column_Count_Preference(), 2);
+    EXPECT_EQ(Get_Listview_Sort_Preference(), 3);
+    const struct {
+        int n;
+        int nId;
+    } kCases[] = {{0, 4},   {1, 7},
+                  {2, -1},  {LISTVIEW_MAX_COLUMNS - 1, -1},
+                  {-1, -1}, {LISTVIEW_MAX_COLUMNS, -1}};  // the sort and the next row's count
+    for (const auto& c : kCases)
+        EXPECT_EQ(Get_Listview_Column_Preference(c.n), c.nId) << c.n;
+    gListKind = LIST_KIND_ROSTER;
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);

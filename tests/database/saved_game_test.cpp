@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/text_files.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -327,6 +328,43 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
     EXPECT_EQ(Read_File("locked.vnt"), kLocked);
 }
 
+// The Hall of Fame file is read whole into the record and closed again; what the file lacks is
+// zero, and a file missing or empty leaves a zero record and says so.
+TEST_F(SavedGameTest, FameFileIsReadWholeAndClosed) {
+    const int nOpenBefore = Count_Open_Files();
+    BYTES record(FAME_FILE_SIZE);
+    for (size_t n = 0; n < record.size(); n++)
+        record[n] = (uint8_t)(n * 7 + 1);
+    ASSERT_TRUE(Write_Fame_File(record.data()));
+    EXPECT_EQ(Read_File("VntFame.dat"), record);
+    BYTES read(FAME_FILE_SIZE, 0xEE);
+    EXPECT_TRUE(Read_Fame_File(read.data()));
+    EXPECT_EQ(read, record);
+
+    const BYTES kShort = {4, 5, 6};
+    Write_File("VntFame.dat", kShort);
+    std::fill(read.begin(), read.end(), 0xEE);
+    EXPECT_TRUE(Read_Fame_File(read.data()));
+    BYTES expected(FAME_FILE_SIZE, 0);
+    std::copy(kShort.begin(), kShort.end(), expected.begin());
+    EXPECT_EQ(read, expected);
+    EXPECT_TRUE(Boxes().empty());
+
+    Write_File("VntFame.dat", BYTES());
+    std::fill(read.begin(), read.end(), 0xEE);
+    EXPECT_FALSE(Read_Fame_File(read.data()));
+    EXPECT_EQ(read, BYTES(FAME_FILE_SIZE, 0));
+    remove("VntFame.dat");
+    EXPECT_FALSE(Read_Fame_File(read.data()));
+    std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("File Error|Could read from \"VntFame.dat\".\n\n", 0), 0u) << boxes[0];
+    EXPECT_EQ(
+        boxes[1],
+        "File Error|Could not open \"VntFame.dat\" for reading.\n\nNo such file or directory");
+    EXPECT_EQ(Count_Open_Files(), nOpenBefore);
+}
+
 // The question is asked only when the teams changed since the last save.
 TEST_F(SavedGameTest, ConfirmSaveChangesAsksOnlyAfterAChange) {
     Build_Fixture_League();
@@ -378,12 +416,18 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
     // Week 0: team 1 at team 0, 14-21. Week 1: team 0 at team 2, 10-10 and not over.
     Schedule_Game(0, 1, 0, 4, 14, 21);
     Schedule_Game(1, 0, 2, 9, 10, 10, 1800);
+    // Week 2: team 0's row names an opponent past the league's teams, a game of nobody's.
+    Schedule_Game(2, 1, 0, 12, 0, 0);
+    Set_Team_Schedule_Stat(0, 2, SCHEDULE_OPPONENT, LEAGUE_TEAM_COUNT + 1);
+    Set_Team_Schedule_Stat(1, 2, SCHEDULE_OPPONENT, 0);
 
     Rebuild_Records_From_Schedule();
     EXPECT_EQ(gGames[4].anTeams[VISITOR_SIDE], 1);
     EXPECT_EQ(gGames[4].anTeams[HOME_SIDE], 0);
     EXPECT_EQ(gGames[9].anTeams[VISITOR_SIDE], 0);
     EXPECT_EQ(gGames[9].anTeams[HOME_SIDE], 2);
+    EXPECT_EQ(gGames[12].anTeams[VISITOR_SIDE], 35);  // left as it was
+    EXPECT_EQ(gGames[12].anTeams[HOME_SIDE], 35);
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_HOME_WINS), 1);
     EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_TIES), 0);

@@ -136,6 +136,25 @@ TEST_F(StandingsTest, PastSeasonPlacesByWinsThenTies) {
     EXPECT_EQ(Get_Division_Team_At_Place(0, 0, kSeason), Get_Division_Standings_Team(0, 0));
 }
 
+// A title level is the champion's or the finalist's; any other team, a playoff winner too, has
+// only its division's lead to show.
+TEST_F(StandingsTest, TitleLevelIsTheFinalOrTheDivisionLead) {
+    const int kRecords[][3] = {{ARCHERS, 0, 3}, {BEARS, 3, 0}, {DUKES, 3, 0}, {EAGLES, 0, 3}};
+    for (const auto& record : kRecords)
+        Set_Record(record[0], record[1], record[2]);
+    Update_Standings();
+    Set_Playoff_Team(16, BEARS);
+    Set_Playoff_Team(28, ARCHERS);
+    Set_Playoff_Team(30, DUKES);
+    const int kLevels[][2] = {{DUKES, TITLE_LEVEL_CHAMPION},
+                              {ARCHERS, TITLE_LEVEL_LEAGUE},
+                              {BEARS, TITLE_LEVEL_DIVISION},
+                              {COMETS, TITLE_LEVEL_DIVISION},  // alone in its division
+                              {EAGLES, TITLE_LEVEL_NONE}};
+    for (const auto& level : kLevels)
+        EXPECT_EQ(Get_Team_Title_Level(level[0]), level[1]) << level[0];
+}
+
 // A swap of two second-round slots takes the first-round slots that feed them along, scores too.
 TEST_F(StandingsTest, SwappedSecondRoundSlotsTakeTheirFeedersAlong) {
     const int kFeeders[4] = {ARCHERS, BEARS, COMETS, DUKES};  // slots 0, 1 feed 16; 2, 3 feed 17
