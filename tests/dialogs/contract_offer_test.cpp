@@ -160,21 +160,33 @@ TEST_F(ContractOfferTest, TheCapRefusesUnlessTheCommissionerOverridesWithoutPayi
         Test_Reset_Platform();
         gCommissionerMode = c.bCommissioner;
         int nCash = Cash();
-        int nBonus = 0;
+        int nBonus = 0, nRoom = 0;
         if (c.bCommissioner)
             Test_Answer_Message_Box_With_Caption("Commissioner Mode", c.nAnswer);
         Test_Script_Dialog(IDD_CONTRACT_OFFER, [&](HWND hDlg) {
             Test_Click_Control(hDlg, IDC_OFFER_BIGGER_BONUS);
             nBonus = Vital(FREE_AGENT_TEAM, 1, VITAL_SIGNING_BONUS);
+            nRoom = Get_Cap_Room_After_Signing(FIXTURE_HUMAN_TEAM, FREE_AGENT_TEAM, 1);
             Test_Click_Control(hDlg, IDC_OFFER_ACCEPT);  // a refused offer stays open
         });
         EXPECT_EQ(Open_Contract_Offer_Dialog(NULL, FREE_AGENT_TEAM, 1), c.nSigned);
         ASSERT_GT(nBonus, 0);
         EXPECT_EQ(Cash(), nCash);
         bool bCapBox = false;
-        for (const auto& shown : Test_Get_Transcript())
+        std::string stTold;
+        for (const auto& shown : Test_Get_Transcript()) {
             bCapBox |= shown.stCaption == "Salary Cap";
+            stTold += shown.stText;
+        }
         EXPECT_EQ(bCapBox, !c.bCommissioner);
+        // The excess is told in thousands, with commas.
+        ASSERT_LT(nRoom, -1000);
+        char szOver[32];
+        Format_With_Commas(-nRoom, szOver, sizeof szOver);
+        EXPECT_NE(stTold.find(std::string("That contract would violate the salary cap by $") +
+                              szOver + ",000"),
+                  std::string::npos)
+            << stTold;
     }
 }
 

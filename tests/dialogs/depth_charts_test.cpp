@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/text_files.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -205,10 +206,13 @@ TEST_F(DepthChartsTest, ComputerTeamIsReadOnly) {
 }
 
 // The personnel and balance combos store their team stats; a stored 7 shows the last labels.
+// The balance runs from all rush to all pass by tenths.
 TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     Set_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM, 7);
     std::string stLabels, stChanged;
+    std::vector<std::string> aBalances;
     Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        aBalances = Combo_Items(hDlg, DC_BALANCE);
         stLabels = Test_Control_Text(hDlg, DC_LABELS);
         Test_Choose_Row(hDlg, DC_PERSONNEL, 1);
         stChanged = Test_Control_Text(hDlg, DC_LABELS);
@@ -219,6 +223,12 @@ TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     EXPECT_EQ(stChanged, "QB\nRB\nTE\nWR\nWR\nWR\nLT\nLG\nC\nRG\nRT");
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM), 1);
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE), 0);
+    ASSERT_EQ(aBalances.size(), 21u);
+    EXPECT_EQ(aBalances[0], "+100% Rush");
+    EXPECT_EQ(aBalances[9], "+10% Rush");
+    EXPECT_EQ(aBalances[10], "Balanced");
+    EXPECT_EQ(aBalances[11], "+10% Pass");
+    EXPECT_EQ(aBalances[20], "+100% Pass");
 }
 
 // A depth chart opened over a window that holds a font (the player card's buttons, a font that
@@ -369,6 +379,9 @@ TEST_F(DepthChartsTest, TheReservesListFollowsTheChartsHeight) {
 // Both lists' rows stand on the chart's tab stops: setting them again changes no pixel.
 TEST_F(DepthChartsTest, BothListsStandOnTheRowsTabStops) {
     const int kStops[] = {112, 139, 166, 189};
+    gStatPeriod = SEASON_CURRENT;  // a played game shows the last column, the statistics
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        Set_Player_Stat(DC_TEAM, nSlot, SEASON_CURRENT, STAT_GAMES, 1);
     std::string astShown[2], astAgain[2];
     Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
         const int kLists[] = {DC_STARTERS, DC_RESERVES};

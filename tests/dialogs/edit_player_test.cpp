@@ -33,6 +33,8 @@ namespace {
 #define EP_ROLE 1219
 #define EP_SEASON_VIEW 1218
 #define EP_LINE_TEAM 1132
+#define EP_LINE_YEAR 1153
+#define EP_ADD_LINE 4
 #define EP_FIRST_STAT_BOX 1133
 #define EP_PHOTO 1155
 #define EP_DRAFTED_BY 1154
@@ -109,26 +111,29 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
 }
 
 // The contract's years are stored as typed, the bonus's dollars in thousands rounded half up; the
-// drafting team, left alone, stays as it was.
+// drafting team, left alone, stays as it was, the last team as well as another.
 TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
-    const int nDraftRecord = 3 * 10000 + 2019;  // the third team's pick of 2019
-    Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD, nDraftRecord);
-    std::string stDraftedBy;
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
-        stDraftedBy = Test_Control_Text(hDlg, EP_DRAFTED_BY);
-        Replace_Box_Text(hDlg, EP_CONTRACT_YEARS, "4");
-        Replace_Box_Text(hDlg, EP_YEARS_LEFT, "3");
-        Replace_Box_Text(hDlg, EP_BONUS, "$2,500");
-        Test_Click_Control(hDlg, EP_DONE);
-    });
-    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SIGNING_BONUS), 3);
-    char szThird[TEAM_STRING_SIZE];
-    Get_Team_String(szThird, (int)sizeof szThird, 2, TEAM_ABBREVIATION);
-    EXPECT_EQ(stDraftedBy, szThird);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_LENGTH), 4);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT), 3);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD), nDraftRecord);
+    for (int nDraftingItem : {3, Count_Active_Teams()}) {  // item 0 is <Unknown>
+        SCOPED_TRACE(nDraftingItem);
+        const int nDraftRecord = nDraftingItem * 10000 + 2019;
+        Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD, nDraftRecord);
+        std::string stDraftedBy;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            stDraftedBy = Test_Control_Text(hDlg, EP_DRAFTED_BY);
+            Replace_Box_Text(hDlg, EP_CONTRACT_YEARS, "4");
+            Replace_Box_Text(hDlg, EP_YEARS_LEFT, "3");
+            Replace_Box_Text(hDlg, EP_BONUS, "$2,500");
+            Test_Click_Control(hDlg, EP_DONE);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SIGNING_BONUS), 3);
+        char szDrafting[TEAM_STRING_SIZE];
+        Get_Team_String(szDrafting, (int)sizeof szDrafting, nDraftingItem - 1, TEAM_ABBREVIATION);
+        EXPECT_EQ(stDraftedBy, szDrafting);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_LENGTH), 4);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_CONTRACT_YEARS_LEFT), 3);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_RECORD), nDraftRecord);
+    }
 }
 
 // Text, or nothing, in a number box is refused.
@@ -229,24 +234,29 @@ TEST_F(EditPlayerTest, StatisticLabelsFollowThePositionsSet) {
     }
 }
 
-// The role list names each depth role; a role of his position is stored with it, no question.
-TEST_F(EditPlayerTest, ARoleIsNamedAndStored) {
-    std::string stItem;
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
-        char szItem[TEXT_BUFFER_SIZE] = "";
-        SendDlgItemMessageA(hDlg, EP_ROLE, CB_GETLBTEXT, ROLE_WR2, (LPARAM)szItem);
-        stItem = szItem;
-        Test_Choose_Row(hDlg, EP_ROLE, ROLE_WR2);
-        Test_Click_Control(hDlg, IDCANCEL);
-    });
-    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
-    char szName[TEXT_BUFFER_SIZE];
-    Get_Depth_Role_Name(ROLE_WR2, szName, (int)sizeof szName);
-    EXPECT_EQ(stItem, szName);
-    EXPECT_FALSE(stItem.empty());
-    EXPECT_EQ(Get_Player_Byte_Stat(gScoutTeam, gScoutSlot, BYTE_EXPANDED_POSITION), ROLE_WR2);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
-    EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 0);
+// The role list names each depth role; a role of his position group is stored with its
+// position, no question.
+TEST_F(EditPlayerTest, ARoleIsNamedAndStoredWithItsPosition) {
+    const struct { int nRole, nPosition; } kCases[] = {{ROLE_WR2, POS_WR}, {POS_TE, POS_TE}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nRole);
+        std::string stItem;
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            char szItem[TEXT_BUFFER_SIZE] = "";
+            SendDlgItemMessageA(hDlg, EP_ROLE, CB_GETLBTEXT, c.nRole, (LPARAM)szItem);
+            stItem = szItem;
+            Test_Choose_Row(hDlg, EP_ROLE, c.nRole);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+        char szName[TEXT_BUFFER_SIZE];
+        Get_Depth_Role_Name(c.nRole, szName, (int)sizeof szName);
+        EXPECT_EQ(stItem, szName);
+        EXPECT_FALSE(stItem.empty());
+        EXPECT_EQ(Get_Player_Byte_Stat(gScoutTeam, gScoutSlot, BYTE_EXPANDED_POSITION), c.nRole);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), c.nPosition);
+        EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 0);
+    }
 }
 
 // A season line's year and team show while that line is viewed, and go when the view returns to a
@@ -302,7 +312,24 @@ TEST_F(EditPlayerTest, DoneOnAViewedLineWritesItsStatisticsOnly) {
     });
     EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
     EXPECT_EQ(nView, 4);
+    EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_FIRST_LINE, 0), 12);
     EXPECT_EQ(Test_Get_Debug_Output().find("ERROR"), std::string::npos) << Test_Get_Debug_Output();
+}
+
+// A line added for this season is the one then viewed, after the lines he had.
+TEST_F(EditPlayerTest, AnAddedLineIsTheOneViewed) {
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
+    int nView = -1;
+    std::string stYear;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Click_Control(hDlg, EP_ADD_LINE);
+        nView = Test_Control_Selection(hDlg, EP_SEASON_VIEW);
+        stYear = Test_Control_Text(hDlg, EP_LINE_YEAR);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_EQ(nView, 5);
+    EXPECT_EQ(stYear, std::to_string(Get_Season_Year()));
 }
 
 // The photo is the file named after the player (without dots) or the one named after his id;

@@ -114,6 +114,38 @@ TEST_F(FinanceDialogsTest, TicketsShowsTheCityAndRegionPopulations) {
     EXPECT_EQ(stRegion, "5,432,109");
 }
 
+// Tickets opens to the till's sound and shows this season and the last one, each per game and in
+// all, under its year.
+TEST_F(FinanceDialogsTest, TicketsShowsThisSeasonAndTheLastPerGameAndInAll) {
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    Set_Team_Financial_Stat(nTeam, FIN_HOME_GAMES, 4);
+    Set_Team_Financial_Stat(nTeam, FIN_GATE_REVENUE, 8000000);
+    Set_Team_Financial_Stat(nTeam, FIN_HOME_ATTENDANCE, 240000);
+    Set_Team_Financial_Stat(nTeam, FIN_SEASON_HOME_GAMES, 8);
+    Set_Team_Financial_Stat(nTeam, FIN_PROJECTED_GATE, 12000000);
+    Set_Team_Financial_Stat(nTeam, FIN_PROJECTED_ATTENDANCE, 440000);
+    gSoundEffects = 1;
+    const int kIds[] = {IDC_TICKET_REVENUE_CAPTION,      IDC_TICKET_REVENUE,
+                        IDC_TICKET_TOTAL_CAPTION,        IDC_TICKET_TOTAL,
+                        IDC_TICKET_CROWD_CAPTION,        IDC_TICKET_CROWD,
+                        IDC_TICKET_LAST_REVENUE_CAPTION, IDC_TICKET_LAST_REVENUE,
+                        IDC_TICKET_LAST_TOTAL_CAPTION,   IDC_TICKET_LAST_TOTAL,
+                        IDC_TICKET_LAST_CROWD_CAPTION,   IDC_TICKET_LAST_CROWD};
+    std::string stShown;
+    Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+        for (int nId : kIds)
+            stShown += Test_Control_Text(hDlg, nId) + "|";
+    });
+    Open_Dialog(NULL, IDD_TICKETS);
+    gSoundEffects = 0;
+    const std::string stYear = std::to_string(Get_Season_Year());
+    const std::string stLastYear = std::to_string(Get_Season_Year() - 1);
+    EXPECT_EQ(stShown, stYear + " (Per Game)|$2,000,000|" + stYear + " (Total)|240,000|" + stYear +
+                           " (Per Game)|60,000|" + stLastYear + " (Per Game)|$1,500,000|" +
+                           stLastYear + " (Total)|440,000|" + stLastYear + " (Per Game)|55,000|");
+    EXPECT_EQ(Test_Get_Last_Sound().stFile, "sound/cash.wav");
+}
+
 // A full house is a sell-out, and so is a crowd with standing room beyond the seats.
 TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
     const int nCapacity = 60000;

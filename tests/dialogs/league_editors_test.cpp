@@ -1,6 +1,7 @@
 // The stadium and league editors driven through their controls.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ namespace {
 #define LE_HUMAN 1097
 #define LE_HOME_CITY 1133
 #define LE_GM_NAME 1316
+#define LE_LEAGUE_NAME_0 1021
+#define LE_LEAGUE_NAME_1 1023
+#define LE_TEAM 1132
+#define LE_CASH 1086
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -52,6 +57,12 @@ protected:
         Build_Fixture_League();
         gDialogTeam = 2;
         gCurrentWeek = 0;
+        memset(gRecentErrors, 0, sizeof gRecentErrors);
+    }
+
+    // No step of the editors reads or writes past the league's tables.
+    void TearDown() override {
+        EXPECT_STREQ(gRecentErrors, "");
     }
 };
 
@@ -257,6 +268,59 @@ TEST_F(LeagueEditorsTest, DivisionMovesThatBreakTheStructureAreUndone) {
         Get_Division_Name(0, szName, (int)sizeof szName);
         EXPECT_STREQ(szName, "Typed");
     }
+}
+
+// Both leagues' names show in their boxes and are stored as typed.
+TEST_F(LeagueEditorsTest, LeagueNamesShowAndAreStoredAsTyped) {
+    gCommissionerMode = 1;
+    Set_League_Abbreviation(0, "East");
+    Set_League_Abbreviation(1, "West");
+    std::string stShown;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        stShown = Test_Control_Text(hDlg, LE_LEAGUE_NAME_0) + "|" +
+                  Test_Control_Text(hDlg, LE_LEAGUE_NAME_1);
+        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_0, "North");
+        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_1, "South");
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(stShown, "East|West");
+    char szName[LEAGUE_NAME_SIZE];
+    Get_League_Name(0, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "North");
+    Get_League_Name(1, szName, (int)sizeof szName);
+    EXPECT_STREQ(szName, "South");
+}
+
+// Choosing the team's own division again reads nothing: the boxes keep what was typed.
+TEST_F(LeagueEditorsTest, TheSameDivisionChosenAgainLeavesTheBoxesAsTyped) {
+    gCommissionerMode = 1;
+    std::string stInflation;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_INFLATION, "3001");
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(LE_DIVISION, CBN_SELCHANGE),
+                     (LPARAM)GetDlgItem(hDlg, LE_DIVISION));  // its item, chosen again
+        stInflation = Test_Control_Text(hDlg, LE_INFLATION);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(stInflation, "3001");
+}
+
+// Another team chosen while a team box holds no number is refused: the editor stays on its team.
+TEST_F(LeagueEditorsTest, AnotherTeamIsRefusedWhileABoxHoldsNoNumber) {
+    gCommissionerMode = 1;
+    int nShown = -1;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_CASH, "lots");
+        Test_Choose_Row(hDlg, LE_TEAM, 4);
+        nShown = Test_Control_Selection(hDlg, LE_TEAM);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(Count_Shown_With_Text("Cash must be a whole number."), 1);
+    EXPECT_EQ(gDialogTeam, 2);
+    EXPECT_EQ(nShown, 2);
 }
 
 // A team erased with its players leaves the league a team short; the editor turns to the first

@@ -214,6 +214,23 @@ TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
     }
 }
 
+// The count under the list tells the rows, and which of them is chosen.
+TEST_F(PlayerListsTest, ThePlayerCountTellsTheChosenRow) {
+    int nRows = 0;
+    std::string stBefore, stChosen;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nRows = ListView_GetItemCount(GetDlgItem(hDlg, IDC_PLAYER_LIST));
+        stBefore = Test_Control_Text(hDlg, IDC_LIST_PLAYER_COUNT);
+        Choose_Player(hDlg, 2);
+        stChosen = Test_Control_Text(hDlg, IDC_LIST_PLAYER_COUNT);
+        EndDialog(hDlg, 0);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    ASSERT_GT(nRows, 2);
+    EXPECT_EQ(stBefore, std::to_string(nRows) + " Players");
+    EXPECT_EQ(stChosen, "Player #3 of " + std::to_string(nRows));
+}
+
 // After a release the list shows the rows it showed before, from the same top row. The dialog
 // stands in a main window too low for the whole roster.
 TEST_F(PlayerListsTest, AReleaseKeepsTheListWhereItWas) {

@@ -658,6 +658,31 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         EXPECT_EQ(Team_Of_Player(nId), FIXTURE_HUMAN_TEAM);
 }
 
+// Negotiate turns a computer team's proposal into the Trades dialog's offer, the human team on
+// the user's side.
+TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
+    Init_Trade_Offer(&gTradeProposal);
+    gTradeProposal.acTeam[0] = TRADE_PARTNER;
+    gTradeProposal.acTeam[1] = FIXTURE_HUMAN_TEAM;
+    Add_Trade_Item(&gTradeProposal, 0, 3);
+    Add_Trade_Item(&gTradeProposal, 1, 4);
+    int nOpened = 0, nUserTeam = -1, nUserItem = -1, nPartnerItem = -1;
+    Test_Script_Dialog(IDD_TRADE_OFFER,
+                       [](HWND hDlg) { Test_Click_Control(hDlg, 1105); });  // Negotiate
+    Test_Script_Dialog(IDD_TRADES, [&](HWND hDlg) {
+        nOpened++;
+        nUserTeam = gTradeOffer.acTeam[0];
+        nUserItem = gTradeOffer.aabItems[0][0];
+        nPartnerItem = gTradeOffer.aabItems[1][0];
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADE_OFFER);
+    EXPECT_EQ(nOpened, 1);
+    EXPECT_EQ(nUserTeam, FIXTURE_HUMAN_TEAM);
+    EXPECT_EQ(nUserItem, 4);
+    EXPECT_EQ(nPartnerItem, 3);
+}
+
 // ---- the trading block ---------------------------------------------------------------------------
 
 // A player put on the block by a double click cannot be added again: Add goes grey at once.
@@ -998,11 +1023,12 @@ TEST_F(TradesDialogTest, TheOffersListStandsOnItsTabStops) {
 }
 
 // An offer's row: the offering team, then at most three of its items, the third followed by
-// " ..." when more come; an offer of cash alone shows the amount.
+// " ..." when more come; an offer of cash alone shows the amount. A block of one position shows
+// the statistics of an offer made of a single player.
 TEST_F(TradesDialogTest, AnOffersRowNamesTheTeamAndItsFirstThreeItems) {
     char szAbbreviation[TEAM_STRING_SIZE];
     Get_Team_String(szAbbreviation, sizeof szAbbreviation, TRADE_PARTNER, TEAM_ABBREVIATION);
-    auto Row = [&](std::vector<int> aSlots, int nCash) {
+    auto Row = [&](std::vector<int> aSlots, int nCash, int nKind = BLOCK_WANTS_ANY) {
         TRADE_OFFER offer;
         Init_Trade_Offer(&offer);
         offer.acTeam[0] = FIXTURE_HUMAN_TEAM;
@@ -1011,7 +1037,7 @@ TEST_F(TradesDialogTest, AnOffersRowNamesTheTeamAndItsFirstThreeItems) {
             Add_Trade_Item(&offer, 1, nSlot);
         offer.nCash = nCash;
         char szRow[512];
-        Format_Block_Offer(&offer, BLOCK_WANTS_ANY, szRow, sizeof szRow);
+        Format_Block_Offer(&offer, nKind, szRow, sizeof szRow);
         std::vector<std::string> aFields;
         std::string stRow = szRow;
         for (size_t nAt = 0;; nAt = stRow.find('\t', nAt) + 1) {
@@ -1037,6 +1063,17 @@ TEST_F(TradesDialogTest, AnOffersRowNamesTheTeamAndItsFirstThreeItems) {
     EXPECT_EQ(aThree[3].find("..."), std::string::npos);
     EXPECT_EQ(Row({}, -5000000),
               (std::vector<std::string>{std::string(szAbbreviation) + " offers", "$5,000,000"}));
+
+    Set_Player_Stat(TRADE_PARTNER, 4, gStatPeriod, STAT_GAMES, 1);
+    char szSummary[256];
+    Format_Player_Stat_Summary(TRADE_PARTNER, 4, gStatPeriod, szSummary, sizeof szSummary);
+    ASSERT_NE(szSummary[0], 0);
+    std::vector<std::string> aOne = Row({4}, 0, POS_QB);
+    ASSERT_EQ(aOne.size(), 3u);
+    EXPECT_EQ(aOne[2], szSummary);
+    EXPECT_EQ(Row({4}, 0).size(), 2u);
+    EXPECT_EQ(Row({4, 5}, 0, POS_QB).size(), 3u);
+    EXPECT_EQ(Row({}, -5000000, POS_QB).size(), 2u);
 }
 
 // A completed trade clears the offer, cash included: both cash boxes go back to 0.

@@ -127,15 +127,30 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
 }
 
-// Two teams with players are the least league that plays: it starts as the new game.
+// Two teams with players are the least league that plays: it starts as the new game, its bars
+// and its season in the main window.
 TEST_F(DatabaseBuildRunTest, ABuiltLeagueOfTwoTeamsStartsAsANewGame) {
     Write_Build_Inputs_Of({0, 1}, true);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "BuildRunMainWindow";
+    RegisterClassA(&wc);
+    gMainWindow = CreateWindowExA(0, wc.lpszClassName, "Before", WS_POPUP | WS_VISIBLE, 0, 0, 1024,
+                                  700, NULL, NULL, NULL, NULL);
     Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
     Press_Create_Modern_Database();
+    char szTitle[256] = "";
+    GetWindowTextA(gMainWindow, szTitle, (int)sizeof szTitle);
+    const bool bBars = gButtonBar != NULL;
+    Destroy_Button_Bar();
+    DestroyWindow(gMainWindow);
+    gMainWindow = NULL;
     EXPECT_EQ(Count_Active_Teams(), 2);
     EXPECT_GE(Count_Players(0, ALL_ROSTERS), 45);
     EXPECT_EQ(Get_Season_Year(), BUILT_YEAR);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+    EXPECT_TRUE(bBars);
+    EXPECT_NE(std::string(szTitle).find(std::to_string(BUILT_YEAR)), std::string::npos) << szTitle;
 }
 
 // Before 2015 every built payroll is scaled to 95 % of the year's cap; from 2015 the payrolls are

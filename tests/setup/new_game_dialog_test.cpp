@@ -163,8 +163,10 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
     gDatabaseLoaded = 0;
     std::string stFirst, stAfter, stFans;
+    std::vector<std::string> aSeasons;
     int nKept = -1;
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
+        aSeasons = Combo_Items(hDlg, IDC_NEW_GAME_SEASON);
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 0);  // 2020
         Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, nTeam);
         stFirst = Test_Control_Text(hDlg, IDC_NEW_GAME_CAPACITY);
@@ -175,6 +177,7 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_NEW_GAME);
+    EXPECT_EQ(aSeasons, (std::vector<std::string>{"2020", "2021"}));
     EXPECT_EQ(stFirst, "Stadium Capacity: 71,234");
     EXPECT_EQ(nKept, nTeam);
     EXPECT_EQ(stAfter, "Stadium Capacity: 65,432");
@@ -200,6 +203,11 @@ TEST(NewGameDialogTest, TheLastHistoricalSeasonStartsInReplayMode) {
     EXPECT_EQ(uReplay, (UINT)BST_CHECKED);
     EXPECT_EQ(Count_Shown_With_Caption("Replay Mode"), 0);
     EXPECT_EQ(gReplayMode, 1);
+    int nFantasyDrafts = 0;  // its box was left unchecked
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        nFantasyDrafts +=
+            shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_START_FANTASY_DRAFT;
+    EXPECT_EQ(nFantasyDrafts, 0);
 }
 
 }  // namespace

@@ -334,13 +334,22 @@ TEST_F(OptionsAndSettingsTest, InjuryContingencyRemembersTheWeeks) {
     EXPECT_FALSE(bEnabled);
     EXPECT_EQ(Get_User_Preference(PREF_INJURY_CONTINGENCY), -4);
 
-    Test_Script_Dialog(IDD_INJURY_CONTINGENCY, [&](HWND hDlg) {
-        Test_Click_Control(hDlg, SET_INJURY_CHECK);
-        SetDlgItemTextA(hDlg, SET_INJURY_WEEKS, "6");
-        Test_Click_Control(hDlg, IDOK);
-    });
-    Open_Dialog(NULL, IDD_INJURY_CONTINGENCY);
-    EXPECT_EQ(Get_User_Preference(PREF_INJURY_CONTINGENCY), 6);
+    // Checked, the weeks typed are kept, at least one.
+    const struct {
+        const char* szTyped;
+        int nStored;
+    } kCases[] = {{"6", 6}, {"1", 1}, {"0", 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szTyped);
+        Set_User_Preference(PREF_INJURY_CONTINGENCY, -4);
+        Test_Script_Dialog(IDD_INJURY_CONTINGENCY, [&](HWND hDlg) {
+            Test_Click_Control(hDlg, SET_INJURY_CHECK);
+            SetDlgItemTextA(hDlg, SET_INJURY_WEEKS, c.szTyped);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Open_Dialog(NULL, IDD_INJURY_CONTINGENCY);
+        EXPECT_EQ(Get_User_Preference(PREF_INJURY_CONTINGENCY), c.nStored);
+    }
 }
 
 }  // namespace

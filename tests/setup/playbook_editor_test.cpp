@@ -299,9 +299,10 @@ TEST_F(PlaybookEditorTest, SaveRefusesAPathAndKeepsTheTypedTexts) {
 // A spot's rating button opens that player's card, another folder shows its plays; what was
 // typed before either is kept.
 TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
-    int nCards = 0;
+    int nCards = 0, nCardSlot = -1;
     Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hCard) {
         nCards++;
+        nCardSlot = gScoutSlot;
         Test_Click_Control(hCard, IDOK);
     });
     Run_Editor([](HWND hDlg) {
@@ -310,6 +311,8 @@ TEST_F(PlaybookEditorTest, ASpotsCardKeepsTheTypedTexts) {
         Test_Press_Key(hDlg, VK_ESCAPE);
     });
     EXPECT_EQ(nCards, 1);
+    EXPECT_EQ(nCardSlot,
+              Get_Spot_Player_Slot(EDITOR_TEAM, Get_Offensive_Play_Formation(EDITOR_TEAM, 12), 0));
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(EDITOR_TEAM, 12, szName, (int)sizeof szName);
     EXPECT_STREQ(szName, "Kept Name");
@@ -371,6 +374,40 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
     }
 }
 
+// Another formation chosen is stored and shown at once under its name: each spot's label names
+// the player the new formation puts there.
+TEST_F(PlaybookEditorTest, AnotherFormationRelabelsTheSpots) {
+    const int kLabelIds[2][FORMATION_SPOTS] = {
+        {1235, 1228, 1231, 1232, 1233, 1234, 1236, 1237, 1238, 1339, 1340},
+        {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237}};
+    for (int bDefence = 0; bDefence <= 1; bDefence++) {
+        SCOPED_TRACE(bDefence);
+        Show_Play(bDefence, 0, 0);
+        int nBefore = -1, nAfter = -1;
+        std::string stShown, stExpected, stRow;
+        Run_Editor([&](HWND hDlg) {
+            nBefore = Get_Playbook_Editor_Formation(EDITOR_TEAM);
+            int nRow = Test_Control_Selection(hDlg, PE_FORMATION);
+            int nLast = (int)SendDlgItemMessageA(hDlg, PE_FORMATION, CB_GETCOUNT, 0, 0) - 1;
+            Test_Choose_Row(hDlg, PE_FORMATION, nRow == nLast ? 0 : nLast);
+            nAfter = Get_Playbook_Editor_Formation(EDITOR_TEAM);
+            stRow = Test_Control_Text(hDlg, PE_FORMATION);
+            for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+                char szLabel[128];
+                Format_Spot_Player_Label(szLabel, (int)sizeof szLabel, EDITOR_TEAM, nAfter, nSpot);
+                stExpected += std::string(szLabel) + "|";
+                stShown += Test_Control_Text(hDlg, kLabelIds[bDefence][nSpot]) + "|";
+            }
+            Test_Press_Key(hDlg, VK_ESCAPE);
+        });
+        EXPECT_NE(nAfter, nBefore);
+        EXPECT_EQ(stShown, stExpected);
+        char szName[FORMATION_NAME_SIZE];
+        Get_Formation_Name(nAfter, szName, (int)sizeof szName);
+        EXPECT_EQ(stRow, szName);  // each row names its formation
+    }
+}
+
 // A folder of the other side shows every spot's label and rating button of that side, and the
 // offence its play type with its label, also those the side shown before had hidden. The
 // defence's first spot labels name the offence's carrier and holes again.
@@ -381,22 +418,36 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
         {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237,
          1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284, 1286, 1287, 1288}};
     const int kFirstFolderRow[2] = {0, 6};
+    // What the side does not use: the offence's last defenders' lists, the defence's last three
+    // offensive labels and ratings.
+    const std::vector<int> kOtherSideIds[2] = {{1399, 1400, 1401},
+                                               {1238, 1339, 1340, 1289, 1290, 1291}};
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
         SCOPED_TRACE(bDefence ? "to the defence" : "to the offence");
         Show_Play(!bDefence, 0, 0);
-        std::vector<int> aHidden;
+        std::vector<int> aHidden, aShownOfOther, anRoles, anListed;
         std::string stPlayLabels;
         Run_Editor([&](HWND hDlg) {
             Test_Choose_Row(hDlg, PE_FOLDER_ID, kFirstFolderRow[bDefence]);
             for (int nId : kLabelIds[bDefence])
                 if (!IsWindowVisible(GetDlgItem(hDlg, nId)))
                     aHidden.push_back(nId);
+            for (int nId : kOtherSideIds[bDefence])
+                if (IsWindowVisible(GetDlgItem(hDlg, nId)))
+                    aShownOfOther.push_back(nId);
+            for (int d = 0; bDefence && d < PLAY_DEFENDERS; d++) {
+                anRoles.push_back(
+                    Get_Defensive_Play_Role(EDITOR_TEAM, Get_Playbook_Editor_Play(), d));
+                anListed.push_back(Test_Control_Selection(hDlg, kDefenderListIds[d]));
+            }
             for (int nId : {PE_CARRIER_LABEL, PE_HOLE_LABEL, PE_FAKE_HOLE_LABEL})
                 stPlayLabels += Test_Control_Text(hDlg, nId) + "|";
             Test_Press_Key(hDlg, VK_ESCAPE);
         });
         EXPECT_EQ(gPlaybookSide, bDefence);
         EXPECT_EQ(aHidden, std::vector<int>{});
+        EXPECT_EQ(aShownOfOther, std::vector<int>{});
+        EXPECT_EQ(anListed, anRoles);
         if (!bDefence) {
             EXPECT_EQ(stPlayLabels, "Ball Carrier|Rushing Hole|Play Action Hole|");
         }
@@ -407,13 +458,16 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
 TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     Show_Play(0, 5, 3);
     int nPlays = 0, nFolders = 0, nDefencePlays = 0, nFolderShown = -1;
-    std::string stFirst, stFirstDefence, stLast;
+    std::string stFirst, stFirstDefence, stLast, stLastPlay;
+    char szLastPlay[PLAY_NAME_SIZE];
+    Get_Offensive_Play_Name(EDITOR_TEAM, 53, szLastPlay, (int)sizeof szLastPlay);
     Run_Editor([&](HWND hDlg) {
         nFolders = (int)SendDlgItemMessageA(hDlg, PE_FOLDER_ID, CB_GETCOUNT, 0, 0);
         stFirst = Row_Text(hDlg, PE_FOLDER_ID, 0);
         stFirstDefence = Row_Text(hDlg, PE_FOLDER_ID, OFFENSIVE_FOLDERS);
         stLast = Row_Text(hDlg, PE_FOLDER_ID, nFolders - 1);
         nPlays = (int)SendDlgItemMessageA(hDlg, PE_PLAY_ID, CB_GETCOUNT, 0, 0);
+        stLastPlay = Row_Text(hDlg, PE_PLAY_ID, 3);
         Test_Choose_Row(hDlg, PE_FOLDER_ID, 7);
         nDefencePlays = (int)SendDlgItemMessageA(hDlg, PE_PLAY_ID, CB_GETCOUNT, 0, 0);
         nFolderShown = Test_Control_Selection(hDlg, PE_FOLDER_ID);
@@ -425,6 +479,8 @@ TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
     EXPECT_EQ(stFirstDefence, "Defense: Balanced");
     EXPECT_EQ(stLast, "Defense: Pass Defense");
     EXPECT_EQ(nPlays, 4);
+    EXPECT_EQ(stLastPlay, szLastPlay);
+    EXPECT_FALSE(stLastPlay.empty());
     EXPECT_EQ(nDefencePlays, 10);
     EXPECT_EQ(gPlaybookSide, 1);
     EXPECT_EQ(gPlaybookFolder, 1);

@@ -5,6 +5,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -335,6 +336,26 @@ TEST_F(PlaybookFilesTest, AnalyzerListsTheOneFormation) {
     EXPECT_TRUE(bBold);
 }
 
+// Plays in more formations than the analyzer has rows: the twelve most used are listed.
+TEST_F(PlaybookFilesTest, AnalyzerListsTwelveFormationsAtMost) {
+    gPlaybookSide = 0;
+    const uint8_t* pPlayable = Get_Team_Playbook_Image(PLAYBOOK_TEAM, 0);
+    std::vector<uint8_t> abFile(pPlayable, pPlayable + OFFENSIVE_PLAYBOOK_BYTES);
+    auto* pBook = reinterpret_cast<OFFENSIVE_PLAYBOOK*>(abFile.data());
+    for (int nPlay = 0; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++)
+        pBook->aPlays[nPlay].nFormation = (pBook->aPlays[nPlay].nFormation & ~0xFF) | nPlay % 14;
+    Write_Whole_File("playbooks/Many.opb", abFile.data(), abFile.size());
+    std::string stFormations, stPlays;
+    Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
+        stFormations = Test_Control_Text(hDlg, ANALYZER_FORMATION_TEXT);
+        stPlays = Test_Control_Text(hDlg, ANALYZER_PLAY_COUNTS);
+    });
+    Open_Dialog(NULL, IDD_LOAD_PLAYBOOK);
+    EXPECT_EQ(std::count(stPlays.begin(), stPlays.end(), '\n'), 1 + 12) << stPlays;
+    EXPECT_EQ(std::count(stFormations.begin(), stFormations.end(), '\n'), 1 + 12 + 1)
+        << stFormations;
+}
+
 // The built-in playbook has 8 plays for the 3-4: a human team is asked, a computer team gets the
 // 3-4 playbook at once; the 4-3 has enough; a missing file says so and changes nothing.
 TEST_F(PlaybookFilesTest, SchemeCheckOffersTheMatchingPlaybook) {
@@ -508,6 +529,30 @@ TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
     ValueDigest digest;
     digest.Add(stText.c_str() + nSummary);
     EXPECT_EQ(digest.Value(), 0x11fe41f9f5b84656ULL) << std::hex << digest.Value();
+}
+
+// The defence's picks are judged against a range that grows with the cards: a third to a half
+// more than the cards, and one.
+TEST_F(PlaybookFilesTest, PlaysCsvRangesTheDefencePicksByTheCards) {
+    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
+    memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
+    const uint8_t kCard[9] = {0, 7, 0, 1, 2, 1, 4, 0, 0};  // pass rush and coverage, inside run
+    for (int nPlay = 0; nPlay < 6; nPlay++) {
+        pBook->abCardData[nPlay] = 1;
+        snprintf(pBook->aPlays[nPlay].szName, 54, "Card %d", nPlay);
+        memcpy(reinterpret_cast<uint8_t*>(&pBook->aPlays[nPlay]) + 54, kCard, 9);
+    }
+    ASSERT_EQ(Export_Playbook_Plays_CSV("plays.csv"), 1);
+    std::vector<uint8_t> abText = Read_Whole_File("plays.csv");
+    std::string stText(abText.begin(), abText.end());
+    remove("plays.csv");
+    size_t nDefence = stText.find("Run Defense,");
+    ASSERT_NE(nDefence, std::string::npos) << stText;
+    EXPECT_EQ(stText.substr(nDefence),
+              "Run Defense,0,0%,\"[25%]\"\nPass Rush,6,50%,\"[25%]\"\nCoverage,6,50%,\"[25%]\"\n"
+              "Tackling,0,0%,\"[25%]\"\n,12,,[9-10]\n \nPlay Type,Count,Percent,Ideal\n"
+              "Inside Run,6,100%,[24%]\nOutside Run,0,0%,[20%]\nShort Pass,0,0%,[32%]\n"
+              "Long Pass,0,0%,[24%]\n");
 }
 
 // A card whose play type byte (from a playbook file) names no type is listed without one and
