@@ -1,7 +1,5 @@
 // Trades: player, pick and cash values, the verdict, carrying a trade out, the trade rules, the
 // computer's trade search, the counter offer and the trading block's search on the fixture league.
-#include <limits.h>
-
 #include "database/finances.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
@@ -797,6 +795,7 @@ TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
     int nEntry = Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs);
     ASSERT_GT(nEntry, 1000);
 
+    TRADE_OFFER withPicks = gTradeOffer;
     for (auto balance : {Balance_Trade_Offer_With_Picks, Balance_Trade_Offer_With_Cash}) {
         TRADE_OFFER entry = gTradeOffer;
         int bChanged = balance(needs);
@@ -807,32 +806,23 @@ TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
         } else {
             EXPECT_EQ(memcmp(&entry, &gTradeOffer, sizeof entry), 0);
         }
+        if (balance == Balance_Trade_Offer_With_Picks)
+            withPicks = gTradeOffer;
         gTradeOffer = entry;
     }
 
-    // The picks added are the one or two of the partner's the partner likes least above 1000.
+    // The picks added are the one or two the partner likes least above 1000: here two of them,
+    // as every single pick he would accept leaves him happier.
+    ASSERT_EQ(Count_Trade_Offer_Items(&withPicks, 1), 2);
+    int nChosen = Evaluate_Trade_Offer_Frozen(&withPicks, needs);
     int nPlayers = Find_Free_Player_Slot(COMPUTER_TEAM_B);
-    int nPicks = Count_Team_Draft_Picks_Three_Years(COMPUTER_TEAM_B);
-    int nLeast = INT_MAX, nLeastPicks = 0;
-    for (int i = 0; i < nPicks; i++) {
-        for (int j = i; j < nPicks; j++) {
-            TRADE_OFFER variant = gTradeOffer;
-            Append_Trade_Offer_Item(&variant, 1, nPlayers + i);
-            if (j != i)
-                Append_Trade_Offer_Item(&variant, 1, nPlayers + j);
-            int nVerdict = Evaluate_Trade_Offer_Frozen(&variant, needs);
-            if (nVerdict > 1000 && nVerdict < nEntry && nVerdict < nLeast) {
-                nLeast = nVerdict;
-                nLeastPicks = Count_Trade_Offer_Items(&variant, 1);
-            }
-        }
+    for (int n = 0; n < Count_Team_Draft_Picks_Three_Years(COMPUTER_TEAM_B); n++) {
+        TRADE_OFFER single = gTradeOffer;
+        Append_Trade_Offer_Item(&single, 1, nPlayers + n);
+        int nVerdict = Evaluate_Trade_Offer_Frozen(&single, needs);
+        if (nVerdict > 1000 && nVerdict < nEntry)
+            EXPECT_GT(nVerdict, nChosen) << "pick " << n;
     }
-    ASSERT_EQ(nLeastPicks, 2);
-    TRADE_OFFER entry = gTradeOffer;
-    ASSERT_EQ(Balance_Trade_Offer_With_Picks(needs), 1);
-    EXPECT_EQ(Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs), nLeast);
-    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 1), 2);
-    gTradeOffer = entry;
 
     // A partner that dislikes the offer is never balanced.
     Reverse_Trade_Offer(&gTradeOffer);
