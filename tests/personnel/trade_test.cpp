@@ -820,8 +820,9 @@ TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
         TRADE_OFFER single = gTradeOffer;
         Append_Trade_Offer_Item(&single, 1, nPlayers + n);
         int nVerdict = Evaluate_Trade_Offer_Frozen(&single, needs);
-        if (nVerdict > 1000 && nVerdict < nEntry)
+        if (nVerdict > 1000 && nVerdict < nEntry) {
             EXPECT_GT(nVerdict, nChosen) << "pick " << n;
+        }
     }
 
     // A partner that dislikes the offer is never balanced.
