@@ -85,12 +85,24 @@ protected:
         return texts;
     }
 
+    // An all-40 prospect in the pool's first team whose score's base (a quarter of his potential,
+    // a quarter of his overall and half his value) is nBase; his position's strategy is neutral.
+    static void Make_Prospect(int nSlot, int nPosition, int nBase) {
+        Make_Player(TEST_POOL_TEAM, nSlot, nPosition, 30, 40.0f);
+        gDraftStrategy[nPosition] = 0;
+        int nQuarter = (int)(0.25f * Get_Checked_Overall_Rating(TEST_POOL_TEAM, nSlot));
+        int nValue =
+            2 * (nBase - nQuarter - (int)(0.25f * Get_Player_Potential(TEST_POOL_TEAM, nSlot)));
+        Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_SCOUTING_SCORE, nValue);
+    }
+
     // A drafted player's pick: his team and his overall number, by the draft-pick code.
     struct DRAFTED {
         int nTeam;
         int nRound;
         int nPlace;
         int nSalary;
+        int nSlot;
     };
     static std::vector<DRAFTED> Find_Drafted(int nOverall) {
         std::vector<DRAFTED> found;
@@ -100,7 +112,7 @@ protected:
                 if (Is_Player_Slot_Used(nTeam, nSlot) && nCode % 1000 == nOverall &&
                     Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD) % 10000 == DRAFT_YEAR)
                     found.push_back({nTeam, nCode / 100000 - 1, nCode / 1000 % 100 - 1,
-                                     Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY)});
+                                     Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY), nSlot});
             }
         }
         return found;
@@ -262,6 +274,18 @@ TEST_F(CollegeDraftTest, APersonsPickStopsTheComputer) {
     EXPECT_EQ(boxes[0].substr(0, boxes[0].find('|')),
               "Round 1: Pick #" + std::to_string(nPlace + 1));
     EXPECT_NE(boxes[0].find(": Make your draft pick."), std::string::npos);
+    // The computer's picks before his signed for the years they asked.
+    ASSERT_GT(nPlace, 0);
+    for (int nOverall = 1; nOverall <= nPlace; nOverall++) {
+        std::vector<DRAFTED> picked = Find_Drafted(nOverall);
+        ASSERT_EQ(picked.size(), 1u) << nOverall;
+        int nYears = Get_Player_Vital_Stat(picked[0].nTeam, picked[0].nSlot, VITAL_CONTRACT_LENGTH);
+        EXPECT_GT(nYears, 0) << nOverall;
+        EXPECT_EQ(
+            Get_Player_Vital_Stat(picked[0].nTeam, picked[0].nSlot, VITAL_CONTRACT_YEARS_LEFT),
+            nYears)
+            << nOverall;
+    }
 
     int nBefore = Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM);
     int nPoolTeam = NO_TEAM;
@@ -377,13 +401,38 @@ TEST_F(CollegeDraftTest, ComputerChoiceWeighsNeedAndPassesOverEarlySpecialists) 
         {POS_FB, 1, 83, true}, {POS_QB, 0, 60, true},
     };
     for (const CASE& c : kCases) {
-        Make_Player(TEST_POOL_TEAM, 0, c.nPosition, 30, 40.0f);
-        gDraftStrategy[c.nPosition] = 0;
-        int nQuarter = (int)(0.25f * Get_Checked_Overall_Rating(TEST_POOL_TEAM, 0));
-        int nValue =
-            2 * (c.nBase - nQuarter - (int)(0.25f * Get_Player_Potential(TEST_POOL_TEAM, 0)));
-        Set_Player_Vital_Stat(TEST_POOL_TEAM, 0, VITAL_SCOUTING_SCORE, nValue);
+        Make_Prospect(0, c.nPosition, c.nBase);
         int nScore = Get_Draft_Prospect_Score(TEST_POOL_TEAM, 0, 0, c.nRound);
         EXPECT_EQ(nScore, c.bScored ? c.nBase * 80 : 0) << c.nPosition << " base " << c.nBase;
+    }
+}
+
+// The score weighs a position's need by the prospects left there: an eighth with one, a fifth up
+// to its starters, a third up to its minimum, a half up to its ceiling, in full beyond. A lone
+// quarterback of a set base is picked over n linebackers of base 100 while their need is low.
+TEST_F(CollegeDraftTest, FewerProspectsLeftAtAPositionLowerItsNeed) {
+    for (int nPosition : {POS_QB, POS_LB})
+        ASSERT_EQ(Get_Draft_Position_Need(PICK_BUYER, nPosition, 0),
+                  Average_Draft_Position_Need(nPosition, 0));
+    gDraftRound = 0;
+    struct CASE {
+        int nLinebackers;
+        int nQuarterbackBase;  // his need is an eighth's: base x 92 against 100 x the factor
+        int nExpected;
+    } kCases[] = {
+        {1, 105, POS_QB}, {2, 105, POS_LB},  // 9,200 and 10,000 around 9,660
+        {3, 115, POS_QB}, {4, 115, POS_LB},  // 10,000 and 11,300 around 10,580
+        {5, 130, POS_QB}, {6, 130, POS_LB},  // 11,300 and 13,000 around 11,960
+        {7, 160, POS_QB}, {8, 160, POS_LB},  // 13,000 and 18,000 around 14,720
+    };
+    for (const CASE& c : kCases) {
+        Clear_Draft_Pool();
+        for (int nSlot = 0; nSlot < c.nLinebackers; nSlot++)
+            Make_Prospect(nSlot, POS_LB, 100);
+        Make_Prospect(c.nLinebackers, POS_QB, c.nQuarterbackBase);
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Choose_Computer_Draft_Pick(PICK_BUYER, &nTeam, &nSlot));
+        EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION), c.nExpected)
+            << c.nLinebackers << " linebackers";
     }
 }

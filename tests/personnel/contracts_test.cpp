@@ -406,6 +406,28 @@ TEST_F(ContractsTest, GarbageBonusBecomesTheDemand) {
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SIGNING_BONUS), 177937);
 }
 
+// The room a signing leaves: his own team's payroll already holds his terms; another team takes
+// on his cap impact, which pushes its smallest counted impact out of the 51 that count.
+TEST_F(ContractsTest, CapRoomAfterSigningCountsHimOnce) {
+    const int nTeam = 4;
+    ASSERT_EQ(Get_Universe_Stat(UNIVERSE_SALARY_CAP), 182500 * 1000);
+    auto Sign = [](int nTeam, int nSlot, int nSalary) {
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, nSalary);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 0);
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, 3);
+    };
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        Sign(nTeam, nSlot, nSlot == 0 ? 30000 : 2000);
+    Sign(FREE_AGENT_TEAM, 0, 5000);
+    ASSERT_EQ(Get_Team_Financial_Stat(nTeam, FIN_PAYROLL), 30000 + 50 * 2000);
+
+    EXPECT_EQ(Get_Cap_Room_After_Signing(nTeam, nTeam, 0), 182500 - (30000 + 50 * 2000));
+    EXPECT_EQ(Get_Cap_Room_After_Signing(nTeam, FREE_AGENT_TEAM, 0),
+              182500 - (30000 + 5000 + 49 * 2000));
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    EXPECT_EQ(Get_Cap_Room_After_Signing(nTeam, FREE_AGENT_TEAM, 0), 0);  // no cap, no room asked
+}
+
 // ---- contracts of a database build -------------------------------------------------------------
 
 TEST_F(ContractsTest, PayrollsAreScaledToNinetyPercentOfTheCap) {
@@ -422,7 +444,8 @@ TEST_F(ContractsTest, PayrollsAreScaledToNinetyPercentOfTheCap) {
     EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_CASH), nCash + (nTarget - nPayroll) * 1000);
     // Closer to the target: no bonus is made up for players who had none.
     EXPECT_LT(abs(Get_Team_Financial_Stat(4, FIN_PAYROLL) - nTarget), abs(nPayroll - nTarget));
-    EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_PAYROLL), 164454);  // what the scaled salaries add up to
+    EXPECT_EQ(Get_Team_Financial_Stat(4, FIN_PAYROLL),
+              164454);  // what the scaled salaries add up to
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
         int nSalary = Get_Player_Vital_Stat(4, nSlot, VITAL_SALARY);
         int nMinimum = Get_Player_Minimum_Salary(4, nSlot);

@@ -185,3 +185,30 @@ TEST_F(NewGameOptionsTest, RatingVariationTouchesTheYoungAndPullsDownThePromisin
         EXPECT_EQ(bFell, c.bSomeFall);
     }
 }
+
+// A new game holds a player of 24 or younger to 78 plus 6 for each season he played; an older one,
+// or one below his ceiling, keeps his ratings.
+TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {
+    const struct {
+        int nAge, nExperience, nCeiling;  // 0: not held
+    } kCases[] = {{23, 0, 78}, {24, 0, 78}, {24, 2, 90}, {25, 0, 0}, {24, 3, 0}};
+    const int nCount = (int)(sizeof kCases / sizeof kCases[0]);
+    float afOverall[nCount];
+    for (int n = 0; n < nCount; n++) {
+        int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + n, POS_WR,
+                                    kCases[n].nAge, kCases[n].nExperience, 95.0f);
+        afOverall[n] = Compute_Position_Rating(FREE_AGENT_TEAM, nSlot, POS_WR);
+        ASSERT_GT(afOverall[n], 92.0f);
+    }
+    Cap_Young_Player_Overall();
+    for (int n = 0; n < nCount; n++) {
+        SCOPED_TRACE(testing::Message()
+                     << "age " << kCases[n].nAge << ", " << kCases[n].nExperience << " seasons");
+        int nSlot = TEST_FREE_AGENT_SLOT + n;
+        float fOverall = Compute_Position_Rating(FREE_AGENT_TEAM, nSlot, POS_WR);
+        if (kCases[n].nCeiling == 0)
+            EXPECT_EQ(fOverall, afOverall[n]);
+        else
+            EXPECT_NEAR(fOverall, (float)kCases[n].nCeiling, 1.0f);
+    }
+}

@@ -236,6 +236,26 @@ TEST_F(PlayerValueTest, ZeroModifierLeavesTheLineAndTheGeneratorAlone) {
     EXPECT_EQ(uNext, Random_Number());
 }
 
+// The card's forty-yard time: a stored time from 3.90 to 7.00 stands; any other is worked out
+// again from his speed, 5.88 less 0.0166 a point, and stored in hundredths.
+TEST_F(PlayerValueTest, AnImplausibleFortyTimeIsWorkedOutFromSpeed) {
+    const struct {
+        int nStored;
+        float fSpeed;
+        int nExpected;
+    } kCases[] = {{450, 70.0f, 450}, {390, 70.0f, 390}, {700, 70.0f, 700},
+                  {389, 70.0f, 471}, {701, 70.0f, 471}, {0, 90.0f, 438}};
+    for (const auto& c : kCases) {
+        int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, 25, 3, 60.0f);
+        Set_Player_Rating(FREE_AGENT_TEAM, nSlot, c.fSpeed, RATING_SPEED);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_FORTY_TIME, c.nStored);
+        EXPECT_NEAR(Get_Forty_Time(FREE_AGENT_TEAM, nSlot), c.nExpected / 100.0f, 0.01f)
+            << c.nStored;
+        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_FORTY_TIME), c.nExpected)
+            << c.nStored;
+    }
+}
+
 // ---- consistency of the predicted line ---------------------------------------------------------
 
 TEST_F(PlayerValueTest, FixKeepsThePredictedLineConsistent) {
@@ -279,5 +299,27 @@ TEST_F(PlayerValueTest, FixKeepsThePredictedLineConsistent) {
         for (const auto& stat : c.expected)
             EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, stat.first), stat.second)
                 << c.szWhat << ", stat " << stat.first;
+    }
+}
+
+// A receiver's yards after the catch stay within his group's bounds a catch: a back 7.0 to 11.0,
+// a fullback 5.0 to 10.0, a tight end 2.8 to 7.0 and a wide receiver 2.8 to 6.8.
+TEST_F(PlayerValueTest, YardsAfterTheCatchStayWithinTheGroupsBounds) {
+    const struct {
+        int nPosition, nLow, nHigh;  // of 20 catches
+    } kCases[] = {{POS_RB, 140, 220}, {POS_FB, 100, 200}, {POS_TE, 56, 140}, {POS_WR, 56, 136}};
+    for (const auto& c : kCases) {
+        for (int nYards : {0, 1000}) {
+            int nSlot = Add_Stat_Player(0, c.nPosition, 3, 60.0f, SEASON_PREDICTED,
+                                        {{OFF_RECEPTIONS, 20},
+                                         {OFF_RECEIVING_YARDS, 200},
+                                         {OFF_FIRST_DOWNS, 12},
+                                         {OFF_YARDS_AFTER_CATCH, nYards}});
+            Fix_Predicted_Stat_Line(FREE_AGENT_TEAM, nSlot);
+            EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, OFF_YARDS_AFTER_CATCH),
+                      nYards == 0 ? c.nLow : c.nHigh)
+                << c.nPosition << ", " << nYards << " yards";
+            EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, OFF_RECEIVING_YARDS), 200);
+        }
     }
 }

@@ -188,6 +188,12 @@ TEST_F(RosterFileTest, TeamsByLabelNameAndNickname) {
 
     EXPECT_EQ(Find_Team_By_Nickname("giants"), TEAM_B);
     EXPECT_EQ(Find_Team_By_Nickname("Gulls"), 0);
+
+    // A full name, a comma or a blank between city and nickname, in any case.
+    EXPECT_EQ(Find_Team_By_Full_Name("cedar point,GIANTS"), TEAM_B);
+    EXPECT_EQ(Find_Team_By_Full_Name("Cedar Point Giants"), TEAM_B);
+    EXPECT_EQ(Find_Team_By_Full_Name("Cedar Point"), NO_TEAM);
+    EXPECT_EQ(Find_Team_By_Full_Name("Ashford Giants"), NO_TEAM);
 }
 
 // ---- players -----------------------------------------------------------------------------------

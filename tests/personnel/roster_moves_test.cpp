@@ -64,10 +64,16 @@ TEST_F(RosterMovesTest, TrimDropsOnePlayerForEachOfTheLastThreeSlotsHeld) {
     }
 }
 
+// A surplus release takes a player of the position with the most players beyond a full roster's
+// count: the wide receivers' 6 of 6, then the cornerbacks' 5 of 5; a later position wins a tie.
 TEST_F(RosterMovesTest, SurplusPlayersGoOnlyAboveTheFloor) {
     EXPECT_EQ(Release_Surplus_Player(COMPUTER_TEAM), 1);  // 53 players
+    EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM, POS_WR), 5);
     EXPECT_EQ(Release_Surplus_Player(COMPUTER_TEAM), 1);
+    EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM, POS_CB), 4);
     EXPECT_EQ(Roster(COMPUTER_TEAM), ROSTER_FLOOR);
+    // Running backs, tackles, guards and defensive tackles all hold 4 of 4.
+    EXPECT_EQ(Find_Team_Surplus_Position(COMPUTER_TEAM), POS_DT);
     EXPECT_EQ(Release_Surplus_Player(COMPUTER_TEAM), 0);
     EXPECT_EQ(Roster(COMPUTER_TEAM), ROSTER_FLOOR);
 }

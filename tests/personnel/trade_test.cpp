@@ -77,19 +77,49 @@ protected:
 
 TEST_F(TradeTest, DraftPickValuesFallThroughTheOrderAndTheYears) {
     ASSERT_EQ(Count_Active_Teams(), 32);
-    struct {
-        int nYears, nRound, nPlace, nExpected;
-    } kCases[] = {
-        {0, 0, 0, 14800},                    // the first pick this year
-        {1, 0, 0, 11840},                    // the same pick next year
-        {2, 0, 0, 9472},  {0, 0, 16, 4810},  // the middle pick
-        {0, 0, 31, 2985},                    // towards the next round's first value
-        {0, 6, 31, 10},                      // the very last pick
-        {0, 7, 0, 0},                        // no eighth round
+    // Each round's first, middle and last pick this year.
+    const int kExpected[DRAFT_ROUNDS][3] = {
+        {14800, 4810, 2985}, {2861, 2047, 1352}, {1307, 923, 577}, {553, 331, 217},
+        {212, 163, 133},     {133, 104, 69},     {69, 39, 10},
     };
-    for (const auto& c : kCases)
-        EXPECT_EQ(Get_Draft_Pick_Trade_Value(c.nYears, c.nRound, c.nPlace), c.nExpected)
-            << c.nYears << " years, round " << c.nRound << ", place " << c.nPlace;
+    for (int nRound = 0; nRound < DRAFT_ROUNDS; nRound++) {
+        const int kPlaces[3] = {0, 16, 31};
+        for (int n = 0; n < 3; n++)
+            EXPECT_EQ(Get_Draft_Pick_Trade_Value(0, nRound, kPlaces[n]), kExpected[nRound][n])
+                << "round " << nRound << ", place " << kPlaces[n];
+    }
+    EXPECT_EQ(Get_Draft_Pick_Trade_Value(1, 0, 0), 11840);  // the first pick next year
+    EXPECT_EQ(Get_Draft_Pick_Trade_Value(2, 0, 0), 9472);
+    EXPECT_EQ(Get_Draft_Pick_Trade_Value(0, 7, 0), 0);  // no eighth round
+}
+
+// Picks offered together: a computer team's are worth a fifth more for each pick after the first;
+// a person's a tenth less for each pick after the first and a fifth less for each trade he made.
+TEST_F(TradeTest, PicksOfferedTogetherChangeTheirWorth) {
+    struct CASE {
+        int nTeam, nTrades, nPicks, nPerMille;
+    } kCases[] = {
+        {COMPUTER_TEAM_A, 0, 1, 1000},   {COMPUTER_TEAM_A, 0, 2, 1200},
+        {COMPUTER_TEAM_A, 0, 3, 1400},   {FIXTURE_HUMAN_TEAM, 0, 1, 1000},
+        {FIXTURE_HUMAN_TEAM, 0, 3, 800}, {FIXTURE_HUMAN_TEAM, 2, 2, 500},
+        {FIXTURE_HUMAN_TEAM, 5, 1, 300},  // at most 70 % off
+    };
+    for (const CASE& c : kCases) {
+        int nFirstPick = Find_Free_Player_Slot(c.nTeam);
+        TRADE_OFFER offer = Make_Offer(c.nTeam, COMPUTER_TEAM_B);
+        int nSum = 0;  // of the picks offered one at a time by a team that never traded
+        Set_Team_Stat(c.nTeam, TEAM_TRADE_MODIFIER, 0);
+        for (int n = 0; n < c.nPicks; n++) {
+            TRADE_OFFER single = Make_Offer(c.nTeam, COMPUTER_TEAM_B);
+            Append_Trade_Offer_Item(&single, 0, nFirstPick + n);
+            nSum += Get_Trade_Side_Pick_Value(&single, 0);
+            Append_Trade_Offer_Item(&offer, 0, nFirstPick + n);
+        }
+        ASSERT_GT(nSum, 0) << c.nTeam;
+        Set_Team_Stat(c.nTeam, TEAM_TRADE_MODIFIER, c.nTrades);
+        EXPECT_EQ(Get_Trade_Side_Pick_Value(&offer, 0), Mul_Div(nSum, c.nPerMille, 1000))
+            << "team " << c.nTeam << ", " << c.nPicks << " picks";
+    }
 }
 
 TEST_F(TradeTest, AgeTableAndTheLowPotentialCutOff) {
@@ -742,6 +772,19 @@ TEST_F(TradeTest, ComputerTradesNeedBothVerdictsAbove1200) {
             << c.nVerdict0 << " and " << c.nVerdict1;
 }
 
+// Computer teams trade only when both like the offer: the fixture league's teams are alike and
+// have nothing the other wants, so twenty tries leave every roster as it was.
+TEST_F(TradeTest, ComputerTeamsTradeOnlyWhenBothLikeTheOffer) {
+    gCurrentWeek = 1;
+    std::vector<std::vector<int>> before;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        before.push_back(Roster_Ids(nTeam));
+    for (int nTry = 0; nTry < 20; nTry++)
+        Run_Computer_Trades();
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        EXPECT_EQ(Roster_Ids(nTeam), before[(size_t)nTeam]) << nTeam;
+}
+
 TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
     TEAM_NEEDS needs;
     Fill_Needs(needs, 1000);
@@ -752,6 +795,7 @@ TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
     int nEntry = Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs);
     ASSERT_GT(nEntry, 1000);
 
+    TRADE_OFFER withPicks = gTradeOffer;
     for (auto balance : {Balance_Trade_Offer_With_Picks, Balance_Trade_Offer_With_Cash}) {
         TRADE_OFFER entry = gTradeOffer;
         int bChanged = balance(needs);
@@ -762,7 +806,23 @@ TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
         } else {
             EXPECT_EQ(memcmp(&entry, &gTradeOffer, sizeof entry), 0);
         }
+        if (balance == Balance_Trade_Offer_With_Picks)
+            withPicks = gTradeOffer;
         gTradeOffer = entry;
+    }
+
+    // The picks added are the one or two the partner likes least above 1000: here two of them,
+    // as every single pick he would accept leaves him happier.
+    ASSERT_EQ(Count_Trade_Offer_Items(&withPicks, 1), 2);
+    int nChosen = Evaluate_Trade_Offer_Frozen(&withPicks, needs);
+    int nPlayers = Find_Free_Player_Slot(COMPUTER_TEAM_B);
+    for (int n = 0; n < Count_Team_Draft_Picks_Three_Years(COMPUTER_TEAM_B); n++) {
+        TRADE_OFFER single = gTradeOffer;
+        Append_Trade_Offer_Item(&single, 1, nPlayers + n);
+        int nVerdict = Evaluate_Trade_Offer_Frozen(&single, needs);
+        if (nVerdict > 1000 && nVerdict < nEntry) {
+            EXPECT_GT(nVerdict, nChosen) << "pick " << n;
+        }
     }
 
     // A partner that dislikes the offer is never balanced.

@@ -142,6 +142,45 @@ TEST_F(UnitRatingsTest, UnitScoresArePinned) {
         << "new value 0x" << std::hex << digest.Value();
 }
 
+// A unit weighs each player by his place at the position: a player raised from 60 to 90 lifts the
+// unit's score by his place's share, and a player past the unit's places not at all.
+TEST_F(UnitRatingsTest, EachPlaceOfAUnitCountsByItsWeight) {
+    const struct {
+        int nUnit, nPosition;
+        std::vector<int> anWeights;  // per cent by place
+    } kUnits[] = {
+        {0, POS_QB, {80, 15, 5}},
+        {2, POS_TE, {55, 25, 15}},
+        {3, POS_WR, {35, 30, 20, 10, 5, 0}},
+        {6, POS_LB, {25, 25, 25, 15, 10, 0}},
+        {7, POS_CB, {40, 40, 10, 7, 3}},
+        {8, POS_S, {40, 40, 10, 7}},
+    };
+    const int nTeam = 3;
+    Flatten_Team(nTeam, 60.0f);
+    for (const auto& unit : kUnits) {
+        Clear_Team_Unit_Scores();
+        int nFlat = Get_Team_Unit_Score(nTeam, unit.nUnit);
+        std::vector<int> anRises;
+        for (size_t nPlace = 0; nPlace < unit.anWeights.size(); nPlace++) {
+            int nSlot = Get_Team_Position_Player(nTeam, unit.nPosition, (int)nPlace);
+            ASSERT_TRUE(Is_Player_Slot_Used(nTeam, nSlot)) << unit.nPosition << " " << nPlace;
+            for (float fRating : {90.0f, 60.0f}) {
+                for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                    Set_Player_Rating(nTeam, nSlot, fRating, nRating);
+                Clear_Team_Unit_Scores();
+                if (fRating > 60.0f)
+                    anRises.push_back(Get_Team_Unit_Score(nTeam, unit.nUnit) - nFlat);
+            }
+        }
+        ASSERT_GT(anRises[0], 20) << unit.nUnit;
+        for (size_t nPlace = 1; nPlace < anRises.size(); nPlace++)
+            EXPECT_NEAR(anRises[nPlace],
+                        anRises[0] * (double)unit.anWeights[nPlace] / unit.anWeights[0], 1.5)
+                << "unit " << unit.nUnit << ", place " << nPlace;
+    }
+}
+
 // The kickers' and punters' units of teams rated high and low, against their own references.
 TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
     Flatten_Team(0, 99.0f);

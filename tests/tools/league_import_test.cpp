@@ -80,6 +80,7 @@ TEST_F(LeagueImportTest, TeamLineFillsTheTeam) {
     Write_Text_File("input/stats/2019_teams.csv",
                std::string(kTeamsHeader) + Team_Line("ATL", 1, "Atlanta", "DOMED", "CARPET") +
                    Team_Line("DEN", 6, "denver", "CONVERTIBLE", "GRASS"));
+    Set_Team_Financial_Stat(0, FIN_CASH, 1000);  // an imported team's cash starts afresh
     Import_Teams_File();
     ASSERT_EQ(Count_Active_Teams(), 2);
     char szText[TEAM_STRING_SIZE];
@@ -100,7 +101,7 @@ TEST_F(LeagueImportTest, TeamLineFillsTheTeam) {
     EXPECT_EQ(gTeams[0].anFinancialStats[FIN_FAN_SUPPORT],
               1050);  // read as 1000 outside Owner Mode
     EXPECT_EQ(Get_Team_Financial_Stat(0, FIN_TICKET_PRICE), 6000);
-    EXPECT_EQ(Get_Team_Financial_Stat(0, FIN_CASH), Get_Base_Team_Cash());
+    EXPECT_EQ(gTeams[0].anFinancialStats[FIN_CASH], Get_Base_Team_Cash());  // as Owner Mode reads
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CITY_INDEX), 1);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_TIME_ZONE), 1);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_IMPORT_STRENGTH), 0);

@@ -322,6 +322,22 @@ TEST_F(SeasonBuildTest, TeamRecordLinesSetStrengthTargets) {
     EXPECT_NE(Test_Get_Debug_Output().find("Unrecognized Team Name in 'Team_Records.csv' for 2020 "
                                            "season: Nobodies"),
               std::string::npos);
+    // The finish gives 5 points for first place down to 0 for fifth; a playoff result gives its
+    // own code, the division and wild-card rounds at least 4, and only 4 or more earns the bonus.
+    const struct {
+        const char *szFinish, *szResult;
+        int nBonus;
+    } kResults[] = {
+        {"1st of 4", "", 20},        {"2nd of 4", "", 0},          {"5th of 5", "", 0},
+        {"1st of 4", "Lost WC", 20}, {"2nd of 4", "Lost Div", 10}, {"4th of 4", "Lost Conf", 30},
+        {"2nd of 4", "Lost SB", 40}, {"3rd of 4", "Won SB", 50},
+    };
+    for (const auto& r : kResults) {
+        std::string stResult =
+            "2020,NFL," + stName + ",10,6,0," + r.szFinish + "," + r.szResult + ",400,350,50";
+        ASSERT_EQ(Import_Team_Record_Line(stResult.data()), 1);
+        EXPECT_EQ(Get_Team_Stat(7, TEAM_IMPORT_STRENGTH), 1005 + r.nBonus) << stResult;
+    }
 }
 
 TEST(TeamStrengthTargets, RecordsAndTargets) {
@@ -440,6 +456,20 @@ TEST_F(SeasonBuildTest, ARatingsExportOfOnePositionNamesIt) {
         << aShown[0].stText;
     EXPECT_EQ(aShown[1].stText.rfind(std::to_string(nKickers) + " Kickers Written to", 0), 0u)
         << aShown[1].stText;
+
+    // Its buttons name the position too; cancelling writes nothing.
+    static std::vector<std::string> astButtons;
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES asking = kept;
+    asking.pUserMessage = [](const USER_MESSAGE* pMessage) {
+        astButtons.assign(pMessage->szButton, pMessage->szButton + 3);
+        return IDCANCEL;
+    };
+    Set_Host_Services(&asking);
+    EXPECT_EQ(Export_Player_Ratings(), -1);
+    Set_Host_Services(&kept);
+    EXPECT_EQ(astButtons,
+              (std::vector<std::string>{"Export Kickers", "Export All Players", "Cancel"}));
 }
 
 // A file that repeats players asks once, whatever the answer: OK logs the later repeats, "Ignore
@@ -929,7 +959,18 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     std::reverse(anTeams.begin(), anTeams.end());
     ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, anTeams, true));
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+    static int nStepsOpened, nStepsTaken;
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    counting.pOpenProgress = [](const char*, int nSteps) {
+        nStepsOpened = nSteps;
+        return 1;
+    };
+    counting.pStepProgress = [](int nSteps) { nStepsTaken += nSteps; };
+    Set_Host_Services(&counting);
     ASSERT_EQ(Build_Season_Database(), BUILD_OK);
+    Set_Host_Services(&kept);
+    EXPECT_GE(nStepsTaken, nStepsOpened);  // the progress bar ends full
 
     ASSERT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT);
     for (int nTeam = 0; nTeam + 1 < FIXTURE_TEAM_COUNT; nTeam++) {

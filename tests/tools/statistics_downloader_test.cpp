@@ -3,6 +3,8 @@
 // league turned into the import files.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -250,6 +252,44 @@ TEST_F(DownloaderTest, AnyMoneyMakesASalariesRow) {
     ASSERT_EQ(astRows.size(), 2u);
     EXPECT_EQ(astRows[0], stStart + "Al,Onedollar,QB,,,,1,1,0,1,0");
     EXPECT_EQ(astRows[1], stStart + "Cy,Caphit,QB,,,,0,0,0,0,1");
+}
+
+// The pages a roster page looks up are held, each read once, only while it is read: a page that
+// changes while they are held is still read as it was, and read afresh once they are let go.
+TEST_F(DownloaderTest, LookedUpPagesAreHeldOnlyWhileARosterPageIsRead) {
+    const char* szLine = nullptr;
+    Write_Text_File("cap.txt", "before\n");
+    Hold_Page_Lines(1);
+    EXPECT_EQ(Find_Page_Line("cap.txt", "before", 0, &szLine), 0);
+    Write_Text_File("cap.txt", "header\nafter\n");
+    EXPECT_EQ(Find_Page_Line("cap.txt", "after", 0, &szLine), PAGE_LINE_NOT_FOUND);
+    EXPECT_EQ(Find_Page_Line("missing.txt", "after", 0, &szLine), PAGE_MISSING);
+    Hold_Page_Lines(0);
+    EXPECT_EQ(Find_Page_Line("cap.txt", "after", 0, &szLine), 1);
+    EXPECT_STREQ(szLine, "after");
+
+    Write_Text_File("roster.txt", "<html></html>\n");
+    Parse_Roster_Page("roster.txt", DOWNLOAD_SEASON_YEAR, 0);
+    EXPECT_EQ(Find_Page_Line("cap.txt", "after", 0, &szLine), 1);
+    Write_Text_File("cap.txt", "again\n");
+    EXPECT_EQ(Find_Page_Line("cap.txt", "again", 0, &szLine), 0);
+}
+
+// A player id is taken once, in any letter case; past 20,000 ids none is taken, and the error
+// log says so once, naming the first one refused.
+TEST_F(DownloaderTest, IdsPastTheLimitAreRefusedAndReportedOnce) {
+    EXPECT_EQ(Register_Player_Id("AbCd01"), 1);
+    EXPECT_EQ(Register_Player_Id("abcd01"), 0);
+    for (int n = 1; n < 20000; n++)
+        ASSERT_EQ(Register_Player_Id(("Id" + std::to_string(n)).c_str()), 1) << n;
+    memset(gRecentErrors, 0, sizeof gRecentErrors);
+    EXPECT_EQ(Register_Player_Id("Late01"), 0);
+    EXPECT_EQ(Register_Player_Id("Late02"), 0);
+    const std::string stErrors = gRecentErrors;
+    const std::string stReport = "More than 20000 players in the downloaded rosters: from Late01";
+    size_t nAt = stErrors.find(stReport);
+    EXPECT_NE(nAt, std::string::npos) << stErrors;
+    EXPECT_EQ(stErrors.find("More than", nAt + 1), std::string::npos) << stErrors;
 }
 
 // ---- a whole download ---------------------------------------------------------------------------
