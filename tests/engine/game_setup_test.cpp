@@ -120,6 +120,42 @@ TEST_F(GameSetupTest, OnlyDemandBeyondTheSeatsOverfillsTheStadium) {
     }
 }
 
+// A home side on a run draws a demand 3 % higher a game won in a row and 2 % lower a game lost,
+// as a visitor's fan support does by half its distance from 1000 per mille: two wins are 6 %, a
+// support of 1120; three losses -6 %, one of 880. At the market's price the crowd follows demand.
+TEST_F(GameSetupTest, AHomeStreakMovesTheDemandAsTheVisitorsSupportDoes) {
+    const int bOwnerMode = gOwnerMode;
+    gOwnerMode = 1;  // fan support counts only in Owner Mode
+    Set_Team_Financial_Stat(GAME_TEST_HOME, FIN_FAN_SUPPORT, 1000);
+    Set_Team_Financial_Stat(GAME_TEST_HOME, FIN_TICKET_PRICE,
+                            Get_Team_Market_Ticket_Price(GAME_TEST_HOME));
+    auto Crowd = [this](int nVisitorSupport) {
+        Set_Team_Financial_Stat(GAME_TEST_VISITOR, FIN_FAN_SUPPORT, nVisitorSupport);
+        Set_Game_Attendance(pGame);
+        return Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE);
+    };
+    const int nEven = Crowd(1000), nWarm = Crowd(1120), nCool = Crowd(880);
+    EXPECT_GT(nWarm, nEven);
+    EXPECT_LT(nCool, nEven);
+    // The home side's last games, played out: two won, then three lost.
+    const struct { int nGames, bWon, nCrowd; } kRuns[] = {{2, 1, nWarm}, {3, 0, nCool}};
+    for (const auto& run : kRuns) {
+        for (int k = 1; k <= run.nGames; k++) {
+            GAME* pPast = &gGames[k];
+            Clear_Game(pPast);
+            pPast->anTeams[VISITOR_SIDE] = GAME_TEST_VISITOR;
+            pPast->anTeams[HOME_SIDE] = GAME_TEST_HOME;
+            pPast->nClock = REGULATION_SECONDS;
+            pPast->anScores[HOME_SIDE] = run.bWon ? 21 : 7;
+            pPast->anScores[VISITOR_SIDE] = run.bWon ? 7 : 21;
+        }
+        EXPECT_EQ(Crowd(1000), run.nCrowd) << run.nGames << (run.bWon ? " won" : " lost");
+        for (int k = 1; k <= run.nGames; k++)
+            Clear_Game(&gGames[k]);
+    }
+    gOwnerMode = bOwnerMode;
+}
+
 TEST_F(GameSetupTest, WeatherKinds) {
     const int kCases[][3] = {
         // precipitation, temperature, kind

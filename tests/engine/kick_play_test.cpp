@@ -18,6 +18,7 @@ namespace {
 #define HIGH 0.9999
 #define STAT_LONGEST_FIELD_GOAL 18
 #define EVENT_ROOM_TO_RUN 20
+#define EVENT_RECOVERY_CALL 31
 
 class KickPlayTest : public PlayTest {
 protected:
@@ -289,6 +290,20 @@ TEST_F(KickPlayTest, OnsideKickRecoveries) {
     }
 }
 
+// The receiving team's recovery of an onside kick is told as a call from a draw of 50 on, else as
+// the kick fielded.
+TEST_F(KickPlayTest, AnOnsideRecoveryIsToldAsACallOrAKickFielded) {
+    for (int nDraw : {49, 50}) {
+        Line_Up(KICKOFF, ONSIDE_KICKOFF, Get_Kickoff_Yard_Line());
+        Watch_Play();
+        Fill_Draws(Below(nDraw, 100));  // three draws in four give the receiving team the ball
+        Onside_Kick(pGame);
+        ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_ONSIDE_RECEIVING_TEAM);
+        EXPECT_EQ(Told_Line(EVENT_RECOVERY_CALL).empty(), nDraw < 50) << nDraw;
+        EXPECT_EQ(Told_Line(KICK_EVENT_KICK_FIELDED).empty(), nDraw >= 50) << nDraw;
+    }
+}
+
 // With no defender on the kicking unit every spot weighs the same; the redraw while the kicker
 // comes up ends after a bounded number of draws.
 TEST_F(KickPlayTest, TheKickoffTacklerRedrawEnds) {
@@ -304,20 +319,21 @@ TEST_F(KickPlayTest, TheKickoffTacklerRedrawEnds) {
 }
 
 // A watched kickoff run back all the way from the 15 is told as a long run from 15 yards past the
-// catch: from the 30, past the 35 and the 40.
+// catch: from the 30, past the 35 and the 40; a blocker is told on the way.
 TEST_F(KickPlayTest, ALongKickoffReturnIsToldFromFifteenYardsPastTheCatch) {
     Line_Up(KICKOFF, NORMAL_KICKOFF, Get_Kickoff_Yard_Line());
     Watch_Play();
     // The situation at the snap, which the play loop keeps in the result word.
     pGame->currentPlay.nResult |= KICKOFF | pGame->nYardLine << PLAY_WORD_YARD_LINE_SHIFT;
-    uint32_t auWords[MT_STATE_WORDS];
-    for (uint32_t& uWord : auWords)
-        uWord = Untemper(0);  // every draw 0: a 50-yard kick, the breakaway and each event told
-    Set_Random_State_At(auWords, 0);
+    Fill_Draws(0.0);  // every draw 0: a 50-yard kick, the breakaway and each event told
     Kick_Off(pGame);
     ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_KICKOFF_RETURN_TOUCHDOWN);
     std::string stLongRun = Told_Line(KICK_EVENT_LONG_RUN);
     EXPECT_NE(stLongRun.find("to the 35 ... 40"), std::string::npos) << stLongRun;
+    // The run's event keeps the kick's 50 yards less the return's 85; the block's, at the first
+    // draw, a quarter of that.
+    EXPECT_EQ(Event_Number(KICK_EVENT_RUN_DIRECTION), -35);
+    EXPECT_EQ(Event_Number(KICK_EVENT_BLOCK), -35 / 4);
 }
 
 // The breakaway draw of 0 sends a fast returner all the way; at Speed 59 never.

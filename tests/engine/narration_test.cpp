@@ -121,6 +121,33 @@ TEST_F(NarrationTest, KickVariantsKeepTheirMeaning) {
     }
 }
 
+// A quarter's end is told by the quarter and the score: a tie at the half has its own line, and
+// the last quarter tells a tie, a lead just taken by the play's points, or a lead kept.
+TEST_F(NarrationTest, QuarterEndVariantsFollowTheQuarterAndTheScore) {
+    struct {
+        int nQuarter, nVisitor, nHome, bHomeBall, nResult;
+        std::set<int> variants;
+    } kCases[] = {
+        {1, 0, 7, 1, RESULT_NONE, {0, 1, 2}},
+        {2, 10, 10, 1, RESULT_NONE, {9}},
+        {2, 10, 3, 1, RESULT_NONE, {3, 4, 5, 6, 7, 8}},
+        {3, 3, 0, 0, RESULT_NONE, {10, 11, 12}},
+        {4, 10, 10, 1, RESULT_FIELD_GOAL_GOOD, {16, 17}},
+        {4, 10, 12, 1, RESULT_FIELD_GOAL_GOOD, {18, 19}},  // from 10-9 down to 2 up
+        {4, 10, 13, 1, RESULT_EXTRA_POINT_GOOD, {13, 14, 15}},
+    };
+    for (const auto& c : kCases) {
+        Set_Down(FIRST_DOWN);
+        pGame->nClock = (int16_t)((c.nQuarter - 1) * QUARTER_SECONDS + 100);
+        pGame->anScores[VISITOR_SIDE] = c.nVisitor;
+        pGame->anScores[HOME_SIDE] = c.nHome;
+        pGame->currentPlay.nResult = c.bHomeBall ? PLAY_WORD_HOME_BALL : 0;
+        Set_Play_Result(&pGame->currentPlay, c.nResult);
+        EXPECT_EQ(Variants_Of(NARRATION_END_OF_QUARTER, 0, 0, 0, -1, -1), c.variants)
+            << c.nQuarter << ": " << c.nVisitor << "-" << c.nHome;
+    }
+}
+
 TEST_F(NarrationTest, OnlyAWatchedGameQueuesEvents) {
     memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
            sizeof(pGame->currentPlay.aabNarration));

@@ -133,6 +133,34 @@ TEST_F(PassPlayTest, AQuarterOfTheInterceptionsAreToldAsBattedDown) {
     }
 }
 
+// After a catch: a short gain is told with a hit under 3 % a yard, a longer one with a hit by a
+// defender under 10 %, and no gain with a hit under 30 %.
+TEST_F(PassPlayTest, AHitAfterTheCatchIsToldByTheYardsAfterIt) {
+    struct {
+        int nAfter, nPercent;
+        bool bHit;
+    } kCases[] = {
+        {1, 2, true}, {1, 3, false},  {4, 11, true}, {4, 12, false},
+        {7, 9, true}, {7, 10, false}, {0, 29, true}, {0, 30, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nAfter << " yards, draw " << c.nPercent);
+        Set_Up_Pass(FIRST_DOWN, 60);
+        Watch_Play();
+        Fill_Draws(Below(c.nPercent, 100));
+        Narrate_Completed_Pass(pGame, Receiver(), c.nAfter, c.nAfter + 5);
+        EXPECT_EQ(Told_Line(NARRATION_HIT).empty(), !c.bHit);
+        if (!c.bHit)
+            continue;
+        int nHitter = Event_Player(NARRATION_HIT);
+        bool bDefender = false;
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+            bDefender |=
+                nHitter == Get_Player_ID(Defence(), pGame->aabOnField[VISITOR_SIDE][nSpot]);
+        EXPECT_TRUE(bDefender) << nHitter;
+    }
+}
+
 // The loss is the smaller of 5 + a draw and half of that plus the total.
 TEST_F(PassPlayTest, ASackLosesYardsAndFromTheThreeIsASafety) {
     Set_Up_Pass(SECOND_DOWN, 60);
@@ -151,8 +179,10 @@ TEST_F(PassPlayTest, ASackLosesYardsAndFromTheThreeIsASafety) {
     Set_Up_Pass(SECOND_DOWN, 60);
     int nSacks = pGame->aanTeamTotals[VISITOR_SIDE][11];
     int nPassingYards = pGame->aanTeamTotals[HOME_SIDE][9];
-    Apply(PASS_SACK_FUMBLE, {Below(0, 5), 0.5, 0.5, 0.5, HIGH, 0.0, 0.0, 0.0});
+    pGame->nPlaySeconds = 0;
+    Apply(PASS_SACK_FUMBLE, {Below(0, 5), Below(3, 7), 0.5, 0.5, HIGH, 0.0, 0.0, 0.0});
     EXPECT_EQ(Result(), RESULT_FUMBLE_LOST);
+    EXPECT_EQ(pGame->nPlaySeconds, 7 + 3);
     EXPECT_EQ(pGame->nPossession, TEST_VISITOR);
     EXPECT_EQ(pGame->nPlayYards, 5);  // the ball is recovered where the passer went down
     EXPECT_EQ(pGame->aanTeamTotals[VISITOR_SIDE][11], nSacks + 1);

@@ -342,6 +342,30 @@ static int Expect_Snap_Calls_As_Without(GAME* pGame, uint32_t uSeed) {
     return nOffence;
 }
 
+// Each side's calls are counted; a call outside the playbook or a side that is neither counts
+// nothing, yet is still the last call.
+TEST_F(PlayCallingTest, OnlyAKnownSidesKnownCallsAreCounted) {
+    Reset_Game_Play_Uses();
+    for (int nSide : {-1, VISITOR_SIDE, HOME_SIDE, 2}) {
+        for (int nCall : {-1, 0, 3, OFFENSIVE_PLAY_COUNT - 1, OFFENSIVE_PLAY_COUNT})
+            Record_Offensive_Play_Use(nSide, nCall);
+        for (int nCall : {-1, 0, 2, DEFENSIVE_PLAY_COUNT - 1, DEFENSIVE_PLAY_COUNT})
+            Record_Defensive_Play_Use(nSide, nCall);
+    }
+    EXPECT_EQ(gLastOffensiveCall, OFFENSIVE_PLAY_COUNT);
+    EXPECT_EQ(gLastDefensiveCall, DEFENSIVE_PLAY_COUNT);
+    for (int nSide : {VISITOR_SIDE, HOME_SIDE}) {
+        for (int nCall = 0; nCall < OFFENSIVE_PLAY_COUNT; nCall++)
+            EXPECT_EQ(gGameOffensivePlayUses[nSide][nCall],
+                      nCall == 0 || nCall == 3 || nCall == OFFENSIVE_PLAY_COUNT - 1)
+                << nSide << "/" << nCall;
+        for (int nCall = 0; nCall < DEFENSIVE_PLAY_COUNT; nCall++)
+            EXPECT_EQ(gGameDefensivePlayUses[nSide][nCall],
+                      nCall == 0 || nCall == 2 || nCall == DEFENSIVE_PLAY_COUNT - 1)
+                << nSide << "/" << nCall;
+    }
+}
+
 // Inside a snap the kept answers draw the same calls; the next snap works them out anew.
 TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Fill_Play_Matchup_Table(pGame);

@@ -55,6 +55,23 @@ protected:
         return stLine;
     }
 
+    // The number and the first player of the play's last event of the kind; -1 when none was
+    // told.
+    int Event_Number(int nKind) {
+        int nNumber = -1;
+        for (const uint8_t* pEvent : pGame->currentPlay.aabNarration)
+            if (pEvent[0] == nKind)
+                nNumber = (int8_t)pEvent[2];
+        return nNumber;
+    }
+    int Event_Player(int nKind) {
+        int32_t nId = -1;
+        for (const uint8_t* pEvent : pGame->currentPlay.aabNarration)
+            if (pEvent[0] == nKind)
+                memcpy(&nId, pEvent + 8, sizeof nId);
+        return nId;
+    }
+
     // The calls of both teams, their formations and the 22 players on the field.
     void Call_Play(int nOffensiveCall, int nDefensiveCall) {
         pGame->currentPlay.nOffensiveCall = (int8_t)nOffensiveCall;
@@ -87,6 +104,14 @@ protected:
             auWords[k++] = Untemper((uint32_t)(u * 4294967295.0));
         while (k < MT_STATE_WORDS)
             auWords[k++] = Untemper((uint32_t)(PLAY_TEST_FILLER_DRAW * 4294967295.0));
+        Set_Random_State_At(auWords, 0);
+    }
+
+    // Every draw of the generator is the unit value u.
+    static void Fill_Draws(double u) {
+        uint32_t auWords[MT_STATE_WORDS];
+        for (uint32_t& uWord : auWords)
+            uWord = Untemper((uint32_t)(u * 4294967295.0));
         Set_Random_State_At(auWords, 0);
     }
 

@@ -153,6 +153,35 @@ TEST_F(ComboDropDownTest, FieldShowsTheSelectionAndTheDropButton) {
     EXPECT_FALSE(bText);
 }
 
+// The field shows the selected text as the dropped list's row shows it: as far in from the field's
+// row (a pixel inside the sunken edge, room for the focus rectangle) as from the list row's left.
+TEST_F(ComboDropDownTest, TheFieldPlacesItsTextAsTheListRowDoes) {
+    const uint32_t nWindow = Rgb_Of(GetSysColor(COLOR_WINDOW));
+    // The columns from x0 to the first that is not the window colour, in rows y0 to y1.
+    auto Margin = [nWindow](const PICTURE& p, int x0, int y0, int y1) {
+        for (int x = x0; x < p.nWidth; x++)
+            for (int y = y0; y < y1; y++)
+                if (p.At(x, y) != nWindow)
+                    return x - x0;
+        return -1;
+    };
+    const int kEdge = 2;
+    SendMessageA(hCombo, CB_SETCURSEL, 2, 0);
+    RECT rc = {0, 0, 0, 0};
+    GetClientRect(hCombo, &rc);
+    const int nField = Margin(Snapshot(hCombo), kEdge + 1, kEdge, rc.bottom - kEdge);
+    SendMessageA(hCombo, CB_SETCURSEL, 1, 0);
+    Click_Combo();
+    RECT rcCombo = {0, 0, 0, 0};
+    GetWindowRect(hCombo, &rcCombo);
+    HWND hList = WindowFromPoint({rcCombo.left + 30, rcCombo.bottom + 5});
+    ASSERT_NE(hList, hCombo);
+    const int nRow = static_cast<int>(SendMessageA(hCombo, CB_GETITEMHEIGHT, 0, 0));
+    const int nListRow = Margin(Snapshot(hList), 0, 2 * nRow, 3 * nRow);  // "Wide receiver"
+    EXPECT_GT(nField, 0);
+    EXPECT_EQ(nField, nListRow);
+}
+
 TEST_F(ComboDropDownTest, DroppedListShowsTheRowsBelowTheField) {
     Click_Combo();
     RECT rcCombo = {0, 0, 0, 0};

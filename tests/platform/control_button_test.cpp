@@ -22,6 +22,7 @@ TEST_F(ControlButtonTest, ClickedIsSentOnceByMouseSpaceAndBmClick) {
         }
         if (how == BM)
             SendMessageA(h, BM_CLICK, 0, 0);
+        EXPECT_FALSE(SendMessageA(h, BM_GETSTATE, 0, 0) & BST_PUSHED);  // released again
         std::vector<PARENT_MESSAGE> a = Received(WM_COMMAND);
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].wParam, MAKEWPARAM(7, BN_CLICKED));

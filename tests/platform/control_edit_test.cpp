@@ -110,6 +110,12 @@ TEST_F(ControlEditTest, LimitCutsTypingAndPastingAndSendsMaxText) {
     SendMessageA(h, EM_SETSEL, 1, 2);
     SendMessageA(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("XYZ"));
     EXPECT_EQ(Text_Of(h), "aXc");
+    // A paste in place of one character takes one.
+    SendMessageA(h, EM_SETSEL, 0, -1);
+    SendMessageA(h, WM_COPY, 0, 0);
+    SendMessageA(h, EM_SETSEL, 1, 2);
+    SendMessageA(h, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text_Of(h), "aac");
     // WM_SETTEXT is not held to the limit.
     SetWindowTextA(h, "longer text");
     EXPECT_EQ(Text_Of(h), "longer text");
@@ -244,11 +250,23 @@ TEST_F(ControlEditTest, MultiLineLinesEnterWrappingAndScrolling) {
     Test_Send_Key(nullptr, VK_BACK);
     EXPECT_EQ(Text_Of(h), "a\r\nb\r\nc");
 
-    // Down keeps to the lines; End goes to the line's end.
+    // Down keeps to the lines and to the column, up to the last line; End goes to the line's end.
     SendMessageA(h, EM_SETSEL, 0, 0);
     Test_Send_Key(nullptr, VK_DOWN);
+    EXPECT_EQ(Selection(h), std::make_pair(DWORD(3), DWORD(3)));
+    Test_Send_Key(nullptr, VK_DOWN);
+    EXPECT_EQ(Selection(h), std::make_pair(DWORD(6), DWORD(6)));
+    Test_Send_Key(nullptr, VK_UP);
     Test_Send_Key(nullptr, VK_END);
     EXPECT_EQ(Selection(h), std::make_pair(DWORD(4), DWORD(4)));
+    // EM_GETLINE copies a line without its break, and nothing past the last line.
+    char szLine[8] = {};
+    WORD nSize = sizeof(szLine);
+    memcpy(szLine, &nSize, sizeof(nSize));
+    EXPECT_EQ(SendMessageA(h, EM_GETLINE, 1, reinterpret_cast<LPARAM>(szLine)), 1);
+    EXPECT_EQ(szLine[0], 'b');
+    memcpy(szLine, &nSize, sizeof(nSize));
+    EXPECT_EQ(SendMessageA(h, EM_GETLINE, 3, reinterpret_cast<LPARAM>(szLine)), 0);
 
     SetWindowTextA(h, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
     EXPECT_TRUE(SendMessageA(h, EM_LINESCROLL, 0, 2));

@@ -101,6 +101,9 @@ TEST_F(ControlStaticTest, BitmapIsSetReadBackAndDrawn) {
     InvalidateRect(h, nullptr, TRUE);
     EXPECT_EQ(Snapshot(h).At(2, 2), 0xFF0000u);
     EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+    // Given as an image of another kind, it is not drawn.
+    EXPECT_EQ(SendMessageA(h, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hBitmap)), 0);
+    EXPECT_EQ(Snapshot(h).At(2, 2), kFace);
     DestroyWindow(h);
     DeleteObject(hBitmap);
 }

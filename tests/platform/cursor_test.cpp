@@ -98,6 +98,16 @@ TEST(CursorFileTest, ReadsEachImageKind) {
     EXPECT_EQ(image.nHotX, 0);  // a hot spot outside the picture comes inside
     EXPECT_EQ(image.nHotY, 0);
 
+    // 32 bits without alpha: the mask clears pixels, and its row's padding past the last pixel
+    // (set here in the top row) counts for none.
+    std::vector<uint8_t> aNoAlpha = Info_Header(2, 2, 32, 0);
+    for (uint32_t nPixel : {0x778899u, 0xAABBCCu, 0x112233u, 0x445566u})  // bottom row first
+        Put32(&aNoAlpha, nPixel);
+    Put32(&aNoAlpha, 0x40);  // the bottom row's right pixel clear
+    Put32(&aNoAlpha, 0x20);
+    ASSERT_TRUE(Cursor_File_Read(Cursor_File(2, 2, 0, 0, aNoAlpha), &image));
+    EXPECT_EQ(image.aPixels, (std::vector<uint32_t>{0xFF112233u, 0xFF445566u, 0xFF778899u, 0u}));
+
     // 8 bits: one pixel of a two-colour palette.
     std::vector<uint8_t> aEight = Info_Header(1, 1, 8, 2);
     Put32(&aEight, 0x000000);

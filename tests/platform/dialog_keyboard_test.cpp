@@ -176,10 +176,9 @@ TEST_F(DialogKeyboardTest, EscapeAndTheCloseBoxMeanCancel) {
 TEST_F(DialogKeyboardTest, MultiLineEditTakingEnterLeavesEscapeAndTabToTheDialog) {
     Open();
     const int kNotes = 900;
-    HWND hNotes = CreateWindowExA(0, "EDIT", "a", WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                                  ES_MULTILINE | ES_WANTRETURN, 10, 10, 100, 40, m_hDlg,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNotes)),
-                                  nullptr, nullptr);
+    HWND hNotes = CreateWindowExA(
+        0, "EDIT", "a", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN, 10, 10,
+        100, 40, m_hDlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNotes)), nullptr, nullptr);
     ASSERT_NE(hNotes, nullptr);
     SetFocus(hNotes);
     SendMessageA(hNotes, EM_SETSEL, 1, 1);
@@ -188,7 +187,8 @@ TEST_F(DialogKeyboardTest, MultiLineEditTakingEnterLeavesEscapeAndTabToTheDialog
     auto Dialog_Commands = [] {
         std::vector<int> aButtons;
         for (int nId : gKeyboardLog.aCommands)
-            if (nId == IDOK || nId == IDCANCEL) aButtons.push_back(nId);
+            if (nId == IDOK || nId == IDCANCEL)
+                aButtons.push_back(nId);
         return aButtons;
     };
     EXPECT_TRUE(Dialog_Commands().empty());  // Enter pressed no button
@@ -271,6 +271,7 @@ TEST_F(DialogKeyboardTest, ControlLevelDrivingClicksTypesAndReads) {
     Open();
     EXPECT_TRUE(Test_Click_Control(m_hDlg, IDC_TEST_APPLY));
     EXPECT_FALSE(Test_Click_Control(m_hDlg, 4242));
+    Focus(IDC_TEST_RED);  // typing into a control focuses it first
     EXPECT_TRUE(Test_Type_Into(m_hDlg, IDC_TEST_EDIT, "Go 49ers"));
     EXPECT_EQ(Dialog_Test_Controls().typed[Item(IDC_TEST_EDIT)], "Go 49ers");
     EXPECT_EQ(GetFocus(), Item(IDC_TEST_EDIT));
@@ -280,6 +281,20 @@ TEST_F(DialogKeyboardTest, ControlLevelDrivingClicksTypesAndReads) {
     EXPECT_FALSE(Test_Choose_Row(m_hDlg, IDC_TEST_RED, 0));
     EXPECT_EQ(Test_Control_Selection(m_hDlg, IDC_TEST_RED), -1);
     EXPECT_EQ(gKeyboardLog.aCommands, std::vector<int>{IDC_TEST_APPLY});
+
+    // A key pressed on a dialog while another window has the focus goes to the dialog, not to
+    // the focused edit.
+    HWND hOther = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TEST_KEYBOARD),
+                                     nullptr, Keyboard_Dialog_Proc, 0);
+    ASSERT_NE(hOther, nullptr);
+    ShowWindow(hOther, SW_SHOW);
+    HWND hOtherEdit = GetDlgItem(hOther, IDC_TEST_EDIT);
+    SetFocus(hOtherEdit);
+    Test_Press_Key(m_hDlg, 'X');
+    EXPECT_EQ(Dialog_Test_Controls().typed[hOtherEdit], "");
+    Test_Press_Key(hOther, 'X');
+    EXPECT_EQ(Dialog_Test_Controls().typed[hOtherEdit], "x");
+    DestroyWindow(hOther);
 }
 
 }  // namespace

@@ -131,6 +131,33 @@ INT_PTR Self_Placing_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM /*l
     return FALSE;
 }
 
+// A dialog active again gives the focus back to the control that had it; once that control is
+// gone, the focus stays in the dialog.
+TEST_F(DialogWindowsTest, AnActivatedDialogFocusesTheControlThatHadTheFocus) {
+    HWND ahDialogs[2];
+    for (HWND& hDlg : ahDialogs) {
+        hDlg = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TEST_KEYBOARD),
+                                  nullptr, Plain_Dialog_Proc, 0);
+        ASSERT_NE(hDlg, nullptr);
+        ShowWindow(hDlg, SW_SHOW);
+    }
+    HWND hDlg = ahDialogs[0], hOther = ahDialogs[1];
+    HWND hRed = GetDlgItem(hDlg, IDC_TEST_RED);
+    SetActiveWindow(hDlg);
+    SetFocus(hRed);
+    SetActiveWindow(hOther);
+    EXPECT_FALSE(IsChild(hDlg, GetFocus()));
+    SetActiveWindow(hDlg);
+    EXPECT_EQ(GetFocus(), hRed);
+    SetActiveWindow(hOther);
+    DestroyWindow(hRed);
+    SetActiveWindow(hDlg);
+    HWND hFocus = GetFocus();
+    EXPECT_TRUE(hFocus == hDlg || IsChild(hDlg, hFocus)) << hFocus;
+    for (HWND h : ahDialogs)
+        DestroyWindow(h);
+}
+
 TEST_F(DialogWindowsTest, TheWindowActiveBeforeAModalDialogIsActiveAfterIt) {
     HWND hMain = CreateWindowExA(0, "DialogTestControl", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300,
                                  nullptr, nullptr, nullptr, nullptr);
@@ -253,7 +280,8 @@ TEST_F(DialogWindowsTest, TheCloseBoxCancelsUnlessCancelIsDisabled) {
             ClientToScreen(hDlg, &ptClient);
             int nFrame = ptClient.x - rc.left;
             // The close box's centre, in the dialog's client coordinates.
-            POINT pt = {rc.right - nFrame - 2 - 8, rc.top + nFrame + (ptClient.y - rc.top - nFrame) / 2};
+            POINT pt = {rc.right - nFrame - 2 - 8,
+                        rc.top + nFrame + (ptClient.y - rc.top - nFrame) / 2};
             ScreenToClient(hDlg, &pt);
             Test_Send_Mouse(hDlg, WM_LBUTTONDOWN, pt.x, pt.y, MK_LBUTTON);
             Test_Send_Mouse(hDlg, WM_LBUTTONUP, pt.x, pt.y, 0);

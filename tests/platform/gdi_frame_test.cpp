@@ -24,6 +24,43 @@ DIAGONALS Diagonals(HDC hdc, int nSize, int nSteps) {
     return d;
 }
 
+// The classic grey palette, by colour; each stock brush paints its colour; no colour outside it.
+TEST(GdiFrameTest, SystemColoursAreTheClassicPalette) {
+    const struct {
+        COLORREF cr;
+        std::vector<int> indices;
+    } kColours[] = {
+        {RGB(212, 208, 200),
+         {COLOR_SCROLLBAR, COLOR_MENU, COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_BTNFACE,
+          COLOR_INACTIVECAPTIONTEXT, COLOR_3DLIGHT, COLOR_MENUBAR}},
+        {RGB(128, 128, 128),
+         {COLOR_INACTIVECAPTION, COLOR_APPWORKSPACE, COLOR_BTNSHADOW, COLOR_GRAYTEXT}},
+        {RGB(10, 36, 106), {COLOR_ACTIVECAPTION, COLOR_HIGHLIGHT, COLOR_MENUHILIGHT}},
+        {RGB(255, 255, 255),
+         {COLOR_WINDOW, COLOR_CAPTIONTEXT, COLOR_HIGHLIGHTTEXT, COLOR_BTNHIGHLIGHT}},
+        {RGB(0, 0, 0),
+         {COLOR_WINDOWFRAME, COLOR_MENUTEXT, COLOR_WINDOWTEXT, COLOR_BTNTEXT, COLOR_INFOTEXT}},
+        {RGB(58, 110, 165), {COLOR_BACKGROUND}},
+        {RGB(64, 64, 64), {COLOR_3DDKSHADOW}},
+        {RGB(255, 255, 225), {COLOR_INFOBK}},
+        {RGB(0, 0, 128), {COLOR_HOTLIGHT}},
+        {RGB(166, 202, 240), {COLOR_GRADIENTACTIVECAPTION}},
+        {RGB(192, 192, 192), {COLOR_GRADIENTINACTIVECAPTION}},
+    };
+    for (const auto& c : kColours) {
+        for (int nIndex : c.indices) {
+            EXPECT_EQ(GetSysColor(nIndex), c.cr) << nIndex;
+            LOGBRUSH lb = {};
+            ASSERT_EQ(GetObjectA(GetSysColorBrush(nIndex), sizeof(lb), &lb),
+                      static_cast<int>(sizeof(lb)));
+            EXPECT_EQ(lb.lbColor, c.cr) << nIndex;
+        }
+    }
+    EXPECT_EQ(GetSysColor(-1), 0u);
+    EXPECT_EQ(GetSysColor(COLOR_MENUBAR + 1), 0u);
+    EXPECT_EQ(GetSysColorBrush(COLOR_MENUBAR + 1), nullptr);
+}
+
 TEST(GdiFrameTest, EdgesBevelWithTheClassicColours) {
     const COLORREF crLight = GetSysColor(COLOR_3DLIGHT), crDark = GetSysColor(COLOR_3DDKSHADOW);
     const COLORREF crHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
@@ -79,6 +116,38 @@ TEST(GdiFrameTest, PushButtonsAndCaptionButtons) {
     DrawFrameControl(canvas.hdc, &rc, DFC_CAPTION, DFCS_CAPTIONMIN);
     EXPECT_EQ(GetPixel(canvas.hdc, 7, 7), crFace);
     EXPECT_FALSE(DrawFrameControl(canvas.hdc, &rc, 99, 0));
+}
+
+// The caption buttons' glyphs in the text colour ('#') on the face ('?') of a 16 x 14 button, in
+// the 8 x 8 square around the glyph: a cross, a bar at the bottom, a window with a thick top edge,
+// and two such windows, the front one covering the back one.
+TEST(GdiFrameTest, CaptionButtonGlyphs) {
+    const struct {
+        UINT uKind;
+        std::vector<std::string> glyph;
+    } kCases[] = {
+        {DFCS_CAPTIONCLOSE,
+         {"????????", "?##??##?", "??####??", "???##???", "??####??", "?##??##?", "????????",
+          "????????"}},
+        {DFCS_CAPTIONMIN,
+         {"????????", "????????", "????????", "????????", "????????", "?####???", "?####???",
+          "????????"}},
+        {DFCS_CAPTIONMAX,
+         {"????????", "?######?", "?######?", "?#????#?", "?#????#?", "?#????#?", "?######?",
+          "????????"}},
+        {DFCS_CAPTIONRESTORE,
+         {"????????", "???####?", "???####?", "?####?#?", "?######?", "?#??#???", "?####???",
+          "????????"}},
+    };
+    GDI_CANVAS canvas(16, 14);
+    RECT rc = {0, 0, 16, 14};
+    for (const auto& c : kCases) {
+        DrawFrameControl(canvas.hdc, &rc, DFC_CAPTION, c.uKind);
+        std::vector<std::string> picture = canvas.Picture(), glyph;
+        for (int y = 3; y < 11; ++y)
+            glyph.push_back(picture[static_cast<size_t>(y)].substr(4, 8));
+        EXPECT_EQ(glyph, c.glyph) << c.uKind;
+    }
 }
 
 // A scroll arrow is a triangle centred on its axis, its tip on the side it points to: the runs of

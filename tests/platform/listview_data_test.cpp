@@ -130,9 +130,23 @@ TEST_F(ListViewTest, ItemsKeepTextsParamsAndDeleteInPlace) {
     sub.iSubItem = 2;
     sub.pszText = const_cast<char*>("99");
     sub.lParam = 5000;
+    UpdateWindow(hList);
+    ASSERT_FALSE(GetUpdateRect(hList, nullptr, FALSE));
     EXPECT_TRUE(SendMessageA(hList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&sub)));
+    EXPECT_TRUE(GetUpdateRect(hList, nullptr, FALSE));  // shown again
     EXPECT_EQ(Text(3, 2), "99");
     EXPECT_EQ(Param(3), 2);
+    // LVM_GETITEMA gives the subitem's text with the item's lParam.
+    char szGot[8] = "";
+    LVITEMA got = {};
+    got.mask = LVIF_TEXT | LVIF_PARAM;
+    got.iItem = 3;
+    got.iSubItem = 2;
+    got.pszText = szGot;
+    got.cchTextMax = sizeof(szGot);
+    EXPECT_TRUE(SendMessageA(hList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&got)));
+    EXPECT_STREQ(szGot, "99");
+    EXPECT_EQ(got.lParam, 2);
 
     // A short buffer gets the text cut and zero-ended.
     char szShort[4] = "xyz";

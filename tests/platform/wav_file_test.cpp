@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "backend/sdl/sdl_backend.h"
+#include "platform_internal.h"
 
 namespace {
 
@@ -74,6 +77,31 @@ TEST(WavFile, ChunksPastTheEndAreRefusedBeforeSdlSizesThem) {
         EXPECT_EQ(Sdl_Load_Wav_Samples("sound.wav", device, &aSamples), c.bLoads);
         EXPECT_EQ(aSamples.empty(), !c.bLoads);
     }
+}
+
+// A whole file is queued on the device (the silent one here) and played; a missing one is not.
+TEST(WavFile, AWholeFileIsPlayedAndAMissingOneIsNot) {
+    bool bDummy = false;
+    for (int n = 0; n < SDL_GetNumAudioDrivers(); n++)
+        bDummy |= strcmp(SDL_GetAudioDriver(n), "dummy") == 0;
+    if (!bDummy)
+        GTEST_SKIP() << "no silent audio driver here";
+    const char* szOld = getenv("SDL_AUDIODRIVER");
+    std::string stOld = szOld ? szOld : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string stFile =
+        Make_Wav({{"fmt ", Format_Chunk()}, {"data", std::string(16, '\x80')}}, 16);
+    FILE* pFile = fopen("sound.wav", "wb");
+    ASSERT_NE(pFile, nullptr);
+    fwrite(stFile.data(), 1, stFile.size(), pFile);
+    fclose(pFile);
+    EXPECT_TRUE(Sdl_Audio_Play("sound.wav", false));
+    EXPECT_FALSE(Sdl_Audio_Play("no such sound.wav", false));
+    Sdl_Audio_Close();
+    if (szOld)
+        setenv("SDL_AUDIODRIVER", stOld.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
