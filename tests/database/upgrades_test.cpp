@@ -106,7 +106,7 @@ TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
     old.Put_Text(nTeam1 + 2 * TEAM_STRING_SIZE, "Foxes");
     old.Put(Vital_At(nTeam1, 79, VITAL_PLAYER_ID), 7901);
     old.Put(Vital_At(nTeam1, 79, VITAL_POSITION), POS_TE);  // a receiver's old code
-    old.Put(Vital_At(nTeam1, 79, 9), 88);  // the old uniform number
+    old.Put(Vital_At(nTeam1, 79, 9), 88);                   // the old uniform number
     old.Put(Vital_At(nTeam1, 79, VITAL_DRAFT_PICK), 2000 * 10000 + 15);
     old[nTeam1 + 60736] = 79;  // kick returner
     old.Put(nTeam1 + 62660 + 4 * TEAM_DIVISION, 4);
@@ -152,21 +152,23 @@ TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
     EXPECT_EQ(Get_User_Preference(104), 8);
 }
 
-// An old universe up to 2501 saved after its regular season, with no draft under way, gets a new
-// draft pool in place of the one it held; a later one keeps its pool.
+// An old universe up to 2501 saved after its regular season (in the first postseason week or
+// later), with no draft under way, gets a new draft pool in place of the one it held; one saved in
+// the last regular week, or a later one, keeps its pool.
 TEST_F(SavedGameTest, OldUniverseAfterTheSeasonGetsANewDraftPool) {
     const struct {
         const char* szDigits;
+        int nWeek;
         bool bReset;
-    } kCases[] = {{"2501", true}, {"2502", false}};
+    } kCases[] = {{"2501", 17, true}, {"2501", 20, true}, {"2501", 16, false}, {"2502", 20, false}};
     for (const auto& test : kCases) {
-        SCOPED_TRACE(test.szDigits);
+        SCOPED_TRACE(testing::Message() << test.szDigits << " week " << test.nWeek);
         OLD_BLOCK old(kUniverseSize);
         Put_Two_Teams(&old, kUniverseTeam, 2809012, 0);
         old.Put(Vital_At(Team_At(kUniverseTeam, 1), 0, VITAL_PLAYER_ID), 7900);
         old.Put(Vital_At(Team_At(kUniverseTeam, 1), 0, VITAL_POSITION), POS_WR);
         old.Put(2112 + 4 * UNIVERSE_FIRST_YEAR, 2000);
-        old.Put(3159004 + 4 * PREF_CURRENT_WEEK, 20);
+        old.Put(3159004 + 4 * PREF_CURRENT_WEEK, test.nWeek);
         old.Put(3159004 + 4 * PREF_DRAFT_ROUND, NO_DRAFT_ROUND);
         for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
             old.Put(3159668 + 4 * (size_t)n, 17 + n);
@@ -435,6 +437,7 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
         return std::string(szSkin);
     };
     uint8_t* pRecordBook = reinterpret_cast<uint8_t*>(&gRecordBook);
+    static bool bPhotoBar;  // the photos' and logos' progress bar was opened
     int nShortId = 0;
     const struct {
         const char* szStep;
@@ -470,6 +473,9 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
              Set_Fantasy_Draft_Position(0, 0);
          },
          [] { return Get_Fantasy_Draft_Place() == 5; }},
+        {"overtime period length", 1409, [] { gOvertimePeriodLength = 0; },
+         [] { return gOvertimePeriodLength == 10; }},
+        {"photos' and logos' bar", 1599, [] { bPhotoBar = false; }, [] { return bPhotoBar; }},
         {"league names", 1690, [] { Set_League_Abbreviation(0, "Xyz"); },
          [&] { return League_Name() == "XFC"; }},
         {"rookie options", 1900,
@@ -504,6 +510,13 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
     };
     auto pLeague = Copy_League();
     remove("debug.txt");
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    recording.pOpenProgress = [](const char* szCaption, int) {
+        bPhotoBar = bPhotoBar || strcmp(szCaption, "Downloading Player Photos and Team Logos") == 0;
+        return 1;
+    };
+    Set_Host_Services(&recording);
     for (const auto& step : kSteps) {
         for (int nVersion : {step.nLastVersion, step.nLastVersion + 1}) {
             SCOPED_TRACE(std::string(step.szStep) + " " + std::to_string(nVersion));
@@ -513,6 +526,7 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
             EXPECT_EQ(step.ran(), nVersion == step.nLastVersion);
         }
     }
+    Set_Host_Services(&kept);
     // No step reached past the schedule's last week.
     EXPECT_EQ(Read_Text_File("debug.txt").find("Invalid nWeek"), std::string::npos);
 

@@ -236,6 +236,37 @@ TEST_F(OffSeasonTest, AnEmptyPoolEndsTheDraftAtThePersonsPick) {
     EXPECT_EQ(nNotices, 1);
 }
 
+// A whole off-season with the draft begun opens the coming year: that year's league history
+// applies (a computer team's new stadium), the bars go down for the draft and, the pool being
+// empty, come back up as the next season is set up.
+TEST_F(OffSeasonTest, AFullOffSeasonOpensTheComingYear) {
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
+    const int kTeam = 5;
+    Set_Team_String(kTeam, TEAM_CITY, "Los Angeles");
+    Set_Team_String(kTeam, TEAM_NICKNAME, "Rams");
+    Test_Answer_Message_Box_With_Caption("Begin College Draft?", IDYES);
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    static std::vector<unsigned> changes;  // the flags of the screen changes told, in order
+    changes.clear();
+    recording.pLeagueChanged = [](unsigned uWhat) { changes.push_back(uWhat); };
+    Set_Host_Services(&recording);
+
+    Process_Off_Season();
+
+    Set_Host_Services(&kept);
+    EXPECT_EQ(gSeasonNumber, 1);
+    char szHome[TEAM_STRING_SIZE];
+    Get_Team_String(szHome, sizeof szHome, kTeam, TEAM_HOME_LOCATION);
+    EXPECT_STREQ(szHome, "SoFi Stadium");
+    std::vector<unsigned> bars;  // the bars' moves only
+    for (unsigned uWhat : changes) {
+        if (uWhat & (HOST_BARS_DOWN | HOST_BARS_UP))
+            bars.push_back(uWhat & (HOST_BARS_DOWN | HOST_BARS_UP));
+    }
+    EXPECT_EQ(bars, (std::vector<unsigned>{HOST_BARS_DOWN, HOST_BARS_UP}));
+}
+
 // The closed year keeps the team's finish in its history, beside the year's finances.
 TEST_F(OffSeasonTest, TheClosedYearKeepsTheTeamsFinish) {
     const int kTeam = 5, kNoFinish = 99;

@@ -102,10 +102,11 @@ TEST_F(DatabaseBuildRunTest, ABuildThatMakesNoLeaguePutsTheGameBack) {
 }
 
 // A season built from the fixture's import set is saved and runs as a new game at its kickoff,
-// its teams re-sorted; the reminder follows.
+// its teams re-sorted, with a new game's draft pool and skin; the reminder follows.
 TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     Write_Build_Inputs(true, true);
     gUserTeam = 3;  // the game before ran another team
+    Set_Skin_Name("ice");
     Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
     Press_Create_Modern_Database();
     EXPECT_TRUE(Built_File_Exists());
@@ -121,6 +122,10 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     EXPECT_GE(Count_Players(0, ALL_ROSTERS), 45);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_CONTROL), CONTROL_HUMAN);
     EXPECT_EQ(gDatabaseLoaded, 1);
+    EXPECT_GT(Count_Draft_Pool_Players(), 0);
+    char szSkin[64];
+    Get_Skin_Name(szSkin, sizeof szSkin);
+    EXPECT_STREQ(szSkin, "earth");
     // The person runs the first team, the others the computer; the standings show.
     EXPECT_EQ(gUserTeam, 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);

@@ -89,8 +89,10 @@ TEST_F(FameTableTest, MissingFileIsMadeWithDefaultRowsOnce) {
 }
 
 // The user goes below the rows of an equal rating and above the lower ones; the old tenth row
-// drops out.
+// drops out. His record is that of the seasons played, not the one under way.
 TEST_F(FameTableTest, RetirementEntersTheUserInRatingOrder) {
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 2, YEARLY_WINS, 3);
+    Set_Team_Yearly_Char(FIXTURE_HUMAN_TEAM, 2, YEARLY_PLAYOFF_WINS, 1);
     int r = Give_User_Team_A_Career();
     ASSERT_GT(r, 20);
     Write_Table_Ratings(gDifficulty,
@@ -169,6 +171,33 @@ TEST_F(FameTableTest, BestRatedTeamWeighsWinsPlayoffWinsAndTies) {
             Set_Team_Yearly_Char(t.nTeam, 0, YEARLY_PLAYOFF_WINS, t.nPlayoffWins);
         }
         EXPECT_EQ(Get_Best_Rated_Team(), league.nBest);
+    }
+}
+
+// A row's seasons run from 0 to the last year and its game counts from 0 to the most a career
+// holds: a file at those limits is read whole, one a step past them is damaged.
+TEST_F(FameTableTest, RowNumbersAtTheirLimitsAreSound) {
+    const struct {
+        int32_t FAME_ENTRY::*pField;
+        int32_t nValue;
+        int nRead;
+    } kCases[] = {
+        {&FAME_ENTRY::nFirstSeason, 0, FAME_READ_OK},
+        {&FAME_ENTRY::nFirstSeason, -1, FAME_READ_DAMAGED},
+        {&FAME_ENTRY::nLastSeason, 9999, FAME_READ_OK},
+        {&FAME_ENTRY::nLastSeason, 10000, FAME_READ_DAMAGED},
+        {&FAME_ENTRY::nTies, 0, FAME_READ_OK},
+        {&FAME_ENTRY::nPlayoffLosses, -1, FAME_READ_DAMAGED},
+        {&FAME_ENTRY::nWins, 100000, FAME_READ_OK},
+        {&FAME_ENTRY::nWins, 100001, FAME_READ_DAMAGED},
+    };
+    static FAME_RECORD record;
+    for (const auto& c : kCases) {
+        Rebuild_Fame_File();
+        ASSERT_EQ(Read_Checked_Fame_File(&record), FAME_READ_OK);
+        record.aaTables[2][6].*c.pField = c.nValue;
+        ASSERT_TRUE(Write_Fame_File(&record));
+        EXPECT_EQ(Read_Checked_Fame_File(&record), c.nRead) << c.nValue;
     }
 }
 

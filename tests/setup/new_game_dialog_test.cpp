@@ -92,35 +92,52 @@ TEST(NewGameDialogTest, EqualMarketsOptionEqualizesTheFinancesToo) {
 
 // Starting a game steps the "Setting Up Database" bar 30 times its unit, with the contracts made
 // anew (up to 2014) or not: 25 of its own, of which the contracts' ten, and the depth charts' five.
-// The universe's last home games are cleared.
+// With the download shown the bar is the photos' and logos' one of 100, the photos' 70 steps
+// besides the 30. The universe's last home games are cleared and the skin is the earth one.
+const char* gszCountedBar;
 int gnSetupRange, gnSetupStepped, gbSetupShown;
 
 TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
     HOST_SERVICES counting = *Host();
     counting.pOpenProgress = [](const char* szCaption, int nSteps) {
-        gbSetupShown = strcmp(szCaption, "Setting Up Database") == 0;
+        gbSetupShown = strcmp(szCaption, gszCountedBar) == 0;
         if (gbSetupShown)
             gnSetupRange = nSteps;
         return 1;
     };
     counting.pStepProgress = [](int nSteps) { gnSetupStepped += gbSetupShown ? nSteps : 0; };
     counting.pCloseProgress = [] { gbSetupShown = 0; };
-    for (int nFirstYear : {FIXTURE_FIRST_YEAR, 2010}) {
-        SCOPED_TRACE(nFirstYear);
+    const struct {
+        int nFirstYear, bShowDownload;
+        const char* szBar;
+        int nRange;
+    } kCases[] = {
+        {FIXTURE_FIRST_YEAR, 0, "Setting Up Database", 25},
+        {2010, 0, "Setting Up Database", 25},
+        {FIXTURE_FIRST_YEAR, 1, "Downloading Player Photos and Team Logos", 100},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nFirstYear << " " << c.szBar);
         Test_Reset_Platform();
         Build_Fixture_League();
-        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nFirstYear);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nFirstYear);
         Set_Team_Financial_Stat(3, FIN_LAST_GATE, 5000);
         Set_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE, 60000);
+        Set_Skin_Name("ice");
         const HOST_SERVICES kept = *Host();
+        gszCountedBar = c.szBar;
+        gnSetupRange = 0;
         gnSetupStepped = 0;
         Set_Host_Services(&counting);
-        Start_Game(0);
+        Start_Game(c.bShowDownload);
         Set_Host_Services(&kept);
-        EXPECT_EQ(gnSetupRange, 25);
-        EXPECT_EQ(gnSetupStepped, 30);
+        EXPECT_EQ(gnSetupRange, c.nRange);
+        EXPECT_EQ(gnSetupStepped, c.bShowDownload ? 100 : 30);
         EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_GATE), 0);
         EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE), 0);
+        char szSkin[64];
+        Get_Skin_Name(szSkin, sizeof szSkin);
+        EXPECT_STREQ(szSkin, "earth");
     }
 }
 

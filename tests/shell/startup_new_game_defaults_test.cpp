@@ -53,6 +53,8 @@ TEST_F(StartupDefaultsTest, NewGameWritesItsPreferences) {
     Choose_User_Settings();
     Set_Team_String(FIXTURE_HUMAN_TEAM, TEAM_MANAGER_NAME, "Dana Reyes");
     gSelectedGame = 4;
+    gOvertimePeriodLength = 0;
+    Set_Saved_Game_Name("Another League");
     Set_New_Game_Defaults();
 
     struct {
@@ -84,6 +86,11 @@ TEST_F(StartupDefaultsTest, NewGameWritesItsPreferences) {
     char szFameName[FAME_TEXT_SIZE];
     Get_Fame_File_User_Name(szFameName, sizeof szFameName);
     EXPECT_STREQ(szFameName, "Dana Reyes");
+    EXPECT_EQ(gOvertimePeriodLength, 10);  // the rules of the season's year (2021)
+    char szName[256], szDescription[256];
+    Get_Saved_Game_Name(szName, sizeof szName);
+    Format_Saved_Game_Description(szDescription, sizeof szDescription);
+    EXPECT_STREQ(szName, szDescription);
 }
 
 // The first human team becomes the user's only while a person runs it.
