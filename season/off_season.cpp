@@ -270,9 +270,7 @@ void Process_Off_Season(void) {
     Close_Season_Stats_And_Train();
     Close_Progress_Window();
     Pump_Messages();
-    int nNewYear = Get_Season_Year() + 1;
-    Apply_League_History_Events(nNewYear);
-    Apply_League_Expansion(nNewYear);
+    Apply_League_History_For_New_Year();
     gSeasonNumber++;
     gCurrentWeek = OFF_SEASON_WEEK;
     Set_Current_Week(gCurrentWeek);
