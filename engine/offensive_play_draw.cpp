@@ -575,22 +575,6 @@ static inline int Share_Of_Weight(int w, int nPercent) {
     return Mul_Div(w, nPercent, 100);
 }
 
-// Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load. The spot's player counts. A pass's scale applies only to a tight end (any
-// other's does not), and only a pass has a threat, so one path serves every class.
-[[gnu::always_inline]] static inline int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot,
-                                                              const DRAW_CANDIDATES* pCandidates,
-                                                              int w) {
-    w *= pSpot->nTimes;
-    if (pSpot->nPercent != 100)
-        w = Share_Of_Weight(w, pSpot->nPercent);
-    if (pSpot->scale.bApplies)
-        w = Apply_Fixed_Ratio(&pSpot->ratio, w);
-    if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
-        w = Apply_Fixed_Ratio(&pCandidates->threat, w);
-    return w;
-}
-
 // ---- the snap's candidates ----------------------------------------------------------------------
 
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
@@ -712,16 +696,37 @@ static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned
         anOut[n] = anWeights[pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]];
 }
 
-// Each spot's primary player weighs the places he is primary in, a spot at a time, so the loop
-// over the places takes no branch on whose they are. A weight of 0 stays 0.
+// Each spot's primary player weighs the places he is primary in: fullbacks and tight ends catch
+// less, a hot first receiver is doubled, backs carry by their load. A spot at a time and a pass a
+// step he takes (in that order: times, share, scale, threat), so no loop over the places branches
+// on whose they are or what he does. A pass's scale applies only to a tight end (any other's does
+// not), and only a pass has a threat, so one path serves every class. A weight of 0 stays 0.
 static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWeights) {
     const CLASS_LIST* pList = pCandidates->pList;
     for (unsigned uPlaces = pCandidates->uWeighingPlaces; uPlaces != 0; uPlaces &= uPlaces - 1) {
         int nPlace = std::countr_zero(uPlaces);
         const SPOT_WEIGHT* pSpot = pCandidates->apBySpotPlace[nPlace];
-        for (int k = pList->anSpotFirst[nPlace]; k < pList->anSpotFirst[nPlace + 1]; k++) {
-            int n = pList->anBySpot[k];
-            anWeights[n] = Weigh_Primary_Player(pSpot, pCandidates, anWeights[n]);
+        const int8_t* pBegin = &pList->anBySpot[pList->anSpotFirst[nPlace]];
+        const int8_t* pEnd = &pList->anBySpot[pList->anSpotFirst[nPlace + 1]];
+        int nTimes = pSpot->nTimes;
+        if (nTimes != 1) {
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] *= nTimes;
+        }
+        int nPercent = pSpot->nPercent;
+        if (nPercent != 100) {
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Share_Of_Weight(anWeights[*p], nPercent);
+        }
+        if (pSpot->scale.bApplies) {
+            FIXED_RATIO ratio = pSpot->ratio;
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Apply_Fixed_Ratio(&ratio, anWeights[*p]);
+        }
+        if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver) {
+            FIXED_RATIO threat = pCandidates->threat;
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Apply_Fixed_Ratio(&threat, anWeights[*p]);
         }
     }
 }
