@@ -575,22 +575,6 @@ static inline int Share_Of_Weight(int w, int nPercent) {
     return Mul_Div(w, nPercent, 100);
 }
 
-// Spreads the ball: fullbacks and tight ends catch less, a hot first receiver is doubled, backs
-// carry by their load. The spot's player counts. A pass's scale applies only to a tight end (any
-// other's does not), and only a pass has a threat, so one path serves every class.
-[[gnu::always_inline]] static inline int Weigh_Primary_Player(const SPOT_WEIGHT* pSpot,
-                                                              const DRAW_CANDIDATES* pCandidates,
-                                                              int w) {
-    w *= pSpot->nTimes;
-    if (pSpot->nPercent != 100)
-        w = Share_Of_Weight(w, pSpot->nPercent);
-    if (pSpot->scale.bApplies)
-        w = Apply_Fixed_Ratio(&pSpot->ratio, w);
-    if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver)
-        w = Apply_Fixed_Ratio(&pCandidates->threat, w);
-    return w;
-}
-
 // ---- the snap's candidates ----------------------------------------------------------------------
 
 static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nClass,
@@ -677,13 +661,17 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
     return 0;
 }
 
-// The running sums of one draw's weights over the snap's candidates of the class.
+#define SUM_LANES 8  // the running sums are searched a vector of eight at a time
+#define PADDED_PLAY_COUNT ((OFFENSIVE_PLAY_COUNT + SUM_LANES - 1) / SUM_LANES * SUM_LANES)
+
+// The running sums of one draw's weights over the snap's candidates of the class, up to a whole
+// vector with INT32_MAX, which no key lies above.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
     int nTarget;
     int nLastCall;
-    int anCumulative[OFFENSIVE_PLAY_COUNT];
+    int anCumulative[PADDED_PLAY_COUNT];
 } PLAY_WEIGHTS;
 
 #define KEPT_DRAWS 8  // a snap makes six calls at most
@@ -708,16 +696,37 @@ static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned
         anOut[n] = anWeights[pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]];
 }
 
-// Each spot's primary player weighs the places he is primary in, a spot at a time, so the loop
-// over the places takes no branch on whose they are. A weight of 0 stays 0.
+// Each spot's primary player weighs the places he is primary in: fullbacks and tight ends catch
+// less, a hot first receiver is doubled, backs carry by their load. A spot at a time and a pass a
+// step he takes (in that order: times, share, scale, threat), so no loop over the places branches
+// on whose they are or what he does. A pass's scale applies only to a tight end (any other's does
+// not), and only a pass has a threat, so one path serves every class. A weight of 0 stays 0.
 static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWeights) {
     const CLASS_LIST* pList = pCandidates->pList;
     for (unsigned uPlaces = pCandidates->uWeighingPlaces; uPlaces != 0; uPlaces &= uPlaces - 1) {
         int nPlace = std::countr_zero(uPlaces);
         const SPOT_WEIGHT* pSpot = pCandidates->apBySpotPlace[nPlace];
-        for (int k = pList->anSpotFirst[nPlace]; k < pList->anSpotFirst[nPlace + 1]; k++) {
-            int n = pList->anBySpot[k];
-            anWeights[n] = Weigh_Primary_Player(pSpot, pCandidates, anWeights[n]);
+        const int8_t* pBegin = &pList->anBySpot[pList->anSpotFirst[nPlace]];
+        const int8_t* pEnd = &pList->anBySpot[pList->anSpotFirst[nPlace + 1]];
+        int nTimes = pSpot->nTimes;
+        if (nTimes != 1) {
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] *= nTimes;
+        }
+        int nPercent = pSpot->nPercent;
+        if (nPercent != 100) {
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Share_Of_Weight(anWeights[*p], nPercent);
+        }
+        if (pSpot->scale.bApplies) {
+            FIXED_RATIO ratio = pSpot->ratio;
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Apply_Fixed_Ratio(&ratio, anWeights[*p]);
+        }
+        if (pCandidates->nThreat > 0 && pSpot->bFirstReceiver) {
+            FIXED_RATIO threat = pCandidates->threat;
+            for (const int8_t* p = pBegin; p < pEnd; p++)
+                anWeights[*p] = Apply_Fixed_Ratio(&threat, anWeights[*p]);
         }
     }
 }
@@ -726,9 +735,9 @@ static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWei
 
 static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below 2^30");
 
-// The weights' running sums, held at the int's limit; a negative weight is reported and counts
-// nothing. Small weights (their bits or-ed together say so) need neither test: the plain sums
-// stand, and any other weight has them worked out again.
+// The weights' running sums, held at the int's limit and padded to a whole vector; a negative
+// weight is reported and counts nothing. Small weights (their bits or-ed together say so) need
+// neither test: the plain sums stand, and any other weight has them worked out again.
 static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
     uint32_t uSum = 0;
     uint32_t uBits = 0;
@@ -737,6 +746,8 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
         uSum += (uint32_t)anWeights[n];
         anCumulative[n] = (int)uSum;
     }
+    for (int n = nCount; n % SUM_LANES != 0; n++)
+        anCumulative[n] = INT32_MAX;
     if (uBits < (1u << SMALL_WEIGHT_BITS))
         return;
     int64_t nSum = 0;
@@ -801,19 +812,30 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     return pOut;
 }
 
-// The first of n rising sums that reaches the key, n when none does: a binary search whose steps
-// take no branch on the sums (the step is masked in), as a draw's key falls anywhere among them.
-static int Find_First_Reaching(const int* pSums, int n, int nKey) {
-    if (n <= 0)
-        return 0;
-    const int* pBase = pSums;
-    int nLength = n;
-    while (nLength > 1) {
-        int nHalf = nLength / 2;
-        pBase += nHalf & -(int)(pBase[nHalf - 1] < nKey);
-        nLength -= nHalf;
+// Built twice by GCC, for processors with 256-bit vectors and without: the loader picks the one
+// the processor runs. Clang (the sanitizer build) builds the plain one alone.
+#if defined(__clang__)
+#define SUM_VECTOR_CLONES
+#else
+#define SUM_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
+
+// The first of n rising sums that reaches the key, n when none does: the count of the sums below
+// it. The sums are padded to whole vectors with INT32_MAX, so the last vector counts no more, and
+// every compare runs side by side without a branch on the sums, as a draw's key falls anywhere
+// among them.
+SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int n, int nKey) {
+    typedef int SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(int))));
+    SUM_VECTOR below = {};
+    for (int k = 0; k < n; k += SUM_LANES) {
+        SUM_VECTOR sums;
+        memcpy(&sums, pSums + k, sizeof sums);
+        below += sums < nKey;  // -1 in each lane below the key
     }
-    return (int)(pBase - pSums) + (*pBase < nKey);
+    int nBelow = 0;
+    for (int k = 0; k < SUM_LANES; k++)
+        nBelow -= below[k];
+    return nBelow;
 }
 
 // A play of class 0 (runs), 3 (draws) or 6 (passes) drawn by weight; only plays that weigh
