@@ -402,17 +402,24 @@ TEST_F(PlayerListsTest, ThePersonsDraftPickAndTheDraftGoesOn) {
             anListedAtNotice.push_back(Row_Player(hList, nRow));
         anPoolAtNotice = Pool_Ids();
     });
+    // Another window: the list steps behind it while the computer picks and comes back on top.
+    HWND hOther = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                                  100, nullptr, nullptr, nullptr, nullptr);
+    HWND hTopAfter = NULL;
     Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
         hList = hDlg;
         EXPECT_EQ(Test_Control_Text(hDlg, IDC_LIST_ACTION), "Draft");
         nId = Choose_Player(hDlg, 0);
         bDraftWhileOn = Enabled(hDlg, IDC_LIST_ACTION);
         Test_Click_Control(hDlg, IDC_LIST_ACTION);
+        hTopAfter = GetWindow(hDlg, GW_HWNDFIRST);
     });
     Test_Script_Dialog(IDD_CONTRACT_OFFER,
                        [&](HWND hDlg) { Test_Click_Control(hDlg, IDC_OFFER_ACCEPT); });
     Open_Dialog(NULL, IDD_COLLEGE_DRAFT);
     Test_Set_Strict(false);
+    DestroyWindow(hOther);
+    EXPECT_EQ(hTopAfter, hList);
     EXPECT_TRUE(bDraftWhileOn);
     ASSERT_FALSE(anPoolAtNotice.empty()) << "the notice of the next pick came";
     std::sort(anListedAtNotice.begin(), anListedAtNotice.end());

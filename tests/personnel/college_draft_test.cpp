@@ -308,6 +308,29 @@ TEST_F(CollegeDraftTest, APersonsPickStopsTheComputer) {
     EXPECT_EQ(gDraftPick, nPlace);
 }
 
+// A person on the clock is asked for his pick while a prospect is left; with none left the draft
+// ends and nobody is asked.
+TEST_F(CollegeDraftTest, APersonOnTheClockIsAskedOnlyWhileAProspectIsLeft) {
+    Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+    for (int nLeft : {1, 0}) {
+        SCOPED_TRACE(nLeft);
+        Start_Draft();
+        gDraftPick = Get_Team_Draft_Position(FIXTURE_HUMAN_TEAM);
+        while (Count_Draft_Pool_Players() > nLeft) {
+            int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+            Get_Draft_Pool_Player(Count_Draft_Pool_Players() - 1, &nTeam, &nSlot);
+            Delete_Player(nTeam, nSlot);
+        }
+        Test_Clear_Transcript();
+        Run_College_Draft();
+        std::vector<std::string> boxes = Message_Box_Texts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].find(": Make your draft pick.") != std::string::npos, nLeft == 1);
+        EXPECT_EQ(boxes[0].find("the draft pool is empty") != std::string::npos, nLeft == 0);
+        EXPECT_EQ(Is_College_Draft_On(), nLeft == 1);
+    }
+}
+
 // A drafted player keeps one line for the season and his new team, whether or not moves open
 // lines of their own: his first game's figures land on the line the draft gave him.
 TEST_F(CollegeDraftTest, ADraftedPlayerHasOneLineForTheSeason) {
