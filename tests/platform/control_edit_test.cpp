@@ -400,6 +400,26 @@ TEST_F(ControlEditTest, ADragAboveTheTextStaysOnTheFirstLine) {
     EXPECT_EQ(Selection(h), std::make_pair(DWORD(0), DWORD(3)));
 }
 
+// Centred and right-aligned text take half or all of the room the text leaves; a text wider than
+// the box starts at the left as in a left-aligned box.
+TEST_F(ControlEditTest, AlignmentSharesOutTheRoomTheTextLeaves) {
+    const uint32_t kWindow = Pixel_Of(GetSysColor(COLOR_WINDOW));
+    auto Ink = [&](DWORD dwAlign, const char* szText) {
+        HWND h = Create("EDIT", szText, dwAlign, 10, 10, 150, 22, kId);
+        std::pair<int, int> ink = Snapshot(h).Ink(kWindow, {0, 0, 150, 22}, true);
+        DestroyWindow(h);
+        return ink;
+    };
+    const std::pair<int, int> left = Ink(ES_LEFT, "abc");
+    const int nRoom = Ink(ES_RIGHT, "abc").first - left.first;
+    EXPECT_GT(nRoom, 50);
+    EXPECT_EQ(Ink(ES_CENTER, "abc").first - left.first, nRoom / 2);
+    const std::string stLong(40, 'W');
+    const std::pair<int, int> leftLong = Ink(ES_LEFT, stLong.c_str());
+    EXPECT_EQ(Ink(ES_CENTER, stLong.c_str()), leftLong);
+    EXPECT_EQ(Ink(ES_RIGHT, stLong.c_str()), leftLong);
+}
+
 TEST_F(ControlEditTest, CaretAndSelectionAreDrawn) {
     HWND h = Edit(ES_AUTOHSCROLL, "abc");
     const uint32_t kHighlight = Pixel_Of(GetSysColor(COLOR_HIGHLIGHT));

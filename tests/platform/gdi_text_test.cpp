@@ -122,6 +122,12 @@ TEST(GdiTextTest, ExtTextOutFillsAndClipsToItsRectangle) {
     EXPECT_TRUE(Same_Rect(Ink_Box(picture), rc));
     EXPECT_EQ(picture[4][4], 'b');
     EXPECT_GT(Ink_Box(picture, '#').right, 0);  // some glyph pixels inside the rectangle
+
+    // Without text it only fills.
+    TEXT_CANVAS fill(80, 40);
+    SetBkColor(fill.hdc, RGB(0, 0, 255));
+    EXPECT_TRUE(ExtTextOutA(fill.hdc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr));
+    EXPECT_TRUE(Same_Rect(Ink_Box(fill.Picture(), 'b'), rc));
 }
 
 TEST(GdiTextTest, DrawTextPlacesMeasuresAndClips) {
@@ -198,14 +204,27 @@ TEST(GdiTextTest, MnemonicIsUnderlinedUnlessPrefixesAreOff) {
 }
 
 TEST(GdiTextTest, TabbedTextOutMovesToTheTabStops) {
-    TEXT_CANVAS canvas(120, 30);
     const INT nStop = 50;
-    const LONG nResult = TabbedTextOutA(canvas.hdc, 4, 4, "a\tb", 3, 1, &nStop, 4);
-    EXPECT_EQ(LOWORD(nResult), nStop + canvas.Extent("b").cx);
-    TEXT_CANVAS reference(120, 30);
-    TextOutA(reference.hdc, 4, 4, "a", 1);
-    TextOutA(reference.hdc, 4 + nStop, 4, "b", 1);
-    EXPECT_EQ(canvas.Picture(), reference.Picture());
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(TEXT_CANVAS(8, 8).hdc, &tm);
+    // One stop: every that many pixels; none (whatever the array holds): every 8 average
+    // characters.
+    const struct {
+        int nTabPositions;
+        int xTab;
+    } kCases[] = {{1, nStop}, {0, 8 * static_cast<int>(tm.tmAveCharWidth)}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nTabPositions);
+        ASSERT_NE(c.xTab, 0);
+        TEXT_CANVAS canvas(160, 30);
+        const LONG nResult =
+            TabbedTextOutA(canvas.hdc, 4, 4, "a\tb", 3, c.nTabPositions, &nStop, 4);
+        EXPECT_EQ(LOWORD(nResult), c.xTab + canvas.Extent("b").cx);
+        TEXT_CANVAS reference(160, 30);
+        TextOutA(reference.hdc, 4, 4, "a", 1);
+        TextOutA(reference.hdc, 4 + c.xTab, 4, "b", 1);
+        EXPECT_EQ(canvas.Picture(), reference.Picture());
+    }
 }
 
 TEST(GdiTextTest, FaceNameAndStockFonts) {

@@ -141,6 +141,12 @@ TEST_F(GdiWindowTest, BeginPaintClipsToTheWindowAndErasesOnce) {
     EXPECT_EQ(Snapshot(hParent, true)[1], ".###..");
     EXPECT_EQ(gPaintLog.nErase, 2);
     EXPECT_FALSE(gPaintLog.last.fErase);
+
+    // A part invalidated: only that part is drawn, where the child lies in its parent.
+    Fill_Through_Get_Dc(hChild, RGB(255, 255, 255));
+    const RECT rcPart = {1, 1, 2, 2};
+    InvalidateRect(hChild, &rcPart, FALSE);
+    EXPECT_EQ(Snapshot(hParent, true), PICTURE({"......", "......", "..#...", "......"}));
 }
 
 TEST_F(GdiWindowTest, SnapshotsNeedAWindowAndAFile) {

@@ -111,4 +111,9 @@ TEST_F(ListBoxStringsTest, OwnerDrawnRowsWithoutStringsKeepTheirData) {
     EXPECT_EQ(SendMessageA(h, LB_ADDSTRING, 0, 0x10), 1);  // no strings: no sorting
     EXPECT_EQ(SendMessageA(h, LB_GETITEMDATA, 1, 0), 0x10);
     EXPECT_EQ(SendMessageA(h, LB_FINDSTRING, static_cast<WPARAM>(-1), 0x10), 1);
+    // Its "text" is the row's data.
+    ULONG_PTR nData = 0;
+    EXPECT_EQ(SendMessageA(h, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(&nData)),
+              static_cast<LRESULT>(sizeof(nData)));
+    EXPECT_EQ(nData, 0x10u);
 }

@@ -111,6 +111,13 @@ TEST_F(ListViewTest, HeaderDragReordersColumnsOnlyWithDragDrop) {
     EXPECT_EQ(Order(), std::vector<int>({0, 1, 2}));
     int aBad[3] = {0, 0, 2};
     EXPECT_FALSE(SendMessageA(hList, LVM_SETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(aBad)));
+
+    // Dropped past the last column, a column goes last.
+    RECT rc1 = Header_Rect(1);
+    Drag(Header(), POINT{rc1.left + 20, 5}, POINT{Header_Rect(2).right + 20, 5});
+    EXPECT_EQ(Order(), std::vector<int>({0, 2, 1}));
+    RECT rcNone = {};
+    EXPECT_FALSE(SendMessageA(Header(), HDM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&rcNone)));
 }
 
 TEST_F(ListViewTest, DividerDragSizesTheColumnAndDoubleClickAutosizes) {

@@ -119,6 +119,22 @@ TEST_F(MenuPaintTest, CheckMarksAndSubmenuArrowsSitBesideTheText) {
     EXPECT_GE(Darkest(right_room(rcExit)), 3 * 0x80);
 }
 
+// A mouse menu closed with Escape leaves the window, its bar included, as it was before.
+TEST_F(MenuPaintTest, TheWindowIsAsBeforeOnceTheLoopEnds) {
+    const std::vector<uint32_t> aBefore = aPixels;
+    RECT rcEdit = {0, 0, 0, 0};
+    ASSERT_TRUE(Test_Get_Menu_Bar_Item_Rect(hWnd, 1, &rcEdit));
+    const int x = (rcEdit.left + rcEdit.right) / 2, y = (rcEdit.top + rcEdit.bottom) / 2;
+    Test_Menu_Mouse(hWnd, WM_LBUTTONDOWN, x, y);
+    Test_Menu_Mouse(hWnd, WM_LBUTTONUP, x, y);
+    Snapshot();
+    EXPECT_NE(aPixels, aBefore);
+    Test_Menu_Key(hWnd, WM_KEYDOWN, VK_ESCAPE);
+    ASSERT_EQ(Test_Get_Menu_Loop().hTop, nullptr);
+    Snapshot();
+    EXPECT_TRUE(aPixels == aBefore);
+}
+
 TEST_F(MenuPaintTest, ADestroyedMenuLeavesNoDropDownBehind) {
     Test_Menu_Key(hWnd, WM_SYSKEYDOWN, 'F');
     RECT rcOpen = Item(0);

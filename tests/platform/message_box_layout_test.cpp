@@ -159,6 +159,45 @@ TEST_F(MessageBoxTest, TheIconsSignStandsOutInWhiteOrBlack) {
     }
 }
 
+// The text is drawn in its rectangle; a pressed button's label moves a pixel down and right.
+TEST_F(MessageBoxTest, TheTextAndAPressedButtonsLabelAreDrawn) {
+    HWND hBox = Test_Open_Message_Box_Window(hOwner, "Trade him?", MB_YESNO);
+    ASSERT_NE(hBox, nullptr);
+    TEST_MESSAGE_BOX_LAYOUT layout = Test_Message_Box_Layout("Trade him?", MB_YESNO);
+    const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+    const uint32_t kFace = (static_cast<uint32_t>(GetRValue(crFace)) << 16) |
+                           (static_cast<uint32_t>(GetGValue(crFace)) << 8) | GetBValue(crFace);
+    // The box around the pixels inside rc that are not the face.
+    auto Ink = [&](const RECT& rc) {
+        EXPECT_TRUE(Test_Snapshot_Window(hBox, false, "box.png"));
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        EXPECT_TRUE(Test_Read_Png("box.png", &nWidth, &nHeight, &aPixels));
+        RECT rcInk = {rc.right, rc.bottom, rc.left, rc.top};
+        for (int y = rc.top; y < rc.bottom; y++)
+            for (int x = rc.left; x < rc.right; x++)
+                if ((aPixels[static_cast<size_t>(y) * nWidth + x] & 0xFFFFFF) != kFace)
+                    rcInk = {std::min<LONG>(rcInk.left, x), std::min<LONG>(rcInk.top, y),
+                             std::max<LONG>(rcInk.right, x + 1),
+                             std::max<LONG>(rcInk.bottom, y + 1)};
+        return rcInk;
+    };
+    const RECT rcText = Ink(layout.rcText);
+    EXPECT_GT(rcText.right - rcText.left, 20);
+    EXPECT_GT(rcText.bottom - rcText.top, 5);
+
+    const RECT& rcNo = layout.aButtons[1];
+    const RECT rcLabel = {rcNo.left + 5, rcNo.top + 5, rcNo.right - 5, rcNo.bottom - 5};
+    const RECT rcUp = Ink(rcLabel);
+    SendMessageA(hBox, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM((rcNo.left + rcNo.right) / 2, (rcNo.top + rcNo.bottom) / 2));
+    const RECT rcDown = Ink(rcLabel);
+    EXPECT_GT(rcUp.right, rcUp.left);
+    EXPECT_EQ(rcDown.left, rcUp.left + 1);
+    EXPECT_EQ(rcDown.top, rcUp.top + 1);
+    EXPECT_EQ(rcDown.right, rcUp.right + 1);
+}
+
 TEST_F(MessageBoxTest, AClickEndsTheBoxOnlyWhenReleasedOverThePressedButton) {
     HWND hBox = Test_Open_Message_Box_Window(hOwner, "Trade him?", MB_YESNO);
     ASSERT_NE(hBox, nullptr);

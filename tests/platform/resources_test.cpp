@@ -38,6 +38,7 @@ TEST_F(ResourceCompilerTest, CompilesTheSupportedSyntax) {
         "BEGIN\n"
         "    IDS_FIRST + 1, \"second\"\n"
         "    IDS_FIRST \"first\\nline\"\n"
+        "    0x300 | 0x100 - 2, \"third\"\n"
         "END\n";
     ASSERT_EQ(Compile(szScript), 0) << stErrors;
     EXPECT_EQ(stErrors, "");
@@ -62,8 +63,9 @@ TEST_F(ResourceCompilerTest, CompilesTheSupportedSyntax) {
     size_t nSecond = stOutput.find("{41, \"second\"}");
     EXPECT_NE(nFirst, std::string::npos);
     EXPECT_LT(nFirst, nSecond);
+    EXPECT_NE(stOutput.find("{1022, \"third\"}"), std::string::npos);  // 0x300 | 0xFE
     EXPECT_NE(
-        stOutput.find("gResourceTables = {kDialogs, 1, kStrings, 2, kMenus, 1, kAccelTables, 1}"),
+        stOutput.find("gResourceTables = {kDialogs, 1, kStrings, 3, kMenus, 1, kAccelTables, 1}"),
         std::string::npos);
 
     // Without CAPTION and FONT a dialog keeps the style it gives: no caption, no set-font.
