@@ -155,12 +155,15 @@ TEST_F(CityEditorTest, TheEditorLeavesNoFolderOpen) {
 }
 
 // The photo list offers the folder's pictures by name, found whatever the folder's case; other
-// files are left out.
+// files are left out. The city's photo is chosen, whatever its case, and Done stores the row's.
 TEST_F(CityEditorTest, ThePhotoListOffersThePicturesByName) {
     std::filesystem::create_directories("cities");
+    Write_Text_File("cities/Bay.jpg", "x");
     Write_Text_File("cities/Harbor.jpg", "x");
     Write_Text_File("cities/notes.txt", "x");
+    Set_City_Photo(1, "harbor");
     std::vector<std::string> astItems;
+    std::string stChosen;
     Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
         int nItems = (int)SendDlgItemMessageA(hDlg, CE_PHOTO_LIST, LB_GETCOUNT, 0, 0);
         for (int n = 0; n < nItems; n++) {
@@ -168,10 +171,17 @@ TEST_F(CityEditorTest, ThePhotoListOffersThePicturesByName) {
             SendDlgItemMessageA(hDlg, CE_PHOTO_LIST, LB_GETTEXT, n, (LPARAM)szItem);
             astItems.push_back(szItem);
         }
-        Test_Click_Control(hDlg, IDCANCEL);
+        int nChosen = (int)SendDlgItemMessageA(hDlg, CE_PHOTO_LIST, LB_GETCURSEL, 0, 0);
+        if (nChosen >= 0)
+            stChosen = astItems[nChosen];
+        Test_Click_Control(hDlg, IDOK);
     });
     Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
-    EXPECT_EQ(astItems, std::vector<std::string>{"Harbor"});
+    EXPECT_EQ(astItems, (std::vector<std::string>{"Bay", "Harbor"}));
+    EXPECT_EQ(stChosen, "Harbor");
+    char szPhoto[CITY_PHOTO_SIZE];
+    Get_City_Photo(1, szPhoto, (int)sizeof szPhoto);
+    EXPECT_EQ(std::string(szPhoto), "Harbor");
 }
 
 // Only the Commissioner renames, erases and adds cities.

@@ -202,7 +202,8 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
 }
 
 // Replay Mode may be checked for the last historical season without a word, and Play starts the
-// game in it.
+// game in it with the choices made: the team chosen is the user's under the name typed, the other
+// team marked is human too, and the difficulty is kept for the Hall of Fame's table.
 TEST(NewGameDialogTest, TheLastHistoricalSeasonStartsInReplayMode) {
     Test_Reset_Platform();
     Build_Fixture_League();
@@ -210,16 +211,32 @@ TEST(NewGameDialogTest, TheLastHistoricalSeasonStartsInReplayMode) {
     ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
     gDatabaseLoaded = 0;
     gReplayMode = 0;
+    const int nChosen = 6, nOtherHuman = 2;
     UINT uReplay = BST_UNCHECKED;
-    Test_Script_Dialog(IDD_NEW_GAME, [&uReplay](HWND hDlg) {
+    Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         Test_Click_Control(hDlg, IDC_REPLAY_MODE);
         uReplay = IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE);
+        Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, nChosen);
+        SendDlgItemMessageA(hDlg, IDC_NEW_GAME_HUMANS, LB_SETSEL, TRUE, nOtherHuman);
+        Test_Choose_Row(hDlg, IDC_NEW_GAME_DIFFICULTY, 2);
+        Replace_Box_Text(hDlg, IDC_NEW_GAME_NAME, "Lee Park");
         Test_Click_Control(hDlg, IDC_PLAY);
     });
     EXPECT_EQ(Open_Dialog(NULL, IDD_NEW_GAME), 1);
     EXPECT_EQ(uReplay, (UINT)BST_CHECKED);
     EXPECT_EQ(Count_Shown_With_Caption("Replay Mode"), 0);
     EXPECT_EQ(gReplayMode, 1);
+    EXPECT_EQ(gUserTeam, nChosen);
+    std::vector<int> anHumans;
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
+        if (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN)
+            anHumans.push_back(nTeam);
+    EXPECT_EQ(anHumans, (std::vector<int>{nOtherHuman, nChosen}));
+    char szManager[TEAM_STRING_SIZE];
+    Get_Team_String(szManager, sizeof szManager, nChosen, TEAM_MANAGER_NAME);
+    EXPECT_STREQ(szManager, "Lee Park");
+    EXPECT_EQ(gDifficulty, 2);
+    EXPECT_EQ(Get_User_Preference(PREF_FAME_TABLE), 2);
     int nFantasyDrafts = 0;  // its box was left unchecked
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nFantasyDrafts +=

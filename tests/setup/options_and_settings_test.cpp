@@ -245,9 +245,12 @@ TEST_F(OptionsAndSettingsTest, SkinChangeAppliesAtOnce) {
 }
 
 // Notes: the edit stops at 500 characters and at most 499 are stored; Escape keeps the old notes.
+// The dialog shows its controls in the bold dialog font.
 TEST_F(OptionsAndSettingsTest, DatabaseNotesAreLimited) {
     Set_Database_Notes("old");
+    LONG nWeight = 0;
     Test_Script_Dialog(IDD_DATABASE_NOTES, [&](HWND hDlg) {
+        nWeight = Control_Font_Weight(hDlg, IDOK);
         EXPECT_EQ(Test_Control_Text(hDlg, SET_NOTES), "old");
         SetDlgItemTextA(hDlg, SET_NOTES, "");
         Test_Type_Into(hDlg, SET_NOTES, std::string(600, 'n'));
@@ -255,6 +258,7 @@ TEST_F(OptionsAndSettingsTest, DatabaseNotesAreLimited) {
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_DATABASE_NOTES);
+    EXPECT_EQ(nWeight, FW_BOLD);
     char szNotes[600];
     Get_Database_Notes(szNotes, sizeof szNotes);
     EXPECT_EQ(strlen(szNotes), 499u);

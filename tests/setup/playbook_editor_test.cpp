@@ -180,7 +180,7 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
         nPass++;
     Show_Play(0, nPass / 10, nPass % 10);
     const int nPrimary = Get_Offensive_Play_Primary_Player(EDITOR_TEAM, nPass);
-    int nSpot = -2;
+    int nSpot = -2, nSpotAfter = -2;
     Test_Clear_Transcript();
     Test_Answer_Message_Box_With_Caption("Invalid Selection", IDOK);
     Run_Editor([&](HWND hDlg) {
@@ -188,11 +188,14 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
         EXPECT_EQ(Test_Control_Selection(hDlg, PE_CARRIER_ID), nPrimary);
         SetFocus(GetDlgItem(hDlg, PE_THIRD_ROUTE_ID));
         nSpot = gHighlightedSpot;
+        SetFocus(GetDlgItem(hDlg, PE_PLAY_NAME_ID));
+        nSpotAfter = gHighlightedSpot;
         Test_Click_Control(hDlg, PE_DONE_ID);
     });
     EXPECT_EQ(Count_Shown_With_Text("The Quarterback cannot be the Primary Receiver."), 1);
     EXPECT_EQ(Get_Offensive_Play_Primary_Player(EDITOR_TEAM, nPass), nPrimary);
     EXPECT_EQ(nSpot, 3);
+    EXPECT_EQ(nSpotAfter, -1);  // the mark goes with the focus
     EXPECT_EQ(gHighlightedSpot, -1);
 }
 
@@ -372,6 +375,36 @@ TEST_F(PlaybookEditorTest, EachSpotsPlayerIsInItsLabel) {
         });
         EXPECT_EQ(stTags, kTags[bDefence]);
     }
+}
+
+// A spot's label gives its player's first initial and last name; a last name longer than nine
+// letters shows alone.
+TEST_F(PlaybookEditorTest, ASpotsLabelNamesItsPlayerShortly) {
+    const struct {
+        const char *szFirst, *szLast, *szLabel;
+    } kCases[] = {{"John", "Smith", "J. Smith (QB)"},
+                  {"Ann", "Abcdefghi", "A. Abcdefghi (QB)"},
+                  {"Ann", "Abcdefghij", "Abcdefghij (QB)"},
+                  {"Bo", "Smith", "B. Smith (QB)"}};
+    Show_Play(0, 0, 0);
+    std::vector<std::string> astLabels;
+    Run_Editor([&](HWND hDlg) {
+        const int nFormation = Get_Playbook_Editor_Formation(EDITOR_TEAM);
+        const int nSlot = Get_Spot_Player_Slot(EDITOR_TEAM, nFormation, 0);
+        for (const auto& c : kCases) {
+            if (nSlot == NO_PLAYER)
+                break;
+            Set_Player_First_Name(EDITOR_TEAM, nSlot, c.szFirst);
+            Set_Player_Last_Name(EDITOR_TEAM, nSlot, c.szLast);
+            char szLabel[128];
+            Format_Spot_Player_Label(szLabel, (int)sizeof szLabel, EDITOR_TEAM, nFormation, 0);
+            astLabels.push_back(szLabel);
+        }
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    ASSERT_EQ(astLabels.size(), std::size(kCases));
+    for (size_t n = 0; n < astLabels.size(); n++)
+        EXPECT_EQ(astLabels[n], kCases[n].szLabel);
 }
 
 // Another formation chosen is stored and shown at once under its name: each spot's label names

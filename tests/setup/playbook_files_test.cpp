@@ -93,6 +93,7 @@ protected:
 // Saved through the dialog and loaded back through the other: the file is the image byte for byte,
 // and loading it restores every byte of the team's image.
 TEST_F(PlaybookFilesTest, SaveAndLoadRoundTripByteExact) {
+    std::filesystem::remove_all("playbooks");  // the first save makes the folder
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
         SCOPED_TRACE(bDefence ? "defence" : "offence");
         gPlaybookSide = bDefence;
@@ -444,16 +445,17 @@ TEST_F(PlaybookFilesTest, DeleteAsksThenRemovesTheFile) {
     EXPECT_EQ(nRowsAfter, 1);
 }
 
-// A playbook whose file name is near the longest a folder holds is deleted too.
+// A playbook whose file name is the longest a folder holds is deleted too.
 TEST_F(PlaybookFilesTest, DeleteRemovesAFileOfALongName) {
     gPlaybookSide = 1;
     ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
-    const std::string stPath = "playbooks/" + std::string(230, 'L') + ".dpb";
+    const std::string stName(255 - 4, 'L');
+    const std::string stPath = "playbooks/" + stName + ".dpb";
     std::filesystem::copy_file("playbooks/3-4.dpb", stPath);
     Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
     Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
         int nRow = (int)SendDlgItemMessageA(hDlg, PLAYBOOK_FILE_LIST, LB_FINDSTRINGEXACT,
-                                            (WPARAM)-1, (LPARAM)std::string(230, 'L').c_str());
+                                            (WPARAM)-1, (LPARAM)stName.c_str());
         ASSERT_GE(nRow, 0);
         Test_Choose_Row(hDlg, PLAYBOOK_FILE_LIST, nRow);
         Test_Click_Control(hDlg, 3);

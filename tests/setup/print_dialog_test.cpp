@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/text_files.h"
+#include "database/league.h"
 #include "database/league_block.h"
+#include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -16,6 +19,7 @@ namespace {
 #define PRINT_FORMAT 1226
 #define PRINT_PERIOD 1223
 #define PRINT_GROUP 1224
+#define PRINT_TEAMS 1132
 #define PRINT_SORT 1225
 #define PRINT_FILE_NAME 1082
 #define PRINT_TO_PRINTER 1022
@@ -52,11 +56,17 @@ protected:
 };
 
 // Every group offers its own seventeen sort orders, the first and the last group alike, also when
-// chosen by key; the periods are the four there are.
+// chosen by key; the periods are the four there are. The teams' list offers each team, each
+// league and then all teams, and opens on the dialog's team.
 TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
+    gDialogTeam = 2;
     std::vector<int> anRows;
+    std::vector<std::string> astTeams;
+    int nTeamShown = -1;
     std::string stPeriods, stThirdSorts;
     Test_Script_Dialog(IDD_PRINT, [&](HWND hDlg) {
+        astTeams = Combo_Items(hDlg, PRINT_TEAMS);
+        nTeamShown = Test_Control_Selection(hDlg, PRINT_TEAMS);
         int nPeriods = (int)SendDlgItemMessageA(hDlg, PRINT_PERIOD, CB_GETCOUNT, 0, 0);
         for (int nItem = 0; nItem < nPeriods; nItem++) {
             char szItem[32] = "";
@@ -83,6 +93,19 @@ TEST_F(PrintDialogTest, EachGroupOffersItsSortOrders) {
     EXPECT_EQ(anRows, (std::vector<int>{17, 17, 17}));
     EXPECT_EQ(stThirdSorts, "Pass Attempts|Punts|Pass Attempts|");
     EXPECT_EQ(stPeriods, "This Season|Last Season|Career|Predicted|");
+    std::vector<std::string> astExpected;
+    char szName[TEXT_BUFFER_SIZE];
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+        Get_Team_Label(nTeam, szName, (int)sizeof szName);
+        astExpected.push_back(szName);
+    }
+    for (int nLeague = 0; nLeague < LEAGUE_COUNT; nLeague++) {
+        Get_League_Name(nLeague, szName, (int)sizeof szName);
+        astExpected.push_back(szName);
+    }
+    astExpected.push_back("All Teams");
+    EXPECT_EQ(astTeams, astExpected);
+    EXPECT_EQ(nTeamShown, 2);
 }
 
 TEST_F(PrintDialogTest, WritesTheFileThenPrintsAndOpensIt) {

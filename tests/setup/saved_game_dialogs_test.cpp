@@ -4,11 +4,13 @@
 // and the season-end save leaves another league's file alone unless told otherwise.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -82,17 +84,24 @@ protected:
     }
 };
 
-// Both dialogs show their controls in the bold dialog font.
-TEST_F(SavedGameDialogsTest, TheDialogsShowTheirControlsInTheBoldFont) {
+// Both dialogs sit centred on the main window and show their controls in the bold dialog font.
+TEST_F(SavedGameDialogsTest, TheDialogsSitOnTheMainWindowInTheBoldFont) {
     std::ofstream("Alpha.vnt") << "game";  // the resume list must not be empty
+    RECT rcMain;
+    ASSERT_TRUE(GetWindowRect(gMainWindow, &rcMain));
     for (int idDialog : {IDD_RESUME_GAME, IDD_SAVE_GAME}) {
+        SCOPED_TRACE(idDialog);
         LONG nWeight = 0;
-        Test_Script_Dialog(idDialog, [&nWeight](HWND hDlg) {
+        RECT rcDialog = {};
+        Test_Script_Dialog(idDialog, [&](HWND hDlg) {
             nWeight = Control_Font_Weight(hDlg, IDOK);
+            GetWindowRect(hDlg, &rcDialog);
             EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
         });
         Open_Dialog(gMainWindow, idDialog);
-        EXPECT_EQ(nWeight, FW_BOLD) << idDialog;
+        EXPECT_EQ(nWeight, FW_BOLD);
+        EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcMain.left + rcMain.right)), 1);
+        EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcMain.top + rcMain.bottom)), 1);
     }
 }
 
@@ -144,7 +153,12 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
 
     Set_Player_Vital_Stat(2, 4, VITAL_SALARY, 999);
     Set_City_Stat(0, 1, 12345);
-    Test_Script_Dialog(IDD_RESUME_GAME, resume);
+    Test_Script_Dialog(IDD_RESUME_GAME, [](HWND hDlg) {  // a double click on the row resumes too
+        Test_Send_Mouse(GetDlgItem(hDlg, IDC_SAVED_GAMES), WM_LBUTTONDBLCLK, 5, 5, MK_LBUTTON);
+        if (IsWindow(hDlg)) {
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+        }
+    });
     EXPECT_EQ(Open_Dialog(gMainWindow, IDD_RESUME_GAME), 1);
     EXPECT_EQ(memcmp(pSaved.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);  // nothing changed since the load
@@ -188,9 +202,17 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
         struct utimbuf times = {f.nWritten, f.nWritten};
         ASSERT_EQ(utime(f.szFile, &times), 0);
     }
+    ASSERT_EQ(mkdir("Folder.vnt", 0755), 0);  // a folder is no saved game
     std::string stSelected;
+    std::vector<std::string> astListed;
     const int nOpenBefore = Count_Open_Files();
-    Test_Script_Dialog(IDD_RESUME_GAME, [&stSelected](HWND hDlg) {
+    Test_Script_Dialog(IDD_RESUME_GAME, [&](HWND hDlg) {
+        int nRows = (int)SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETCOUNT, 0, 0);
+        for (int nRow = 0; nRow < nRows; nRow++) {
+            char szRow[256] = "";
+            SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETTEXT, nRow, (LPARAM)szRow);
+            astListed.push_back(szRow);
+        }
         int nItem = (int)SendDlgItemMessageA(hDlg, IDC_SAVED_GAMES, LB_GETCURSEL, 0, 0);
         char szItem[256] = "";
         if (nItem >= 0)
@@ -200,6 +222,8 @@ TEST_F(SavedGameDialogsTest, ResumeListSelectsTheNewestGameButNotTheAutoSave) {
     });
     Open_Dialog(gMainWindow, IDD_RESUME_GAME);
     EXPECT_EQ(stSelected, "Newest");
+    std::sort(astListed.begin(), astListed.end());
+    EXPECT_EQ(astListed, (std::vector<std::string>{"Alpha", "Newest", "Zulu", "[Auto Save]"}));
     EXPECT_EQ(Count_Open_Files(), nOpenBefore);  // the folder read is closed again
 }
 

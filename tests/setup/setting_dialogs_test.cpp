@@ -64,15 +64,22 @@ TEST_F(SettingDialogsTest, ChooserOffersEveryColumnAndStoresTheOnePicked) {
     }
 }
 
+// The titles column names the league the pages show; the salary column reads Salary Budget
+// without a cap.
 TEST_F(SettingDialogsTest, SalaryColumnReadsSalaryBudgetWithoutACap) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
-    std::string stLabel;
+    Set_User_Preference(PREF_LEAGUE_SHOWN, 1);
+    std::string stLabel, stTitles;
     Test_Script_Dialog(IDD_CHOOSE_STAT_B, [&](HWND hDlg) {
         stLabel = Test_Control_Text(hDlg, SETTING_FIRST_CHOICE + 17);
+        stTitles = Test_Control_Text(hDlg, SETTING_FIRST_CHOICE + 2);
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Choose_Page_Column(NULL, PREF_FINANCES_COLUMNS, 50, IDD_CHOOSE_STAT_B);
     EXPECT_EQ(stLabel, "Salary Budget");
+    char szLeague[TEXT_BUFFER_SIZE];
+    Get_League_Name(1, szLeague, (int)sizeof szLeague);
+    EXPECT_EQ(stTitles, std::string(szLeague) + " Titles");
 }
 
 // A human team becomes the user's team as well; a computer team only the dialog team; Cancel
