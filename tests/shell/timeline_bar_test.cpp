@@ -486,6 +486,21 @@ TEST_F(TimelineOffSeasonTest, BeginSeasonOpensOnceContractsAndFreeAgentsAreDone)
     EXPECT_NE(Shown_Boxes().find("can't play games during the Fantasy Draft"), std::string::npos);
 }
 
+// A step taken leaves the Play menu built for the phase, whatever it held before.
+TEST_F(TimelineOffSeasonTest, AStepRebuildsThePlayMenu) {
+    ASSERT_TRUE(SetMenu(gMainWindow, LoadMenuA(nullptr, MAKEINTRESOURCEA(IDR_MAIN_MENU))));
+    HMENU hPlay = Get_Main_Submenu(MAIN_MENU_PLAY);
+    ASSERT_NE(hPlay, nullptr);
+    Fill_Running_Play_Menu(hPlay);  // a run's Stop, left behind
+    Click_Box(1);                   // Free Agents
+    HMENU hExpected = CreatePopupMenu();
+    Fill_Play_Menu(hExpected);
+    ASSERT_EQ(GetMenuItemCount(hPlay), GetMenuItemCount(hExpected));
+    for (int n = 0; n < GetMenuItemCount(hPlay); n++)
+        EXPECT_EQ(GetMenuItemID(hPlay, n), GetMenuItemID(hExpected, n)) << n;
+    DestroyMenu(hExpected);
+}
+
 // The step boxes answer the mouse, Renew Contracts only while a contract waits.
 TEST_F(TimelineOffSeasonTest, TheStepBoxesAnswerTheMouseRenewOnlyWhileAContractWaits) {
     auto Hot = [](int k) {
