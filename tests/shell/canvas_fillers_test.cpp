@@ -94,7 +94,7 @@ TEST_F(CanvasFillersTest, TeamListIsDisabledWithoutTeams) {
 }
 
 // A team row draws its label over the background; a row without its item or without its data
-// (-1) draws the background only.
+// (-1), or one too long for its buffer (255 characters and more), draws the background only.
 TEST_F(CanvasFillersTest, TeamRowsWithoutAnItemOrDataDrawOnlyTheBackground) {
     Canvas_Run_On_Dialog([&](HWND hDlg) {
         HWND hList = Canvas_Add_Control(hDlg, "ListBox", 0, CANVAS_TEST_TEAM_LIST);
@@ -120,6 +120,11 @@ TEST_F(CanvasFillersTest, TeamRowsWithoutAnItemOrDataDrawOnlyTheBackground) {
         std::vector<COLORREF> aBackground = draw((UINT)-1, 1003);
         EXPECT_NE(draw(3, 1003), aBackground);
         EXPECT_EQ(draw(3, (ULONG_PTR)-1), aBackground);
+        for (size_t nLength : {254, 255}) {
+            std::string stRow(nLength, 'W');
+            auto uItem = (UINT)SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)stRow.c_str());
+            EXPECT_EQ(draw(uItem, 1003) == aBackground, nLength == 255) << nLength;
+        }
         SelectObject(hdc, hOld);
         DeleteObject(hBitmap);
         DeleteDC(hdc);

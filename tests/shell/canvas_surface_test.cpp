@@ -36,7 +36,10 @@ TEST_F(CanvasSurfaceTest, RowsArePaddedToFourBytesAndReleaseClearsTheSurface) {
         EXPECT_NE(surface.pBits, nullptr);
         EXPECT_NE(surface.hdc, nullptr);
         EXPECT_EQ(surface.bmi.bmiHeader.biSize, 40u);
+        EXPECT_EQ(surface.bmi.bmiHeader.biWidth, c.nWidth);
         EXPECT_EQ(surface.bmi.bmiHeader.biHeight, 3);  // bottom-up
+        EXPECT_EQ(surface.bmi.bmiHeader.biPlanes, 1);
+        EXPECT_EQ(surface.bmi.bmiHeader.biCompression, (DWORD)BI_RGB);
         EXPECT_EQ(surface.bmi.bmiHeader.biBitCount, c.nBytesPerPixel * 8);
         EXPECT_EQ(surface.nPadding, c.nPadding);
         EXPECT_EQ(surface.nStride, c.nStride);

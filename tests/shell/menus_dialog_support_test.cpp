@@ -113,6 +113,29 @@ TEST_F(MenusDialogSupportTest, DialogFontsAreGivenBack) {
     EXPECT_EQ(Test_Count_Drawing_Objects(), nWith - 1);
 }
 
+// A kept font's handle freed and then given to another font is not taken for the bold font.
+TEST_F(MenusDialogSupportTest, AFreedFontsHandleNamingAnotherFontIsMadeAnew) {
+    Free_Dialog_Fonts();
+    HWND hDlg = Popup(0, 0, 300, 200);
+    HWND hLabel =
+        CreateWindowExA(0, "Static", "", WS_CHILD, 0, 30, 50, 20, hDlg, nullptr, nullptr, nullptr);
+    Set_Dialog_Font(hDlg);
+    HFONT hFont = (HFONT)SendMessageA(hLabel, WM_GETFONT, 0, 0);
+    LOGFONTA font;
+    ASSERT_EQ(GetObjectA(hFont, sizeof font, &font), (int)sizeof font);
+    ASSERT_TRUE(DeleteObject(hFont));
+    LOGFONTA other = font;
+    other.lfWeight = FW_NORMAL;
+    HFONT hOther = CreateFontIndirectA(&other);
+    ASSERT_EQ(hOther, hFont);  // the freed handle is handed out again
+    Set_Dialog_Font(hDlg);
+    HFONT hNew = (HFONT)SendMessageA(hLabel, WM_GETFONT, 0, 0);
+    ASSERT_EQ(GetObjectA(hNew, sizeof font, &font), (int)sizeof font);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    DeleteObject(hOther);
+    Free_Dialog_Fonts();
+}
+
 int gMenusPaints = 0;
 RECT gMenusPainted = {};
 

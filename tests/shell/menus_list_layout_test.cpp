@@ -44,10 +44,11 @@ TEST(MenusListLayoutTest, FittedDialogGrowsWithItsListAndMovesTheButtonsDown) {
         Layout_List_Dialog(hDlg, &layout, LIST_LAYOUT_RESET);
         int nLine = layout.rcLineUnits.bottom;
         ASSERT_GT(nLine, 0);
-        layout.nControls = 2;
+        layout.nControls = 1;
         layout.anControlIds[0] = IDOK;
-        layout.anControlIds[1] = IDCANCEL;
+        layout.anControlIds[1] = IDC_DIALOG_HELP;  // past the count: not the layout's, it stays
         layout.nListId = MENUS_LIST_ID;
+        RECT rcHelp = Menus_Client_Rect_Of(hDlg, IDC_DIALOG_HELP);
         Layout_List_Dialog(hDlg, &layout, LIST_LAYOUT_RECORD);
         RECT rcWork, rcWindow;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
@@ -65,6 +66,11 @@ TEST(MenusListLayoutTest, FittedDialogGrowsWithItsListAndMovesTheButtonsDown) {
         int dy = Menus_Height(rcWindow) - Menus_Height(layout.rcInitial);
         EXPECT_EQ(dy, 10 * nLine);
         EXPECT_EQ(Menus_Client_Rect_Of(hDlg, IDOK).top, rcOk.top + dy);
+        RECT rcHelpAfter = Menus_Client_Rect_Of(hDlg, IDC_DIALOG_HELP);
+        EXPECT_GT(rcHelp.bottom, rcHelp.top);
+        EXPECT_EQ(rcHelpAfter.left, rcHelp.left);
+        EXPECT_EQ(rcHelpAfter.top, rcHelp.top);
+        EXPECT_EQ(rcHelpAfter.bottom, rcHelp.bottom);
         EXPECT_EQ(Menus_Height(Menus_Client_Rect_Of(hDlg, MENUS_LIST_ID)), 60 + dy);
 
         // Far more items than the screen holds: the dialog stops at the work area's height.

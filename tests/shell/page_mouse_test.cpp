@@ -268,14 +268,14 @@ TEST_F(PageMouseTest, FinancesColumnChooserKeepsAChoiceAndRestoresOnCancel) {
 }
 
 // Each of the eight Finances tabs opens the chooser for its own column, the first one too; left of
-// them nothing opens.
+// them and right of the last nothing opens.
 TEST_F(PageMouseTest, EachFinancesTabChoosesItsOwnColumn) {
     gCurrentPage = FINANCES_PAGE;
     gOwnerMode = 1;
     const struct {
         int x;
         int nTab;  // -1: no tab
-    } kCases[] = {{170, 0}, {220, 0}, {250, 1}, {700, 7}, {150, -1}};
+    } kCases[] = {{170, 0}, {220, 0}, {250, 1}, {700, 7}, {150, -1}, {725, -1}};
     for (const auto& c : kCases) {
         int nChosen = -1;
         Test_Script_Dialog(IDD_CHOOSE_STAT_B, [&nChosen](HWND hDlg) {

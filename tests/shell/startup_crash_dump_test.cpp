@@ -26,7 +26,7 @@ std::vector<std::string> Startup_Dump_Files() {
     return astNames;
 }
 
-#define STARTUP_FAULT_ADDRESS 0x10
+#define STARTUP_FAULT_ADDRESS 0x8  // one hex digit: no leading zeros
 
 // Runs the crash in a child: the signal raised, or with bFault a write to a bad address; the
 // signal it died of, or -1.
@@ -74,7 +74,7 @@ TEST_F(StartupTest, CrashLeavesATextDumpAndTheSignalGoesOn) {
     } kCrashes[] = {
         {SIGSEGV, false, "Signal: 11 (SIGSEGV)\n"},
         {SIGABRT, false, "Signal: 6 (SIGABRT)\n"},
-        {SIGSEGV, true, "Signal: 11 (SIGSEGV) at address 0x10\n"},
+        {SIGSEGV, true, "Signal: 11 (SIGSEGV) at address 0x8\n"},
     };
     for (const auto& crash : kCrashes) {
         SCOPED_TRACE(crash.szFault);

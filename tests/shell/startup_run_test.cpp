@@ -154,10 +154,12 @@ TEST_F(StartupTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
 }
 
 // A flag inside a longer word counts; one named on the command line and in the file is listed
-// once, in the flags' own order.
+// once, in the flags' own order. IS_NOT_RANDOM seeds the game's generator with the fixed seed.
 TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {
     Write_Text_File(COMMAND_LINE_FILE, "DTXT_AGG\nIS_NOT_RANDOM\n");
+    Seed_Random(1);
     Run_Startup("-xIS_NOT_RANDOMx SHOW_SYSTEM_ERRORS");
+    EXPECT_EQ(Random_Number(), 0xd00d52b0u);  // the fixed seed's first: none drawn before the load
 
     EXPECT_EQ(gCommandLineFlags, IS_NOT_RANDOM | SHOW_SYSTEM_ERRORS | DTXT_AGG);
     EXPECT_STREQ(gCommandLineFlagNames, "IS_NOT_RANDOM SHOW_SYSTEM_ERRORS DTXT_AGG ");

@@ -82,6 +82,25 @@ protected:
         return stTexts;
     }
 
+    // The bar drawn onto a black 32-bit surface of the width: its pixels, row by row.
+    static std::vector<uint8_t> Draw_Bar(int nWidth) {
+        HDC hReference = CreateCompatibleDC(nullptr);
+        DIB_SECTION_DC surface;
+        std::vector<uint8_t> abPixels;
+        if (SimpleCreateDIBSectionDC(hReference, &surface, 4, nWidth, BUTTON_BAR_HEIGHT) == 1) {
+            size_t nBytes = (size_t)surface.nStride * surface.nHeight;
+            memset(surface.pBits, 0, nBytes);
+            Layout_Timeline_Bar(surface.hdc, gButtonBar);
+            Draw_Team_Record_On_Bar(surface.hdc);
+            Draw_Timeline_Bar(surface.hdc);
+            const uint8_t* pBits = static_cast<const uint8_t*>(surface.pBits);
+            abPixels.assign(pBits, pBits + nBytes);
+            Release_DIB_Section_DC(&surface);
+        }
+        DeleteDC(hReference);
+        return abPixels;
+    }
+
     static int Off_Season_Step(int k) {
         return Get_User_Preference(PREF_OFF_SEASON_STEPS + k);
     }
@@ -126,6 +145,20 @@ TEST_F(TimelineBarTest, BoxesAreHitWhereTheyAreDrawnAtEveryWidth) {
     Test_Clear_Transcript();
     Click_Box(0);
     EXPECT_EQ(Shown_Boxes(), "");
+}
+
+// Over a box that answers the mouse the cursor is the hand; off it, the arrow again.
+TEST_F(TimelineBarTest, TheCursorIsTheHandOnlyOverAHotSpot) {
+    Open_Window(1024);
+    ASSERT_EQ(Load_App_Cursors(nullptr), 1);
+    int xBox = Get_Timeline_Box_Left(0) + TIMELINE_TEST_BOX_MIDDLE;
+    int xOff = Get_Timeline_Box_Left(0) - 3;
+    ASSERT_EQ(Is_Timeline_Hot_Spot(xBox, TIMELINE_TEST_TEXT_ROW), 1);
+    ASSERT_EQ(Is_Timeline_Hot_Spot(xOff, TIMELINE_TEST_TEXT_ROW), 0);
+    SendMessageA(gButtonBar, WM_MOUSEMOVE, 0, MAKELPARAM(xBox, TIMELINE_TEST_TEXT_ROW));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+    SendMessageA(gButtonBar, WM_MOUSEMOVE, 0, MAKELPARAM(xOff, TIMELINE_TEST_TEXT_ROW));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
 }
 
 TEST_F(TimelineBarTest, EachBoxAsksForTheWeeksUpToIt) {
@@ -382,26 +415,39 @@ TEST_F(TimelineBarTest, TheBarsPictureIsPinned) {
     ASSERT_TRUE(Create_Back_Buffer(gMainWindow));  // the outlines are drawn within its size
     RECT rcBar;
     GetClientRect(gButtonBar, &rcBar);
-    HDC hReference = CreateCompatibleDC(nullptr);
     std::vector<uint64_t> aDigests;
     for (int nWeek : {4, TIMELINE_TEST_POSTSEASON + 4}) {
         gCurrentWeek = nWeek;
-        DIB_SECTION_DC surface;
-        ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, rcBar.right, BUTTON_BAR_HEIGHT),
-                  1);
-        memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
-        Layout_Timeline_Bar(surface.hdc, gButtonBar);
-        Draw_Team_Record_On_Bar(surface.hdc);
-        Draw_Timeline_Bar(surface.hdc);
         ValueDigest digest;
-        digest.Add(surface.pBits, (size_t)surface.nStride * surface.nHeight);
+        std::vector<uint8_t> abPixels = Draw_Bar(rcBar.right);
+        digest.Add(abPixels.data(), abPixels.size());
         aDigests.push_back(digest.Value());
-        Release_DIB_Section_DC(&surface);
     }
-    DeleteDC(hReference);
     Destroy_Back_Buffer();
     remove("skins/earth/news/bottombarright.png");
     EXPECT_EQ(aDigests, (std::vector<uint64_t>{0x4FDCA727503CF02EULL, 0xF52DCA18CA7C8768ULL}));
+}
+
+// A step already done has its label drawn in its own colour; the others keep the bar's.
+TEST_F(TimelineBarTest, ADoneStepsLabelTakesItsOwnColour) {
+    Open_Window(1024);
+    ASSERT_TRUE(Create_Back_Buffer(gMainWindow));
+    gCurrentWeek = TIMELINE_TEST_POSTSEASON + 4;
+    RECT rcBar;
+    GetClientRect(gButtonBar, &rcBar);
+    auto Done_Colour_Pixels = [&rcBar]() {
+        std::vector<uint8_t> abPixels = Draw_Bar(rcBar.right);
+        int nCount = 0;
+        for (size_t n = 0; n + 3 < abPixels.size(); n += 4)
+            nCount += abPixels[n] == 0 && abPixels[n + 1] == 160 && abPixels[n + 2] == 160;
+        return nCount;
+    };
+    for (int k = 0; k < 4; k++)
+        Set_User_Preference(PREF_OFF_SEASON_STEPS + k, 0);
+    int nNoneDone = Done_Colour_Pixels();
+    Set_User_Preference(PREF_OFF_SEASON_STEPS + 1, 1);
+    EXPECT_GT(Done_Colour_Pixels(), nNoneDone + 20);
+    Destroy_Back_Buffer();
 }
 
 // The off-season: a finished season whose human team has a contract to renew; every advance is
@@ -438,6 +484,21 @@ TEST_F(TimelineOffSeasonTest, BeginSeasonOpensOnceContractsAndFreeAgentsAreDone)
     EXPECT_EQ(Off_Season_Step(2), 0);
     EXPECT_EQ(Off_Season_Step(3), 0);
     EXPECT_NE(Shown_Boxes().find("can't play games during the Fantasy Draft"), std::string::npos);
+}
+
+// A step taken leaves the Play menu built for the phase, whatever it held before.
+TEST_F(TimelineOffSeasonTest, AStepRebuildsThePlayMenu) {
+    ASSERT_TRUE(SetMenu(gMainWindow, LoadMenuA(nullptr, MAKEINTRESOURCEA(IDR_MAIN_MENU))));
+    HMENU hPlay = Get_Main_Submenu(MAIN_MENU_PLAY);
+    ASSERT_NE(hPlay, nullptr);
+    Fill_Running_Play_Menu(hPlay);  // a run's Stop, left behind
+    Click_Box(1);                   // Free Agents
+    HMENU hExpected = CreatePopupMenu();
+    Fill_Play_Menu(hExpected);
+    ASSERT_EQ(GetMenuItemCount(hPlay), GetMenuItemCount(hExpected));
+    for (int n = 0; n < GetMenuItemCount(hPlay); n++)
+        EXPECT_EQ(GetMenuItemID(hPlay, n), GetMenuItemID(hExpected, n)) << n;
+    DestroyMenu(hExpected);
 }
 
 // The step boxes answer the mouse, Renew Contracts only while a contract waits.
