@@ -92,6 +92,34 @@ TEST(ImportFields, MoneyAndCommaSplitting) {
     EXPECT_STREQ(aszFields[3], "");
 }
 
+// Every line is read in order with its number, an empty one inside the file too; an empty end
+// after the last line break is no line.
+TEST(ImportFields, LinesAreReadInOrderWithTheirNumbers) {
+    const struct {
+        const char* szText;
+        const char* szRead;
+    } kCases[] = {
+        {"h\n\nb\nlast", "0:h|1:|2:b|3:last|"},
+        {"h\n\nb\n", "0:h|1:|2:b|"},
+        {"", ""},
+    };
+    const char* const szPath = "import_lines.csv";
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.szText);
+        Write_Text_File(szPath, test.szText);
+        std::string stRead;
+        ASSERT_EQ(Read_Import_File(
+                      szPath, FILE_MISSING_TEXT,
+                      [](char* szLine, int nLine, void* pContext) {
+                          *(std::string*)pContext += std::to_string(nLine) + ":" + szLine + "|";
+                      },
+                      &stRead),
+                  1);
+        EXPECT_EQ(stRead, test.szRead);
+    }
+    remove(szPath);
+}
+
 // ---- rosters and players -----------------------------------------------------------------------
 
 const char* const kRostersHeader =

@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/progress_steps.h"
 #include "common/text_files.h"
 #include "common/value_digest.h"
 #include "core/core.h"
@@ -266,7 +268,16 @@ TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_SIGNING_BONUS), 250);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_LENGTH), 4);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_INJURY_WEEKS), 2);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_INJURY), Find_Injury_Code("Knee"));
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, VITAL_CONTRACT_YEARS_LEFT), 3);
+    // A reason without weeks out is no injury.
+    const int nHealthy = Get_Player_Vital_Stat_Raw(6, 5, VITAL_INJURY);
+    ASSERT_NE(nHealthy, Find_Injury_Code("Knee"));
+    std::string stReasonOnly = "," +
+                               std::to_string(Get_Player_Vital_Stat_Raw(6, 5, VITAL_PLAYER_ID)) +
+                               ",XX,1,First,Last,QB,,0,Knee,3,$1000000,,4,";
+    ASSERT_EQ(Import_Salary_Line(stReasonOnly.data()), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 5, VITAL_INJURY), nHealthy);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(6, 4, 7), 1500000);  // the cap hit, in dollars
     // Years of 0 count as one; empty columns leave the figures as they were.
     std::string stNoYears = "," + std::to_string(nId) + ",XX,1,First,Last,QB,,,,0,,,0,";
@@ -653,37 +664,40 @@ TEST_F(SeasonBuildTest, LeagueTeamCountsByYear) {
 }
 
 // The base year's draft class is rated by its pick: 81 rising to 88 for the first two picks, 80
-// and 87 for the third, 77 and 84 for the 33rd; a rookie of another draft keeps his ratings.
+// and 87 for the third, 77 and 84 for the 33rd; a rookie of another draft, or one left a free
+// agent, keeps his ratings.
 TEST_F(SeasonBuildTest, BaseYearRookiesAreRatedByTheirPick) {
     const int nTeam = 6;
     const struct {
-        int nSlot, nPick, nDraftYear;
+        int nTeam, nSlot, nPick, nDraftYear;
         int nOverall, nPotential;  // -1: left as he was
-    } kCases[] = {{10, 1, FIXTURE_FIRST_YEAR, 81, 88},
-                  {11, 33, FIXTURE_FIRST_YEAR, 77, 84},
-                  {12, 3, FIXTURE_FIRST_YEAR, 80, 87},
-                  {14, 2, FIXTURE_FIRST_YEAR, 81, 0},
-                  {13, 5, FIXTURE_FIRST_YEAR - 1, -1, -1}};
-    float afBefore[5];
-    for (int n = 0; n < 5; n++) {
+    } kCases[] = {{nTeam, 10, 1, FIXTURE_FIRST_YEAR, 81, 88},
+                  {nTeam, 11, 33, FIXTURE_FIRST_YEAR, 77, 84},
+                  {nTeam, 12, 3, FIXTURE_FIRST_YEAR, 80, 87},
+                  {nTeam, 14, 2, FIXTURE_FIRST_YEAR, 81, 0},
+                  {nTeam, 13, 5, FIXTURE_FIRST_YEAR - 1, -1, -1},
+                  {FREE_AGENT_TEAM, 0, 1, FIXTURE_FIRST_YEAR, -1, -1}};
+    float afBefore[std::size(kCases)];
+    for (size_t n = 0; n < std::size(kCases); n++) {
         const auto& c = kCases[n];
-        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_DRAFT_PICK, 100000 + c.nPick);
-        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_DRAFT_RECORD, 70000 + c.nDraftYear);
-        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_BIRTH_DATE,
+        ASSERT_TRUE(Is_Player_Slot_Used(c.nTeam, c.nSlot));
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_DRAFT_PICK, 100000 + c.nPick);
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_DRAFT_RECORD, 70000 + c.nDraftYear);
+        Set_Player_Vital_Stat(c.nTeam, c.nSlot, VITAL_BIRTH_DATE,
                               (FIXTURE_FIRST_YEAR - 22) * 10000 + 101);
-        afBefore[n] = Overall(nTeam, c.nSlot);
+        afBefore[n] = Overall(c.nTeam, c.nSlot);
     }
     Set_Drafted_Rookie_Ratings();
-    for (int n = 0; n < 5; n++) {
+    for (size_t n = 0; n < std::size(kCases); n++) {
         const auto& c = kCases[n];
-        SCOPED_TRACE(c.nPick);
+        SCOPED_TRACE(std::to_string(c.nTeam) + " pick " + std::to_string(c.nPick));
         if (c.nOverall < 0) {
-            EXPECT_EQ(Overall(nTeam, c.nSlot), afBefore[n]);
+            EXPECT_EQ(Overall(c.nTeam, c.nSlot), afBefore[n]);
             continue;
         }
-        EXPECT_NEAR(Overall(nTeam, c.nSlot), c.nOverall, 0.5);
+        EXPECT_NEAR(Overall(c.nTeam, c.nSlot), c.nOverall, 0.5);
         if (c.nPotential > 0) {  // 0: his growth rate tops out before the potential asked
-            EXPECT_EQ((int)Get_Player_Potential(nTeam, c.nSlot), c.nPotential);
+            EXPECT_EQ((int)Get_Player_Potential(c.nTeam, c.nSlot), c.nPotential);
         }
     }
 }
@@ -706,16 +720,22 @@ TEST_F(SeasonBuildTest, FlaggedProspectsAbove60ArePulledDown) {
 }
 
 // Past his position's peak age a player's ratings fall by a share that grows with the years
-// past it: clones of one back at 27 (his peak), 28 and 30 keep, lose 0.5 % and lose 2.14 %.
+// past it: clones of one back at 27 (his peak), 28 and 30 keep, lose 0.5 % and lose 2.14 %. A
+// quarterback's peak of 32 comes a year later every 20 seasons after 1950: 35 in 2010.
 TEST_F(SeasonBuildTest, ImportedPlayersPastTheirPeakDecline) {
     const int nTeam = 6;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2010 - Get_Season_Number());
     const struct {
-        int nSlot, nAge;
+        int nSlot, nPosition, nAge;
         float fShare;
-    } kCases[] = {{20, 27, 1.0f}, {21, 28, 0.995f}, {22, 30, 1.0f - 2.5f / 7 * 0.06f}};
+    } kCases[] = {{20, POS_RB, 27, 1.0f},
+                  {21, POS_RB, 28, 0.995f},
+                  {22, POS_RB, 30, 1.0f - 2.5f / 7 * 0.06f},
+                  {23, POS_QB, 35, 1.0f},
+                  {24, POS_QB, 36, 0.995f}};
     for (const auto& c : kCases) {
         ASSERT_TRUE(Is_Player_Slot_Used(nTeam, c.nSlot));
-        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_POSITION, POS_RB);
+        Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_POSITION, c.nPosition);
         Set_Player_Vital_Stat(nTeam, c.nSlot, VITAL_BIRTH_DATE,
                               (Get_Season_Year() - c.nAge) * 10000 + 101);
         for (int nRating = 0; nRating < RATING_COUNT; nRating++)
@@ -723,10 +743,12 @@ TEST_F(SeasonBuildTest, ImportedPlayersPastTheirPeakDecline) {
     }
     Age_Imported_Players();
     const int kPlainWeight = 14;  // a rating whose share is the whole fraction
-    const float fPeak = Get_Stored_Player_Rating(nTeam, kCases[0].nSlot, kPlainWeight);
-    for (const auto& c : kCases)
+    for (const auto& c : kCases) {
+        const int nPeakSlot = c.nPosition == POS_RB ? kCases[0].nSlot : kCases[3].nSlot;
+        const float fPeak = Get_Stored_Player_Rating(nTeam, nPeakSlot, kPlainWeight);
         EXPECT_NEAR(Get_Stored_Player_Rating(nTeam, c.nSlot, kPlainWeight), fPeak * c.fShare, 0.01f)
             << c.nAge;
+    }
 }
 
 // A team named in the cap-room file has its payroll fitted to the cap less its room: a cap hit
@@ -959,18 +981,11 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     std::reverse(anTeams.begin(), anTeams.end());
     ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, anTeams, true));
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
-    static int nStepsOpened, nStepsTaken;
-    const HOST_SERVICES kept = *Host();
-    HOST_SERVICES counting = kept;
-    counting.pOpenProgress = [](const char*, int nSteps) {
-        nStepsOpened = nSteps;
-        return 1;
-    };
-    counting.pStepProgress = [](int nSteps) { nStepsTaken += nSteps; };
-    Set_Host_Services(&counting);
-    ASSERT_EQ(Build_Season_Database(), BUILD_OK);
-    Set_Host_Services(&kept);
-    EXPECT_GE(nStepsTaken, nStepsOpened);  // the progress bar ends full
+    {
+        Progress_Steps progress;
+        ASSERT_EQ(Build_Season_Database(), BUILD_OK);
+        EXPECT_GE(progress.Taken(), progress.Total());  // the progress bar ends full
+    }
 
     ASSERT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT);
     for (int nTeam = 0; nTeam + 1 < FIXTURE_TEAM_COUNT; nTeam++) {
@@ -1025,6 +1040,27 @@ TEST_F(SeasonBuildTest, ABuiltRookieLeftOutOfTheRatingsFileIsRatedByHisDraftSlot
     int nTeam, nSlot;
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nRookieId));
     EXPECT_NEAR(Overall(nTeam, nSlot), 81.0f, 0.5f);
+}
+
+// Until the first capped year (2015) a build fits every payroll to 95 % of its year's cap; from
+// it on the payrolls are left as the import made them (no cap-room file is given here).
+TEST_F(SeasonBuildTest, OnlyBuildsBeforeTheCappedYearsFitPayrollsToTheCap) {
+    for (const auto& [nYear, bFitted] : {std::pair{2014, true}, std::pair{2015, false}}) {
+        SCOPED_TRACE(nYear);
+        Build_Fixture_League();
+        ASSERT_TRUE(Write_Fixture_Build_Inputs(nYear, Fixture_Team_Numbers(), true));
+        char szCapRoom[IMPORT_PATH_SIZE];
+        Format_String(szCapRoom, sizeof(szCapRoom), CAP_ROOM_FILE_FORMAT, nYear);
+        ASSERT_EQ(remove(szCapRoom), 0);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+        ASSERT_EQ(Build_Season_Database(), BUILD_OK);
+        const double fTarget = Get_Universe_Stat(UNIVERSE_SALARY_CAP) * 0.95;
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+            const double fPayroll = Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000.0;
+            EXPECT_EQ(fabs(fPayroll - fTarget) < fTarget * 0.005, bFitted)
+                << "team " << nTeam << ": " << fPayroll << " for " << fTarget;
+        }
+    }
 }
 
 // ---- a build refused ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "common/progress_steps.h"
 #include "common/text_files.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -192,7 +193,7 @@ TEST_F(SeasonSimulatorReportTest, NothingIsSimulatedInTheOffSeason) {
 }
 
 // A season already decided is tallied as it stands, once each run, and the league is put back
-// after each: the champion's title is counted twice in two runs.
+// after each: the champion's title is counted twice in two runs. The progress bar ends full.
 TEST_F(SeasonSimulatorReportTest, ADecidedSeasonIsTalliedOnceEachRun) {
     const int nChampion = 5;
     remove(SIMULATOR_FILE);
@@ -201,7 +202,11 @@ TEST_F(SeasonSimulatorReportTest, ADecidedSeasonIsTalliedOnceEachRun) {
         gPlayoffSlots[nSlot] = (int8_t)nChampion;
     ASSERT_TRUE(Is_Season_Complete());
     const int nWeek = gCurrentWeek;
-    Run_Season_Simulator(2);
+    {
+        Progress_Steps progress;
+        Run_Season_Simulator(2);
+        EXPECT_EQ(progress.Taken(), progress.Total());
+    }
     EXPECT_EQ(gCurrentWeek, nWeek);
     SIMULATOR_RECORD record;
     ASSERT_EQ(Read_Simulator_Data(&record), SIMULATOR_READ_WHOLE);

@@ -118,9 +118,11 @@ TEST_F(DownloaderTest, PlayerPageRowsLandInTheirColumns) {
     std::string stCareer = Table_Row(31, {{0, ""}, {1, ""}, {2, "ALD"}, {3, "QB"}},
                                      "data-stat=\"pass_first_down\"");
     std::string stNoTeam = Table_Row(31, {{0, ""}, {1, ""}, {2, ""}}, "");
+    std::string stNoGames = Table_Row(31, {{0, "2018"}, {2, "ALD"}, {3, "QB"}, {5, ""}}, "");
     std::string stGames = Table_Row(60, {{0, "2020"}, {2, "ALD"}}, "");
+    std::string stPassing = stOld + " " + stCareer + " " + stNoTeam + " " + stNoGames;
     std::string stPage = "<div><strong>Position</strong>: QB-K</div>\n<h2>Passing</h2>\n"
-                         "<table><tbody> " + stOld + " " + stCareer + " " + stNoTeam +
+                         "<table><tbody> " + stPassing +
                          " </tbody></table>\n<h2>Games</h2>\n<table><tbody> " + stGames +
                          " </tbody></table>\n<h2>Combine Measurements</h2>\n<table><tbody> " +
                          Table_Row(12, {{0, "2016"}}, "") + " </tbody></table>\n";
@@ -131,7 +133,8 @@ TEST_F(DownloaderTest, PlayerPageRowsLandInTheirColumns) {
                       "Ada Quill");
     EXPECT_STREQ(szPosition, "QB");
     std::vector<std::string> astRows = Read_Lines(SEASONS_FILE_PATH);
-    ASSERT_EQ(astRows.size(), 4u);  // the header, two passing rows, the games row
+    // The header, two passing rows, the games row: none without a team or without games.
+    ASSERT_EQ(astRows.size(), 4u);
     const std::string& stRow = astRows[1];
     EXPECT_EQ(Field(stRow, 0), "Quill00");
     EXPECT_EQ(Field(stRow, Seasons_Column("Year")), "2019");

@@ -90,6 +90,27 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
     system("rm -rf Input Output HistoricalStats.txt");
 }
 
+// The import set's team files are replaced together: when one of them is read-only none is, and
+// no temporary file stays beside them.
+TEST(WholeFileWriters, AReadOnlyTeamFileKeepsEveryTeamFile) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    system("rm -rf Input");
+    mkdir("Input", 0755);
+    mkdir("Input/Stats", 0755);
+    char szCapRoom[64];
+    Format_String(szCapRoom, sizeof szCapRoom, CAP_ROOM_FILE_FORMAT, Get_Season_Year());
+    for (const char* szPath : {(const char*)szCapRoom, PERSONNEL_FILE_PATH, TEAM_RECORDS_FILE_PATH})
+        Write_Text_File(szPath, OLD_TEXT);
+    chmod(TEAM_RECORDS_FILE_PATH, 0444);
+    EXPECT_EQ(Write_Import_Set(Get_Season_Year()), 0);
+    for (const char* szPath : {(const char*)szCapRoom, PERSONNEL_FILE_PATH, TEAM_RECORDS_FILE_PATH})
+        EXPECT_EQ(Read_Text_File(szPath), OLD_TEXT) << szPath;
+    // The players' five files and the three kept.
+    EXPECT_EQ(Count_Folder_Files("Input/Stats"), 8);
+    system("rm -rf Input");
+}
+
 // The import set's players file: its header, then a line a player with the header's fields.
 TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
     Test_Reset_Platform();
