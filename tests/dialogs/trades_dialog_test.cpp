@@ -317,6 +317,51 @@ TEST_F(TradesDialogTest, TheRosterListsStandOnTheRowsTabStops) {
     }
 }
 
+// A roster row's columns begin at the list's tab stops: each column not padded with spaces
+// begins its ink that far right of the name's.
+TEST_F(TradesDialogTest, TheRosterColumnsBeginAtTheirTabStops) {
+    int nWidth = 0, nHeight = 0, nRowHeight = 0;
+    std::vector<uint32_t> aPixels;
+    Run_Trades([&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, TRADES_USER_ROSTER);
+        nRowHeight = (int)SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0);
+        ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+    });
+    ASSERT_TRUE(Test_Read_Png("roster.png", &nWidth, &nHeight, &aPixels));
+    // Where the second row's ink begins after a gap wider than a space (the first row holds the
+    // focus rectangle).
+    const uint32_t nBackground = aPixels[(size_t)(nHeight - 1) * nWidth + nWidth / 2];
+    std::vector<int> aStarts;
+    int nBlank = nWidth;
+    for (int x = 0; x < nWidth; x++) {
+        bool bInk = false;
+        for (int y = nRowHeight; y < 2 * nRowHeight && y < nHeight; y++)
+            bInk |= aPixels[(size_t)y * nWidth + x] != nBackground;
+        if (bInk && nBlank >= 5)
+            aStarts.push_back(x);
+        nBlank = bInk ? 0 : nBlank + 1;
+    }
+    ASSERT_FALSE(aStarts.empty());
+    char szRow[512];
+    Format_Trade_Player_Row(FIXTURE_HUMAN_TEAM, 1, szRow, sizeof szRow);
+    std::vector<std::string> aColumns;
+    for (const char* p = szRow; *p; p = strchr(p, '\t') + 1)
+        aColumns.push_back(std::string(p, strchr(p, '\t') - p));
+    ASSERT_EQ(aColumns.size(), 6u);
+    const int nBaseX = LOWORD(GetDialogBaseUnits());
+    const int kStops[] = {114, 149, 180, 236, 262};
+    int nChecked = 0;
+    for (int n = 0; n < 5; n++) {
+        if (aColumns[n + 1][0] == ' ')
+            continue;
+        nChecked++;
+        int nAt = aStarts[0] + kStops[n] * nBaseX / 4;
+        EXPECT_NE(std::find(aStarts.begin(), aStarts.end(), nAt), aStarts.end())
+            << kStops[n] << " '" << aColumns[n + 1] << "'";
+    }
+    EXPECT_GE(nChecked, 2);
+}
+
 // In Owner Mode each side's spin offers cash in steps: the offer holds the last side's amount,
 // signed by who pays, and the other side's box goes back to 0.
 // A general manager trades no cash: the cash controls are put away.
