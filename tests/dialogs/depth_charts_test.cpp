@@ -141,13 +141,15 @@ TEST_F(DepthChartsTest, UpAndDownMoveThePlayerOneRowAndTheSelectionFollows) {
     }
 }
 
-// One starter at a wrong spot warns when the dialog is left; a right lineup does not.
+// One starter at a wrong spot warns when the dialog is left; a right lineup does not. The
+// warning's second button opens the dialog's help page, its OK does not.
 TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
     struct CASE {
         int idDialog;
         bool bWrong;
         int nExit;  // the button that leaves
         const char* szText;
+        int nAnswer = IDOK;
     };
     const CASE aCases[] = {
         {IDD_OFFENSE, true, IDOK, "The Comets have an unsuitable starting player at Quarterback"},
@@ -156,10 +158,13 @@ TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
         {IDD_DEFENSE, false, IDOK, NULL},
         {IDD_SPECIAL_TEAMS, true, IDOK, NULL},  // DONE does not check
         {IDD_SPECIAL_TEAMS, true, DC_OFFENSE_BUTTON, "Your kicker and/or punter"},
+        {IDD_SPECIAL_TEAMS, false, DC_OFFENSE_BUTTON, NULL},
+        {IDD_DEFENSE, true, IDOK, "One or more of your defensive starters", IDNO},
     };
     for (const CASE& c : aCases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.idDialog << " wrong " << c.bWrong << " exit " << c.nExit);
+        SCOPED_TRACE(testing::Message() << c.idDialog << " wrong " << c.bWrong << " exit "
+                                        << c.nExit << " answer " << c.nAnswer);
+        Test_Reset_Platform();  // no answer left over from a case without a warning
         Build_Fixture_League();
         Set_Team_Stat(DC_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
         Sort_Roster_By_Position(DC_TEAM);
@@ -175,11 +180,13 @@ TEST_F(DepthChartsTest, MismatchWarningForOneWrongPosition) {
             else
                 Swap_Players(DC_TEAM, nKickers, DC_TEAM, nKickers + 1);
         }
-        Test_Clear_Transcript();
-        Test_Answer_Message_Box_With_Caption(DC_MISMATCH, IDOK);
+        Test_Answer_Message_Box_With_Caption(DC_MISMATCH, c.nAnswer);
         Test_Script_Dialog(c.idDialog, [&](HWND hDlg) { Test_Click_Control(hDlg, c.nExit); });
         Open_Dialog(NULL, c.idDialog);
         EXPECT_EQ(Count_Mismatch_Boxes(), c.szText ? 1 : 0);
+        // The page is opened, or, missing here, told as not found.
+        EXPECT_EQ(Test_Get_Shell_Opens().size() + Count_Shown_With_Caption("Help"),
+                  c.nAnswer == IDNO ? 1u : 0u);
         for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
             if (shown.stCaption == DC_MISMATCH && c.szText) {
                 EXPECT_NE(shown.stText.find(c.szText), std::string::npos) << shown.stText;

@@ -38,6 +38,8 @@ namespace {
 #define EP_FIRST_STAT_BOX 1133
 #define EP_PHOTO 1155
 #define EP_DRAFTED_BY 1154
+#define EP_DRAFT_YEAR 1266
+#define EP_DRAFT_ROUND 1267
 #define EP_PLAYER_ID 1282
 #define EP_FIRST_KEY_RATING 1277
 #define EP_DONE 1285
@@ -140,13 +142,22 @@ TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
 TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
     std::string stBefore = Last_Name();
     int nWeight = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT);
-    for (const char* szTyped : {"heavy", ""}) {
+    const struct {
+        int nBox;
+        const char* szTyped;
+        const char* szTold;
+    } kCases[] = {{1265, "heavy", "Weight must be a whole number."},
+                  {1265, "", "Weight must be a whole number."},
+                  {EP_DRAFT_ROUND, "first", "Draft Round must be a whole number."},
+                  {EP_DRAFT_YEAR, "", "Draft Year must be a whole number."}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nBox << " '" << c.szTyped << "'");
         Test_Clear_Transcript();
         EXPECT_TRUE(Done_Leaves_Open([&](HWND hDlg) {
             Replace_Box_Text(hDlg, EP_LAST_NAME, "Changed");
-            Replace_Box_Text(hDlg, 1265, szTyped);
+            Replace_Box_Text(hDlg, c.nBox, c.szTyped);
         }));
-        EXPECT_EQ(Count_Shown_With_Text("Weight must be a whole number."), 1) << szTyped;
+        EXPECT_EQ(Count_Shown_With_Text(c.szTold), 1);
         EXPECT_EQ(Last_Name(), stBefore);
         EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_WEIGHT), nWeight);
     }

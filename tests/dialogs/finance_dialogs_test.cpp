@@ -167,13 +167,16 @@ TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
 
 TEST_F(FinanceDialogsTest, OnlyTheUsersTeamOrTheCommissionerChangesBudgets) {
     struct {
-        int nTeam, bCommissioner;
+        int nUser, nTeam, bCommissioner;
         bool bChanges;
-    } kCases[] = {{FIXTURE_HUMAN_TEAM, 0, true},
-                  {FINANCE_OTHER_TEAM, 0, false},
-                  {FINANCE_OTHER_TEAM, 1, true}};
+    } kCases[] = {{FIXTURE_HUMAN_TEAM, FIXTURE_HUMAN_TEAM, 0, true},
+                  {FIXTURE_HUMAN_TEAM, FINANCE_OTHER_TEAM, 0, false},
+                  {FIXTURE_HUMAN_TEAM, FINANCE_OTHER_TEAM, 1, true},
+                  {FINANCE_OTHER_TEAM, FINANCE_OTHER_TEAM, 0, true},
+                  {FINANCE_OTHER_TEAM, FIXTURE_HUMAN_TEAM, 0, false}};
     for (const auto& c : kCases) {
         Test_Reset_Platform();
+        gUserTeam = c.nUser;
         gDialogTeam = c.nTeam;
         gCommissionerMode = c.bCommissioner;
         Set_Team_Financial_Stat(c.nTeam, FIN_SPENDING_A, 1000000);
@@ -183,7 +186,7 @@ TEST_F(FinanceDialogsTest, OnlyTheUsersTeamOrTheCommissionerChangesBudgets) {
             Click_Spin(hDlg, IDC_EXPENSE_SCOUTING_SPIN, true);
         });
         Open_Dialog(NULL, IDD_EXPENSES);
-        EXPECT_EQ(bEnabled, c.bChanges) << "team " << c.nTeam;
+        EXPECT_EQ(bEnabled, c.bChanges) << "user " << c.nUser << " team " << c.nTeam;
         EXPECT_EQ(Get_Team_Financial_Stat(c.nTeam, FIN_SPENDING_A), c.bChanges ? 1010000 : 1000000);
     }
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "database/finances.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -163,6 +165,34 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
                        [&](HWND hDlg) { stSalary = Test_Control_Text(hDlg, IDC_FIND_SALARY); });
     Open_Dialog(NULL, IDD_FIND_PLAYERS);
     EXPECT_EQ(stSalary, "50");
+}
+
+// With no player chosen the status tells the user team's room under the cap, or its payroll when
+// the room is large, or that it is over the cap.
+TEST_F(FindPlayersTest, TheStatusTellsTheUserTeamsCapRoom) {
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    char szNickname[TEAM_LABEL_SIZE], szPayroll[32];
+    Get_Team_Nickname(FIXTURE_HUMAN_TEAM, szNickname, sizeof szNickname);
+    Format_With_Commas(nPayroll, szPayroll, sizeof szPayroll);
+    const std::string stThe = std::string("The ") + szNickname;
+    const struct {
+        int nRoom;
+        std::string stLine;
+    } kCases[] = {
+        {-1, stThe + " are exceeding the salary cap."},
+        {12345, stThe + " are $12,345,000 under the salary cap."},
+        {29999, stThe + " are $29,999,000 under the salary cap."},
+        {30000, stThe + " currently have a $" + szPayroll + ",000 total payroll."},
+    };
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nPayroll + c.nRoom) * 1000);
+        std::string stShown;
+        Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, IDC_FIND_STATUS_1);
+        });
+        Open_Dialog(NULL, IDD_FIND_PLAYERS);
+        EXPECT_EQ(stShown, c.stLine) << c.nRoom;
+    }
 }
 
 // An empty draft pool ends only a draft under way: a search outside the draft ends nothing.

@@ -49,6 +49,8 @@ namespace {
 #define LE_LEAGUE_NAME_1 1023
 #define LE_TEAM 1132
 #define LE_CASH 1086
+#define LE_WINS 1087
+#define LE_LOSSES 1088
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -270,26 +272,43 @@ TEST_F(LeagueEditorsTest, DivisionMovesThatBreakTheStructureAreUndone) {
     }
 }
 
-// Both leagues' names show in their boxes and are stored as typed.
+// Both leagues' names show in their boxes and are stored as typed, each box taking 15 characters.
 TEST_F(LeagueEditorsTest, LeagueNamesShowAndAreStoredAsTyped) {
     gCommissionerMode = 1;
     Set_League_Abbreviation(0, "East");
     Set_League_Abbreviation(1, "West");
-    std::string stShown;
+    std::string stShown, stTyped;
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
         stShown = Test_Control_Text(hDlg, LE_LEAGUE_NAME_0) + "|" +
                   Test_Control_Text(hDlg, LE_LEAGUE_NAME_1);
-        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_0, "North");
-        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_1, "South");
+        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_0, "Northern Conference");
+        Replace_Box_Text(hDlg, LE_LEAGUE_NAME_1, "Southern Conference");
+        stTyped = Test_Control_Text(hDlg, LE_LEAGUE_NAME_0) + "|" +
+                  Test_Control_Text(hDlg, LE_LEAGUE_NAME_1);
         Test_Click_Control(hDlg, IDOK);
     });
     Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
     EXPECT_EQ(stShown, "East|West");
+    EXPECT_EQ(stTyped, "Northern Confer|Southern Confer");
     char szName[LEAGUE_NAME_SIZE];
     Get_League_Name(0, szName, (int)sizeof szName);
-    EXPECT_STREQ(szName, "North");
+    EXPECT_STREQ(szName, "Northern Confer");
     Get_League_Name(1, szName, (int)sizeof szName);
-    EXPECT_STREQ(szName, "South");
+    EXPECT_STREQ(szName, "Southern Confer");
+}
+
+// The team's wins and losses of this season are stored as typed.
+TEST_F(LeagueEditorsTest, TheTeamsRecordIsStoredAsTyped) {
+    gCommissionerMode = 1;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_WINS, "7");
+        Replace_Box_Text(hDlg, LE_LOSSES, "9");
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    int nSeason = Get_Current_Season_Index();
+    EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_WINS), 7);
+    EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_LOSSES), 9);
 }
 
 // Choosing the team's own division again reads nothing: the boxes keep what was typed.

@@ -485,7 +485,7 @@ TEST_F(PlayerListsTest, AProspectTheUserCannotPayForOffersTheTradingBlock) {
 
 // A prospect the user cannot pay while others are within reach: the advice is to trade a later
 // pick for cash when the cash passes 80 % of his bonus in the first four rounds, else to trade
-// this pick.
+// this pick. Cash of exactly his bonus pays him: nothing is asked.
 TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) {
     Fill_Draft_Pool();
     Grade_Draft_Pool();
@@ -493,7 +493,7 @@ TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) 
     const struct {
         int nPercent, nRound;
         bool bLaterPick;
-    } kCases[] = {{90, 3, true}, {90, 4, false}, {75, 0, false}};
+    } kCases[] = {{90, 3, true}, {90, 4, false}, {75, 0, false}, {100, 0, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nPercent << " " << c.nRound);
         Test_Reset_Platform();
@@ -521,7 +521,7 @@ TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) 
         for (const TEST_SHOWN& shown : Test_Get_Transcript())
             if (shown.stCaption == "Can't Sign This Player")
                 stAdvice = shown.stText;
-        ASSERT_FALSE(stAdvice.empty());
+        EXPECT_EQ(stAdvice.empty(), c.nPercent == 100);
         EXPECT_EQ(stAdvice.find("trade away a later draft pick") != std::string::npos, c.bLaterPick)
             << stAdvice;
     }

@@ -317,6 +317,51 @@ TEST_F(TradesDialogTest, TheRosterListsStandOnTheRowsTabStops) {
     }
 }
 
+// A roster row's columns begin at the list's tab stops: each column not padded with spaces
+// begins its ink that far right of the name's.
+TEST_F(TradesDialogTest, TheRosterColumnsBeginAtTheirTabStops) {
+    int nWidth = 0, nHeight = 0, nRowHeight = 0;
+    std::vector<uint32_t> aPixels;
+    Run_Trades([&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, TRADES_USER_ROSTER);
+        nRowHeight = (int)SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0);
+        ASSERT_TRUE(Test_Snapshot_Window(hList, false, "roster.png"));
+    });
+    ASSERT_TRUE(Test_Read_Png("roster.png", &nWidth, &nHeight, &aPixels));
+    // Where the second row's ink begins after a gap wider than a space (the first row holds the
+    // focus rectangle).
+    const uint32_t nBackground = aPixels[(size_t)(nHeight - 1) * nWidth + nWidth / 2];
+    std::vector<int> aStarts;
+    int nBlank = nWidth;
+    for (int x = 0; x < nWidth; x++) {
+        bool bInk = false;
+        for (int y = nRowHeight; y < 2 * nRowHeight && y < nHeight; y++)
+            bInk |= aPixels[(size_t)y * nWidth + x] != nBackground;
+        if (bInk && nBlank >= 5)
+            aStarts.push_back(x);
+        nBlank = bInk ? 0 : nBlank + 1;
+    }
+    ASSERT_FALSE(aStarts.empty());
+    char szRow[512];
+    Format_Trade_Player_Row(FIXTURE_HUMAN_TEAM, 1, szRow, sizeof szRow);
+    std::vector<std::string> aColumns;
+    for (const char* p = szRow; *p; p = strchr(p, '\t') + 1)
+        aColumns.push_back(std::string(p, strchr(p, '\t') - p));
+    ASSERT_EQ(aColumns.size(), 6u);
+    const int nBaseX = LOWORD(GetDialogBaseUnits());
+    const int kStops[] = {114, 149, 180, 236, 262};
+    int nChecked = 0;
+    for (int n = 0; n < 5; n++) {
+        if (aColumns[n + 1][0] == ' ')
+            continue;
+        nChecked++;
+        int nAt = aStarts[0] + kStops[n] * nBaseX / 4;
+        EXPECT_NE(std::find(aStarts.begin(), aStarts.end(), nAt), aStarts.end())
+            << kStops[n] << " '" << aColumns[n + 1] << "'";
+    }
+    EXPECT_GE(nChecked, 2);
+}
+
 // In Owner Mode each side's spin offers cash in steps: the offer holds the last side's amount,
 // signed by who pays, and the other side's box goes back to 0.
 // A general manager trades no cash: the cash controls are put away.
@@ -440,13 +485,15 @@ TEST_F(TradesDialogTest, TheCommissionerForcesALegalTradeOnly) {
     gCommissionerMode = 1;
     int nUserId = Get_Player_ID(FIXTURE_HUMAN_TEAM, 2);
     int nPartnerId = Get_Player_ID(TRADE_PARTNER, 2);
-    std::string stButton;
+    std::string stButton, stLegality;
     Run_Trades([&](HWND hDlg) {
         stButton = Test_Control_Text(hDlg, TRADES_SUBMIT);
         Double_Click_Row(hDlg, TRADES_USER_ROSTER, 2);
+        stLegality = Test_Control_Text(hDlg, TRADES_LEGALITY);
         Test_Click_Control(hDlg, TRADES_SUBMIT);  // nothing back: still legal
     });
     EXPECT_EQ(stButton, "&Force Trade");
+    EXPECT_EQ(stLegality, "Double-click players to add them to trade.");
     EXPECT_EQ(Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM), FIXTURE_ROSTER_SIZE - 1);
     EXPECT_EQ(Find_Free_Player_Slot(TRADE_PARTNER), FIXTURE_ROSTER_SIZE + 1);
     EXPECT_EQ(gTradeOffer.nDone, 1);
@@ -925,6 +972,80 @@ TEST_F(TradesDialogTest, AnotherPeriodListsTheOffersAgain) {
     Format_Block_Offer(&offer, POS_QB, szExpected, sizeof szExpected);
     EXPECT_EQ(gStatPeriod, 1);
     EXPECT_EQ(stRow, szExpected);
+}
+
+// The block's cash spin steps by the price step in dollars, up to the team's cash and down to 0.
+TEST_F(TradesDialogTest, TheBlocksCashSpinStepsByThePriceStep) {
+    gOwnerMode = 1;
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1000);  // a step of $100,000
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, 250000);
+    std::vector<std::string> astShown;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        for (int nUp : {1, 1, 1, 0, 0, 0}) {
+            SendMessageA(hDlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nUp),
+                         (LPARAM)GetDlgItem(hDlg, 1209));
+            astShown.push_back(Test_Control_Text(hDlg, 1127));
+        }
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_EQ(astShown,
+              (std::vector<std::string>{"100,000", "200,000", "200,000", "100,000", "0", "0"}));
+}
+
+// The offers list's row counts each time it is emptied, and the procedure it had.
+std::vector<int> gOfferRowsAtReset;
+WNDPROC gOffersListProc = NULL;
+
+LRESULT CALLBACK Offers_List_Recorder(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == LB_RESETCONTENT)
+        gOfferRowsAtReset.push_back((int)CallWindowProcA(gOffersListProc, hWnd, LB_GETCOUNT, 0, 0));
+    return CallWindowProcA(gOffersListProc, hWnd, uMsg, wParam, lParam);
+}
+
+// The offers show while the search runs; when it ends the list holds every offer found, in the
+// order the offers were put in, each row naming its own offer.
+TEST_F(TradesDialogTest, TheOffersShowAsTheyComeThenInTheirOrder) {
+    gOwnerMode = 1;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, 20000000);
+    gOfferRowsAtReset.clear();
+    std::vector<std::string> astRows;
+    std::vector<int> anRecords;
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 0);
+        SendDlgItemMessageA(hDlg, 1375, CB_SETCURSEL, BLOCK_WANTS_CASH, 0);
+        HWND hList = GetDlgItem(hDlg, BLOCK_OFFERS);
+        gOffersListProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+            hList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Offers_List_Recorder)));
+        Test_Click_Control(hDlg, 1372);
+        SetWindowLongPtrA(hList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gOffersListProc));
+        for (int nRow = 0; nRow < (int)SendMessageA(hList, LB_GETCOUNT, 0, 0); nRow++) {
+            char szRow[512] = "";
+            SendMessageA(hList, LB_GETTEXT, nRow, (LPARAM)szRow);
+            astRows.push_back(szRow);
+            anRecords.push_back((int)SendMessageA(hList, LB_GETITEMDATA, nRow, 0));
+        }
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    ASSERT_GT(astRows.size(), 1u);
+    bool bShownWhileSearching = false;  // some rows, not yet all
+    for (int nRows : gOfferRowsAtReset)
+        bShownWhileSearching |= nRows > 0 && nRows < (int)astRows.size();
+    EXPECT_TRUE(bShownWhileSearching);
+    std::vector<std::string> astExpected;
+    std::vector<int> anExpected;
+    for (int n = 0; n < TRADING_BLOCK_OFFERS; n++) {
+        if (!Validate_Trade_Offer(&gTradingBlockOffers[n]))
+            continue;
+        char szRow[512];
+        Format_Block_Offer(&gTradingBlockOffers[n], BLOCK_WANTS_CASH, szRow, sizeof szRow);
+        astExpected.push_back(szRow);
+        anExpected.push_back(n);
+    }
+    EXPECT_EQ(astRows, astExpected);
+    EXPECT_EQ(anRecords, anExpected);
 }
 
 // The search steps the bar once for every other team, then puts it away and gives the dialog
