@@ -29,6 +29,17 @@ protected:
         return CreateWindowExA(0, "MenusSupportWindow", "", WS_POPUP, x, y, nWidth, nHeight,
                                nullptr, nullptr, nullptr, nullptr);
     }
+    // A dialog with a label, its fonts made afresh and set: the label's font and its description
+    // (NULL when the font cannot be read).
+    HFONT Dialog_Font_Of_A_Label(HWND* phDlg, HWND* phLabel, LOGFONTA* pFont) {
+        Free_Dialog_Fonts();
+        *phDlg = Popup(0, 0, 300, 200);
+        *phLabel = CreateWindowExA(0, "Static", "", WS_CHILD, 0, 30, 50, 20, *phDlg, nullptr,
+                                   nullptr, nullptr);
+        Set_Dialog_Font(*phDlg);
+        HFONT hFont = (HFONT)SendMessageA(*phLabel, WM_GETFONT, 0, 0);
+        return GetObjectA(hFont, sizeof *pFont, pFont) == (int)sizeof *pFont ? hFont : nullptr;
+    }
 };
 
 TEST_F(MenusDialogSupportTest, WindowIsCentredOnItsOwnerInsideTheWorkArea) {
@@ -99,14 +110,10 @@ TEST_F(MenusDialogSupportTest, ColourMessagesUseTheSkinBrushExceptForEditsAndCom
 
 // The dialogs' bold fonts are given back at shut-down.
 TEST_F(MenusDialogSupportTest, DialogFontsAreGivenBack) {
-    Free_Dialog_Fonts();
-    HWND hDlg = Popup(0, 0, 300, 200);
-    HWND hLabel =
-        CreateWindowExA(0, "Static", "", WS_CHILD, 0, 30, 50, 20, hDlg, nullptr, nullptr, nullptr);
-    Set_Dialog_Font(hDlg);
-    HFONT hFont = (HFONT)SendMessageA(hLabel, WM_GETFONT, 0, 0);
+    HWND hDlg = NULL, hLabel = NULL;
     LOGFONTA font;
-    ASSERT_EQ(GetObjectA(hFont, sizeof font, &font), (int)sizeof font);
+    HFONT hFont = Dialog_Font_Of_A_Label(&hDlg, &hLabel, &font);
+    ASSERT_NE(hFont, nullptr);
     const int nWith = Test_Count_Drawing_Objects();
     Free_Dialog_Fonts();
     EXPECT_EQ(GetObjectA(hFont, sizeof font, &font), 0);
@@ -115,14 +122,10 @@ TEST_F(MenusDialogSupportTest, DialogFontsAreGivenBack) {
 
 // A kept font's handle freed and then given to another font is not taken for the bold font.
 TEST_F(MenusDialogSupportTest, AFreedFontsHandleNamingAnotherFontIsMadeAnew) {
-    Free_Dialog_Fonts();
-    HWND hDlg = Popup(0, 0, 300, 200);
-    HWND hLabel =
-        CreateWindowExA(0, "Static", "", WS_CHILD, 0, 30, 50, 20, hDlg, nullptr, nullptr, nullptr);
-    Set_Dialog_Font(hDlg);
-    HFONT hFont = (HFONT)SendMessageA(hLabel, WM_GETFONT, 0, 0);
+    HWND hDlg = NULL, hLabel = NULL;
     LOGFONTA font;
-    ASSERT_EQ(GetObjectA(hFont, sizeof font, &font), (int)sizeof font);
+    HFONT hFont = Dialog_Font_Of_A_Label(&hDlg, &hLabel, &font);
+    ASSERT_NE(hFont, nullptr);
     ASSERT_TRUE(DeleteObject(hFont));
     LOGFONTA other = font;
     other.lfWeight = FW_NORMAL;
