@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/progress_steps.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/season_standings.h"
@@ -249,22 +250,11 @@ TEST_F(AdvanceTest, ARegularWeekReseedsTheBracketAndMendsSharedPlayerIds) {
 }
 
 // The start of a season, not from the draft, fills its progress bar exactly.
-int gProgressTotal = -1, gProgressStepped;
-
 TEST_F(AdvanceTest, TheSeasonsStartFillsItsProgressBar) {
-    const HOST_SERVICES kept = *Host();
-    HOST_SERVICES counting = kept;
-    counting.pOpenProgress = [](const char*, int nSteps) {
-        gProgressTotal = nSteps;
-        gProgressStepped = 0;
-        return 1;
-    };
-    counting.pStepProgress = [](int nSteps) { gProgressStepped += nSteps; };
-    Set_Host_Services(&counting);
+    Progress_Steps steps;
     Start_Season(0);
-    Set_Host_Services(&kept);
-    EXPECT_GT(gProgressTotal, 0);
-    EXPECT_EQ(gProgressStepped, gProgressTotal);
+    EXPECT_GT(steps.Total(), 0);
+    EXPECT_EQ(steps.Taken(), steps.Total());
 }
 
 // Each week the computer sets its teams' run/pass balance afresh; the person's stays his own.
