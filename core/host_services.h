@@ -26,6 +26,7 @@ struct USER_MESSAGE;
 #define HOST_TICKER_SCORES 0x0400   // the news bar shows the scores while games are played
 #define HOST_TICKER_LINES 0x0800    // the ticker restarts on the lines of the season as it stands
 #define HOST_NEXT_FANTASY_PICK 0x1000  // the fantasy draft's next turn, once the person's pick is done
+#define HOST_PLAYER_LIST 0x2000        // an open player list is filled anew from the league
 
 // ---- a watched game's steps on the game-day screen (Host_Watch_Game) ----------------------------
 enum HOST_WATCH_STEP {

@@ -164,8 +164,11 @@ static void Mark_Fantasy_Draft_Pick(int nTeam, int nSlot, int nDrafter) {
     Set_Fantasy_Draft_Position(nPlace == 0 ? nRound + 1 : nRound, nPlace);
 }
 
+// The person on the clock becomes the user team; the page and an open player list show the
+// draft as the computer's picks left it before he is asked.
 static void Ask_For_Fantasy_Pick(int nTeam) {
     Set_User_Team(nTeam);
+    Host_League_Changed(HOST_REDRAW_PAGE | HOST_REPAINT | HOST_REPAINT_NOW | HOST_PLAYER_LIST);
     char szCaption[FANTASY_CAPTION_SIZE], szLabel[TEAM_LABEL_SIZE];
     Format_String(szCaption, sizeof szCaption, "Round %d / Pick %d", Get_Fantasy_Draft_Round() + 1,
                   Get_Fantasy_Draft_Place() + 1);

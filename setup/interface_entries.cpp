@@ -81,6 +81,7 @@ static const INTERFACE_TABLE kInterfaceEntries = {
     .pRunWatchedGameStep = Run_Watched_Game_Step,
     .pOpenContractOffer = Open_Contract_Offer_Dialog,
     .pStartTradeOfferForPlayer = Start_Trade_Offer_For_Player,
+    .pRefreshPlayerList = Refresh_Sortable_Stats_List,
     .pRunGameMatchup = Run_Game_Matchup_Dialog,
     .pConfirmRetirement = Confirm_Retirement,
     .pConfirmSaveChanges = Confirm_Save_Changes,

@@ -50,6 +50,8 @@ static void Follow_League_Change(unsigned uWhat) {
     }
     if ((uWhat & HOST_REPAINT_NOW) && gMainWindow != NULL)
         UpdateWindow(gMainWindow);
+    if ((uWhat & HOST_PLAYER_LIST) && Get_Interface_Table()->pRefreshPlayerList)
+        Get_Interface_Table()->pRefreshPlayerList();
     if (uWhat & HOST_NEXT_FANTASY_PICK) {
         // The main window takes the next turn once the dialog that made the pick has returned.
         if (gMainWindow == NULL || !PostMessageA(gMainWindow, WM_NEXT_FANTASY_PICK, 0, 0))

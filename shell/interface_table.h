@@ -58,6 +58,7 @@ typedef struct INTERFACE_TABLE {
     // the dialogs
     int (*pOpenContractOffer)(HWND hWnd, int nTeam, int nSlot);  // 1 signed, 0 declined
     void (*pStartTradeOfferForPlayer)(int nTeam, int nSlot);
+    void (*pRefreshPlayerList)(void);  // the open Sortable Stats list, when one is open
 
     // the setup
     void (*pRunGameMatchup)(int nHome, int nVisitor);

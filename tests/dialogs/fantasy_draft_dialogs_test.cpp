@@ -4,9 +4,13 @@
 #include "database/players.h"
 #include "personnel/new_player_test_support.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/user_waits.h"
+#include "dialogs/dialogs.h"
 #include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -125,6 +129,74 @@ TEST_F(FantasyDraftDialogsTest, EachLaterRoundButtonReadsAsItsOrder) {
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_START_FANTASY_DRAFT);
+}
+
+// The person's pick from the Undrafted Players list: when his turn comes again, the list behind
+// the notice holds the players it held less every pick made since, its picks text is his, and
+// the page is drawn anew.
+TEST_F(FantasyDraftDialogsTest, ThePersonsNextTurnComesWithTheListAsThePicksLeftIt) {
+    Set_Universe_Stat(UNIVERSE_ANNOUNCE_PICKS, 0);
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_SNAKE);
+    ASSERT_EQ(Get_Fantasy_Pick_Owner(), FIXTURE_HUMAN_TEAM);
+    HWND hList = NULL;
+    auto Listed = [&hList] {
+        std::vector<int> anIds;
+        HWND hRows = GetDlgItem(hList, IDC_PLAYER_LIST);
+        for (int nRow = 0; nRow < ListView_GetItemCount(hRows); nRow++) {
+            LVITEMA item = {};
+            item.mask = LVIF_PARAM;
+            item.iItem = nRow;
+            SendMessageA(hRows, LVM_GETITEMA, 0, (LPARAM)&item);
+            anIds.push_back(Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100));
+        }
+        std::sort(anIds.begin(), anIds.end());
+        return anIds;
+    };
+    std::vector<int> anOpened, anAtNotice;
+    std::string stPicksAtNotice, stNotice;
+    bool bDraftOnAtNotice = true;
+    gLastPaintedPage = STANDINGS_PAGE;
+    int nPageAtNotice = STANDINGS_PAGE;
+    Test_Set_Strict(true, [&](const TEST_SHOWN& shown) {
+        if (shown.stCaption.rfind("Round 2 / ", 0) != 0 || !hList)
+            return;
+        stNotice = shown.stCaption;
+        nPageAtNotice = gLastPaintedPage;
+        anAtNotice = Listed();
+        stPicksAtNotice = Test_Control_Text(hList, IDC_LIST_PICKS_TEXT);
+        bDraftOnAtNotice = IsWindowEnabled(GetDlgItem(hList, IDC_LIST_ACTION)) != 0;
+    });
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        hList = hDlg;
+        std::vector<std::string> items = Combo_Items(hDlg, IDC_TEAM_COMBO);
+        int nItem =
+            (int)(std::find(items.begin(), items.end(), "Undrafted Players") - items.begin());
+        ASSERT_LT(nItem, (int)items.size());
+        Test_Choose_Row(hDlg, IDC_TEAM_COMBO, nItem);
+        anOpened = Listed();
+        ASSERT_TRUE(Test_Choose_Row(hDlg, IDC_PLAYER_LIST, 0));
+        Test_Click_Control(hDlg, IDC_LIST_ACTION);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    Test_Set_Strict(false);
+    EXPECT_EQ(stNotice, "Round 2 / Pick " + std::to_string(FIXTURE_TEAM_COUNT));
+    // Round 1 and round 2 up to the person, the last of the snake's turn.
+    const int nMade = Get_Fantasy_Draft_Round() * FIXTURE_TEAM_COUNT + Get_Fantasy_Draft_Place();
+    EXPECT_EQ(nMade, 2 * FIXTURE_TEAM_COUNT - 1);
+    std::vector<int> anLeft = anOpened;
+    for (int nPick = 0; nPick < nMade; nPick++) {
+        int nId =
+            Get_Fantasy_Draft_Pick_Player(nPick / FIXTURE_TEAM_COUNT, nPick % FIXTURE_TEAM_COUNT);
+        anLeft.erase(std::remove(anLeft.begin(), anLeft.end(), nId), anLeft.end());
+    }
+    EXPECT_EQ(anOpened.size() - anLeft.size(), (size_t)nMade);
+    EXPECT_EQ(anAtNotice, anLeft);
+    char szPicks[256];
+    Format_Fantasy_Picks_Text(FIXTURE_HUMAN_TEAM, szPicks, sizeof szPicks);
+    EXPECT_EQ(stPicksAtNotice, szPicks);
+    EXPECT_FALSE(bDraftOnAtNotice);  // nobody chosen yet
+    EXPECT_EQ(nPageAtNotice, -1);    // the page is drawn anew for the turn
 }
 
 // The picks line counts a team's draftees by position, leaving out the positions it has none of.
