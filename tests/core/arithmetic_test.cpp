@@ -37,7 +37,28 @@ TEST(ArithmeticTest, MulDivRoundsHalfAwayFromZero) {
     for (const CASE& test : cases) {
         EXPECT_EQ(Mul_Div(test.a, test.b, test.c), test.nExpected)
             << test.a << " * " << test.b << " / " << test.c;
+        // The wide path rounds as the narrow one, also where Mul_Div does not take it.
+        EXPECT_EQ((int)(uint32_t)Mul_Div_Wide(test.a, test.b, test.c), test.nExpected)
+            << "wide " << test.a << " * " << test.b << " / " << test.c;
     }
+}
+
+// Quotients beyond 32 bits keep all their bits and round half away from zero.
+TEST(ArithmeticTest, MulDivWideKeepsQuotientsBeyond32Bits) {
+    struct CASE {
+        int64_t a, b, c, nExpected;
+    } const cases[] = {
+        {5000000001LL, 1, 2, 2500000001LL},   {-5000000001LL, 1, 2, -2500000001LL},
+        {5000000001LL, 1, -2, -2500000001LL}, {5000000002LL, 1, 3, 1666666667LL},
+        {3000000000LL, 3, 1, 9000000000LL},   {7000000003LL, 1, 5, 1400000001LL},
+        {INT_MIN, -1, 3, 715827883},          {INT_MAX, INT_MAX, 1000, 4611686014132421LL},
+    };
+    for (const CASE& test : cases) {
+        EXPECT_EQ(Mul_Div_Wide(test.a, test.b, test.c), test.nExpected)
+            << test.a << " * " << test.b << " / " << test.c;
+    }
+    EXPECT_EQ(Round_Div(-7, 2), -4);
+    EXPECT_EQ(Round_Div(5000000001LL, 2), 2500000001LL);
 }
 
 TEST(ArithmeticTest, MulDivByZeroIsZero) {

@@ -80,8 +80,19 @@ TEST_F(FieldNumbersTest, FieldsOutOfRangeAreSkippedAndLogged) {
                   "Cities.txt line 3: \"12\" is not a number from 0 to 10; skipped."),
               std::string::npos)
         << Test_Get_Debug_Output();
-    EXPECT_EQ(Read_Int_Field_In_Range("Cities.txt line 4", "10", 0, 10, &nValue), 1);
-    EXPECT_EQ(nValue, 10);
+    // Both ends are read; a step past either end is skipped and leaves the value as it was.
+    const struct {
+        const char* szField;
+        int bRead;
+        int nAfter;
+    } kEnds[] = {{"-3", 1, -3}, {"10", 1, 10}, {"-4", 0, 7}, {"11", 0, 7}};
+    for (const auto& end : kEnds) {
+        nValue = 7;
+        EXPECT_EQ(Read_Int_Field_In_Range("Cities.txt line 4", end.szField, -3, 10, &nValue),
+                  end.bRead)
+            << end.szField;
+        EXPECT_EQ(nValue, end.nAfter) << end.szField;
+    }
 }
 
 }  // namespace

@@ -180,6 +180,13 @@ TEST(RandomTest, SpreadScalesByTwoFactors) {
     EXPECT_EQ(Random_Spread(1000, 50), 903);
     Set_Next_Outputs({false, false});
     EXPECT_EQ(Random_Spread(-1000, 50), -903);
+    // The float spread: 2 * 1.1 * 1.1, 2 * 0.9 * 0.9 and 2 * 1.1 * 0.9.
+    Set_Next_Outputs({true, true});
+    EXPECT_FLOAT_EQ(Random_Spread_Float(2.0f, 0.1f), 2.42f);
+    Set_Next_Outputs({false, false});
+    EXPECT_FLOAT_EQ(Random_Spread_Float(2.0f, 0.1f), 1.62f);
+    Set_Next_Outputs({true, false});
+    EXPECT_FLOAT_EQ(Random_Spread_Float(2.0f, 0.1f), 1.98f);
 
     Seed_Random(4357);
     for (int k = 0; k < 5000; k++) {

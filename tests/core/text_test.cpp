@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/core_test_fixture.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -211,6 +212,11 @@ TEST_F(TextTest, SmallEdits) {
     EXPECT_STREQ(szFileName, "aZ09_-_______");
 }
 
+struct NUMBER_TEXT {
+    int n;
+    const char* szExpected;
+};
+
 TEST_F(TextTest, NumbersWithCommasAndMoney) {
     struct CASE {
         int nValue;
@@ -242,10 +248,11 @@ TEST_F(TextTest, NumbersWithCommasAndMoney) {
     EXPECT_STREQ(szOut, "$-1,234,567");
     Format_Money_Dollars(2500999, szOut, sizeof(szOut));
     EXPECT_STREQ(szOut, "$2.5M");
-    Format_Thousandths(5, szOut, sizeof(szOut));
-    EXPECT_STREQ(szOut, ".005");
-    Format_Thousandths(1234, szOut, sizeof(szOut));
-    EXPECT_STREQ(szOut, "1.234");
+    for (const NUMBER_TEXT& test :
+         {NUMBER_TEXT{5, ".005"}, {999, ".999"}, {1000, "1.000"}, {1234, "1.234"}}) {
+        Format_Thousandths(test.n, szOut, sizeof(szOut));
+        EXPECT_STREQ(szOut, test.szExpected) << test.n;
+    }
 }
 
 // Tenths, hundredths and cents keep their sign when the whole part is 0 and never print a
@@ -289,11 +296,6 @@ TEST_F(TextTest, ParseMoney) {
     Parse_Money(szText);
     EXPECT_STREQ(szText, "1250");
 }
-
-struct NUMBER_TEXT {
-    int n;
-    const char* szExpected;
-};
 
 void Expect_Texts(void (*pFormat)(char* szOut, int nSize, int n),
                   std::initializer_list<NUMBER_TEXT> cases) {
@@ -374,6 +376,28 @@ TEST_F(TextTest, Dates) {
     EXPECT_STREQ(szOut, "September 7, 2022");
     Get_Weekday_Name(6, szOut, sizeof(szOut));
     EXPECT_STREQ(szOut, "Sunday");
+}
+
+// A string is cut to its buffer and always ended; an unknown id gives an empty text.
+TEST_F(TextTest, LoadStringCutsToItsBuffer) {
+    const UINT kNoSuchString = 99999;
+    const struct {
+        UINT nId;
+        int nSize;
+        int nLength;
+        const char* szBuffer;  // every byte of the buffer afterwards
+    } kLoads[] = {
+        {IDS_TENS, 8, 6, "twenty\0#"}, {IDS_TENS, 7, 6, "twenty\0#"},
+        {IDS_TENS, 4, 3, "twe\0####"}, {IDS_TENS, 1, 0, "\0#######"},
+        {IDS_TENS, 0, 0, "########"},  {kNoSuchString, 8, 0, "\0#######"},
+    };
+    for (const auto& load : kLoads) {
+        char szOut[8];
+        memset(szOut, '#', sizeof szOut);
+        EXPECT_EQ(Load_String(load.nId, szOut, load.nSize), load.nLength) << load.nSize;
+        EXPECT_EQ(std::string(szOut, sizeof szOut), std::string(load.szBuffer, sizeof szOut))
+            << load.nId << " into " << load.nSize;
+    }
 }
 
 TEST_F(TextTest, PositionRoleAndRatingNames) {
