@@ -459,3 +459,19 @@ TEST_F(CollegeDraftTest, FewerProspectsLeftAtAPositionLowerItsNeed) {
             << c.nLinebackers << " linebackers";
     }
 }
+
+// While the draft keeps every team's needs of the round, redoing the picking team's row leaves
+// the other rows as the teams' own needs: the league's averages read the same as without it.
+TEST_F(CollegeDraftTest, TheKeptNeedTableReadsAsTheTeamsNeeds) {
+    gDraftRound = 0;
+    int anFresh[POSITION_COUNT];
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        anFresh[nPosition] = Average_Draft_Position_Need(nPosition, 0);
+    Open_Draft_Need_Table();
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    for (int nPick = 0; nPick < 2; nPick++)  // the second pick redoes the buyer's row alone
+        EXPECT_TRUE(Choose_Computer_Draft_Pick(PICK_BUYER, &nTeam, &nSlot));
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        EXPECT_EQ(Average_Draft_Position_Need(nPosition, 0), anFresh[nPosition]) << nPosition;
+    Close_Draft_Need_Table();
+}

@@ -432,7 +432,8 @@ TEST_F(DraftPoolTest, TheClassFileTakesTheYearsUnplayedRookies) {
 
 // A rookies file from elsewhere: a record that is no player of a position refuses the class, and
 // the pool is left to be generated; values of a player out of their range are brought into it.
-// Either way the debug log names the file.
+// Either way the debug log names the file. Records past the 300 the pool takes are not looked at:
+// the class is taken and nothing is logged about the file.
 TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
     mkdir("databases", 0755);
     char szPath[64];
@@ -442,16 +443,18 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
     for (int n = 0; n < 3; n++)
         Copy_Player_To_Memory(0, n, &records[n]);
     const PLAYER first = records[0];
+    const int kUnloadedRecord = 300;
     const struct {
         const char* szCase;
+        int nRecord;
         void (*pfnDamage)(PLAYER*);
         int nPlayers;
         const char* szLogged;
     } kCases[] = {
-        {"position", [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 0,
+        {"position", 0, [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 0,
          "is damaged: record 1 has position 1000, outside 0..14"},
-        {"random bytes", [](PLAYER* p) { memset(p, 0xA5, sizeof *p); }, 0, "is damaged"},
-        {"values",
+        {"random bytes", 0, [](PLAYER* p) { memset(p, 0xA5, sizeof *p); }, 0, "is damaged"},
+        {"values", 0,
          [](PLAYER* p) {
              p->afRatings[RATING_SPEED] = 1e30f;
              p->anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
@@ -460,11 +463,16 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
              memset(p->szLastName, 'Z', sizeof p->szLastName);
          },
          3, "values out of their range, brought into it"},
+        {"position past the records taken", kUnloadedRecord,
+         [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 3,
+         "Leaving Load_Draft_Class_Database() [success]"},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szCase);
         records[0] = first;
-        test.pfnDamage(&records[0]);
+        memset(&records[kUnloadedRecord], 0, sizeof(PLAYER));
+        records[test.nRecord] = first;
+        test.pfnDamage(&records[test.nRecord]);
         FILE* pFile = fopen(szPath, "wb");
         ASSERT_NE(pFile, nullptr);
         fwrite(records.data(), sizeof(PLAYER), records.size(), pFile);
@@ -474,7 +482,8 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
         Load_Draft_Class_Database();
         EXPECT_EQ(Count_Draft_Pool_Players(), test.nPlayers);
         std::string stLog = Read_Text_File("debug.txt");
-        EXPECT_NE(stLog.find(std::string(szPath)), std::string::npos) << stLog;
+        bool bNamed = stLog.find(std::string(szPath)) != std::string::npos;
+        EXPECT_EQ(bNamed, test.nRecord < kUnloadedRecord) << stLog;  // nothing to say otherwise
         EXPECT_NE(stLog.find(test.szLogged), std::string::npos) << stLog;
         if (test.nPlayers == 0)
             continue;

@@ -8,6 +8,7 @@
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
+#include "common/value_digest.h"
 
 #include <vector>
 
@@ -74,8 +75,30 @@ TEST_F(NewGameOptionsTest, EqualMarketsGiveEveryCityAndTeamTheSameFooting) {
 }
 
 // Fictional players: new names, every team at least at its minimum roster, one career line a
-// year, and games within the season's games.
+// year, and games within the season's games. Last season's figures are held to their limits, a
+// defender's stat 4 to 26 and a passer's stat 5 to 3900, before a tenth of noise at most (less
+// for these regular starters).
 TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
+    const struct {
+        int nTeam, nPosition, nStat, nValue, nLimit;
+    } kCapped[] = {{3, POS_DE, 4, 645, 26}, {4, POS_QB, 5, 5000, 3900}};
+    auto Last_Season_Line = [](int nTeam, int nSlot) {
+        for (int n = 0; n < SEASON_LINK_COUNT; n++) {
+            int nLine = Get_Player_Season_Line(nTeam, nSlot, n);
+            if (nLine >= 0 && Get_Season_Line_Year(nLine) == FIXTURE_FIRST_YEAR - 1)
+                return nLine;
+        }
+        return -1;
+    };
+    int anCappedIds[2];
+    for (int n = 0; n < 2; n++) {
+        const auto& c = kCapped[n];
+        Set_Player_Vital_Stat(c.nTeam, 0, VITAL_POSITION, c.nPosition);
+        int nLine = Last_Season_Line(c.nTeam, 0);
+        ASSERT_GE(nLine, 0);
+        Set_Season_Line_Stat(nLine, c.nStat, c.nValue);
+        anCappedIds[n] = Get_Player_ID(c.nTeam, 0);
+    }
     char szBefore[TEXT_BUFFER_SIZE], szAfter[TEXT_BUFFER_SIZE];
     Get_Player_Full_Name(3, 0, szBefore, sizeof szBefore);
     int nId = Get_Player_ID(3, 0);
@@ -85,6 +108,18 @@ TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
     Get_Player_Full_Name(nTeam, nSlot, szAfter, sizeof szAfter);
     EXPECT_STRNE(szBefore, szAfter);
+    for (int n = 0; n < 2; n++) {
+        const auto& c = kCapped[n];
+        SCOPED_TRACE(c.nPosition);
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, anCappedIds[n]));
+        int nLine = Last_Season_Line(nTeam, nSlot);
+        ASSERT_GE(nLine, 0);
+        for (int nValue : {Get_Season_Line_Stat(nLine, c.nStat),
+                           Get_Player_Stat(nTeam, nSlot, SEASON_PREVIOUS, c.nStat)}) {
+            EXPECT_LE(nValue, c.nLimit);
+            EXPECT_GE(nValue, c.nLimit * 4 / 5);
+        }
+    }
     static const int kMinimum[POSITION_COUNT] = {1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 1, 1};
     int nGames = Get_Universe_Stat(UNIVERSE_SEASON_GAMES);
     for (int t = 0; t < FIXTURE_TEAM_COUNT; t++) {
@@ -111,8 +146,9 @@ TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
 
 // The variation's pull toward the mean follows the Options dialog's Reversion To Mean, whatever
 // the League Editor's aging: at -100 % nobody drops; at +100 % nobody of potential 66 or more
-// (three pull steps) rises.
+// (three pull steps) rises. The seeded ratings after both are pinned.
 TEST_F(NewGameOptionsTest, RatingVariationFollowsReversionToMean) {
+    ValueDigest digest;
     const struct {
         int nReversion, nLeagueAging;
         float fNoRiseFrom;  // potential from which no player may rise
@@ -136,6 +172,10 @@ TEST_F(NewGameOptionsTest, RatingVariationFollowsReversionToMean) {
             for (int s = 0; s < PLAYERS_PER_TEAM; s++) {
                 if (!Is_Player_Slot_Used(t, s))
                     continue;
+                for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+                    float fRating = Get_Player_Rating(t, s, nRating);
+                    digest.Add(&fRating, sizeof fRating);
+                }
                 float fChange = Rating_Sum(t, s) - afBefore[t * PLAYERS_PER_TEAM + s];
                 nRises += fChange > 0.001f;
                 nDrops += fChange < -0.001f;
@@ -150,6 +190,8 @@ TEST_F(NewGameOptionsTest, RatingVariationFollowsReversionToMean) {
             EXPECT_GT(nDrops, 0);
         EXPECT_EQ(nBarredRises, 0);
     }
+    EXPECT_EQ(digest.Value(), 0x4f2c681b0d2def23ULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 // The rating variation touches young players at a high difficulty and never a veteran at the

@@ -150,7 +150,8 @@ TEST_F(ProjectionsTest, LinemanBlockingFiguresFromPlayingTime) {
         int nPosition, nAge, nGames, nStarts, nExpected5, nExpected6;
     } kCases[] = {
         {POS_T, 30, 16, 16, 62, 66},  // young: 16 games count as 24
-        {POS_G, 30, 16, 16, 65, 61},
+        {POS_G, 21, 16, 16, 70, 65},  // a rookie of 21: 16 games count as 60
+        {POS_G, 30, 16, 16, 65, 61},  // a guard's offsets: run +1, pass -3
         {POS_C, 36, 16, 16, 63, 61},  // past 32: as played
         {POS_C, 36, 0, 0, 59, 58},
     };

@@ -193,6 +193,40 @@ TEST_F(RosterMovesTest, ASigningTryDrawsThreeNumbers) {
     EXPECT_EQ(Random_Number(), uNext);
 }
 
+// A release try weighs the player the team gives up. With no cash at stake (in Owner Mode, a
+// cash ratio of 1200) the player in the slot the seeded draw picks (81, among spare receivers)
+// goes when he is worth little; a young one paid so much that his value for money allows a
+// release stays for what a trade would get for him.
+TEST_F(RosterMovesTest, AReleaseTryLetsOnlyAPlayerWorthLittleGo) {
+    const int nPlayers = 97;  // a big roster: the move is a release try, and nobody is trimmed
+    const int nDrawn = 81;
+    const struct {
+        float fRating;
+        int nAge, nSalary;
+        bool bReleased;
+    } kCases[] = {{40.0f, 27, 500, true}, {80.0f, 22, 40000, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.fRating);
+        Build_Fixture_League();
+        Seed_Random(FIXED_RANDOM_SEED);
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+        Fill_Roster_To(COMPUTER_TEAM, nPlayers);
+        Add_Test_Player(COMPUTER_TEAM, nDrawn, POS_WR, c.nAge, 5, c.fRating);
+        Set_Player_Vital_Stat(COMPUTER_TEAM, nDrawn, VITAL_SALARY, c.nSalary);
+        gOwnerMode = 1;  // the team's own cash
+        Set_Team_Financial_Stat(COMPUTER_TEAM, FIN_CASH, Get_Base_Team_Cash() / 5 * 6);
+        ASSERT_EQ(Get_Team_Financial_Stat(COMPUTER_TEAM, FIN_CASH_RATIO), 1200);
+        ASSERT_LT(Get_Player_Stat(COMPUTER_TEAM, nDrawn, SEASON_PREDICTED, STAT_VALUE_FOR_MONEY),
+                  800);
+        int nId = Get_Player_ID(COMPUTER_TEAM, nDrawn);
+        Make_Computer_Roster_Move(COMPUTER_TEAM);
+        EXPECT_EQ(Count_Players(COMPUTER_TEAM, ALL_ROSTERS), c.bReleased ? nPlayers - 1 : nPlayers);
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        EXPECT_EQ(nTeam, c.bReleased ? FREE_AGENT_TEAM : COMPUTER_TEAM);
+    }
+}
+
 // A star signed from a pool of cheap star quarterbacks starts at once.
 TEST_F(RosterMovesTest, ASignedStarStartsAtOnce) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
