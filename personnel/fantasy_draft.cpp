@@ -223,7 +223,8 @@ void End_Fantasy_Draft(void) {
     Clear_Draft_Destinations();
     Host_League_Changed(HOST_DRAFT_MENU_OFF);
     Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, FANTASY_DRAFT_OFF);
-    Host_League_Changed(HOST_TITLE);
+    // The page is drawn anew: its corner shows the week again in place of the draft's pick.
+    Host_League_Changed(HOST_TITLE | HOST_REDRAW_PAGE | HOST_REPAINT);
 }
 
 void Finish_Fantasy_Draft(void) {

@@ -219,6 +219,32 @@ TEST_F(FantasyDraftTest, CancelStopsAnnouncementsAndAbortMovesNobody) {
     }
 }
 
+// Whether aborted or finished by the computer, the end of the draft has the page drawn anew (its
+// corner shows the draft's pick while one runs) once the draft is off.
+TEST_F(FantasyDraftTest, TheEndOfTheDraftDrawsThePageAnew) {
+    static unsigned uAfterTheDraft;
+    const HOST_SERVICES before = *Host();
+    HOST_SERVICES host = before;
+    host.pLeagueChanged = [](unsigned uWhat) {
+        if (Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) == FANTASY_DRAFT_OFF)
+            uAfterTheDraft |= uWhat;
+    };
+    Set_Host_Services(&host);
+    for (int nAnswer : {IDCANCEL, IDYES}) {
+        SCOPED_TRACE(nAnswer == IDYES ? "finished" : "aborted");
+        Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);
+        ASSERT_EQ(Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT), FANTASY_DRAFT_UNDER_WAY);
+        Set_Fantasy_Draft_Position(64, 0);  // the last of the 65 rounds
+        uAfterTheDraft = 0;
+        Test_Answer_Message_Box_With_Caption("End Fantasy Draft", nAnswer);
+        End_Fantasy_Draft_Command();
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT), FANTASY_DRAFT_OFF);
+        EXPECT_EQ(uAfterTheDraft & (HOST_REDRAW_PAGE | HOST_REPAINT | HOST_TITLE),
+                  (unsigned)(HOST_REDRAW_PAGE | HOST_REPAINT | HOST_TITLE));
+    }
+    Set_Host_Services(&before);
+}
+
 TEST_F(FantasyDraftTest, NeedsFallAsAPositionFills) {
     Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);
     int anNeeds[POSITION_COUNT];
