@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/finances.h"
@@ -306,6 +307,29 @@ TEST_F(CollegeDraftTest, APersonsPickStopsTheComputer) {
     Run_College_Draft();  // on to his second-round pick
     EXPECT_EQ(gDraftRound, 1);
     EXPECT_EQ(gDraftPick, nPlace);
+}
+
+// The pages shown, each with the user team at the time.
+std::vector<std::pair<int, int>> gShownPages;
+
+// In a league of two persons the one put on the clock becomes the user team, and the draft page
+// is shown anew for him.
+TEST_F(CollegeDraftTest, TheDraftPageIsShownForThePersonOnTheClock) {
+    constexpr int kDraftPage = 40070;
+    Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Team_Stat(CHAMPION_TEAM, TEAM_CONTROL, CONTROL_HUMAN);  // the last to pick
+    Set_User_Team(CHAMPION_TEAM);
+    Start_Draft();
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    recording.pShowPage = [](int nPage) { gShownPages.push_back({nPage, Get_User_Team()}); };
+    gShownPages.clear();
+    Set_Host_Services(&recording);
+    Run_College_Draft();
+    Set_Host_Services(&kept);
+    ASSERT_EQ(gDraftPick, Get_Team_Draft_Position(FIXTURE_HUMAN_TEAM));
+    ASSERT_FALSE(gShownPages.empty());
+    EXPECT_EQ(gShownPages.back(), std::make_pair(kDraftPage, FIXTURE_HUMAN_TEAM));
 }
 
 // A person on the clock is asked for his pick while a prospect is left; with none left the draft

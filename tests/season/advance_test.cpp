@@ -2,7 +2,6 @@
 // without a game that are passed over, the final that ends the season, the start of a season and
 // seasons played unattended that an advance refuses.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/progress_steps.h"
@@ -178,35 +177,53 @@ TEST_F(AdvanceTest, UnattendedSeasonsStopAtARefusedAdvance) {
     EXPECT_EQ(gAllTeamsComputer, 0);
 }
 
-// The screen changes a week's advance tells the host: the flags and the week they came in.
-std::vector<std::pair<unsigned, int>> gScreenChanges;
+// A screen change a week's advance tells the host: the flags, the week and the games played.
+struct SCREEN_CHANGE {
+    unsigned uWhat;
+    int nWeek;
+    int nGamesPlayed;
+};
+std::vector<SCREEN_CHANGE> gScreenChanges;
 
 // The title follows the advance from its start through each week played, and the pages and both
-// bars are painted anew.
+// bars are painted anew as the advance starts, after each game and as it ends.
 TEST_F(AdvanceTest, AnAdvanceKeepsTheTitleAndThePagesUpToDate) {
     const HOST_SERVICES kept = *Host();
     HOST_SERVICES recording = kept;
     recording.pLeagueChanged = [](unsigned uWhat) {
-        gScreenChanges.push_back({uWhat, gCurrentWeek});
+        gScreenChanges.push_back({uWhat, gCurrentWeek, Count_Stored_Games()});
     };
     gScreenChanges.clear();
     const int nFirstWeek = kAdvanceFirstPostseasonWeek - 3;
     gCurrentWeek = nFirstWeek;
+    ASSERT_TRUE(Schedule_Game(3, 4, nFirstWeek, 0));
+    ASSERT_TRUE(Schedule_Game(6, 7, nFirstWeek, 1));
     Set_Host_Services(&recording);
     Advance_Weeks(2);
     Set_Host_Services(&kept);
     ASSERT_EQ(gCurrentWeek, nFirstWeek + 2);
     const unsigned kRepaint = HOST_REDRAW_PAGE | HOST_REPAINT | HOST_REPAINT_BARS;
-    std::vector<int> titleWeeks;  // the weeks the title was told of, each once
-    bool bRepainted = false;
-    for (const auto& change : gScreenChanges) {
-        if ((change.first & HOST_TITLE) &&
-            (titleWeeks.empty() || titleWeeks.back() != change.second))
-            titleWeeks.push_back(change.second);
-        bRepainted = bRepainted || (change.first & kRepaint) == kRepaint;
+    std::vector<int> titleWeeks;      // the weeks the title was told of, each once
+    std::vector<int> repaintedGames;  // the games played at each repaint of pages and bars
+    for (const SCREEN_CHANGE& change : gScreenChanges) {
+        if ((change.uWhat & HOST_TITLE) &&
+            (titleWeeks.empty() || titleWeeks.back() != change.nWeek))
+            titleWeeks.push_back(change.nWeek);
+        if ((change.uWhat & kRepaint) == kRepaint)
+            repaintedGames.push_back(change.nGamesPlayed);
     }
     EXPECT_EQ(titleWeeks, std::vector<int>({nFirstWeek, nFirstWeek + 1, nFirstWeek + 2}));
-    EXPECT_TRUE(bRepainted);
+    EXPECT_EQ(repaintedGames, std::vector<int>({0, 1, 2, 2}));
+}
+
+// A week past the schedule's rows has no game: nothing is played and the log stays clean.
+TEST_F(AdvanceTest, AWeekPastTheRowsPlaysNothing) {
+    gCurrentWeek = SCHEDULE_WEEKS;
+    Test_Clear_Debug_Output();
+    Play_Week_Games();
+    EXPECT_EQ(Count_Stored_Games(), 0);
+    EXPECT_EQ(Test_Get_Debug_Output().find("Invalid"), std::string::npos)
+        << Test_Get_Debug_Output();
 }
 
 // Stopping an advance turns the watched game's play by play off and shows the calendar; a game

@@ -113,6 +113,7 @@ TEST_F(HistoryTest, AComputerTeamMovesAndGetsItsNewStadiumWithTheNewsShown) {
     EXPECT_EQ(Text(nTeam, TEAM_ABBREVIATION), "LV");
     EXPECT_EQ(Text(nTeam, TEAM_HOME_LOCATION), "Allegiant Stadium");
     EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), nCity);
+    EXPECT_EQ(Last_Error(), "");  // the new city is in the city table
     ASSERT_EQ(Test_Get_Transcript().size(), 2u);
     EXPECT_EQ(Box_Text(0),
               "League News: The Oakland Raiders have moved. They are now the Las Vegas Raiders.");
@@ -163,6 +164,9 @@ TEST_F(HistoryTest, TheHumanTeamIsAskedAndADeclinedMoveChangesNothing) {
         int nTeam = Find_Team_By_Full_Name("Las Vegas,Raiders");
         ASSERT_NE(nTeam, NO_TEAM);
         EXPECT_TRUE(Is_Human_Team(nTeam));
+        // The fixture's city table has no Las Vegas: the move goes ahead and the fault is logged.
+        EXPECT_EQ(Last_Error(),
+                  "The city Las Vegas of the Oakland Raiders is not in the city table.");
         EXPECT_EQ(Text(nTeam, TEAM_ABBREVIATION), "LV");
         EXPECT_EQ(Text(nTeam, TEAM_HOME_LOCATION), "Allegiant Stadium");
         EXPECT_EQ(Test_Get_Transcript().size(), 2u);

@@ -9,6 +9,7 @@
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/season_standings.h"
+#include "engine/engine.h"
 #include "personnel/personnel_internal.h"
 #include "season_test_fixture.h"
 
@@ -236,9 +237,12 @@ TEST_F(OffSeasonTest, AnEmptyPoolEndsTheDraftAtThePersonsPick) {
     EXPECT_EQ(nNotices, 1);
 }
 
-// A whole off-season with the draft begun opens the coming year: that year's league history
-// applies (a computer team's new stadium), the bars go down for the draft and, the pool being
-// empty, come back up as the next season is set up.
+// The season numbers the season's reports were published in, in order.
+std::vector<int> gClosedSeasons;
+
+// A whole off-season with the draft begun opens the coming year: the closing season's reports are
+// published once, that year's league history applies (a computer team's new stadium), the bars go
+// down for the draft and, the pool being empty, come back up as the next season is set up.
 TEST_F(OffSeasonTest, AFullOffSeasonOpensTheComingYear) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
     const int kTeam = 5;
@@ -251,10 +255,16 @@ TEST_F(OffSeasonTest, AFullOffSeasonOpensTheComingYear) {
     changes.clear();
     recording.pLeagueChanged = [](unsigned uWhat) { changes.push_back(uWhat); };
     Set_Host_Services(&recording);
+    REPORT_SINK reports = {};
+    reports.pfnSeasonClosed = [] { gClosedSeasons.push_back(gSeasonNumber); };
+    gClosedSeasons.clear();
+    Install_Report_Sink(&reports);
 
     Process_Off_Season();
 
+    Install_Report_Sink(NULL);
     Set_Host_Services(&kept);
+    EXPECT_EQ(gClosedSeasons, std::vector<int>{0});
     EXPECT_EQ(gSeasonNumber, 1);
     char szHome[TEAM_STRING_SIZE];
     Get_Team_String(szHome, sizeof szHome, kTeam, TEAM_HOME_LOCATION);

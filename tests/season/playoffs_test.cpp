@@ -2,6 +2,7 @@
 // seeds a league seated in the bracket, each round scheduled, the second round reseeded, results
 // moving the winners on and the champion's rings.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include "core/core.h"
 #include "database/games.h"
@@ -144,6 +145,33 @@ TEST_F(PlayoffsTest, TheFinalMakesTheChampionAndItsRings) {
     EXPECT_EQ(Get_Player_Byte_Stat(31, 0, BYTE_RINGS), nRings + 1);
     EXPECT_EQ(Get_Player_Byte_Stat(31, 1, BYTE_RINGS), 127);
     EXPECT_EQ(Get_Player_Byte_Stat(15, 0, BYTE_RINGS), nRings);
+}
+
+// A result the bracket cannot take is reported and leaves the bracket as it was: a winner or a
+// loser outside it, or a winner already champion.
+TEST_F(PlayoffsTest, AResultOutsideTheBracketChangesNothing) {
+    Set_Playoff_Team(28, 15);
+    Set_Playoff_Team(29, 31);
+    Win(31, 15);
+    ASSERT_EQ(Get_Playoff_Team(30), 31);
+    const int nRings = Get_Player_Byte_Stat(31, 0, BYTE_RINGS);
+    const struct {
+        int nWinner, nLoser;
+    } kCases[] = {{5, 14}, {14, 5}, {31, 15}};  // team 5 has no seed
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nWinner << " beat " << c.nLoser);
+        int8_t anSlots[PLAYOFF_SLOT_COUNT];
+        int32_t anScores[PLAYOFF_SLOT_COUNT];
+        memcpy(anSlots, gPlayoffSlots, sizeof anSlots);
+        memcpy(anScores, gPlayoffScores, sizeof anScores);
+        gRecentErrors[0] = 0;
+        Win(c.nWinner, c.nLoser);
+        EXPECT_NE(strstr(gRecentErrors, "Teams not in the bracket in Record_Playoff_Result"),
+                  nullptr);
+        EXPECT_EQ(memcmp(anSlots, gPlayoffSlots, sizeof anSlots), 0);
+        EXPECT_EQ(memcmp(anScores, gPlayoffScores, sizeof anScores), 0);
+    }
+    EXPECT_EQ(Get_Player_Byte_Stat(31, 0, BYTE_RINGS), nRings);
 }
 
 // Division rivals drawn together in the second round are parted.

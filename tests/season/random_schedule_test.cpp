@@ -1,4 +1,7 @@
 // The random schedule: weeks, byes and games for even and odd leagues, and the weighted draws.
+#include <iterator>
+#include <vector>
+
 #include "season_test_fixture.h"
 
 struct RANDOM_CASE {
@@ -125,4 +128,69 @@ TEST_F(SeasonTest, VisitorsAreRejectedForTheirAwaySurplusOnly) {
     for (int n = 0; n < 200; n++)
         nRejected += Is_Visitor_Rejected(2, 0);
     EXPECT_GT(nRejected, 150);  // rejected unless three tests in a row let it pass
+}
+
+struct PERCENT_RANGE {
+    int nLow, nHigh;
+};
+
+// Puts the generator just before the first run of percent draws (d(100)) that falls in the
+// ranges, one range a draw.
+static void Seek_Percent_Draws(const std::vector<PERCENT_RANGE>& ranges) {
+    std::vector<int> draws;
+    Seed_Random(FIXED_RANDOM_SEED);
+    for (;;) {
+        draws.push_back(Draw_Random(100));
+        if (draws.size() < ranges.size())
+            continue;
+        size_t nStart = draws.size() - ranges.size();
+        bool bFits = true;
+        for (size_t n = 0; n < ranges.size(); n++)
+            bFits = bFits && draws[nStart + n] >= ranges[n].nLow &&
+                    draws[nStart + n] <= ranges[n].nHigh;
+        if (!bFits)
+            continue;
+        Seed_Random(FIXED_RANDOM_SEED);
+        for (size_t n = 0; n < nStart; n++)
+            Draw_Random(100);
+        return;
+    }
+}
+
+// A candidate one game or more out of balance is turned away by a draw below 70; two or more, then
+// also by one below 80; three or more, also by one below 90. The tests stop at the first refusal.
+TEST_F(SeasonTest, TheBalanceDrawsTurnAnUnevenCandidateAwayBelow70_80And90) {
+    Set_League(2010, 16);
+    for (int nWeek = 0; nWeek < 4; nWeek++) {
+        Schedule_Game(1, 8 + nWeek, nWeek, 0);   // team 1 has four home games
+        Schedule_Game(12 + nWeek, 2, nWeek, 1);  // team 2, of team 0's division, four away games
+    }
+    static const struct {
+        std::vector<PERCENT_RANGE> draws;
+        bool bRejected;
+    } kCases[] = {
+        {{{70, 70}, {80, 99}, {90, 99}}, false},
+        {{{70, 99}, {80, 80}, {90, 99}}, false},
+        {{{70, 99}, {80, 99}, {90, 90}}, false},
+        {{{69, 69}}, true},
+        {{{70, 99}, {79, 79}}, true},
+        {{{70, 99}, {80, 99}, {89, 89}}, true},
+    };
+    const struct {
+        const char* szName;
+        int (*pfnRejected)();
+    } kCandidates[] = {
+        {"home team 1", [] { return Is_Home_Team_Rejected(1); }},
+        {"visitor 2 at team 0", [] { return Is_Visitor_Rejected(2, 0); }},
+    };
+    for (const auto& candidate : kCandidates) {
+        for (size_t n = 0; n < std::size(kCases); n++) {
+            const auto& c = kCases[n];
+            SCOPED_TRACE(testing::Message() << candidate.szName << ", case " << n);
+            Seek_Percent_Draws(c.draws);
+            uint64_t uDraws = Count_Random_Draws();
+            EXPECT_EQ(candidate.pfnRejected() != 0, c.bRejected);
+            EXPECT_EQ(Count_Random_Draws() - uDraws, c.draws.size());
+        }
+    }
 }

@@ -78,7 +78,9 @@ TEST_F(SeasonTest, ClearingEmptiesTheRowsOfEveryLeagueTeam) {
     Schedule_Game(0, 1, 0, 0);
     Schedule_Game(30, 31, 5, 0);
     Keep_Teams(30);  // 30 and 31 leave the count of active teams with their games in the rows
+    EXPECT_EQ(Find_First_Postseason_Week(), 1);  // the rows of teams out of use are passed over
     Set_Team_Stat(31, TEAM_CONTROL, CONTROL_COMPUTER);
+    EXPECT_EQ(Find_First_Postseason_Week(), 6);
     Clear_All_Schedules();
     for (int nTeam : {0, 1, 30, 31}) {
         for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {

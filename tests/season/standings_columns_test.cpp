@@ -26,6 +26,13 @@ enum {
     S_RUSH_YARDS = 8,
     S_FUMBLES_LOST = 13
 };
+enum {
+    S_COMPLETIONS = 3,
+    S_FORCED_FUMBLES = 5,  // in the defence category
+    S_KNOCKDOWNS = 6,
+    S_RUSHES = 7,
+    S_DEF_INTERCEPTIONS = 7
+};
 enum { S_SACKS_TAKEN = 14, S_SACK_YARDS = 15 };
 
 class StandingsColumnsTest : public SeasonTest {
@@ -102,6 +109,52 @@ TEST_F(StandingsColumnsTest, ColumnsOfAPlayedTeamAndTheLeague) {
     }
 }
 
+// The rushing, play, completion and defence columns, once the team has run and defended too.
+TEST_F(StandingsColumnsTest, RushingPlayAndDefenceColumns) {
+    static const struct {
+        int nCategory, nStat, nValue;
+    } kTotals[] = {
+        {S_RUSHING, S_RUSHES, 40},
+        {S_PASSING, S_RUSHES, 5},
+        {S_PASSING, S_COMPLETIONS, 57},
+        {S_DEFENCE_PASSING, S_PASS_YARDS, 600},
+        {S_DEFENCE_PASSING, S_RUSH_YARDS, 15},
+        {S_DEFENCE_RUSHING, S_RUSH_YARDS, 240},
+        {S_DEFENCE_PASSING, S_FUMBLES_LOST, 2},
+        {S_DEFENCE, S_DEF_INTERCEPTIONS, 2},
+        {S_DEFENCE, S_FORCED_FUMBLES, 4},
+        {S_DEFENCE, S_KNOCKDOWNS, 9},
+    };
+    for (const auto& total : kTotals)
+        Set_Totals(total.nCategory, total.nStat, total.nValue);
+    // The league is this one team over its three games, as above.
+    static const STANDINGS_TEXT_CASE kCases[] = {
+        {STANDINGS_LAST_3, "0-0", "\x96"},  // no game of its own is stored
+        {STANDINGS_LAST_5, "0-0", "\x96"},
+        {STANDINGS_CONFERENCE_RECORD, "0-0", ".500"},
+        {10, "285.0", "285.0"},               // Yards Allowed: (600 + 15 + 240) / 3
+        {12, "106.7", "106.7"},               // Rushing: (300 + 20) / 3
+        {13, "200.0", "200.0"},               // Passing Allowed
+        {14, "85.0", "85.0"},                 // Rushing Allowed: (240 + 15) / 3
+        {STANDINGS_TAKEAWAYS, "2.0", "2.0"},  // 3 interceptions and 2 + 1 fumbles
+        {STANDINGS_TURNOVER_MARGIN, "+5", "\x96"},
+        {STANDINGS_YARDS_PER_PLAY, "6.69", "6.69"},  // 970 over 40 + 5 runs and 90 + 10 passes
+        {28, "15.0", "15.0"},                        // Rushes / Game: 45
+        {29, "33.3", "33.3"},                        // Passes / Game: 100
+        {30, "7.11", "7.11"},                        // Yards / Rush: 320 over 45
+        {32, "48.3", "48.3"},                        // Plays / Game: 145
+        {STANDINGS_COMPLETION_PERCENT, "63.3%", "63.3%"},  // 57 of 90
+        {34, "0.7", "0.7"},                                // Interceptions / Game
+        {35, "1.3", "1.3"},                                // Forced Fumbles / Game
+        {36, "3.0", "3.0"},                                // Knockdowns / Game
+    };
+    for (const STANDINGS_TEXT_CASE& c : kCases) {
+        SCOPED_TRACE(c.nColumn);
+        EXPECT_EQ(Team_Text(kPlayedTeam, c.nColumn), c.szTeam);
+        EXPECT_EQ(League_Text(c.nColumn), c.szLeague);
+    }
+}
+
 // The standings row of a team: its wins, losses and ties, then its winning share.
 TEST_F(StandingsColumnsTest, AStandingsRowReadsTheTeamsRecord) {
     Set_Team_Record_Char(kPlayedTeam, YEARLY_TIES, 4);
@@ -136,9 +189,9 @@ TEST_F(StandingsColumnsTest, ATeamWithoutGamesShowsDashesAndAnEvenMargin) {
     EXPECT_EQ(Get_Team_Stat_Text(kIdleTeam, 9, szText, sizeof szText), 0);
 }
 
-// The columns that set the team against the league: the points of its stored game (the idle team
-// has played it too), the yards ranks and the unit grades; the league's home share counts the
-// home losses.
+// The columns that set the team against the league: the points, downs and possession of its
+// stored game (the idle team has played it too), the yards ranks and the unit grades; the
+// league's home share counts the home losses.
 TEST_F(StandingsColumnsTest, PointsRanksAndGradesOfAPlayedTeam) {
     GAME* pGame = Get_Game_Record(0);
     Clear_Game(pGame);
@@ -146,11 +199,25 @@ TEST_F(StandingsColumnsTest, PointsRanksAndGradesOfAPlayedTeam) {
     pGame->anTeams[VISITOR_SIDE] = kIdleTeam;
     pGame->anScores[HOME_SIDE] = 30;
     pGame->anScores[VISITOR_SIDE] = 9;
+    static const struct {
+        int nTotal, nHome, nVisitor;
+    } kGameTotals[] = {
+        {GAME_TOTAL_THIRD_DOWN_TRIES, 12, 8},        {GAME_TOTAL_THIRD_DOWN_MADE, 5, 2},
+        {GAME_TOTAL_FOURTH_DOWN_TRIES, 3, 1},        {GAME_TOTAL_FOURTH_DOWN_MADE, 2, 0},
+        {GAME_TOTAL_POSSESSION_SECONDS, 5490, 1320},
+    };
+    for (const auto& total : kGameTotals) {
+        pGame->aanTeamTotals[HOME_SIDE][total.nTotal] = total.nHome;
+        pGame->aanTeamTotals[VISITOR_SIDE][total.nTotal] = total.nVisitor;
+    }
     Set_Team_Record_Char(kPlayedTeam, YEARLY_HOME_LOSSES, 3);
     static const STANDINGS_TEXT_CASE kCases[] = {
         {STANDINGS_POINTS_SCORED, "10.0", "13.0"},  // 30 points over three games
         {STANDINGS_POINTS_ALLOWED, "3.0", "13.0"},  // the league's 39 points over its three
         {STANDINGS_HOME_RECORD, "1-3", ".250"},
+        {STANDINGS_THIRD_DOWN, "42%", "35%"},      // 5 of 12; the league's 7 of 20
+        {STANDINGS_FOURTH_DOWN, "67%", "50%"},     // 2 of 3; 2 of 4
+        {STANDINGS_POSSESSION, "30:30", "37:50"},  // 5,490 seconds over three games; 6,810
         // The team's yards lead the league; its defence allowed none, level with every team.
         {18, "1st", "\x96"},
         {19, "32nd", "\x96"},
