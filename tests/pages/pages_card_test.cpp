@@ -477,6 +477,29 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
         Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHING_YARDS, c.nYards);
         EXPECT_EQ(Field(14), c.szText) << c.nYards << "/" << c.nRushes;
     }
+    // A returner's punt and kick return averages once he has returned one, a return for no gain
+    // too, else nothing; his return touchdowns once he has returned either.
+    const int nReturner = Get_Team_Position_Player(kTeam, POS_WR, 0);
+    const struct {
+        int nKicks, nKickYards, nKickScores, nPunts, nPuntYards, nPuntScores;
+        const char* szFields;  // fields 25, 26 and 27
+    } kReturns[] = {{0, 0, 0, 0, 0, 0, "||"},
+                    {2, 0, 0, 0, 0, 0, "|0.0|0"},
+                    {0, 0, 0, 4, 30, 1, "7.5||1"},
+                    {4, 90, 1, 2, 0, 1, "0.0|22.5|2"}};
+    for (const auto& c : kReturns) {
+        const int anStats[6] = {c.nKicks, c.nKickYards, c.nKickScores,
+                                c.nPunts, c.nPuntYards, c.nPuntScores};
+        for (int n = 0; n < 6; n++)
+            Set_Player_Stat(kTeam, nReturner, SEASON_CURRENT, STAT_KICK_RETURNS + n, anStats[n]);
+        std::string stFields;
+        for (int nField : {25, 26, 27}) {
+            char sz[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, nReturner, SEASON_CURRENT, nField, sz, sizeof sz);
+            stFields += std::string(nField > 25 ? "|" : "") + sz;
+        }
+        EXPECT_EQ(stFields, c.szFields) << c.nKicks << " kicks, " << c.nPunts << " punts";
+    }
 
     const struct {
         int nExperience;
@@ -595,7 +618,7 @@ TEST_F(PagesCardTest, StepsWithoutAListWrapThroughTheRosterAndTheDraftPool) {
 }
 
 // An empty slot is told and the card opens all the same; Next moves the card on to the next
-// player and back to the first stat page.
+// player and back to the first stat page, and draws his card whole: a repaint changes nothing.
 TEST_F(PagesCardTest, TheCardOpensAfterTheNoticeAndNextStepsOn) {
     Test_Answer_Message_Box(IDOK);
     int nSlotsSeen[2] = {-1, -1};
@@ -606,6 +629,9 @@ TEST_F(PagesCardTest, TheCardOpensAfterTheNoticeAndNextStepsOn) {
         Test_Click_Control(hDlg, IDC_NEXT_PLAYER);
         nSlotsSeen[1] = gScoutSlot;
         EXPECT_EQ(gStatPanelPage, 0);
+        const std::string stStepped = Picture_Digest(hDlg, "card_stepped_on", true);
+        InvalidateRect(hDlg, NULL, FALSE);
+        EXPECT_EQ(Picture_Digest(hDlg, "card_repainted", true), stStepped);
         Test_Click_Control(hDlg, IDOK);
     });
     EXPECT_EQ(Open_Scouting_Report_At(kTeam, 99, gMainWindow), 1);
@@ -667,9 +693,8 @@ TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
 TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
     const int nNone = Get_Scouting_Report_Hot_Spot(-100, -100);
     gHoveredBarButton = -7;
-    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
-        SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12));
-    });
+    Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                       [&](HWND hDlg) { SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12)); });
     Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
     EXPECT_NE(gHoveredBarButton, -7);
     EXPECT_NE(gHoveredBarButton, nNone);
@@ -698,9 +723,8 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, c.nDraftedTo);
         gDarkText = c.bDarkText;
         std::string stDigest;
-        Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
-            stDigest = Picture_Digest(hDlg, c.szName, true);
-        });
+        Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                           [&](HWND hDlg) { stDigest = Picture_Digest(hDlg, c.szName, true); });
         Open_Scouting_Report_At(kTeam, c.nSlot, gMainWindow);
         EXPECT_EQ(stDigest, c.szDigest) << c.szName;
     }
@@ -714,6 +738,14 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
     safe_strncpy(gSkinName, "earth", sizeof gSkinName);
     EXPECT_EQ(stIce, "3d896e2e3e985312");
+    // On a larger main window the card scales with it: each text keeps to its own column.
+    SetWindowPos(gMainWindow, NULL, 0, 0, 1280, 800, SWP_NOMOVE | SWP_NOZORDER);
+    std::string stLarger;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        stLarger = Picture_Digest(hDlg, "card_larger_window", true);
+    });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    EXPECT_EQ(stLarger, "614bf3d2516fa49e");
 }
 
 // The photo frame shows the player's own photo; without one, his team's logo on white. The logo
