@@ -513,7 +513,7 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
 
 // Every field of a season with each stored statistic its own number (20 n + 3): each field reads
 // its own statistic, in its own form, a quarterback's kicking totals none; a kicker's field goals
-// and points.
+// and points. Each field waits for its own statistic.
 TEST_F(PagesCardTest, EachCardFieldReadsItsOwnStatistic) {
     const int nKicker = FIXTURE_ROSTER_SIZE - 2;
     for (int nSlot : {kStarter, nKicker}) {
@@ -539,6 +539,32 @@ TEST_F(PagesCardTest, EachCardFieldReadsItsOwnStatistic) {
               "103|123|-|183/163|223/203|263/243|303/283|343/323|-|6792|43| 0.0|103|||123/83|"
               "6'2\"|216 lbs|22 years old|Rookie|Florida State|-|");
     EXPECT_EQ(Fields(nKicker, 42, 50), "107%|183/163|223/203|263/243|303/283|343/323|363|3579|");
+    // Each statistic of the quarterback's set to 0 in turn: the fields that wait for it turn to
+    // "-" or nothing; a receiver's targets, never fewer than his catches, show once he has none.
+    auto Hidden_Fields = [] {
+        std::vector<bool> abHidden;
+        for (int nField = 0; nField < PLAYER_CARD_FIELD_COUNT; nField++) {
+            char sz[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, kStarter, SEASON_CURRENT, nField, sz, sizeof sz);
+            abHidden.push_back(strcmp(sz, "-") == 0 || !sz[0]);
+        }
+        return abHidden;
+    };
+    const std::vector<bool> abAllSet = Hidden_Fields();
+    std::string stChanged;
+    for (int nStat = 2; nStat < 20; nStat++) {
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, nStat, 0);
+        const std::vector<bool> abHidden = Hidden_Fields();
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, nStat, 20 * nStat + 3);
+        stChanged += std::to_string(nStat) + ":";
+        for (int nField = 0; nField < PLAYER_CARD_FIELD_COUNT; nField++)
+            if (abHidden[nField] != abAllSet[nField])
+                stChanged += (abHidden[nField] ? " " : " +") + std::to_string(nField);
+        stChanged += "|";
+    }
+    EXPECT_EQ(stChanged,
+              "2: 3 4 6 8 9 38 39 40 41 55|3: 5 7|4:|5: 52|6: 51|7: 11 14 18|8:|9:|"
+              "10: 17 +20 22 23 24|11:|12:|13:|14: 13 26|15:|16:|17: 25|18:|19:|");
 }
 
 // An absence that lasts to the end of the postseason is one for the season; a suspension counts
