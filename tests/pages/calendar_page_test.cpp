@@ -72,9 +72,9 @@ protected:
 
 TEST_F(CalendarPageTest, EveryColumnOfAPlayedAwayGame) {
     const char* kTexts[CALENDAR_COLUMN_COUNT] = {
-        "330",        "230",       "210",       "120",       "150", "80",        "1",
-        "3",          "+2",        "32:05",     "4.8",       "4.4", "42% (5/12)", "50% (1/2)",
-        "2",          "4",         "75% (3/4)", "50% (2/4)", "-3.5 (VIS)", "44.5"};
+        "330", "230", "210",       "120",       "150",        "80",         "1",
+        "3",   "+2",  "32:05",     "4.8",       "4.4",        "42% (5/12)", "50% (1/2)",
+        "2",   "4",   "75% (3/4)", "50% (2/4)", "-3.5 (VIS)", "44.5"};
     for (int nColumn = 0; nColumn < CALENDAR_COLUMN_COUNT; nColumn++)
         EXPECT_EQ(Cell(PLAYED_WEEK, nColumn), kTexts[nColumn]) << nColumn;
     // The same game seen from the home side.
@@ -180,6 +180,20 @@ TEST_F(CalendarPageTest, AComingGameShowsOnlyItsLinesAndAByeWeekNothing) {
     ASSERT_TRUE(Find_Calendar_Game(CALENDAR_TEAM, COMING_WEEK, &game));
     EXPECT_FALSE(game.bSetUp);
     EXPECT_EQ(game.nHome, CALENDAR_TEAM);
+}
+
+// A week outside the schedule or a team outside the league has no game and no texts.
+TEST_F(CalendarPageTest, AWeekOrTeamOutsideTheLeagueHasNoGame) {
+    const struct {
+        int nTeam, nWeek;
+    } kCases[] = {{CALENDAR_TEAM, -1}, {CALENDAR_TEAM, SCHEDULE_WEEKS}, {-1, PLAYED_WEEK}};
+    for (const auto& c : kCases) {
+        CALENDAR_GAME game;
+        EXPECT_FALSE(Find_Calendar_Game(c.nTeam, c.nWeek, &game)) << c.nTeam << ", " << c.nWeek;
+        char sz[64];
+        Get_Calendar_Stat_Text(c.nTeam, c.nWeek, CALENDAR_POINT_SPREAD, sz, sizeof sz);
+        EXPECT_STREQ(sz, "") << c.nTeam << ", " << c.nWeek;
+    }
 }
 
 // A click on a coming week's row offers to play up to it.

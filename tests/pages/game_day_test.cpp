@@ -975,6 +975,9 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     Click_Play_Selector(100, 320);
     Paint_Picture("game_offence_pass_preview");
     Click_Play_Selector(-1, -1);
+    // A kickoff to call: the kicking plays under their one tab, shown as the current page.
+    pGame->nFlags = KICKOFF;
+    Paint_Picture("game_kickoff");
 
     gLiveGame = NULL;
     gSimulationRunning = 0;
@@ -1015,8 +1018,8 @@ TEST_F(GameDayTest, TheGameScreenDrawsItsPinnedPictures) {
     EXPECT_EQ(Click_Game_Screen(422, 130), 0);
     const std::vector<std::string> kPinned = {
         "d9adb891f10e7c66", "d170e3ed25846773", "59618a9c766f79a0", "f6db2c539208e513",
-        "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "797b5e9366937612",
-        "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff", "a7f0883ebde83c74"};
+        "5dbabb43416411ed", "6c7961aa7559be48", "127a71d299e2d093", "17d587d16da6f600",
+        "797b5e9366937612", "389f7aebbfc8c7a2", "aa5a2695b2f3d1ff", "a7f0883ebde83c74"};
     EXPECT_EQ(aDigests, kPinned);
 }
 

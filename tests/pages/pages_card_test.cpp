@@ -477,6 +477,29 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
         Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, OFF_RUSHING_YARDS, c.nYards);
         EXPECT_EQ(Field(14), c.szText) << c.nYards << "/" << c.nRushes;
     }
+    // A returner's punt and kick return averages once he has returned one, a return for no gain
+    // too, else nothing; his return touchdowns once he has returned either.
+    const int nReturner = Get_Team_Position_Player(kTeam, POS_WR, 0);
+    const struct {
+        int nKicks, nKickYards, nKickScores, nPunts, nPuntYards, nPuntScores;
+        const char* szFields;  // fields 25, 26 and 27
+    } kReturns[] = {{0, 0, 0, 0, 0, 0, "||"},
+                    {2, 0, 0, 0, 0, 0, "|0.0|0"},
+                    {0, 0, 0, 4, 30, 1, "7.5||1"},
+                    {4, 90, 1, 2, 0, 1, "0.0|22.5|2"}};
+    for (const auto& c : kReturns) {
+        const int anStats[6] = {c.nKicks, c.nKickYards, c.nKickScores,
+                                c.nPunts, c.nPuntYards, c.nPuntScores};
+        for (int n = 0; n < 6; n++)
+            Set_Player_Stat(kTeam, nReturner, SEASON_CURRENT, STAT_KICK_RETURNS + n, anStats[n]);
+        std::string stFields;
+        for (int nField : {25, 26, 27}) {
+            char sz[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, nReturner, SEASON_CURRENT, nField, sz, sizeof sz);
+            stFields += std::string(nField > 25 ? "|" : "") + sz;
+        }
+        EXPECT_EQ(stFields, c.szFields) << c.nKicks << " kicks, " << c.nPunts << " punts";
+    }
 
     const struct {
         int nExperience;
@@ -490,7 +513,7 @@ TEST_F(PagesCardTest, CardFieldsForFieldGoalBandsFirstDownsAndExperience) {
 
 // Every field of a season with each stored statistic its own number (20 n + 3): each field reads
 // its own statistic, in its own form, a quarterback's kicking totals none; a kicker's field goals
-// and points.
+// and points. Each field waits for its own statistic.
 TEST_F(PagesCardTest, EachCardFieldReadsItsOwnStatistic) {
     const int nKicker = FIXTURE_ROSTER_SIZE - 2;
     for (int nSlot : {kStarter, nKicker}) {
@@ -516,6 +539,32 @@ TEST_F(PagesCardTest, EachCardFieldReadsItsOwnStatistic) {
               "103|123|-|183/163|223/203|263/243|303/283|343/323|-|6792|43| 0.0|103|||123/83|"
               "6'2\"|216 lbs|22 years old|Rookie|Florida State|-|");
     EXPECT_EQ(Fields(nKicker, 42, 50), "107%|183/163|223/203|263/243|303/283|343/323|363|3579|");
+    // Each statistic of the quarterback's set to 0 in turn: the fields that wait for it turn to
+    // "-" or nothing; a receiver's targets, never fewer than his catches, show once he has none.
+    auto Hidden_Fields = [] {
+        std::vector<bool> abHidden;
+        for (int nField = 0; nField < PLAYER_CARD_FIELD_COUNT; nField++) {
+            char sz[TEXT_BUFFER_SIZE];
+            Get_Player_Card_Field_Text(kTeam, kStarter, SEASON_CURRENT, nField, sz, sizeof sz);
+            abHidden.push_back(strcmp(sz, "-") == 0 || !sz[0]);
+        }
+        return abHidden;
+    };
+    const std::vector<bool> abAllSet = Hidden_Fields();
+    std::string stChanged;
+    for (int nStat = 2; nStat < 20; nStat++) {
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, nStat, 0);
+        const std::vector<bool> abHidden = Hidden_Fields();
+        Set_Player_Stat(kTeam, kStarter, SEASON_CURRENT, nStat, 20 * nStat + 3);
+        stChanged += std::to_string(nStat) + ":";
+        for (int nField = 0; nField < PLAYER_CARD_FIELD_COUNT; nField++)
+            if (abHidden[nField] != abAllSet[nField])
+                stChanged += (abHidden[nField] ? " " : " +") + std::to_string(nField);
+        stChanged += "|";
+    }
+    EXPECT_EQ(stChanged,
+              "2: 3 4 6 8 9 38 39 40 41 55|3: 5 7|4:|5: 52|6: 51|7: 11 14 18|8:|9:|"
+              "10: 17 +20 22 23 24|11:|12:|13:|14: 13 26|15:|16:|17: 25|18:|19:|");
 }
 
 // An absence that lasts to the end of the postseason is one for the season; a suspension counts
@@ -595,7 +644,7 @@ TEST_F(PagesCardTest, StepsWithoutAListWrapThroughTheRosterAndTheDraftPool) {
 }
 
 // An empty slot is told and the card opens all the same; Next moves the card on to the next
-// player and back to the first stat page.
+// player and back to the first stat page, and draws his card whole: a repaint changes nothing.
 TEST_F(PagesCardTest, TheCardOpensAfterTheNoticeAndNextStepsOn) {
     Test_Answer_Message_Box(IDOK);
     int nSlotsSeen[2] = {-1, -1};
@@ -606,6 +655,9 @@ TEST_F(PagesCardTest, TheCardOpensAfterTheNoticeAndNextStepsOn) {
         Test_Click_Control(hDlg, IDC_NEXT_PLAYER);
         nSlotsSeen[1] = gScoutSlot;
         EXPECT_EQ(gStatPanelPage, 0);
+        const std::string stStepped = Picture_Digest(hDlg, "card_stepped_on", true);
+        InvalidateRect(hDlg, NULL, FALSE);
+        EXPECT_EQ(Picture_Digest(hDlg, "card_repainted", true), stStepped);
         Test_Click_Control(hDlg, IDOK);
     });
     EXPECT_EQ(Open_Scouting_Report_At(kTeam, 99, gMainWindow), 1);
@@ -667,9 +719,8 @@ TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
 TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
     const int nNone = Get_Scouting_Report_Hot_Spot(-100, -100);
     gHoveredBarButton = -7;
-    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
-        SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12));
-    });
+    Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                       [&](HWND hDlg) { SendMessageA(hDlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12)); });
     Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
     EXPECT_NE(gHoveredBarButton, -7);
     EXPECT_NE(gHoveredBarButton, nNone);
@@ -698,9 +749,8 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
         Set_Player_Vital_Stat(kTeam, c.nSlot, VITAL_DRAFTED_TO, c.nDraftedTo);
         gDarkText = c.bDarkText;
         std::string stDigest;
-        Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
-            stDigest = Picture_Digest(hDlg, c.szName, true);
-        });
+        Test_Script_Dialog(IDD_SCOUTING_REPORT,
+                           [&](HWND hDlg) { stDigest = Picture_Digest(hDlg, c.szName, true); });
         Open_Scouting_Report_At(kTeam, c.nSlot, gMainWindow);
         EXPECT_EQ(stDigest, c.szDigest) << c.szName;
     }
@@ -714,6 +764,14 @@ TEST_F(PagesCardTest, TheCardDrawsItsPinnedPictures) {
     Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
     safe_strncpy(gSkinName, "earth", sizeof gSkinName);
     EXPECT_EQ(stIce, "3d896e2e3e985312");
+    // On a larger main window the card scales with it: each text keeps to its own column.
+    SetWindowPos(gMainWindow, NULL, 0, 0, 1280, 800, SWP_NOMOVE | SWP_NOZORDER);
+    std::string stLarger;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        stLarger = Picture_Digest(hDlg, "card_larger_window", true);
+    });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    EXPECT_EQ(stLarger, "614bf3d2516fa49e");
 }
 
 // The photo frame shows the player's own photo; without one, his team's logo on white. The logo
