@@ -221,6 +221,41 @@ TEST_F(BoxScoreTest, HeaderLogosAreTheTeamsLogoFiles) {
               std::string::npos);
 }
 
+// The round that heads a game's pages is the week's name, but a conference's title game is named
+// after the home team's league; a home team that is no team names no league.
+TEST_F(BoxScoreTest, TheRoundIsTheWeekOrTheHomeLeaguesTitleGame) {
+    int nOtherLeagueTeam = 0;
+    while (Get_Team_League(nOtherLeagueTeam) == Get_Team_League(GAME_TEST_HOME))
+        nOtherLeagueTeam++;
+    const int nTitleWeek = gPostseasonWeeks[2];
+    const struct {
+        int nWeek, nHome;
+        const char* szRound;
+    } kCases[] = {
+        {GAME_TEST_WEEK, GAME_TEST_HOME, "Week 4"},
+        {gPostseasonWeeks[0], GAME_TEST_HOME, "Wild Card"},
+        {nTitleWeek, GAME_TEST_HOME, "Eastern League Title Game"},
+        {nTitleWeek, nOtherLeagueTeam, "Western League Title Game"},
+        {nTitleWeek, FIXTURE_TEAM_COUNT, " Title Game"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szRound);
+        pGame->anInfo[GAME_INFO_WEEK] = (int16_t)c.nWeek;
+        pGame->anTeams[HOME_SIDE] = c.nHome;
+        gRecentErrors[0] = '\0';
+        char szRound[64] = "stale";
+        Get_Title_Game_Name(pGame, szRound, sizeof(szRound));
+        EXPECT_STREQ(szRound, c.szRound);
+        EXPECT_EQ(std::string(gRecentErrors).find("Invalid Get_League_Name") != std::string::npos,
+                  c.nHome == FIXTURE_TEAM_COUNT);
+    }
+    pGame->anTeams[HOME_SIDE] = GAME_TEST_HOME;
+    pGame->anInfo[GAME_INFO_WEEK] = (int16_t)nTitleWeek;
+    Write_Game_Html_Head(pGame);
+    EXPECT_NE(std::string(gGameHtmlHead).find("<TITLE>Eastern League Title Game: "),
+              std::string::npos);
+}
+
 // Every injury the roll inflicts gets its row; those that stand are marked in the play log.
 TEST_F(BoxScoreTest, InjuriesAreWrittenIntoThePlayByPlay) {
     gGameNumber = 11;

@@ -112,14 +112,30 @@ TEST_F(GameTest, TimeoutsAtThePeriodEdges) {
     EXPECT_EQ(pGame->nPlaySeconds, 0);
 }
 
-TEST_F(GameTest, OutOfBoundsStopsTheClockLateInTheFourthQuarter) {
-    pGame->nClock = 3600 - 299;
-    Set_Out_Of_Bounds(pGame);
-    EXPECT_NE(pGame->nFlags & GAME_FLAG_TIMEOUT_STOP, 0);
+// Out of bounds stops the clock from two minutes left in the second quarter and from five in the
+// fourth, counted after the play's seconds so far; elsewhere the clock runs on.
+TEST_F(GameTest, OutOfBoundsStopsTheClockLateInTheSecondAndFourthQuarters) {
+    const struct {
+        int nClock, nPlaySeconds, bStopped;
+    } kCases[] = {
+        {1800 - 120, 0, 1}, {1800 - 121, 0, 0}, {1800 - 126, 6, 1},
+        {1800 - 127, 6, 0}, {3600 - 300, 0, 1}, {3600 - 301, 0, 0},
+        {3600 - 306, 6, 1}, {900 - 5, 0, 0},    {2700 - 5, 0, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nClock << " + " << c.nPlaySeconds);
+        Reset_Game();
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->nPlaySeconds = (int8_t)c.nPlaySeconds;
+        Set_Out_Of_Bounds(pGame);
+        EXPECT_EQ(
+            pGame->nFlags & (GAME_FLAG_OUT_OF_BOUNDS | GAME_FLAG_OUT_OF_BOUNDS_HURRY),
+            Is_Offense_Hurrying(pGame) ? GAME_FLAG_OUT_OF_BOUNDS_HURRY : GAME_FLAG_OUT_OF_BOUNDS);
+        EXPECT_EQ((pGame->nFlags & GAME_FLAG_TIMEOUT_STOP) != 0, c.bStopped);
+    }
     Reset_Game();
     pGame->nClock = 3600 - 301;
     Set_Out_Of_Bounds(pGame);
-    EXPECT_EQ(pGame->nFlags & GAME_FLAG_TIMEOUT_STOP, 0);
     Set_Play_Runoff(pGame);
     EXPECT_EQ(pGame->nPlaySeconds, 14);
 }

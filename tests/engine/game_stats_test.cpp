@@ -74,6 +74,30 @@ TEST_F(GameStatsTest, WhatACreditReaches) {
     }
 }
 
+// A credit asked for a group reaches only a player of that group; returns reach the backs,
+// receivers and defenders, but neither the quarterback nor a lineman.
+TEST_F(GameStatsTest, ACreditReachesOnlyThePlayersOfItsGroup) {
+    const struct {
+        int nPosition, nGroup, bCredited;
+    } kCases[] = {
+        {POS_RB, GROUP_SKILL, 1},   {POS_QB, GROUP_SKILL, 1},  {POS_LB, GROUP_SKILL, 0},
+        {POS_G, GROUP_SKILL, 0},    {POS_K, GROUP_SKILL, 0},   {POS_RB, GROUP_DEFENCE, 0},
+        {POS_LB, GROUP_DEFENCE, 1}, {POS_G, GROUP_LINE, 1},    {POS_RB, GROUP_KICKERS, 0},
+        {POS_WR, RETURN_GROUP, 1},  {POS_CB, RETURN_GROUP, 1}, {POS_QB, RETURN_GROUP, 0},
+        {POS_T, RETURN_GROUP, 0},   {POS_P, RETURN_GROUP, 0},
+    };
+    for (const auto& c : kCases) {
+        int nSlot = 0;
+        while (Fixture_Slot_Position(nSlot) != c.nPosition)
+            nSlot++;
+        int nBefore = Get_Player_Stat(GAME_TEST_HOME, nSlot, SEASON_CURRENT, 8);
+        Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nSlot, c.nGroup, 8, 3);
+        EXPECT_EQ(Get_Player_Stat(GAME_TEST_HOME, nSlot, SEASON_CURRENT, 8) - nBefore,
+                  c.bCredited * 3)
+            << "position " << c.nPosition << ", group " << c.nGroup;
+    }
+}
+
 TEST_F(GameStatsTest, AWrongGroupOrSideCreditsNothing) {
     Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_DEFENCE, 2, 1);
     EXPECT_EQ(Season(2), 0);

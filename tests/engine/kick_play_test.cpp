@@ -122,6 +122,27 @@ TEST_F(KickPlayTest, DistanceByGoalPostEraAndTheLimitOfEffectiveDistance) {
     EXPECT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_FIELD_GOAL_MISSED);
 }
 
+// The wind along the field, per mille: 8 per mile an hour of the speed blowing straight along it,
+// less by the angle, against the home team's offence and for the visitor's; indoors or calm it is
+// nothing.
+TEST_F(KickPlayTest, TheWindAlongTheFieldHelpsTheTeamItBlowsToward) {
+    const struct {
+        int nSpeed, nAngle, nOffence, nPerMille;
+    } kCases[] = {
+        {20, 90, TEST_HOME, 840},   {20, 90, TEST_VISITOR, 1160}, {20, 0, TEST_HOME, 1000},
+        {20, 45, TEST_HOME, 920},   {20, 135, TEST_HOME, 920},    {20, 180, TEST_VISITOR, 1000},
+        {20, 270, TEST_HOME, 1160}, {20, 300, TEST_HOME, 1107},   {20, 300, TEST_VISITOR, 893},
+        {9, 30, TEST_HOME, 976},    {0, 90, TEST_HOME, 1000},     {-1, 90, TEST_HOME, 1000},
+    };
+    for (const auto& c : kCases) {
+        pGame->anInfo[GAME_INFO_WIND_SPEED] = (int16_t)c.nSpeed;
+        pGame->anInfo[GAME_INFO_WIND_ANGLE] = (int16_t)c.nAngle;
+        pGame->nPossession = c.nOffence;
+        EXPECT_EQ(Get_Wind_Factor(pGame), c.nPerMille / 1000.0f)
+            << c.nSpeed << " mph at " << c.nAngle << ", offence " << c.nOffence;
+    }
+}
+
 // From the 2 a 95-rated kicker indoors makes it with 1 - 70/95 x 0.004; from the 30 a 70-rated
 // one with 0.77.
 TEST_F(KickPlayTest, KickedTriesByLineAndAccuracy) {

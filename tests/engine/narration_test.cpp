@@ -265,14 +265,22 @@ TEST_F(NarrationTest, FieldPositionsNameTheHalfTheyLieIn) {
         EXPECT_STREQ(szShort, c.szShort);
         EXPECT_STREQ(szText, c.szText);
     }
-    // A team past the free agents is named by no one.
-    Set_Team_String(HALL_OF_FAME_TEAM, TEAM_ABBREVIATION, "HOF");
-    pGame->anTeams[HOME_SIDE] = pGame->anTeams[VISITOR_SIDE] = HALL_OF_FAME_TEAM;
-    pGame->nPossession = HALL_OF_FAME_TEAM;
-    pGame->nYardLine = 75;
-    char szShort[32];
-    Get_Short_Field_Position(pGame, szShort, sizeof(szShort));
-    EXPECT_STREQ(szShort, "(    25)");
+    // The first team and the free agents (by their fixed dash) are named; a team past the free
+    // agents by no one.
+    Set_Team_String(0, TEAM_ABBREVIATION, "ZRO");
+    const struct {
+        int nTeam;
+        const char* szShort;
+    } kTeams[] = {
+        {0, "(ZRO 25)"}, {FREE_AGENT_TEAM, "(\x96   25)"}, {HALL_OF_FAME_TEAM, "(    25)"}};
+    for (const auto& t : kTeams) {
+        pGame->anTeams[HOME_SIDE] = pGame->anTeams[VISITOR_SIDE] = t.nTeam;
+        pGame->nPossession = t.nTeam;
+        pGame->nYardLine = 75;
+        char szShort[32];
+        Get_Short_Field_Position(pGame, szShort, sizeof(szShort));
+        EXPECT_STREQ(szShort, t.szShort) << t.nTeam;
+    }
 }
 
 // The down and distance in words, short and for the web page; a down that is no snap is dashes.

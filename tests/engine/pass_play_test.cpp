@@ -261,4 +261,27 @@ TEST_F(PassPlayTest, TheDrawThrowsToThePrimaryUpToHisChance) {
     }
 }
 
+// The coverage is told in one of its first thirteen tellings below a draw of 72 in 100, else in
+// one of 15 to 19; a second coverage man takes 13 or 14.
+TEST_F(PassPlayTest, TheCoverageIsToldByItsDraws) {
+    const struct {
+        int nSecond;
+        double dFirst, dSecond;
+        int nVariant;
+    } kCases[] = {
+        {0, Below(0, 100), Below(0, 13), 0},
+        {0, Below(71, 100), Below(12, 13), 12},
+        {0, Below(72, 100), Below(0, 5), 15},
+        {0, Below(99, 100), Below(4, 5), 19},
+        {1, Below(0, 2), 0.5, 13},
+        {1, Below(1, 2), 0.5, 14},
+    };
+    for (const auto& c : kCases) {
+        Queue_Draws({c.dFirst, c.dSecond});
+        EXPECT_EQ(Choose_Narration_Variant(pGame, NARRATION_COVERAGE, 0, c.nSecond, 0, 5, -1),
+                  c.nVariant)
+            << c.nSecond << ", " << c.dFirst;
+    }
+}
+
 }  // namespace

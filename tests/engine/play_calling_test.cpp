@@ -583,19 +583,40 @@ TEST_F(PlayCallingTest, OvertimeKicksFromTenYardsInsideTheRange) {
     }
 }
 
-// On first down the target is halved seven times in ten: a draw just under 0.7 halves it, one
-// just over does not.
-TEST_F(PlayCallingTest, FirstDownHalvesTheTargetBelowSevenTenths) {
-    Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, 20);  // a pass, after one draw
-    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    auto Call = [&](double u) {
-        Queue_Draws({0.5, u});
-        return Choose_Offensive_Play(pGame);
+// The target by down turns at its draws (per mille): on first down it is halved below 700, else
+// a pass aims 15 yards further below 400 less 20 a yard to go; on second down a pass aims further
+// below 400 less 60 a yard; on third down a pass aims twice as far below 200. Each edge is tried on
+// both sides against draws far to either side. The class draw makes a pass.
+TEST_F(PlayCallingTest, TheTargetByDownTurnsAtItsEdges) {
+    Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, 20);
+    const struct {
+        int nDown, nToGo;
+        double dBefore;  // the target draw before the one tried, < 0 for none
+        int nEdge;
+    } kCases[] = {
+        {FIRST_DOWN, 10, -1.0, 700},
+        {FIRST_DOWN, 10, 0.9, 200},
+        {SECOND_DOWN, 3, 0.1, 220},
+        {THIRD_DOWN, 6, -1.0, 200},
     };
-    int nHalved = Call(0.1), nWhole = Call(0.9);
-    ASSERT_NE(nHalved, nWhole);
-    EXPECT_EQ(Call(0.6998), nHalved);
-    EXPECT_EQ(Call(0.7002), nWhole);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "down " << c.nDown << ", edge " << c.nEdge);
+        Set_Situation(c.nDown, c.nToGo, 60, 600, 0, 0);
+        auto Call = [&](int k) {
+            if (c.dBefore < 0.0)
+                Queue_Draws({0.9999, Below(k, 1000)});
+            else
+                Queue_Draws({0.9999, c.dBefore, Below(k, 1000)});
+            int nPlay = Choose_Offensive_Play(pGame);
+            EXPECT_EQ(Get_Offensive_Play_Class(Get_Offensive_Play_Type(TEST_HOME, nPlay)),
+                      CALL_PASS);
+            return nPlay;
+        };
+        int nBelow = Call(0), nAbove = Call(999);
+        ASSERT_NE(nBelow, nAbove);
+        EXPECT_EQ(Call(c.nEdge - 1), nBelow);
+        EXPECT_EQ(Call(c.nEdge), nAbove);
+    }
 }
 
 // The calls of both teams over the offensive systems and a spread of situations, with the plays

@@ -263,6 +263,32 @@ TEST_F(RunPlayTest, OnlyALinemanAboveFiftyBlocksAtThePointOfAttack) {
     }
 }
 
+// A run to the first back tells no handoff, one to another back always does; made a read option
+// (a play-action route and "Option" in its name), the run to the first back tells it for an odd
+// sum of the clock and the call.
+TEST_F(RunPlayTest, TheHandoffIsToldByTheCarrierAndOnAReadOptionByTheClock) {
+    const int nFullbackDive = 3;
+    ASSERT_EQ(Get_Offensive_Play_Primary_Player(TEST_HOME, PRO_DIVE), 1);
+    ASSERT_EQ(Get_Offensive_Play_Primary_Player(TEST_HOME, nFullbackDive), 2);
+    auto Handoff_Told = [&](int nCall, int nClock) {
+        Set_Situation(FIRST_DOWN, 10, 60, nClock, 0, 0);
+        Call_Play(nCall, FOUR_THREE_CONTAIN);
+        Watch_Play();
+        Narrate_Run_Start(pGame);
+        return !Told_Line(NARRATION_HANDOFF).empty();
+    };
+    for (int nClock = 100; nClock < 106; nClock++) {
+        EXPECT_FALSE(Handoff_Told(PRO_DIVE, nClock)) << nClock;
+        EXPECT_TRUE(Handoff_Told(nFullbackDive, nClock)) << nClock;
+    }
+    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[PRO_DIVE];
+    safe_strncpy(pPlay->szName, "Pro 21 Read Option", sizeof pPlay->szName);
+    pPlay->anRoutes[1] = ROUTE_PLAY_ACTION;
+    ASSERT_TRUE(Is_Read_Option_Play(TEST_HOME, PRO_DIVE));
+    for (int nClock = 100; nClock < 106; nClock++)
+        EXPECT_EQ(Handoff_Told(PRO_DIVE, nClock), (nClock + PRO_DIVE) % 2 == 1) << nClock;
+}
+
 TEST_F(RunPlayTest, NoFumbleIsLostOnATry) {
     Run(PRO_DIVE, CONVERSION_ATTEMPT, 2, {0.0, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH});
     EXPECT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_TWO_POINT_GOOD);
