@@ -56,6 +56,19 @@ bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue) {
     return true;
 }
 
+std::vector<int> Listview_Item_Values(HWND hDlg, int nId) {
+    std::vector<int> anValues;
+    HWND hList = GetDlgItem(hDlg, nId);
+    for (int nRow = 0; hList && nRow < ListView_GetItemCount(hList); nRow++) {
+        LVITEMA item = {};
+        item.mask = LVIF_PARAM;
+        item.iItem = nRow;
+        SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item);
+        anValues.push_back((int)item.lParam);
+    }
+    return anValues;
+}
+
 std::vector<std::string> Combo_Items(HWND hDlg, int nId) {
     std::vector<std::string> astItems;
     int nCount = (int)SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0);

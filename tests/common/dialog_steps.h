@@ -18,6 +18,8 @@ int Count_Shown_With_Text(const std::string& stText);
 // Clicks the row of the list view holding the item value, then tells the dialog of a double
 // click on it as the list view does; false when no row holds the value.
 bool Double_Click_Listview_Item(HWND hDlg, int nId, int nValue);
+// The item values of a list view's rows, in their order.
+std::vector<int> Listview_Item_Values(HWND hDlg, int nId);
 // The texts of a combo box's items, in their order.
 std::vector<std::string> Combo_Items(HWND hDlg, int nId);
 // The weight of the font a control shows (FW_BOLD for the dialogs' own); 0 without one.

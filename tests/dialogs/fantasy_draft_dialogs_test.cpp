@@ -142,14 +142,8 @@ TEST_F(FantasyDraftDialogsTest, ThePersonsNextTurnComesWithTheListAsThePicksLeft
     HWND hList = NULL;
     auto Listed = [&hList] {
         std::vector<int> anIds;
-        HWND hRows = GetDlgItem(hList, IDC_PLAYER_LIST);
-        for (int nRow = 0; nRow < ListView_GetItemCount(hRows); nRow++) {
-            LVITEMA item = {};
-            item.mask = LVIF_PARAM;
-            item.iItem = nRow;
-            SendMessageA(hRows, LVM_GETITEMA, 0, (LPARAM)&item);
-            anIds.push_back(Get_Player_ID((int)item.lParam / 100, (int)item.lParam % 100));
-        }
+        for (int nValue : Listview_Item_Values(hList, IDC_PLAYER_LIST))
+            anIds.push_back(Get_Player_ID(nValue / 100, nValue % 100));
         std::sort(anIds.begin(), anIds.end());
         return anIds;
     };

@@ -54,13 +54,9 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
             SetDlgItemInt(hDlg, IDC_FIND_SALARY, 1000000, FALSE);
             SetDlgItemInt(hDlg, IDC_FIND_AGE, 99, FALSE);
             Test_Click_Control(hDlg, IDC_FIND_SEARCH);
-            HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
-            for (int nRow = 0; nRow < ListView_GetItemCount(hList); nRow++) {
-                LVITEMA item = {};
-                item.mask = LVIF_PARAM;
-                item.iItem = nRow;
-                SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item);
-                if (item.lParam / 100 == c.nTeam) {
+            std::vector<int> anValues = Listview_Item_Values(hDlg, IDC_PLAYER_LIST);
+            for (int nRow = 0; nRow < (int)anValues.size(); nRow++) {
+                if (anValues[nRow] / 100 == c.nTeam) {
                     Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow);
                     break;
                 }
