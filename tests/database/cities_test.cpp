@@ -139,6 +139,8 @@ TEST_F(CitiesTest, SortIsByteOrderAndMovesTheTeams) {
 
 TEST_F(CitiesTest, ImportReplacesTheTableSortedWithEmptyPhotos) {
     Add_Named_City("Old Town", 5);
+    Add_Team(0, "X", "Xs");
+    Set_Team_Stat(0, TEAM_CITY_INDEX, 6);  // past the imported cities: moves to the first
     Write_Cities_File(
         "Boston,600000,4500000,0,52000,20,71000,42000,3\n"
         "Atlanta,1234.9\n"
@@ -163,6 +165,7 @@ TEST_F(CitiesTest, ImportReplacesTheTableSortedWithEmptyPhotos) {
     Get_City_Photo(2, szPhoto, sizeof(szPhoto));
     EXPECT_STREQ(szPhoto, "");
     EXPECT_EQ(gCurrentCity, 0);
+    EXPECT_EQ(Get_Team_Stat(0, TEAM_CITY_INDEX), 0);
 }
 
 TEST_F(CitiesTest, ExportThenImportGivesTheSameTable) {

@@ -163,6 +163,14 @@ TEST_F(FinanceTest, SetterHoldsCashAndFanSupportInTheirRanges) {
     EXPECT_EQ(gTeams[37].anFinancialStats[FIN_CASH], 0);
     Set_Team_Financial_Stat(36, FIN_CASH, 5);
     EXPECT_EQ(Fin(36, FIN_CASH), 5);
+    static TEAM before;
+    before = gTeams[0];
+    for (int nStat : {-1, TEAM_FINANCIAL_STAT_COUNT}) {
+        Set_Team_Financial_Stat(0, nStat, 5);
+        EXPECT_EQ(Last_Error(), "nStat out of bounds in Set_Team_Financial_Stat(0," +
+                                    std::to_string(nStat) + ",5)");
+    }
+    EXPECT_EQ(memcmp(&gTeams[0], &before, sizeof(TEAM)), 0);
     EXPECT_EQ(Fin(NO_TEAM, FIN_CASH), 0);
 }
 

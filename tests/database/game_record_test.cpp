@@ -227,6 +227,9 @@ TEST_F(ShortSeasonTest, RecentResultsAndStreaksReadBackFromTheLatestGame) {
 
 TEST_F(ShortSeasonTest, PointSumsAndRanks) {
     Play_Short_Season();
+    // A played game in the record past the summed ones counts in none of the sums.
+    gGames[SEASON_GAMES_SUM_COUNT] = gGames[4];
+    gGames[SEASON_GAMES_SUM_COUNT].aanTeamTotals[HOME_SIDE][6] = 50;
     gGames[1].aanTeamTotals[HOME_SIDE][6] = 120;    // Comets' rushing yards at home
     gGames[5].aanTeamTotals[HOME_SIDE][6] = 80;     // and against the Eagles
     gGames[5].aanTeamTotals[VISITOR_SIDE][6] = 95;  // the Eagles'

@@ -194,12 +194,12 @@ TEST_F(PlayerStatsTest, GradeAndCardIdRangesEndWhereTheyShould) {
 
 TEST_F(PlayerStatsTest, RelativeRatesCompareWithTheSeasonsLeagueAverages) {
     Add_Player(0, 0, 7, POS_QB);
-    Set_Stats(0, SEASON_CURRENT, {16, 16, 500, 326, 22, 3600, 24});
+    Set_Stats(0, SEASON_CURRENT, {16, 16, 500, 326, 17, 3600, 24});
     // The 2019 averages: completions 643, touchdowns 46, interceptions 22 per mille and 11.25
-    // yards a completion; his are 652, 48, 44 and 11.04.
+    // yards a completion; his are 652, 48, 34 and 11.04.
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 172), Mul_Div(652, 1000, 643));
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 171), Mul_Div(48, 1000, 46));
-    EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 173), 2000 - Mul_Div(44, 1000, 22));
+    EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 173), 2000 - 1545);  // 34 / 22, per mille
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CURRENT, 170), Mul_Div(1104, 3000, 1125) - 2000);
 }
 

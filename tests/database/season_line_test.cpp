@@ -131,6 +131,16 @@ TEST_F(SeasonLineTest, RemovingALinkPacksTheRestAndRecomputesTheCache) {
     EXPECT_EQ(Find_Free_Season_Line(), 0);
 }
 
+// A season split between two teams has two lines of its year: the first linked stands for it.
+TEST_F(SeasonLineTest, OfTwoLinesOfTheLatestYearTheFirstLinkedIsTheCurrent) {
+    Add_Line(0, 0, 2019, 10);
+    int nFirst = Add_Line(0, 0, 2020, 6, 0);
+    Add_Line(0, 0, 2020, 4, 1);
+    Add_Line(0, 0, 2018, 12);
+    Remove_Player_Season_Link(0, 0, 3);
+    EXPECT_EQ(Get_Player_Season_Line_Cache(0, 0), nFirst);
+}
+
 // Lines 0..4 in use and a search ended at 5; a line freed below is the next one found.
 TEST_F(SeasonLineTest, TheSearchForAFreeLineFindsALineFreedBelowWhereItLastEnded) {
     static SAVED_STATE* s_pBefore;

@@ -119,6 +119,12 @@ TEST_F(StandingsTest, ThreeDivisionsGiveAWildCardLine) {
     Update_Standings();
     EXPECT_EQ(Get_League_Best_Runner_Up(0, 0), BEARS);
     EXPECT_EQ(Get_League_Best_Runner_Up(0, 1), HAWKS);
+    // At 1-2 the Hawks can reach neither the Comets' 3 wins nor the Bears' 2; at 1-1 they can
+    // still reach the Bears' 2, though not the Comets' 3.
+    EXPECT_EQ(Get_Team_Magic_Number(HAWKS), INT32_MIN);
+    Set_Record(HAWKS, 1, 1);
+    Update_Standings();
+    EXPECT_EQ(Get_Team_Magic_Number(HAWKS), -1);
 }
 
 TEST_F(StandingsTest, PastSeasonPlacesByWinsThenTies) {

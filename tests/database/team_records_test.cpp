@@ -236,6 +236,7 @@ TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
         {0, 101, 625},   // 25 of 40, per mille
         {0, 112, 400},   // (300 + 100) / (80 + 20), in hundredths
         {0, 148, 1000},  // 9 / 3 is capped at 1000 per mille
+        {0, 153, 4444},  // 40 / 9 is not
         {0, 133, 1100},  // (400 + 40) over 4 games, in tenths
         {0, 199, 0},     // not a derived id
         {1, 133, 0},     // no games played
@@ -251,8 +252,19 @@ TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
     EXPECT_EQ(Get_Team_Totals_Stat(0, 8, TOTALS_CURRENT, 8), 0);
     EXPECT_EQ(Last_Error(), "");
 
+    // Between seasons every category's current totals become last season's and are cleared; the
+    // kept ones and the stats beside the block stay.
+    for (int n = 0; n < 2 * TEAM_TOTALS_STATS; n++)
+        gTeams[0].anStats[n] = 100 + n;
+    static TEAM expected;
+    expected = gTeams[0];
+    for (auto& aanKinds : expected.aaanTotals) {
+        memcpy(aanKinds[TOTALS_PREVIOUS], aanKinds[TOTALS_CURRENT], sizeof(aanKinds[0]));
+        memset(aanKinds[TOTALS_CURRENT], 0, sizeof(aanKinds[0]));
+    }
     Copy_Team_Totals_To_Previous(0);
     Clear_Team_Current_Totals(0);
+    EXPECT_EQ(memcmp(&gTeams[0], &expected, sizeof(TEAM)), 0);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_PREVIOUS, 8), 100);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_CURRENT, 8), 0);
     // Clearing all of a team's totals clears last season's too, and no other team's.

@@ -269,6 +269,23 @@ TEST_F(DraftPoolTest, NamesComeFromAllOverALongFile) {
     EXPECT_GT(names.back(), std::string("M"));
 }
 
+// Skips are spread over the lines still unread, so a load can reach a file's last line.
+TEST_F(DraftPoolTest, NameLoadsReachTheFilesLastLine) {
+    std::string stNames;
+    for (int n = 0; n < 150; n++)
+        stNames += "Name" + std::to_string(n) + "\n";
+    Write_Text_File("names/first.txt", stNames);
+    int nLastLineLoads = 0;
+    for (uint32_t uSeed = 1; uSeed <= 8; uSeed++) {
+        Seed_Random(uSeed);
+        gFirstNameFileLines = 0;
+        Load_First_Names();
+        for (const auto& szName : gFirstNames)
+            nLastLineLoads += strcmp(szName, "Name149") == 0;
+    }
+    EXPECT_GT(nLastLineLoads, 0);
+}
+
 TEST_F(DraftPoolTest, MeanBodiesFollowTheEra) {
     struct CASE {
         int nYear;

@@ -122,6 +122,10 @@ TEST_F(PlayerValueTest, CareerProductionScoreByPositionGroup) {
             Add_Stat_Player(nOffset++, c.nPosition, c.nExperience, 60.0f, SEASON_CAREER, c.stats);
         EXPECT_EQ(Get_Player_Production_Score(FREE_AGENT_TEAM, nSlot), c.nExpected) << c.szWhat;
     }
+    // Three seasons into the league the line score counts the centre's seven years less three:
+    // m = 13,300 x (400 + 400 - 100) / 700; o = m - 1600 - 250.
+    gSeasonNumber = 3;
+    EXPECT_EQ(Get_Player_Production_Score(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + 7), 31);
     Set_Player_Byte_Stat(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, BYTE_RINGS, 2);
     EXPECT_EQ(Get_Player_Production_With_Honours(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT), 7 + 6);
     EXPECT_FALSE(Has_Career_Games(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT));
