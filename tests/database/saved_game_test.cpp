@@ -101,7 +101,8 @@ TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
 }
 
 // A universe saved with a calendar year as its season number comes back as season 7 of 1998; the
-// loaded league is counted, its players can be found and its teams are in name order.
+// loaded league is counted, its players can be found, its teams are in name order and it has no
+// changes to save.
 TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     Build_Fixture_League();
     Swap_Teams(0, 1);
@@ -113,6 +114,7 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
 
     ASSERT_EQ(Load_Universe("universe.vnt"), 1);
     EXPECT_EQ(Is_Database_Loaded(), 1);
+    EXPECT_FALSE(Is_League_Changed());
     EXPECT_EQ(gActiveTeamCount, FIXTURE_TEAM_COUNT);
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_FIRST_YEAR), 1998);
     EXPECT_EQ(gSeasonNumber, 7);

@@ -495,6 +495,17 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
          [&] { return pRecordBook[100] == 0; }},
         {"retired setting", 5139, [] { Set_User_Preference(PREF_RETIRED_SETTING, 1); },
          [] { return Get_User_Preference(PREF_RETIRED_SETTING) == 0; }},
+        {"defensive schemes and balance", 6519,
+         [] {  // the slot table has the 4-3 in slot 1 and the 3-4 in slot 2
+             Set_Team_Stat(1, TEAM_DEFENSIVE_SCHEME, 1);
+             Set_Team_Stat(2, TEAM_DEFENSIVE_SCHEME, 0);
+             Set_Team_Stat(31, TEAM_RUN_PASS_BALANCE, 3);
+         },
+         [] {
+             return Get_Team_Stat(1, TEAM_DEFENSIVE_SCHEME) == 0 &&
+                    Get_Team_Stat(2, TEAM_DEFENSIVE_SCHEME) == 1 &&
+                    Get_Team_Stat(31, TEAM_RUN_PASS_BALANCE) == 10;
+         }},
         {"unplayed weeks' game index", 6699,
          [] {
              gCurrentWeek = 0;

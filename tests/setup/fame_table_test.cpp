@@ -201,8 +201,8 @@ TEST_F(FameTableTest, RowNumbersAtTheirLimitsAreSound) {
     }
 }
 
-// A file cut short, with rows out of order, with a count no career holds or a season no calendar
-// has is refused and never written over.
+// A file cut short, with rows out of order, with a count no career holds, a season no calendar
+// has or a text without its end is refused and never written over.
 TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     Give_User_Team_A_Career();
     Rebuild_Fame_File();
@@ -214,7 +214,9 @@ TEST_F(FameTableTest, DamagedFileIsLeftAsItIs) {
     countless[offsetof(FAME_RECORD, aaTables[2][1].nWins) + 3] = 0x7f;
     FILE_BYTES timeless = whole;
     timeless[offsetof(FAME_RECORD, aaTables[1][3].nLastSeason) + 3] = 0x7f;
-    for (const FILE_BYTES& damaged : {cut, disordered, countless, timeless}) {
+    FILE_BYTES unended = whole;  // a team's name without its end
+    memset(&unended[offsetof(FAME_RECORD, aaTables[3][2].szTeam)], 'x', FAME_TEXT_SIZE);
+    for (const FILE_BYTES& damaged : {cut, disordered, countless, timeless, unended}) {
         Write_Bytes("VntFame.dat", damaged);
         Test_Answer_Message_Box_With_Text("damaged", IDYES);
         EXPECT_EQ(Confirm_Retirement(), 1);

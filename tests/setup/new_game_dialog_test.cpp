@@ -13,6 +13,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -48,33 +49,42 @@ TEST(NewGameDialogTest, OffersTheFourDifficultiesAndTheKnownName) {
 
 // A team's notable players score their potential and overall together at 110 or more: past his
 // prime a receiver's potential is his overall. Two receivers are left on the team, one above the
-// line and one just below it.
+// line and one just below it, and a passer whose career completions, a fiftieth of a point each,
+// just make up what he lacks.
 TEST(NewGameDialogTest, NotablePlayersScoreAtLeast110) {
     Test_Reset_Platform();
     Build_Fixture_League();
     const int nTeam = 5;
     std::vector<int> anReceivers;
+    int nPasser = -1;
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++) {
         if (Fixture_Slot_Position(nSlot) == POS_WR && anReceivers.size() < 2)
             anReceivers.push_back(nSlot);
+        else if (Fixture_Slot_Position(nSlot) == POS_QB && nPasser < 0)
+            nPasser = nSlot;
         else
             Clear_Player(nTeam, nSlot);
     }
-    auto Score = [&](int nSlot, float fRating) {
+    ASSERT_GE(nPasser, 0);
+    auto Score = [&](int nSlot, int nPosition, float fRating) {
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START, 20);
         for (int nRating = 0; nRating < RATING_COUNT; nRating++)
             Set_Player_Rating(nTeam, nSlot, fRating, nRating);
         return (int)Get_Player_Potential(nTeam, nSlot) +
-               (int)Compute_Position_Rating(nTeam, nSlot, POS_WR);
+               (int)Compute_Position_Rating(nTeam, nSlot, nPosition);
     };
-    ASSERT_GE(Score(anReceivers[0], 90), 110);
+    ASSERT_GE(Score(anReceivers[0], POS_WR, 90), 110);
     float fRating = 30;
-    while (Score(anReceivers[1], fRating) < 100)
+    while (Score(anReceivers[1], POS_WR, fRating) < 100)
         fRating += 0.5f;
-    ASSERT_LT(Score(anReceivers[1], fRating), 110);
+    ASSERT_LT(Score(anReceivers[1], POS_WR, fRating), 110);
+    int nPasserShort = 110 - Score(nPasser, POS_QB, 45);
+    ASSERT_GT(nPasserShort, 0);
+    Set_Player_Stat(nTeam, nPasser, SEASON_CAREER, OFF_COMPLETIONS, nPasserShort * 50);
     int anSlots[NOTABLE_PLAYER_LINES];
-    ASSERT_EQ(Find_Notable_Players(nTeam, anSlots), 1);
+    ASSERT_EQ(Find_Notable_Players(nTeam, anSlots), 2);
     EXPECT_EQ(anSlots[0], anReceivers[0]);
+    EXPECT_EQ(anSlots[1], nPasser);
 }
 
 // Equal markets give every city and then every team the same footing.
@@ -90,10 +100,27 @@ TEST(NewGameDialogTest, EqualMarketsOptionEqualizesTheFinancesToo) {
         EXPECT_EQ(Get_Team_Financial_Stat(6, nStat), Get_Team_Financial_Stat(7, nStat)) << nStat;
 }
 
+// After the shuffle the computer's teams take the defensive scheme their new rosters suit: from
+// the 4-3 all round, some go over to the 3-4.
+TEST(NewGameDialogTest, ShuffledComputerTeamsTakeTheSchemeOfTheirRosters) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, 0);
+    const NEW_GAME_OPTIONS options = {0, 1, 0};
+    Apply_New_Game_Options(&options);
+    int nThreeFour = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        nThreeFour += Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME) == 1;
+    EXPECT_GT(nThreeFour, 0);
+    EXPECT_LT(nThreeFour, FIXTURE_TEAM_COUNT);
+}
+
 // Starting a game steps the "Setting Up Database" bar 30 times its unit, with the contracts made
 // anew (up to 2014) or not: 25 of its own, of which the contracts' ten, and the depth charts' five.
 // With the download shown the bar is the photos' and logos' one of 100, the photos' 70 steps
-// besides the 30. The universe's last home games are cleared and the skin is the earth one.
+// besides the 30. The salary cap is that of the season's year, the universe's last home games are
+// cleared and the skin is the earth one.
 const char* gszCountedBar;
 int gnSetupRange, gnSetupStepped, gbSetupShown;
 
@@ -110,11 +137,11 @@ TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
     const struct {
         int nFirstYear, bShowDownload;
         const char* szBar;
-        int nRange;
+        int nRange, nCap;
     } kCases[] = {
-        {FIXTURE_FIRST_YEAR, 0, "Setting Up Database", 25},
-        {2010, 0, "Setting Up Database", 25},
-        {FIXTURE_FIRST_YEAR, 1, "Downloading Player Photos and Team Logos", 100},
+        {FIXTURE_FIRST_YEAR, 0, "Setting Up Database", 25, 182500000},
+        {2010, 0, "Setting Up Database", 25, 128000000},
+        {FIXTURE_FIRST_YEAR, 1, "Downloading Player Photos and Team Logos", 100, 182500000},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nFirstYear << " " << c.szBar);
@@ -123,6 +150,7 @@ TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
         Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nFirstYear);
         Set_Team_Financial_Stat(3, FIN_LAST_GATE, 5000);
         Set_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE, 60000);
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, 1000000);
         Set_Skin_Name("ice");
         const HOST_SERVICES kept = *Host();
         gszCountedBar = c.szBar;
@@ -135,6 +163,7 @@ TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
         EXPECT_EQ(gnSetupStepped, c.bShowDownload ? 100 : 30);
         EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_GATE), 0);
         EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_LAST_ATTENDANCE), 0);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SALARY_CAP), c.nCap);
         char szSkin[64];
         Get_Skin_Name(szSkin, sizeof szSkin);
         EXPECT_STREQ(szSkin, "earth");

@@ -1,5 +1,6 @@
 // The database builder from the Advanced Tools, which asks before it replaces the game in
-// progress, and the developer tools' two batch exports of the ratings CSV over built universes.
+// progress, the developer tools' two batch exports of the ratings CSV over built universes, and
+// the Special tool.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -84,6 +85,18 @@ TEST(RatingsBatchExports, EverySeasonAsBuiltAndTheSeasonBeforeFromItsStatistics)
     EXPECT_NE(Find_Row(stReplay, "Passer01"), "");
     EXPECT_EQ(Count_Shown("Export_Every_Season_Player_Ratings() completed."), 1);
     EXPECT_EQ(Count_Shown("Export_Replay_Mode_Player_Ratings(1951-2019) completed."), 1);
+}
+
+// The Special tool runs the statistics download, here refused in a later season, and then says
+// that it has ended.
+TEST(SpecialTool, RunsTheDownloadThenSaysItHasEnded) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    gSeasonNumber = 1;
+    Do_Special_Tool();
+    ASSERT_EQ(Test_Get_Transcript().size(), 2u);
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("before downloading data"), std::string::npos);
+    EXPECT_EQ(Test_Get_Transcript()[1].stText, "Download_Football_Data() completed.");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
 
     // The user's own choices, none of them a new game's.
     static void Choose_User_Settings() {
-        for (int nPreference = PREF_STANDINGS_COLUMNS; nPreference <= PREF_CALENDAR_COLUMNS + 4;
+        for (int nPreference = PREF_STANDINGS_COLUMNS; nPreference <= PREF_CALENDAR_COLUMNS + 5;
              nPreference++)
             Set_User_Preference(nPreference, 3);
         gShowNewsTicker = 0;
@@ -40,7 +40,7 @@ protected:
     }
 
     static void Expect_User_Settings() {
-        for (int nPreference = PREF_STANDINGS_COLUMNS; nPreference <= PREF_CALENDAR_COLUMNS + 4;
+        for (int nPreference = PREF_STANDINGS_COLUMNS; nPreference <= PREF_CALENDAR_COLUMNS + 5;
              nPreference++)
             EXPECT_EQ(Get_User_Preference(nPreference), 3) << nPreference;
         EXPECT_EQ(gShowNewsTicker, 0);
@@ -57,21 +57,15 @@ TEST_F(StartupDefaultsTest, NewGameWritesItsPreferences) {
     Set_Saved_Game_Name("Another League");
     Set_New_Game_Defaults();
 
-    struct {
-        int nFirst;
-        std::vector<int> anValues;
-    } kRuns[] = {
-        {PREF_STANDINGS_COLUMNS, {2, 0, 5, 7, 8}},
-        {PREF_FINANCES_COLUMNS, {46, 8, 17, 47, 48, 49, 2, 1}},
-        {PREF_LEADER_CATEGORIES, {2, 11, 15, 24}},
-        {PREF_LEADER_VIEW, {0}},
-        {PREF_CALENDAR_COLUMNS, {18, 2, 3, 4, 5}},
-    };
-    for (const auto& run : kRuns) {
-        for (size_t n = 0; n < run.anValues.size(); n++)
-            EXPECT_EQ(Get_User_Preference(run.nFirst + (int)n), run.anValues[n])
-                << run.nFirst + (int)n;
-    }
+    // From the Standings columns to the preference after the Calendar's: the leaders' kind (117)
+    // and that last one are the user's; the rest are a new game's.
+    const std::vector<int> kColumns = {2, 0,  5,  7,  8, 46, 8,  17, 47, 48, 49, 2, 1,
+                                       2, 11, 15, 24, 3, 0,  18, 2,  3,  4,  5,  3};
+    std::vector<int> anColumns;
+    for (int nPreference = PREF_STANDINGS_COLUMNS; nPreference <= PREF_CALENDAR_COLUMNS + 5;
+         nPreference++)
+        anColumns.push_back(Get_User_Preference(nPreference));
+    EXPECT_EQ(anColumns, kColumns);
     EXPECT_EQ(gShowNewsTicker, 1);
     EXPECT_EQ(gStatPeriod, 1);
     EXPECT_EQ(gSelectedGame, -1);
