@@ -171,16 +171,24 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
 }
 
 TEST_F(BarsTickerTest, ALineScrollsBarPlusTextWidthStepsThenPauses) {
+    RECT rc;
+    GetClientRect(gNewsBar, &rc);
+    auto Line_Width = [](int nLine) {
+        HDC hdc = GetDC(gNewsBar);
+        int nWidth = Get_Ticker_Text_Width(hdc, gTickerLines[nLine]);
+        ReleaseDC(gNewsBar, hdc);
+        return nWidth;
+    };
+    // The bar, as it is made, measures its first line too.
+    ASSERT_GT(Line_Width(0), 0);
+    EXPECT_EQ(gTickerPixelsLeft, rc.right + Line_Width(0));
+
     Bars_Set_Short_Lines();
     safe_strncpy(gTickerLines[0], "Welcome to Football Vanto!", NEWS_TICKER_LINE_SIZE);
     gSeasonNumber = 1;
     gCurrentWeek = 5;
     Bars_Restart_Ticker();
-    RECT rc;
-    GetClientRect(gNewsBar, &rc);
-    HDC hdc = GetDC(gNewsBar);
-    int nWidth = Get_Ticker_Text_Width(hdc, gTickerLines[0]);
-    ReleaseDC(gNewsBar, hdc);
+    const int nWidth = Line_Width(0);
     ASSERT_GT(nWidth, 0);
     const int nSteps = rc.right + nWidth;
     EXPECT_EQ(gTickerX, rc.right);

@@ -160,13 +160,30 @@ TEST_F(BitmapCacheTest, OptionOrderMakesDifferentKeysButCaseDoesNot) {
     EXPECT_EQ(nNamed, 2);
 }
 
+// Kept to its aspect, an image too wide for the rectangle is drawn less tall; one that is not
+// fills the rectangle, as every image does without the aspect kept.
 TEST_F(BitmapCacheTest, DesignRectKeepsTheImageAspect) {
     // Without a main window the design rectangle is used as it is.
     Bitmap_Test_Write_Bmp("wide.bmp", 20, 10, 24, Bitmap_Test_Solid(20, 10, BITMAP_DRAW_LEFT));
-    EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "wide.bmp", 0, 0, 30, 30, 1), 15);
-    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(29, 14), BITMAP_DRAW_LEFT));
-    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(29, 16), {0, 0, 0, 255}));
-    EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "wide.bmp", 0, 0, 30, 30, 0), 30);
+    Bitmap_Test_Write_Bmp("tall.bmp", 10, 20, 24, Bitmap_Test_Solid(10, 20, BITMAP_DRAW_LEFT));
+    const struct {
+        const char* szName;
+        int bKeepAspect, nHeight;
+    } aCases[] = {{"wide.bmp", 1, 15}, {"tall.bmp", 1, 30}, {"wide.bmp", 0, 30}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::string(c.szName) + (c.bKeepAspect ? " kept" : " free"));
+        Clear_Target(RGB(0, 0, 0));
+        EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, c.szName, 2, 3, 30, 30, c.bKeepAspect),
+                  c.nHeight);
+        int nWrong = 0;
+        for (int y = 0; y < TARGET_SIDE; y++)
+            for (int x = 0; x < TARGET_SIDE; x++) {
+                bool bInside = x >= 2 && x < 32 && y >= 3 && y < 3 + c.nHeight;
+                nWrong += !Bitmap_Draw_Same(
+                    Pixel(x, y), bInside ? BITMAP_DRAW_LEFT : BITMAP_TEST_RGBA{0, 0, 0, 255});
+            }
+        EXPECT_EQ(nWrong, 0);
+    }
     EXPECT_EQ(Draw_Image_In_Design_Rect(hTarget, "missing.bmp", 0, 0, 30, 30, 1), 0);
     EXPECT_EQ(Draw_Image_In_Design_Rect(nullptr, "wide.bmp", 0, 0, 30, 30, 1), 0);
 }

@@ -217,11 +217,10 @@ TEST_F(CanvasFillersTest, TabStopsFollowTheMeasuredWidth) {
     Canvas_Run_On_Dialog([&](HWND hDlg) {
         Canvas_Add_Control(hDlg, "Static", 0, CANVAS_TEST_WIDTH_GAUGE, 256);
         EXPECT_EQ(Measure_Dialog_Width_Factor(hDlg), 500);
-        int aTabs[] = {112, 139, 0};
+        // Only the counted stops change.
+        int aTabs[] = {112, 139, 0, 50};
         EXPECT_EQ(Scale_Tab_Stops(aTabs, 3), 3);
-        EXPECT_EQ(aTabs[0], 224);
-        EXPECT_EQ(aTabs[1], 278);
-        EXPECT_EQ(aTabs[2], 0);
+        EXPECT_EQ(std::vector<int>(aTabs, aTabs + 4), (std::vector<int>{224, 278, 0, 50}));
     });
     Canvas_Run_On_Dialog([&](HWND hDlg) {
         EXPECT_EQ(Measure_Dialog_Width_Factor(hDlg), 0);  // no gauge control

@@ -1,6 +1,8 @@
 #include "drawing_test_fixture.h"
 #include "pages/pages.h"
 
+#include <vector>
+
 namespace {
 
 class DrawingBackBufferTest : public DrawingTest {};
@@ -80,6 +82,23 @@ TEST_F(DrawingBackBufferTest, SizeLessTheBarsOfANewsPage) {
         EXPECT_EQ(rect.right, 1100) << c.nPage;
         EXPECT_EQ(rect.bottom, c.nHeight) << c.nPage << " " << c.bNewsBar;
     }
+    EXPECT_STREQ(gRecentErrors, "");
+}
+
+// An update measures the page area again, for the window's new size and the page now shown.
+TEST_F(DrawingBackBufferTest, AnUpdateMeasuresThePageAreaAgain) {
+    Make_Main_Window(1100, 800);
+    ASSERT_EQ(Create_Back_Buffer(gMainWindow), 1);
+    Resize_Main_Window(900, 700);
+    gCurrentPage = 40030;
+    gShowNewsTicker = 1;
+    Update_Back_Buffer_Size();
+    RECT rect;
+    Get_Back_Buffer_Rect(&rect);
+    EXPECT_EQ(std::vector<LONG>({rect.left, rect.top, rect.right, rect.bottom}),
+              std::vector<LONG>({0, 0, 900, 640}));
+    EXPECT_EQ(Get_Back_Buffer_Width(), 900);
+    EXPECT_EQ(Get_Back_Buffer_Height(), 640);
     EXPECT_STREQ(gRecentErrors, "");
 }
 

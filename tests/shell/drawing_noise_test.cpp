@@ -1,6 +1,7 @@
 #include "drawing_test_fixture.h"
 #include "shell/drawing_internal.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -135,6 +136,19 @@ TEST_F(DrawingPrimitivesTest, FramesAndLinesInTheDesignSpace) {
     Fill_Design_Rectangle(&fill, hDC, RGB(0, 128, 0));
     EXPECT_EQ(GetPixel(hDC, 100, 100), RGB(0, 128, 0));
     EXPECT_EQ(GetPixel(hDC, 109, 109), RGB(0, 128, 0));
+    // Design lines with the DC's own pen (black), each without its last point.
+    Draw_Design_Line(hDC, 300, 300, 306, 300);
+    Draw_Design_Line(hDC, 300, 302, 300, 305);
+    std::vector<std::string> aPicture;
+    for (int y = 299; y <= 305; y++) {
+        std::string stRow;
+        for (int x = 299; x <= 307; x++)
+            stRow += GetPixel(hDC, x, y) == RGB(0, 0, 0) ? '#' : '.';
+        aPicture.push_back(stRow);
+    }
+    EXPECT_EQ(aPicture,
+              (std::vector<std::string>{".........", ".######..", ".........", ".#.......",
+                                        ".#.......", ".#.......", "........."}));
     POINT aTriangle[3] = {{200, 200}, {240, 200}, {200, 240}};
     Fill_Polygon(aTriangle, hDC, 3, RGB(9, 9, 9));
     EXPECT_EQ(GetPixel(hDC, 205, 205), RGB(9, 9, 9));

@@ -17,7 +17,7 @@ int Menus_Height(const RECT& rc) {
 }
 
 RECT Menus_Client_Rect_Of(HWND hDlg, int nId) {
-    RECT rc;
+    RECT rc = {-1, -1, -1, -1};  // stale values the call must not leave
     Get_Dlg_Item_Client_Rect(hDlg, nId, &rc);
     return rc;
 }
@@ -72,6 +72,11 @@ TEST(MenusListLayoutTest, FittedDialogGrowsWithItsListAndMovesTheButtonsDown) {
         EXPECT_EQ(rcHelpAfter.top, rcHelp.top);
         EXPECT_EQ(rcHelpAfter.bottom, rcHelp.bottom);
         EXPECT_EQ(Menus_Height(Menus_Client_Rect_Of(hDlg, MENUS_LIST_ID)), 60 + dy);
+        // A control the dialog lacks has an empty rectangle at the origin.
+        const RECT rcMissing = Menus_Client_Rect_Of(hDlg, MENUS_LIST_ID + 99);
+        EXPECT_EQ(
+            std::vector<LONG>({rcMissing.left, rcMissing.top, rcMissing.right, rcMissing.bottom}),
+            std::vector<LONG>(4, 0));
 
         // Far more items than the screen holds: the dialog stops at the work area's height.
         for (int n = 0; n < 2000; n++)

@@ -10,6 +10,7 @@
 #include "startup_test_fixture.h"
 
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -56,8 +57,13 @@ TEST_F(StartupTest, MissingUniverseSaysWhyAndFailsCleanly) {
     EXPECT_TRUE(Contains(stLog, "   HORZRES=1920                VERTRES=1080\n"));
     struct utsname system;
     ASSERT_EQ(uname(&system), 0);
-    EXPECT_TRUE(Contains(stLog, " WinVer: 2." + std::to_string(atoi(system.release)) + "."));
-    EXPECT_TRUE(Contains(stLog, std::string("\"") + system.sysname + " " + system.version + "\""));
+    // The kernel's release "major.minor.build-..." and its name and version, the build last.
+    int anRelease[3] = {0, 0, 0};
+    ASSERT_EQ(sscanf(system.release, "%d.%d.%d", &anRelease[0], &anRelease[1], &anRelease[2]), 3);
+    EXPECT_TRUE(Contains(stLog, "\n WinVer: 2." + std::to_string(anRelease[0]) + "." +
+                                    std::to_string(anRelease[1]) + " \"" + system.sysname + " " +
+                                    system.version + "\" " + std::to_string(anRelease[2]) + "\n"))
+        << stLog;
     EXPECT_FALSE(Contains(stLog, "Command Line Flags"));
     EXPECT_TRUE(Contains(stLog, "Start-up failed: the league"));
     EXPECT_TRUE(File_Exists("VntFame.dat"));
