@@ -37,6 +37,7 @@ namespace {
 #define DC_BALANCE 1445
 #define DC_SCHEME 1439
 #define DC_KICK_RETURNER 1028
+#define DC_PUNT_RETURNER 1029
 #define DC_OFFENSE_BUTTON 1081
 #define DC_MISMATCH "Warning: Position Mismatch"
 
@@ -238,6 +239,23 @@ TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     EXPECT_EQ(aBalances[20], "+100% Pass");
 }
 
+// The scheme combo shows the team's scheme and stores the one chosen, the first one included.
+TEST_F(DepthChartsTest, TheSchemeChosenIsStored) {
+    Set_Team_Stat(DC_TEAM, TEAM_DEFENSIVE_SCHEME, 1);
+    std::vector<int> anStored;
+    int nShown = -1;
+    Test_Script_Dialog(IDD_DEFENSE, [&](HWND hDlg) {
+        nShown = Test_Control_Selection(hDlg, DC_SCHEME);
+        for (int nScheme : {0, 1}) {
+            Test_Choose_Row(hDlg, DC_SCHEME, nScheme);
+            anStored.push_back(Get_Team_Stat(DC_TEAM, TEAM_DEFENSIVE_SCHEME));
+        }
+    });
+    Open_Dialog(NULL, IDD_DEFENSE);
+    EXPECT_EQ(nShown, 1);
+    EXPECT_EQ(anStored, (std::vector<int>{0, 1}));
+}
+
 // A depth chart opened over a window that holds a font (the player card's buttons, a font that
 // follows the window's size) keeps that font's use counted, so the holder's release later is no
 // error.
@@ -409,12 +427,20 @@ TEST_F(DepthChartsTest, BothListsStandOnTheRowsTabStops) {
     }
 }
 
-// Closing the team or period list's drop-down paints the dialog afresh: nothing the list covered
-// stays.
+// Closing a drop-down list (team, period, scheme, returners) paints the dialog afresh: nothing
+// the list covered stays.
 TEST_F(DepthChartsTest, ClosingADropDownListRepaintsTheDialog) {
-    for (int nCombo : {DEPTH_TEAM_COMBO, DEPTH_PERIOD_COMBO}) {
+    const struct {
+        int idDialog, nCombo;
+    } kCases[] = {{IDD_OFFENSE, DEPTH_TEAM_COMBO},
+                  {IDD_OFFENSE, DEPTH_PERIOD_COMBO},
+                  {IDD_DEFENSE, DC_SCHEME},
+                  {IDD_SPECIAL_TEAMS, DC_KICK_RETURNER},
+                  {IDD_SPECIAL_TEAMS, DC_PUNT_RETURNER}};
+    for (const auto& c : kCases) {
+        const int nCombo = c.nCombo;
         std::string stBefore, stAfter;
-        Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
+        Test_Script_Dialog(c.idDialog, [&](HWND hDlg) {
             ASSERT_TRUE(Test_Snapshot_Dialog(hDlg, "chart.png"));
             stBefore = Read_Text_File("chart.png");
             HDC hdc = GetDC(hDlg);
@@ -426,9 +452,9 @@ TEST_F(DepthChartsTest, ClosingADropDownListRepaintsTheDialog) {
             ASSERT_TRUE(Test_Snapshot_Dialog(hDlg, "chart.png"));
             stAfter = Read_Text_File("chart.png");
         });
-        Open_Dialog(NULL, IDD_OFFENSE);
+        Open_Dialog(NULL, c.idDialog);
         EXPECT_FALSE(stBefore.empty());
-        EXPECT_TRUE(stBefore == stAfter) << nCombo;
+        EXPECT_TRUE(stBefore == stAfter) << c.idDialog << " " << nCombo;
     }
 }
 

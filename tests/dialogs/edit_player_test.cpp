@@ -46,6 +46,7 @@ namespace {
 #define EP_DELETE 3
 #define EP_COPY 1258
 #define EP_CALCULATE 1261
+#define EP_CLEAR 1263
 #define ER_DONE 1285
 #define ER_REFRESH 1261
 #define ER_FIRST_BOX 1133  // rating 1; rating 0 is 1457
@@ -90,9 +91,11 @@ protected:
 };
 
 TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
+    std::string stFirstShown;
     Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
         Replace_Box_Text(hDlg, EP_LAST_NAME, "Abcdefghijklmnopqrstuvwxyz");  // 26 typed, 19 kept
-        Replace_Box_Text(hDlg, EP_FIRST_NAME, "Jo");
+        Replace_Box_Text(hDlg, EP_FIRST_NAME, "Bartholomews");               // 12 typed, 11 kept
+        stFirstShown = Test_Control_Text(hDlg, EP_FIRST_NAME);
         Replace_Box_Text(hDlg, EP_SALARY, "$1,000");  // below every minimum
         Replace_Box_Text(hDlg, EP_SEASONS, "45");
         Replace_Box_Text(hDlg, EP_CONTRACT_YEARS, "0");
@@ -103,7 +106,8 @@ TEST_F(EditPlayerTest, DoneWritesTheBoxesWithTheirLimits) {
     EXPECT_EQ(Last_Name(), "Abcdefghijklmnopqrs");
     char szFirst[64];
     Get_Player_First_Name(gScoutTeam, gScoutSlot, szFirst, (int)sizeof szFirst);
-    EXPECT_STREQ(szFirst, "Jo");
+    EXPECT_STREQ(szFirst, "Bartholomew");
+    EXPECT_EQ(stFirstShown, "Bartholomew");
     int nSeasons = Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_EXPERIENCE);
     EXPECT_EQ(nSeasons, 30);
     EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SALARY),
@@ -149,7 +153,8 @@ TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
     } kCases[] = {{1265, "heavy", "Weight must be a whole number."},
                   {1265, "", "Weight must be a whole number."},
                   {EP_DRAFT_ROUND, "first", "Draft Round must be a whole number."},
-                  {EP_DRAFT_YEAR, "", "Draft Year must be a whole number."}};
+                  {EP_DRAFT_YEAR, "", "Draft Year must be a whole number."},
+                  {EP_FIRST_STAT_BOX + 2, "many", "Fumbles must be a whole number."}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nBox << " '" << c.szTyped << "'");
         Test_Clear_Transcript();
@@ -252,7 +257,9 @@ TEST_F(EditPlayerTest, ARoleIsNamedAndStoredWithItsPosition) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nRole);
         std::string stItem;
+        std::vector<std::string> astPositions;
         Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+            astPositions = Combo_Items(hDlg, EP_POSITION);
             char szItem[TEXT_BUFFER_SIZE] = "";
             SendDlgItemMessageA(hDlg, EP_ROLE, CB_GETLBTEXT, c.nRole, (LPARAM)szItem);
             stItem = szItem;
@@ -264,6 +271,10 @@ TEST_F(EditPlayerTest, ARoleIsNamedAndStoredWithItsPosition) {
         Get_Depth_Role_Name(c.nRole, szName, (int)sizeof szName);
         EXPECT_EQ(stItem, szName);
         EXPECT_FALSE(stItem.empty());
+        // The positions, then a last item for any position.
+        ASSERT_EQ(astPositions.size(), (size_t)POSITION_COUNT + 1);
+        EXPECT_EQ(astPositions[POS_QB], "Quarterback");
+        EXPECT_EQ(astPositions.back(), "Any Position");
         EXPECT_EQ(Get_Player_Byte_Stat(gScoutTeam, gScoutSlot, BYTE_EXPANDED_POSITION), c.nRole);
         EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), c.nPosition);
         EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 0);
@@ -325,6 +336,26 @@ TEST_F(EditPlayerTest, DoneOnAViewedLineWritesItsStatisticsOnly) {
     EXPECT_EQ(nView, 4);
     EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_FIRST_LINE, 0), 12);
     EXPECT_EQ(Test_Get_Debug_Output().find("ERROR"), std::string::npos) << Test_Get_Debug_Output();
+}
+
+// Clear, once verified, empties his statistics and shows every statistic box as 0.
+TEST_F(EditPlayerTest, ClearEmptiesEveryStatisticBox) {
+    for (int i = 0; i < 20; i++)
+        Set_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, i, i + 1);
+    Test_Answer_Message_Box_With_Caption("Please verify", IDOK);
+    std::string stBoxes;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Click_Control(hDlg, EP_CLEAR);
+        for (int i = 0; i < 20; i++) {
+            if (IsWindowVisible(GetDlgItem(hDlg, EP_FIRST_STAT_BOX + i)))
+                stBoxes += Test_Control_Text(hDlg, EP_FIRST_STAT_BOX + i) + "|";
+        }
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_EQ(stBoxes, "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|");  // two boxes unused by a WR
+    for (int i = 0; i < 20; i++)
+        EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, i), 0) << i;
 }
 
 // A line added for this season is the one then viewed, after the lines he had.

@@ -83,17 +83,19 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
         nQuarterbackRows = (int)SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETCOUNT, 0, 0);
         SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_GETTEXT, 0, (LPARAM)szRow);
         stFirstRow = szRow;
-        // Scouting opens the report on the first pick's player.
+        // Scouting, and a double click on the row, open the report on the first pick's player.
         Choose_Position(POSITION_COUNT);
         SendDlgItemMessageA(hDlg, IDC_FANTASY_PICK_LIST, LB_SETCURSEL, 0, 0);
         Test_Clear_Transcript();
         Test_Click_Control(hDlg, IDC_SCOUTING);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_FANTASY_PICK_LIST, LBN_DBLCLK),
+                     (LPARAM)GetDlgItem(hDlg, IDC_FANTASY_PICK_LIST));
     });
     Open_Dialog(NULL, IDD_FANTASY_DRAFT_ORDER);
     int nReports = 0;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nReports += shown.nKind == TEST_SHOWN_DIALOG && shown.nTemplateId == IDD_SCOUTING_REPORT;
-    EXPECT_EQ(nReports, 1);
+    EXPECT_EQ(nReports, 2);
     EXPECT_EQ(nAnyRows, FIXTURE_TEAM_COUNT * 65);
     EXPECT_EQ(stFirstPick.rfind("  1\t", 0), 0u) << stFirstPick;
     EXPECT_EQ(nKeptRow, 5);

@@ -191,6 +191,53 @@ TEST_F(FindPlayersTest, TheStatusTellsTheUserTeamsCapRoom) {
     }
 }
 
+// With a player chosen the status tells what a free agent asks and the user team's room, or
+// what the player's team seeks and that team's room.
+TEST_F(FindPlayersTest, TheStatusDescribesTheChosenPlayer) {
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (Is_Player_Slot_Used(FREE_AGENT_TEAM, nSlot))
+            Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 1234);  // in thousands
+    }
+    for (int nTeam : {FREE_AGENT_TEAM, FIND_TEAM}) {
+        SCOPED_TRACE(nTeam);
+        const int nCapTeam = nTeam == FREE_AGENT_TEAM ? FIXTURE_HUMAN_TEAM : nTeam;
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP,
+                          (Get_Team_Financial_Stat(nCapTeam, FIN_PAYROLL) + 1234) * 1000);
+        int nSlot = NO_PLAYER;
+        std::string stFirst, stSecond;
+        Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+            Search_Every_Player(hDlg);
+            std::vector<int> anValues = Listview_Item_Values(hDlg, IDC_PLAYER_LIST);
+            for (int nRow = 0; nRow < (int)anValues.size() && nSlot == NO_PLAYER; nRow++) {
+                if (anValues[nRow] / 100 == nTeam) {
+                    nSlot = anValues[nRow] % 100;
+                    Test_Choose_Row(hDlg, IDC_PLAYER_LIST, nRow);
+                }
+            }
+            stFirst = Test_Control_Text(hDlg, IDC_FIND_STATUS_1);
+            stSecond = Test_Control_Text(hDlg, IDC_FIND_STATUS_2);
+        });
+        Open_Dialog(NULL, IDD_FIND_PLAYERS);
+        ASSERT_NE(nSlot, NO_PLAYER);
+        char szNickname[TEAM_LABEL_SIZE];
+        Get_Team_Nickname(nCapTeam, szNickname, sizeof szNickname);
+        const std::string stRoom =
+            std::string("The ") + szNickname + " are $1,234,000 under the salary cap";
+        if (nTeam == FREE_AGENT_TEAM) {
+            char szName[64];
+            Get_Player_Full_Name(nTeam, nSlot, szName, sizeof szName);
+            EXPECT_EQ(stFirst, std::string(szName) + " is seeking a $1,234,000 salary");
+            EXPECT_EQ(stSecond, stRoom);
+        } else {
+            char szCity[TEAM_LABEL_SIZE], szNeeds[256];
+            Get_Team_String(szCity, sizeof szCity, nTeam, TEAM_CITY);
+            Describe_Team_Needs(szNeeds, sizeof szNeeds, nTeam);
+            EXPECT_EQ(stFirst, std::string(szCity) + " is seeking " + szNeeds + "...");
+            EXPECT_EQ(stSecond, stRoom + ".");
+        }
+    }
+}
+
 // An empty draft pool ends only a draft under way: a search outside the draft ends nothing.
 TEST_F(FindPlayersTest, ASearchOutsideTheDraftEndsNoDraft) {
     ASSERT_EQ(Count_Draft_Pool_Players(), 0);

@@ -1,6 +1,7 @@
 // The stadium and league editors driven through their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ namespace {
 #define SE_SURFACE 1247
 #define LE_SEASON_GAMES 1315
 #define LE_ADD_TEAM 11
+#define LE_HOME 1302
 #define LE_NICKNAME 1287
 #define LE_ABBREVIATION 1288
 #define LE_INFLATION 1323
@@ -309,6 +311,27 @@ TEST_F(LeagueEditorsTest, TheTeamsRecordIsStoredAsTyped) {
     int nSeason = Get_Current_Season_Index();
     EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_WINS), 7);
     EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_LOSSES), 9);
+}
+
+// Done puts the teams in order of city, then nickname: a renamed city moves its team.
+TEST_F(LeagueEditorsTest, DoneSortsTheTeamsByCity) {
+    gCommissionerMode = 1;
+    char szNickname[TEAM_STRING_SIZE];
+    Get_Team_String(szNickname, (int)sizeof szNickname, 2, TEAM_NICKNAME);
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_HOME, "Zephyr Bay");
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    std::vector<std::string> astNames;
+    for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+        char szCity[TEAM_STRING_SIZE], szName[TEAM_STRING_SIZE];
+        Get_Team_String(szCity, (int)sizeof szCity, nTeam, TEAM_CITY);
+        Get_Team_String(szName, (int)sizeof szName, nTeam, TEAM_NICKNAME);
+        astNames.push_back(std::string(szCity) + " " + szName);
+    }
+    EXPECT_TRUE(std::is_sorted(astNames.begin(), astNames.end()));
+    EXPECT_EQ(astNames.back(), std::string("Zephyr Bay ") + szNickname);
 }
 
 // Choosing the team's own division again reads nothing: the boxes keep what was typed.

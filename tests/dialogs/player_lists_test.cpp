@@ -524,6 +524,20 @@ TEST_F(PlayerListsTest, AnUnaffordableProspectsAdviceFollowsTheCashAndTheRound) 
         EXPECT_EQ(stAdvice.empty(), c.nPercent == 100);
         EXPECT_EQ(stAdvice.find("trade away a later draft pick") != std::string::npos, c.bLaterPick)
             << stAdvice;
+        if (stAdvice.empty())
+            continue;
+        // It names him, his bonus, the prospects within reach and the cash.
+        char szName[64], szAsking[32], szCash[32];
+        Get_Player_Full_Name(nTeam, nSlot, szName, sizeof szName);
+        Format_Dollars(nAsking * 1000, szAsking, sizeof szAsking);
+        Format_Dollars(Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH), szCash,
+                       sizeof szCash);
+        const std::string stFacts =
+            std::string("You don't have enough cash to sign ") + szName +
+            " (he is seeking a minimum signing bonus of " + szAsking + ").\n\nThere are " +
+            std::to_string(Count_Affordable_Draft_Pool_Players()) +
+            " college players that you can afford to sign (you have " + szCash + " in cash).\n\n";
+        EXPECT_EQ(stAdvice.rfind(stFacts, 0), 0u) << stAdvice;
     }
 }
 

@@ -38,6 +38,7 @@ namespace {
 #define TRADES_LEGALITY 1381
 #define BLOCK_ROSTER 1424
 #define BLOCK_ADD 1370
+#define BLOCK_LIST 1126
 #define BLOCK_OFFERS 1371
 #define HINT_LIST 1030
 #define TRADES_USER_ADD 1046
@@ -375,6 +376,7 @@ TEST_F(TradesDialogTest, AGeneralManagerSeesNoCashControls) {
 
 TEST_F(TradesDialogTest, CashGoesWithTheLastSideSpun) {
     gOwnerMode = 1;
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1000);  // a step of $100,000
     for (int nTeam : {FIXTURE_HUMAN_TEAM, TRADE_PARTNER})
         Set_Team_Financial_Stat(nTeam, FIN_CASH, 50000000);
     bool bShown = false;
@@ -394,11 +396,9 @@ TEST_F(TradesDialogTest, CashGoesWithTheLastSideSpun) {
         stPartner = Test_Control_Text(hDlg, TRADES_PARTNER_CASH);
     });
     EXPECT_TRUE(bShown);
-    EXPECT_LT(nPartnerCash, 0);
-    EXPECT_EQ(nUserCash, -nPartnerCash);
-    char szAmount[32];
-    Format_With_Commas(nUserCash, szAmount, sizeof szAmount);
-    EXPECT_EQ(stUser, std::string("$") + szAmount);
+    EXPECT_EQ(nPartnerCash, -100000);
+    EXPECT_EQ(nUserCash, 100000);
+    EXPECT_EQ(stUser, "$100,000");
     EXPECT_EQ(stPartner, "0");
 }
 
@@ -451,7 +451,7 @@ TEST_F(TradesDialogTest, EachSideTellsItsCapRoomInTheBoldFont) {
 // An item chosen in an offer list selects its own row in the roster list, a pick's too.
 TEST_F(TradesDialogTest, AnOfferedItemSelectsItsRosterRow) {
     int nPickRow = FIXTURE_ROSTER_SIZE + 2;
-    int anSelected[2] = {-1, -1};
+    int anSelected[2] = {-1, -1}, nKeptEntry = -1;
     Run_Trades([&](HWND hDlg) {
         Double_Click_Row(hDlg, TRADES_PARTNER_ROSTER, 4);
         Double_Click_Row(hDlg, TRADES_PARTNER_ROSTER, nPickRow);
@@ -460,9 +460,13 @@ TEST_F(TradesDialogTest, AnOfferedItemSelectsItsRosterRow) {
             EXPECT_TRUE(Test_Choose_Row(hDlg, TRADES_PARTNER_OFFER, nEntry));
             anSelected[nEntry] = Test_Control_Selection(hDlg, TRADES_PARTNER_ROSTER);
         }
+        // Another item offered: the list filled again keeps its chosen entry, the first one.
+        Double_Click_Row(hDlg, TRADES_PARTNER_ROSTER, 6);
+        nKeptEntry = Test_Control_Selection(hDlg, TRADES_PARTNER_OFFER);
     });
     EXPECT_EQ(anSelected[0], 4);
     EXPECT_EQ(anSelected[1], nPickRow);
+    EXPECT_EQ(nKeptEntry, 0);
 }
 
 TEST_F(TradesDialogTest, ATradeInDebtIsRefusedBeforeThePartnerIsAsked) {
@@ -486,14 +490,26 @@ TEST_F(TradesDialogTest, TheCommissionerForcesALegalTradeOnly) {
     int nUserId = Get_Player_ID(FIXTURE_HUMAN_TEAM, 2);
     int nPartnerId = Get_Player_ID(TRADE_PARTNER, 2);
     std::string stButton, stLegality;
+    int anRowsBefore[2] = {}, anRowsAfter[2] = {}, nOfferedAfter = -1;
     Run_Trades([&](HWND hDlg) {
         stButton = Test_Control_Text(hDlg, TRADES_SUBMIT);
         Double_Click_Row(hDlg, TRADES_USER_ROSTER, 2);
         stLegality = Test_Control_Text(hDlg, TRADES_LEGALITY);
+        for (int nSide = 0; nSide < 2; nSide++)
+            anRowsBefore[nSide] = (int)SendDlgItemMessageA(
+                hDlg, nSide == 0 ? TRADES_USER_ROSTER : TRADES_PARTNER_ROSTER, LB_GETCOUNT, 0, 0);
         Test_Click_Control(hDlg, TRADES_SUBMIT);  // nothing back: still legal
+        // The dialog stays open on the rosters as they now are and an empty offer.
+        for (int nSide = 0; nSide < 2; nSide++)
+            anRowsAfter[nSide] = (int)SendDlgItemMessageA(
+                hDlg, nSide == 0 ? TRADES_USER_ROSTER : TRADES_PARTNER_ROSTER, LB_GETCOUNT, 0, 0);
+        nOfferedAfter = (int)SendDlgItemMessageA(hDlg, TRADES_USER_OFFER, LB_GETCOUNT, 0, 0);
     });
     EXPECT_EQ(stButton, "&Force Trade");
     EXPECT_EQ(stLegality, "Double-click players to add them to trade.");
+    EXPECT_EQ(anRowsAfter[0], anRowsBefore[0] - 1);
+    EXPECT_EQ(anRowsAfter[1], anRowsBefore[1] + 1);
+    EXPECT_EQ(nOfferedAfter, 0);
     EXPECT_EQ(Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM), FIXTURE_ROSTER_SIZE - 1);
     EXPECT_EQ(Find_Free_Player_Slot(TRADE_PARTNER), FIXTURE_ROSTER_SIZE + 1);
     EXPECT_EQ(gTradeOffer.nDone, 1);
@@ -735,19 +751,27 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
 // A player put on the block by a double click cannot be added again: Add goes grey at once.
 TEST_F(TradesDialogTest, APlayerOnTheBlockCannotBeAddedAgain) {
     Init_Trade_Offer(&gTradeOffer);
-    bool bBefore = false, bAfter = true;
+    bool bBefore = false, bAfter = true, bAfterRemoval = false;
+    int nOnBlock = -1;
     Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
         bBefore = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;  // nothing chosen
         Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);
         bAfter = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;
         Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 5);
         Double_Click_Block_Row(hDlg, FIXTURE_HUMAN_TEAM, 4);  // chosen again: still on the block
+        nOnBlock = Count_Trade_Offer_Items(&gTradeOffer, 0);
+        // Both taken off the block (a double click on its list): he can be added again.
+        for (int n = 0; n < 2; n++)
+            Double_Click_Row(hDlg, BLOCK_LIST, 0);
+        bAfterRemoval = IsWindowEnabled(GetDlgItem(hDlg, BLOCK_ADD)) != 0;
         EndDialog(hDlg, 1);
     });
     Open_Dialog(NULL, IDD_TRADING_BLOCK);
     EXPECT_FALSE(bBefore);
     EXPECT_FALSE(bAfter);
-    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 0), 2);
+    EXPECT_EQ(nOnBlock, 2);
+    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 0), 0);
+    EXPECT_TRUE(bAfterRemoval);
 }
 
 // A player in the offer lists reads as his full name and his position's abbreviation.
