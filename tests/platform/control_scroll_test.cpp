@@ -153,6 +153,21 @@ TEST_F(ControlScrollTest, ThumbDragTracksThenSetsThePosition) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// Positions 0..100 over 80 pixels of travel: a drag lands on the position nearest the pointer.
+TEST_F(ControlScrollTest, ThumbDragRoundsToTheNearestPosition) {
+    HWND h = Create("SCROLLBAR", "", SBS_VERT, 10, 10, 17, 134);
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 124, 25, 0, 0};
+    SetScrollInfo(h, SB_CTL, &info, TRUE);
+    Test_Send_Mouse(h, WM_LBUTTONDOWN, 8, 20, MK_LBUTTON);
+    std::vector<int> aTracked;
+    for (int nMoved = 1; nMoved <= 4; nMoved++) {
+        Test_Send_Mouse(h, WM_MOUSEMOVE, 8, 20 + nMoved, MK_LBUTTON);
+        aTracked.push_back(Info(h, SB_CTL).nTrackPos);
+    }
+    Test_Send_Mouse(h, WM_LBUTTONUP, 8, 24, 0);
+    EXPECT_EQ(aTracked, (std::vector<int>{1, 3, 4, 5}));  // 1.25, 2.5, 3.75 and 5 positions
+}
+
 // A size grip control, and the grip at a status bar's right end: each answers as the bottom-right
 // corner and dragging it resizes the top-level window.
 TEST_F(ControlScrollTest, SizeGripsHitTestAsCornerAndResizeTheirWindow) {
@@ -181,23 +196,34 @@ TEST_F(ControlScrollTest, SizeGripsHitTestAsCornerAndResizeTheirWindow) {
 }
 
 TEST_F(ControlScrollTest, UpDownClicksReportTheClampedPosition) {
-    HWND h = Create("msctls_updown32", "", 0, 10, 10, 16, 24);
-    SendMessageA(h, UDM_SETRANGE, 0, MAKELPARAM(1, 0));
-    EXPECT_EQ(SendMessageA(h, UDM_GETRANGE, 0, 0), MAKELONG(1, 0));
-    // Up always gives 1, down always 0; the halves meet in the middle, row 12.
+    // Up always gives 1, down always 0; the halves meet in the middle, at 12: up is the top half
+    // of a vertical control and the right half of a horizontal one.
     const struct {
         bool bUp;
-        int y;
+        int nAlong;
     } kClicks[] = {{true, 3}, {true, 11}, {false, 12}, {false, 20}, {true, 11}, {false, 12}};
-    for (const auto& click : kClicks)
-        Click(h, 8, click.y);
-    std::vector<std::pair<int, int>> a = Scrolls(WM_VSCROLL, h);
-    ASSERT_EQ(a.size(), 6u);
-    for (size_t i = 0; i < a.size(); i++) {
-        EXPECT_EQ(a[i].first, SB_THUMBPOSITION);
-        EXPECT_EQ(a[i].second, kClicks[i].bUp ? 1 : 0) << i;
+    for (bool bHorizontal : {false, true}) {
+        SCOPED_TRACE(bHorizontal ? "horizontal" : "vertical");
+        HWND h = bHorizontal ? Create("msctls_updown32", "", UDS_HORZ, 10, 10, 24, 16)
+                             : Create("msctls_updown32", "", 0, 10, 10, 16, 24);
+        SendMessageA(h, UDM_SETRANGE, 0, MAKELPARAM(1, 0));
+        EXPECT_EQ(SendMessageA(h, UDM_GETRANGE, 0, 0), MAKELONG(1, 0));
+        for (const auto& click : kClicks) {
+            if (bHorizontal)
+                Click(h, 23 - click.nAlong, 8);
+            else
+                Click(h, 8, click.nAlong);
+        }
+        std::vector<std::pair<int, int>> a = Scrolls(bHorizontal ? WM_HSCROLL : WM_VSCROLL, h);
+        ASSERT_EQ(a.size(), 6u);
+        for (size_t i = 0; i < a.size(); i++) {
+            EXPECT_EQ(a[i].first, SB_THUMBPOSITION);
+            EXPECT_EQ(a[i].second, kClicks[i].bUp ? 1 : 0) << i;
+        }
+        EXPECT_EQ(SendMessageA(h, UDM_GETPOS32, 0, 0), 0);
+        DestroyWindow(h);
     }
-    EXPECT_EQ(SendMessageA(h, UDM_GETPOS32, 0, 0), 0);
+    HWND h = Create("msctls_updown32", "", 0, 10, 10, 16, 24);
 
     SendMessageA(h, UDM_SETRANGE32, 5, 10);
     int nLow = 0, nHigh = 0;

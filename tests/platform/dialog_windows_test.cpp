@@ -185,6 +185,8 @@ TEST_F(DialogWindowsTest, ModelessDialogWorksBesideAModalOne) {
     HWND hModal = nullptr;
     Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
         hModal = hDlg;
+        // The default is the template's DEFPUSHBUTTON, not the push buttons before it.
+        EXPECT_EQ(SendMessageA(hDlg, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
         SetFocus(GetDlgItem(hModeless, IDC_TEST_EDIT));
         Test_Press_Key(hModeless, VK_TAB);
         EXPECT_EQ(GetFocus(), GetDlgItem(hModeless, IDC_TEST_RED));

@@ -11,6 +11,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +39,24 @@ protected:
         Font_Reset();
     }
     void TearDown() override {
+        Font_Reset();
+    }
+    // Points fontconfig at a configuration of its own (stBody inside <fontconfig>) until
+    // Use_Installed_Fonts, dropping the fonts open so far.
+    static void Use_Font_Config(const std::string& stBody) {
+        char szFolder[4096];
+        ASSERT_NE(getcwd(szFolder, sizeof(szFolder)), nullptr);
+        std::string stConfig =
+            std::string(szFolder) + "/test_fonts.conf";  // fontconfig wants it whole
+        FILE* pFile = fopen(stConfig.c_str(), "w");
+        ASSERT_NE(pFile, nullptr);
+        fprintf(pFile, "<?xml version=\"1.0\"?>\n<fontconfig>%s</fontconfig>\n", stBody.c_str());
+        fclose(pFile);
+        setenv("FONTCONFIG_FILE", stConfig.c_str(), 1);
+        Font_Reset();
+    }
+    static void Use_Installed_Fonts() {
+        unsetenv("FONTCONFIG_FILE");
         Font_Reset();
     }
 };
@@ -222,6 +241,22 @@ TEST_F(FontFacesTest, RequestedWidthStretchesTheFace) {
     EXPECT_GT(Font_Get_Glyph(pWide, 'W').nWidth, Font_Get_Glyph(pNatural, 'W').nWidth);
 }
 
+// A face without the table that gives an average width (a Type 1 face) takes its 'x' advance.
+TEST_F(FontFacesTest, AFaceWithoutAnAverageWidthUsesItsXAdvance) {
+    const char* const kTypeOneFolder = "/usr/share/fonts/type1/urw-base35";
+    if (access(kTypeOneFolder, R_OK) != 0)
+        GTEST_SKIP() << "no Type 1 faces installed";
+    Use_Font_Config(std::string("<dir>") + kTypeOneFolder + "</dir>");
+    FONT* pFont = Open("Nimbus Sans", -20);
+    ASSERT_NE(pFont, nullptr);
+    const int nX = Font_Get_Glyph(pFont, 'x').nAdvanceX;
+    EXPECT_GT(nX, 0);
+    EXPECT_EQ(Font_Get_Metrics(pFont).nAveCharWidth, nX);
+    EXPECT_EQ(Font_Get_Metrics(Open("Nimbus Sans", -20, 400, false, 0, true, 2 * nX)).nAveCharWidth,
+              2 * nX);
+    Use_Installed_Fonts();
+}
+
 // The bytes 0x80-0x9F hold typographic characters: each one defined draws a glyph of its own (a
 // byte mapped to a character the face lacks would draw the shared missing-glyph box). The low
 // and the high single quote share a shape, so shapes are told apart with their height.
@@ -299,16 +334,7 @@ TEST_F(FontFacesTest, Escapement900TurnsGlyphsUpward) {
 
 // With no font installed at all a FONT still opens: it measures text, draws nothing.
 TEST_F(FontFacesTest, NoInstalledFontStillGivesAMeasuringFont) {
-    char szFolder[4096];
-    ASSERT_NE(getcwd(szFolder, sizeof(szFolder)), nullptr);
-    std::string stConfig =
-        std::string(szFolder) + "/empty_fonts.conf";  // fontconfig wants it whole
-    FILE* pFile = fopen(stConfig.c_str(), "w");
-    ASSERT_NE(pFile, nullptr);
-    fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", pFile);
-    fclose(pFile);
-    setenv("FONTCONFIG_FILE", stConfig.c_str(), 1);
-    Font_Reset();
+    Use_Font_Config("");
 
     FONT* pFont = Open("Arial", -13);
     ASSERT_NE(pFont, nullptr);
@@ -320,8 +346,7 @@ TEST_F(FontFacesTest, NoInstalledFontStillGivesAMeasuringFont) {
     EXPECT_EQ(Font_Text_Width(pFont, "abc", 3), 3 * metrics.nAveCharWidth);
     EXPECT_EQ(Font_Layout_Text(pFont, "one two", -1, 1, DT_WORDBREAK).size(), 2u);
 
-    unsetenv("FONTCONFIG_FILE");
-    Font_Reset();
+    Use_Installed_Fonts();
     EXPECT_STREQ(Font_Face_Name(Open("Arial", -13)), "Liberation Sans");
     EXPECT_FALSE(Font_Get_Glyph(Open("Arial", -13), 'W').coverage.empty());
 }

@@ -147,11 +147,15 @@ TEST(GdiBlitTest, NegativeWidthOrHeightMirrors) {
     GDI_CANVAS dest(3, 1);
     StretchBlt(dest.hdc, 2, 0, -3, 1, source.hdc, 0, 0, 3, 1, SRCCOPY);
     EXPECT_EQ(Get_Pixels(dest.hdc, 3, 1), std::vector<COLORREF>({Grey(3), Grey(2), Grey(1)}));
-    GDI_CANVAS column(1, 3);
-    Set_Pixels(column.hdc, 1, {Grey(1), Grey(2), Grey(3)});
-    GDI_CANVAS flipped(1, 3);
-    StretchBlt(flipped.hdc, 0, 2, 1, -3, column.hdc, 0, 0, 1, 3, SRCCOPY);
-    EXPECT_EQ(Get_Pixels(flipped.hdc, 1, 3), std::vector<COLORREF>({Grey(3), Grey(2), Grey(1)}));
+    // Both ways at once, on a block of two columns and four rows.
+    GDI_CANVAS block(2, 4);
+    Set_Pixels(block.hdc, 2,
+               {Grey(1), Grey(2), Grey(3), Grey(4), Grey(5), Grey(6), Grey(7), Grey(8)});
+    GDI_CANVAS flipped(2, 4);
+    StretchBlt(flipped.hdc, 1, 3, -2, -4, block.hdc, 0, 0, 2, 4, SRCCOPY);
+    EXPECT_EQ(Get_Pixels(flipped.hdc, 2, 4),
+              std::vector<COLORREF>(
+                  {Grey(8), Grey(7), Grey(6), Grey(5), Grey(4), Grey(3), Grey(2), Grey(1)}));
 }
 
 TEST(GdiBlitTest, StretchDibitsReadsBottomUpAndTopDownRows) {

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace input_test {
@@ -94,6 +95,19 @@ protected:
         ScreenToClient(hTop, &ptScreen);
         Test_Send_Mouse(hTop, uMsg, ptScreen.x, ptScreen.y, 0);
     }
+    // The hit-test codes of n screen points from ptFrom in steps of (dx, dy), as runs of
+    // (code, length).
+    std::vector<std::pair<LRESULT, int>> Hit_Runs(POINT ptFrom, int dx, int dy, int n) {
+        std::vector<std::pair<LRESULT, int>> aRuns;
+        for (int i = 0; i < n; i++) {
+            LRESULT nHit = SendMessageA(hTop, WM_NCHITTEST, 0,
+                                        MAKELPARAM(ptFrom.x + i * dx, ptFrom.y + i * dy));
+            if (aRuns.empty() || aRuns.back().first != nHit)
+                aRuns.push_back({nHit, 0});
+            aRuns.back().second++;
+        }
+        return aRuns;
+    }
     // The caption's middle row on the screen: its close box's centre as the classic caption lays
     // it out (16 x 14, 2 pixels in from the caption's right end) or its middle.
     POINT Caption_Point(bool bCloseBox) {
@@ -171,6 +185,17 @@ TEST_F(InputTest, FramePointsAreHitTested) {
     for (const auto& h : kHits)
         EXPECT_EQ(SendMessageA(hTop, WM_NCHITTEST, 0, MAKELPARAM(h.first.x, h.first.y)), h.second)
             << h.first.x << "," << h.first.y;
+    // Across the middle row, along the bottom row and down the right column: each edge is the
+    // frame's width deep, and a corner's stretch runs 16 pixels along its edges.
+    const int nFrame = Screen_Point(0, 0).x - rc.left;
+    const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
+    using RUNS = std::vector<std::pair<LRESULT, int>>;
+    EXPECT_EQ(Hit_Runs({rc.left, yMiddle}, 1, 0, nWidth),
+              (RUNS{{HTLEFT, nFrame}, {HTCLIENT, nWidth - 2 * nFrame}, {HTRIGHT, nFrame}}));
+    EXPECT_EQ(Hit_Runs({rc.left, rc.bottom - 1}, 1, 0, nWidth),
+              (RUNS{{HTBOTTOMLEFT, 16}, {HTBOTTOM, nWidth - 32}, {HTBOTTOMRIGHT, 16}}));
+    EXPECT_EQ(Hit_Runs({rc.right - nFrame, rc.top}, 0, 1, nHeight),
+              (RUNS{{HTTOPRIGHT, 16}, {HTRIGHT, nHeight - 32}, {HTBOTTOMRIGHT, 16}}));
     HWND hThin = CreateWindowExA(0, "InputWindow", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10,
                                  50, 50, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(SendMessageA(hThin, WM_NCHITTEST, 0, MAKELPARAM(10, 30)), HTBORDER);

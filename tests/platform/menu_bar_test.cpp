@@ -2,6 +2,8 @@
 // keys that open drop-downs and choose from them, and what the window is told on the way.
 #include "menu_window_fixture.h"
 
+#include <string.h>
+
 #include <string>
 
 namespace menu_bar_test {
@@ -192,6 +194,36 @@ TEST_F(MenuBarTest, AMenuBreakStartsANewColumn) {
     EXPECT_GT(rcThree.right - rcThree.left, rcOne.right - rcOne.left) << "each column its width";
     Click(rcFour);
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKEWPARAM(4, 0)}));
+}
+
+// A column holds its widest label and, past a gap, its widest shortcut, with margins either side
+// of the label; the ampersands take no room.
+TEST_F(MenuBarTest, AColumnIsAsWideAsItsWidestLabelAndShortcut) {
+    HMENU hKeys = CreatePopupMenu();
+    AppendMenuA(hKeys, MF_STRING, 1, "&Go\tCtrl+G");
+    AppendMenuA(hKeys, MF_STRING, 2, "A longer label");
+    AppendMenuA(hKeys, MF_STRING, 3, "Mid\tShift+F10");
+    AppendMenuA(hKeys, MF_STRING | MF_MENUBREAK, 4, "Without any shortcut at all");
+    AppendMenuA(hBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hKeys), "&Keys");
+    HDC hdc = GetDC(nullptr);
+    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    auto Width = [hdc](const char* sz) {
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(hdc, sz, static_cast<int>(strlen(sz)), &size);
+        return static_cast<LONG>(size.cx);
+    };
+    const LONG kMargins = 24 + 16, kShortcutGap = 24;
+    const LONG nShortcutColumn =
+        kMargins + Width("A longer label") + kShortcutGap + Width("Shift+F10");
+    const LONG nPlainColumn = kMargins + Width("Without any shortcut at all");
+    ReleaseDC(nullptr, hdc);
+    Click(Bar_Item(3));
+    for (int nPos = 0; nPos < 3; nPos++) {
+        RECT rc = Open_Item(0, nPos);
+        EXPECT_EQ(rc.right - rc.left, nShortcutColumn) << nPos;
+    }
+    RECT rcPlain = Open_Item(0, 3);
+    EXPECT_EQ(rcPlain.right - rcPlain.left, nPlainColumn);
 }
 
 TEST_F(MenuBarTest, AltMnemonicDownAndEnterChoose) {

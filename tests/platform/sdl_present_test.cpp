@@ -80,4 +80,20 @@ TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
     EXPECT_EQ(Shown_At(hHost, 80, 60), 0x000000u);
 }
 
+// With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
+// is no quit.
+TEST_F(SdlPresentTest, GetMessageWaitsForTheNextTimer) {
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 120,
+                                 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    SetTimer(hHost, 7, 10, nullptr);
+    MSG msg = {};
+    BOOL bGot = FALSE;
+    while ((bGot = GetMessageA(&msg, nullptr, 0, 0)) && msg.message != WM_TIMER)
+        DispatchMessageA(&msg);
+    EXPECT_TRUE(bGot);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(msg.wParam, 7u);
+}
+
 }  // namespace sdl_present_test

@@ -92,6 +92,16 @@ TEST_F(TimerTest, TimersOfEveryKindFireInTheOrderTheyComeDue) {
     EXPECT_TRUE(gFired.empty());
 }
 
+TEST_F(TimerTest, TimersDueTogetherFireInTheOrderTheyWereSet) {
+    SetTimer(hWnd, 2, 20, nullptr);
+    SetTimer(hWnd, 1, 20, nullptr);
+    Test_Advance_Clock_And_Run(40);
+    std::vector<std::string> aNames;
+    for (const FIRED& f : gFired)
+        aNames.push_back(f.stName);
+    EXPECT_EQ(aNames, (std::vector<std::string>{"other", "window", "other", "window"}));
+}
+
 TEST_F(TimerTest, ATimerNeverQueuesTwice) {
     SetTimer(hWnd, 1, 10, nullptr);
     Test_Advance_Clock(1000);  // a hundred periods go by unread
