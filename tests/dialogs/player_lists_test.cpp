@@ -231,6 +231,23 @@ TEST_F(PlayerListsTest, ThePlayerCountTellsTheChosenRow) {
     EXPECT_EQ(stChosen, "Player #3 of " + std::to_string(nRows));
 }
 
+// Only the player-list change fills an open list anew (and clears its chosen row); the other
+// league changes leave it as the person left it.
+TEST_F(PlayerListsTest, OnlyThePlayerListChangeFillsTheOpenListAnew) {
+    int nAfterRepaint = -1, nAfterListChange = -1;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        Choose_Player(hDlg, 2);
+        Host_League_Changed(HOST_REPAINT | HOST_TITLE | HOST_REPAINT_BARS);
+        nAfterRepaint = Selected_Player(hDlg);
+        Host_League_Changed(HOST_PLAYER_LIST);
+        nAfterListChange = Selected_Player(hDlg);
+        EndDialog(hDlg, 0);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_NE(nAfterRepaint, 0);
+    EXPECT_EQ(nAfterListChange, 0);
+}
+
 // After a release the list shows the rows it showed before, from the same top row. The dialog
 // stands in a main window too low for the whole roster.
 TEST_F(PlayerListsTest, AReleaseKeepsTheListWhereItWas) {
