@@ -3,6 +3,7 @@
 // two small installed seasons; Replay Mode in the last historical season; the league work behind
 // it: a team's notable players, the options applied and the game started.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -31,19 +32,31 @@ TEST(NewGameDialogTest, OffersTheFourDifficultiesAndTheKnownName) {
     ASSERT_EQ(Read_Checked_Fame_File(&record), FAME_READ_OK);
     safe_strncpy(record.szUserName, "Pat Doe", sizeof record.szUserName);
     ASSERT_TRUE(Write_Fame_File(&record));
+    HWND hOwner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 40, 30, 900, 700,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwner, nullptr);
     std::vector<std::string> aLevels;
     std::string stName;
     int nChosen = -1;
+    LONG nWeight = 0;
+    RECT rcDialog = {}, rcOwner = {};
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         aLevels = Combo_Items(hDlg, IDC_NEW_GAME_DIFFICULTY);
         nChosen = Test_Control_Selection(hDlg, IDC_NEW_GAME_DIFFICULTY);
         stName = Test_Control_Text(hDlg, IDC_NEW_GAME_NAME);
+        nWeight = Control_Font_Weight(hDlg, IDCANCEL);
+        GetWindowRect(hDlg, &rcDialog);
         Test_Click_Control(hDlg, IDCANCEL);
     });
-    Open_Dialog(NULL, IDD_NEW_GAME);
+    Open_Dialog(hOwner, IDD_NEW_GAME);
     EXPECT_EQ(aLevels, (std::vector<std::string>{"Fan", "Coach", "Head Coach", "Vanto"}));
     EXPECT_EQ(nChosen, 0);
     EXPECT_EQ(stName, "Pat Doe");
+    // It sits centred on its owner, in the bold dialog font.
+    ASSERT_TRUE(GetWindowRect(hOwner, &rcOwner));
+    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
+    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
+    EXPECT_EQ(nWeight, FW_BOLD);
 }
 
 // A team's notable players score their potential and overall together at 110 or more: past his
