@@ -184,18 +184,27 @@ TEST_F(CityEditorTest, ThePhotoListOffersThePicturesByName) {
     EXPECT_EQ(std::string(szPhoto), "Harbor");
 }
 
-// Only the Commissioner renames, erases and adds cities.
+// Only the Commissioner renames, erases and adds cities; without a city only Add is offered.
 TEST_F(CityEditorTest, TheCityButtonsAreTheCommissioners) {
-    for (int bCommissioner : {0, 1}) {
-        gCommissionerMode = bCommissioner;
+    struct {
+        int bCommissioner, bCities;
+        std::vector<bool> abEnabled;  // the list, Rename, Erase and Add
+    } kCases[] = {{0, 1, {true, false, false, false}},
+                  {1, 1, {true, true, true, true}},
+                  {1, 0, {false, false, false, true}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.bCommissioner << c.bCities);
+        gCommissionerMode = c.bCommissioner;
+        if (!c.bCities)
+            Set_City_Name(0, "");  // the table ends at the first city without a name
         std::vector<bool> abEnabled;
         Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
-            for (int nId : {CE_EDIT_NAME, CE_ERASE_CITY, CE_ADD_CITY})
+            for (int nId : {CE_CITY_LIST, CE_EDIT_NAME, CE_ERASE_CITY, CE_ADD_CITY})
                 abEnabled.push_back(IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0);
             Test_Click_Control(hDlg, IDCANCEL);
         });
         Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
-        EXPECT_EQ(abEnabled, std::vector<bool>(3, bCommissioner != 0));
+        EXPECT_EQ(abEnabled, c.abEnabled);
     }
 }
 

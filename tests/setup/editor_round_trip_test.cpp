@@ -378,7 +378,8 @@ TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
     }
 }
 
-// A value just beyond a limit: the editor names the limit, stays open and stores nothing. (In
+// A value just beyond a limit: the editor names the limit, stays open with the focus in that box
+// and stores nothing. (In
 // Owner Mode the League Editor shows a team's own cash, so its team fields store what they held.)
 TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
     gOwnerMode = 1;
@@ -437,6 +438,7 @@ TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szMessage);
         BLOCK pBefore;
+        bool bFocused = false;
         Test_Clear_Transcript();
         Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
             Set_Controls(hDlg, std::vector<CONTROL>(c.controls.begin(), c.controls.end() - 1));
@@ -444,8 +446,10 @@ TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
             Set_Controls(hDlg, {c.controls.back()});
             bool bPlayer = c.nTemplate == IDD_EDIT_PLAYER || c.nTemplate == IDD_EDIT_RATINGS;
             Test_Click_Control(hDlg, bPlayer ? EP_DONE : IDOK);
+            bFocused = GetFocus() == GetDlgItem(hDlg, c.controls.back().nId);
         });
         EXPECT_EQ(Do_Dialog(NULL, c.nTemplate, 0), IDCANCEL);  // left open by the refusal
+        EXPECT_TRUE(bFocused);
         EXPECT_EQ(Count_Shown_With_Text(c.szMessage), 1);
         EXPECT_EQ(Differences_From(*pBefore).size(), 0u);
     }

@@ -334,14 +334,21 @@ TEST_F(FameTableTest, OldSavedGamesAreCopiedWithoutOverwriting) {
     Test_Answer_Message_Box_With_Text("this file", IDYES);
     EXPECT_EQ(Import_Old_Saved_Games(), 1);
     EXPECT_EQ(Read_Bytes("Old League.vnt"), (FILE_BYTES{'o', 'l', 'd'}));
-    // A name in both folders of an edition: the game folder's file is the one copied.
+    // The first and the last earlier editions are searched too; a name in both folders of an
+    // edition: the game folder's file is the one copied.
+    mkdir("Football Vanto 2013", 0755);
+    Write_Bytes("Football Vanto 2013/First.vnt", FILE_BYTES{'f'});
+    mkdir("Football Vanto 2021", 0755);
     mkdir(".local", 0755);
     mkdir(".local/share", 0755);
-    mkdir(".local/share/football-vanto-2019", 0755);
-    Write_Bytes("Football Vanto 2019/Twice.vnt", FILE_BYTES{'g'});
-    Write_Bytes(".local/share/football-vanto-2019/Twice.vnt", FILE_BYTES{'d'});
+    mkdir(".local/share/football-vanto-2021", 0755);
+    Write_Bytes("Football Vanto 2021/Twice.vnt", FILE_BYTES{'g'});
+    Write_Bytes(".local/share/football-vanto-2021/Twice.vnt", FILE_BYTES{'d'});
     Test_Answer_Message_Box_With_Text("those files", IDYES);
-    Import_Old_Saved_Games();
+    EXPECT_EQ(Import_Old_Saved_Games(), 1);
+    EXPECT_NE(Test_Get_Transcript().back().stText.find("found 4 Saved Game Files from"),
+              std::string::npos);
+    EXPECT_EQ(Read_Bytes("First.vnt"), (FILE_BYTES{'f'}));
     EXPECT_EQ(Read_Bytes("Twice.vnt"), (FILE_BYTES{'g'}));
     setenv("HOME", stOldHome.c_str(), 1);
 }

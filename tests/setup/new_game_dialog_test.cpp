@@ -3,6 +3,7 @@
 // two small installed seasons; Replay Mode in the last historical season; the league work behind
 // it: a team's notable players, the options applied and the game started.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -32,19 +33,31 @@ TEST(NewGameDialogTest, OffersTheFourDifficultiesAndTheKnownName) {
     ASSERT_EQ(Read_Checked_Fame_File(&record), FAME_READ_OK);
     safe_strncpy(record.szUserName, "Pat Doe", sizeof record.szUserName);
     ASSERT_TRUE(Write_Fame_File(&record));
+    HWND hOwner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 40, 30, 900, 700,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwner, nullptr);
     std::vector<std::string> aLevels;
     std::string stName;
     int nChosen = -1;
+    LONG nWeight = 0;
+    RECT rcDialog = {}, rcOwner = {};
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         aLevels = Combo_Items(hDlg, IDC_NEW_GAME_DIFFICULTY);
         nChosen = Test_Control_Selection(hDlg, IDC_NEW_GAME_DIFFICULTY);
         stName = Test_Control_Text(hDlg, IDC_NEW_GAME_NAME);
+        nWeight = Control_Font_Weight(hDlg, IDCANCEL);
+        GetWindowRect(hDlg, &rcDialog);
         Test_Click_Control(hDlg, IDCANCEL);
     });
-    Open_Dialog(NULL, IDD_NEW_GAME);
+    Open_Dialog(hOwner, IDD_NEW_GAME);
     EXPECT_EQ(aLevels, (std::vector<std::string>{"Fan", "Coach", "Head Coach", "Vanto"}));
     EXPECT_EQ(nChosen, 0);
     EXPECT_EQ(stName, "Pat Doe");
+    // It sits centred on its owner, in the bold dialog font.
+    ASSERT_TRUE(GetWindowRect(hOwner, &rcOwner));
+    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
+    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
+    EXPECT_EQ(nWeight, FW_BOLD);
 }
 
 // A team's notable players score their potential and overall together at 110 or more: past his
@@ -204,13 +217,21 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     Set_City_Stat(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 1, 2345678);
     ASSERT_TRUE(Platform_Make_Directory("databases"));
     Set_Team_Stadium_Stat(nTeam, 0, 65432);  // in the season the dialog opens on
+    // The first two teams' nicknames trade places between the seasons.
+    char aszNicknames[2][TEAM_STRING_SIZE];
+    for (int n = 0; n < 2; n++)
+        Get_Team_String(aszNicknames[n], sizeof aszNicknames[n], n, TEAM_NICKNAME);
+    Set_Team_String(0, TEAM_NICKNAME, aszNicknames[1]);
+    Set_Team_String(1, TEAM_NICKNAME, aszNicknames[0]);
     ASSERT_EQ(Save_Game_File("databases/universe-2021.dat"), SAVE_OK);
+    for (int n = 0; n < 2; n++)
+        Set_Team_String(n, TEAM_NICKNAME, aszNicknames[n]);
     Set_Team_Stadium_Stat(nTeam, 0, 71234);
     ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
     gDatabaseLoaded = 0;
     std::string stFirst, stAfter, stFans;
     std::vector<std::string> aSeasons;
-    int nKept = -1;
+    int nKept = -1, nFirstKept = -1;
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         aSeasons = Combo_Items(hDlg, IDC_NEW_GAME_SEASON);
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 0);  // 2020
@@ -220,6 +241,9 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
         nKept = Test_Control_Selection(hDlg, IDC_NEW_GAME_TEAM);
         stAfter = Test_Control_Text(hDlg, IDC_NEW_GAME_CAPACITY);
         stFans = Test_Control_Text(hDlg, IDC_NEW_GAME_FAN_BASE);
+        Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, 0);
+        Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 0);
+        nFirstKept = Test_Control_Selection(hDlg, IDC_NEW_GAME_TEAM);
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_NEW_GAME);
@@ -228,6 +252,7 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     EXPECT_EQ(nKept, nTeam);
     EXPECT_EQ(stAfter, "Stadium Capacity: 65,432");
     EXPECT_EQ(stFans, "Fan Base: 2,345,678");
+    EXPECT_EQ(nFirstKept, 1);  // the first team there is the second here
 }
 
 // Replay Mode may be checked for the last historical season without a word, and Play starts the

@@ -3,10 +3,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "core/host_services.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "fixtures/fixture_league.h"
@@ -224,21 +226,33 @@ TEST_F(OptionsAndSettingsTest, ReplayModeOnlyForHistoricalSeasons) {
     }
 }
 
-// A skin chosen applies at once; a skin that names no folder leaves the list without a choice.
+// A skin chosen applies at once, the main window's page drawn anew in it; a skin that names no
+// folder leaves the list without a choice.
 TEST_F(OptionsAndSettingsTest, SkinChangeAppliesAtOnce) {
     system("rm -rf Skins && mkdir -p Skins/earth Skins/fire Skins/ice");
     safe_strncpy(gSkinName, "missing", sizeof gSkinName);
+    static std::vector<unsigned> auChanges;
+    auChanges.clear();
+    HOST_SERVICES saved = *Host(), recording = saved;
+    recording.pLeagueChanged = [](unsigned uWhat) { auChanges.push_back(uWhat); };
+    Set_Host_Services(&recording);
     int nShown = 0;
     std::string stSkinDuring;
     Test_Script_Dialog(IDD_OPTIONS, [&](HWND hDlg) {
         nShown = Test_Control_Selection(hDlg, OPT_SKIN);
         for (int nRow : {1, 0}) {  // the first row as well
+            auChanges.clear();
             Test_Choose_Row(hDlg, OPT_SKIN, nRow);
             stSkinDuring += std::string(gSkinName) + "|";
+            const unsigned uRedrawn = HOST_REDRAW_PAGE | HOST_REPAINT_NOW;
+            EXPECT_EQ(std::count_if(auChanges.begin(), auChanges.end(),
+                                    [=](unsigned u) { return (u & uRedrawn) == uRedrawn; }),
+                      1);
         }
         Test_Click_Control(hDlg, IDOK);
     });
     Open_Dialog(NULL, IDD_OPTIONS);
+    Set_Host_Services(&saved);
     EXPECT_EQ(nShown, -1);
     EXPECT_EQ(stSkinDuring, "fire|earth|");
     system("rm -rf Skins");

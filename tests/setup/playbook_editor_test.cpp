@@ -65,6 +65,16 @@ std::string Row_Text(HWND hDlg, int nId, int nRow) {
     return szRow;
 }
 
+// The rows of a route list that say its receiver may not run them.
+std::vector<int> Unavailable_Rows(HWND hDlg, int nId) {
+    std::vector<int> anRows;
+    const int nRows = (int)SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0);
+    for (int nRow = 0; nRow < nRows; nRow++)
+        if (Row_Text(hDlg, nId, nRow) == "[Not Available]")
+            anRows.push_back(nRow);
+    return anRows;
+}
+
 class PlaybookEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -112,14 +122,21 @@ TEST_F(PlaybookEditorTest, DoneStoresTheTextsCutToTheirFields) {
         Put_Field(&abExpected, nPlayAt, std::string(53, 'N'));
         Put_Field(&abExpected, nComment, std::string(127, 'C'));
         Put_Field(&abExpected, nNotes, std::string(511, 'x'));
+        std::vector<std::string> astTyped;
         INT_PTR nResult = Run_Editor([&](HWND hDlg) {
             Replace_Box_Text(hDlg, PE_FOLDER_NAME_ID, std::string(40, 'F'));
             Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, std::string(60, 'N'));
             Replace_Box_Text(hDlg, PE_COMMENT_ID, std::string(140, 'C'));
             Replace_Box_Text(hDlg, PE_NOTES_ID, std::string(600, 'x'));
+            for (int nId : {PE_FOLDER_NAME_ID, PE_PLAY_NAME_ID, PE_COMMENT_ID, PE_NOTES_ID})
+                astTyped.push_back(Test_Control_Text(hDlg, nId));
             Test_Click_Control(hDlg, PE_DONE_ID);
         });
         EXPECT_EQ(nResult, 1);
+        // Each box stops taking letters at its field's length.
+        EXPECT_EQ(astTyped,
+                  (std::vector<std::string>{std::string(31, 'F'), std::string(53, 'N'),
+                                            std::string(127, 'C'), std::string(511, 'x')}));
         EXPECT_TRUE(Image_Of(bDefence) == abExpected);
 
         Run_Editor([&](HWND hDlg) {
@@ -207,13 +224,23 @@ TEST_F(PlaybookEditorTest, UnavailableRouteMovesTheWayOfThePick) {
     OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(EDITOR_TEAM)->aPlays[nPlay];
     pPlay->anRoutes[2] = 15;  // "Chair"
     Show_Play(0, nPlay / 10, nPlay % 10);
+    std::vector<std::vector<int>> aanUnavailable;
     Run_Editor([&](HWND hDlg) {
+        for (int nReceiver = 0; nReceiver < PLAY_RECEIVERS; nReceiver++)
+            aanUnavailable.push_back(Unavailable_Rows(hDlg, PE_FIRST_ROUTE + nReceiver));
         Replace_Box_Text(hDlg, PE_PLAY_NAME_ID, "Typed Before");
         Test_Choose_Row(hDlg, PE_THIRD_ROUTE_ID, 14);  // "Over", a backfield route
         Test_Press_Key(hDlg, VK_ESCAPE);
     });
     EXPECT_EQ(pPlay->anRoutes[2], 9);  // "(9) Go"
     EXPECT_STREQ(pPlay->szName, "Typed Before");
+    // Each list marks what its own spot's player may not run: the two backs, the wide receivers
+    // (not the seam either) and the tight end.
+    const std::vector<int> kBack = {41};
+    const std::vector<int> kWide = {10, 11, 12, 13, 14, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41};
+    const std::vector<int> kTightEnd = {11, 12, 13, 14, 30, 31, 32, 33, 34, 37, 38, 39, 40};
+    EXPECT_EQ(aanUnavailable,
+              (std::vector<std::vector<int>>{kBack, kBack, kWide, kTightEnd, kWide}));
 }
 
 // A choice that would leave a playbook the game cannot play is taken back with the reason: the
@@ -451,9 +478,9 @@ TEST_F(PlaybookEditorTest, AnotherSideShowsEachOfItsSpotsLabels) {
         {1214, 1226, 1227, 1228, 1231, 1232, 1233, 1234, 1235, 1236, 1237,
          1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284, 1286, 1287, 1288}};
     const int kFirstFolderRow[2] = {0, 6};
-    // What the side does not use: the offence's last defenders' lists, the defence's last three
-    // offensive labels and ratings.
-    const std::vector<int> kOtherSideIds[2] = {{1399, 1400, 1401},
+    // What the side does not use: the offence's last defenders' lists and the defence's ratings
+    // beside the carrier and holes, the defence's last three offensive labels and ratings.
+    const std::vector<int> kOtherSideIds[2] = {{1399, 1400, 1401, 1277, 1278, 1279},
                                                {1238, 1339, 1340, 1289, 1290, 1291}};
     for (int bDefence = 0; bDefence <= 1; bDefence++) {
         SCOPED_TRACE(bDefence ? "to the defence" : "to the offence");
@@ -561,6 +588,35 @@ TEST_F(PlaybookEditorTest, ResultBoxesAndClearingThem) {
     EXPECT_EQ(Count_Shown_With_Caption("Clear Play Result Data"), 1);
     for (int nPlay : {12, 30, 40})
         EXPECT_FALSE(Has_Play_Result_Data(EDITOR_TEAM, PLAYBOOK_SIDE_OFFENCE, nPlay)) << nPlay;
+}
+
+// A defensive play's six boxes give each class of offensive play its calls, its rates when
+// called and the play's letter grade against it.
+TEST_F(PlaybookEditorTest, DefensiveResultBoxesReadEachClassOfPlay) {
+    const int nPlay = 12, nShortPasses = 3;
+    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(EDITOR_TEAM);
+    pBook->aanPlays[nPlay][nShortPasses] = 4;
+    pBook->aanYards[nPlay][nShortPasses] = 18;
+    pBook->aabConversions[nPlay][nShortPasses] = 1;
+    pBook->aabTouchdowns[nPlay][nShortPasses] = 3;
+    pBook->aabTurnovers[nPlay][nShortPasses] = 2;
+    pBook->aabSacks[nPlay][nShortPasses] = 0;
+    Show_Play(1, nPlay / 10, nPlay % 10);
+    std::vector<std::string> astBoxes;
+    Run_Editor([&](HWND hDlg) {
+        for (int n = 0; n < PLAY_CLASS_COUNT; n++)
+            astBoxes.push_back(Test_Control_Text(hDlg, PE_FIRST_RESULT_ID + n));
+        Test_Press_Key(hDlg, VK_ESCAPE);
+    });
+    const std::string kUncalled = "\n(0 Plays)\n\n\n\n\n\n\nRating: ";
+    EXPECT_EQ(
+        astBoxes,
+        (std::vector<std::string>{
+            "Versus\nInside Rushes" + kUncalled + "B-", "Versus\nOutside Rushes" + kUncalled + "B-",
+            "Versus\nDraw Plays" + kUncalled + "B-",
+            "Versus\nShort Passes\n(4 Plays)\n4.5 Yards/Play\nFirst Down: 25%\nTouchdown: "
+            "75%\nTurnover: 50%\nSack: 0%\n\nRating: C ",
+            "Versus\nMedium Passes" + kUncalled + "C+", "Versus\nLong Passes" + kUncalled + "B-"}));
 }
 
 }  // namespace

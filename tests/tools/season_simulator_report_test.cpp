@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_steps.h"
 #include "common/file_size_limit.h"
 #include "common/progress_steps.h"
 #include "common/text_files.h"
@@ -241,6 +242,7 @@ TEST_F(SeasonSimulatorReportTest, DialogTakesOneToAThousandSeasons) {
         if (c.szRefusal)
             Test_Answer_Message_Box_With_Text(c.szRefusal, IDOK);
         Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
+            EXPECT_EQ(Control_Font_Weight(hDlg, SEASONS_EDIT), FW_BOLD);  // the dialog font
             EXPECT_TRUE(Test_Type_Into(hDlg, SEASONS_EDIT, c.szTyped));
             EXPECT_TRUE(Test_Click_Control(hDlg, IDOK));
             if (c.szRefusal) {
