@@ -330,12 +330,9 @@ static void Draft_Prospect(HWND hDlg, int nTeam, int nSlot) {
     Record_Draft_Pick(nDrafter, nTeam, nSlot);
     Advance_Draft_Pick();
     SetWindowPos(hDlg, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // The list shows the pool the computer's picks left before the person is told to pick.
-    int bPersonOnTheClock = Run_Computer_Draft_Picks();
-    Refresh_Player_List(hDlg);
-    if (bPersonOnTheClock)
-        Prompt_User_Draft_Pick();
+    Run_College_Draft();
     SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Refresh_Player_List(hDlg);
 }
 
 static void Take_List_Action(HWND hDlg) {

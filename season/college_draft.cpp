@@ -101,7 +101,9 @@ void Open_College_Draft(void) {
     Run_College_Draft();
 }
 
-int Run_Computer_Draft_Picks(void) {
+// The computer picks until a person is on the clock; an open player list shows the pool those
+// picks left before the person is told to pick.
+void Run_College_Draft(void) {
     Show_League_Page(DRAFT_PAGE);
     Init_Trade_Offer(&gTradeOffer);
     Open_Draft_Need_Table();
@@ -109,17 +111,13 @@ int Run_Computer_Draft_Picks(void) {
         Run_Computer_Draft_Pick();
     Close_Draft_Need_Table();
     if (!Is_College_Draft_On())
-        return 0;
+        return;
     if (Count_Draft_Pool_Players() < 1) {
         End_Draft_Empty_Pool();
-        return 0;
+        return;
     }
-    return 1;
-}
-
-void Run_College_Draft(void) {
-    if (Run_Computer_Draft_Picks())
-        Prompt_User_Draft_Pick();
+    Host_League_Changed(HOST_PLAYER_LIST);
+    Prompt_User_Draft_Pick();
 }
 
 void End_Draft_Empty_Pool(void) {

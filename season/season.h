@@ -28,8 +28,7 @@ void Refresh_Main_Window_After_Resume(void);
 void Repaint_Season_Windows(void);  // the pages painted anew, the main window and bars repainted
 
 // ---- the college draft's steps (college_draft.cpp) and after its last pick (next_season.cpp) ----
-void Run_College_Draft(void);        // the computer picks until a person is on the clock
-int Run_Computer_Draft_Picks(void);  // the same without the prompt; 1 when a person is on the clock
+void Run_College_Draft(void);  // the computer picks until a person is on the clock
 // The first pick on the clock, the draft's file begun and its strategy read, then the draft run.
 void Open_College_Draft(void);
 void Run_Computer_Draft_Pick(void);
