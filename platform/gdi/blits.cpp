@@ -90,8 +90,9 @@ bool Uses_Source(DWORD dwRop) {
 
 // The raster operations as functions of destination, source and pattern.
 bool Apply_Rop(GDI_TARGET& t, const RECT& rc, const GDI_PIXELS& block, DWORD dwRop) {
+    // The brush is looked up only for the operations that paint with it.
     uint32_t nPattern = 0;
-    Gdi_Brush_Pixel(t.pDc->st.hBrush, &nPattern);
+    if (dwRop == PATCOPY || dwRop == PATINVERT) Gdi_Brush_Pixel(t.pDc->st.hBrush, &nPattern);
     switch (dwRop) {
     case SRCCOPY:
         Blit_Rows(t, rc, block, [](uint32_t* pDst, const uint32_t* pSrc, int nCount) {

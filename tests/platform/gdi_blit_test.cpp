@@ -36,7 +36,7 @@ TEST(GdiBlitTest, RasterOperationsCombineSourceDestinationAndPattern) {
         {SRCAND, RGB(0x30, 0x0C, 0x11)},    {SRCINVERT, RGB(0xCC, 0x33, 0x66)},
         {PATCOPY, RGB(0x00, 0x00, 0xFF)},   {BLACKNESS, RGB(0, 0, 0)},
         {WHITENESS, RGB(255, 255, 255)},    {NOTSRCCOPY, RGB(0xC3, 0xC3, 0xAA)},
-        {DSTINVERT, RGB(0x0F, 0xF0, 0xCC)},
+        {DSTINVERT, RGB(0x0F, 0xF0, 0xCC)}, {PATINVERT, RGB(0xF0, 0x0F, 0xCC)},
     };
     GDI_CANVAS source(1, 1, crSrc);
     for (const CASE& c : aCases) {

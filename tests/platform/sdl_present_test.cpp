@@ -80,6 +80,24 @@ TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
     EXPECT_EQ(Shown_At(hHost, 80, 60), 0x000000u);
 }
 
+// A resize gives the window a new surface, blank: the picture shown on it is the whole window
+// as drawn, and a later change drawn on a part keeps the rest.
+TEST_F(SdlPresentTest, AResizedWindowShowsItsWholePictureOnItsNewSurface) {
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 120,
+                                 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+    SetWindowPos(hHost, nullptr, 0, 0, 260, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+    EXPECT_EQ(Shown_At(hHost, 200, 120), 0xFFFFFFu);
+    HDC hdc = GetDC(hHost);
+    RECT rc = {20, 20, 40, 30};
+    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(hHost, hdc);
+    EXPECT_EQ(Shown_At(hHost, 25, 25), 0x000000u);
+    EXPECT_EQ(Shown_At(hHost, 200, 120), 0xFFFFFFu);
+}
+
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
 // is no quit.
 TEST_F(SdlPresentTest, GetMessageWaitsForTheNextTimer) {

@@ -31,9 +31,18 @@ struct SDL_HOST {
     SDL_Window* pWindow;
     int nWidth;  // the picture last shown; 0 when the window must be shown whole
     int nHeight;
-    std::vector<uint32_t> aPixels;  // the picture shown
+    // The window's surface, when the picture is composed straight into it (it has the picture's
+    // size and pixel layout); else null, and the picture is aPixels, copied or stretched onto it.
+    SDL_Surface* pShown;
+    std::vector<uint32_t> aPixels;
     SDL_Surface* pPicture;          // aPixels seen by SDL, made when first shown at its size
     std::vector<SDL_OWNED> aOwned;  // the owned windows shown over it, back to front
+};
+
+// Where a picture is composed: rows of nStride pixels.
+struct SDL_CANVAS {
+    uint32_t* pPixels;
+    int nStride;
 };
 
 std::map<HWND, SDL_HOST> gHosts;
@@ -66,7 +75,7 @@ RECT Union_Of(const RECT& a, const RECT& b) {
 
 // Copies the part of a window's drawn surface inside rcPart of the host's picture, the
 // surface's (0,0) landing at (x, y) of the picture; returns the part it covered (empty when none).
-RECT Blit_Surface(HWND hWnd, SDL_HOST* h, const RECT& rcPart, int x, int y) {
+RECT Blit_Surface(HWND hWnd, const SDL_CANVAS& canvas, const RECT& rcPart, int x, int y) {
     SURFACE_VIEW view;
     if (!Gdi_Get_Window_Surface(hWnd, &view)) return {0, 0, 0, 0};
     const int nLeft = std::max<int>(rcPart.left, x);
@@ -76,14 +85,14 @@ RECT Blit_Surface(HWND hWnd, SDL_HOST* h, const RECT& rcPart, int x, int y) {
     if (nLeft >= nRight || nTop >= nBottom) return {0, 0, 0, 0};
     for (int ty = nTop; ty < nBottom; ty++)
         std::copy_n(view.pPixels + static_cast<size_t>(ty - y) * view.nStride + (nLeft - x),
-                    nRight - nLeft, &h->aPixels[static_cast<size_t>(ty) * h->nWidth + nLeft]);
+                    nRight - nLeft, canvas.pPixels + static_cast<size_t>(ty) * canvas.nStride + nLeft);
     return {nLeft, nTop, nRight, nBottom};
 }
 
 // The background colour over the part of rcPart outside rcCovered.
-void Fill_Face_Outside(SDL_HOST* h, const RECT& rcPart, const RECT& rcCovered) {
+void Fill_Face_Outside(const SDL_CANVAS& canvas, const RECT& rcPart, const RECT& rcCovered) {
     for (LONG y = rcPart.top; y < rcPart.bottom; y++) {
-        uint32_t* pRow = &h->aPixels[static_cast<size_t>(y) * h->nWidth];
+        uint32_t* pRow = canvas.pPixels + static_cast<size_t>(y) * canvas.nStride;
         if (y < rcCovered.top || y >= rcCovered.bottom) {
             std::fill(pRow + rcPart.left, pRow + rcPart.right, kFaceColour);
             continue;
@@ -104,10 +113,24 @@ void Free_Host(SDL_HOST* h) {
     if (h->pWindow) SDL_DestroyWindow(h->pWindow);
 }
 
-// Shows a part of the picture on the window's surface.
-void Show_Part(SDL_HOST* h, const RECT& rcPart) {
-    SDL_Surface* pSurface = SDL_GetWindowSurface(h->pWindow);
-    if (!pSurface) return;
+// Whether the window's surface can hold the picture itself: the picture's size and pixel layout.
+bool Is_Picture_Layout(const SDL_Surface* pSurface, int nWidth, int nHeight) {
+    return pSurface->w == nWidth && pSurface->h == nHeight &&
+           pSurface->format->format == SDL_PIXELFORMAT_RGB888 && pSurface->pitch % 4 == 0 &&
+           !SDL_MUSTLOCK(pSurface);
+}
+
+// The host's drawn pixels inside rcPart of its picture, its owned windows over them, the
+// background colour where none of them lies.
+void Compose(HWND hHost, const SDL_CANVAS& canvas, const RECT& rcPart, const RECT& rcShown,
+             const std::vector<SDL_OWNED>& aOwned) {
+    Fill_Face_Outside(canvas, rcPart,
+                      Blit_Surface(hHost, canvas, rcPart, -rcShown.left, -rcShown.top));
+    for (const SDL_OWNED& o : aOwned) Blit_Surface(o.hWnd, canvas, rcPart, o.rc.left, o.rc.top);
+}
+
+// Shows a part of the picture in aPixels on the window's surface.
+void Show_Part(SDL_HOST* h, SDL_Surface* pSurface, const RECT& rcPart) {
     if (!h->pPicture) {
         // The drawing layer leaves the alpha byte 0: the picture has none, and the blit copies
         // its pixels rather than blending each (row by row where the window's format is its own).
@@ -116,15 +139,14 @@ void Show_Part(SDL_HOST* h, const RECT& rcPart) {
         if (!h->pPicture) return;
         SDL_SetSurfaceBlendMode(h->pPicture, SDL_BLENDMODE_NONE);
     }
-    SDL_Surface* pPicture = h->pPicture;
     SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
                    static_cast<int>(rcPart.right - rcPart.left),
                    static_cast<int>(rcPart.bottom - rcPart.top)};
     if (pSurface->w == h->nWidth && pSurface->h == h->nHeight) {
-        SDL_BlitSurface(pPicture, &rc, pSurface, &rc);
+        SDL_BlitSurface(h->pPicture, &rc, pSurface, &rc);
         SDL_UpdateWindowSurfaceRects(h->pWindow, &rc, 1);
     } else {  // a display that scales the window: the whole picture, stretched
-        SDL_BlitScaled(pPicture, nullptr, pSurface, nullptr);
+        SDL_BlitScaled(h->pPicture, nullptr, pSurface, nullptr);
         SDL_UpdateWindowSurface(h->pWindow);
     }
 }
@@ -299,22 +321,38 @@ void Sdl_Present(HWND hHost) {
     int nWidth = rcShown.right - rcShown.left;
     int nHeight = rcShown.bottom - rcShown.top;
     if (nWidth <= 0 || nHeight <= 0) return;
+    SDL_Surface* pSurface = SDL_GetWindowSurface(h->pWindow);
+    if (!pSurface) return;
     std::vector<SDL_OWNED> aOwned = Owned_Windows(hHost);
     RECT rcPart = Changed_Part(hHost, h, rcShown, aOwned);
     h->aOwned = aOwned;
-    if (h->nWidth != nWidth || h->nHeight != nHeight) {
+    // Composed straight into the window's surface, a change costs one copy of its pixels.
+    SDL_Surface* pDirect = Is_Picture_Layout(pSurface, nWidth, nHeight) ? pSurface : nullptr;
+    if (h->nWidth != nWidth || h->nHeight != nHeight || h->pShown != pDirect) {
         h->nWidth = nWidth;
         h->nHeight = nHeight;
+        h->pShown = pDirect;
         Free_Picture(h);
-        h->aPixels.assign(static_cast<size_t>(nWidth) * nHeight, kFaceColour);
+        if (pDirect)
+            std::vector<uint32_t>().swap(h->aPixels);
+        else
+            h->aPixels.assign(static_cast<size_t>(nWidth) * nHeight, kFaceColour);
         rcPart = {0, 0, nWidth, nHeight};
     }
     rcPart = {std::max<LONG>(rcPart.left, 0), std::max<LONG>(rcPart.top, 0),
               std::min<LONG>(rcPart.right, nWidth), std::min<LONG>(rcPart.bottom, nHeight)};
     if (rcPart.right <= rcPart.left || rcPart.bottom <= rcPart.top) return;
-    Fill_Face_Outside(h, rcPart, Blit_Surface(hHost, h, rcPart, -rcShown.left, -rcShown.top));
-    for (const SDL_OWNED& o : aOwned) Blit_Surface(o.hWnd, h, rcPart, o.rc.left, o.rc.top);
-    Show_Part(h, rcPart);
+    if (!pDirect) {
+        Compose(hHost, {h->aPixels.data(), nWidth}, rcPart, rcShown, aOwned);
+        Show_Part(h, pSurface, rcPart);
+        return;
+    }
+    Compose(hHost, {static_cast<uint32_t*>(pDirect->pixels), pDirect->pitch / 4}, rcPart, rcShown,
+            aOwned);
+    SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
+                   static_cast<int>(rcPart.right - rcPart.left),
+                   static_cast<int>(rcPart.bottom - rcPart.top)};
+    SDL_UpdateWindowSurfaceRects(h->pWindow, &rc, 1);
 }
 
 // The window shows its whole picture again at the next present (it was uncovered or resized).
@@ -325,7 +363,18 @@ void Sdl_Forget_Shown(HWND hHost) {
 bool Sdl_Read_Pixels(HWND hHost, std::vector<uint32_t>* pPixels, int* pnWidth, int* pnHeight) {
     SDL_HOST* h = Find_Host(hHost);
     if (!h || !pPixels || h->nWidth <= 0) return false;
-    *pPixels = h->aPixels;
+    if (!h->pShown) {
+        *pPixels = h->aPixels;
+    } else {
+        // A surface SDL made anew since (a resize not yet reported) holds no picture.
+        const SDL_Surface* pSurface = SDL_GetWindowSurface(h->pWindow);
+        if (pSurface != h->pShown || !Is_Picture_Layout(pSurface, h->nWidth, h->nHeight))
+            return false;
+        pPixels->resize(static_cast<size_t>(h->nWidth) * h->nHeight);
+        for (int y = 0; y < h->nHeight; y++)
+            std::copy_n(static_cast<const uint32_t*>(pSurface->pixels) + y * (pSurface->pitch / 4),
+                        h->nWidth, pPixels->data() + static_cast<size_t>(y) * h->nWidth);
+    }
     *pnWidth = h->nWidth;
     *pnHeight = h->nHeight;
     return true;
