@@ -1,5 +1,6 @@
 // The SDL backend's picture of a host window on SDL's offscreen driver: an owned window over the
 // host, and what its old place shows once it has moved on.
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/test_api.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,27 @@ TEST_F(SdlPresentTest, AResizedWindowShowsItsWholePictureOnItsNewSurface) {
     ReleaseDC(hHost, hdc);
     EXPECT_EQ(Shown_At(hHost, 25, 25), 0x000000u);
     EXPECT_EQ(Shown_At(hHost, 200, 120), 0xFFFFFFu);
+}
+
+// The screenshot is what the window's surface holds, and a present puts there only the part
+// painted since: of two pixels set on the surface behind the layer's back, the one in the
+// repainted part is painted over, the other stays.
+TEST_F(SdlPresentTest, APresentPutsOnlyThePartPaintedOnTheWindowsSurface) {
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
+                                 120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+    SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
+    ASSERT_NE(pSurface, nullptr);
+    const uint32_t kMark = 0x123456u;
+    uint32_t* pPixels = static_cast<uint32_t*>(pSurface->pixels);
+    pPixels[15 * (pSurface->pitch / 4) + 15] = kMark;
+    pPixels[70 * (pSurface->pitch / 4) + 100] = kMark;
+    RECT rc = {10, 10, 20, 20};
+    InvalidateRect(hHost, &rc, TRUE);
+    EXPECT_EQ(Shown_At(hHost, 15, 15), 0xFFFFFFu);
+    EXPECT_EQ(Shown_At(hHost, 100, 70) & 0xFFFFFFu, kMark);
+    EXPECT_EQ(Shown_At(hHost, 100, 71), 0xFFFFFFu);
 }
 
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
