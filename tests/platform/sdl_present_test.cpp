@@ -36,6 +36,7 @@ protected:
         }
     }
     void TearDown() override {
+        Sdl_Compose_Apart(false);
         Test_Reset_Platform();
         Put_Back("DISPLAY", stOldDisplay, bHadDisplay);
         Put_Back("SDL_VIDEODRIVER", stOldDriver, bHadDriver);
@@ -118,6 +119,33 @@ TEST_F(SdlPresentTest, APresentPutsOnlyThePartPaintedOnTheWindowsSurface) {
     EXPECT_EQ(Shown_At(hHost, 15, 15), 0xFFFFFFu);
     EXPECT_EQ(Shown_At(hHost, 100, 70) & 0xFFFFFFu, kMark);
     EXPECT_EQ(Shown_At(hHost, 100, 71), 0xFFFFFFu);
+}
+
+// Where the window's surface cannot hold the picture itself, the picture is composed apart and
+// the part that changed copied onto the surface: the surface shows the host and its owned window.
+TEST_F(SdlPresentTest, APictureComposedApartIsCopiedOntoTheWindowsSurface) {
+    Sdl_Compose_Apart(true);
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
+                                 120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    POINT pt = {40, 40};
+    ClientToScreen(hHost, &pt);
+    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 60, 30,
+                                  hHost, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwned, nullptr);
+    EXPECT_EQ(Shown_At(hHost, 50, 50), 0x000000u);
+    const SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
+    ASSERT_NE(pSurface, nullptr);
+    auto Surface_At = [pSurface](int x, int y) {
+        return static_cast<const uint32_t*>(pSurface->pixels)[y * (pSurface->pitch / 4) + x] &
+               0xFFFFFFu;
+    };
+    EXPECT_EQ(Surface_At(50, 50), 0x000000u);
+    EXPECT_EQ(Surface_At(10, 10), 0xFFFFFFu);
+    SetWindowPos(hOwned, nullptr, pt.x + 50, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Shown_At(hHost, 50, 50), 0xFFFFFFu);
+    EXPECT_EQ(Surface_At(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(Surface_At(100, 50), 0x000000u);
 }
 
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end

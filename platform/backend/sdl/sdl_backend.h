@@ -44,6 +44,9 @@ void Sdl_Close_Windows(void);
 bool Sdl_Read_Pixels(HWND hHost, std::vector<uint32_t>* pPixels, int* pnWidth, int* pnHeight);
 // The next present shows the window's whole picture, not only what changed.
 void Sdl_Forget_Shown(HWND hHost);
+// Tests: whether pictures are composed apart from the window's surface and copied onto it, as on
+// a display whose surfaces have another size or pixel layout (else only where they do).
+void Sdl_Compose_Apart(bool bApart);
 // While true, the backend is applying a change SDL reported, and must not echo it back.
 extern bool gSdlApplyingEvent;
 

@@ -46,6 +46,7 @@ struct SDL_CANVAS {
 };
 
 std::map<HWND, SDL_HOST> gHosts;
+bool gComposeApart = false;
 
 // The background where nothing has been drawn: the classic face colour.
 const uint32_t kFaceColour = 0xFFF0F0F0u;
@@ -327,7 +328,8 @@ void Sdl_Present(HWND hHost) {
     RECT rcPart = Changed_Part(hHost, h, rcShown, aOwned);
     h->aOwned = aOwned;
     // Composed straight into the window's surface, a change costs one copy of its pixels.
-    SDL_Surface* pDirect = Is_Picture_Layout(pSurface, nWidth, nHeight) ? pSurface : nullptr;
+    SDL_Surface* pDirect =
+        !gComposeApart && Is_Picture_Layout(pSurface, nWidth, nHeight) ? pSurface : nullptr;
     if (h->nWidth != nWidth || h->nHeight != nHeight || h->pShown != pDirect) {
         h->nWidth = nWidth;
         h->nHeight = nHeight;
@@ -359,6 +361,8 @@ void Sdl_Present(HWND hHost) {
 void Sdl_Forget_Shown(HWND hHost) {
     if (SDL_HOST* h = Find_Host(hHost)) h->nWidth = h->nHeight = 0;
 }
+
+void Sdl_Compose_Apart(bool bApart) { gComposeApart = bApart; }
 
 bool Sdl_Read_Pixels(HWND hHost, std::vector<uint32_t>* pPixels, int* pnWidth, int* pnHeight) {
     SDL_HOST* h = Find_Host(hHost);
