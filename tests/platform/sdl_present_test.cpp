@@ -148,6 +148,30 @@ TEST_F(SdlPresentTest, APictureComposedApartIsCopiedOntoTheWindowsSurface) {
     EXPECT_EQ(Surface_At(100, 50), 0x000000u);
 }
 
+// A window surface SDL made at another size than the picture (the real window resized and the
+// change not yet handled) shows the whole picture stretched over it, never the picture's rows
+// laid into the surface's.
+TEST_F(SdlPresentTest, ASurfaceOfAnotherSizeShowsThePictureStretched) {
+    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
+                                 120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    POINT pt = {40, 40};
+    ClientToScreen(hHost, &pt);
+    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 60, 30,
+                                  hHost, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOwned, nullptr);
+    EXPECT_EQ(Shown_At(hHost, 50, 50), 0x000000u);
+    SDL_SetWindowSize(Sdl_Window_Of(hHost), 100, 120);
+    ASSERT_TRUE(Platform_Save_Screenshot(hHost, "shown.png"));
+    const SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
+    ASSERT_EQ(pSurface->w, 100);
+    const uint32_t* pPixels = static_cast<const uint32_t*>(pSurface->pixels);
+    const int nStride = pSurface->pitch / 4;
+    EXPECT_EQ(pPixels[50 * nStride + 30] & 0xFFFFFFu, 0x000000u);  // the picture's (48, 50)
+    EXPECT_EQ(pPixels[50 * nStride + 80] & 0xFFFFFFu, 0xFFFFFFu);  // its (128, 50)
+    EXPECT_EQ(pPixels[119 * nStride + 99] & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
 // is no quit.
 TEST_F(SdlPresentTest, GetMessageWaitsForTheNextTimer) {
