@@ -53,6 +53,28 @@ protected:
             unsetenv(szName);
     }
 
+    // A white host window (a real SDL window) of the size given.
+    static HWND New_Host(int nWidth, int nHeight) {
+        HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0,
+                                     nWidth, nHeight, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_NE(hHost, nullptr);
+        return hHost;
+    }
+    // A black window owned by the host, at (x, y) of its client area.
+    static HWND New_Owned(HWND hHost, int x, int y, int nWidth, int nHeight) {
+        POINT pt = {x, y};
+        ClientToScreen(hHost, &pt);
+        HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y,
+                                      nWidth, nHeight, hHost, nullptr, nullptr, nullptr);
+        EXPECT_NE(hOwned, nullptr);
+        return hOwned;
+    }
+    // What the host's SDL window surface holds at (x, y).
+    static uint32_t Surface_At(HWND hHost, int x, int y) {
+        const SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
+        return static_cast<const uint32_t*>(pSurface->pixels)[y * (pSurface->pitch / 4) + x] &
+               0xFFFFFFu;
+    }
     // The host's picture as the display shows it once the windows have painted, at (x, y) of
     // its client area.
     static uint32_t Shown_At(HWND hHost, int x, int y) {
@@ -68,16 +90,12 @@ protected:
 // An owned window narrowed from its left edge (its other edges staying) leaves the host's own
 // picture where its left part stood.
 TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 240,
-                                 160, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
-    POINT pt = {40, 40};
-    ClientToScreen(hHost, &pt);
-    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 100, 50,
-                                  hHost, nullptr, nullptr, nullptr);
-    ASSERT_NE(hOwned, nullptr);
+    HWND hHost = New_Host(240, 160);
+    HWND hOwned = New_Owned(hHost, 40, 40, 100, 50);
     EXPECT_EQ(Shown_At(hHost, 50, 60), 0x000000u);
-    SetWindowPos(hOwned, nullptr, pt.x + 30, pt.y, 70, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rc;
+    GetWindowRect(hOwned, &rc);
+    SetWindowPos(hOwned, nullptr, rc.left + 30, rc.top, 70, 50, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(Shown_At(hHost, 50, 60), 0xFFFFFFu);
     EXPECT_EQ(Shown_At(hHost, 80, 60), 0x000000u);
 }
@@ -85,9 +103,7 @@ TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
 // A resize gives the window a new surface, blank: the picture shown on it is the whole window
 // as drawn, and a later change drawn on a part keeps the rest.
 TEST_F(SdlPresentTest, AResizedWindowShowsItsWholePictureOnItsNewSurface) {
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 120,
-                                 80, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
+    HWND hHost = New_Host(120, 80);
     EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
     SetWindowPos(hHost, nullptr, 0, 0, 260, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
@@ -104,9 +120,7 @@ TEST_F(SdlPresentTest, AResizedWindowShowsItsWholePictureOnItsNewSurface) {
 // painted since: of two pixels set on the surface behind the layer's back, the one in the
 // repainted part is painted over, the other stays.
 TEST_F(SdlPresentTest, APresentPutsOnlyThePartPaintedOnTheWindowsSurface) {
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
-                                 120, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
+    HWND hHost = New_Host(160, 120);
     EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
     SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
     ASSERT_NE(pSurface, nullptr);
@@ -125,59 +139,39 @@ TEST_F(SdlPresentTest, APresentPutsOnlyThePartPaintedOnTheWindowsSurface) {
 // the part that changed copied onto the surface: the surface shows the host and its owned window.
 TEST_F(SdlPresentTest, APictureComposedApartIsCopiedOntoTheWindowsSurface) {
     Sdl_Compose_Apart(true);
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
-                                 120, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
-    POINT pt = {40, 40};
-    ClientToScreen(hHost, &pt);
-    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 60, 30,
-                                  hHost, nullptr, nullptr, nullptr);
-    ASSERT_NE(hOwned, nullptr);
+    HWND hHost = New_Host(160, 120);
+    HWND hOwned = New_Owned(hHost, 40, 40, 60, 30);
     EXPECT_EQ(Shown_At(hHost, 50, 50), 0x000000u);
-    const SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
-    ASSERT_NE(pSurface, nullptr);
-    auto Surface_At = [pSurface](int x, int y) {
-        return static_cast<const uint32_t*>(pSurface->pixels)[y * (pSurface->pitch / 4) + x] &
-               0xFFFFFFu;
-    };
-    EXPECT_EQ(Surface_At(50, 50), 0x000000u);
-    EXPECT_EQ(Surface_At(10, 10), 0xFFFFFFu);
-    SetWindowPos(hOwned, nullptr, pt.x + 50, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Surface_At(hHost, 50, 50), 0x000000u);
+    EXPECT_EQ(Surface_At(hHost, 10, 10), 0xFFFFFFu);
+    RECT rc;
+    GetWindowRect(hOwned, &rc);
+    SetWindowPos(hOwned, nullptr, rc.left + 50, rc.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(Shown_At(hHost, 50, 50), 0xFFFFFFu);
-    EXPECT_EQ(Surface_At(50, 50), 0xFFFFFFu);
-    EXPECT_EQ(Surface_At(100, 50), 0x000000u);
+    EXPECT_EQ(Surface_At(hHost, 50, 50), 0xFFFFFFu);
+    EXPECT_EQ(Surface_At(hHost, 100, 50), 0x000000u);
 }
 
 // A window surface SDL made at another size than the picture (the real window resized and the
 // change not yet handled) shows the whole picture stretched over it, never the picture's rows
 // laid into the surface's.
 TEST_F(SdlPresentTest, ASurfaceOfAnotherSizeShowsThePictureStretched) {
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 160,
-                                 120, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
-    POINT pt = {40, 40};
-    ClientToScreen(hHost, &pt);
-    HWND hOwned = CreateWindowExA(0, "PresentBlack", "", WS_POPUP | WS_VISIBLE, pt.x, pt.y, 60, 30,
-                                  hHost, nullptr, nullptr, nullptr);
-    ASSERT_NE(hOwned, nullptr);
+    HWND hHost = New_Host(160, 120);
+    New_Owned(hHost, 40, 40, 60, 30);
     EXPECT_EQ(Shown_At(hHost, 50, 50), 0x000000u);
     SDL_SetWindowSize(Sdl_Window_Of(hHost), 100, 120);
     ASSERT_TRUE(Platform_Save_Screenshot(hHost, "shown.png"));
-    const SDL_Surface* pSurface = SDL_GetWindowSurface(Sdl_Window_Of(hHost));
-    ASSERT_EQ(pSurface->w, 100);
-    const uint32_t* pPixels = static_cast<const uint32_t*>(pSurface->pixels);
-    const int nStride = pSurface->pitch / 4;
-    EXPECT_EQ(pPixels[50 * nStride + 30] & 0xFFFFFFu, 0x000000u);  // the picture's (48, 50)
-    EXPECT_EQ(pPixels[50 * nStride + 80] & 0xFFFFFFu, 0xFFFFFFu);  // its (128, 50)
-    EXPECT_EQ(pPixels[119 * nStride + 99] & 0xFFFFFFu, 0xFFFFFFu);
+    ASSERT_EQ(SDL_GetWindowSurface(Sdl_Window_Of(hHost))->w, 100);
+    EXPECT_EQ(Surface_At(hHost, 30, 50), 0x000000u);  // the picture's (48, 50)
+    EXPECT_EQ(Surface_At(hHost, 80, 50), 0xFFFFFFu);  // its (128, 50)
+    EXPECT_EQ(Surface_At(hHost, 99, 119), 0xFFFFFFu);
 }
 
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
 // is no quit.
 TEST_F(SdlPresentTest, GetMessageWaitsForTheNextTimer) {
-    HWND hHost = CreateWindowExA(0, "PresentWhite", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 120,
-                                 80, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hHost, nullptr);
+    HWND hHost = New_Host(120, 80);
     SetTimer(hHost, 7, 10, nullptr);
     MSG msg = {};
     BOOL bGot = FALSE;
