@@ -11,7 +11,8 @@
 #   only in the order or the fresh process ctest gives it (scripts/test_whole.sh; GTEST_SEED=<n>
 #   repeats an order).
 # make bench: the benchmarks (figures, never pass/fail on time); the games benchmark once more in
-#   its season mode.
+#   its season mode; the idle main screen's CPU beside the display library's least
+#   (scripts/idle_cpu.sh) where a display or xvfb-run can show it.
 # make format: clang-format over every source (installs clang-format when missing).
 # make sanitize: the tests and the damaged-file cases in a clang build with AddressSanitizer and
 #   UndefinedBehaviorSanitizer (build-fuzz), file by file without unity batching and with every
@@ -82,7 +83,14 @@ bench: build
 		exit 1; \
 	fi; \
 	echo "Eight seasons of 17 weeks, as the week loop plays them:"; \
-	$(BUILD_DIR)/bench_games 2176 season
+	$(BUILD_DIR)/bench_games 2176 season; \
+	if command -v xdotool >/dev/null && command -v import >/dev/null && \
+	   { [ -n "$$DISPLAY" ] || command -v xvfb-run >/dev/null; }; then \
+		echo "The idle main screen over 60 s, and the display library alone:"; \
+		bash scripts/idle_cpu.sh $(BUILD_DIR) 60; \
+	else \
+		echo "make bench: the idle main screen is not measured (needs a display or xvfb-run, xdotool and imagemagick)."; \
+	fi
 
 format:
 	@bash scripts/deps.sh --format

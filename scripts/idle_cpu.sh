@@ -4,7 +4,11 @@
 # game (Enter on the Welcome screen, Enter in New Game), waits for the main screen and a few
 # seconds more, then reads the process's CPU time (user and system, /proc/<pid>/stat) over the
 # seconds given and prints it as a per cent of one core. A screenshot of the screen measured goes
-# to <build>/idle_cpu.png.
+# to <build>/idle_cpu.png. Then, on the same display over as many seconds, the same for
+# <build>/idle_floor when it is built: a window of the game window's size whose bar-wide strip is
+# shown every ticker step through the display library and nothing else, the least the idle screen
+# can cost here (a machine's cost of waking and of the display's round trip changes over hours,
+# so the two are read side by side).
 #   scripts/idle_cpu.sh [build folder] [seconds] [program]   (program: default <build>/football-vanto)
 set -euo pipefail
 
@@ -41,10 +45,28 @@ case "$(xdotool getwindowname "$window")" in
 esac
 sleep 5
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before="$(cpu_ticks)"
-sleep "$seconds"
-after="$(cpu_ticks)"
+# The process's CPU time over the seconds given, as a per cent of one core.
+measure() {
+  local what="$1" before after
+  before="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  sleep "$seconds"
+  after="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  awk -v w="$what" -v d="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "%s: %.2f %% of a core (%d ticks of 1/%d s in %d s)\n", w, 100 * d / hz / s, d, hz, s }'
+}
+
+measure "idle main screen"
 import -window root "$build/idle_cpu.png"
-awk -v d="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-  'BEGIN { printf "idle main screen: %.2f %% of a core (%d ticks of 1/%d s in %d s)\n", 100 * d / hz / s, d, hz, s }'
+[ -x "$build/idle_floor" ] || exit 0
+size="$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { sub("x", " ", $2); print $2 }')"
+# Its window comes before the game goes: a virtual X server resets when its last client leaves.
+# shellcheck disable=SC2086  # the width and the height
+"$build/idle_floor" $size >/dev/null 2>&1 &
+floor=$!
+trap 'kill "$pid" "$floor" 2>/dev/null || true' EXIT
+timeout 60 xdotool search --sync --onlyvisible --pid "$floor" >/dev/null ||
+  { echo "idle_cpu: idle_floor showed no window" >&2; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=$floor
+measure "the display library alone (idle_floor, a ${size/ /x} window)"
