@@ -7,6 +7,8 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -101,19 +103,26 @@ TEST_F(SdlPresentTest, AnOwnedWindowNarrowedFromTheLeftLeavesNoTrace) {
 }
 
 // A resize gives the window a new surface, blank: the picture shown on it is the whole window
-// as drawn, and a later change drawn on a part keeps the rest.
+// as drawn, and a later change drawn on a part keeps the rest; also where the picture is composed
+// apart from the surface, and when only the width changes.
 TEST_F(SdlPresentTest, AResizedWindowShowsItsWholePictureOnItsNewSurface) {
-    HWND hHost = New_Host(120, 80);
-    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
-    SetWindowPos(hHost, nullptr, 0, 0, 260, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
-    EXPECT_EQ(Shown_At(hHost, 200, 120), 0xFFFFFFu);
-    HDC hdc = GetDC(hHost);
-    RECT rc = {20, 20, 40, 30};
-    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(hHost, hdc);
-    EXPECT_EQ(Shown_At(hHost, 25, 25), 0x000000u);
-    EXPECT_EQ(Shown_At(hHost, 200, 120), 0xFFFFFFu);
+    for (bool bApart : {false, true}) {
+        SCOPED_TRACE(bApart ? "composed apart" : "composed on the surface");
+        Sdl_Compose_Apart(bApart);
+        HWND hHost = New_Host(120, 80);
+        EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+        SetWindowPos(hHost, nullptr, 0, 0, 260, 80, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+        EXPECT_EQ(Shown_At(hHost, 200, 60), 0xFFFFFFu);
+        HDC hdc = GetDC(hHost);
+        RECT rc = {20, 20, 40, 30};
+        FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(hHost, hdc);
+        EXPECT_EQ(Shown_At(hHost, 25, 25), 0x000000u);
+        EXPECT_EQ(Shown_At(hHost, 200, 60), 0xFFFFFFu);
+        EXPECT_EQ(Surface_At(hHost, 200, 60), 0xFFFFFFu);
+        DestroyWindow(hHost);
+    }
 }
 
 // The screenshot is what the window's surface holds, and a present puts there only the part
@@ -166,6 +175,34 @@ TEST_F(SdlPresentTest, ASurfaceOfAnotherSizeShowsThePictureStretched) {
     EXPECT_EQ(Surface_At(hHost, 30, 50), 0x000000u);  // the picture's (48, 50)
     EXPECT_EQ(Surface_At(hHost, 80, 50), 0xFFFFFFu);  // its (128, 50)
     EXPECT_EQ(Surface_At(hHost, 99, 119), 0xFFFFFFu);
+}
+
+// Each present that has something to show updates the window once, and one with nothing new
+// not at all (SDL's offscreen driver writes each update of a window as a picture file).
+TEST_F(SdlPresentTest, APresentUpdatesTheWindowOnceAndOnlyForAChange) {
+    auto Updates = [] {
+        size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            n += entry.path().filename().string().rfind("SDL_window", 0) == 0;
+        return n;
+    };
+    auto Forget_Updates = [] {
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().filename().string().rfind("SDL_window", 0) == 0)
+                std::filesystem::remove(entry.path());
+    };
+    HWND hHost = New_Host(80, 60);
+    EXPECT_EQ(Shown_At(hHost, 10, 10), 0xFFFFFFu);
+    Forget_Updates();
+    setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
+    RECT rc = {10, 10, 20, 20};
+    InvalidateRect(hHost, &rc, TRUE);
+    EXPECT_EQ(Shown_At(hHost, 15, 15), 0xFFFFFFu);
+    EXPECT_EQ(Updates(), 1u);
+    EXPECT_EQ(Shown_At(hHost, 15, 15), 0xFFFFFFu);
+    EXPECT_EQ(Updates(), 1u);
+    unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
+    Forget_Updates();
 }
 
 // With nothing else to come, GetMessageA waits on the display for the next timer: the wait's end
