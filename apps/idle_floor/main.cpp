@@ -40,12 +40,13 @@ int main(int argc, char** argv) {
     SDL_UpdateWindowSurface(pWindow);
     Uint32 nDue = SDL_GetTicks() + kStepMs;
     for (Uint32 nStep = 0;; nStep++) {
-        for (Uint32 nNow = SDL_GetTicks(); !SDL_TICKS_PASSED(nNow, nDue);
-             nNow = SDL_GetTicks()) {
+        for (Uint32 nNow = SDL_GetTicks(); !SDL_TICKS_PASSED(nNow, nDue); nNow = SDL_GetTicks()) {
             SDL_Event event;
-            if (!SDL_WaitEventTimeout(&event, static_cast<int>(nDue - nNow))) continue;
+            if (!SDL_WaitEventTimeout(&event, static_cast<int>(nDue - nNow)))
+                continue;
             do {
-                if (event.type == SDL_QUIT) return 0;
+                if (event.type == SDL_QUIT)
+                    return 0;
             } while (SDL_PollEvent(&event));
         }
         nDue = SDL_GetTicks() + kStepMs;

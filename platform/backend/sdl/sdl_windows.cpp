@@ -86,7 +86,8 @@ RECT Blit_Surface(HWND hWnd, const SDL_CANVAS& canvas, const RECT& rcPart, int x
     if (nLeft >= nRight || nTop >= nBottom) return {0, 0, 0, 0};
     for (int ty = nTop; ty < nBottom; ty++)
         std::copy_n(view.pPixels + static_cast<size_t>(ty - y) * view.nStride + (nLeft - x),
-                    nRight - nLeft, canvas.pPixels + static_cast<size_t>(ty) * canvas.nStride + nLeft);
+                    nRight - nLeft,
+                    canvas.pPixels + static_cast<size_t>(ty) * canvas.nStride + nLeft);
     return {nLeft, nTop, nRight, nBottom};
 }
 
