@@ -72,7 +72,8 @@ void Window_User_Move(HWND hWnd, int x, int y);
 // WM_SETCURSOR on a move and the message, posted, with client coordinates.
 // A left press on a window's frame or caption (WM_NCHITTEST other than HTCLIENT) posts
 // WM_NCLBUTTONDOWN and keeps the mouse until the release, which posts WM_NCLBUTTONUP; a press and
-// release both on the caption's close box post WM_SYSCOMMAND SC_CLOSE.
+// release both on the caption's close box post WM_SYSCOMMAND SC_CLOSE. Meanwhile a pressed sizing
+// edge resizes its window, and a pressed caption of a window drawn inside its host moves it.
 void Input_Mouse(HWND hHost, UINT uMsg, POINT ptScreen, WPARAM wKeys);
 // The wheel turned by nDelta (WHEEL_DELTA a notch, above 0 away from the user) with the pointer
 // at a point over a host window: WM_MOUSEWHEEL (screen coordinates) posted to the capture window

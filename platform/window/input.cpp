@@ -99,11 +99,29 @@ LRESULT Hit_Test(HWND hTop, POINT ptScreen) {
 
 bool Is_Sizing_Hit(LRESULT nHit) { return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT; }
 
-// The pressed edge or corner follows the pointer: WM_SIZING with its WMSZ_ edge, then the move.
-void Drag_Sizing_Frame(POINT ptScreen) {
+// A window drawn inside its host, its caption dragged by (dx, dy): it follows the pointer, kept
+// whole inside what the host shows (its menu bar and client area), where it can be taken again.
+void Drag_Owned_Caption(HWND hWnd, const RECT& rcStart, int dx, int dy) {
+    HWND hHost = Window_Get_Host(hWnd);
+    if (!hHost || hHost == hWnd) return;  // a host's caption is the desktop's to drag
+    RECT rcShown;
+    GetClientRect(hHost, &rcShown);
+    MapWindowPoints(hHost, nullptr, reinterpret_cast<POINT*>(&rcShown), 2);
+    rcShown.top -= Menu_Bar_Height(hHost);
+    const LONG nWidth = rcStart.right - rcStart.left, nHeight = rcStart.bottom - rcStart.top;
+    const LONG x = std::max(rcShown.left, std::min(rcStart.left + dx, rcShown.right - nWidth));
+    const LONG y = std::max(rcShown.top, std::min(rcStart.top + dy, rcShown.bottom - nHeight));
+    Window_User_Move(hWnd, static_cast<int>(x), static_cast<int>(y));
+}
+
+// The pressed edge or corner follows the pointer (WM_SIZING with its WMSZ_ edge, then the move);
+// so does a pressed caption, with its whole window.
+void Drag_Pressed_Frame(POINT ptScreen) {
     const NONCLIENT_PRESS& press = gNonclientPress;
-    if (!Is_Sizing_Hit(press.nHit) || !IsWindow(press.hWnd)) return;
+    if (!IsWindow(press.hWnd)) return;
     int dx = ptScreen.x - press.ptStart.x, dy = ptScreen.y - press.ptStart.y;
+    if (press.nHit == HTCAPTION) Drag_Owned_Caption(press.hWnd, press.rcStart, dx, dy);
+    if (!Is_Sizing_Hit(press.nHit)) return;
     RECT rc = press.rcStart;
     LRESULT nHit = press.nHit;
     if (nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT) rc.left += dx;
@@ -129,7 +147,7 @@ void Release_Nonclient_Press(POINT ptScreen) {
 // and everything from a left press there up to its release; true when the frame took it.
 bool Nonclient_Mouse(HWND hTop, UINT uMsg, POINT ptScreen) {
     if (gNonclientPress.hWnd) {
-        if (uMsg == WM_MOUSEMOVE) Drag_Sizing_Frame(ptScreen);
+        if (uMsg == WM_MOUSEMOVE) Drag_Pressed_Frame(ptScreen);
         if (uMsg == WM_LBUTTONUP) Release_Nonclient_Press(ptScreen);
         return true;
     }

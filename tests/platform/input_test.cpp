@@ -245,6 +245,59 @@ TEST_F(InputTest, DraggingASizingEdgeResizesTheWindow) {
     }
 }
 
+// A dialog drawn inside its host follows a press on its caption until the release, and stays
+// whole inside the host however far the pointer goes.
+TEST_F(InputTest, DraggingAnOwnedWindowsCaptionMovesItInsideItsHost) {
+    POINT ptAt = Screen_Point(40, 40);
+    HWND hDialog = CreateWindowExA(0, "InputWindow", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, ptAt.x,
+                                   ptAt.y, 120, 80, hTop, nullptr, nullptr, nullptr);
+    ASSERT_NE(hDialog, nullptr);
+    RECT rcStart;
+    GetWindowRect(hDialog, &rcStart);
+    POINT ptCaption = {rcStart.left + 60, rcStart.top + 8};
+    ASSERT_EQ(SendMessageA(hDialog, WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)),
+              HTCAPTION);
+    RECT rcClient;
+    GetClientRect(hTop, &rcClient);
+    const POINT ptClientRight = Screen_Point(rcClient.right, rcClient.bottom);
+    struct MOVE_CASE {
+        int dx, dy;
+        LONG nLeft, nTop;  // where the window stands after the move
+    } const kMoves[] = {
+        {30, 50, rcStart.left + 30, rcStart.top + 50},
+        {-500, 20, Screen_Point(0, 0).x, rcStart.top + 20},
+        {1000, 1000, ptClientRight.x - 120, ptClientRight.y - 80},
+    };
+    Mouse_At(ptCaption, WM_LBUTTONDOWN);
+    for (const MOVE_CASE& m : kMoves) {
+        Mouse_At({ptCaption.x + m.dx, ptCaption.y + m.dy}, WM_MOUSEMOVE);
+        RECT rc;
+        GetWindowRect(hDialog, &rc);
+        EXPECT_EQ(rc.left, m.nLeft) << m.dx << "," << m.dy;
+        EXPECT_EQ(rc.top, m.nTop) << m.dx << "," << m.dy;
+        EXPECT_EQ(rc.right - rc.left, 120);
+    }
+    Mouse_At({ptCaption.x + 10, ptCaption.y + 10}, WM_LBUTTONUP);
+    RECT rcReleased;
+    GetWindowRect(hDialog, &rcReleased);
+    Mouse_At({ptCaption.x + 90, ptCaption.y + 5}, WM_MOUSEMOVE);  // released: nothing follows
+    RECT rcAfter;
+    GetWindowRect(hDialog, &rcAfter);
+    EXPECT_EQ(rcAfter.left, rcReleased.left);
+    EXPECT_EQ(rcAfter.top, rcReleased.top);
+    // The host's own caption is the desktop's: a drag of it moves nothing here.
+    RECT rcHost;
+    GetWindowRect(hTop, &rcHost);
+    const POINT ptHostCaption = Caption_Point(false);
+    Mouse_At(ptHostCaption, WM_LBUTTONDOWN);
+    Mouse_At({ptHostCaption.x + 40, ptHostCaption.y + 40}, WM_MOUSEMOVE);
+    Mouse_At({ptHostCaption.x + 40, ptHostCaption.y + 40}, WM_LBUTTONUP);
+    RECT rcHostAfter;
+    GetWindowRect(hTop, &rcHostAfter);
+    EXPECT_EQ(rcHostAfter.left, rcHost.left);
+    EXPECT_EQ(rcHostAfter.top, rcHost.top);
+}
+
 // Only a press and a release both on the close box close the window; the frame keeps the mouse
 // from its press to its release, so no client window sees any of it.
 TEST_F(InputTest, TheCloseBoxClosesWhenPressedAndReleasedOnIt) {
