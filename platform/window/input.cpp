@@ -120,7 +120,10 @@ void Drag_Pressed_Frame(POINT ptScreen) {
     const NONCLIENT_PRESS& press = gNonclientPress;
     if (!IsWindow(press.hWnd)) return;
     int dx = ptScreen.x - press.ptStart.x, dy = ptScreen.y - press.ptStart.y;
-    if (press.nHit == HTCAPTION) Drag_Owned_Caption(press.hWnd, press.rcStart, dx, dy);
+    if (press.nHit == HTCAPTION) {
+        Drag_Owned_Caption(press.hWnd, press.rcStart, dx, dy);
+        return;
+    }
     if (!Is_Sizing_Hit(press.nHit)) return;
     RECT rc = press.rcStart;
     LRESULT nHit = press.nHit;

@@ -115,6 +115,11 @@ void Free_Host(SDL_HOST* h) {
     if (h->pWindow) SDL_DestroyWindow(h->pWindow);
 }
 
+SDL_Rect To_Sdl_Rect(const RECT& rc) {
+    return {static_cast<int>(rc.left), static_cast<int>(rc.top),
+            static_cast<int>(rc.right - rc.left), static_cast<int>(rc.bottom - rc.top)};
+}
+
 // Whether the window's surface can hold the picture itself: the picture's size and pixel layout.
 bool Is_Picture_Layout(const SDL_Surface* pSurface, int nWidth, int nHeight) {
     return pSurface->w == nWidth && pSurface->h == nHeight &&
@@ -141,9 +146,7 @@ void Show_Part(SDL_HOST* h, SDL_Surface* pSurface, const RECT& rcPart) {
         if (!h->pPicture) return;
         SDL_SetSurfaceBlendMode(h->pPicture, SDL_BLENDMODE_NONE);
     }
-    SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
-                   static_cast<int>(rcPart.right - rcPart.left),
-                   static_cast<int>(rcPart.bottom - rcPart.top)};
+    SDL_Rect rc = To_Sdl_Rect(rcPart);
     if (pSurface->w == h->nWidth && pSurface->h == h->nHeight) {
         SDL_BlitSurface(h->pPicture, &rc, pSurface, &rc);
         SDL_UpdateWindowSurfaceRects(h->pWindow, &rc, 1);
@@ -352,9 +355,7 @@ void Sdl_Present(HWND hHost) {
     }
     Compose(hHost, {static_cast<uint32_t*>(pDirect->pixels), pDirect->pitch / 4}, rcPart, rcShown,
             aOwned);
-    SDL_Rect rc = {static_cast<int>(rcPart.left), static_cast<int>(rcPart.top),
-                   static_cast<int>(rcPart.right - rcPart.left),
-                   static_cast<int>(rcPart.bottom - rcPart.top)};
+    SDL_Rect rc = To_Sdl_Rect(rcPart);
     SDL_UpdateWindowSurfaceRects(h->pWindow, &rc, 1);
 }
 
