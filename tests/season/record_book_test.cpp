@@ -122,6 +122,36 @@ TEST_F(RecordBookTest, TheWeeklyStepFollowsMovedPlayersAndSkipsMissingOnes) {
     EXPECT_NE(Debug_Log().find(szLine), std::string::npos);
 }
 
+// Only a player whose career was taken before his game is measured for the Game table: a team
+// whose game of the week had begun when the snapshot was taken (a week resumed from a save) and a
+// free agent signed after it stay out, with their careers whole; a team-mate of the week is in.
+TEST_F(RecordBookTest, OnlyPlayersTakenBeforeTheirGameEnterTheGameTable) {
+    const int nBegunHome = 3, nBegunVisitor = 4, nSigningTeam = 6, nSignedSlot = 60;
+    Set_Team_Schedule_Stat(nBegunHome, RECORD_WEEK, SCHEDULE_OPPONENT, nBegunVisitor + 1);
+    Set_Team_Schedule_Stat(nBegunVisitor, RECORD_WEEK, SCHEDULE_OPPONENT, -1 - nBegunHome);
+    for (int nTeam : {nBegunHome, nBegunVisitor})
+        Set_Team_Schedule_Stat(nTeam, RECORD_WEEK, SCHEDULE_GAME_INDEX, 0);
+    Set_Player_Stat(nBegunHome, 0, SEASON_CAREER, PASS_YARDS, 20000);
+    Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CAREER, PASS_YARDS, 26475);
+    const int nBegunId = Get_Player_ID(nBegunHome, 0);
+    const int nSignedId = Get_Player_ID(FREE_AGENT_TEAM, 0);
+
+    Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, nSigningTeam, nSignedSlot));
+    Play_Passing_Game(nBegunHome, 0, 300);
+    Play_Passing_Game(nSigningTeam, nSignedSlot, 250);
+    Play_Passing_Game(5, 1, 400);
+    Update_Weekly_Record_Book();
+
+    EXPECT_EQ(Find_Game_Row(nBegunId), -1);
+    EXPECT_EQ(Find_Game_Row(nSignedId), -1);
+    EXPECT_EQ(Row(2, 0).nPlayerId, Fixture_Player_Id(5, 1));
+    EXPECT_EQ(Row(2, 0).nValue, 400);
+    EXPECT_EQ(Row(2, 1).nValue, 0);
+    EXPECT_EQ(Get_Player_Stat(nBegunHome, 0, SEASON_CAREER, PASS_YARDS), 20300);
+    EXPECT_EQ(Get_Player_Stat(nSigningTeam, nSignedSlot, SEASON_CAREER, PASS_YARDS), 26725);
+}
+
 // The Season table: a row of this year rises but never falls, a row of an earlier year is left as
 // it is, and a player who left the league keeps his row with the id -1.
 TEST_F(RecordBookTest, SeasonRowsOnlyRiseAndGonePlayersKeepTheirRows) {
