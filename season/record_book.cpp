@@ -45,8 +45,9 @@ typedef struct CAREER_SNAPSHOT {
 static uint8_t gBookEligible[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static int gEligibilityKnown;  // 0: every entry is still to be worked out
 static CAREER_SNAPSHOT gCareerSnapshots[SNAPSHOT_TEAM_COUNT][PLAYERS_PER_TEAM];
-// The slots whose career blocks hold just this week's numbers, between the delta and the restore.
-static uint8_t gWeekMeasured[SNAPSHOT_TEAM_COUNT][PLAYERS_PER_TEAM];
+// The slots whose career blocks hold just this week's numbers, between the delta and the restore
+// (a player of the snapshot may have moved to any team by then).
+static uint8_t gWeekMeasured[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
 static int Get_Record_Book_Kind(int nKind, RECORD_BOOK_KIND* pKind) {
     static const RECORD_BOOK_KIND kKinds[] = {
@@ -233,8 +234,7 @@ void Take_Career_Snapshot(int nMode) {
                 for (int nStat = 0; nStat < CAREER_STAT_COUNT; nStat++)
                     anWeek[nStat] = pSnapshot->anAfter[nStat] - pSnapshot->anBefore[nStat];
                 Write_Career(nAtTeam, nAtSlot, anWeek);
-                if (nAtTeam < SNAPSHOT_TEAM_COUNT)
-                    gWeekMeasured[nAtTeam][nAtSlot] = 1;
+                gWeekMeasured[nAtTeam][nAtSlot] = 1;
             } else {
                 Write_Career(nAtTeam, nAtSlot, pSnapshot->anAfter);
             }

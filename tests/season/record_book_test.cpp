@@ -96,19 +96,28 @@ TEST_F(RecordBookTest, ARecordGameEntersTheGameAndCareerTables) {
 }
 
 // A player deleted during the week is logged and left out; one moved to another slot is found by
-// his id and keeps both his game row and his whole career.
+// his id and keeps both his game row and his whole career; one released to the free agents keeps
+// his whole career, and no game row, as the free agents enter none.
 TEST_F(RecordBookTest, TheWeeklyStepFollowsMovedPlayersAndSkipsMissingOnes) {
+    const int nFreeAgentSlot = 10;
     int nGoneId = Get_Player_ID(6, 0);
     int nMovedId = Get_Player_ID(7, 0);
+    int nReleasedId = Get_Player_ID(9, 0);
     int nMovedCareer = Get_Player_Stat(7, 0, SEASON_CAREER, PASS_YARDS);
+    int nReleasedCareer = Get_Player_Stat(9, 0, SEASON_CAREER, PASS_YARDS);
     Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
     Play_Passing_Game(6, 0, 700);
     Play_Passing_Game(7, 0, 480);
+    Play_Passing_Game(9, 0, 650);
     Delete_Player(6, 0);  // the later players of team 6 move up a slot
     ASSERT_TRUE(Swap_Players(7, 0, 8, 60));
+    ASSERT_TRUE(Swap_Players(9, 0, FREE_AGENT_TEAM, nFreeAgentSlot));
     int nAfterSlot1 = Get_Player_Stat(6, 0, SEASON_CAREER, PASS_YARDS);
     Update_Weekly_Record_Book();
 
+    EXPECT_EQ(Find_Game_Row(nReleasedId), -1);
+    EXPECT_EQ(Get_Player_Stat(FREE_AGENT_TEAM, nFreeAgentSlot, SEASON_CAREER, PASS_YARDS),
+              nReleasedCareer + 650);
     EXPECT_EQ(Find_Game_Row(nGoneId), -1);
     int nRow = Find_Game_Row(nMovedId);
     ASSERT_GE(nRow, 0);
