@@ -8,7 +8,6 @@
 #include "shell/shell.h"
 
 #define CONCESSION_KINDS 3
-#define CONCESSION_NO_SEASON_TEXT "$---,---"
 
 // One column: beverage, food or souvenirs; its price stat is followed by the last game's
 // profit, this season's and last season's.
@@ -62,10 +61,10 @@ static void Fill_Concessions(HWND hDlg) {
     Set_Money_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_GAME, anTotals[0]);
     Set_Per_Game_Text(hDlg, IDC_CONCESSION_TOTAL_THIS_SEASON, anTotals[1], nGames);
     Set_Per_Game_Text(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON, anTotals[2], nLastGames);
-    if (Get_Season_Number() == 0) {
+    if (!Has_Last_Season_Finances()) {
         for (const CONCESSION_COLUMN& column : kConcessionColumns)
-            SetDlgItemTextA(hDlg, column.nLastSeasonId, CONCESSION_NO_SEASON_TEXT);
-        SetDlgItemTextA(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON, CONCESSION_NO_SEASON_TEXT);
+            SetDlgItemTextA(hDlg, column.nLastSeasonId, NO_LAST_SEASON_MONEY_TEXT);
+        SetDlgItemTextA(hDlg, IDC_CONCESSION_TOTAL_LAST_SEASON, NO_LAST_SEASON_MONEY_TEXT);
     }
     char szText[TEXT_BUFFER_SIZE];
     Format_String(szText, sizeof szText, "%d Profit Per Game", Get_Season_Year());

@@ -135,6 +135,11 @@ int Is_Spin_Up(WPARAM wParam);                                 // a spin's WM_VS
 void Set_Money_Text(HWND hDlg, int nId, int nDollars);         // "$1,234" or "-$1,234"
 void Set_Cents_Text(HWND hDlg, int nId, int nCents);           // "12.50"
 void Set_Rank_Text(HWND hDlg, int nId, int nTeam, int nStat);  // "(3rd)"
+// A league's first season has no season before it in the teams' books (their last-season
+// figures hold the projections a new game writes): its last-season cells show these texts.
+#define NO_LAST_SEASON_MONEY_TEXT "$---,---"
+#define NO_LAST_SEASON_COUNT_TEXT "---,---"
+int Has_Last_Season_Finances(void);
 void Set_Finance_Caption(HWND hDlg, const char* szName);
 // The caption, the team combo and the figures of the dialog team anew.
 void Show_Finance_Team(HWND hDlg, const char* szName, void (*pFill)(HWND hDlg));

@@ -60,6 +60,10 @@ void Set_Money_Text(HWND hDlg, int nId, int nDollars) {
     SetDlgItemTextA(hDlg, nId, szText);
 }
 
+int Has_Last_Season_Finances(void) {
+    return Get_Season_Number() != 0;
+}
+
 void Set_Cents_Text(HWND hDlg, int nId, int nCents) {
     char szText[TEXT_BUFFER_SIZE];
     Format_Decimal(nCents, 2, szText, sizeof szText);

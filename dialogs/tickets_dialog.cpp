@@ -1,5 +1,6 @@
 // The Tickets dialog: the ticket price (set by a spin button), the last home game's gate, this
-// and last season's revenue and attendance, and the market of the team's city and stadium.
+// and last season's revenue and attendance (none in a league's first season, as Concessions),
+// and the market of the team's city and stadium.
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -51,6 +52,12 @@ static void Fill_Ticket_Season(HWND hDlg, int nTeam, int bLast) {
                   "%d (Total)", nYear);
     Set_Year_Text(hDlg, bLast ? IDC_TICKET_LAST_CROWD_CAPTION : IDC_TICKET_CROWD_CAPTION,
                   "%d (Per Game)", nYear);
+    if (bLast && !Has_Last_Season_Finances()) {
+        SetDlgItemTextA(hDlg, IDC_TICKET_LAST_REVENUE, NO_LAST_SEASON_MONEY_TEXT);
+        SetDlgItemTextA(hDlg, IDC_TICKET_LAST_TOTAL, NO_LAST_SEASON_COUNT_TEXT);
+        SetDlgItemTextA(hDlg, IDC_TICKET_LAST_CROWD, NO_LAST_SEASON_COUNT_TEXT);
+        return;
+    }
     Set_Money_Text(hDlg, bLast ? IDC_TICKET_LAST_REVENUE : IDC_TICKET_REVENUE,
                    nGames == 0 ? 0 : nRevenue / nGames);
     Set_Number_Text(hDlg, bLast ? IDC_TICKET_LAST_TOTAL : IDC_TICKET_TOTAL, nCrowd);

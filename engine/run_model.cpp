@@ -314,8 +314,10 @@ static void Lose_Fumble(GAME* pGame, RUN* pRun) {
     Credit_Defender(pGame, nRecoverer, STAT_FUMBLE_RECOVERY);
     Credit_Player_Game_Event(Get_Offensive_Team(pGame), pGame, pRun->nCarrier, GROUP_SKILL,
                              STAT_FUMBLE_LOST, 1);
+    // The play names the player who recovered, the one credited with the recovery and any score
+    // on the return, as the narration does.
     int nRecovererId = Defence_Id(pGame, nRecoverer);
-    pGame->currentPlay.nPlayer1 = Defence_Id(pGame, nForcer);
+    pGame->currentPlay.nPlayer1 = nRecovererId;
     pGame->currentPlay.nPlayer2 = Offence_Id(pGame, pRun->nCarrier);
     float fSpeed = Get_Player_Rating(nDefence, nForcer, RATING_SPEED) / 6.0f;
     Turn_Ball_Over(pGame);

@@ -369,6 +369,12 @@ static void Roll_Early_Entry(int nTeam, int nSlot) {
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START, nPrimeStart - nYearsEarly);
 }
 
+// A prospect's college seasons end with the season before his draft: the coming season's draft
+// is next year's, and in the off-season the draft of the year just begun.
+static int Get_College_History_Offset(void) {
+    return gCurrentWeek == OFF_SEASON_WEEK ? 0 : 1;
+}
+
 int Generate_New_Player(int nTeam, int nSlot, int nExpandedPosition, int bHistory) {
     const PROSPECT_ROW* pRow = Find_Slot_Prospect_Row(nTeam, nSlot);
     if (pRow)
@@ -412,7 +418,7 @@ int Generate_New_Player(int nTeam, int nSlot, int nExpandedPosition, int bHistor
         Get_Player_Last_Name_Ptr(nTeam, nSlot)[0] == 0)
         return 0;
     if (bHistory)
-        Generate_Player_Career_History(nTeam, nSlot, 0);
+        Generate_Player_Career_History(nTeam, nSlot, Get_College_History_Offset());
     return 1;
 }
 

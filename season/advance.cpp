@@ -101,8 +101,9 @@ static void Run_Week_Loop(void) {
             Compute_Weekly_League_Revenue();
             Auto_Sign_Free_Agents();
             Set_Computer_Run_Pass_Balance();
-            Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
         }
+        // A resumed week too: the teams whose games are still to come are measured.
+        Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
         int nWeek = gCurrentWeek;
         Play_Week_Games();
         // A stop during the week leaves it uncounted, to be played again in full.

@@ -1,11 +1,15 @@
 // The record book: the 21 best career totals, single seasons and single games of each leader
 // category, and the weekly step that measures each player's week against his career before it.
+// Only a player whose career was taken before his game is measured for the Game table: a week
+// resumed from a save, or a player who joined a team after the week began, would otherwise show
+// his whole career as one game.
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 
 #include "core/core.h"
 #include "database/league.h"
+#include "database/games.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -41,6 +45,9 @@ typedef struct CAREER_SNAPSHOT {
 static uint8_t gBookEligible[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static int gEligibilityKnown;  // 0: every entry is still to be worked out
 static CAREER_SNAPSHOT gCareerSnapshots[SNAPSHOT_TEAM_COUNT][PLAYERS_PER_TEAM];
+// The slots whose career blocks hold just this week's numbers, between the delta and the restore
+// (a player of the snapshot may have moved to any team by then).
+static uint8_t gWeekMeasured[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
 static int Get_Record_Book_Kind(int nKind, RECORD_BOOK_KIND* pKind) {
     static const RECORD_BOOK_KIND kKinds[] = {
@@ -151,6 +158,8 @@ void Update_Record_Book(int nKind) {
             for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
                 if (abSeen[nTeam][nSlot] || !Is_Book_Eligible(nTeam, nSlot))
                     continue;
+                if (kind.nTable == TABLE_GAME && !gWeekMeasured[nTeam][nSlot])
+                    continue;
                 int nValue = Get_Leader_Stat_Value(nTeam, nSlot, nCategory, kind.nSeason);
                 Insert_Player_Value(aRows, nTeam, nSlot, nValue);
             }
@@ -178,6 +187,15 @@ static void Locate_Snapshot_Player(CAREER_SNAPSHOT* pSnapshot, int nTeam, int nS
     }
 }
 
+// A team whose game of the week has a record already played some or all of it before the
+// snapshot: its players' careers hold that game, so they are not measured this week.
+static int Has_Week_Game_Begun(int nTeam) {
+    int nWeek = Get_Current_Week();
+    return nWeek >= 0 && nWeek < SCHEDULE_WEEKS &&
+           Get_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_OPPONENT) != 0 &&
+           Get_Team_Schedule_Stat(nTeam, nWeek, SCHEDULE_GAME_INDEX) != NO_GAME_INDEX;
+}
+
 // The deltas and the restore work on the player located after the week, so whoever has a
 // week's numbers subtracted gets his career back; a player not located is left alone.
 void Take_Career_Snapshot(int nMode) {
@@ -185,11 +203,14 @@ void Take_Career_Snapshot(int nMode) {
                                              "ATL_RESTORE_CAREER"};
     if (nMode < CAREER_SNAPSHOT_BEFORE || nMode > CAREER_SNAPSHOT_RESTORE)
         return;
+    if (nMode == CAREER_SNAPSHOT_BEFORE || nMode == CAREER_SNAPSHOT_RESTORE)
+        memset(gWeekMeasured, 0, sizeof gWeekMeasured);
     for (int nTeam = 0; nTeam < SNAPSHOT_TEAM_COUNT; nTeam++) {
+        int bBegun = nMode == CAREER_SNAPSHOT_BEFORE && Has_Week_Game_Begun(nTeam);
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             CAREER_SNAPSHOT* pSnapshot = &gCareerSnapshots[nTeam][nSlot];
             if (nMode == CAREER_SNAPSHOT_BEFORE) {
-                pSnapshot->nPlayerId = Get_Player_ID(nTeam, nSlot);
+                pSnapshot->nPlayerId = bBegun ? 0 : Get_Player_ID(nTeam, nSlot);
                 pSnapshot->nTeam = NO_TEAM;
                 if (pSnapshot->nPlayerId != 0)
                     Read_Career(nTeam, nSlot, pSnapshot->anBefore);
@@ -213,6 +234,7 @@ void Take_Career_Snapshot(int nMode) {
                 for (int nStat = 0; nStat < CAREER_STAT_COUNT; nStat++)
                     anWeek[nStat] = pSnapshot->anAfter[nStat] - pSnapshot->anBefore[nStat];
                 Write_Career(nAtTeam, nAtSlot, anWeek);
+                gWeekMeasured[nAtTeam][nAtSlot] = 1;
             } else {
                 Write_Career(nAtTeam, nAtSlot, pSnapshot->anAfter);
             }

@@ -118,6 +118,7 @@ TEST_F(FinanceDialogsTest, TicketsShowsTheCityAndRegionPopulations) {
 // all, under its year.
 TEST_F(FinanceDialogsTest, TicketsShowsThisSeasonAndTheLastPerGameAndInAll) {
     const int nTeam = FIXTURE_HUMAN_TEAM;
+    gSeasonNumber = 1;
     Set_Team_Financial_Stat(nTeam, FIN_HOME_GAMES, 4);
     Set_Team_Financial_Stat(nTeam, FIN_GATE_REVENUE, 8000000);
     Set_Team_Financial_Stat(nTeam, FIN_HOME_ATTENDANCE, 240000);
@@ -336,8 +337,23 @@ TEST_F(FinanceDialogsTest, ConcessionProfitsPerGameByKindAndInAll) {
                               " Profit Per Game");
 }
 
-TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonConcessionFigures) {
+// A league's first season has no last season in the books, only the projections a new game
+// writes there: Tickets shows none of it, as Concessions does not, under last year's captions.
+TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonFigures) {
     ASSERT_EQ(Get_Season_Number(), 0);
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_SEASON_HOME_GAMES, 8);
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PROJECTED_GATE, 12000000);
+    Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PROJECTED_ATTENDANCE, 462480);
+    std::string stTickets;
+    Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
+        for (int nId : {IDC_TICKET_LAST_REVENUE_CAPTION, IDC_TICKET_LAST_REVENUE,
+                        IDC_TICKET_LAST_TOTAL, IDC_TICKET_LAST_CROWD})
+            stTickets += Test_Control_Text(hDlg, nId) + "|";
+    });
+    Open_Dialog(NULL, IDD_TICKETS);
+    EXPECT_EQ(stTickets,
+              std::to_string(Get_Season_Year() - 1) + " (Per Game)|$---,---|---,---|---,---|");
+
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_FOOD_PRICE, 500);
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_BEVERAGE_PRICE, 405);
     std::string stLast, stTotal, stFood, stBeverage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/text_files.h"
 #include "common/user_waits.h"
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -305,6 +306,76 @@ TEST_F(PlayLoopTest, TeamRushingIsTheSumOfTheLoggedRuns) {
     }
     EXPECT_GT(nLostFumbles, 0);
     EXPECT_GT(nFlaggedRuns, 0);
+}
+
+// The player the narration of a return tells with the ball last: the returner back for the kick
+// and fielding it, the interceptor, the defender picking up or falling on a fumble, the scorer.
+// -1 when none of these was told (a play's later events are dropped once its ten slots are full).
+static int Told_Returner(const PLAY* pPlay) {
+    const int kKinds[] = {NARRATION_RETURNER_BACK, NARRATION_KICK_FIELDED, NARRATION_INTERCEPTION,
+                          NARRATION_PICKED_UP,     NARRATION_POSSESSION,   NARRATION_TOUCHDOWN};
+    int32_t nId = -1;
+    for (const uint8_t* pEvent : pPlay->aabNarration)
+        if (std::find(std::begin(kKinds), std::end(kKinds), pEvent[0]) != std::end(kKinds))
+            memcpy(&nId, pEvent + 8, sizeof nId);
+    return nId;
+}
+
+static int Is_Return_Score(int nResult) {
+    return nResult == RESULT_INTERCEPTION_TOUCHDOWN || nResult == RESULT_FUMBLE_TOUCHDOWN ||
+           nResult == RESULT_PUNT_RETURN_TOUCHDOWN || nResult == RESULT_KICKOFF_RETURN_TOUCHDOWN;
+}
+
+// A score on a return (of an interception, a lost fumble, a punt or a kickoff) has one scorer:
+// the player the logged play names (whom the box score and the recap write) is the one the
+// narration tells with the ball, and a defender's touchdown counter is the count of the returns
+// that name him. Watched seeds are played until a run's lost fumble has been returned for a score.
+TEST_F(PlayLoopTest, AReturnedTouchdownHasOneScorer) {
+    const int kTouchdownCounter = 4;
+    // A team left short by injuries signs a new player, named from the name lists.
+    ASSERT_TRUE(Platform_Make_Directory("names"));
+    Write_Text_File("names/first.txt", "Al\nBo\nCy\n");
+    Write_Text_File("names/last.txt", "Ames\nBaird\nCole\n");
+    int nRunFumbleScores = 0;
+    for (uint32_t uSeed = 1; uSeed <= 300 && nRunFumbleScores == 0; uSeed++) {
+        SCOPED_TRACE(uSeed);
+        SetUp();
+        Watch_Game();
+        Seed_Random(uSeed);
+        ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+        ASSERT_LT(pGame->nPlayCount, PLAY_LOG_SIZE);
+        int aanReturnScores[2][GAME_ROSTER_SLOTS] = {};
+        for (int n = 0; n < pGame->nPlayCount; n++) {
+            const PLAY* pPlay = &pGame->aPlayLog[n];
+            int nResult = Get_Play_Result(pPlay);
+            if (!Is_Return_Score(nResult))
+                continue;
+            int bOffence = (pPlay->nResult & PLAY_WORD_HOME_BALL) ? HOME_SIDE : VISITOR_SIDE;
+            int bScorer = 1 - bOffence;
+            int nTold = Told_Returner(pPlay);
+            if (nTold >= 0)
+                EXPECT_EQ(nTold, pPlay->nPlayer1) << "play " << n << ", result " << nResult;
+            const int32_t* pIds = pGame->aanRosterIds[bScorer];
+            const int32_t* pScorer = std::find(pIds, pIds + GAME_ROSTER_SLOTS, pPlay->nPlayer1);
+            ASSERT_NE(pScorer, pIds + GAME_ROSTER_SLOTS) << "play " << n;
+            aanReturnScores[bScorer][pScorer - pIds]++;
+            nRunFumbleScores += nResult == RESULT_FUMBLE_TOUCHDOWN && nTold >= 0 &&
+                                Is_Run_Play(pGame->anTeams[bOffence], pPlay->nOffensiveCall);
+        }
+        for (int bSide = 0; bSide < 2; bSide++) {
+            for (int k = 0; k < GAME_ROSTER_SLOTS; k++) {
+                int nTeam, nSlot;
+                if (!Get_Player_By_ID(&nTeam, &nSlot, pGame->aanRosterIds[bSide][k]) ||
+                    Get_Position_Group(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) !=
+                        GROUP_DEFENCE)
+                    continue;
+                EXPECT_EQ(pGame->aaanPlayerCounters[bSide][k][kTouchdownCounter],
+                          aanReturnScores[bSide][k])
+                    << "side " << bSide << ", player " << pGame->aanRosterIds[bSide][k];
+            }
+        }
+    }
+    EXPECT_GT(nRunFumbleScores, 0);
 }
 
 // The same seed plays the same game from the same league (the play callers read the season's

@@ -193,6 +193,29 @@ TEST_F(DraftPoolTest, AnEarlyEntryIsYoungerThroughHisCareer) {
     EXPECT_GT(anYearsEarly[2], 0);
 }
 
+// A prospect's college seasons end with the season before his draft: made during a season he is
+// drafted the next year, so his last college season is this one; made in the off-season he is
+// drafted this year, after last season.
+TEST_F(DraftPoolTest, AProspectsLastCollegeSeasonIsTheOneBeforeHisDraft) {
+    const struct {
+        int nWeek, nDraftYear;
+    } kCases[] = {
+        {0, TEST_SEASON_YEAR + 1}, {9, TEST_SEASON_YEAR + 1}, {OFF_SEASON_WEEK, TEST_SEASON_YEAR}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nWeek);
+        gCurrentWeek = c.nWeek;
+        Clear_Player(TEST_POOL_TEAM, 0);
+        ASSERT_EQ(Generate_New_Player(TEST_POOL_TEAM, 0, POS_QB, 1), 1);
+        int nSeasons = Count_Player_Season_Links(TEST_POOL_TEAM, 0);
+        ASSERT_EQ(nSeasons, Get_Player_Vital_Stat(TEST_POOL_TEAM, 0, VITAL_EXPERIENCE) + 5);
+        int nLast = 0;
+        for (int n = 0; n < nSeasons; n++)
+            nLast =
+                Max_Int(nLast, Get_Season_Line_Year(Get_Player_Season_Line(TEST_POOL_TEAM, 0, n)));
+        EXPECT_EQ(nLast, c.nDraftYear - 1);
+    }
+}
+
 TEST_F(DraftPoolTest, DraftInputFilesAreReadOrLeftAlone) {
     std::string stTalent, stStrategy;
     for (int n = 0; n < POSITION_COUNT; n++) {

@@ -96,19 +96,28 @@ TEST_F(RecordBookTest, ARecordGameEntersTheGameAndCareerTables) {
 }
 
 // A player deleted during the week is logged and left out; one moved to another slot is found by
-// his id and keeps both his game row and his whole career.
+// his id and keeps both his game row and his whole career; one released to the free agents keeps
+// his whole career, and no game row, as the free agents enter none.
 TEST_F(RecordBookTest, TheWeeklyStepFollowsMovedPlayersAndSkipsMissingOnes) {
+    const int nFreeAgentSlot = 10;
     int nGoneId = Get_Player_ID(6, 0);
     int nMovedId = Get_Player_ID(7, 0);
+    int nReleasedId = Get_Player_ID(9, 0);
     int nMovedCareer = Get_Player_Stat(7, 0, SEASON_CAREER, PASS_YARDS);
+    int nReleasedCareer = Get_Player_Stat(9, 0, SEASON_CAREER, PASS_YARDS);
     Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
     Play_Passing_Game(6, 0, 700);
     Play_Passing_Game(7, 0, 480);
+    Play_Passing_Game(9, 0, 650);
     Delete_Player(6, 0);  // the later players of team 6 move up a slot
     ASSERT_TRUE(Swap_Players(7, 0, 8, 60));
+    ASSERT_TRUE(Swap_Players(9, 0, FREE_AGENT_TEAM, nFreeAgentSlot));
     int nAfterSlot1 = Get_Player_Stat(6, 0, SEASON_CAREER, PASS_YARDS);
     Update_Weekly_Record_Book();
 
+    EXPECT_EQ(Find_Game_Row(nReleasedId), -1);
+    EXPECT_EQ(Get_Player_Stat(FREE_AGENT_TEAM, nFreeAgentSlot, SEASON_CAREER, PASS_YARDS),
+              nReleasedCareer + 650);
     EXPECT_EQ(Find_Game_Row(nGoneId), -1);
     int nRow = Find_Game_Row(nMovedId);
     ASSERT_GE(nRow, 0);
@@ -120,6 +129,36 @@ TEST_F(RecordBookTest, TheWeeklyStepFollowsMovedPlayersAndSkipsMissingOnes) {
     char szLine[80];
     snprintf(szLine, sizeof szLine, "Unable to find player id %d (ATL_RESTORE_CAREER)", nGoneId);
     EXPECT_NE(Debug_Log().find(szLine), std::string::npos);
+}
+
+// Only a player whose career was taken before his game is measured for the Game table: a team
+// whose game of the week had begun when the snapshot was taken (a week resumed from a save) and a
+// free agent signed after it stay out, with their careers whole; a team-mate of the week is in.
+TEST_F(RecordBookTest, OnlyPlayersTakenBeforeTheirGameEnterTheGameTable) {
+    const int nBegunHome = 3, nBegunVisitor = 4, nSigningTeam = 6, nSignedSlot = 60;
+    Set_Team_Schedule_Stat(nBegunHome, RECORD_WEEK, SCHEDULE_OPPONENT, nBegunVisitor + 1);
+    Set_Team_Schedule_Stat(nBegunVisitor, RECORD_WEEK, SCHEDULE_OPPONENT, -1 - nBegunHome);
+    for (int nTeam : {nBegunHome, nBegunVisitor})
+        Set_Team_Schedule_Stat(nTeam, RECORD_WEEK, SCHEDULE_GAME_INDEX, 0);
+    Set_Player_Stat(nBegunHome, 0, SEASON_CAREER, PASS_YARDS, 20000);
+    Set_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CAREER, PASS_YARDS, 26475);
+    const int nBegunId = Get_Player_ID(nBegunHome, 0);
+    const int nSignedId = Get_Player_ID(FREE_AGENT_TEAM, 0);
+
+    Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, nSigningTeam, nSignedSlot));
+    Play_Passing_Game(nBegunHome, 0, 300);
+    Play_Passing_Game(nSigningTeam, nSignedSlot, 250);
+    Play_Passing_Game(5, 1, 400);
+    Update_Weekly_Record_Book();
+
+    EXPECT_EQ(Find_Game_Row(nBegunId), -1);
+    EXPECT_EQ(Find_Game_Row(nSignedId), -1);
+    EXPECT_EQ(Row(2, 0).nPlayerId, Fixture_Player_Id(5, 1));
+    EXPECT_EQ(Row(2, 0).nValue, 400);
+    EXPECT_EQ(Row(2, 1).nValue, 0);
+    EXPECT_EQ(Get_Player_Stat(nBegunHome, 0, SEASON_CAREER, PASS_YARDS), 20300);
+    EXPECT_EQ(Get_Player_Stat(nSigningTeam, nSignedSlot, SEASON_CAREER, PASS_YARDS), 26725);
 }
 
 // The Season table: a row of this year rises but never falls, a row of an earlier year is left as

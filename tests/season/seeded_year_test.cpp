@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstPostseasonWeek = 17;
 
 // After the regular season, after the playoffs, at the next season's kickoff.
-const uint64_t kSeededYearHashes[] = {0x634954da56e0e199ULL, 0x04b26e6726a171beULL,
-                                      0x6d639d1d3134bbc4ULL};
+const uint64_t kSeededYearHashes[] = {0x3f40735dc6812e7cULL, 0x5e488a4a89e4b803ULL,
+                                      0x182cc4e44ed6e2ffULL};
 
 class SeededYearTest : public SeasonTest {
 protected:

@@ -313,7 +313,19 @@ TEST_F(UniverseSeason, AFailedAutoSaveSaysWhyAndPlaysOn) {
     EXPECT_EQ(Read_Text(AUTO_SAVE_FILE_NAME), "kept");
 }
 
-// The advance is stopped after a number of message pumps: the engine pumps once a play.
+// A hidden window that the advance's message pumps reach with WM_USER, posted anew from its
+// procedure for as long as it wants to be called again; the engine pumps once a play.
+static HWND Open_Pump_Window(const char* szClass, WNDPROC pfnProc) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = pfnProc;
+    wc.lpszClassName = szClass;
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowExA(0, szClass, "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    PostMessageA(hWnd, WM_USER, 0, 0);
+    return hWnd;
+}
+
+// The advance is stopped after a number of message pumps.
 static int sPumpsLeft;
 static LRESULT CALLBACK Stopper_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (uMsg != WM_USER)
@@ -345,14 +357,8 @@ TEST_F(UniverseSeason, AGameStoppedPartWayIsCreditedOnce) {
     std::vector<TEAM> before = {gTeams[nHome], gTeams[nVisitor]};
     std::vector<SEASON_LINE> linesBefore(std::begin(gSeasonLines), std::end(gSeasonLines));
 
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = Stopper_Proc;
-    wc.lpszClassName = "Stopper";
-    RegisterClassA(&wc);
-    HWND hStopper =
-        CreateWindowExA(0, "Stopper", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     sPumpsLeft = 60;
-    PostMessageA(hStopper, WM_USER, 0, 0);
+    HWND hStopper = Open_Pump_Window("Stopper", Stopper_Proc);
     Advance_Weeks(1);
     ASSERT_EQ(sPumpsLeft, 0);
     EXPECT_EQ(gCurrentWeek, 0);
@@ -385,6 +391,59 @@ TEST_F(UniverseSeason, AGameStoppedPartWayIsCreditedOnce) {
     EXPECT_EQ(Most_Games_Started(nHome), 1);
     EXPECT_EQ(Most_Games_Started(nVisitor), 1);
     DestroyWindow(hStopper);
+}
+
+// A person saves in the middle of a game of the running week and resumes the save in a new run
+// of the program. The save is made at a pump of the sixth game or later, as the Save Game dialog
+// makes it while a watched game waits, and the advance then stops.
+static const char* const kMidWeekSave = "Mid-Week.vnt";
+static int sPumpsBeforeSave;
+static LRESULT CALLBACK Saver_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg != WM_USER)
+        return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    if (--sPumpsBeforeSave > 0 || gLiveGame == nullptr) {
+        PostMessageA(hWnd, WM_USER, 0, 0);
+        return 0;
+    }
+    gResumeAdvance = 1;
+    EXPECT_EQ(Save_Game_File(kMidWeekSave), SAVE_OK);
+    gResumeAdvance = 0;
+    gSimulationRunning = 0;
+    return 0;
+}
+
+// The resumed week measures the players of its games still to come for the Game table of the
+// record book, and nobody's whole career: no game row of passing yards reaches a thousand.
+TEST_F(UniverseSeason, AWeekResumedFromASaveEntersSingleGamesInTheRecordBook) {
+    const int kPassingYardsCategory = 2;
+    const int kGameTable = 2;
+    Start_Season(0);
+    Advance_Weeks(1);
+    ASSERT_EQ(gCurrentWeek, 1);
+    sPumpsBeforeSave = 5 * 150;
+    HWND hSaver = Open_Pump_Window("Saver", Saver_Proc);
+    Advance_Weeks(1);
+    DestroyWindow(hSaver);
+    ASSERT_EQ(sPumpsBeforeSave, 0);
+    ASSERT_EQ(gCurrentWeek, 1);
+
+    Clear_League_Database();  // a new run: no league, and so no career snapshot of one
+    Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
+    ASSERT_NE(Load_Universe(kMidWeekSave), 0);
+    ASSERT_EQ(gResumeAdvance, 1);
+    gAllTeamsComputer = 1;
+    Advance_Weeks(1);
+    ASSERT_EQ(gCurrentWeek, 2);
+    Expect_Rows_Agree(2);
+    int nResumedWeekRows = 0;
+    for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
+        for (const RECORD_BOOK_ROW& row : gRecordBook[kGameTable][nCategory]) {
+            nResumedWeekRows += row.nYear == Get_Season_Year() && row.nWeek == 1;
+            if (nCategory == kPassingYardsCategory)
+                EXPECT_LT(row.nValue, 1000) << row.szFirstName << " " << row.szLastName;
+        }
+    }
+    EXPECT_GT(nResumedWeekRows, 0);
 }
 
 // Three whole years unattended: each season ends with a champion, the hand-over moves the league

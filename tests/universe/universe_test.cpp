@@ -365,8 +365,9 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // contract demands weigh the years offered; a game won by an overtime touchdown counts for
     // its players; a crowd short of the seats fills them at most; division rivals meet home and
     // away; a drafted or traded player's games go on the line his move opened; each franchise keeps
-    // the seasons played from 2011 as its history.
-    const uLong kUniverse2019Crc = 0xbfc782a9;
+    // the seasons played from 2011 as its history; a lost fumble's play names its recoverer; a
+    // prospect's last college season is the one before his draft.
+    const uLong kUniverse2019Crc = 0x3008dab8;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
