@@ -313,7 +313,8 @@ TEST_F(HistoryTest, ATeamTheGameRecordsCannotHoldIsRefusedWithANoticeAndTheLeagu
 }
 
 // A division of 13 teams, as full as its standings row, takes no new team: the load would refuse
-// the league. Another division does.
+// the league. Another division does, and a team whose city is not in the list takes the first
+// city and its time zone.
 TEST_F(HistoryTest, ADivisionThatIsFullTakesNoNewTeam) {
     Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
     for (int nMoved = 0; Count_Division_Teams(0) < 13; nMoved++)
@@ -325,6 +326,8 @@ TEST_F(HistoryTest, ADivisionThatIsFullTakesNoNewTeam) {
     int nTeam = Add_Expansion_Team("Test,Team", 4, "TST", "Field", szWhy, sizeof szWhy);
     ASSERT_GE(nTeam, 0) << szWhy;
     EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_DIVISION), 4);
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 0);
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_TIME_ZONE), Get_City_Stat(0, CITY_TIME_ZONE));
 }
 
 TEST(PlaceNamesTest, PostalCodesExpandAndRowsAreClamped) {

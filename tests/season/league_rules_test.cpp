@@ -108,6 +108,7 @@ TEST_F(LeagueRulesTest, NewTeamDivision) {
         std::vector<std::pair<int, int>> teams;  // (division, how many teams)
         int nDivision;
     } kCases[] = {
+        {{{0, 1}, {1, 2}}, 0},
         {{{0, 2}, {1, 1}, {4, 1}}, 1},
         {{{0, 13}, {4, 1}}, 4},                    // division 0 is full
         {{{0, 13}, {1, 5}, {4, 13}}, 5},           // conference 0 and division 4 are full
@@ -123,6 +124,27 @@ TEST_F(LeagueRulesTest, NewTeamDivision) {
         }
         EXPECT_EQ(Find_New_Team_Division(), c.nDivision);
     }
+}
+
+// Games and wild cards are judged with the league's teams and the league's settings are left as
+// they were: three divisions and no wild card would send three teams to a bracket.
+TEST_F(LeagueRulesTest, SeasonSettingsFault) {
+    Add_Teams({0, 0, 1, 1, 2, 2});
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
+    Set_Universe_Stat(WILD_CARD_TEAMS, 1);
+    char szWhy[TEXT_BUFFER_SIZE] = "";
+    EXPECT_EQ(Find_Season_Settings_Fault(17, 1, szWhy, sizeof szWhy), 0) << szWhy;
+    EXPECT_EQ(Find_Season_Settings_Fault(17, 0, szWhy, sizeof szWhy), 1);
+    EXPECT_NE(std::string(szWhy).find("3 teams cannot make a bracket"), std::string::npos) << szWhy;
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 16);
+    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 1);
+    // The structure check refuses such a league with the reason.
+    Set_Universe_Stat(WILD_CARD_TEAMS, 0);
+    EXPECT_EQ(Close_Up_League_Structure(), 0);
+    EXPECT_EQ(Shown_Text(),
+              "This league cannot be played: conference 1 would send 3 teams to the playoffs (3 "
+              "division winners and 0 wild cards), and 3 teams cannot make a bracket; use 2, or 4 "
+              "to 8.");
 }
 
 TEST_F(LeagueRulesTest, InflationAndCashLimits) {
