@@ -52,6 +52,9 @@ int Get_Max_Division_Team_Count(void);
 // Why the league's settings cannot be played (more game records than a league holds, or three
 // playoff teams in a conference), in szWhy; 0 when they can (league_capacity.cpp).
 int Find_League_Settings_Fault(char* szWhy, int nSize);
+// Why the league, once saved, would be refused by the load (its shape or its settings cannot be
+// played), in szWhy; 0 when it would open again (load_validation.cpp).
+int Find_League_Load_Fault(char* szWhy, int nSize);
 
 // Inline: the engine asks these for every play it reads.
 inline int Is_Team_Active(int nTeam) {

@@ -82,6 +82,7 @@ enum TEAM_STAT_ID {
 #define CONTROL_COMPUTER 0
 #define CONTROL_HUMAN 1
 #define CONTROL_EXPANSION 2  // added by expansion, until its roster is filled
+#define NO_USER_TEAM (-1)    // gUserTeam while no team is run by a person
 
 enum SCHEDULE_FIELD {
     SCHEDULE_OPPONENT = 0,
@@ -126,6 +127,7 @@ enum UNIVERSE_STAT {
 #define TEAM_RECORD_TEXT_SIZE 16  // "%d-%d-%d"
 #define MAX_SEASON_GAMES 17
 #define MAX_WILD_CARD_TEAMS 4
+#define MAX_INFLATION_FACTOR 3000  // per mille of the base season's money
 #define TRADE_GOODWILL_LIMIT 2000
 
 // ---- cities ------------------------------------------------------------------------------------

@@ -297,6 +297,11 @@ static int Find_League_Shape_Fault(const SAVED_STATE* pBlock, char* szWhy, int n
     return 0;
 }
 
+int Find_League_Load_Fault(char* szWhy, int nSize) {
+    return Find_League_Shape_Fault(&gSavedState, szWhy, nSize) ||
+           Find_Block_League_Settings_Fault(&gSavedState, szWhy, nSize);
+}
+
 // ---- the league and its settings ---------------------------------------------------------------
 
 static void Repair_Head_Texts(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
@@ -326,7 +331,7 @@ static const struct {
     {29, 0, LAST_DRAFT_POOL_TEAM, 0},         // the scouted player's team
     {30, 0, PLAYERS_PER_TEAM - 1, 0},         // and slot
     {31, 0, LAST_DRAFT_POOL_TEAM, 0},         // the trade partner
-    {32, 0, LAST_DRAFT_POOL_TEAM, 0},         // the user's team
+    {32, -1, LAST_DRAFT_POOL_TEAM, 0},        // the user's team, -1 when no person runs one
     {34, -1, GAME_COUNT - 1, -1},             // the selected game
     {36, 0, NO_DRAFT_ROUND, NO_DRAFT_ROUND},  // the draft round
     {37, 0, LAST_DRAFT_COLUMN, 0},            // the pick in the round

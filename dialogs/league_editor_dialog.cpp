@@ -226,8 +226,18 @@ static const FIELD_LIMIT* Find_League_Limit(int nStat) {
     return Find_Field_Limit(LIMITED_UNIVERSE_STAT, nStat);
 }
 
-// Every number first, so a box without one, or with one the league cannot keep, stops the read
-// before anything changed.
+// Above the most the league keeps, the factor is set to it with a notice; below the least, the box
+// is refused.
+static int Read_Inflation_Box(HWND hDlg, int* pnFactor) {
+    if (!Read_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1, pnFactor))
+        return 0;
+    *pnFactor = Check_Inflation_Factor(*pnFactor);
+    return Check_Box_Limit(hDlg, LE_INFLATION, "Inflation Factor", 1,
+                           Find_League_Limit(UNIVERSE_INFLATION), 1, *pnFactor);
+}
+
+// Every number first, so a box without one, or with one the league cannot keep or play, stops the
+// read before anything changed.
 static int Read_League_Fields(HWND hDlg) {
     int nGames, nWildCards, nCap, nYear, nInflation;
     if (!Read_Number_Box(hDlg, LE_SEASON_GAMES, "Season Games", 0, &nGames) ||
@@ -236,10 +246,21 @@ static int Read_League_Fields(HWND hDlg) {
                                  Find_League_Limit(UNIVERSE_SALARY_CAP), &nCap) ||
         !Read_Limited_Number_Box(hDlg, LE_START_YEAR, "Start Year", 0,
                                  Find_League_Limit(UNIVERSE_FIRST_YEAR), &nYear) ||
-        !Read_Limited_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1,
-                                 Find_League_Limit(UNIVERSE_INFLATION), &nInflation))
+        !Read_Inflation_Box(hDlg, &nInflation))
         return 0;
+    nGames = Check_Season_Games(nGames);
+    if (!Has_Wild_Card_League())
+        nWildCards = 0;
+    else if (IsWindowEnabled(GetDlgItem(hDlg, LE_WILD_CARDS)))
+        nWildCards = Check_Wild_Card_Teams(nWildCards);
+    else
+        nWildCards = Get_Universe_Stat(WILD_CARD_TEAMS);
     char szText[TEXT_BUFFER_SIZE];
+    if (Find_Season_Settings_Fault(nGames, nWildCards, szText, (int)sizeof szText)) {
+        Show_League_Fault(szText);
+        SetFocus(GetDlgItem(hDlg, LE_SEASON_GAMES));
+        return 0;
+    }
     Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_0, szText, LE_LEAGUE_NAME_CHARS);
     Set_League_Abbreviation(0, szText);
     Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_1, szText, LE_LEAGUE_NAME_CHARS);
@@ -248,16 +269,12 @@ static int Read_League_Fields(HWND hDlg) {
         Get_Edit_Box_Text(hDlg, kDivisionNameIds[nDivision], szText, LE_DIVISION_NAME_CHARS);
         Set_Division_Name(nDivision, szText);
     }
-    nGames = Check_Season_Games(nGames);
     if (nGames != Min_Int(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), MAX_SEASON_GAMES))
         sScheduleMarked = 1;
     Set_Universe_Stat(UNIVERSE_SEASON_GAMES, nGames);
-    if (!Has_Wild_Card_League())
-        Set_Universe_Stat(WILD_CARD_TEAMS, 0);
-    else if (IsWindowEnabled(GetDlgItem(hDlg, LE_WILD_CARDS)))
-        Set_Universe_Stat(WILD_CARD_TEAMS, Check_Wild_Card_Teams(nWildCards));
+    Set_Universe_Stat(WILD_CARD_TEAMS, nWildCards);
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, nCap);
-    Set_Universe_Stat(UNIVERSE_INFLATION, Check_Inflation_Factor(nInflation));
+    Set_Universe_Stat(UNIVERSE_INFLATION, nInflation);
     Change_Start_Year(nYear);
     for (const LE_PERCENT_COMBO& c : kPercentCombos) {
         int nItem = (int)SendDlgItemMessageA(hDlg, c.nId, CB_GETCURSEL, 0, 0);
@@ -290,7 +307,9 @@ static void Fill_Team_Fields(HWND hDlg) {
     SendMessageA(hCities, CB_SETCURSEL, Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 0);
     Fill_Division_Combo(hDlg);
     SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_SETCURSEL,
-                        Get_Fan_Loyalty_Grade(Get_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT)), 0);
+                        Get_Fan_Loyalty_Grade(Get_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT)) -
+                            Get_Lowest_Fan_Loyalty_Grade(),
+                        0);
     Format_Dollars(Get_Team_Financial_Stat(nTeam, FIN_CASH), szText, (int)sizeof szText);
     SetDlgItemTextA(hDlg, LE_CASH, szText);
     int nSeason = Get_Current_Season_Index();
@@ -319,12 +338,28 @@ static void Set_Edited_Team_Control(int nTeam, int bHuman) {
         gUserTeam = Get_Human_Team(0);
 }
 
+// The season's wins and losses are counted from its games whenever a league is opened: a box that
+// no longer shows the count is refused.
+static int Read_Record_Box(HWND hDlg, int nId, const char* szLabel, int nRecordByte) {
+    int nValue;
+    if (!Read_Number_Box(hDlg, nId, szLabel, 0, &nValue))
+        return 0;
+    if (nValue == Get_Team_Yearly_Char(Get_Dialog_Team(), Get_Current_Season_Index(), nRecordByte))
+        return 1;
+    Show_Message_Box("Invalid Entry",
+                     "%s are counted from the results of this season's games; they cannot be "
+                     "typed.",
+                     szLabel);
+    SetFocus(GetDlgItem(hDlg, nId));
+    return 0;
+}
+
 static int Read_Team_Fields(HWND hDlg) {
     const int nTeam = Get_Dialog_Team();
-    int nCash, nWins, nLosses;
+    int nCash;
     if (!Read_Number_Box(hDlg, LE_CASH, "Cash", 1, &nCash) ||
-        !Read_Number_Box(hDlg, LE_WINS, "Wins", 0, &nWins) ||
-        !Read_Number_Box(hDlg, LE_LOSSES, "Losses", 0, &nLosses))
+        !Read_Record_Box(hDlg, LE_WINS, "Wins", YEARLY_WINS) ||
+        !Read_Record_Box(hDlg, LE_LOSSES, "Losses", YEARLY_LOSSES))
         return 0;
     char szText[TEXT_BUFFER_SIZE];
     Get_Edit_Box_Text(hDlg, LE_HOME, szText, LE_TEAM_TEXT_CHARS);
@@ -334,14 +369,15 @@ static int Read_Team_Fields(HWND hDlg) {
     Set_Team_String(nTeam, TEAM_NICKNAME, szText);
     Get_Edit_Box_Text(hDlg, LE_ABBREVIATION, szText, LE_ABBREVIATION_CHARS);
     Set_Team_String(nTeam, TEAM_ABBREVIATION, szText);
-    int nGrade = (int)SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_GETCURSEL, 0, 0);
-    if (nGrade >= 0 &&
+    // The loyalty and the cash change only when the person changed what they show: in General
+    // Manager Mode they show the same neutral values for every team.
+    int nItem = (int)SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_GETCURSEL, 0, 0);
+    int nGrade = nItem + Get_Lowest_Fan_Loyalty_Grade();
+    if (nItem >= 0 &&
         nGrade != Get_Fan_Loyalty_Grade(Get_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT)))
         Set_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT, Get_Grade_Fan_Loyalty(nGrade));
-    Set_Team_Financial_Stat(nTeam, FIN_CASH, Check_Team_Cash(nCash));
-    int nSeason = Get_Current_Season_Index();
-    Set_Team_Yearly_Char(nTeam, nSeason, YEARLY_WINS, nWins);
-    Set_Team_Yearly_Char(nTeam, nSeason, YEARLY_LOSSES, nLosses);
+    if (nCash != Get_Team_Financial_Stat(nTeam, FIN_CASH))
+        Set_Team_Financial_Stat(nTeam, FIN_CASH, Check_Team_Cash(nCash));
     if (IsWindowEnabled(GetDlgItem(hDlg, LE_HUMAN)))
         Set_Edited_Team_Control(nTeam, IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED);
     Get_Edit_Box_Text(hDlg, LE_GM_NAME, szText, LE_TEAM_TEXT_CHARS);
@@ -357,32 +393,49 @@ static void Fill_Everything(HWND hDlg) {
 
 // ---- commands -----------------------------------------------------------------------------------
 
+// The editor closes only on a league that opens again once saved: with two teams or more, a
+// season schedule and nothing the load would refuse. Otherwise it says why and stays open.
 static void Finish_League_Editor(HWND hDlg) {
     if (!Read_Team_Fields(hDlg) || !Read_League_Fields(hDlg))
         return;
     Sort_Teams_By_Name();
     Refresh_Standings();
-    if (sScheduleMarked) {
-        Create_Season_Schedule();
-        sScheduleMarked = 0;
-    }
-    if (Count_Active_Teams() >= 2) {
-        EndDialog(hDlg, 1);
+    if (Count_Active_Teams() < 2) {
+        Show_Message_Box("Invalid League",
+                         "There must always be at least two teams. You must create "
+                         "one or more teams in order to leave the League Editor.");
+        Fill_Everything(hDlg);
         return;
     }
-    Show_Message_Box("Invalid League",
-                     "There must always be at least two teams. You must create "
-                     "one or more teams in order to leave the League Editor.");
-    Fill_Everything(hDlg);
+    if (sScheduleMarked) {
+        if (!Create_Season_Schedule()) {  // it said why
+            Fill_Everything(hDlg);
+            return;
+        }
+        sScheduleMarked = 0;
+        Compute_Draft_Order();  // every team in the order, the standings stored, as a load does
+    }
+    char szWhy[TEXT_BUFFER_SIZE];
+    if (Find_League_Load_Fault(szWhy, (int)sizeof szWhy)) {
+        Show_League_Fault(szWhy);
+        Fill_Everything(hDlg);
+        return;
+    }
+    EndDialog(hDlg, 1);
 }
 
 static void Add_Team_From_Editor(HWND hDlg) {
     if (!Read_Team_Fields(hDlg))
         return;
-    int nTeam = Add_New_Team(1);
-    if (nTeam < 0) {
+    if (Count_Active_Teams() >= LEAGUE_TEAM_COUNT) {
         Show_Message_Box("Add Team Failed", "Cannot exceed %d teams in database",
                          LEAGUE_TEAM_COUNT);
+        return;
+    }
+    char szWhy[TEXT_BUFFER_SIZE];
+    int nTeam = Add_League_Editor_Team(szWhy, (int)sizeof szWhy);
+    if (nTeam < 0) {
+        Show_Message_Box("Add Team Failed", "No team can be added: %s.", szWhy);
         return;
     }
     Set_Dialog_Team(nTeam);
@@ -430,7 +483,7 @@ static void Set_Every_Team_Control(int bHuman) {
         return;
     Set_All_Teams_Control(bHuman ? CONTROL_HUMAN : CONTROL_COMPUTER);
     if (!bHuman)
-        gUserTeam = -1;
+        gUserTeam = NO_USER_TEAM;
     else if (gUserTeam < 0 || gUserTeam >= Count_Active_Teams())
         gUserTeam = 0;
 }
@@ -474,7 +527,8 @@ static void Init_League_Editor(HWND hDlg) {
     static const char* const kPeriods[] = {"15 minutes", "10 minutes", "5 minutes"};
     for (const char* szItem : kPeriods)
         SendDlgItemMessageA(hDlg, LE_PERIOD_LENGTH, CB_ADDSTRING, 0, (LPARAM)szItem);
-    Fill_Grade_Combo(GetDlgItem(hDlg, LE_LOYALTY));
+    Fill_Grade_Combo(GetDlgItem(hDlg, LE_LOYALTY), Get_Lowest_Fan_Loyalty_Grade(),
+                     Get_Highest_Fan_Loyalty_Grade());
     for (int nWeek = 0; nWeek < LE_DATE_WEEKS; nWeek++) {  // week n is named "Week n+1"
         char szItem[32];
         Format_String(szItem, (int)sizeof szItem, "Week %d", nWeek + 1);

@@ -42,6 +42,13 @@ int Add_New_Team(int bFillRoster) {
     Set_Team_String(nTeam, TEAM_ABBREVIATION, "XXX");
     Set_Team_String(nTeam, TEAM_HOME_LOCATION, "Generic Stadium");
     Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_COMPUTER);
+    // A place without a city (a slot never used holds none) takes the first city, as the load
+    // would give it, with its time zone: the stadium and the finances are worked out from it.
+    int nCity = Get_Team_Stat(nTeam, TEAM_CITY_INDEX);
+    if ((nCity < 0 || nCity >= Count_Cities()) && Count_Cities() > 0) {
+        Set_Team_Stat(nTeam, TEAM_CITY_INDEX, 0);
+        Set_Team_Stat(nTeam, TEAM_TIME_ZONE, Get_City_Stat(0, CITY_TIME_ZONE));
+    }
 
     Set_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY, NEW_STADIUM_CAPACITY);
     Set_Team_Stadium_Stat(nTeam, STADIUM_STRUCTURE, STADIUM_OPEN);
@@ -66,8 +73,8 @@ int Add_New_Team(int bFillRoster) {
     return nTeam;
 }
 
-// Whether one more team in the division can be played: a free team place, and the season's games
-// still fit the league's game records. The league is left as it was either way.
+// Whether one more team in the division can be played: a free team place, room in the division,
+// and the season's games still fit the league's game records. The league is left as it was.
 static int Can_League_Take_Team(int nDivision, char* szWhy, int nWhySize) {
     if (nDivision < 0 || nDivision >= DIVISION_COUNT) {
         Format_String(szWhy, nWhySize, "division %d does not exist", nDivision);
@@ -76,6 +83,11 @@ static int Can_League_Take_Team(int nDivision, char* szWhy, int nWhySize) {
     int nSlot = Count_Active_Teams();  // the place Add_New_Team takes
     if (nSlot >= LEAGUE_TEAM_COUNT || Is_Team_Active(nSlot)) {
         Format_String(szWhy, nWhySize, "all %d team places are in use", LEAGUE_TEAM_COUNT);
+        return 0;
+    }
+    if (Count_Division_Teams(nDivision) >= DIVISION_PLACES) {
+        Format_String(szWhy, nWhySize, "division %d already has %d teams", nDivision + 1,
+                      DIVISION_PLACES);
         return 0;
     }
     int nOldControl = Get_Team_Stat(nSlot, TEAM_CONTROL);
@@ -88,18 +100,35 @@ static int Can_League_Take_Team(int nDivision, char* szWhy, int nWhySize) {
     return !bFault;
 }
 
-int Add_Expansion_Team(const char* szName, int nDivision, const char* szAbbreviation,
-                       const char* szStadium, char* szWhy, int nWhySize) {
+// A new team in the division once the league is known to hold it; -1 with szWhy otherwise.
+static int Add_Team_In_Division(int nDivision, int bFillRoster, char* szWhy, int nWhySize) {
     if (!Can_League_Take_Team(nDivision, szWhy, nWhySize))
         return -1;
-    int nTeam = Add_New_Team(0);
+    int nTeam = Add_New_Team(bFillRoster);
     if (nTeam < 0) {
         Format_String(szWhy, nWhySize, "all %d team places are in use", LEAGUE_TEAM_COUNT);
         return -1;
     }
+    Set_Team_Stat(nTeam, TEAM_DIVISION, nDivision);
+    return nTeam;
+}
+
+int Add_League_Editor_Team(char* szWhy, int nWhySize) {
+    int nDivision = Find_New_Team_Division();
+    if (nDivision < 0) {
+        Format_String(szWhy, nWhySize, "every division or conference is full");
+        return -1;
+    }
+    return Add_Team_In_Division(nDivision, 1, szWhy, nWhySize);
+}
+
+int Add_Expansion_Team(const char* szName, int nDivision, const char* szAbbreviation,
+                       const char* szStadium, char* szWhy, int nWhySize) {
+    int nTeam = Add_Team_In_Division(nDivision, 0, szWhy, nWhySize);
+    if (nTeam < 0)
+        return -1;
     char szCity[TEAM_STRING_SIZE], szNickname[TEAM_STRING_SIZE];
     Split_Team_Name(szName, szCity, szNickname, TEAM_STRING_SIZE);
-    Set_Team_Stat(nTeam, TEAM_DIVISION, nDivision);
     Set_Team_String(nTeam, TEAM_CITY, szCity);
     Set_Team_String(nTeam, TEAM_NICKNAME, szNickname);
     Set_Team_String(nTeam, TEAM_ABBREVIATION, szAbbreviation);

@@ -10,13 +10,13 @@
 #include "season/season.h"
 
 #define MIN_SEASON_GAMES 4
-#define MAX_INFLATION_FACTOR 3000
 #define MAX_CONFERENCE_TEAMS 18
 #define MAX_DIVISION_TEAMS 13
 #define NICKNAME_DISPLAY_LENGTH 13
 
 // Fan loyalty grades: the grade shown is (loyalty + 29) / 59 - 9; a chosen grade stores the middle
-// of the loyalties that show it, so the choice is what shows next time.
+// of the loyalties that show it, so the choice is what shows next time. Fan support is kept within
+// MIN_FAN_SUPPORT..MAX_FAN_SUPPORT, so only the grades of that range can be chosen.
 #define LOYALTY_GRADE_ROUNDING 29
 #define LOYALTY_GRADE_STEP 59
 #define LOYALTY_GRADE_OFFSET 9
@@ -137,13 +137,26 @@ void Check_Team_Nickname_Length(const char* szNickname) {
                          szNickname, NICKNAME_DISPLAY_LENGTH);
 }
 
-int Get_Fan_Loyalty_Grade(int nLoyalty) {
-    int nItem = (nLoyalty + LOYALTY_GRADE_ROUNDING) / LOYALTY_GRADE_STEP - LOYALTY_GRADE_OFFSET;
-    return Clamp(nItem, 0, LOYALTY_GRADE_COUNT - 1);
+// The grade of a loyalty by the formula alone, whatever the grade list holds.
+static int Get_Loyalty_Band(int nLoyalty) {
+    return (nLoyalty + LOYALTY_GRADE_ROUNDING) / LOYALTY_GRADE_STEP - LOYALTY_GRADE_OFFSET;
 }
 
-int Get_Grade_Fan_Loyalty(int nItem) {
-    return (nItem + LOYALTY_GRADE_OFFSET) * LOYALTY_GRADE_STEP;
+int Get_Lowest_Fan_Loyalty_Grade(void) {
+    return Max_Int(Get_Loyalty_Band(MIN_FAN_SUPPORT), 0);
+}
+
+int Get_Highest_Fan_Loyalty_Grade(void) {
+    return Min_Int(Get_Loyalty_Band(MAX_FAN_SUPPORT), LOYALTY_GRADE_COUNT - 1);
+}
+
+int Get_Fan_Loyalty_Grade(int nLoyalty) {
+    return Clamp(Get_Loyalty_Band(nLoyalty), Get_Lowest_Fan_Loyalty_Grade(),
+                 Get_Highest_Fan_Loyalty_Grade());
+}
+
+int Get_Grade_Fan_Loyalty(int nGrade) {
+    return (nGrade + LOYALTY_GRADE_OFFSET) * LOYALTY_GRADE_STEP;
 }
 
 int Check_Team_Cash(int nCash) {
@@ -176,6 +189,43 @@ static void Move_Division(int nFrom, int nTo) {
     Set_Division_Name(nFrom, "");
 }
 
+void Show_League_Fault(const char* szWhy) {
+    Show_Message_Box("Illegal League", "This league cannot be played: %s.", szWhy);
+}
+
+int Find_Season_Settings_Fault(int nGames, int nWildCards, char* szWhy, int nSize) {
+    int nOldGames = Get_Universe_Stat(UNIVERSE_SEASON_GAMES);
+    int nOldWildCards = Get_Universe_Stat(WILD_CARD_TEAMS);
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, nGames);
+    Set_Universe_Stat(WILD_CARD_TEAMS, nWildCards);
+    int bFault = Find_League_Settings_Fault(szWhy, nSize);
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, nOldGames);
+    Set_Universe_Stat(WILD_CARD_TEAMS, nOldWildCards);
+    return bFault;
+}
+
+// A division in use with the fewest teams, if it has room and so has its conference; else the
+// first empty division of a conference with room.
+int Find_New_Team_Division(void) {
+    int nFound = -1;
+    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+        int nTeams = Count_Division_Teams(nDivision);
+        if (nTeams == 0 || nTeams >= MAX_DIVISION_TEAMS ||
+            Count_League_Teams(Get_Division_League(nDivision)) >= MAX_CONFERENCE_TEAMS)
+            continue;
+        if (nFound < 0 || nTeams < Count_Division_Teams(nFound))
+            nFound = nDivision;
+    }
+    if (nFound >= 0)
+        return nFound;
+    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
+        if (Count_Division_Teams(nDivision) == 0 &&
+            Count_League_Teams(Get_Division_League(nDivision)) < MAX_CONFERENCE_TEAMS)
+            return nDivision;
+    }
+    return -1;
+}
+
 static int Is_League_Structure_Legal(void) {
     for (int nLeague = 0; nLeague < LEAGUE_COUNT; nLeague++) {
         if (Count_League_Teams(nLeague) > MAX_CONFERENCE_TEAMS) {
@@ -193,7 +243,7 @@ static int Is_League_Structure_Legal(void) {
     }
     char szWhy[TEXT_BUFFER_SIZE];
     if (Find_League_Settings_Fault(szWhy, sizeof(szWhy))) {
-        Show_Message_Box("Illegal League", "This league cannot be played: %s.", szWhy);
+        Show_League_Fault(szWhy);
         return 0;
     }
     return 1;

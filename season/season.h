@@ -112,9 +112,19 @@ int Has_Wild_Card_League(void);  // 1 when a league in use has three or four div
 int Check_Inflation_Factor(int nFactor);
 int Change_Start_Year(int nYear);  // 1 when the user agreed and the year changed
 void Check_Team_Nickname_Length(const char* szNickname);
-int Get_Fan_Loyalty_Grade(int nLoyalty);  // item 0..12 of the grade list
-int Get_Grade_Fan_Loyalty(int nItem);
+// Fan loyalty as a grade of the grade list: only the grades a kept fan support can show, so the
+// grade a person chooses is the grade shown afterwards.
+int Get_Fan_Loyalty_Grade(int nLoyalty);  // the lowest grade to the highest
+int Get_Grade_Fan_Loyalty(int nGrade);    // the middle loyalty of the grade
+int Get_Lowest_Fan_Loyalty_Grade(void);
+int Get_Highest_Fan_Loyalty_Grade(void);
 int Check_Team_Cash(int nCash);
+// Why the league could not be played with these games a season and wild cards, in szWhy; 0 when it
+// could. The league's settings are left as they were.
+int Find_Season_Settings_Fault(int nGames, int nWildCards, char* szWhy, int nSize);
+void Show_League_Fault(const char* szWhy);  // "This league cannot be played: ..."
+// The division a team added in the League Editor joins; -1 when none has room.
+int Find_New_Team_Division(void);
 // Refuses an oversized conference or division (0); otherwise closes up empty leagues and
 // divisions and returns 1.
 int Close_Up_League_Structure(void);
@@ -172,6 +182,9 @@ int Add_New_Team(int bFillRoster);  // the new team's number, -1 when 36 teams a
 // (szWhy then says why).
 int Add_Expansion_Team(const char* szName, int nDivision, const char* szAbbreviation,
                        const char* szStadium, char* szWhy, int nWhySize);
+// A new team with its roster in the division Find_New_Team_Division gives, as the League Editor
+// adds one; -1 when the league cannot hold it (szWhy then says why).
+int Add_League_Editor_Team(char* szWhy, int nWhySize);
 void Apply_League_History_For_New_Year(void);  // both, for the year the next season opens
 
 // ---- places (place_names.cpp): states, provinces and territories --------------------------------

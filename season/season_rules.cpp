@@ -83,8 +83,11 @@ void Update_Salary_Cap(void) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, Max_Int(nCurrent, nTarget));
 }
 
+// A cap above MAX_INFLATION_FACTOR per mille of the base holds the factor there: the money of a
+// season at a higher factor would pass the limits the league keeps.
 int Get_Cap_Inflation_Factor(int nCap) {
-    return (int)(((int64_t)nCap * PER_MILLE + BASE_SALARY_CAP / 2) / BASE_SALARY_CAP);
+    int64_t nFactor = ((int64_t)nCap * PER_MILLE + BASE_SALARY_CAP / 2) / BASE_SALARY_CAP;
+    return Min_Int((int)nFactor, MAX_INFLATION_FACTOR);  // an int cap gives at most 11,767
 }
 
 void Update_Inflation_Factor(void) {

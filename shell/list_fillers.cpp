@@ -126,9 +126,9 @@ void Fill_Percent_Combo(HWND hCombo) {
     }
 }
 
-void Fill_Grade_Combo(HWND hCombo) {
+void Fill_Grade_Combo(HWND hCombo, int nFirstGrade, int nLastGrade) {
     Reset_Combo_Box(hCombo);
-    for (int i = 0; i < GRADE_NAME_COUNT - 1; i++)
+    for (int i = Max_Int(nFirstGrade, 0); i <= nLastGrade && i < GRADE_NAME_COUNT; i++)
         Filler_Add_Item(hCombo, FILLER_COMBO_BOX, GRADE_NAMES[i]);
 }
 

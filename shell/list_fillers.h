@@ -13,7 +13,8 @@ void Reset_List_Box(HWND hList);
 void Reset_Combo_Box(HWND hCombo);
 void Fill_Team_List(HWND hDlg);
 void Fill_Percent_Combo(HWND hCombo);
-void Fill_Grade_Combo(HWND hCombo);
+// The grade names from the first grade to the last, both included.
+void Fill_Grade_Combo(HWND hCombo, int nFirstGrade, int nLastGrade);
 void Fill_Stat_Period_Combo(HWND hDlg);
 void Check_Stat_Period_Button(HWND hDlg);
 void Cut_At_Char(char* szText, char ch);

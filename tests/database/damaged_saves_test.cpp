@@ -351,6 +351,9 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [] { return Get_Universe_Stat(WILD_CARD_TEAMS); }, 5},
         {"goodwill", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_TRADE_GOODWILL] = INT_MIN; },
          [] { return Get_Universe_Stat(UNIVERSE_TRADE_GOODWILL); }, -2000},
+        // The League Editor's most: a week played beyond it makes money the league cannot keep.
+        {"inflation", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_INFLATION] = 1000000; },
+         [] { return Get_Universe_Stat(UNIVERSE_INFLATION); }, 3000},
         {"pick owner", [](SAVED_STATE* p) { p->aaabDraftPickOwners[1][2][5] = 200; },
          [] { return Get_Draft_Pick_Owner(1, 2, 5); }, 5},
         // The load computes the order anew from the standings: a team in use takes the place.

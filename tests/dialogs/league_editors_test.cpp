@@ -53,6 +53,7 @@ namespace {
 #define LE_CASH 1086
 #define LE_WINS 1087
 #define LE_LOSSES 1088
+#define LE_LOYALTY 1019
 
 class LeagueEditorsTest : public ::testing::Test {
 protected:
@@ -154,6 +155,53 @@ TEST_F(LeagueEditorsTest, NewTeamFromTheEditorHasALegalRosterAndAName) {
         EXPECT_GE(Count_Players(nNew, nPosition), 1) << nPosition;
 }
 
+// A new team joins the division in use with the fewest teams, the first of them on a tie, in a
+// conference with room; one the league's game records could not play is refused with the reason,
+// and the league left as it was.
+TEST_F(LeagueEditorsTest, NewTeamsJoinTheSmallestDivisionWhileTheLeagueCanPlayThem) {
+    gCommissionerMode = 1;
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
+    for (int nDivision : {1, 2})  // one team of each moves to division 0
+        Set_Team_Stat(Get_Nth_Division_Team(nDivision, 0), TEAM_DIVISION, 0);
+    std::vector<int> added;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        for (int n = 0; n < 4; n++) {
+            int nTeams = Count_Active_Teams();
+            Test_Click_Control(hDlg, LE_ADD_TEAM);
+            if (Count_Active_Teams() > nTeams)
+                added.push_back(Get_Team_Stat(Get_Dialog_Team(), TEAM_DIVISION));
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), 1);
+    EXPECT_EQ(added, (std::vector<int>{1, 2, 4}));  // conference 0 then holds its most, 18
+    EXPECT_EQ(Count_Active_Teams(), 35);
+    EXPECT_EQ(
+        Count_Shown_With_Text("No team can be added: 36 teams playing 16 games and 13 playoff "
+                              "games need 301 game records, more than the 300 a league "
+                              "holds; use fewer teams or fewer games a season."),
+        1);
+    char szWhy[256] = "";
+    EXPECT_EQ(Find_League_Load_Fault(szWhy, (int)sizeof szWhy), 0) << szWhy;
+}
+
+// Done stays open with the reason while the league, once saved, would not open again, and shows
+// the teams in the order Done put them in.
+TEST_F(LeagueEditorsTest, DoneStaysOpenWhileTheLeagueCouldNotBeOpened) {
+    gCommissionerMode = 1;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        Clear_Player(7, nSlot);
+    char szFirst[TEXT_BUFFER_SIZE] = "";
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_HOME, "Aardvark");  // the team sorts first
+        Test_Click_Control(hDlg, IDOK);
+        SendDlgItemMessageA(hDlg, LE_TEAM, CB_GETLBTEXT, 0, (LPARAM)szFirst);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), IDCANCEL);
+    EXPECT_EQ(Count_Shown_With_Caption("Illegal League"), 1);
+    EXPECT_EQ(std::string(szFirst).find("Aardvark"), 0u) << szFirst;
+}
+
 TEST_F(LeagueEditorsTest, SeasonGamesAreCheckedAndTextIsRefused) {
     gCommissionerMode = 1;
     struct CASE {
@@ -180,23 +228,70 @@ TEST_F(LeagueEditorsTest, SeasonGamesAreCheckedAndTextIsRefused) {
     }
 }
 
-// The inflation factor typed is stored, one above 3000 as 3000.
+// The inflation factor typed is stored, one above 3000 as 3000 with a notice; one below 0, or no
+// number, is refused and the editor stays open with nothing stored.
 TEST_F(LeagueEditorsTest, TheInflationFactorIsStoredUpTo3000) {
     gCommissionerMode = 1;
     const struct {
         const char* szTyped;
-        int nStored;
-    } kCases[] = {{"1234", 1234}, {"3001", 3000}};
+        int nStored;  // -1: refused
+        const char* szShown;
+    } kCases[] = {
+        {"1234", 1234, ""},
+        {"3001", 3000, "Inflation Factor cannot be higher than 3000. It is being set to 3000."},
+        {"-1", -1, "Inflation Factor must be from 0 to 3,000."},
+        {"many", -1, "Inflation Factor must be a whole number."},
+    };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szTyped);
         Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+        Test_Clear_Transcript();
         Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
             Replace_Box_Text(hDlg, LE_INFLATION, c.szTyped);
             Test_Click_Control(hDlg, IDOK);
         });
-        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
-        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), c.nStored);
+        EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), c.nStored < 0 ? IDCANCEL : 1);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), c.nStored < 0 ? 1000 : c.nStored);
+        if (c.szShown[0])
+            EXPECT_EQ(Count_Shown_With_Text(c.szShown), 1);
     }
+}
+
+// Season Games that the league's game records cannot play are refused, with the reason, before
+// anything is stored.
+TEST_F(LeagueEditorsTest, SeasonGamesTheLeagueCannotPlayAreRefused) {
+    gCommissionerMode = 1;
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
+    bool bFocused = false;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Test_Click_Control(hDlg, LE_ADD_TEAM);
+        Test_Click_Control(hDlg, LE_ADD_TEAM);
+        Replace_Box_Text(hDlg, LE_SEASON_GAMES, "17");
+        Test_Click_Control(hDlg, IDOK);
+        bFocused = GetFocus() == GetDlgItem(hDlg, LE_SEASON_GAMES);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), IDCANCEL);  // left open by the refusal
+    EXPECT_TRUE(bFocused);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 16);
+    EXPECT_EQ(
+        Count_Shown_With_Text("This league cannot be played: 34 teams playing 17 games and 13 "
+                              "playoff games need 302 game records, more than the 300 a "
+                              "league holds; use fewer teams or fewer games a season."),
+        1);
+}
+
+// A league of 36 teams takes no more: the editor says so.
+TEST_F(LeagueEditorsTest, AFullLeagueTakesNoNewTeam) {
+    gCommissionerMode = 1;
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 8);
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        for (int n = FIXTURE_TEAM_COUNT; n <= LEAGUE_TEAM_COUNT; n++)
+            Test_Click_Control(hDlg, LE_ADD_TEAM);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), 1);
+    EXPECT_EQ(Count_Active_Teams(), LEAGUE_TEAM_COUNT);
+    EXPECT_EQ(Count_Shown_With_Text("Cannot exceed 36 teams in database"), 1);
 }
 
 // Done with a single team left says the league needs two and shows the fields as stored.
@@ -299,18 +394,110 @@ TEST_F(LeagueEditorsTest, LeagueNamesShowAndAreStoredAsTyped) {
     EXPECT_STREQ(szName, "Southern Confer");
 }
 
-// The team's wins and losses of this season are stored as typed.
-TEST_F(LeagueEditorsTest, TheTeamsRecordIsStoredAsTyped) {
+// The team's wins and losses of this season show, and Done keeps them; a typed record is refused,
+// as every load counts it from the games.
+TEST_F(LeagueEditorsTest, TheTeamsRecordShowsAndIsKept) {
     gCommissionerMode = 1;
+    int nSeason = Get_Current_Season_Index();
+    Set_Team_Yearly_Char(2, nSeason, YEARLY_WINS, 7);
+    Set_Team_Yearly_Char(2, nSeason, YEARLY_LOSSES, 9);
+    std::string stShown;
     Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
-        Replace_Box_Text(hDlg, LE_WINS, "7");
-        Replace_Box_Text(hDlg, LE_LOSSES, "9");
+        stShown = Test_Control_Text(hDlg, LE_WINS) + "-" + Test_Control_Text(hDlg, LE_LOSSES);
         Test_Click_Control(hDlg, IDOK);
     });
-    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
-    int nSeason = Get_Current_Season_Index();
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), 1);
+    EXPECT_EQ(stShown, "7-9");
+    bool bFocused = false;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        Replace_Box_Text(hDlg, LE_WINS, "8");
+        Test_Click_Control(hDlg, IDOK);
+        bFocused = GetFocus() == GetDlgItem(hDlg, LE_WINS);
+    });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), IDCANCEL);  // left open by the refusal
+    EXPECT_TRUE(bFocused);
+    EXPECT_EQ(
+        Count_Shown_With_Text(
+            "Wins are counted from the results of this season's games; they cannot be typed."),
+        1);
     EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_WINS), 7);
     EXPECT_EQ(Get_Team_Yearly_Char(2, nSeason, YEARLY_LOSSES), 9);
+}
+
+// Fan Loyalty offers the grades a kept fan support can show, "D " to "A ": each chosen is the
+// grade shown when the editor opens again.
+TEST_F(LeagueEditorsTest, AChosenLoyaltyGradeShowsAgain) {
+    gCommissionerMode = 1;
+    gOwnerMode = 1;
+    Set_Team_Financial_Stat(2, FIN_FAN_SUPPORT, 1000);
+    int nItems = 0;
+    std::string stFirst, stLast;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        nItems = (int)SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_GETCOUNT, 0, 0);
+        Test_Choose_Row(hDlg, LE_LOYALTY, 0);
+        stFirst = Test_Control_Text(hDlg, LE_LOYALTY);
+        Test_Choose_Row(hDlg, LE_LOYALTY, nItems - 1);
+        stLast = Test_Control_Text(hDlg, LE_LOYALTY);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(nItems, 10);
+    EXPECT_EQ(stFirst, "D ");
+    EXPECT_EQ(stLast, "A ");
+    for (int nItem = nItems - 1; nItem >= 0; nItem--) {  // each grade another than before
+        SCOPED_TRACE(nItem);
+        std::string stChosen, stShown;
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            Test_Choose_Row(hDlg, LE_LOYALTY, nItem);
+            stChosen = Test_Control_Text(hDlg, LE_LOYALTY);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, LE_LOYALTY);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+        EXPECT_EQ(stShown, stChosen);
+    }
+}
+
+// In General Manager Mode every team shows the base cash: Done keeps the team's own cash unless
+// another amount was typed.
+TEST_F(LeagueEditorsTest, DoneInGeneralManagerModeKeepsTheCash) {
+    gCommissionerMode = 1;
+    const struct {
+        const char* szTyped;  // NULL: the box as shown
+        int nStored;
+    } kCases[] = {{NULL, 5000000}, {"$7,000,000", 7000000}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szTyped ? c.szTyped : "as shown");
+        gOwnerMode = 1;
+        Set_Team_Financial_Stat(2, FIN_CASH, 5000000);
+        gOwnerMode = 0;
+        std::string stShown;
+        Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+            stShown = Test_Control_Text(hDlg, LE_CASH);
+            if (c.szTyped)
+                Replace_Box_Text(hDlg, LE_CASH, c.szTyped);
+            Test_Click_Control(hDlg, IDOK);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), 1);
+        EXPECT_EQ(stShown, "$22,812,500");
+        gOwnerMode = 1;
+        EXPECT_EQ(Get_Team_Financial_Stat(2, FIN_CASH), c.nStored);
+    }
+}
+
+// Two teams are a league: Done closes.
+TEST_F(LeagueEditorsTest, DoneWithTwoTeamsCloses) {
+    gCommissionerMode = 1;
+    for (int nTeam = 2; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    gDialogTeam = 0;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), 1);
+    EXPECT_EQ(Count_Shown_With_Caption("Invalid League"), 0);
 }
 
 // Done puts the teams in order of city, then nickname: a renamed city moves its team.

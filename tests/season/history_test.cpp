@@ -312,6 +312,24 @@ TEST_F(HistoryTest, ATeamTheGameRecordsCannotHoldIsRefusedWithANoticeAndTheLeagu
               "Carolina Panthers");
 }
 
+// A division of 13 teams, as full as its standings row, takes no new team: the load would refuse
+// the league. Another division does, and a team whose city is not in the list takes the first
+// city and its time zone.
+TEST_F(HistoryTest, ADivisionThatIsFullTakesNoNewTeam) {
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
+    for (int nMoved = 0; Count_Division_Teams(0) < 13; nMoved++)
+        Set_Team_Stat(Get_Nth_Division_Team(1 + nMoved % 3, 0), TEAM_DIVISION, 0);
+    char szWhy[TEXT_BUFFER_SIZE] = "";
+    EXPECT_EQ(Add_Expansion_Team("Test,Team", 0, "TST", "Field", szWhy, sizeof szWhy), -1);
+    EXPECT_STREQ(szWhy, "division 1 already has 13 teams");
+    EXPECT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT);
+    int nTeam = Add_Expansion_Team("Test,Team", 4, "TST", "Field", szWhy, sizeof szWhy);
+    ASSERT_GE(nTeam, 0) << szWhy;
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_DIVISION), 4);
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 0);
+    EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_TIME_ZONE), Get_City_Stat(0, CITY_TIME_ZONE));
+}
+
 TEST(PlaceNamesTest, PostalCodesExpandAndRowsAreClamped) {
     struct {
         const char* szIn;

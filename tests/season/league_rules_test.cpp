@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/core.h"
 #include "database/finances.h"
@@ -99,6 +101,52 @@ TEST_F(LeagueRulesTest, SmallLeaguesHaveNoWildCards) {
     EXPECT_EQ(Shown_Text(), "Conferences with 2 divisions cannot have more than 0 wild card team.");
 }
 
+// A new team's division: the smallest in use, the first on a tie, with room in it and in its
+// conference; else the first empty division of a conference with room; none in a full league.
+TEST_F(LeagueRulesTest, NewTeamDivision) {
+    const struct {
+        std::vector<std::pair<int, int>> teams;  // (division, how many teams)
+        int nDivision;
+    } kCases[] = {
+        {{{0, 1}, {1, 2}}, 0},
+        {{{0, 2}, {1, 1}, {4, 1}}, 1},
+        {{{0, 13}, {4, 1}}, 4},                    // division 0 is full
+        {{{0, 13}, {1, 5}, {4, 13}}, 5},           // conference 0 and division 4 are full
+        {{{0, 13}, {1, 5}, {4, 13}, {5, 5}}, -1},  // 36 teams
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nDivision);
+        Clear_League_Database();
+        int nTeam = 0;
+        for (const auto& [nDivision, nCount] : c.teams) {
+            for (int n = 0; n < nCount; n++)
+                Add_Numbered_Team(nTeam++, nDivision);
+        }
+        EXPECT_EQ(Find_New_Team_Division(), c.nDivision);
+    }
+}
+
+// Games and wild cards are judged with the league's teams and the league's settings are left as
+// they were: three divisions and no wild card would send three teams to a bracket.
+TEST_F(LeagueRulesTest, SeasonSettingsFault) {
+    Add_Teams({0, 0, 1, 1, 2, 2});
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 16);
+    Set_Universe_Stat(WILD_CARD_TEAMS, 1);
+    char szWhy[TEXT_BUFFER_SIZE] = "";
+    EXPECT_EQ(Find_Season_Settings_Fault(17, 1, szWhy, sizeof szWhy), 0) << szWhy;
+    EXPECT_EQ(Find_Season_Settings_Fault(17, 0, szWhy, sizeof szWhy), 1);
+    EXPECT_NE(std::string(szWhy).find("3 teams cannot make a bracket"), std::string::npos) << szWhy;
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 16);
+    EXPECT_EQ(Get_Universe_Stat(WILD_CARD_TEAMS), 1);
+    // The structure check refuses such a league with the reason.
+    Set_Universe_Stat(WILD_CARD_TEAMS, 0);
+    EXPECT_EQ(Close_Up_League_Structure(), 0);
+    EXPECT_EQ(Shown_Text(),
+              "This league cannot be played: conference 1 would send 3 teams to the playoffs (3 "
+              "division winners and 0 wild cards), and 3 teams cannot make a bracket; use 2, or 4 "
+              "to 8.");
+}
+
 TEST_F(LeagueRulesTest, InflationAndCashLimits) {
     EXPECT_EQ(Check_Inflation_Factor(3000), 3000);
     EXPECT_EQ(Check_Inflation_Factor(4500), 3000);
@@ -112,13 +160,20 @@ TEST_F(LeagueRulesTest, InflationAndCashLimits) {
     EXPECT_EQ(Shown_Text(), "No team may be in debt for more than $100,000,000.");
 }
 
-// A chosen grade is the grade shown afterwards.
+// A chosen grade is the grade shown afterwards: only the grades of a fan support the league keeps
+// ("D " at 700 to "A " at 1300) are grades at all.
 TEST_F(LeagueRulesTest, FanLoyaltyGrades) {
+    EXPECT_EQ(Get_Lowest_Fan_Loyalty_Grade(), 3);
+    EXPECT_EQ(Get_Highest_Fan_Loyalty_Grade(), 12);
     EXPECT_EQ(Get_Fan_Loyalty_Grade(1000), 8);
-    EXPECT_EQ(Get_Fan_Loyalty_Grade(100), 0);
+    EXPECT_EQ(Get_Fan_Loyalty_Grade(100), 3);
     EXPECT_EQ(Get_Fan_Loyalty_Grade(2000), 12);
-    for (int nItem = 0; nItem < 13; nItem++)
-        EXPECT_EQ(Get_Fan_Loyalty_Grade(Get_Grade_Fan_Loyalty(nItem)), nItem) << nItem;
+    for (int nGrade = 3; nGrade <= 12; nGrade++) {
+        int nLoyalty = Get_Grade_Fan_Loyalty(nGrade);
+        EXPECT_GE(nLoyalty, MIN_FAN_SUPPORT) << nGrade;
+        EXPECT_LE(nLoyalty, MAX_FAN_SUPPORT) << nGrade;
+        EXPECT_EQ(Get_Fan_Loyalty_Grade(nLoyalty), nGrade) << nGrade;
+    }
 }
 
 TEST_F(LeagueRulesTest, StartYearChangeAsksFirst) {

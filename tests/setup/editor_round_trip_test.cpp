@@ -71,6 +71,16 @@ namespace {
 #define EP_DONE 1285
 #define ER_DONE 1285
 #define FIRST_LINE_VIEW 4
+#define LE_TEAM 1132
+#define LE_LOYALTY 1019
+#define LE_WINS 1087
+#define LE_LOSSES 1088
+#define LE_COMPUTER 1098
+#define LE_GM_NAME 1316
+#define LE_LEAGUE_REVENUE 1080
+#define LE_ALL_CPU 1262
+#define LE_ADD_TEAM 11
+#define LE_REFRESH 1261
 
 typedef std::unique_ptr<SAVED_STATE> BLOCK;
 
@@ -222,10 +232,20 @@ CONTROL Choose(int nId, int nRow) {
     return {nId, NULL, nRow};
 }
 
+#define CLICKED (-2)  // the row of a button clicked
+
+CONTROL Click(int nId) {
+    return {nId, NULL, CLICKED};
+}
+
 void Set_Controls(HWND hDlg, const std::vector<CONTROL>& controls) {
     for (const CONTROL& c : controls) {
         if (c.szText) {
             Replace_Box_Text(hDlg, c.nId, c.szText);
+            continue;
+        }
+        if (c.nRow == CLICKED) {
+            Test_Click_Control(hDlg, c.nId);
             continue;
         }
         HWND hCombo = GetDlgItem(hDlg, c.nId);
@@ -267,6 +287,30 @@ std::function<void()> Rate_From_File(const char* szOther, const char* szDurabili
 
 TEST_F(EditorRoundTripTest, TheUneditedLeagueComesBack) {
     Expect_Same_After_Resuming();
+}
+
+// Team t chooses the t-th grade the Fan Loyalty combo offers, for every grade.
+std::function<void()> Choose_Every_Loyalty_Grade() {
+    return [] {
+        gOwnerMode = 1;  // where each team shows its own loyalty
+        std::vector<CONTROL> controls;
+        for (int n = 0; n <= Get_Highest_Fan_Loyalty_Grade() - Get_Lowest_Fan_Loyalty_Grade();
+             n++) {
+            controls.push_back(Choose(LE_TEAM, n));
+            controls.push_back(Choose(LE_LOYALTY, n));
+        }
+        Edit_In(IDD_LEAGUE_EDITOR, controls)();
+    };
+}
+
+// Done in General Manager Mode, where every team shows the same neutral cash and loyalty, changes
+// neither of any team.
+void Edit_In_General_Manager_Mode() {
+    gOwnerMode = 0;
+    BLOCK pBefore = Copy_League();
+    Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_GM_NAME, "Pat Doe")})();
+    for (const std::string& stDifference : Differences_From(*pBefore))
+        EXPECT_EQ(stDifference.find("anFinancialStats"), std::string::npos) << stDifference;
 }
 
 // Each editor at the limits of its fields: accepted without a word, and the league resumed is the
@@ -365,6 +409,22 @@ TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
         {"ratings highs", Rate_In_Editor("1000", "120")},
         {"ratings file highs", Rate_From_File("120", "1000")},
         {"ratings file beyond", Rate_From_File("500", "5000")},
+        {"a new team", Edit_In(IDD_LEAGUE_EDITOR, {Click(LE_ADD_TEAM)})},
+        {"the person's team run by the computer",
+         [] {
+             Edit_In(IDD_LEAGUE_EDITOR, {Click(LE_COMPUTER)})();
+             EXPECT_EQ(gUserTeam, NO_USER_TEAM);
+         }},
+        {"every team run by the computer",
+         [] {
+             Test_Answer_Message_Box_With_Caption("Computer Control", IDYES);
+             Edit_In(IDD_LEAGUE_EDITOR, {Click(LE_ALL_CPU)})();
+             EXPECT_EQ(gUserTeam, NO_USER_TEAM);
+         }},
+        {"every fan loyalty grade", Choose_Every_Loyalty_Grade()},
+        {"General Manager Mode", Edit_In_General_Manager_Mode},
+        {"the top inflation and league revenue",
+         Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_INFLATION, "3,000"), Choose(LE_LEAGUE_REVENUE, 20)})},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szName);
@@ -378,11 +438,28 @@ TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
     }
 }
 
+// A week played at the League Editor's top inflation and league revenue makes no money beyond what
+// the league keeps: the league resumed has every team's money and the settings as they were saved.
+TEST_F(EditorRoundTripTest, AWeekAtTheTopInflationKeepsItsMoney) {
+    Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_INFLATION, "3000"), Choose(LE_LEAGUE_REVENUE, 20)})();
+    gCommissionerMode = 0;
+    Advance_Weeks(1);
+    ASSERT_EQ(gCurrentWeek, 1);
+    ASSERT_EQ(Save_Game_File("week.vnt"), SAVE_OK);
+    BLOCK pSaved = Copy_League();
+    remove("debug.txt");
+    ASSERT_EQ(Load_Universe("week.vnt"), 1);
+    EXPECT_EQ(Read_Text_File("debug.txt").find("money"), std::string::npos);
+    for (const std::string& stDifference : Differences_From(*pSaved)) {
+        EXPECT_EQ(stDifference.find("anFinancialStats"), std::string::npos) << stDifference;
+        EXPECT_EQ(stDifference.find("anUniverseStats"), std::string::npos) << stDifference;
+    }
+}
+
 // A value just beyond a limit: the editor names the limit, stays open with the focus in that box
-// and stores nothing. (In
-// Owner Mode the League Editor shows a team's own cash, so its team fields store what they held.)
+// and stores nothing, in General Manager Mode too, where the League Editor shows every team the
+// same neutral cash.
 TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
-    gOwnerMode = 1;
     const struct {
         int nTemplate;
         std::vector<CONTROL> controls;  // the last one is beyond its limit
@@ -398,7 +475,7 @@ TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
         {IDD_LEAGUE_EDITOR, {Type(LE_START_YEAR, "2201")}, "Start Year must be from 1900 to 2200."},
         {IDD_LEAGUE_EDITOR,
          {Type(LE_INFLATION, "-1")},
-         "Inflation Factor must be from 0 to 1,000,000."},
+         "Inflation Factor must be from 0 to 3,000."},
         {IDD_CITY_EDITOR,
          {Type(CE_POPULATION, "100000001")},
          "City Population must be from 0 to 100000000."},
@@ -434,9 +511,23 @@ TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
         {IDD_EDIT_RATINGS, {Type(1457, "1000.5")}, "Health must be from 0 to 1000."},
         {IDD_EDIT_RATINGS, {Type(1133, "-0.5")}, "Durability must be from 0 to 1000."},
         {IDD_EDIT_RATINGS, {Type(1134, "120.5")}, "Accuracy must be from 0 to 120."},
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_WINS, "5")},
+         "Wins are counted from the results of this season's games; they cannot be typed."},
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_LOSSES, "2")},
+         "Losses are counted from the results of this season's games; they cannot be typed."},
+        // Two more teams at 16 games, then 17: more games than the league's game records hold.
+        {IDD_LEAGUE_EDITOR,
+         {Type(LE_SEASON_GAMES, "16"), Click(LE_REFRESH), Click(LE_ADD_TEAM), Click(LE_ADD_TEAM),
+          Type(LE_SEASON_GAMES, "17")},
+         "This league cannot be played: 34 teams playing 17 games and 13 playoff games need 302 "
+         "game records, more than the 300 a league holds; use fewer teams or fewer games a "
+         "season."},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szMessage);
+        Resume_League();  // what a row changed before its refusal is no other row's
         BLOCK pBefore;
         bool bFocused = false;
         Test_Clear_Transcript();

@@ -164,6 +164,10 @@ TEST_F(SeasonRulesTest, InflationFactorIsTheCapPerMilleOfTheBase) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);  // no cap: the year's cap
     Update_Inflation_Factor();
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), 1031);  // 188,200,000 / 182,500,000
+    // The most a cap can be gives the most the league keeps, not 5,479.
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 1000000000);
+    Update_Inflation_Factor();
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), 3000);
 }
 
 // The leagues swap once, when 1970 is reached by playing, not when a league starts in 1970.

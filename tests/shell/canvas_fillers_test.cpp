@@ -141,13 +141,17 @@ TEST_F(CanvasFillersTest, PercentAndGradeCombos) {
         EXPECT_EQ(aItems[9], "-10%");
         EXPECT_EQ(aItems[10], "+0%");
         EXPECT_EQ(aItems[20], "+100%");
-        Fill_Grade_Combo(hCombo);
+        Fill_Grade_Combo(hCombo, 3, 12);
         aItems = Canvas_Items(hCombo, false);
-        ASSERT_EQ(aItems.size(), 13u);
+        ASSERT_EQ(aItems.size(), 10u);
+        EXPECT_EQ(aItems[0], "D ");
+        EXPECT_EQ(aItems[1], "D+");
+        EXPECT_EQ(aItems[9], "A ");
+        Fill_Grade_Combo(hCombo, -1, GRADE_NAME_COUNT);  // a range beyond the list: the whole list
+        aItems = Canvas_Items(hCombo, false);
+        ASSERT_EQ(aItems.size(), 14u);
         EXPECT_EQ(aItems[0], "F ");
-        EXPECT_EQ(aItems[1], "F");
-        EXPECT_EQ(aItems[12], "A ");  // "A+" is not offered
-        EXPECT_STREQ(GRADE_NAMES[13], "A+");
+        EXPECT_EQ(aItems[13], "A+");
     });
 }
 
