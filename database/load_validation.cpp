@@ -390,10 +390,12 @@ static int Find_Week_After_Scheduled_Games(const SAVED_STATE* pBlock) {
     int nTeams = Count_Block_Active_Teams(pBlock);
     int nAfter = 0;
     for (int nTeam = 0; nTeam < nTeams; nTeam++) {
-        for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
-            int64_t nCode = pBlock->aTeams[nTeam].aanSchedule[nWeek][SCHEDULE_OPPONENT];
+        int nWeek = 0;
+        for (const auto& aRow : pBlock->aTeams[nTeam].aanSchedule) {
+            int64_t nCode = aRow[SCHEDULE_OPPONENT];
+            nWeek++;
             if (nCode != 0 && (nCode < 0 ? -nCode : nCode) <= nTeams)
-                nAfter = Max_Int(nAfter, nWeek + 1);
+                nAfter = nWeek;
         }
     }
     return nAfter;

@@ -323,13 +323,16 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         {"first year at its bound",
          [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1900; },
          [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR); }, 1900},
-        // Even when most say the postseason starts at week 0.
+        // Even when most say the postseason starts at week 0: what they agree on comes before
+        // the week after the scheduled games.
         {"first postseason week past the weeks",
          [](SAVED_STATE* p) {
              for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
                  p->anPostseasonWeeks[n] = n;
              p->anPostseasonWeeks[0] = 30;
              p->anPreferenceInts[23] = 3;
+             p->aTeams[0].aanSchedule[7][SCHEDULE_OPPONENT] = 1 + 1;  // team 1 visits
+             p->aTeams[1].aanSchedule[7][SCHEDULE_OPPONENT] = -1 - 0;
          },
          [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 5},
         // The computer finishing a draft is one command's work; the person ends it again.

@@ -196,6 +196,16 @@ TEST_F(StartupTest, ASecondCopyOnTheFolderIsRefusedUntilTheFirstEndsHoweverItEnd
     Platform_Unlock_File(nLock);
 }
 
+// A folder where the lock file cannot be made (a folder stands in its place) starts as before:
+// nothing can be held there, and no other copy is said to be running.
+TEST_F(StartupTest, AFolderWithoutRoomForTheLockStartsAsBefore) {
+    ASSERT_EQ(mkdir(FOLDER_LOCK_FILE, 0755), 0);
+    EXPECT_EQ(Run_Startup(""), STARTUP_FAILED_EXIT_CODE);  // started: no universe to load here
+    for (const auto& shown : Test_Get_Transcript())
+        EXPECT_FALSE(Contains(shown.stText, "already running")) << shown.stText;
+    EXPECT_TRUE(File_Exists("debug.txt"));
+}
+
 // A flag inside a longer word counts; one named on the command line and in the file is listed
 // once, in the flags' own order. IS_NOT_RANDOM seeds the game's generator with the fixed seed.
 TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {
