@@ -369,11 +369,11 @@ static int Is_Season_Number(int nSeason) {
 }
 
 // The first postseason week that most entries agree on (entry n is the first + n), the earlier
-// entry's on a tie: one damaged entry does not move the season. -1 when none names a week of the
-// schedule.
-static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks) {
+// entry's on a tie, and at least nLeast of them: one damaged entry does not move the season. -1
+// when no such week of the schedule is agreed on.
+static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks, int nLeast) {
     int nFirst = -1;
-    int nMostVotes = 0;
+    int nMostVotes = nLeast - 1;
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++) {
         int64_t nCandidate = (int64_t)pWeeks[n] - n;
         if (nCandidate < 0 || nCandidate > SCHEDULE_WEEKS)
@@ -389,16 +389,43 @@ static int Find_Agreed_First_Postseason_Week(const int32_t* pWeeks) {
     return nFirst;
 }
 
-// The postseason weeks follow one another: a later one is never before an earlier one, nor more
-// weeks after the first than its round. Out of that order they are counted anew from the first
-// week most of them agree on. 0 when none of them tells where the season ends.
-static int Repair_Postseason_Weeks(int32_t* pWeeks, REPAIR_TALLY* pTally) {
+// The week after the last week in which a team in use plays a team in use, as the schedule sets
+// the first postseason week; 0 when no game is scheduled.
+static int Find_Week_After_Scheduled_Games(const SAVED_STATE* pBlock) {
+    int nTeams = Count_Block_Active_Teams(pBlock);
+    int nAfter = 0;
+    for (int nTeam = 0; nTeam < nTeams; nTeam++) {
+        int nWeek = 0;
+        for (const auto& aRow : pBlock->aTeams[nTeam].aanSchedule) {
+            int64_t nCode = aRow[SCHEDULE_OPPONENT];
+            nWeek++;
+            if (nCode != 0 && (nCode < 0 ? -nCode : nCode) <= nTeams)
+                nAfter = nWeek;
+        }
+    }
+    return nAfter;
+}
+
+// The postseason weeks follow one another, one round a week, as the schedule sets them: with
+// fewer weeks than rounds the season could end without its champion, and no advance would play
+// again. Out of that order they are counted anew from the first week two or more of them agree
+// on, else from the week after the scheduled games, else from the one entry that names a week.
+// Weeks never set (all 0) are kept in a league with no game scheduled: a new game sets up its
+// season. 0 when nothing tells where the season ends.
+static int Repair_Postseason_Weeks(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
+    int32_t* pWeeks = pBlock->anPostseasonWeeks;
     int bInOrder = pWeeks[0] >= 0 && pWeeks[0] <= SCHEDULE_WEEKS;
-    for (int n = 1; n < POSTSEASON_WEEK_COUNT; n++)
-        bInOrder &= pWeeks[n] >= pWeeks[n - 1] && pWeeks[n] <= pWeeks[0] + n;
-    if (bInOrder)
+    int bNeverSet = 1;
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++) {
+        bInOrder &= pWeeks[n] == pWeeks[0] + n;
+        bNeverSet &= pWeeks[n] == 0;
+    }
+    int nAfterGames = Find_Week_After_Scheduled_Games(pBlock);
+    if (bInOrder || (bNeverSet && nAfterGames == 0))
         return 1;
-    int nFirst = Find_Agreed_First_Postseason_Week(pWeeks);
+    int nFirst = Find_Agreed_First_Postseason_Week(pWeeks, 2);
+    if (nFirst < 0)
+        nFirst = nAfterGames > 0 ? nAfterGames : Find_Agreed_First_Postseason_Week(pWeeks, 1);
     if (nFirst < 0)
         return 0;
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
@@ -414,7 +441,7 @@ static int Repair_Calendar(SAVED_STATE* pBlock, REPAIR_TALLY* pTally) {
     int32_t* pSeason = &pBlock->anPreferenceInts[SEASON_NUMBER_ENTRY];
     if (!Is_Season_Number(*pSeason))
         Clamp_Into_Range(pSeason, 0, LAST_SEASON, REPAIR_CALENDAR, pTally);
-    return Repair_Postseason_Weeks(pBlock->anPostseasonWeeks, pTally);
+    return Repair_Postseason_Weeks(pBlock, pTally);
 }
 
 static int Get_Block_Season_Year(const SAVED_STATE* pBlock) {
@@ -708,9 +735,9 @@ int Validate_Loaded_Block(SAVED_STATE* pBlock, const char* szPath) {
     if (Find_Block_League_Settings_Fault(pBlock, szWhy, sizeof(szWhy)))
         return Refuse_League(szPath, szWhy);
     Clear_Running_Advance(pBlock);
-    // A postseason that starts nowhere would end the season at once.
+    // A season whose postseason cannot be told would never end.
     if (!Repair_Calendar(pBlock, &tally))
-        return Refuse_League(szPath, "none of its postseason weeks is a week of the schedule");
+        return Refuse_League(szPath, "its postseason weeks do not tell where its season ends");
     Repair_Cities(pBlock, &tally);
     Repair_Draft_Tables(pBlock, &tally);
     Repair_Standings(pBlock, &tally);

@@ -13,6 +13,9 @@ int Load_Game_File(const char* szPath);
 int Load_Universe(const char* szPath);
 // The steps that follow every load of szPath, in order.
 void Run_Load_Steps(int nVersion, const char* szPath);
+// What a load works out from a league and mends in it, done to a league made in memory (a new
+// game), so that its save resumed at once is the league that was saved.
+void Work_Out_League_As_Loaded(void);
 // Upgrade steps by the version read (version_upgrades.cpp), in the order the load steps call them.
 void Run_New_Game_Defaults_Upgrade(int nVersion);
 void Run_Roster_Upgrades(int nVersion);

@@ -73,6 +73,7 @@ void Start_Game(int bShowDownload) {
     gCurrentWeek = 0;
     gSelectedGame = -1;
     Start_Season(bShowDownload);
+    Work_Out_League_As_Loaded();
 }
 
 void Start_Built_Game(void) {

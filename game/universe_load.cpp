@@ -31,6 +31,27 @@ static int Is_Draft_Pool_Refill_Due(void) {
            gCurrentWeek < Get_Postseason_Week(0);
 }
 
+// What a load works out from the league itself: the games' teams and the season's records from
+// the schedule, the draft order with each team's finish, the first season of shown statistics.
+static void Work_Out_Season_Records(void) {
+    Rebuild_Records_From_Schedule();
+    Compute_Draft_Order();
+    Set_Statistics_First_Year();
+    Rebuild_Team_Records();
+}
+
+// The ratings a read would mend, mended at once, and every player's id his own.
+static void Repair_Player_Values(void) {
+    Repair_Missing_Ratings();
+    Sanity_Check_Player_IDs();
+    Repair_Player_Speed();
+}
+
+void Work_Out_League_As_Loaded(void) {
+    Work_Out_Season_Records();
+    Repair_Player_Values();
+}
+
 void Run_Load_Steps(int nVersion, const char* szPath) {
     Run_New_Game_Defaults_Upgrade(nVersion);
     Rebuild_Player_Hashes();
@@ -44,11 +65,8 @@ void Run_Load_Steps(int nVersion, const char* szPath) {
     Note_Playbooks_Mended(Mend_League_Playbooks(szPath));
     if (Is_Draft_Pool_Refill_Due())
         Reset_Draft_Pool();
-    Rebuild_Records_From_Schedule();
-    Compute_Draft_Order();
-    Set_Statistics_First_Year();
     gAllTeamsComputer = 0;
-    Rebuild_Team_Records();
+    Work_Out_Season_Records();
 }
 
 int Load_Game_File(const char* szPath) {
@@ -86,9 +104,7 @@ int Load_Universe(const char* szPath) {
     Show_Draft_Menu_Kind();
     // The slots that may enter the book are those of the league just read.
     Update_Record_Book(RECORD_BOOK_CAREER | RECORD_BOOK_RESET_ELIGIBILITY);
-    Repair_Missing_Ratings();
-    Sanity_Check_Player_IDs();
-    Repair_Player_Speed();
+    Repair_Player_Values();
     Mark_League_Unchanged();
     Forget_League_Files();
     Note_League_File(szPath);

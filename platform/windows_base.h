@@ -163,4 +163,9 @@ int Platform_Make_Directory(const char* szPath);  // 1 when it exists afterwards
 FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOut);
 // 1 when szPath is an existing file that nobody may write (its write permissions all off).
 int Platform_Is_Read_Only_File(const char* szPath);
+// Takes the lock of szPath (the file made when missing), which one holder at a time may have: its
+// handle, or -1 with errno set (EWOULDBLOCK: another holder has it). The system lets it go when
+// the holder ends, however it ends; Platform_Unlock_File gives it back before.
+int Platform_Lock_File(const char* szPath);
+void Platform_Unlock_File(int nLock);
 

@@ -1,6 +1,5 @@
 // The files of the season text reports and the helpers their lines share.
 #include <ctype.h>
-#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,29 +14,42 @@
 
 #define REPORT_FOLDER "Output"
 
-static int gbReportLineLost;  // since the report started
-static int gnLostError;      // errno of the first line lost
+// The report being written: a file of its own beside the old report, which it replaces only once
+// whole, so a failed or interrupted write leaves the old report as it was.
+static FILE* gpReportFile;
+static char gszReportTemporary[REPLACE_TEMPORARY_PATH_SIZE];
 
 int Get_Season_Report_Year(void) {
     return Get_Universe_Stat(UNIVERSE_FIRST_YEAR) + Get_Season_Number();
 }
 
+int gSeasonReportFailureTold = 0;
+
+// A failed report is told once, not once a season: again only after a report was written whole.
+static void Tell_Season_Report(const char* szFile, int bWritten) {
+    if (!bWritten && !gSeasonReportFailureTold)
+        Show_Message_Box("File Write Error", "Football Vanto could not write %s (%s).", szFile,
+                         Get_Errno_Text());
+    gSeasonReportFailureTold = !bWritten;
+}
+
 int Start_Season_Report(const char* szFormat, char* szFile, int nSize) {
     Format_String(szFile, nSize, szFormat, Get_Season_Report_Year() % 100);
-    if (!Platform_Make_Directory(REPORT_FOLDER)) {
-        Log_Debug_Line("Cannot create the folder %s for %s", REPORT_FOLDER, szFile);
-        return 0;
-    }
-    Platform_Remove_File(szFile);
-    gbReportLineLost = 0;
-    return 1;
+    gpReportFile = NULL;
+    if (Platform_Make_Directory(REPORT_FOLDER))
+        gpReportFile = Open_Replacement_File(szFile, gszReportTemporary, sizeof gszReportTemporary);
+    if (gpReportFile)
+        return 1;
+    Log_Debug_Line("Cannot write %s: %s", szFile, Get_Errno_Text());
+    Tell_Season_Report(szFile, 0);
+    return 0;
 }
 
 void Append_Report_Line(const char* szFile, const char* szText) {
-    errno = 0;
-    if (!Append_Line_To_File(szFile, szText) && !gbReportLineLost) {
-        gbReportLineLost = 1;
-        gnLostError = errno;
+    (void)szFile;
+    if (gpReportFile) {
+        fputs(szText, gpReportFile);
+        fputc('\n', gpReportFile);
     }
 }
 
@@ -50,16 +62,15 @@ void Append_Report_Format(const char* szFile, const char* szFormat, ...) {
     Append_Report_Line(szFile, szText);
 }
 
-int gSeasonReportFailureTold = 0;
-
 void Finish_Season_Report(const char* szFile) {
-    if (gbReportLineLost) {
-        Platform_Remove_File(szFile);
-        if (!gSeasonReportFailureTold)
-            Show_Message_Box("File Write Error", "Football Vanto could not write %s (%s).", szFile,
-                             gnLostError ? strerror(gnLostError) : "unknown error");
-    }
-    gSeasonReportFailureTold = gbReportLineLost;
+    if (!gpReportFile)
+        return;
+    int bWritten =
+        Finish_Replacement_File(gpReportFile, gszReportTemporary, szFile) == REPLACE_DONE;
+    gpReportFile = NULL;
+    if (!bWritten)
+        Log_Debug_Line("Cannot write %s: %s", szFile, Get_Errno_Text());
+    Tell_Season_Report(szFile, bWritten);
 }
 
 void Upper_Case_First_Letter(char* st) {

@@ -6,14 +6,14 @@
 // The first season year plus the season number: the season the reports look back on.
 int Get_Season_Report_Year(void);
 // The report's file name from a format taking the year's last two digits; the Output folder is
-// made and the old file removed. 0 when the folder cannot be made.
+// made and the report's new file begun beside the old one. 0, told, when it cannot be.
 int Start_Season_Report(const char* szFormat, char* szFile, int nSize);
-// A line appended to the report; a line that could not be written is remembered.
+// A line added to the report being written.
 void Append_Report_Line(const char* szFile, const char* szText);
 void Append_Report_Format(const char* szFile, const char* szFormat, ...)
     __attribute__((format(printf, 2, 3)));
-// A report that lost a line is removed rather than left cut short or empty, and the failure told
-// once until a report is written whole again.
+// The new report replaces the old one once it is whole on disk; one that could not be written
+// leaves the old report as it was, and the failure is told once until a report is written whole.
 void Finish_Season_Report(const char* szFile);
 void Upper_Case_First_Letter(char* st);
 // "%s (%s)": the player's full name and his team's abbreviation.

@@ -9,4 +9,5 @@ void Free_Application_Resources(void) {
     Free_Dialog_Fonts();
     Destroy_Back_Buffer();
     Delete_Dialog_Brushes();
+    Release_Game_Folder_Lock();
 }

@@ -43,6 +43,9 @@ int Run_Application(int argc, char** argv) {
         fprintf(stderr,
                 "football-vanto: the program could not start; debug.txt in its folder "
                 "says why.\n");
+    else if (nExitCode == FOLDER_IN_USE_EXIT_CODE)
+        fprintf(stderr,
+                "football-vanto: another copy of the program is running in this folder.\n");
     return nExitCode;
 }
 
@@ -106,6 +109,9 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     // where the signal would end the program in the middle of it.
     signal(SIGXFSZ, SIG_IGN);
     Install_Shell_Host_Services();
+    // Before the first write to the folder: the log, the Hall of Fame file, the values.
+    if (!Take_Game_Folder_Lock())
+        return FOLDER_IN_USE_EXIT_CODE;
     gCommandLineFlagNames[0] = 0;
     Parse_Command_Line_Flags(lpCmdLine);
     Read_Command_Line_File();

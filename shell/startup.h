@@ -26,6 +26,7 @@ int Run_Application(int argc, char** argv);
 // Start-up in order, the message loop and shut-down. The quit message's code, or
 // STARTUP_FAILED_EXIT_CODE when the program could not start.
 #define STARTUP_FAILED_EXIT_CODE 1
+#define FOLDER_IN_USE_EXIT_CODE 2  // another copy of the program runs in the same folder
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
 // The Welcome screen until a game is started or resumed (1), or the user quits (0).
 int Do_Splash_Screen(void);
@@ -52,6 +53,16 @@ void Update_Install_Registry(void);
 extern int gFirstStart;
 // One value of the store ("" when absent); 1 when it is there.
 int Read_Install_Value(const char* szName, char* szOut, int nSize);
+
+// ---- the game folder's lock (folder_lock.cpp) ------------------------------------------------------
+// One copy of the program at a time works in a game folder: it holds the folder's lock file while
+// it runs, and the system lets the lock go when the copy ends, however it ends.
+#define FOLDER_LOCK_FILE "football-vanto.lock"
+
+// Takes the working folder's lock: 0 when another copy holds it, the person told so; else 1 (also
+// where no lock file can be made: nothing can be written there either).
+int Take_Game_Folder_Lock(void);
+void Release_Game_Folder_Lock(void);
 
 // ---- the debug timer and quick messages (debug_timer.cpp) -----------------------------------------
 #define DEBUG_TIMER_START 1

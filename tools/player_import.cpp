@@ -102,7 +102,9 @@ static void Set_Imported_Draft_Record(int nTeam, int nSlot, char (*aszFields)[IM
     if (nDraftTeam == NO_TEAM)
         nDraftTeam = Get_Team_From_Historic_Name(aszFields[COL_DRAFT_TEAM]);
     int nDraftYear = Read_Import_Int(aszFields[COL_DRAFT_YEAR]);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD, (nDraftTeam + 1) * 10000 + nDraftYear);
+    // A player no known team drafted has the record of one never drafted.
+    int nDraftRecord = nDraftTeam == NO_TEAM ? 0 : (nDraftTeam + 1) * 10000 + nDraftYear;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD, nDraftRecord);
     int nPick = strcasecmp(aszFields[COL_UNDRAFTED], "TRUE") == 0
                     ? -1
                     : Read_Import_Int(aszFields[COL_DRAFT_ROUND]) * 100000 +

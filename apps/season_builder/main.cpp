@@ -76,8 +76,11 @@ static void Close_Progress_Line(void) {
     printf("\n");
 }
 
+static int gnNoticesShown;
+
 // Notices go to the terminal; questions take their default answer.
 static int Print_Notice(const char* szText, const char* szCaption, unsigned uType) {
+    gnNoticesShown++;
     printf("%s: %s\n", szCaption, szText);
     return Message_Box_Default(uType);
 }
@@ -179,11 +182,18 @@ static int Write_Fictional_Import_Set(int nYear) {
     return 1;
 }
 
-// The built file loaded and started as a new game, as the Advanced Tools start a build, then its
-// season played to the next one's kickoff with every team run by the computer.
+// The built file loaded, with no notice, and started as a new game, as the Advanced Tools start a
+// build, then its season played to the next one's kickoff with every team run by the computer.
 static int Play_Built_Season(const char* szPath, int nYear) {
+    int nNoticesBefore = gnNoticesShown;
     if (!Load_Universe(szPath)) {
         fprintf(stderr, "season_builder: the built %s does not load\n", szPath);
+        return 0;
+    }
+    // What the builder wrote loads as it was written: nothing mended, nothing to tell.
+    if (gnNoticesShown != nNoticesBefore) {
+        fprintf(stderr, "season_builder: the built %s loads only with the notices above\n",
+                szPath);
         return 0;
     }
     Start_Built_Game();

@@ -24,7 +24,7 @@ protected:
 
     void TearDown() override {
         chmod("folder/kept.txt", 0644);
-        system("rm -rf folder");
+        EXPECT_EQ(system("rm -rf folder"), 0);
         CoreTest::TearDown();
     }
 };

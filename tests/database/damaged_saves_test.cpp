@@ -303,6 +303,15 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
              p->anPreferenceInts[23] = 20;
          },
          [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 1722},
+        // A league whose season is not set up yet: a new game sets its weeks.
+        {"postseason weeks never set without games",
+         [](SAVED_STATE* p) {
+             for (TEAM& team : p->aTeams)
+                 memset(team.aanSchedule, 0, sizeof(team.aanSchedule));
+             for (int32_t& nWeek : p->anPostseasonWeeks)
+                 nWeek = 0;
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 0},
         {"last calendar season", [](SAVED_STATE* p) { p->anPreferenceInts[22] = 2097; },
          [] { return Get_Season_Year(); }, 2097},
         {"calendar season without a first year",
@@ -314,13 +323,16 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         {"first year at its bound",
          [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1900; },
          [] { return Get_Universe_Stat(UNIVERSE_FIRST_YEAR); }, 1900},
-        // Even when most say the postseason starts at week 0.
+        // Even when most say the postseason starts at week 0: what they agree on comes before
+        // the week after the scheduled games.
         {"first postseason week past the weeks",
          [](SAVED_STATE* p) {
              for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
                  p->anPostseasonWeeks[n] = n;
              p->anPostseasonWeeks[0] = 30;
              p->anPreferenceInts[23] = 3;
+             p->aTeams[0].aanSchedule[7][SCHEDULE_OPPONENT] = 1 + 1;  // team 1 visits
+             p->aTeams[1].aanSchedule[7][SCHEDULE_OPPONENT] = -1 - 0;
          },
          [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 5},
         // The computer finishing a draft is one command's work; the person ends it again.
@@ -472,7 +484,19 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
              for (int32_t& nWeek : p->anPostseasonWeeks)
                  nWeek = -7;
          },
-         NULL, 0, "none of its postseason weeks is a week of the schedule"},
+         NULL, 0, "its postseason weeks do not tell where its season ends"},
+        // Six rounds in one week of a season with games would end it without its final, and no
+        // advance would play again: the postseason follows the last week of games, as the
+        // schedule sets it.
+        {"postseason weeks all 0",
+         [](SAVED_STATE* p) {
+             for (int32_t& nWeek : p->anPostseasonWeeks)
+                 nWeek = 0;
+             p->aTeams[0].aanSchedule[3][SCHEDULE_OPPONENT] = 1 + 1;  // team 1 visits
+             p->aTeams[1].aanSchedule[3][SCHEDULE_OPPONENT] = -1 - 0;
+             p->anPreferenceInts[23] = 5;  // in the postseason: the draft pool waits
+         },
+         [] { return Get_Postseason_Week(0) * 100 + Get_Postseason_Week(5); }, 409},
         {"early year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 1899; }, NULL,
          0},
         {"late year", [](SAVED_STATE* p) { p->anUniverseStats[UNIVERSE_FIRST_YEAR] = 2201; }, NULL,
@@ -578,8 +602,15 @@ TEST_F(DamagedSaveTest, WeekOutsideTheSeasonIsWhereItsGamesStand) {
         Test_Clear_Transcript();
         ASSERT_EQ(Load_Universe("week.vnt"), 1);
         EXPECT_EQ(gCurrentWeek, test.nWeek);
-        ASSERT_EQ(Boxes().size(), 1u);
-        EXPECT_NE(Boxes()[0].find("\n1 calendar values"), std::string::npos) << Boxes()[0];
+        // The week, and the postseason weeks never set: the week after the games. (A season
+        // before its postseason refills its draft pool, whose inputs are not here.)
+        std::vector<std::string> astWarnings;
+        for (const std::string& stBox : Boxes())
+            if (stBox.rfind("Load Game Warning|", 0) == 0)
+                astWarnings.push_back(stBox);
+        ASSERT_EQ(astWarnings.size(), 1u);
+        EXPECT_NE(astWarnings[0].find("\n2 calendar values"), std::string::npos) << astWarnings[0];
+        EXPECT_EQ(Get_Postseason_Week(0), 3);
     }
 }
 

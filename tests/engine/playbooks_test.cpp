@@ -435,7 +435,7 @@ TEST_F(EngineTest, DamagedPlaybookFilesAreRefusedWithTheirReason) {
 // An overwrite that fails half-way (the file size limit reached) keeps the playbook it was to
 // replace, and leaves nothing else in the folder.
 TEST_F(EngineTest, FailedPlaybookOverwriteKeepsTheOldFile) {
-    system("rm -rf playbooks");
+    EXPECT_EQ(system("rm -rf playbooks"), 0);
     Platform_Make_Directory("playbooks");
     const uint8_t* pImage = Get_Team_Playbook_Image(TEST_HOME, 0);
     ASSERT_EQ(Write_Playbook_Image_File("playbooks/Mine.opb", pImage, OFFENSIVE_PLAYBOOK_BYTES),
@@ -452,7 +452,7 @@ TEST_F(EngineTest, FailedPlaybookOverwriteKeepsTheOldFile) {
     EXPECT_EQ(Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES),
               Image_Bytes(pImage, OFFENSIVE_PLAYBOOK_BYTES));
     EXPECT_EQ(system("test $(ls playbooks | wc -l) -eq 1"), 0);
-    system("rm -rf playbooks");
+    EXPECT_EQ(system("rm -rf playbooks"), 0);
 }
 
 // A saved game whose playbook is damaged comes back with the damaged plays (and only those) put

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "core/core.h"
-#include "common/text_files.h"
 #include "core/host_services.h"
 #include "database/finances.h"
 #include "database/games.h"
@@ -321,4 +321,28 @@ TEST_F(SeasonReportsTest, FailedReportWritesAreToldOnceAndLeaveNoFile) {
     EXPECT_EQ(Write_Box_Score_File(0), 1);
     EXPECT_EQ(Write_Recap_File(0), 0);
     EXPECT_EQ(Test_Get_Transcript().size(), 3u);
+}
+
+// A report is written whole or not at all: one whose write fails half-way (a full disk, or the
+// program ended meanwhile) leaves the old report as it was, and no part of the new one.
+TEST_F(SeasonReportsTest, AReportCutHalfWayLeavesTheOldReportWhole) {
+    Platform_Make_Directory("Output");
+    for (const char* szFile : {AWARDS_FILE, MONEY_FILE, STANDINGS_FILE})
+        Write_Text_File(szFile, "old report\n");
+    Test_Clear_Transcript();
+    Run_With_File_Size_Limit(64, [] {
+        Write_Awards_Report();
+        Write_Money_Report();
+        Write_Standings_Report();
+        return 0;
+    });
+    for (const char* szFile : {AWARDS_FILE, MONEY_FILE, STANDINGS_FILE})
+        EXPECT_EQ(Read_Lines(szFile), std::vector<std::string>{"old report"}) << szFile;
+    for (const auto& entry : std::filesystem::directory_iterator("Output"))
+        EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // no temporary is left
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);  // told once
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("Awards21.txt"), std::string::npos);
+
+    Write_Money_Report();  // written whole once there is room
+    EXPECT_GT(Read_Lines(MONEY_FILE).size(), 3u);
 }

@@ -16,6 +16,7 @@
 #include "database/teams.h"
 #include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
@@ -130,6 +131,26 @@ TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {
     EXPECT_EQ(gUserTeam, 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CONTROL), CONTROL_COMPUTER);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+}
+
+// A built season opens again as it was written: nothing of it is mended and no box is shown. A
+// player no team drafted is built as one never drafted.
+TEST_F(DatabaseBuildRunTest, ABuiltSeasonLoadsWithNoRepairAndNoBox) {
+    const int nTeam = 2, nSlot = 5;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD, 0);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK, -1);
+    const int nPlayerId = Get_Player_ID(nTeam, nSlot);
+    Write_Build_Inputs(true, true);
+    ASSERT_EQ(Create_Universe_For_Year(BUILT_YEAR), BUILD_OK);
+    Test_Clear_Transcript();
+    ASSERT_EQ(Load_Universe(BUILT_FILE), 1);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript()) {  // the draft's inputs are not here
+        EXPECT_NE(shown.stCaption, "Load Game Warning") << shown.stText;
+        EXPECT_NE(shown.stCaption, "Read Error") << shown.stText;
+    }
+    int nFoundTeam = NO_TEAM, nFoundSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nFoundTeam, &nFoundSlot, nPlayerId));
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nFoundTeam, nFoundSlot, VITAL_DRAFT_RECORD), 0);
 }
 
 // Two teams with players are the least league that plays: it starts as the new game, its bars

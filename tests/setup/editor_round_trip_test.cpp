@@ -546,4 +546,23 @@ TEST_F(EditorRoundTripTest, ValuesBeyondEveryLimitAreRefusedWithTheLimit) {
     }
 }
 
+// A new game started in the New Game dialog, with and without its shuffle of the players, saved
+// and resumed at once: the league comes back as it was started.
+TEST_F(EditorRoundTripTest, ANewGameComesBackAsItWasStarted) {
+    ASSERT_TRUE(Platform_Make_Directory("databases"));
+    ASSERT_EQ(Save_Game_File("databases/universe-2021.dat"), SAVE_OK);
+    for (int bShuffle : {0, 1}) {
+        SCOPED_TRACE(bShuffle ? "players shuffled" : "no options");
+        Seed_Random(7);
+        Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
+            if (bShuffle)
+                Test_Click_Control(hDlg, IDC_SHUFFLE_PLAYERS);
+            Test_Click_Control(hDlg, IDC_PLAY);
+        });
+        ASSERT_EQ(Open_Dialog(NULL, IDD_NEW_GAME), 1);
+        Destroy_Button_Bar();
+        Expect_Same_After_Resuming();
+    }
+}
+
 }  // namespace

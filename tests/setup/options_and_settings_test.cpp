@@ -229,7 +229,7 @@ TEST_F(OptionsAndSettingsTest, ReplayModeOnlyForHistoricalSeasons) {
 // A skin chosen applies at once, the main window's page drawn anew in it; a skin that names no
 // folder leaves the list without a choice.
 TEST_F(OptionsAndSettingsTest, SkinChangeAppliesAtOnce) {
-    system("rm -rf Skins && mkdir -p Skins/earth Skins/fire Skins/ice");
+    EXPECT_EQ(system("rm -rf Skins && mkdir -p Skins/earth Skins/fire Skins/ice"), 0);
     safe_strncpy(gSkinName, "missing", sizeof gSkinName);
     static std::vector<unsigned> auChanges;
     auChanges.clear();
@@ -255,7 +255,7 @@ TEST_F(OptionsAndSettingsTest, SkinChangeAppliesAtOnce) {
     Set_Host_Services(&saved);
     EXPECT_EQ(nShown, -1);
     EXPECT_EQ(stSkinDuring, "fire|earth|");
-    system("rm -rf Skins");
+    EXPECT_EQ(system("rm -rf Skins"), 0);
 }
 
 // Notes: the edit stops at 500 characters and at most 499 are stored; Escape keeps the old notes.

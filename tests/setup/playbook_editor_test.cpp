@@ -85,10 +85,10 @@ protected:
         Reset_Playbook_Usage_Counters(EDITOR_TEAM, PLAYBOOK_SIDE_OFFENCE);
         Reset_Playbook_Usage_Counters(EDITOR_TEAM, PLAYBOOK_SIDE_DEFENCE);
         Show_Play(0, 1, 2);
-        system("rm -rf playbooks");
+        EXPECT_EQ(system("rm -rf playbooks"), 0);
     }
     void TearDown() override {
-        system("rm -rf playbooks");
+        EXPECT_EQ(system("rm -rf playbooks"), 0);
     }
 
     static void Show_Play(int bDefence, int nFolder, int nPlace) {

@@ -82,11 +82,11 @@ protected:
         gDialogTeam = PLAYBOOK_TEAM;
         Set_Team_Stat(PLAYBOOK_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
         Set_Team_Default_Playbook(PLAYBOOK_TEAM);
-        system("rm -rf playbooks");
+        EXPECT_EQ(system("rm -rf playbooks"), 0);
         Platform_Make_Directory("playbooks");
     }
     void TearDown() override {
-        system("rm -rf playbooks");
+        EXPECT_EQ(system("rm -rf playbooks"), 0);
     }
 };
 

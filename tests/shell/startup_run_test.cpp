@@ -159,6 +159,53 @@ TEST_F(StartupTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
     EXPECT_EQ(Read_Text_File("kept.txt"), "old");
 }
 
+// One copy of the program at a time works in a folder: a second start there is refused with a
+// message before it writes anything, and the lock goes with the copy that held it, even killed.
+TEST_F(StartupTest, ASecondCopyOnTheFolderIsRefusedUntilTheFirstEndsHoweverItEnds) {
+    int anPipe[2];
+    ASSERT_EQ(pipe(anPipe), 0);
+    pid_t nFirst = fork();
+    if (nFirst == 0) {  // the first copy: holds the lock until it is killed
+        char chHeld = Platform_Lock_File(FOLDER_LOCK_FILE) >= 0 ? 'y' : 'n';
+        if (write(anPipe[1], &chHeld, 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    ASSERT_GT(nFirst, 0);
+    char chHeld = 0;
+    ASSERT_EQ(read(anPipe[0], &chHeld, 1), 1);
+    ASSERT_EQ(chHeld, 'y');
+
+    EXPECT_EQ(Run_Startup(""), FOLDER_IN_USE_EXIT_CODE);
+    const auto& transcript = Test_Get_Transcript();
+    ASSERT_EQ(transcript.size(), 1u);
+    EXPECT_EQ(transcript[0].stCaption, "Football Vanto");
+    EXPECT_TRUE(Contains(transcript[0].stText, "already running in this game folder")) << transcript[0].stText;
+    EXPECT_FALSE(File_Exists("debug.txt"));
+    EXPECT_FALSE(File_Exists("VntFame.dat"));
+
+    kill(nFirst, SIGKILL);
+    ASSERT_EQ(waitpid(nFirst, NULL, 0), nFirst);
+    close(anPipe[0]);
+    close(anPipe[1]);
+    EXPECT_EQ(Run_Startup(""), STARTUP_FAILED_EXIT_CODE);  // started: no universe to load here
+    EXPECT_TRUE(File_Exists("debug.txt"));
+    int nLock = Platform_Lock_File(FOLDER_LOCK_FILE);  // given back as the program ended
+    EXPECT_GE(nLock, 0);
+    Platform_Unlock_File(nLock);
+}
+
+// A folder where the lock file cannot be made (a folder stands in its place) starts as before:
+// nothing can be held there, and no other copy is said to be running.
+TEST_F(StartupTest, AFolderWithoutRoomForTheLockStartsAsBefore) {
+    ASSERT_EQ(mkdir(FOLDER_LOCK_FILE, 0755), 0);
+    EXPECT_EQ(Run_Startup(""), STARTUP_FAILED_EXIT_CODE);  // started: no universe to load here
+    for (const auto& shown : Test_Get_Transcript())
+        EXPECT_FALSE(Contains(shown.stText, "already running")) << shown.stText;
+    EXPECT_TRUE(File_Exists("debug.txt"));
+}
+
 // A flag inside a longer word counts; one named on the command line and in the file is listed
 // once, in the flags' own order. IS_NOT_RANDOM seeds the game's generator with the fixed seed.
 TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {

@@ -65,7 +65,7 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
          }}};
     for (const WRITER_CASE& c : kCases) {
         SCOPED_TRACE(c.szName);
-        system("rm -rf Input Output HistoricalStats.txt");
+        EXPECT_EQ(system("rm -rf Input Output HistoricalStats.txt"), 0);
         mkdir("Input", 0755);
         mkdir("Input/Stats", 0755);
         mkdir("Output", 0755);
@@ -87,7 +87,7 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
         c.write();
         EXPECT_NE(Read_Text_File(stPath), OLD_TEXT);
     }
-    system("rm -rf Input Output HistoricalStats.txt");
+    EXPECT_EQ(system("rm -rf Input Output HistoricalStats.txt"), 0);
 }
 
 // The import set's team files are replaced together: when one of them is read-only none is, and
@@ -95,7 +95,7 @@ TEST(WholeFileWriters, FailedWriteKeepsTheFileItWasToReplace) {
 TEST(WholeFileWriters, AReadOnlyTeamFileKeepsEveryTeamFile) {
     Test_Reset_Platform();
     Build_Fixture_League();
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
     mkdir("Input", 0755);
     mkdir("Input/Stats", 0755);
     char szCapRoom[64];
@@ -108,14 +108,14 @@ TEST(WholeFileWriters, AReadOnlyTeamFileKeepsEveryTeamFile) {
         EXPECT_EQ(Read_Text_File(szPath), OLD_TEXT) << szPath;
     // The players' five files and the three kept.
     EXPECT_EQ(Count_Folder_Files("Input/Stats"), 8);
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
 }
 
 // The import set's players file: its header, then a line a player with the header's fields.
 TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
     Test_Reset_Platform();
     Build_Fixture_League();
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
     mkdir("Input", 0755);
     mkdir("Input/Stats", 0755);
     ASSERT_TRUE(Write_Import_Set(Get_Season_Year()));
@@ -129,7 +129,7 @@ TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
                   std::count(stHeader.begin(), stHeader.end(), ','))
             << stLine;
     EXPECT_GE(nLines, FIXTURE_TEAM_COUNT * FIXTURE_ROSTER_SIZE);
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
 }
 
 // The import set gives the players' colleges, a young player's stored forty in seconds and
@@ -137,7 +137,7 @@ TEST(WholeFileWriters, TheImportSetWritesALineAPlayer) {
 TEST(WholeFileWriters, TheImportSetGivesCollegesFortiesAndTeamNames) {
     Test_Reset_Platform();
     Build_Fixture_League();
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
     Set_Player_Vital_Stat(0, 0, VITAL_EXPERIENCE, 0);
     Set_Player_Vital_Stat(0, 0, VITAL_FORTY_TIME, 502);
     ASSERT_TRUE(Write_Import_Set(Get_Season_Year()));
@@ -155,7 +155,7 @@ TEST(WholeFileWriters, TheImportSetGivesCollegesFortiesAndTeamNames) {
     char szCapRoom[64];
     Format_String(szCapRoom, sizeof szCapRoom, CAP_ROOM_FILE_FORMAT, Get_Season_Year());
     EXPECT_EQ(Read_Text_File(szCapRoom).rfind(std::string(szCity) + " " + szNickname + ",", 0), 0u);
-    system("rm -rf Input");
+    EXPECT_EQ(system("rm -rf Input"), 0);
 }
 
 }  // namespace
