@@ -162,6 +162,7 @@ TEST_F(EditPlayerTest, DoneWithNothingTypedChangesNothing) {
                   {"drafted", VITAL_DRAFT_PICK, 125025},
                   {"undrafted", VITAL_DRAFT_PICK, -1},
                   {"drafted by a team gone", VITAL_DRAFT_RECORD, 400000 + 2019},
+                  {"drafted by no team", VITAL_DRAFT_RECORD, (NO_TEAM + 1) * 10000 + 2019},
                   {"old salary", VITAL_SALARY, 1},
                   {"no contract", VITAL_CONTRACT_LENGTH, 0},
                   {"no years left", VITAL_CONTRACT_YEARS_LEFT, 0},
@@ -190,19 +191,38 @@ TEST_F(EditPlayerTest, DoneWithNothingTypedChangesNothing) {
 }
 
 // A typed round or pick keeps the pick within the round that the boxes do not show; a typed
-// round or pick beyond its limit is refused as ever.
+// draft box beyond its limit is refused as ever, an undrafted player's pick once his round is typed.
 TEST_F(EditPlayerTest, ATypedPickKeepsThePickWithinTheRound) {
     Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK, 125025);
-    Test_Script_Dialog(IDD_EDIT_PLAYER, [](HWND hDlg) {
-        Replace_Box_Text(hDlg, EP_DRAFT_ROUND, "2");
-        Replace_Box_Text(hDlg, EP_DRAFT_PICK, "57");
-        Test_Click_Control(hDlg, EP_DONE);
-    });
-    EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
-    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK), 225057);
-    Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK, -1);
-    EXPECT_TRUE(Done_Leaves_Open([](HWND hDlg) { Replace_Box_Text(hDlg, EP_DRAFT_ROUND, "3"); }));
-    EXPECT_EQ(Count_Shown_With_Text("Pick # must be from 0 to 999."), 1);
+    const struct {
+        int nBox;
+        const char* szTyped;
+        int nStored;
+    } kTyped[] = {{EP_DRAFT_ROUND, "2", 225025}, {EP_DRAFT_PICK, "57", 225057}};
+    for (const auto& c : kTyped) {
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&c](HWND hDlg) {
+            Replace_Box_Text(hDlg, c.nBox, c.szTyped);
+            Test_Click_Control(hDlg, EP_DONE);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK), c.nStored);
+    }
+    const struct {
+        int nBox, nPick;
+        const char* szTyped;
+        const char* szTold;
+    } kRefused[] = {{EP_DRAFT_YEAR, 125025, "10000", "Draft Year must be from 0 to 9999."},
+                    {EP_DRAFT_PICK, 125025, "1000", "Pick # must be from 0 to 999."},
+                    {EP_DRAFT_ROUND, -1, "3", "Pick # must be from 0 to 999."}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.szTyped);
+        Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK, c.nPick);
+        Test_Clear_Transcript();
+        EXPECT_TRUE(
+            Done_Leaves_Open([&c](HWND hDlg) { Replace_Box_Text(hDlg, c.nBox, c.szTyped); }));
+        EXPECT_EQ(Count_Shown_With_Text(c.szTold), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK), c.nPick);
+    }
 }
 
 // Text, or nothing, in a number box is refused.
