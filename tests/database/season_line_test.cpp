@@ -211,8 +211,8 @@ TEST_F(SeasonLineTest, ACopyOfAPlayerHasLinesOfHisOwn) {
     Put_Player(0, 1, 12);
     const int nOther = Add_Line(0, 1, 2018, 7);  // another player's line stays his
     const int nFreeLinked = Add_Line(0, 0, 2019, 5);
-    Set_Season_Line_Year(nFreeLinked, 0);  // linked while free: no line to copy into
     const int nLast = Add_Line(0, 0, 2020, 9);
+    Set_Season_Line_Year(nFreeLinked, 0);    // linked while free: no line to copy into
     Set_Player_Season_Link(0, 0, 3, nLast);  // past a gap
     Set_Player_Season_Link(0, 0, 1, NO_SEASON_LINE);
     Set_Player_Season_Line_Cache(0, 0, nLast);

@@ -212,6 +212,7 @@ TEST_F(EditPlayerTest, ATypedPickKeepsThePickWithinTheRound) {
         const char* szTyped;
         const char* szTold;
     } kRefused[] = {{EP_DRAFT_YEAR, 125025, "10000", "Draft Year must be from 0 to 9999."},
+                    {EP_DRAFT_ROUND, 125025, "101", "Draft Round must be from 0 to 100."},
                     {EP_DRAFT_PICK, 125025, "1000", "Pick # must be from 0 to 999."},
                     {EP_DRAFT_ROUND, -1, "3", "Pick # must be from 0 to 999."}};
     for (const auto& c : kRefused) {
