@@ -325,6 +325,9 @@ int Get_Player_Main_Team_In_Year(int nTeam, int nSlot, int nYear);
 int Count_NFL_Seasons(int nTeam, int nSlot);
 void Sort_Player_Season_Links(int nTeam, int nSlot);
 void Sort_All_Player_Season_Links(void);
+// Copy_Player, the copy linking copies of the original's lines; 0 (nothing copied) when the pool is
+// too full for them.
+int Copy_Player_With_Season_Lines(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
 
 int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam);
 int Get_Current_Season_Line(int nTeam, int nSlot);

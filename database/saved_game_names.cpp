@@ -35,15 +35,40 @@ void Format_Saved_Game_Description(char* szOut, int nSize) {
         Format_String(szOut, nSize, "%s (%d-%d)", szLabel, nFirstYear, nYear);
 }
 
-void Update_Default_Save_Name(void) {
+// The default name the game's save name last held; kept outside the league, so a load finds it
+// again (Note_Default_Save_Name).
+static char sszDefaultName[SAVE_NAME_SIZE];
+
+static int Is_Default_Save_Name(const char* szName, const char* szDescription) {
+    if (strcmp(szName, szDescription) == 0 ||
+        (sszDefaultName[0] && strcmp(szName, sszDefaultName) == 0))
+        return 1;
     if (Get_Season_Year() <= Get_Universe_Stat(UNIVERSE_FIRST_YEAR))
-        return;
+        return 0;
+    int nKept = (int)strlen(szDescription) - DESCRIPTION_YEARS_TAIL;
+    return nKept > 0 && strncmp(szName, szDescription, nKept) == 0;
+}
+
+void Give_Default_Save_Name(void) {
+    Format_Saved_Game_Description(sszDefaultName, sizeof sszDefaultName);
+    Set_Saved_Game_Name(sszDefaultName);
+}
+
+void Update_Default_Save_Name(void) {
     char szDescription[SAVE_NAME_SIZE], szName[SAVE_NAME_SIZE];
     Format_Saved_Game_Description(szDescription, sizeof szDescription);
     Get_Saved_Game_Name(szName, sizeof szName);
-    int nKept = (int)strlen(szDescription) - DESCRIPTION_YEARS_TAIL;
-    if (nKept > 0 && strncmp(szName, szDescription, nKept) == 0)
-        Set_Saved_Game_Name(szDescription);
+    if (Is_Default_Save_Name(szName, szDescription))
+        Give_Default_Save_Name();
+}
+
+void Note_Default_Save_Name(void) {
+    char szDescription[SAVE_NAME_SIZE], szName[SAVE_NAME_SIZE];
+    Format_Saved_Game_Description(szDescription, sizeof szDescription);
+    Get_Saved_Game_Name(szName, sizeof szName);
+    sszDefaultName[0] = '\0';
+    if (Is_Default_Save_Name(szName, szDescription))
+        safe_strncpy(sszDefaultName, szName, sizeof sszDefaultName);
 }
 
 const char* Check_Save_Name(const char* szName) {
@@ -79,10 +104,11 @@ void Tell_Save_Failure(int nResult, const char* szOpenFailure, const char* szOpe
     if (nResult == SAVE_NOT_CREATED)
         Tell_With_Reason(szOpenFailure, szOpenCaption);
     else if (nResult == SAVE_WRITE_FAILED)
-        Tell_With_Reason("Football Vanto was unable to write the saved game file, probably "
-                         "because of low hard drive space. You can use the 'Resume' dialog to "
-                         "erase old saved game files.",
-                         "File Write Error");
+        Tell_With_Reason(
+            "Football Vanto was unable to write the saved game file, probably "
+            "because of low hard drive space. You can use the 'Resume' dialog to "
+            "erase old saved game files.",
+            "File Write Error");
 }
 
 // The first "<name> (n)" that names no file; 0 when every one up to the limit does.

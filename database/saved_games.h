@@ -9,7 +9,13 @@
 // ---- the names games are saved under (saved_game_names.cpp) -------------------------------------
 // "Team (1999-2001)", or "32 teams - 2 players (2001)" when more than one team is run by people.
 void Format_Saved_Game_Description(char* szOut, int nSize);
-void Update_Default_Save_Name(void);  // a name still the default follows the seasons
+// A save name still the default follows the game: its seasons, and its team's name and the teams
+// people run. A name is the default when it is the last one given as such (by a new game, by
+// these two, or found so by a load), or after the first season when it differs from the
+// description only in its years.
+void Update_Default_Save_Name(void);
+void Give_Default_Save_Name(void);  // a new game's: the description
+void Note_Default_Save_Name(void);  // after a load: whether the name read is the default
 // Why a typed name cannot name a saved game, or NULL when it can: a file of the game folder,
 // never a path, whose name and that of the temporary file its save writes first fit the file
 // system's 255 bytes.

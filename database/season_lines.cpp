@@ -331,6 +331,49 @@ void Sort_All_Player_Season_Links(void) {
     }
 }
 
+// Whether any of the player's links is the line.
+static int Links_Season_Line(int nTeam, int nSlot, int nLine) {
+    for (int n = 0; n < SEASON_LINK_COUNT; n++) {
+        if (Get_Player_Season_Line(nTeam, nSlot, n) == nLine)
+            return 1;
+    }
+    return 0;
+}
+
+// A copy of a player with a career of his own: the record copied, then each line the original links
+// copied into a free line of the pool for the copy, so that what becomes of one career leaves the
+// other alone. The copy's current-season line is his copy of the original's. 0, and nothing
+// copied, when the pool has too few free lines.
+int Copy_Player_With_Season_Lines(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot) {
+    if (!Get_Player_Record(nDstTeam, nDstSlot) || !Get_Player_Record(nSrcTeam, nSrcSlot))
+        return 0;
+    int anFree[SEASON_LINK_COUNT];
+    int nWanted = 0, nFound = 0;
+    for (int n = 0; n < SEASON_LINK_COUNT; n++)
+        nWanted += Get_Player_Season_Line(nSrcTeam, nSrcSlot, n) != NO_SEASON_LINE;
+    for (int nLine = 0; nLine < SEASON_LINE_COUNT && nFound < nWanted; nLine++) {
+        if (gSeasonLines[nLine].nYear == 0 && !Links_Season_Line(nSrcTeam, nSrcSlot, nLine))
+            anFree[nFound++] = nLine;
+    }
+    if (nFound < nWanted)
+        return 0;
+    Copy_Player(nDstTeam, nDstSlot, nSrcTeam, nSrcSlot);
+    int nCached = Get_Player_Season_Line_Cache(nSrcTeam, nSrcSlot);
+    Set_Player_Season_Line_Cache(nDstTeam, nDstSlot, NO_SEASON_LINE);
+    int nCopied = 0;
+    for (int n = 0; n < SEASON_LINK_COUNT; n++) {
+        int nLine = Get_Player_Season_Line(nSrcTeam, nSrcSlot, n);
+        if (nLine == NO_SEASON_LINE)
+            continue;
+        int nCopy = anFree[nCopied++];
+        gSeasonLines[nCopy] = gSeasonLines[nLine];
+        Set_Player_Season_Link(nDstTeam, nDstSlot, n, nCopy);
+        if (nLine == nCached)
+            Set_Player_Season_Line_Cache(nDstTeam, nDstSlot, nCopy);
+    }
+    return 1;
+}
+
 // ---- the current season ------------------------------------------------------------------------
 
 // The line of a season and team: the cached one when it matches, else a free line of the pool

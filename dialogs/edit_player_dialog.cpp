@@ -54,7 +54,6 @@
 #define EP_FIRST_NAME_CHARS 11
 #define EP_LAST_NAME_CHARS 19
 #define EP_COLLEGE_CHARS 23
-#define EP_MAX_SEASONS 30
 #define EP_MAX_UNIFORM 99
 #define EP_DRAFT_TEAM_FACTOR 10000
 #define EP_DRAFT_ROUND_FACTOR 100000
@@ -248,6 +247,29 @@ static void Show_Ratings_Panel(HWND hDlg, int nTeam, int nSlot) {
     }
 }
 
+// The draft data as the boxes show it: the drafting team's item and the year of the draft record,
+// the round and overall pick of the draft pick. The pick within the round, which the pick also
+// holds, is not shown.
+struct EP_DRAFT_SHOWN {
+    int nDraftedBy, nYear, nRound, nPick;
+};
+
+static EP_DRAFT_SHOWN Show_Draft_Data(int nTeam, int nSlot) {
+    int nRecord = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD);
+    int nPick = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK);
+    int nItem = nRecord / EP_DRAFT_TEAM_FACTOR;
+    EP_DRAFT_SHOWN shown;
+    shown.nDraftedBy = nItem >= 0 && nItem <= Count_Active_Teams() ? nItem : 0;
+    shown.nYear = nRecord % EP_DRAFT_TEAM_FACTOR;
+    shown.nRound = nPick / EP_DRAFT_ROUND_FACTOR;
+    shown.nPick = nPick % EP_DRAFT_PICK_MODULUS;
+    return shown;
+}
+
+static int Is_Photo_By_Id(int nTeam, int nSlot) {
+    return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_SOURCE) == EP_PHOTO_BY_ID;
+}
+
 static void Fill_Photo_List(HWND hDlg, int nTeam, int nSlot) {
     HWND hCombo = GetDlgItem(hDlg, EP_PHOTO);
     SendMessageA(hCombo, CB_RESETCONTENT, 0, 0);
@@ -263,8 +285,7 @@ static void Fill_Photo_List(HWND hDlg, int nTeam, int nSlot) {
     SendMessageA(hCombo, CB_ADDSTRING, 0, (LPARAM)szItem);
     Format_String(szItem, (int)sizeof szItem, "%s.jpg", Get_Player_Ostrel_ID(nTeam, nSlot));
     SendMessageA(hCombo, CB_ADDSTRING, 0, (LPARAM)szItem);
-    int bById = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_SOURCE) == EP_PHOTO_BY_ID;
-    SendMessageA(hCombo, CB_SETCURSEL, bById ? 1 : 0, 0);
+    SendMessageA(hCombo, CB_SETCURSEL, Is_Photo_By_Id(nTeam, nSlot) ? 1 : 0, 0);
 }
 
 static void Fill_Drafted_By_List(HWND hDlg, int nTeam, int nSlot) {
@@ -277,13 +298,11 @@ static void Fill_Drafted_By_List(HWND hDlg, int nTeam, int nSlot) {
         Get_Team_String(szAbbreviation, (int)sizeof szAbbreviation, n, TEAM_ABBREVIATION);
         SendMessageA(hCombo, CB_ADDSTRING, 0, (LPARAM)szAbbreviation);
     }
-    int nRecord = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD);
-    int nItem = nRecord / EP_DRAFT_TEAM_FACTOR;
-    SendMessageA(hCombo, CB_SETCURSEL, nItem <= nTeams ? nItem : 0, 0);
-    Set_Number_Box(hDlg, EP_DRAFT_YEAR, nRecord % EP_DRAFT_TEAM_FACTOR);
-    int nPick = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK);
-    Set_Number_Box(hDlg, EP_DRAFT_ROUND, nPick / EP_DRAFT_ROUND_FACTOR);
-    Set_Number_Box(hDlg, EP_DRAFT_PICK, nPick % EP_DRAFT_PICK_MODULUS);
+    EP_DRAFT_SHOWN shown = Show_Draft_Data(nTeam, nSlot);
+    SendMessageA(hCombo, CB_SETCURSEL, shown.nDraftedBy, 0);
+    Set_Number_Box(hDlg, EP_DRAFT_YEAR, shown.nYear);
+    Set_Number_Box(hDlg, EP_DRAFT_ROUND, shown.nRound);
+    Set_Number_Box(hDlg, EP_DRAFT_PICK, shown.nPick);
 }
 
 static void Fill_Edit_Player(HWND hDlg) {
@@ -294,7 +313,7 @@ static void Fill_Edit_Player(HWND hDlg) {
     SetDlgItemTextA(hDlg, EP_FIRST_NAME, szText);
     Get_Player_Last_Name(nTeam, nSlot, szText, (int)sizeof szText);
     SetDlgItemTextA(hDlg, EP_LAST_NAME, szText);
-    Get_Player_College_Display_Name(nTeam, nSlot, szText, (int)sizeof szText);
+    Get_Player_College_Name(nTeam, nSlot, szText, (int)sizeof szText);  // as stored, not shortened
     SetDlgItemTextA(hDlg, EP_COLLEGE, szText);
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     SendDlgItemMessageA(hDlg, EP_POSITION, CB_SETCURSEL,
@@ -327,7 +346,8 @@ static void Fill_Edit_Player(HWND hDlg) {
 struct EP_NUMBERS {
     int anVitals[sizeof kVitalFields / sizeof kVitalFields[0]];
     int nSeasons, nUniform, nSalary, nBonus, nContractYears, nYearsLeft;  // money in thousands
-    int nDraftYear, nDraftRound, nDraftPick, nLineYear, nLineTeam;
+    EP_DRAFT_SHOWN draft;
+    int nLineYear, nLineTeam;
     int anStats[EP_STATS];
 };
 
@@ -368,6 +388,25 @@ static int Read_Money_Boxes(HWND hDlg, EP_NUMBERS* p) {
     return 1;
 }
 
+// The draft boxes as typed. Boxes that still show the stored draft data are taken as they are
+// (an undrafted player's pick of -1 among them); a changed one must lie within its limit.
+static int Read_Draft_Boxes(HWND hDlg, EP_DRAFT_SHOWN* p) {
+    p->nDraftedBy = (int)SendDlgItemMessageA(hDlg, EP_DRAFTED_BY, CB_GETCURSEL, 0, 0);
+    if (!Read_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &p->nYear) ||
+        !Read_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &p->nRound) ||
+        !Read_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &p->nPick))
+        return 0;
+    EP_DRAFT_SHOWN stored = Show_Draft_Data(gScoutTeam, gScoutSlot);
+    int bRecordKept = p->nDraftedBy == stored.nDraftedBy && p->nYear == stored.nYear;
+    int bPickKept = p->nRound == stored.nRound && p->nPick == stored.nPick;
+    return (bRecordKept ||
+            Check_Box_Limit(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &kDraftYearLimit, 1, p->nYear)) &&
+           (bPickKept ||
+            (Check_Box_Limit(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &kDraftRoundLimit, 1,
+                             p->nRound) &&
+             Check_Box_Limit(hDlg, EP_DRAFT_PICK, "Pick #", 0, &kDraftPickLimit, 1, p->nPick)));
+}
+
 static int Read_Edit_Player_Numbers(HWND hDlg, EP_NUMBERS* p) {
     int n = 0;
     for (const EP_NUMBER_FIELD& f : kVitalFields) {
@@ -386,12 +425,7 @@ static int Read_Edit_Player_Numbers(HWND hDlg, EP_NUMBERS* p) {
                                  Find_Vital_Limit(VITAL_CONTRACT_LENGTH), &p->nContractYears) ||
         !Read_Limited_Number_Box(hDlg, EP_YEARS_LEFT, "Years Remaining", 0,
                                  Find_Vital_Limit(VITAL_CONTRACT_YEARS_LEFT), &p->nYearsLeft) ||
-        !Read_Limited_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &kDraftYearLimit,
-                                 &p->nDraftYear) ||
-        !Read_Limited_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &kDraftRoundLimit,
-                                 &p->nDraftRound) ||
-        !Read_Limited_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &kDraftPickLimit,
-                                 &p->nDraftPick))
+        !Read_Draft_Boxes(hDlg, &p->draft))
         return 0;
     if (Has_Season_Line_View() &&
         (!Read_Limited_Number_Box(hDlg, EP_LINE_YEAR, "Year", 0,
@@ -423,6 +457,43 @@ static void Store_Edited_Statistics(int nTeam, int nSlot, const EP_NUMBERS& numb
         Derive_Lineman_Stats(nTeam, nSlot);
 }
 
+// A box left as it was shown keeps its field as stored. A salary typed below the league minimum
+// for his experience is raised to it, and contract years typed as 0 are stored as 1.
+static int Edited_Contract_Value(int nTeam, int nSlot, int nVital, int nTyped, int nLeast) {
+    int nStored = Get_Player_Vital_Stat(nTeam, nSlot, nVital);
+    return nTyped == nStored ? nStored : Max_Int(nTyped, nLeast);
+}
+
+static void Store_Edited_Contract(int nTeam, int nSlot, const EP_NUMBERS& numbers) {
+    int nMinimum = Get_League_Minimum_Salary(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE));
+    Set_Player_Vital_Stat(
+        nTeam, nSlot, VITAL_SALARY,
+        Edited_Contract_Value(nTeam, nSlot, VITAL_SALARY, numbers.nSalary, nMinimum));
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, numbers.nBonus);
+    Set_Player_Vital_Stat(
+        nTeam, nSlot, VITAL_CONTRACT_LENGTH,
+        Edited_Contract_Value(nTeam, nSlot, VITAL_CONTRACT_LENGTH, numbers.nContractYears, 1));
+    Set_Player_Vital_Stat(
+        nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT,
+        Edited_Contract_Value(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, numbers.nYearsLeft, 1));
+}
+
+// The draft record and pick are written only when their boxes changed. A changed pick keeps the
+// pick within the round that it holds besides the round and overall pick shown: the rookie
+// contract prices his draft slot by it.
+static void Store_Edited_Draft_Data(int nTeam, int nSlot, const EP_DRAFT_SHOWN& typed) {
+    EP_DRAFT_SHOWN stored = Show_Draft_Data(nTeam, nSlot);
+    if (typed.nDraftedBy != stored.nDraftedBy || typed.nYear != stored.nYear)
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD,
+                              Max_Int(typed.nDraftedBy, 0) * EP_DRAFT_TEAM_FACTOR + typed.nYear);
+    if (typed.nRound == stored.nRound && typed.nPick == stored.nPick)
+        return;
+    int nPick = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK);
+    int nInRound = nPick < 0 ? 0 : nPick % EP_DRAFT_ROUND_FACTOR - nPick % EP_DRAFT_PICK_MODULUS;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK,
+                          typed.nRound * EP_DRAFT_ROUND_FACTOR + nInRound + typed.nPick);
+}
+
 // 1 when written; 0 when a box held no number or one out of its limit (the user was told, nothing
 // changed).
 static int Write_Back_Edit_Player(HWND hDlg) {
@@ -440,29 +511,24 @@ static int Write_Back_Edit_Player(HWND hDlg) {
     int n = 0;
     for (const EP_NUMBER_FIELD& f : kVitalFields)
         Set_Player_Vital_Stat(nTeam, nSlot, f.nVital, numbers.anVitals[n++]);
+    // A draft prospect's seasons before his first one stay below 0.
+    const FIELD_LIMIT* pSeasons = Find_Vital_Limit(VITAL_EXPERIENCE);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE,
-                          Clamp(numbers.nSeasons, 0, EP_MAX_SEASONS));
+                          Clamp(numbers.nSeasons, pSeasons->nMin, pSeasons->nMax));
     // Held to what the byte can keep: a larger number would come back negative.
     Set_Player_Byte_Stat(nTeam, nSlot, BYTE_UNIFORM_NUMBER,
                          Clamp(numbers.nUniform, 0, EP_MAX_UNIFORM));
-    int nExperience = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE);
-    int nSalary = Max_Int(numbers.nSalary, Get_League_Minimum_Salary(nExperience));
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, nSalary);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, numbers.nBonus);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, Max_Int(numbers.nContractYears, 1));
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, Max_Int(numbers.nYearsLeft, 1));
-    int nDraftedBy = (int)SendDlgItemMessageA(hDlg, EP_DRAFTED_BY, CB_GETCURSEL, 0, 0);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD,
-                          Max_Int(nDraftedBy, 0) * EP_DRAFT_TEAM_FACTOR + numbers.nDraftYear);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_PICK,
-                          numbers.nDraftRound * EP_DRAFT_ROUND_FACTOR + numbers.nDraftPick);
+    Store_Edited_Contract(nTeam, nSlot, numbers);
+    Store_Edited_Draft_Data(nTeam, nSlot, numbers.draft);
     int bById = SendDlgItemMessageA(hDlg, EP_PHOTO, CB_GETCURSEL, 0, 0) == 1;
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_SOURCE, bById ? EP_PHOTO_BY_ID : 0);
+    if (bById != Is_Photo_By_Id(nTeam, nSlot))
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_PHOTO_SOURCE, bById ? EP_PHOTO_BY_ID : 0);
     if (Has_Season_Line_View()) {
         int nLine = Get_Player_Season_Line(nTeam, nSlot, sSeasonView - SEASON_FIRST_LINE);
-        // The team is kept in a byte.
         Set_Season_Line_Year(nLine, numbers.nLineYear);
-        Set_Season_Line_Team(nLine, Clamp(numbers.nLineTeam, 0, FREE_AGENT_TEAM));
+        // A typed team is one a line can name (a college season's is a draft pool's).
+        if (numbers.nLineTeam != Get_Season_Line_Team(nLine))
+            Set_Season_Line_Team(nLine, Clamp(numbers.nLineTeam, 0, LAST_DRAFT_POOL_TEAM));
     }
     Store_Edited_Statistics(nTeam, nSlot, numbers, hDlg);
     return 1;
@@ -501,6 +567,18 @@ static void Resort_Edited_Team(int nTeam) {
         gScoutSlot = nFoundSlot;
 }
 
+// A player is one of the fifteen positions: a league read with a player of none removes him, so
+// "Any Position" is not stored and he keeps his own.
+static void Refuse_Any_Position(int nTeam, int nSlot) {
+    char szPosition[POSITION_NAME_SIZE];
+    Get_Position_Name(Get_Player_Plain_Position(nTeam, nSlot), szPosition, (int)sizeof szPosition);
+    Show_Message_Box("Position Change",
+                     "A player must play one of the fifteen positions: a player of \"Any "
+                     "Position\" would be removed from the league when the game is loaded.\n\nHis "
+                     "position stays %s.",
+                     szPosition);
+}
+
 // What else was typed is written first, so the refill after the change keeps it; a box without a
 // number puts the combo back.
 static void On_Position_Chosen(HWND hDlg) {
@@ -510,13 +588,17 @@ static void On_Position_Chosen(HWND hDlg) {
         Fill_Edit_Player(hDlg);
         return;
     }
-    int nNew = nItem == EP_ANY_POSITION_ITEM ? POS_ANY : nItem;
-    int nResult = Change_Edited_Position(nTeam, nSlot, nNew);
+    if (nItem == EP_ANY_POSITION_ITEM) {
+        Refuse_Any_Position(nTeam, nSlot);
+        Fill_Edit_Player(hDlg);
+        return;
+    }
+    int nResult = Change_Edited_Position(nTeam, nSlot, nItem);
     if (nResult == 0) {
         Fill_Edit_Player(hDlg);
         return;
     }
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION, nNew);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION, nItem);
     if (nResult == 2)
         Resort_Edited_Team(nTeam);
     Fill_Edit_Player(hDlg);
@@ -582,7 +664,12 @@ static void Copy_Edited_Player(HWND hDlg) {
     }
     if (!Write_Back_Edit_Player(hDlg))
         return;
-    Copy_Player(nTeam, nFree, nTeam, gScoutSlot);
+    if (!Copy_Player_With_Season_Lines(nTeam, nFree, nTeam, gScoutSlot)) {
+        Show_Message_Box("Cannot Copy Player",
+                         "The league's career records are full: there is no room for the copy's "
+                         "season lines.");
+        return;
+    }
     Assign_New_Player_Id(nTeam, nFree);
     Set_Player_First_Name(nTeam, nFree, "New");
     Set_Player_Last_Name(nTeam, nFree, "Player");

@@ -23,7 +23,10 @@ static void Set_Year_Text(HWND hDlg, int nId, const char* szFormat, int nYear) {
     SetDlgItemTextA(hDlg, nId, szText);
 }
 
-// The last home game: the price paid on average, the crowd (a sell-out marked "*") and the gate.
+// The last home game: the price paid on average, the crowd and the gate. A sell-out is marked "*"
+// and told below: a crowd at the seats, or one that standing room took beyond them (a game
+// whose demand fills the stadium draws up to 110 % of its seats), which would read as more
+// people than the stadium holds.
 static void Fill_Last_Home_Game(HWND hDlg, int nTeam) {
     int nGate = Get_Team_Financial_Stat(nTeam, FIN_LAST_GATE);
     int nCrowd = Get_Team_Financial_Stat(nTeam, FIN_LAST_ATTENDANCE);
@@ -33,9 +36,14 @@ static void Fill_Last_Home_Game(HWND hDlg, int nTeam) {
     SetDlgItemTextA(hDlg, IDC_TICKET_LAST_PRICE, szText);
     Format_With_Commas(nCrowd, szText, sizeof szText);
     int nCapacity = Get_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY);
-    if (nCapacity > 0 && nCrowd >= nCapacity)  // standing room is sold out too
+    int bSoldOut = nCapacity > 0 && nCrowd >= nCapacity;
+    if (bSoldOut)
         safe_strncat(szText, "*", sizeof szText);
     SetDlgItemTextA(hDlg, IDC_TICKET_LAST_ATTENDANCE, szText);
+    SetDlgItemTextA(hDlg, IDC_TICKET_SELL_OUT_NOTE,
+                    bSoldOut ? "* Sold out. Standing room lets a sold-out crowd reach 110% of "
+                               "the stadium's seats."
+                             : "");
     Set_Money_Text(hDlg, IDC_TICKET_LAST_GATE, nGate);
 }
 

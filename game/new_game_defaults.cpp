@@ -61,7 +61,5 @@ void Set_New_Game_Defaults(void) {
     gTextDisplaySpeed = NEW_GAME_TEXT_SPEED;
     Apply_Season_Rules();
     Set_Skin_Name("earth");
-    char szDescription[TEXT_BUFFER_SIZE];
-    Format_Saved_Game_Description(szDescription, sizeof szDescription);
-    Set_Saved_Game_Name(szDescription);
+    Give_Default_Save_Name();
 }

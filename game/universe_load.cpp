@@ -108,5 +108,6 @@ int Load_Universe(const char* szPath) {
     Mark_League_Unchanged();
     Forget_League_Files();
     Note_League_File(szPath);
+    Note_Default_Save_Name();
     return 1;
 }

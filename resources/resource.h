@@ -206,6 +206,7 @@
 #define IDC_TICKET_REGION_POPULATION     1183
 #define IDC_TICKET_CITY_INCOME           1181
 #define IDC_TICKET_CAPACITY              1182
+#define IDC_TICKET_SELL_OUT_NOTE         1184
 // Find Players
 #define IDC_FIND_AGE                     1221
 #define IDC_FIND_AGE_SPIN                1239

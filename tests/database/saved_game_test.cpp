@@ -84,6 +84,39 @@ TEST_F(DatabaseTest, TheKeptCopyPutsTheLeagueBackOnce) {
     EXPECT_EQ(Put_Back_League_Copy(), 0);
 }
 
+// A save name given by default follows the game's description, a renamed team's too, also once a
+// load has found it to be the default; a typed name, an empty one among them, stays.
+TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
+    Add_Team(0, "Avon", "Archers", 0);
+    gUserTeam = 0;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    gSeasonNumber = 0;
+    auto Name_After_Update = [] {
+        Update_Default_Save_Name();
+        char szName[256];
+        Get_Saved_Game_Name(szName, sizeof szName);
+        return std::string(szName);
+    };
+    auto Description = [](const char* szNickname) {
+        Set_Team_String(0, TEAM_NICKNAME, szNickname);
+        char szDescription[256];
+        Format_Saved_Game_Description(szDescription, sizeof szDescription);
+        return std::string(szDescription);
+    };
+    Give_Default_Save_Name();
+    EXPECT_EQ(Name_After_Update(), Description("Anglers"));
+    // A game whose name is its description, loaded after another was started.
+    Set_Saved_Game_Name(Description("Norths").c_str());
+    Note_Default_Save_Name();
+    EXPECT_EQ(Name_After_Update(), Description("Souths"));
+    for (const char* szTyped : {"Typed", ""}) {
+        Set_Saved_Game_Name(szTyped);
+        Note_Default_Save_Name();  // as a load finds it
+        for (gSeasonNumber = 0; gSeasonNumber < 2; gSeasonNumber++)
+            EXPECT_EQ(Name_After_Update(), szTyped);
+    }
+}
+
 TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
     const struct {
         const char* szPath;

@@ -203,3 +203,42 @@ TEST_F(SeasonLineTest, EmptySlotsLinkNoLines) {
     Delete_All_League_Players();
     EXPECT_EQ(Get_Season_Line_Year(nOwned), 2020);
 }
+
+// A copy links copies of every line the original links, in the same places, past a gap too; the
+// copies take free lines only, none the original links while it is free, and the copy's cache is
+// his copy of the original's current line. A pool without room for them copies nothing.
+TEST_F(SeasonLineTest, ACopyOfAPlayerHasLinesOfHisOwn) {
+    Put_Player(0, 1, 12);
+    const int nOther = Add_Line(0, 1, 2018, 7);  // another player's line stays his
+    const int nFreeLinked = Add_Line(0, 0, 2019, 5);
+    const int nLast = Add_Line(0, 0, 2020, 9);
+    Set_Season_Line_Year(nFreeLinked, 0);    // linked while free: no line to copy into
+    Set_Player_Season_Link(0, 0, 3, nLast);  // past a gap
+    Set_Player_Season_Link(0, 0, 1, NO_SEASON_LINE);
+    Set_Player_Season_Line_Cache(0, 0, nLast);
+    EXPECT_EQ(Copy_Player_With_Season_Lines(0, 2, 0, 0), 1);
+    EXPECT_EQ(Get_Player_ID(0, 2), 11);
+    const int nFirstCopy = Get_Player_Season_Line(0, 2, 0),
+              nLastCopy = Get_Player_Season_Line(0, 2, 3);
+    EXPECT_EQ(Get_Player_Season_Line(0, 2, 1), NO_SEASON_LINE);
+    for (int nCopy : {nFirstCopy, nLastCopy}) {
+        EXPECT_NE(nCopy, NO_SEASON_LINE);
+        EXPECT_NE(nCopy, nOther);
+        EXPECT_NE(nCopy, nFreeLinked);
+        EXPECT_NE(nCopy, nLast);
+    }
+    EXPECT_NE(nFirstCopy, nLastCopy);
+    EXPECT_EQ(Get_Season_Line_Year(nLastCopy), 2020);
+    EXPECT_EQ(Get_Season_Line_Stat(nLastCopy, 0), 9);
+    EXPECT_EQ(Get_Player_Season_Line_Cache(0, 2), nLastCopy);
+    EXPECT_EQ(Get_Season_Line_Year(nOther), 2018);
+    EXPECT_EQ(Get_Season_Line_Stat(nOther, 0), 7);
+
+    for (int nFree = Find_Free_Season_Line(); nFree != NO_SEASON_LINE;
+         nFree = Find_Free_Season_Line())
+        Set_Season_Line_Year(nFree, 2010);
+    Set_Season_Line_Year(nOther, 0);  // one free line for his two
+    EXPECT_EQ(Copy_Player_With_Season_Lines(0, 3, 0, 0), 0);
+    EXPECT_FALSE(Is_Player_Slot_Used(0, 3));
+    EXPECT_EQ(Copy_Player_With_Season_Lines(TOTAL_NUMBER_OF_TEAMS, 0, 0, 0), 0);
+}

@@ -1,5 +1,6 @@
 // Edit Player and Edit Ratings, driven through their controls.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -36,6 +37,8 @@ namespace {
 #define EP_LINE_YEAR 1153
 #define EP_ADD_LINE 4
 #define EP_FIRST_STAT_BOX 1133
+#define EP_ANY_POSITION_ROW POSITION_COUNT
+#define EP_DRAFT_PICK 1268
 #define EP_PHOTO 1155
 #define EP_DRAFTED_BY 1154
 #define EP_DRAFT_YEAR 1266
@@ -142,6 +145,87 @@ TEST_F(EditPlayerTest, DoneKeepsTheContractAsTypedAndTheDraftingTeam) {
     }
 }
 
+// Done with nothing typed stores the player as he was, whatever his record holds that the boxes
+// show in another form: a prospect's seasons before his first, a drafted player's pick within the
+// round, an undrafted player's pick, a long college name, a salary under today's minimum, a
+// contract of no years, a photo source of neither kind, a college season's line.
+TEST_F(EditPlayerTest, DoneWithNothingTypedChangesNothing) {
+    const int nCollegeLine = Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 4,
+                                                    FIRST_DRAFT_POOL_TEAM);
+    ASSERT_GE(nCollegeLine, 0);
+    const int nCollegeView = 4 + Count_Player_Season_Links(gScoutTeam, gScoutSlot) - 1;
+    ASSERT_EQ(Get_Player_Season_Line(gScoutTeam, gScoutSlot, nCollegeView - 4), nCollegeLine);
+    const struct {
+        const char* szName;
+        int nVital, nValue;
+    } kCases[] = {{"prospect", VITAL_EXPERIENCE, -1},
+                  {"drafted", VITAL_DRAFT_PICK, 125025},
+                  {"undrafted", VITAL_DRAFT_PICK, -1},
+                  {"drafted by a team gone", VITAL_DRAFT_RECORD, 400000 + 2019},
+                  {"drafted by no team", VITAL_DRAFT_RECORD, (NO_TEAM + 1) * 10000 + 2019},
+                  {"old salary", VITAL_SALARY, 1},
+                  {"no contract", VITAL_CONTRACT_LENGTH, 0},
+                  {"no years left", VITAL_CONTRACT_YEARS_LEFT, 0},
+                  {"photo source", VITAL_PHOTO_SOURCE, 7}};
+    char szCollege[] = "Tennessee - Chattanooga";  // shown elsewhere shortened
+    Set_Player_College_Name(gScoutTeam, gScoutSlot, szCollege);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, c.nVital, c.nValue);
+        PLAYER before, after;
+        Copy_Player_To_Memory(gScoutTeam, gScoutSlot, &before);
+        Test_Clear_Transcript();
+        for (int nView : {0, nCollegeView}) {  // a season, and his college line
+            Test_Script_Dialog(IDD_EDIT_PLAYER, [nView](HWND hDlg) {
+                Test_Choose_Row(hDlg, EP_SEASON_VIEW, nView);
+                Test_Click_Control(hDlg, EP_DONE);
+            });
+            EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+        }
+        EXPECT_EQ(Count_Shown_With_Caption("Invalid Entry"), 0);
+        Copy_Player_To_Memory(gScoutTeam, gScoutSlot, &after);
+        EXPECT_EQ(memcmp(&before, &after, sizeof(PLAYER)), 0);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, c.nVital), c.nValue);
+        EXPECT_EQ(Get_Season_Line_Team(nCollegeLine), FIRST_DRAFT_POOL_TEAM);
+    }
+}
+
+// A typed round or pick keeps the pick within the round that the boxes do not show; a typed
+// draft box beyond its limit is refused as ever, an undrafted player's pick once his round is typed.
+TEST_F(EditPlayerTest, ATypedPickKeepsThePickWithinTheRound) {
+    Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK, 125025);
+    const struct {
+        int nBox;
+        const char* szTyped;
+        int nStored;
+    } kTyped[] = {{EP_DRAFT_ROUND, "2", 225025}, {EP_DRAFT_PICK, "57", 225057}};
+    for (const auto& c : kTyped) {
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [&c](HWND hDlg) {
+            Replace_Box_Text(hDlg, c.nBox, c.szTyped);
+            Test_Click_Control(hDlg, EP_DONE);
+        });
+        EXPECT_EQ(Do_Dialog(NULL, IDD_EDIT_PLAYER, 0), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK), c.nStored);
+    }
+    const struct {
+        int nBox, nPick;
+        const char* szTyped;
+        const char* szTold;
+    } kRefused[] = {{EP_DRAFT_YEAR, 125025, "10000", "Draft Year must be from 0 to 9999."},
+                    {EP_DRAFT_ROUND, 125025, "101", "Draft Round must be from 0 to 100."},
+                    {EP_DRAFT_PICK, 125025, "1000", "Pick # must be from 0 to 999."},
+                    {EP_DRAFT_ROUND, -1, "3", "Pick # must be from 0 to 999."}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.szTyped);
+        Set_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK, c.nPick);
+        Test_Clear_Transcript();
+        EXPECT_TRUE(
+            Done_Leaves_Open([&c](HWND hDlg) { Replace_Box_Text(hDlg, c.nBox, c.szTyped); }));
+        EXPECT_EQ(Count_Shown_With_Text(c.szTold), 1);
+        EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_DRAFT_PICK), c.nPick);
+    }
+}
+
 // Text, or nothing, in a number box is refused.
 TEST_F(EditPlayerTest, TextInANumberBoxIsRefusedAndCancelChangesNothing) {
     std::string stBefore = Last_Name();
@@ -174,8 +258,9 @@ TEST_F(EditPlayerTest, PositionOutsideTheGroupAsksAndClearsStatistics) {
     struct CASE {
         int nPosition, nAnswer, nKept, nReceptions;
     } const kCases[] = {
-        {POS_TE, 0, POS_TE, 44},         // same group: no question, statistics kept
-        {POS_CB, IDCANCEL, POS_TE, 44},  // refused
+        {POS_TE, 0, POS_TE, 44},                  // same group: no question, statistics kept
+        {POS_CB, IDCANCEL, POS_TE, 44},           // refused
+        {EP_ANY_POSITION_ROW, IDOK, POS_TE, 44},  // refused with a notice: the load removes it
         {POS_CB, IDOK, POS_CB, 0},
     };
     for (const CASE& c : kCases) {
@@ -466,6 +551,46 @@ TEST_F(EditPlayerTest, DeleteWarnsBelowTheRosterMinimum) {
         EXPECT_NE(stAsked.find(c.szQuestion), std::string::npos) << stAsked;
         gScoutSlot = Slot_Of(POS_WR);
     }
+}
+
+// The copy links lines of his own with the original's seasons: the original's deleted, the copy
+// keeps his career. With no room for the lines in the league's pool the copy is refused.
+TEST_F(EditPlayerTest, CopyHasACareerOfHisOwn) {
+    const int nYear = Get_Season_Year() - 1;
+    int nLine = Add_Player_Season_Line(gScoutTeam, gScoutSlot, nYear, EDIT_TEAM);
+    ASSERT_GE(nLine, 0);
+    Set_Season_Line_Stat(nLine, 10, 61);
+    Set_Player_Season_Line_Cache(gScoutTeam, gScoutSlot, nLine);
+    const int nOriginal = gScoutSlot, nLinks = Count_Player_Season_Links(gScoutTeam, gScoutSlot);
+    const int nOriginalId = Get_Player_ID(gScoutTeam, nOriginal);
+    auto Press_Copy = [] {  // the dialog then shows the copy
+        Test_Script_Dialog(IDD_EDIT_PLAYER, [](HWND hDlg) { Test_Click_Control(hDlg, EP_COPY); });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    };
+    Press_Copy();
+    const int nCopy = gScoutSlot;
+    ASSERT_NE(nCopy, nOriginal);
+    ASSERT_EQ(Count_Player_Season_Links(EDIT_TEAM, nCopy), nLinks);
+    int nCopiedLine = Get_Player_Season_Line(EDIT_TEAM, nCopy, nLinks - 1);
+    EXPECT_NE(nCopiedLine, nLine);
+    EXPECT_EQ(Get_Player_Season_Line_Cache(EDIT_TEAM, nCopy), nCopiedLine);
+    Delete_Player(EDIT_TEAM, nOriginal);
+    int nCopyNow = nCopy > nOriginal ? nCopy - 1 : nCopy;
+    ASSERT_NE(Get_Player_ID(EDIT_TEAM, nCopyNow), nOriginalId);
+    EXPECT_EQ(Count_Player_Season_Links(EDIT_TEAM, nCopyNow), nLinks);
+    EXPECT_EQ(Get_Season_Line_Year(nCopiedLine), nYear);
+    EXPECT_EQ(Get_Season_Line_Stat(nCopiedLine, 10), 61);
+
+    gScoutSlot = nCopyNow;
+    for (int nFree = Find_Free_Season_Line(); nFree != NO_SEASON_LINE;
+         nFree = Find_Free_Season_Line())
+        Set_Season_Line_Year(nFree, nYear);
+    const int nPlayers = Count_Players(EDIT_TEAM, ALL_ROSTERS);
+    Test_Clear_Transcript();
+    Press_Copy();
+    EXPECT_EQ(Count_Shown_With_Caption("Cannot Copy Player"), 1);
+    EXPECT_EQ(Count_Players(EDIT_TEAM, ALL_ROSTERS), nPlayers);
+    EXPECT_EQ(gScoutSlot, nCopyNow);
 }
 
 TEST_F(EditPlayerTest, CopyIsRefusedForAFullTeam) {

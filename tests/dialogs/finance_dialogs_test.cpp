@@ -147,22 +147,31 @@ TEST_F(FinanceDialogsTest, TicketsShowsThisSeasonAndTheLastPerGameAndInAll) {
     EXPECT_EQ(Test_Get_Last_Sound().stFile, "sound/cash.wav");
 }
 
-// A full house is a sell-out, and so is a crowd with standing room beyond the seats.
+// A full house is a sell-out, and so is a crowd with standing room beyond the seats; the note
+// below tells a person who reads more people than seats why.
 TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
-    const int nCapacity = 60000;
-    Set_Team_Stadium_Stat(FIXTURE_HUMAN_TEAM, STADIUM_CAPACITY, nCapacity);
+    const char* szNote =
+        "* Sold out. Standing room lets a sold-out crowd reach 110% of the stadium's seats.";
     const struct {
-        int nCrowd;
+        int nCapacity, nCrowd;
         const char* szShown;
-    } kCases[] = {{59999, "59,999"}, {60000, "60,000*"}, {63000, "63,000*"}};
+        const char* szNote;
+    } kCases[] = {{60000, 59999, "59,999", ""},
+                  {60000, 60000, "60,000*", szNote},
+                  {60000, 63000, "63,000*", szNote},
+                  {0, 0, "0", ""}};  // no stadium, no game
     for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nCrowd);
+        Set_Team_Stadium_Stat(FIXTURE_HUMAN_TEAM, STADIUM_CAPACITY, c.nCapacity);
         Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_ATTENDANCE, c.nCrowd);
-        std::string stCrowd;
+        std::string stCrowd, stNote;
         Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
             stCrowd = Test_Control_Text(hDlg, IDC_TICKET_LAST_ATTENDANCE);
+            stNote = Test_Control_Text(hDlg, IDC_TICKET_SELL_OUT_NOTE);
         });
         Open_Dialog(NULL, IDD_TICKETS);
         EXPECT_EQ(stCrowd, c.szShown);
+        EXPECT_EQ(stNote, c.szNote);
     }
 }
 

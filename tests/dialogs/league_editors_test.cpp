@@ -252,8 +252,9 @@ TEST_F(LeagueEditorsTest, TheInflationFactorIsStoredUpTo3000) {
         });
         EXPECT_EQ(Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0), c.nStored < 0 ? IDCANCEL : 1);
         EXPECT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), c.nStored < 0 ? 1000 : c.nStored);
-        if (c.szShown[0])
+        if (c.szShown[0]) {
             EXPECT_EQ(Count_Shown_With_Text(c.szShown), 1);
+        }
     }
 }
 

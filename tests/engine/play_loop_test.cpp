@@ -353,8 +353,9 @@ TEST_F(PlayLoopTest, AReturnedTouchdownHasOneScorer) {
             int bOffence = (pPlay->nResult & PLAY_WORD_HOME_BALL) ? HOME_SIDE : VISITOR_SIDE;
             int bScorer = 1 - bOffence;
             int nTold = Told_Returner(pPlay);
-            if (nTold >= 0)
+            if (nTold >= 0) {
                 EXPECT_EQ(nTold, pPlay->nPlayer1) << "play " << n << ", result " << nResult;
+            }
             const int32_t* pIds = pGame->aanRosterIds[bScorer];
             const int32_t* pScorer = std::find(pIds, pIds + GAME_ROSTER_SLOTS, pPlay->nPlayer1);
             ASSERT_NE(pScorer, pIds + GAME_ROSTER_SLOTS) << "play " << n;

@@ -69,6 +69,12 @@ namespace {
 #define EP_LINE_YEAR 1153
 #define EP_FIRST_STAT 1133
 #define EP_DONE 1285
+#define EP_DELETE 3
+#define EP_COPY 1258
+#define EP_LAST_NAME 1271
+#define EP_POSITION 1217
+#define EP_ANY_POSITION_ROW POSITION_COUNT
+#define DRAFTED_SLOT 1
 #define ER_DONE 1285
 #define FIRST_LINE_VIEW 4
 #define LE_TEAM 1132
@@ -285,6 +291,39 @@ std::function<void()> Rate_From_File(const char* szOther, const char* szDurabili
     };
 }
 
+// Edit Player opened on a player whose record was first made to hold what the league gives such
+// a player, and closed with Done and nothing typed: Done changes nothing of him.
+std::function<void()> Done_With_Nothing_Typed(int nTeam, int nSlot, std::function<void()> make) {
+    return [=] {
+        gScoutTeam = nTeam;
+        gScoutSlot = nSlot;
+        ASSERT_TRUE(Is_Player_Slot_Used(nTeam, nSlot));
+        make();
+        BLOCK pBefore = Copy_League();
+        Edit_In(IDD_EDIT_PLAYER, {}, EP_DONE)();
+        EXPECT_EQ(Differences_From(*pBefore), std::vector<std::string>());
+    };
+}
+
+// The edited player copied in Edit Player, then the original deleted: the copy keeps a career.
+void Copy_Then_Delete_The_Original() {
+    const int nLinks = Count_Player_Season_Links(EDITED_TEAM, EDITED_SLOT);
+    ASSERT_GT(nLinks, 0);
+    auto Press = [](int nButton) {
+        Test_Script_Dialog(IDD_EDIT_PLAYER,
+                           [nButton](HWND hDlg) { Test_Click_Control(hDlg, nButton); });
+        Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    };
+    Press(EP_COPY);  // the dialog then shows the copy
+    ASSERT_NE(gScoutSlot, EDITED_SLOT);
+    gScoutSlot = EDITED_SLOT;
+    Test_Answer_Message_Box_With_Caption("Delete Player", IDOK);
+    Press(EP_DELETE);
+    const int nCopySlot = Count_Players(EDITED_TEAM, ALL_ROSTERS) - 1;  // the last, moved up
+    EXPECT_EQ(Get_Player_Last_Name_Ptr(EDITED_TEAM, nCopySlot), std::string("Player"));
+    EXPECT_EQ(Count_Player_Season_Links(EDITED_TEAM, nCopySlot), nLinks);
+}
+
 TEST_F(EditorRoundTripTest, TheUneditedLeagueComesBack) {
     Expect_Same_After_Resuming();
 }
@@ -425,6 +464,28 @@ TEST_F(EditorRoundTripTest, EditsAtEveryLimitComeBackAsEntered) {
         {"General Manager Mode", Edit_In_General_Manager_Mode},
         {"the top inflation and league revenue",
          Edit_In(IDD_LEAGUE_EDITOR, {Type(LE_INFLATION, "3,000"), Choose(LE_LEAGUE_REVENUE, 20)})},
+        // A position the load would remove him for is refused; what else was typed is kept.
+        {"any position",
+         [] {
+             Edit_In(IDD_EDIT_PLAYER,
+                     {Type(EP_LAST_NAME, "Anyman"), Choose(EP_POSITION, EP_ANY_POSITION_ROW)},
+                     EP_DONE)();
+             EXPECT_EQ(Count_Shown_With_Caption("Position Change"), 1);
+         }},
+        {"nothing typed, prospect",
+         Done_With_Nothing_Typed(FIRST_DRAFT_POOL_TEAM, 0,
+                                 [] {
+                                     Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, 0,
+                                                           VITAL_EXPERIENCE, -1);
+                                 })},
+        {"nothing typed, drafted player",
+         Done_With_Nothing_Typed(EDITED_TEAM, DRAFTED_SLOT,
+                                 [] {
+                                     Set_Player_Vital_Stat(EDITED_TEAM, DRAFTED_SLOT,
+                                                           VITAL_DRAFT_PICK, 125025);
+                                 })},
+        {"copy, original deleted", Copy_Then_Delete_The_Original},
+        {"stadium capacity", Edit_In(IDD_STADIUM_EDITOR, {Type(SE_CAPACITY, "65,000")})},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szName);

@@ -28,6 +28,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
+#include "game/game.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -348,6 +349,37 @@ TEST_F(SavedGameDialogsTest, DefaultNameFollowsTheSeasonsUntilTyped) {
     Set_Team_Stat(5, TEAM_CONTROL, CONTROL_HUMAN);
     Format_Saved_Game_Description(szName, sizeof szName);
     EXPECT_STREQ(szName, "32 teams - 2 players (2002)");
+}
+
+// A default name follows the team's name as it follows the seasons: after a rename, after a save
+// and resume, but not once a name was typed.
+TEST_F(SavedGameDialogsTest, DefaultNameFollowsARenamedTeam) {
+    auto Proposed_Name = [] {
+        std::string stName;
+        Test_Script_Dialog(IDD_SAVE_GAME, [&stName](HWND hDlg) {
+            stName = Test_Control_Text(hDlg, IDC_SAVE_NAME);
+            EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
+        });
+        Open_Save_Game_Dialog(NULL);
+        return stName;
+    };
+    auto Rename = [](const char* szNickname) {
+        Set_Team_String(gUserTeam, TEAM_NICKNAME, szNickname);
+        char szLabel[TEXT_BUFFER_SIZE];
+        Get_Team_Label(gUserTeam, szLabel, sizeof szLabel);
+        return std::string(szLabel) + " (" + std::to_string(Get_Season_Year()) + ")";
+    };
+    Give_Default_Save_Name();
+    std::string stDefault = Rename("Gusts");
+    EXPECT_EQ(Proposed_Name(), stDefault);
+    ASSERT_EQ(Save_As(stDefault), 1);
+    Rename("Drafts");  // another game started since: its default is the last one given
+    Give_Default_Save_Name();
+    ASSERT_EQ(Load_Universe((stDefault + ".vnt").c_str()), 1);
+    EXPECT_EQ(Proposed_Name(), Rename("Squalls"));
+    ASSERT_EQ(Save_As("Typed Name"), 1);
+    Rename("Breezes");
+    EXPECT_EQ(Proposed_Name(), "Typed Name");
 }
 
 // The season-end save rewrites a file of this league without a question. Another league's file
