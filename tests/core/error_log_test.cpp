@@ -45,6 +45,18 @@ TEST_F(ErrorLogTest, LinesGoToDebugFileAndDebuggerWithTheTime) {
     EXPECT_STREQ(gRecentErrors, "1700000000 ERROR: bad team 41\n");
 }
 
+// A text too long for a line is cut to one text buffer, and the line still ends in its newline in
+// the log and at the debugger.
+TEST_F(ErrorLogTest, LongLinesAreCutAndStillEnded) {
+    const std::string stLong(3000, 'y');
+    Report_Error("%s", stLong.c_str());
+    Log_Debug_Line("%s", stLong.c_str());
+    std::string stError = ("1700000000 ERROR: " + stLong).substr(0, TEXT_BUFFER_SIZE - 1) + "\n";
+    std::string stPlain = ("1700000000 " + stLong).substr(0, TEXT_BUFFER_SIZE - 1) + "\n";
+    EXPECT_EQ(Read_File("debug.txt"), stError + stPlain);
+    EXPECT_EQ(Test_Get_Debug_Output(), stError + stPlain);
+}
+
 TEST_F(ErrorLogTest, LogLinesAreAppendedWithTheCurrentTime) {
     Log_Debug_Line("first");
     Test_Advance_Clock(5000);

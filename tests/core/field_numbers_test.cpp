@@ -3,6 +3,7 @@
 #include "core_test_fixture.h"
 
 #include <limits.h>
+#include <math.h>
 
 namespace {
 
@@ -58,6 +59,12 @@ TEST_F(FieldNumbersTest, DecimalFieldsTellNumbersFromJunk) {
     double fValue = 0;
     EXPECT_EQ(Parse_Decimal_Field("1e999", &fValue), FIELD_NOT_NUMBER);
     EXPECT_GT(fValue, 1e308);
+    // Infinities and NaN are read as such; each reader range-checks them (a rating held at the
+    // nearer bound, NaN refused).
+    EXPECT_EQ(Parse_Decimal_Field("-inf", &fValue), FIELD_NUMBER);
+    EXPECT_EQ(fValue, -INFINITY);
+    EXPECT_EQ(Parse_Decimal_Field(" nan ", &fValue), FIELD_NUMBER);
+    EXPECT_TRUE(isnan(fValue));
 }
 
 // Only a field that is not a number is reported; an empty one reads 0 quietly.

@@ -52,4 +52,16 @@ TEST_F(HostServicesTest, EventsReachTheInstalledEntriesAndNullOnesStayQuiet) {
     EXPECT_EQ(gCalls.nCalls, 2);
 }
 
+// The quiet host opens no progress window and drains no queue: both answer 0, also for the entries
+// an installed table leaves null.
+TEST_F(HostServicesTest, QuietProgressAndPumpAnswerZero) {
+    Set_Host_Services(nullptr);
+    EXPECT_EQ(Open_Progress_Window("Working", 10), 0);
+    EXPECT_EQ(Pump_Messages(), 0);
+    HOST_SERVICES host = {};
+    Set_Host_Services(&host);
+    EXPECT_EQ(Open_Progress_Window("Working", 10), 0);
+    EXPECT_EQ(Pump_Messages(), 0);
+}
+
 }  // namespace

@@ -374,8 +374,20 @@ TEST_F(TextTest, Dates) {
     char szOut[64];
     Format_Date_With_Year(249, 2022, szOut, sizeof(szOut));
     EXPECT_STREQ(szOut, "September 7, 2022");
-    Get_Weekday_Name(6, szOut, sizeof(szOut));
-    EXPECT_STREQ(szOut, "Sunday");
+    // Weekdays and months past their lists are empty, never the next word of the string table.
+    const struct {
+        void (*pfnName)(int, char*, int);
+        int nIndex;
+        const char* szName;
+    } kNames[] = {
+        {Get_Weekday_Name, 0, "Monday"},  {Get_Weekday_Name, 6, "Sunday"},
+        {Get_Weekday_Name, 7, ""},        {Get_Weekday_Name, -1, ""},
+        {Get_Month_Name, 11, "December"}, {Get_Month_Name, 12, ""},
+    };
+    for (const auto& name : kNames) {
+        name.pfnName(name.nIndex, szOut, sizeof(szOut));
+        EXPECT_STREQ(szOut, name.szName) << name.nIndex;
+    }
 }
 
 // A string is cut to its buffer and always ended; an unknown id gives an empty text.

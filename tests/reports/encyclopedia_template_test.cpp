@@ -2,6 +2,7 @@
 // after another and one inside another, escaping, bounded values and safe page names.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -256,6 +257,11 @@ TEST_F(EncyclopediaTemplateTest, TablesRepeatTheirBodiesAndEndAtTheFirstClosingT
         sPlayoffWeeks +=
             Expand("<gdx:table tWeekGames[WEEK=" + std::to_string(nWeek) + "]>.</gdx:table>|");
     EXPECT_EQ(sPlayoffWeeks, "....|....|..|.|.|");
+    // A team's playoff table has a row a round it reached, each handing its playoff week.
+    Set_Playoff_Team(24, 5);  // a semi-finalist
+    gCurrentWeek = 21;
+    EXPECT_EQ(Expand("<gdx:table tPlayoffGameByGame[TEAM=5]><gdx:var Count>|</gdx:table>"),
+              "18|19|20|");
     gPostseasonWeeks[0] = nKept;
 }
 
@@ -704,6 +710,25 @@ TEST_F(EncyclopediaTemplateTest, BestSeasonsReadTheirCategorysStatistic) {
     EXPECT_EQ(best.Value(), 4423175791800475743ULL);
 }
 
+// Past the leader categories a total sums two of them: yards from scrimmage, rushing and receiving
+// touchdowns; category 30 totals nothing.
+TEST_F(EncyclopediaTemplateTest, ScrimmageTotalsSumRushingAndReceiving) {
+    int nSlot = 0;
+    while (Fixture_Slot_Position(nSlot) != POS_RB)
+        nSlot++;
+    const int kStats[][2] = {{STAT_GAMES, 17}, {7, 100},  {8, 450}, {9, 4},
+                             {10, 40},         {11, 380}, {12, 3}};
+    for (const auto& stat : kStats)
+        Set_Player_Stat(0, nSlot, SEASON_CURRENT, stat[0], stat[1]);
+    const int kTotals[][2] = {{30, 0}, {31, 450 + 380}, {32, 4 + 3}};
+    for (const auto& total : kTotals) {
+        int nSecond = -1;
+        EXPECT_EQ(Get_Player_Stat_Total(0, nSlot, total[0], SEASON_CURRENT, &nSecond), total[1])
+            << "category " << total[0];
+        EXPECT_EQ(nSecond, 0);
+    }
+}
+
 // The export looks for any page of its walk, a free agent's as well as the last game's; the art
 // is copied into its folders, and folders that cannot be made are told.
 TEST_F(EncyclopediaTemplateTest, TheExportFindsItsPagesAndCopiesItsArt) {
@@ -809,6 +834,40 @@ TEST_F(EncyclopediaTemplateTest, WeekGamesAndListsTakeTheirOwnSide) {
         std::string sOut = Expand(c.sTemplate);
         EXPECT_NE(sOut.find(c.sFound), std::string::npos) << c.sTemplate << " gave " << sOut;
     }
+}
+
+// A team's option in the season list carries its whole label and the year, however long the label.
+TEST_F(EncyclopediaTemplateTest, TeamListsKeepLongLabelsWhole) {
+    Set_Team_String(0, TEAM_CITY, "North Ashford Upon Tyne Vale");
+    Set_Team_String(0, TEAM_NICKNAME, "Mountain Foxes of Old");
+    const std::string sLabel = "North Ashford Upon Tyne Vale Mountain Foxes of Old";
+    ASSERT_EQ(Label(0), sLabel);
+    EXPECT_NE(Expand("<gdx:var Select[TYPE=5]>")
+                  .find("<option value=\"" + sLabel + " " + std::to_string(Year()) + "\">"),
+              std::string::npos);
+    EXPECT_NE(Expand("<gdx:var Select[TYPE=4]>").find("<option value=\"" + sLabel + "\">"),
+              std::string::npos);
+}
+
+// The bytes held by the allocator, small blocks and mapped ones.
+static size_t Allocated_Bytes() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A page that cannot be written gives its template's text back: an export to a folder it cannot
+// write does not grow by a template a page.
+TEST_F(EncyclopediaTemplateTest, APageNotWrittenKeepsNoTemplateText) {
+    Set_Encyclopedia_Export("Unmade/Export", "styles.css");  // no page of it opens
+    mkdir("HTML_Templates", 0755);
+    const size_t kTemplateSize = 256 * 1024;
+    Write_Text_File("HTML_Templates/index.template", std::string(kTemplateSize, 'x'));
+    TEMPLATE_CONTEXT page = {};
+    ASSERT_EQ(Expand_Template_File("index.template", &page, 0), 0);
+    size_t nBefore = Allocated_Bytes();
+    for (int n = 0; n < 20; n++)
+        EXPECT_EQ(Expand_Template_File("index.template", &page, 0), 0);
+    EXPECT_LT(Allocated_Bytes(), nBefore + kTemplateSize);
 }
 
 // A team's pages are named for an active team only; the folders above the export's own are made

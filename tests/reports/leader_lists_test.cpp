@@ -16,6 +16,8 @@ namespace {
 
 #define PASS_YARDS_CATEGORY 2
 #define PASS_YARDS_STAT 5
+#define PASS_TDS_CATEGORY 4
+#define PASS_TDS_STAT 6
 
 // Every list ranks passing yards, which nobody has until a case gives them.
 class LeaderListsTest : public ::testing::Test {
@@ -59,6 +61,9 @@ TEST_F(LeaderListsTest, ListsTakeTheLeagueShownKeepScanOrderOnTiesAndLeaveOutZer
         {LEADERS_FIRST_LEAGUE, {{nA, 0}, {nB, 1}, {nA, 2}}},
         {LEADERS_SECOND_LEAGUE, {{nOther, 0}}},
         {LEADERS_BOTH_LEAGUES, {{FREE_AGENT_TEAM, 0}, {nOther, 0}, {nA, 0}, {nB, 1}, {nA, 2}}},
+        // A kind outside the four the page offers shows the first league.
+        {LEADERS_ALL_TIME + 1, {{nA, 0}, {nB, 1}, {nA, 2}}},
+        {LEADERS_FIRST_LEAGUE - 1, {{nA, 0}, {nB, 1}, {nA, 2}}},
     };
     for (const CASE& c : aCases) {
         Set_User_Preference(PREF_LEADER_KIND, c.nKind);
@@ -73,6 +78,25 @@ TEST_F(LeaderListsTest, ListsTakeTheLeagueShownKeepScanOrderOnTiesAndLeaveOutZer
                 EXPECT_EQ(row.nSlot, -1);
             }
         }
+    }
+}
+
+// A full list drops a smaller value and leaves the other lists as they are: the eleventh of
+// falling values gets no row, in its list or the next.
+TEST_F(LeaderListsTest, AFullListDropsTheSmallerValueAndTouchesNoOtherList) {
+    Set_User_Preference(PREF_LEADER_KIND, LEADERS_BOTH_LEAGUES);
+    Set_User_Preference(PREF_LEADER_CATEGORIES + 1, PASS_TDS_CATEGORY);
+    For_Each_Roster_Player([](int nTeam, int nSlot) {
+        Set_Player_Stat(nTeam, nSlot, SEASON_CURRENT, PASS_TDS_STAT, 0);
+    });
+    for (int nTeam = 0; nTeam <= LEADER_LIST_ROWS; nTeam++)
+        Set_Player_Stat(nTeam, 0, SEASON_CURRENT, PASS_YARDS_STAT, 4000 - 100 * nTeam);
+    Build_Leader_Lists();
+    for (int r = 0; r < LEADER_LIST_ROWS; r++) {
+        EXPECT_EQ(gLeaderLists[0][r].nTeam, r) << "row " << r;
+        EXPECT_EQ(gLeaderLists[0][r].nValue, 4000 - 100 * r) << "row " << r;
+        EXPECT_EQ(gLeaderLists[1][r].nTeam, NO_TEAM) << "row " << r;
+        EXPECT_EQ(gLeaderLists[1][r].nValue, 0) << "row " << r;
     }
 }
 

@@ -283,6 +283,55 @@ TEST_F(SeasonReportsTest, StandingsListEveryDivisionAndThePlayoffGames) {
     EXPECT_EQ(tail, expected);
 }
 
+// The semi-final round is titled by the season's year: league titles before 1970, conference
+// titles from then on.
+TEST_F(SeasonReportsTest, SemiFinalHeadingFollowsTheYear) {
+    Set_Playoff_Team(24, 3);
+    Set_Playoff_Team(25, 7);
+    Set_Playoff_Score(24, 17);
+    Set_Playoff_Score(25, 24);
+    const struct {
+        int nYear;
+        const char* szFile;
+        const char* szHeading;
+    } kYears[] = {{1969, "Output/Stndng69.txt", "LEAGUE CHAMPIONSHIPS"},
+                  {1970, "Output/Stndng70.txt", "CONFERENCE CHAMPIONSHIPS"}};
+    for (const auto& year : kYears) {
+        gUniverseStats[UNIVERSE_FIRST_YEAR] = year.nYear - gSeasonNumber;
+        Write_Standings_Report();
+        std::vector<std::string> lines = Read_Lines(year.szFile);
+        auto it = std::find(lines.begin(), lines.end(), " Mariners defeat Hawks, 24-17");
+        ASSERT_GE(it - lines.begin(), 2) << year.nYear;
+        EXPECT_EQ(*(it - 1), year.szHeading) << year.nYear;
+    }
+}
+
+// A report whose folder cannot be made is not written, and the log says why.
+TEST_F(SeasonReportsTest, AReportWithoutItsFolderIsLogged) {
+    Write_Text_File("Output", "a file where the folder goes");
+    Write_Standings_Report();
+    EXPECT_NE(Read_Text_File("debug.txt")
+                  .find("Cannot create the folder Output for Output\\Stndng21.txt"),
+              std::string::npos)
+        << Read_Text_File("debug.txt");
+    EXPECT_EQ(Read_Text_File("Output"), "a file where the folder goes");
+}
+
+// The developer's red-zone report: its header, then a line for each yard line 1 to 20 with the
+// counts the play loop kept, and a line in the error log once it is written.
+TEST_F(SeasonReportsTest, RedZoneReportHasALineAYardToTheTwenty) {
+    Write_Red_Zone_Report();
+    std::string stExpected = "Yardline,Possessions,Field Goals,Touchdowns\n";
+    for (int nLine = 1; nLine <= RED_ZONE_LINE; nLine++)
+        stExpected += std::to_string(nLine) + "," +
+                      std::to_string(Get_Red_Zone_Count(RED_ZONE_POSSESSIONS, nLine)) + "," +
+                      std::to_string(Get_Red_Zone_Count(RED_ZONE_FIELD_GOALS, nLine)) + "," +
+                      std::to_string(Get_Red_Zone_Count(RED_ZONE_TOUCHDOWNS, nLine)) + "\n";
+    EXPECT_EQ(Read_Text_File("RedZone.csv"), stExpected);
+    EXPECT_NE(Read_Text_File("debug.txt").find("ERROR: Red Zone results written to RedZone.csv\n"),
+              std::string::npos);
+}
+
 // A folder standing where a report goes makes every write of it fail, as a full disk does.
 static std::string Block_Report_File(std::string stName) {
     for (char& ch : stName)

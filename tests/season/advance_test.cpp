@@ -216,6 +216,91 @@ TEST_F(AdvanceTest, AnAdvanceKeepsTheTitleAndThePagesUpToDate) {
     EXPECT_EQ(repaintedGames, std::vector<int>({0, 1, 2, 2}));
 }
 
+// A saved game opened with no week in progress shows its pages, both bars, the Play menu and the
+// ticker's lines afresh.
+TEST_F(AdvanceTest, ResumingASavedGameRepaintsTheWindow) {
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    static unsigned uTold;
+    uTold = 0;
+    recording.pLeagueChanged = [](unsigned uWhat) { uTold |= uWhat; };
+    Set_Host_Services(&recording);
+    Refresh_Main_Window_After_Resume();
+    Set_Host_Services(&kept);
+    const unsigned kExpected =
+        HOST_REDRAW_PAGE | HOST_REPAINT | HOST_REPAINT_BARS | HOST_PLAY_MENU | HOST_TICKER_LINES;
+    EXPECT_EQ(uTold & kExpected, kExpected);
+}
+
+// Leaving the program while a week is played ends the advance: once the game that was being played
+// is finished (its score shown), the week's other games wait, the person's game too, whose
+// pre-game dialog does not open.
+TEST_F(AdvanceTest, AnExitDuringTheWeekStopsAfterTheGameBeingPlayed) {
+    const int nWeek = kAdvanceFirstPostseasonWeek - 3;
+    gCurrentWeek = nWeek;
+    ASSERT_TRUE(Schedule_Game(3, 4, nWeek, 0));
+    ASSERT_TRUE(Schedule_Game(6, FIXTURE_HUMAN_TEAM, nWeek, 1));  // played after team 3's
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES exiting = kept;
+    exiting.pShowScore = [](GAME*) {
+        Stop_Simulation();  // as the exit command does
+        gSimulationRunning = 0;
+    };
+    static int nDialogs;
+    nDialogs = 0;
+    exiting.pOpenDialog = [](int, int, int) { return nDialogs++, IDOK; };
+    gSimulationRunning = 1;
+    gRunTargetWeek = (int16_t)(nWeek + 2);
+    Set_Host_Services(&exiting);
+    Play_Week_Games();
+    Set_Host_Services(&kept);
+    EXPECT_EQ(Count_Stored_Games(), 1);
+    EXPECT_EQ(nDialogs, 0);
+}
+
+// Each finished game takes the ticker slot of its count (three slots of three lines): each team's
+// nickname and score, the winner's line in the winning colour, then "(OT)" past regulation.
+TEST_F(SeasonTest, TheTickerPutsEachGameInItsSlot) {
+    Clear_Score_Ticker();
+    const struct {
+        int nGame, nVisitorScore, nHomeScore, nClock;
+    } kGames[] = {{0, 10, 24, REGULATION_SECONDS}, {4, 27, 20, REGULATION_SECONDS + 300}};
+    for (const auto& g : kGames) {
+        GAME game;
+        Clear_Game(&game);
+        game.anTeams[VISITOR_SIDE] = 1;
+        game.anTeams[HOME_SIDE] = 2;
+        game.anScores[VISITOR_SIDE] = g.nVisitorScore;
+        game.anScores[HOME_SIDE] = g.nHomeScore;
+        game.nClock = (int16_t)g.nClock;
+        Update_Score_Ticker(&game, g.nGame);
+    }
+    char szVisitor[TEAM_STRING_SIZE], szHome[TEAM_STRING_SIZE];
+    Get_Team_Nickname(1, szVisitor, sizeof szVisitor);
+    Get_Team_Nickname(2, szHome, sizeof szHome);
+    const int kWin = 0x45F9FF, kLose = 0xFFFFFF, kOvertime = 0x2EA6AA;
+    const struct {
+        std::string stLine;
+        int nColour;
+    } kLines[SCORE_TICKER_LINES] = {
+        {szVisitor + std::string(" 10"), kLose},
+        {szHome + std::string(" 24"), kWin},
+        {"", 0},
+        {szVisitor + std::string(" 27"), kWin},
+        {szHome + std::string(" 20"), kLose},
+        {"(OT)", kOvertime},
+        {"", 0},
+        {"", 0},
+        {"", 0},
+    };
+    for (int nLine = 0; nLine < SCORE_TICKER_LINES; nLine++) {
+        char szLine[64];
+        Get_Score_Ticker_Line(nLine, szLine, sizeof szLine);
+        EXPECT_EQ(szLine, kLines[nLine].stLine) << nLine;
+        EXPECT_EQ(Get_Score_Ticker_Colour(nLine), kLines[nLine].nColour) << nLine;
+    }
+}
+
 // A week past the schedule's rows has no game: nothing is played and the log stays clean.
 TEST_F(AdvanceTest, AWeekPastTheRowsPlaysNothing) {
     gCurrentWeek = SCHEDULE_WEEKS;

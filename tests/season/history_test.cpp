@@ -47,6 +47,10 @@ protected:
         Set_Team_String(nTeam, TEAM_NICKNAME, szNickname);
     }
 
+    static std::string Label(int nTeam) {
+        return Text(nTeam, TEAM_CITY) + " " + Text(nTeam, TEAM_NICKNAME);
+    }
+
     static std::string Text(int nTeam, int nString) {
         char szText[TEAM_STRING_SIZE];
         Get_Team_String(szText, sizeof szText, nTeam, nString);
@@ -248,6 +252,45 @@ TEST_F(HistoryTest, AnExpansionTeamJoinsWithALegalComputerRunRoster) {
     Apply_League_Expansion(2002);
     EXPECT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT + 1);
     EXPECT_TRUE(Test_Get_Transcript().empty());
+}
+
+// The expansion draft takes no computer team's starters: their depth charts are set before it,
+// even for a team whose starting quarterback stood among its backups.
+TEST_F(HistoryTest, TheExpansionDraftLeavesTheComputersStarters) {
+    Set_Computer_Depth_Charts(0);
+    std::map<int, std::string> starters;  // a starting quarterback's id, his team's label
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (Is_Human_Team(nTeam))
+            continue;
+        int nSlot = Get_Team_Position_Player(nTeam, POS_QB, 0);
+        starters[Get_Player_ID(nTeam, nSlot)] = Label(nTeam);
+        ASSERT_TRUE(Swap_Players(nTeam, nSlot, nTeam, Find_Free_Player_Slot(nTeam) - 1));
+    }
+    Test_Answer_Message_Box_With_Caption("League Expansion", IDOK);
+    Test_Answer_Message_Box_With_Caption("Expansion Draft", IDCANCEL);
+    Test_Answer_Message_Box_With_Caption("Expansion Draft Complete", IDOK);
+
+    Apply_League_Expansion(2002);
+
+    for (const auto& [nId, stLabel] : starters) {  // the teams were sorted by name again
+        int nTeam = NO_TEAM, nSlot = -1;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        EXPECT_EQ(Label(nTeam), stLabel);
+    }
+}
+
+// An expansion team takes the league's first free place, the first of all in an empty league.
+TEST_F(HistoryTest, AnExpansionTeamTakesTheFirstFreePlace) {
+    char szWhy[TEXT_BUFFER_SIZE] = "";
+    EXPECT_EQ(
+        Add_Expansion_Team("Houston,Texans", 2, "HOU", "Reliant Stadium", szWhy, sizeof szWhy),
+        FIXTURE_TEAM_COUNT);
+    Clear_League_Database();
+    EXPECT_EQ(
+        Add_Expansion_Team("Houston,Texans", 2, "HOU", "Reliant Stadium", szWhy, sizeof szWhy), 0)
+        << szWhy;
+    EXPECT_EQ(Text(0, TEAM_CITY), "Houston");
+    EXPECT_EQ(Get_Team_Division(0), 2);
 }
 
 TEST_F(HistoryTest, TwoNewTeamsAreListedOneALineAndTheUserMayStayOutOfTheDraft) {

@@ -50,4 +50,13 @@ TEST_F(LeagueAveragesTest, DefaultsUntilALeagueGameIsPlayedThenTheSeasonTotals) 
     Expect_Averages(0, 0, 0, 0);  // read as the defaults by the play models
 }
 
+// The four averages are all that is written: the saved block's bytes after them stay as they were.
+TEST_F(LeagueAveragesTest, TheBytesAfterTheAveragesAreKept) {
+    memset(gSavedState.abUnused0, 0x5A, sizeof gSavedState.abUnused0);
+    Update_League_Averages();
+    Expect_Averages(420, 625, 1120, 2350);
+    for (uint8_t b : gSavedState.abUnused0)
+        EXPECT_EQ(b, 0x5A);
+}
+
 }  // namespace

@@ -179,6 +179,9 @@ TEST_F(LeagueRulesTest, FanLoyaltyGrades) {
 TEST_F(LeagueRulesTest, StartYearChangeAsksFirst) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
     gSeasonNumber = 2;
+    EXPECT_EQ(Change_Start_Year(2019), 0);  // the same year: nothing to ask or reset
+    EXPECT_EQ(Shown_Text(), "");
+    EXPECT_EQ(gSeasonNumber, 2);
     Test_Answer_Message_Box(IDCANCEL);
     EXPECT_EQ(Change_Start_Year(2005), 0);
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_FIRST_YEAR), 2019);
@@ -213,6 +216,11 @@ TEST_F(LeagueRulesTest, EmptyDivisionsAndLeaguesCloseUp) {
     EXPECT_EQ(Get_Team_Stat(2, TEAM_DIVISION), 2);  // one pass: 3 moves to 2 after 1 moved to 0
 
     Clear_League_Database();
+    Add_Teams({0, 1});  // no gap: both divisions stay
+    EXPECT_EQ(Close_Up_League_Structure(), 1);
+    EXPECT_EQ(Get_Team_Stat(1, TEAM_DIVISION), 1);
+
+    Clear_League_Database();
     Add_Teams({4, 6});
     Set_League_Abbreviation(1, "Second");
     EXPECT_EQ(Close_Up_League_Structure(), 1);
@@ -223,6 +231,33 @@ TEST_F(LeagueRulesTest, EmptyDivisionsAndLeaguesCloseUp) {
     EXPECT_STREQ(szLeague, "");  // the emptied league keeps no name
     EXPECT_EQ(Get_Team_Stat(0, TEAM_DIVISION), 0);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_DIVISION), 1);
+}
+
+// The cap of each year from 1994 to 2021 is the table's; before it the cap shrinks 4 % a year,
+// after it grows 3 % of 2021's.
+TEST_F(LeagueRulesTest, TheCapTableHoldsFrom1994To2021) {
+    const int kCaps[][2] = {
+        {1993, 33216000}, {1994, 34600000}, {2021, 182500000}, {2022, 187975000}};
+    for (const auto& cap : kCaps)
+        EXPECT_EQ(Get_Season_Salary_Cap(cap[0]), cap[1]) << cap[0];
+}
+
+// A player's prime ends by his position's age; a quarterback's a year later every 20 years
+// from 1950.
+TEST_F(LeagueRulesTest, CareerCurvesEndThePrimeByPosition) {
+    Add_Numbered_Team(0, 0);
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_PLAYER_ID] = 1 + nPosition;
+        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_POSITION] = nPosition;
+    }
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1990);
+    gSeasonNumber = 0;
+    Reset_Player_Career_Curves();
+    const int kPrimeEnds[POSITION_COUNT] = {34, 27, 29, 29, 29, 28, 30, 29,
+                                            29, 30, 29, 28, 28, 35, 35};
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        EXPECT_EQ(Get_Player_Vital_Stat(0, nPosition, VITAL_PRIME_END), kPrimeEnds[nPosition])
+            << nPosition;
 }
 
 TEST_F(LeagueRulesTest, StadiumValue) {

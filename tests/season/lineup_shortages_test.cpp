@@ -54,18 +54,26 @@ TEST_F(LineupShortagesTest, APersonsTeamWithoutAHealthyCenterIsToldBeforeItsWeek
         << stText;
     EXPECT_NE(stText.find("\nCenter: 0 healthy, 1 needed\n"), std::string::npos) << stText;
     EXPECT_EQ(stText.find("Guard:"), std::string::npos) << stText;
+    // The kicking units need a kicker and a punter, whatever the formations hold.
+    gCurrentWeek = 0;
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_K);
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_P);
+    stText = Advance_And_Read_Shortages();
+    EXPECT_NE(stText.find("\nKicker: 0 healthy, 1 needed\nPunter: 0 healthy, 1 needed\n"),
+              std::string::npos)
+        << stText;
 
     // In the postseason only a team still in the bracket plays on, and hears of it.
     gCurrentWeek = 17;
     for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
         Set_Playoff_Team(nSlot, NO_TEAM);
-    for (int bInBracket : {0, 1}) {
-        SCOPED_TRACE(bInBracket);
-        if (bInBracket)
-            Set_Playoff_Team(16, FIXTURE_HUMAN_TEAM);
+    for (int nSlot : {-1, 0, 16}) {  // none, the bracket's first slot, a second-round slot
+        SCOPED_TRACE(nSlot);
+        if (nSlot >= 0)
+            Set_Playoff_Team(nSlot, FIXTURE_HUMAN_TEAM);
         Test_Clear_Transcript();
         Tell_Lineup_Shortages();
-        EXPECT_EQ(Test_Get_Transcript().size(), bInBracket ? 1u : 0u);
+        EXPECT_EQ(Test_Get_Transcript().size(), nSlot >= 0 ? 1u : 0u);
     }
 }
 

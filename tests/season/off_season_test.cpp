@@ -8,6 +8,7 @@
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
+#include "database/saved_state.h"
 #include "database/season_standings.h"
 #include "engine/engine.h"
 #include "personnel/personnel_internal.h"
@@ -16,6 +17,8 @@
 namespace {
 
 class OffSeasonTest : public SeasonTest {};
+
+constexpr int kEndDraftChosen = 5;  // the preference that says the computer finished the draft
 
 // The person's team is in debt, so its expiring contracts cannot be discussed and those players
 // go to the free agents. The free agents take their step before the teams, so these players are
@@ -197,6 +200,15 @@ TEST_F(OffSeasonTest, RenewalKeepsThePersonsDepthChartAndTidiesTheComputers) {
             EXPECT_EQ(Read_Roster(), before);
         else
             EXPECT_EQ(Get_Player_ID(kTeam, 0), nStarter);
+        // The person hears that his team has nothing to renew.
+        char szLabel[TEAM_LABEL_SIZE];
+        Get_Team_Label(kTeam, szLabel, sizeof szLabel);
+        int nNotices = 0;
+        for (const TEST_SHOWN& shown : Test_Get_Transcript())
+            nNotices += shown.stCaption == "Renew Contracts" &&
+                        shown.stText ==
+                            "The " + std::string(szLabel) + " do not have any expiring contracts.";
+        EXPECT_EQ(nNotices, nControl == CONTROL_HUMAN ? 1 : 0);
     }
 }
 
@@ -214,12 +226,30 @@ TEST_F(OffSeasonTest, EndingTheDraftAsksFirst) {
         End_College_Draft_Command();
 
         EXPECT_EQ(Is_College_Draft_On(), nAnswer == IDNO);
+        EXPECT_EQ(Get_User_Preference(kEndDraftChosen), nAnswer == IDYES ? 1 : 0);
         int nNotices = 0;
         for (const TEST_SHOWN& shown : Test_Get_Transcript())
             nNotices += shown.stCaption == "College Draft" &&
                         shown.stText.find("draft pool is empty") != std::string::npos;
         EXPECT_EQ(nNotices, nAnswer == IDYES ? 1 : 0);
     }
+}
+
+// A pick that cannot be made is passed over and logged for its owner under the year and the
+// overall pick, where the draft page looks it up.
+TEST_F(OffSeasonTest, AnUnmadePickIsLoggedForItsOwner) {
+    constexpr int kUnmadePick = 128, kOwner = 5;
+    ASSERT_TRUE(Swap_Players(FREE_AGENT_TEAM, 0, LAST_DRAFT_POOL_TEAM, 0));  // one prospect
+    memset(gDraftPickLog, 0, sizeof gDraftPickLog);
+    gDraftRound = 1;
+    gDraftPick = 2;
+    const int nOverall = Get_Overall_Draft_Pick_Number();
+    Set_Draft_Pick_Owner(0, 1, Get_Draft_Order_Team(2), kUnmadePick + kOwner);
+    Run_Computer_Draft_Pick();
+    EXPECT_EQ(Get_Logged_Draft_Pick_Team(Get_Season_Year(), nOverall), kOwner);
+    EXPECT_EQ(Get_Logged_Draft_Pick_Team(Get_Season_Year(), nOverall + 1), kUnmadePick);
+    EXPECT_EQ(gDraftPick, 3);
+    EXPECT_EQ(Count_Draft_Pool_Players(), 1);
 }
 
 // A person on the clock with the pool empty ends the draft with a notice.
@@ -307,6 +337,37 @@ TEST_F(OffSeasonTest, AnUndraftedProspectBecomesAOneYearFreeAgent) {
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS), 0);
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 1);
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH), 1);
+}
+
+// The steps given to the progress window captioned "Setting up", one entry a step call.
+std::vector<int> gSetupSteps;
+bool gSettingUp = false;
+
+// The next season's set-up fills its window in its four steps around the free agents' hundred.
+TEST_F(OffSeasonTest, TheNextSeasonsSetUpStepsItsWindow) {
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES recording = kept;
+    recording.pOpenProgress = [](const char* szCaption, int) {
+        gSettingUp = strncmp(szCaption, "Setting up", 10) == 0;
+        return 1;
+    };
+    recording.pStepProgress = [](int nSteps) {
+        if (gSettingUp)
+            gSetupSteps.push_back(nSteps);
+    };
+    recording.pCloseProgress = [] { gSettingUp = false; };
+    gSetupSteps.clear();
+    Set_Host_Services(&recording);
+    Setup_Next_Season();
+    Set_Host_Services(&kept);
+    ASSERT_GE(gSetupSteps.size(), 4u);
+    const std::vector<int> kFirst = {2, 8}, kLast = {4, 10};
+    EXPECT_EQ(std::vector<int>(gSetupSteps.begin(), gSetupSteps.begin() + 2), kFirst);
+    EXPECT_EQ(std::vector<int>(gSetupSteps.end() - 2, gSetupSteps.end()), kLast);
+    int nTotal = 0;
+    for (int nSteps : gSetupSteps)
+        nTotal += nSteps;
+    EXPECT_EQ(nTotal, 2 + 8 + 100 + 4 + 10);
 }
 
 }  // namespace

@@ -61,27 +61,30 @@ TEST_F(ScheduleFilesTest, TeamsAreFoundByFullNameNicknameOrPseudoName) {
 TEST_F(ScheduleFilesTest, CsvRowsBecomeGamesAndBadRowsAreDropped) {
     Set_League(1995, 16);
     Write_Text_File("Input/Schedules/test.csv",
-               "Week,Away_Team,Home_Team,Day,Date\n"
-               "3," +
-                   Name(1) + "," + Name(2) +
-                   ",Sun,Sep 17\n"
-                   "1," +
-                   Name(20) + "," + Name(10) +
-                   ",Mon,Sep 4\n"  // slot (200 mod 37) mod 16 = 15
-                   "19," +
-                   Name(3) + "," + Name(4) +
-                   ",Sun,Jan 7\n"  // past week 18
-                   "1e999," +
-                   Name(8) + "," + Name(9) +
-                   ",Sun,Sep 3\n"  // not a whole week number: once read as week 1
-                   "2,Nowhere Gulls," +
-                   Name(4) +
-                   ",Sun,Sep 10\n"  // unknown team
-                   "3," +
-                   Name(5) + "," + Name(1) +
-                   ",Sun,Sep 17\n"  // team 1 already plays
-                   "4," +
-                   Name(6) + "," + Name(7));  // no newline at the end
+                    "Week,Away_Team,Home_Team,Day,Date\n"
+                    "3," +
+                        Name(1) + "," + Name(2) +
+                        ",Sun,Sep 17\n"
+                        "1," +
+                        Name(20) + "," + Name(10) +
+                        ",Mon,Sep 4\n"  // slot (200 mod 37) mod 16 = 15
+                        "19," +
+                        Name(3) + "," + Name(4) +
+                        ",Sun,Jan 7\n"  // past week 18
+                        "1e999," +
+                        Name(8) + "," + Name(9) +
+                        ",Sun,Sep 3\n"  // not a whole week number: once read as week 1
+                        "2,Nowhere Gulls," +
+                        Name(4) +
+                        ",Sun,Sep 10\n"  // unknown team
+                        "2,Retired," +
+                        Name(11) +
+                        ",Sun,Sep 10\n"  // a team that plays no games
+                        "3," +
+                        Name(5) + "," + Name(1) +
+                        ",Sun,Sep 17\n"  // team 1 already plays
+                        "4," +
+                        Name(6) + "," + Name(7));  // no newline at the end
     Read_Schedule_CSV("Input/Schedules/test.csv");
     EXPECT_EQ(Row(2, 2, SCHEDULE_OPPONENT), 2);  // team 2 hosts team 1 in week index 2
     EXPECT_EQ(Row(1, 2, SCHEDULE_OPPONENT), -3);
@@ -90,6 +93,7 @@ TEST_F(ScheduleFilesTest, CsvRowsBecomeGamesAndBadRowsAreDropped) {
     EXPECT_EQ(Row(10, 0, SCHEDULE_KICKOFF), 2220);
     EXPECT_EQ(Row(9, 0, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(4, 1, SCHEDULE_OPPONENT), 0);
+    EXPECT_EQ(Row(11, 1, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(5, 2, SCHEDULE_OPPONENT), 0);
     EXPECT_EQ(Row(7, 3, SCHEDULE_OPPONENT), 7);
     EXPECT_EQ(Find_First_Postseason_Week(), 4);

@@ -107,6 +107,11 @@ TEST_F(StandingsColumnsTest, ColumnsOfAPlayedTeamAndTheLeague) {
         EXPECT_EQ(Team_Text(kPlayedTeam, c.nColumn), c.szTeam);
         EXPECT_EQ(League_Text(c.nColumn), c.szLeague);
     }
+    // Every column of a team in use has its text.
+    for (int nColumn = 0; nColumn < STANDINGS_STAT_COLUMNS; nColumn++) {
+        char szText[64];
+        EXPECT_EQ(Get_Team_Stat_Text(kPlayedTeam, nColumn, szText, sizeof szText), 1) << nColumn;
+    }
 }
 
 // The rushing, play, completion and defence columns, once the team has run and defended too.
@@ -210,14 +215,14 @@ TEST_F(StandingsColumnsTest, PointsRanksAndGradesOfAPlayedTeam) {
         pGame->aanTeamTotals[HOME_SIDE][total.nTotal] = total.nHome;
         pGame->aanTeamTotals[VISITOR_SIDE][total.nTotal] = total.nVisitor;
     }
-    Set_Team_Record_Char(kPlayedTeam, YEARLY_HOME_LOSSES, 3);
+    Set_Team_Record_Char(kPlayedTeam, YEARLY_HOME_LOSSES, 2);
     static const STANDINGS_TEXT_CASE kCases[] = {
         {STANDINGS_POINTS_SCORED, "10.0", "13.0"},  // 30 points over three games
         {STANDINGS_POINTS_ALLOWED, "3.0", "13.0"},  // the league's 39 points over its three
-        {STANDINGS_HOME_RECORD, "1-3", ".250"},
-        {STANDINGS_THIRD_DOWN, "42%", "35%"},      // 5 of 12; the league's 7 of 20
-        {STANDINGS_FOURTH_DOWN, "67%", "50%"},     // 2 of 3; 2 of 4
-        {STANDINGS_POSSESSION, "30:30", "37:50"},  // 5,490 seconds over three games; 6,810
+        {STANDINGS_HOME_RECORD, "1-2", ".333"},     // the nearest thousandth of a third
+        {STANDINGS_THIRD_DOWN, "42%", "35%"},       // 5 of 12; the league's 7 of 20
+        {STANDINGS_FOURTH_DOWN, "67%", "50%"},      // 2 of 3; 2 of 4
+        {STANDINGS_POSSESSION, "30:30", "37:50"},   // 5,490 seconds over three games; 6,810
         // The team's yards lead the league; its defence allowed none, level with every team.
         {18, "1st", "\x96"},
         {19, "32nd", "\x96"},

@@ -362,17 +362,24 @@ TEST_F(PlayerImportTest, ANumberOutOfItsRangeRefusesItsLineAndIsToldOnceAFile) {
 }
 
 // A birth day runs to the 31st, and 32 refuses the player's line; a player without a birth date is
-// taken as born on the first of January 22 years before his draft, or left without one.
-TEST_F(PlayerImportTest, BirthDatesAreDaysOfTheMonthOrComeFromTheDraft) {
+// taken as born on the first of January 22 years before his draft, or left without one. A height
+// is feet up to 9 (10 refuses the line) and inches held within a foot.
+TEST_F(PlayerImportTest, BirthDatesAndHeightsAreReadWithinTheirRanges) {
     const struct {
         const char* szLast;
-        const char* szFrom;  // the end of the line and what replaces it
+        const char* szFrom;  // a part of the line and what replaces it
         const char* szTo;
-        int nBirthDate;  // -1: no player
-    } kCases[] = {{"Day31", ",5,17,1995\n", ",1,31,1995\n", 19950131},
-                  {"Day32", ",5,17,1995\n", ",1,32,1995\n", -1},
-                  {"Drafted", ",5,17,1995\n", ",,,\n", 19950101},
-                  {"Undrafted", "2017,2,40,,6,2,5,17,1995\n", ",2,40,,6,2,,,\n", 0}};
+        int nVital;
+        int nValue;  // -1: no player
+    } kCases[] = {
+        {"Day31", ",5,17,1995\n", ",1,31,1995\n", VITAL_BIRTH_DATE, 19950131},
+        {"Day32", ",5,17,1995\n", ",1,32,1995\n", VITAL_BIRTH_DATE, -1},
+        {"Drafted", ",5,17,1995\n", ",,,\n", VITAL_BIRTH_DATE, 19950101},
+        {"Undrafted", "2017,2,40,,6,2,5,17,1995\n", ",2,40,,6,2,,,\n", VITAL_BIRTH_DATE, 0},
+        {"Nine", "6'2\"", "9'11\"", VITAL_HEIGHT, 119},
+        {"Ten", "6'2\"", "10'0\"", VITAL_HEIGHT, -1},
+        {"Wide", "6'2\"", "6'14\"", VITAL_HEIGHT, 83},
+    };
     std::string stRosters = kRostersHeader, stPlayers = kPlayersHeader;
     for (const auto& c : kCases) {
         stRosters += Roster_Line(c.szLast, 0, "QB");
@@ -385,8 +392,7 @@ TEST_F(PlayerImportTest, BirthDatesAreDaysOfTheMonthOrComeFromTheDraft) {
     Import_Players_File();
     for (const auto& c : kCases) {
         int nSlot = Find_Slot(c.szLast);
-        EXPECT_EQ(nSlot < 0 ? -1 : Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_BIRTH_DATE),
-                  c.nBirthDate)
+        EXPECT_EQ(nSlot < 0 ? -1 : Get_Player_Vital_Stat_Raw(nTeam, nSlot, c.nVital), c.nValue)
             << c.szLast;
     }
 }

@@ -74,6 +74,7 @@ TEST_F(LeagueImportTest, LeagueFileNamesLeaguesAndDivisions) {
     EXPECT_STREQ(szName, "West");
     Get_Division_Name(7, szName, sizeof(szName));
     EXPECT_STREQ(szName, "An Overlong");
+    EXPECT_EQ(Count_Boxes_With("No league names"), 0);  // names were read: nothing to tell
 }
 
 TEST_F(LeagueImportTest, TeamLineFillsTheTeam) {

@@ -295,6 +295,14 @@ TEST_F(SeasonBuildTest, SalaryLinesSetContractsOrGoToTheMissingFile) {
 // and marked; the others are left with none.
 TEST_F(SeasonBuildTest, ASalariesFilePaysAndMarksItsPlayersOnly) {
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2019);
+    // Without its file nothing is paid anew, and the file is asked for.
+    const int nKeptSalary = Get_Player_Vital_Stat_Raw(7, 0, VITAL_SALARY);
+    Import_Salaries_File();
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(7, 0, VITAL_SALARY), nKeptSalary);
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_EQ(Test_Get_Transcript()[0].stCaption, "Read Error");
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("Input/Stats/2019_salaries.csv"),
+              std::string::npos);
     Set_Player_Ostrel_ID(6, 4, "PaidBy01");
     char szName[PLAYER_NAME_TEXT_SIZE];
     Get_Player_Full_Name(6, 5, szName, sizeof(szName));
@@ -368,6 +376,41 @@ TEST(TeamStrengthTargets, RecordsAndTargets) {
             << c.nStrength << " " << c.nRecord;
 }
 
+// A combine line's dash over 4 seconds gives the player his forty time and his Speed (here of a
+// 25-year-old: 381 - 4.45 x 66.6); a faster dash is no timing and is passed over. The reader
+// steps the progress window at its first line.
+TEST_F(SeasonBuildTest, ACombineDashSetsTheFortyTimeAndSpeed) {
+    Set_Player_Ostrel_ID(5, 0, "Fast01");
+    Set_Player_Vital_Stat(5, 0, VITAL_BIRTH_DATE, (Get_Season_Year() - 25) * 10000 + 101);
+    Set_Player_Vital_Stat(5, 0, VITAL_FORTY_TIME, 0);
+    std::string stTooFast = "Fast01,,F L,2021,QB,74,220,4.00";
+    EXPECT_EQ(Import_Combine_Line(stTooFast.data()), 0);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(5, 0, VITAL_FORTY_TIME), 0);
+    Write_Text_File(COMBINE_FILE_PATH, "h\nFast01,,F L,2021,QB,74,220,4.45\n");
+    Progress_Steps progress;
+    Import_Combine_Results();
+    EXPECT_EQ(progress.Taken(), 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(5, 0, VITAL_FORTY_TIME), 445);
+    EXPECT_NEAR(Get_Stored_Player_Rating(5, 0, RATING_SPEED), 84.63f, 0.001f);
+    std::string stTimed = "Fast01,,F L,2021,QB,74,220,4.45";
+    EXPECT_EQ(Import_Combine_Line(stTimed.data()), 1);
+}
+
+// A league rebased to its current season keeps its players' lines of past years and loses those
+// of the season about to start.
+TEST_F(SeasonBuildTest, ARebaseErasesOnlyTheComingSeasonsLines) {
+    gSeasonNumber = 2;
+    const int nYear = Get_Season_Year();
+    Erase_Player_Season_Lines(3, 5);
+    int nPast = Add_Player_Season_Line(3, 5, nYear - 1, 3);
+    Add_Player_Season_Line(3, 5, nYear, 3);
+    ASSERT_EQ(Count_Player_Season_Links(3, 5), 2);
+    EXPECT_EQ(Rebase_League_To_Current_Season(), 2);
+    ASSERT_EQ(Count_Player_Season_Links(3, 5), 1);
+    EXPECT_EQ(Get_Player_Season_Line(3, 5, 0), nPast);
+    EXPECT_EQ(Get_Season_Line_Year(nPast), nYear - 1);
+}
+
 TEST(CombineSpeeds, DashesBecomeSpeed) {
     EXPECT_NEAR(Get_Combine_Speed(4.40, 23), 87.96f, 0.001f);
     EXPECT_NEAR(Get_Combine_Speed(5.60, 30), 19.755f, 0.001f);
@@ -412,6 +455,9 @@ TEST_F(SeasonBuildTest, RatingsRoundTripThroughTheCsv) {
     ASSERT_EQ(Export_Player_Ratings_CSV(POS_ANY, 2022), nRows);
     std::string stFirst = Read_Text_File(szPath);
     ASSERT_EQ(stFirst.substr(0, 25), "PlayerID,2022_Team,Number");
+    char szTeam[TEAM_STRING_SIZE];
+    Get_Team_String(szTeam, sizeof(szTeam), 4, TEAM_ABBREVIATION);
+    EXPECT_NE(stFirst.find("\nId0," + std::string(szTeam) + ","), std::string::npos);
 
     float afBefore[RATING_COUNT];
     for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
@@ -1007,6 +1053,8 @@ TEST_F(SeasonBuildTest, ABuiltLeagueIsSortedAndHoldsOnlyFitPlayers) {
     }
     EXPECT_EQ(nOld, 0);
     EXPECT_EQ(nStale, 0);
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)  // even, till the computer sets them
+        EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_RUN_PASS_BALANCE), 10) << nTeam;
     // A player under 25 in the last year built is rated as he will be at 25, and his potential
     // is that rating: it stays within a few points of his overall.
     int nYoung = 0, nFarBelowPotential = 0;
@@ -1065,6 +1113,29 @@ TEST_F(SeasonBuildTest, OnlyBuildsBeforeTheCappedYearsFitPayrollsToTheCap) {
 
 // ---- a build refused ---------------------------------------------------------------------------
 
+// A build that makes no team, or teams without players, builds nothing, and its progress window
+// is closed.
+TEST_F(SeasonBuildTest, ABuildRefusedClosesItsProgressWindow) {
+    static int nOpen;
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    counting.pOpenProgress = [](const char*, int) { return ++nOpen, 1; };
+    counting.pCloseProgress = [] { nOpen--; };
+    for (int nRefusal : {BUILD_NO_TEAMS, BUILD_NO_PLAYERS}) {
+        SCOPED_TRACE(nRefusal);
+        Build_Fixture_League();
+        ASSERT_TRUE(Write_Fixture_Build_Inputs(2021, Fixture_Team_Numbers(), false));
+        if (nRefusal == BUILD_NO_TEAMS)
+            Write_Text_File("Input/Stats/2021_teams.csv", "header\n12345678901,no letter first\n");
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+        nOpen = 0;
+        Set_Host_Services(&counting);
+        EXPECT_EQ(Build_Season_Database(), nRefusal);
+        Set_Host_Services(&kept);
+        EXPECT_EQ(nOpen, 0);
+    }
+}
+
 TEST_F(SeasonBuildTest, AMissingTeamsFileBuildsNothingAndKeepsTheUniverse) {
     mkdir("databases", 0755);
     mkdir("input", 0755);
@@ -1095,6 +1166,9 @@ TEST_F(SeasonBuildTest, ABuildThatMakesNoTeamLeavesTheGameAsItWas) {
     std::string stBefore((const char*)&gSavedState, sizeof(SAVED_STATE));
     EXPECT_EQ(Create_Universe_For_Year(2020), BUILD_NO_TEAMS);
     EXPECT_FALSE(File_Exists("databases/universe-2020.dat"));
+    // The name matcher's two reports were begun anew, each with its heading.
+    EXPECT_EQ(Read_Text_File(ROSTER_DOUBLES_PATH), "Names found twice in game database:\n\n\n");
+    EXPECT_EQ(Read_Text_File(ROSTER_UNKNOWNS_PATH), "Names not found in game database:\n\n\n");
     EXPECT_TRUE(stBefore == std::string((const char*)&gSavedState, sizeof(SAVED_STATE)));
     int nNotices = 0;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
@@ -1211,7 +1285,8 @@ TEST_F(SeasonBuildTest, LoadingThePlaybooksClosesItsProgressWindow) {
     EXPECT_EQ(gnOpenProgressWindows, 0);
 }
 
-// A player both a returner and a blocker is dropped; a returner or a blocker alone stays.
+// A player both a returner and a blocker is dropped; a returner or a blocker alone stays, and the
+// roster closes up behind the one dropped.
 TEST_F(SeasonBuildTest, OnlyTwoWaySpecialistsAreRemoved) {
     const int nTeam = 7;
     const struct {
@@ -1235,6 +1310,11 @@ TEST_F(SeasonBuildTest, OnlyTwoWaySpecialistsAreRemoved) {
                       strcmp(Get_Player_Last_Name_Ptr(nTeam, nSlot), c.szLast) == 0;
         EXPECT_EQ(bFound, c.bKept) << c.szLast;
     }
+    int nUsed = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        nUsed += Is_Player_Slot_Used(nTeam, nSlot);
+    for (int nSlot = 0; nSlot < nUsed; nSlot++)
+        EXPECT_TRUE(Is_Player_Slot_Used(nTeam, nSlot)) << nSlot;
 }
 
 }  // namespace

@@ -96,6 +96,13 @@ TEST_F(SeasonSimulatorReportTest, HeadersAndRowsHaveTheSameColumnsForEveryDivisi
         std::string stHeader, stRow;
         Get_Division_Lines(astText, c.nDivision, &stHeader, &stRow);
         EXPECT_EQ(Count_Fields(stHeader, ' '), c.nColumns);
+        if (c.nDivision == 0) {  // three teams: the columns' widths without "4th" and "5+"
+            char szHeader[256];
+            snprintf(szHeader, sizeof szHeader, "%20s %12s %6s %6s %4s %4s %4s %4s %4s %4s %4s",
+                     "Team", "Division", "Won", "Lost", "WC", "LC", "1R", "1st", "Wild", "2nd",
+                     "3rd");
+            EXPECT_EQ(stHeader, szHeader);
+        }
         // Team labels hold no blanks in the fixture.
         char szDivision[64];
         Get_Division_Name(c.nDivision, szDivision, sizeof(szDivision));

@@ -243,18 +243,22 @@ TEST_F(DownloaderTest, AnyMoneyMakesASalariesRow) {
         std::filesystem::create_directories(szFolder);
     Write_Text_File(std::string("Input/Downloads/Contracts/") + szNickname + ".txt",
                     "<a>Al Onedollar</a>\n<td class=\"activecontract\">$1</td><td>1 yrs</td>\n"
-                    "<a>Bo Nothing</a>\n<td class=\"activecontract\">$0</td><td>1 yrs</td>\n");
+                    "<a>Bo Nothing</a>\n<td class=\"activecontract\">$0</td><td>1 yrs</td>\n"
+                    "<a>Di Tabbed</a>\n<td class=\"activecontract\">$8,000,000</td><td>4 "
+                    "yrs</td>\t\t\n");  // the tabs of the page's layout are no part of it
     Write_Text_File(std::string("Input/Downloads/Cap/") + szNickname + ".txt",
                     "<td>Cy Caphit</td>\n<td data-label=\"Signing Bonus\">$0</td>\n"
                     "<td data-label=\"Cap Hit\">$1 ($0)</td>\n");
-    const char* const aszNames[][2] = {{"Al", "Onedollar"}, {"Bo", "Nothing"}, {"Cy", "Caphit"}};
+    const char* const aszNames[][2] = {
+        {"Al", "Onedollar"}, {"Bo", "Nothing"}, {"Cy", "Caphit"}, {"Di", "Tabbed"}};
     for (const auto& name : aszNames)
         Write_Salary_Row(0, name[0], name[1], "Id00", 12, "QB");
     const std::string stStart = std::string("Id00,,") + szTeam + ",12,";
     std::vector<std::string> astRows = Read_Lines("Input/Stats/2021_salaries.csv");
-    ASSERT_EQ(astRows.size(), 2u);
+    ASSERT_EQ(astRows.size(), 3u);
     EXPECT_EQ(astRows[0], stStart + "Al,Onedollar,QB,,,,1,1,0,1,0");
     EXPECT_EQ(astRows[1], stStart + "Cy,Caphit,QB,,,,0,0,0,0,1");
+    EXPECT_EQ(astRows[2], stStart + "Di,Tabbed,QB,,,,4,2000000,0,4,0");
 }
 
 // The pages a roster page looks up are held, each read once, only while it is read: a page that
@@ -464,10 +468,12 @@ TEST_F(WholeDownloadTest, PagesOfThreeSeasonsBecomeTheImportFiles) {
     EXPECT_EQ(Field(astSeasons[1], Seasons_Column("PaSk")), "124");
 }
 
-// An id from a page names files only in safe characters; a roster page without its table and a
-// player page without any table are logged and skipped.
+// An id from a page names files only in safe characters, and a weight is its cell's first three
+// characters; a roster page without its table and a player page without any table are logged and
+// skipped.
 TEST_F(WholeDownloadTest, OutsideIdsNameSafeFilesAndUnparsedPagesAreSkipped) {
     DOWNLOAD_PLAYER kOdd = {"../EvilXx", "Evil", "Ed", "WR"};
+    kOdd.nWeight = 2205;
     std::map<std::string, std::string> pages = {
         {"/teams/crd/2021_roster.htm", Roster_Page({kOdd}, "")},
         {"/teams/crd/2020_roster.htm", "<html><p>No roster here</p></html>\n"},
@@ -485,6 +491,9 @@ TEST_F(WholeDownloadTest, OutsideIdsNameSafeFilesAndUnparsedPagesAreSkipped) {
     EXPECT_EQ(server.Count_Requests("/players/_/___EvilXx.htm"), 1);
     EXPECT_TRUE(std::filesystem::exists("Input/Downloads/Players/___EvilXx.txt"));
     EXPECT_FALSE(std::filesystem::exists("Input/Downloads/EvilXx.txt"));
+    std::vector<std::string> ast2021 = Read_Lines("Input/Stats/2021_rosters.csv");
+    ASSERT_EQ(ast2021.size(), 2u);
+    EXPECT_EQ(Field(ast2021[1], 7), "220");
     EXPECT_EQ(Read_Lines("Input/Stats/2020_rosters.csv").size(), 1u);  // the header alone
     std::string stLog = Read_Text_File("debug.txt");
     EXPECT_NE(stLog.find("2020_roster (crd).txt has no \"Roster\" table: skipped"),
