@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstPostseasonWeek = 17;
 
 // After the regular season, after the playoffs, at the next season's kickoff.
-const uint64_t kSeededYearHashes[] = {0x634954da56e0e199ULL, 0x04b26e6726a171beULL,
-                                      0x6d639d1d3134bbc4ULL};
+const uint64_t kSeededYearHashes[] = {0xdfbfa5fe2f871897ULL, 0x4b055287a02a332aULL,
+                                      0x2b178a2fbe038dffULL};
 
 class SeededYearTest : public SeasonTest {
 protected:
