@@ -193,6 +193,31 @@ static int Draw_Computer_Team(int nOther) {
     }
 }
 
+// Whether both teams keep every position's minimum once the offer's players have changed sides:
+// a human-run team has no automatic refill, so a proposal to one must keep them.
+static int Keeps_Position_Minimums(const TRADE_OFFER* pOffer) {
+    for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
+        int anCounts[POSITION_COUNT];
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            anCounts[nPosition] = Count_Team_Position_Players(pOffer->acTeam[nSide], nPosition);
+        for (int nFrom = 0; nFrom < TRADE_SIDES; nFrom++) {
+            for (int n = 0; n < TRADE_SIDE_ITEMS; n++) {
+                int nItem = pOffer->aabItems[nFrom][n];
+                if (!Is_Trade_Item_Player(pOffer, nFrom, nItem))
+                    continue;
+                int nPosition = Get_Player_Vital_Stat(pOffer->acTeam[nFrom], nItem, VITAL_POSITION);
+                if (nPosition >= 0 && nPosition < POSITION_COUNT)
+                    anCounts[nPosition] += nFrom == nSide ? -1 : 1;
+            }
+        }
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+            if (anCounts[nPosition] < POSITION_ROSTER_MINIMUMS[nPosition])
+                return 0;
+        }
+    }
+    return 1;
+}
+
 // The frozen verdicts of team[0] (on the reversed offer) and of team[1], each with its own needs.
 static void Evaluate_Both_Sides(TRADE_OFFER* pOffer, const TEAM_NEEDS needs0,
                                 const TEAM_NEEDS needs1, int* pVerdict0, int* pVerdict1) {
@@ -235,31 +260,6 @@ void Run_Computer_Trades(void) {
 // ---- proposals to human-run teams ---------------------------------------------------------------
 
 TRADE_OFFER gTradeProposal;
-
-// Whether both teams keep every position's minimum once the offer's players have changed sides:
-// a human-run team has no automatic refill, so a proposal to one must keep them.
-static int Keeps_Position_Minimums(const TRADE_OFFER* pOffer) {
-    for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
-        int anCounts[POSITION_COUNT];
-        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
-            anCounts[nPosition] = Count_Team_Position_Players(pOffer->acTeam[nSide], nPosition);
-        for (int nFrom = 0; nFrom < TRADE_SIDES; nFrom++) {
-            for (int n = 0; n < TRADE_SIDE_ITEMS; n++) {
-                int nItem = pOffer->aabItems[nFrom][n];
-                if (!Is_Trade_Item_Player(pOffer, nFrom, nItem))
-                    continue;
-                int nPosition = Get_Player_Vital_Stat(pOffer->acTeam[nFrom], nItem, VITAL_POSITION);
-                if (nPosition >= 0 && nPosition < POSITION_COUNT)
-                    anCounts[nPosition] += nFrom == nSide ? -1 : 1;
-            }
-        }
-        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
-            if (anCounts[nPosition] < POSITION_ROSTER_MINIMUMS[nPosition])
-                return 0;
-        }
-    }
-    return 1;
-}
 
 // A random human-run league team.
 static int Draw_Human_Team(void) {
