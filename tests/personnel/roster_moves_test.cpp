@@ -1,7 +1,5 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
-#include <limits.h>
-
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
