@@ -31,10 +31,10 @@ static int Get_Years_Left(int nTeam, int nSlot) {
 // The normalised salary above the allowance, spread over the years left and the one after.
 static int Get_Salary_Burden(int nTeam, int nSlot) {
     int nYears = Get_Years_Left(nTeam, nSlot);
-    int64_t nSalary =
+    int nSalary =
         Max_Int(0, Normalize_Money_To_Cap(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY)) -
                        CAP_SALARY_ALLOWANCE);
-    return (int)(nSalary * nYears / (nYears + 1));
+    return Mul_Div(nSalary, nYears, nYears + 1);
 }
 
 int Get_Player_Trade_Value(int nTeam, int nSlot) {

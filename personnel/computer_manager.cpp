@@ -40,12 +40,10 @@ static void Trim_All_Rosters(void) {
 // ---- the free-agent distribution ---------------------------------------------------------------
 
 // What the team bids for the free agent: how much better he is than its last starter at his
-// position, against the share of its cap room he would take; 0 for no bid, and for one who does
-// not fit under the cap, as for the computer's other signings.
+// position, against the share of its cap room he would take (more than the whole room for one who
+// does not fit under the cap, so his bid is smaller; none without room); 0 for no bid.
 static int Get_Free_Agent_Bid(int nTeam, int nAgent, float fOverall, int nRoom) {
     int nImpact = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nAgent, VITAL_CAP_IMPACT);
-    if (nRoom <= 0 || nImpact >= nRoom)
-        return 0;
     int nShare = Mul_Div(nImpact, 1000, nRoom);
     int nPosition = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nAgent, VITAL_POSITION);
     uint8_t nStarter = Get_Position_Last_Starter(nTeam, nPosition);
@@ -154,8 +152,9 @@ void Resolve_Computer_Holdouts(void) {
 }
 
 // A team that had a position to fill makes no other move that week, but every computer-run team
-// ends the week under the cap or at its release floor (a renewed holdout or a filled position
-// may have taken it over), its minimums filled again after any release.
+// ends the week under the cap or at its release floor (a renewed holdout, a filled position or a
+// star's bid may have taken it over), its minimums filled again after any release (the
+// architecture document's decisions).
 void Manage_Computer_Rosters(void) {
     Distribute_Free_Agents(0);
     Resolve_Computer_Holdouts();
@@ -194,7 +193,8 @@ static int Draw_Computer_Team(int nOther) {
     }
 }
 
-// Whether both teams keep every position's minimum once the offer's players have changed sides.
+// Whether both teams keep every position's minimum once the offer's players have changed sides:
+// a human-run team has no automatic refill, so a proposal to one must keep them.
 static int Keeps_Position_Minimums(const TRADE_OFFER* pOffer) {
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
         int anCounts[POSITION_COUNT];
@@ -218,11 +218,27 @@ static int Keeps_Position_Minimums(const TRADE_OFFER* pOffer) {
     return 1;
 }
 
+// The frozen verdicts of team[0] (on the reversed offer) and of team[1], each with its own needs.
+static void Evaluate_Both_Sides(TRADE_OFFER* pOffer, const TEAM_NEEDS needs0,
+                                const TEAM_NEEDS needs1, int* pVerdict0, int* pVerdict1) {
+    *pVerdict1 = Evaluate_Trade_Offer_Frozen(pOffer, needs1);
+    Reverse_Trade_Offer(pOffer);
+    *pVerdict0 = Evaluate_Trade_Offer_Frozen(pOffer, needs0);
+    Reverse_Trade_Offer(pOffer);
+}
+
 int Do_Computer_Trade_Verdicts_Agree(int nVerdict0, int nVerdict1) {
     return nVerdict0 > TRADE_VERDICT_NEEDED && nVerdict1 > TRADE_VERDICT_NEEDED;
 }
 
-// Both teams must value the offer above 1200, and neither may fall below a position's minimum.
+// A position a trade leaves short is filled by the week's upkeep, not refused here.
+int Carry_Out_Computer_Trade(TRADE_OFFER* pOffer, const TEAM_NEEDS needs0,
+                             const TEAM_NEEDS needs1) {
+    int nVerdict0, nVerdict1;
+    Evaluate_Both_Sides(pOffer, needs0, needs1, &nVerdict0, &nVerdict1);
+    return Do_Computer_Trade_Verdicts_Agree(nVerdict0, nVerdict1) && Implement_Trade(pOffer);
+}
+
 void Run_Computer_Trades(void) {
     if (Count_Computer_Run_Teams() < 2)
         return;
@@ -238,13 +254,7 @@ void Run_Computer_Trades(void) {
     Get_Team_Needs(pOffer->acTeam[0], needs0);
     Get_Team_Needs(pOffer->acTeam[1], needs1);
     Build_Computer_Trade_Offer(pOffer, needs0, needs1);
-
-    int nVerdict1 = Evaluate_Trade_Offer_Frozen(pOffer, needs1);
-    Reverse_Trade_Offer(pOffer);
-    int nVerdict0 = Evaluate_Trade_Offer_Frozen(pOffer, needs0);
-    Reverse_Trade_Offer(pOffer);
-    if (Do_Computer_Trade_Verdicts_Agree(nVerdict0, nVerdict1) && Keeps_Position_Minimums(pOffer))
-        Implement_Trade(pOffer);
+    Carry_Out_Computer_Trade(pOffer, needs0, needs1);
 }
 
 // ---- proposals to human-run teams ---------------------------------------------------------------
@@ -273,10 +283,8 @@ int Build_Trade_Proposal(TRADE_OFFER* pOffer, int nComputerTeam, int nHumanTeam)
     if (Count_Trade_Offer_Items(pOffer, 0) == 0 || Count_Trade_Offer_Items(pOffer, 1) == 0 ||
         !Check_Trade_Legality(pOffer, NULL) || !Keeps_Position_Minimums(pOffer))
         return 0;
-    int nHumanVerdict = Evaluate_Trade_Offer_Frozen(pOffer, needs1);
-    Reverse_Trade_Offer(pOffer);
-    int nComputerVerdict = Evaluate_Trade_Offer_Frozen(pOffer, needs0);
-    Reverse_Trade_Offer(pOffer);
+    int nComputerVerdict, nHumanVerdict;
+    Evaluate_Both_Sides(pOffer, needs0, needs1, &nComputerVerdict, &nHumanVerdict);
     return nComputerVerdict > TRADE_VERDICT_NEEDED && nHumanVerdict >= TRADE_ACCEPTABLE;
 }
 

@@ -24,7 +24,8 @@
 
 // The league's mean cap room against the usual six per cent of the cap, in thousandths: 1000
 // when teams keep the usual room, less when they spend more. A league spending past the cap
-// counts as 0, so that the market never pushes a salary below two thirds of its worth.
+// counts as 0, so that the market never pushes a salary below two thirds of its worth; a league
+// without a cap has no room to measure and counts as 1000, the market leaving salaries alone.
 int Get_League_Average_Team_Stat_Scaled(void) {
     int nCap = Get_Universe_Stat(UNIVERSE_SALARY_CAP);
     long long llRoom = 0;

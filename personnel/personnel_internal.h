@@ -67,6 +67,8 @@ void Write_College_Draft_Pick_Line(int nTeam, int nProspectTeam, int nProspectSl
 // ---- the computer manager's league-wide steps (computer_manager.cpp) ----------------------------
 void Resolve_Computer_Holdouts(void);
 int Do_Computer_Trade_Verdicts_Agree(int nVerdict0, int nVerdict1);  // both above 1200
+// Both computer teams' frozen verdicts on the offer; carried out when they agree. 1 when done.
+int Carry_Out_Computer_Trade(TRADE_OFFER* pOffer, const TEAM_NEEDS needs0, const TEAM_NEEDS needs1);
 
 // ---- trade offers (trade_offer.cpp) -------------------------------------------------------------
 int Sum_Trade_Offer_Player_Ids(const TRADE_OFFER* pOffer);

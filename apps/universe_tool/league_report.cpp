@@ -1,5 +1,6 @@
 // The universe tool's report of the league in memory: ages, experience, ratings by depth, the
-// league's rating means against their targets, payrolls and cap room, contract lengths, the best
+// league's rating means against their targets, payrolls and cap room, roster sizes and the
+// positions short of their minimum, contract lengths, the best
 // season lines the players keep and the league figures of the season played before it.
 #include "apps/universe_tool/league_report.h"
 
@@ -152,6 +153,29 @@ void Report_Payrolls(std::string& stReport) {
     Add_Report_Text(stReport, "Rosters: %d to %d players\n", *rosters.first, *rosters.second);
 }
 
+// Each team's positions with fewer players than the roster minimum, and how many are missing.
+void Report_Position_Minimums(std::string& stReport) {
+    std::string stShort;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (!Is_Team_Active(nTeam))
+            continue;
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+            int nMissing =
+                POSITION_ROSTER_MINIMUMS[nPosition] - Count_Team_Position_Players(nTeam, nPosition);
+            if (nMissing <= 0)
+                continue;
+            char szPosition[8];
+            Get_Position_Abbreviation(nPosition, szPosition, sizeof(szPosition));
+            stShort += " team " + std::to_string(nTeam) + " " + szPosition + " " +
+                       std::to_string(nMissing) + ",";
+        }
+    }
+    if (stShort.empty())
+        stShort = " none,";
+    stShort.back() = '\n';
+    stReport += "Short of a position's minimum:" + stShort;
+}
+
 // The cap share of the best quarterbacks by overall rating.
 void Report_Quarterback_Pay(std::string& stReport) {
     std::vector<std::pair<float, int>> quarterbacks;  // overall, cap impact
@@ -238,6 +262,7 @@ int Write_League_Report(const char* szPath, int bAppend) {
     Report_Depth_Ratings(stReport);
     Report_Rating_Means(stReport);
     Report_Payrolls(stReport);
+    Report_Position_Minimums(stReport);
     Report_Quarterback_Pay(stReport);
     Report_Contracts(stReport);
     Report_Top_Lines(stReport);

@@ -172,11 +172,17 @@ TEST_F(CollegeDraftTest, SevenRoundsOfLegalPicksAreLoggedAndOpenTheNextSeason) {
     for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
         anBefore[nTeam] = Find_Free_Player_Slot(nTeam);
     int nPool = Count_Draft_Pool_Players();
-    // The rookie salary of each pick on this year's money, before the next season raises the cap.
+    // The rookie salary of each pick on this year's money, before the next season raises the cap,
+    // as the Contract Offer shows it: rounded up to a multiple of 5 above the minimum.
     int aanRookieSalaries[DRAFT_ROUNDS][FIXTURE_TEAM_COUNT];
-    for (int nRound = 0; nRound < DRAFT_ROUNDS; nRound++)
-        for (int nPlace = 0; nPlace < FIXTURE_TEAM_COUNT; nPlace++)
-            aanRookieSalaries[nRound][nPlace] = Get_Rookie_Salary(nRound, nPlace);
+    const int nMinimum = Get_League_Minimum_Salary(0);
+    for (int nRound = 0; nRound < DRAFT_ROUNDS; nRound++) {
+        for (int nPlace = 0; nPlace < FIXTURE_TEAM_COUNT; nPlace++) {
+            int nSalary = Get_Rookie_Salary(nRound, nPlace);
+            aanRookieSalaries[nRound][nPlace] =
+                nSalary > nMinimum ? (nSalary + 4) / 5 * 5 : nMinimum;
+        }
+    }
     std::vector<int> prospects;
     for (int nTeam = FIRST_DRAFT_POOL_TEAM; nTeam <= LAST_DRAFT_POOL_TEAM; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {

@@ -184,7 +184,8 @@ TEST_F(FairSalaryTest, FreeAgentSalaryBySeasonAndSettings) {
 }
 
 // Salaries follow the league's mean cap room against the usual six per cent: a league spending
-// past the cap pays two thirds, one keeping twice the room a third more.
+// past the cap pays two thirds, one keeping twice the room a third more, and one without a cap,
+// whose room is no share of anything, as a league keeping the usual room.
 TEST_F(FairSalaryTest, TheMarketFollowsTheLeaguesCapRoom) {
     gCurrentWeek = OFF_SEASON_WEEK;
     struct {
@@ -200,6 +201,9 @@ TEST_F(FairSalaryTest, TheMarketFollowsTheLeaguesCapRoom) {
         EXPECT_EQ(Get_Fair_Salary(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, 6250), c.nExpected)
             << c.nPayrollPerCent;
     }
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    EXPECT_EQ(Get_League_Average_Team_Stat_Scaled(), 1000);
+    EXPECT_EQ(Get_Fair_Salary(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, 6250), 5810);
 }
 
 TEST_F(FairSalaryTest, DemandFromFairSalaryMinimumAndAge) {

@@ -1,5 +1,5 @@
 // Injuries: the chance by medical-staff rank, the weekly healing of injuries and suspensions,
-// the floor of lasting damage, the table lookups and the user's report.
+// the floor and the single pass of lasting damage, the table lookups and the user's report.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -113,6 +113,23 @@ TEST_F(InjuryTest, LastingDamageNeverTakesARatingBelowItsFloor) {
     EXPECT_FLOAT_EQ(Get_Player_Stored_Rating(HURT_TEAM, HURT_SLOT, RATING_FG_ACCURACY), 12.0f);
 }
 
+// Lasting damage is one plain pass: Health, whose weighted loss would be ten times Vision's, loses
+// the same share as Vision.
+TEST_F(InjuryTest, LastingDamageTakesEveryRatingTheSameShare) {
+    for (int n = 0; n < 300; n++) {
+        Set_Player_Rating(HURT_TEAM, HURT_SLOT, 80.0f, RATING_HEALTH);
+        Set_Player_Rating(HURT_TEAM, HURT_SLOT, 80.0f, RATING_VISION);
+        Hurt(NO_INJURY, 0);
+        Inflict_Injury(HURT_TEAM, HURT_SLOT);
+        float fHealth = Get_Player_Stored_Rating(HURT_TEAM, HURT_SLOT, RATING_HEALTH);
+        if (fHealth < 80.0f) {
+            EXPECT_FLOAT_EQ(Get_Player_Stored_Rating(HURT_TEAM, HURT_SLOT, RATING_VISION), fHealth);
+            return;
+        }
+    }
+    FAIL() << "no injury left lasting damage";
+}
+
 TEST_F(InjuryTest, TableLookups) {
     char sz[64];
     EXPECT_EQ(Get_Injury_Name(150, sz, sizeof sz), 1);
@@ -145,7 +162,8 @@ TEST_F(InjuryTest, TableLookups) {
                            Get_Injury_Weeks_Bound(nCode, 1)})
             digest.Add(nValue);
     }
-    EXPECT_EQ(digest.Value(), 0x38073916b77b850fULL) << "new value 0x" << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x38073916b77b850fULL)
+        << "new value 0x" << std::hex << digest.Value();
 }
 
 TEST_F(InjuryTest, ReportQueuesTheUsersLongInjuriesAndStopsTheAdvance) {

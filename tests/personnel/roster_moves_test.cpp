@@ -1,7 +1,5 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
-#include <limits.h>
-
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
@@ -33,6 +31,51 @@ protected:
 
     static int Payroll_Dollars(int nTeam) {
         return Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000;
+    }
+
+    // A free agent in the pool's slot with every rating at fRating and the salary; his id.
+    static int Add_Pool_Player(int nSlot, int nPosition, float fRating, int nSalary) {
+        Add_Test_Player(FREE_AGENT_TEAM, nSlot, nPosition, 27, 5, fRating);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, nSalary);
+        return Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+    }
+
+    // The salary cap set so that the team has nRoom thousands of room.
+    static void Set_Cap_Room(int nTeam, int nRoom) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP,
+                          (Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) + nRoom) * 1000);
+    }
+
+    // A star quarterback in the pool and the cap where the computer team, paying the least, has
+    // room for nPerMille of his cap charge and every other team less; his id.
+    static int Set_Up_Star_With_Room_Share(int nPerMille) {
+        int nId = Add_Pool_Player(TEST_FREE_AGENT_SLOT, POS_QB, 99.0f, 5000);
+        for (int nSlot = 0; nSlot < Roster(COMPUTER_TEAM); nSlot++)
+            Set_Player_Vital_Stat(COMPUTER_TEAM, nSlot, VITAL_SALARY, 0);
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+            if (nTeam != COMPUTER_TEAM) {
+                EXPECT_GT(Get_Team_Financial_Stat(nTeam, FIN_PAYROLL),
+                          Get_Team_Financial_Stat(COMPUTER_TEAM, FIN_PAYROLL));
+            }
+        }
+        int nImpact =
+            Get_Player_Vital_Stat(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, VITAL_CAP_IMPACT);
+        Set_Cap_Room(COMPUTER_TEAM, Mul_Div(nImpact, nPerMille, 1000));
+        return nId;
+    }
+
+    // Every free agent a star quarterback on a small salary, so that a weekly move's signing try
+    // draws one whom the team wants, with nRoom thousands of cap room; the id of the one drawn.
+    static int Set_Up_Weekly_Signing(int nRoom) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            Add_Pool_Player(nSlot, POS_QB, 99.0f, 500);
+        Set_Team_Financial_Stat(COMPUTER_TEAM, FIN_CASH_RATIO, 1000);  // no release is due
+        Set_Cap_Room(COMPUTER_TEAM, nRoom);
+        for (int n = 0; n < 2; n++)
+            Random_Number();
+        int nDrawn = Draw_Random(PLAYERS_PER_TEAM);
+        Seed_Random(FIXED_RANDOM_SEED);
+        return Get_Player_ID(FREE_AGENT_TEAM, nDrawn);
     }
 
     // Every player of the position leaves the team.
@@ -126,14 +169,21 @@ TEST_F(RosterMovesTest, AnOverCapTeamReleasesUntilUnderTheCapOrAtTheFloor) {
     EXPECT_FALSE(Are_Trade_Teams_Over_Cap(COMPUTER_TEAM, HUMAN_TEAM));
 }
 
-// The weekly upkeep: a computer team with every position filled makes its moves, which take it
-// back under the cap.
+// The weekly upkeep takes a computer team back under the cap: one with every position filled by
+// its moves, one that fills a missing position, which makes no moves that week, by a cap release.
 TEST_F(RosterMovesTest, TheWeeklyUpkeepTakesAComputerTeamUnderTheCap) {
-    Fill_Roster_To(COMPUTER_TEAM, FIXTURE_ROSTER_SIZE + 10);
-    Set_Universe_Stat(UNIVERSE_SALARY_CAP, Payroll_Dollars(COMPUTER_TEAM) - 1200 * 1000);
-    ASSERT_TRUE(Is_Team_Over_Cap(COMPUTER_TEAM));
-    Manage_Computer_Rosters();
-    EXPECT_FALSE(Is_Team_Over_Cap(COMPUTER_TEAM));
+    for (int bFilling : {0, 1}) {
+        SCOPED_TRACE(bFilling ? "a kicker to sign" : "every position filled");
+        Build_Fixture_League();
+        if (bFilling)
+            Remove_Position(COMPUTER_TEAM, POS_K);
+        Fill_Roster_To(COMPUTER_TEAM, FIXTURE_ROSTER_SIZE + 10);
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, Payroll_Dollars(COMPUTER_TEAM) - 1200 * 1000);
+        ASSERT_TRUE(Is_Team_Over_Cap(COMPUTER_TEAM));
+        Manage_Computer_Rosters();
+        EXPECT_FALSE(Is_Team_Over_Cap(COMPUTER_TEAM));
+        EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM, POS_K), 1);
+    }
 }
 
 TEST_F(RosterMovesTest, PositionMinimumsAreFilled) {
@@ -305,33 +355,46 @@ TEST_F(RosterMovesTest, DistributionGivesEachComputerTeamAtMostOneStar) {
         EXPECT_LE(anCounts[nTeam], 1) << "team " << nTeam;
 }
 
-// A team bids only with cap room beyond the star's cap impact: with the cap where every other
-// team's room is just his impact, the one team of a smaller payroll signs him.
-TEST_F(RosterMovesTest, OnlyATeamWithRoomBeyondTheStarsImpactBids) {
-    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_QB, 27, 5, 95.0f);
-    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 5000);
-    int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
-    int nImpact = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CAP_IMPACT);
-    for (int s = 0; s < Roster(COMPUTER_TEAM); s++)
-        Set_Player_Vital_Stat(COMPUTER_TEAM, s, VITAL_SALARY, 0);
-    int nLeastOtherPayroll = INT_MAX;
-    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
-        if (nTeam != COMPUTER_TEAM)
-            nLeastOtherPayroll =
-                Min_Int(nLeastOtherPayroll, Get_Team_Financial_Stat(nTeam, FIN_PAYROLL));
+// Whom the computer signs when money is tight. The free-agent distribution bids for a star even
+// when his cap charge is beyond a team's room (the share of the room he takes only lowers the
+// bid), but not without room; a position's minimum is filled by the healthy free agent found first
+// from the pool's end, not the best the team can afford; a weekly move signs only a free agent who
+// fits under the cap.
+TEST_F(RosterMovesTest, TheComputersSigningsWhenMoneyIsTight) {
+    struct {
+        const char* szCase;
+        int (*pSetUp)(void);  // the id of the free agent the case is about
+        void (*pMove)(void);
+        bool bSigned;
+    } kCases[] = {
+        {"a star whose charge is twice the team's room",
+         [] { return Set_Up_Star_With_Room_Share(500); }, [] { Distribute_Free_Agents(0); }, true},
+        {"a star for a team at the cap", [] { return Set_Up_Star_With_Room_Share(0); },
+         [] { Distribute_Free_Agents(0); }, false},
+        {"the kicker last in the pool, not the better one before him",
+         [] {
+             Remove_Position(COMPUTER_TEAM, POS_K);
+             Add_Pool_Player(TEST_FREE_AGENT_SLOT, POS_K, 90.0f, 800);
+             Set_Cap_Room(COMPUTER_TEAM, 10000);  // room for either
+             return Add_Pool_Player(TEST_FREE_AGENT_SLOT + 1, POS_K, 55.0f, 800);
+         },
+         [] { Fill_Team_Position_Minimums(COMPUTER_TEAM); }, true},
+        {"a weekly move's free agent who fits under the cap",
+         [] { return Set_Up_Weekly_Signing(10000); },
+         [] { Make_Computer_Roster_Move(COMPUTER_TEAM); }, true},
+        {"a weekly move's free agent who does not", [] { return Set_Up_Weekly_Signing(100); },
+         [] { Make_Computer_Roster_Move(COMPUTER_TEAM); }, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szCase);
+        Build_Fixture_League();
+        Seed_Random(FIXED_RANDOM_SEED);
+        int nId = c.pSetUp();
+        c.pMove();
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+        EXPECT_EQ(nTeam, c.bSigned ? COMPUTER_TEAM : FREE_AGENT_TEAM);
     }
-    ASSERT_LT(Get_Team_Financial_Stat(COMPUTER_TEAM, FIN_PAYROLL), nLeastOtherPayroll);
-    Set_Universe_Stat(UNIVERSE_SALARY_CAP, (nLeastOtherPayroll + nImpact) * 1000);
-
-    Distribute_Free_Agents(0);
-    int nSignedBy = NO_TEAM;
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        for (int s = 0; s < PLAYERS_PER_TEAM; s++) {
-            if (Get_Player_ID(nTeam, s) == nId)
-                nSignedBy = nTeam;
-        }
-    }
-    EXPECT_EQ(nSignedBy, COMPUTER_TEAM);
 }
 
 // A team without a player at the free agent's position makes no bid for him: a star no team with

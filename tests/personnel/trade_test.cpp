@@ -139,6 +139,34 @@ TEST_F(TradeTest, AgeTableAndTheLowPotentialCutOff) {
     EXPECT_GT(Get_Player_Trade_Value(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT), 0);
 }
 
+// A player worth nothing in a trade (potential below 65, aged 30) is worth less his salary
+// burden: the salary above a normalised 1000 (the cap at its base, so unchanged) times the years
+// left over one more, rounded; his value to a team of neutral finances at full weight is the same.
+TEST_F(TradeTest, TheSalaryBurdenIsRounded) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 55000000);
+    const int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_QB, 30, 5, 50.0f);
+    ASSERT_EQ(Get_Player_Trade_Value(FREE_AGENT_TEAM, nSlot), 0);
+    const struct {
+        int nSalary, nYears, nValue;
+    } kCases[] = {
+        {1001, 1, -1},    // a half rounds away from zero
+        {1003, 1, -2},    // 1.5
+        {1004, 2, -3},    // 2.67
+        {1000, 3, 0},     // nothing above the allowance
+        {1400, 3, -300},  // exact
+        {1006, 0, -3},    // at least a year left
+    };
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, c.nSalary);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CONTRACT_YEARS_LEFT, c.nYears);
+        EXPECT_EQ(Get_Player_Net_Trade_Value(FREE_AGENT_TEAM, nSlot, 0), c.nValue)
+            << c.nSalary << " for " << c.nYears;
+        EXPECT_EQ(Get_Player_Contract_Adjusted_Value(NO_TEAM, FREE_AGENT_TEAM, nSlot, 1000),
+                  c.nValue)
+            << c.nSalary << " for " << c.nYears;
+    }
+}
+
 TEST_F(TradeTest, RosterTradeValueIsSummedWithoutOverflow) {
     int64_t nSum = 0;
     for (int nSlot = 0; nSlot < Find_Free_Player_Slot(COMPUTER_TEAM_A); nSlot++)
@@ -292,10 +320,11 @@ TEST_F(TradeTest, AGiftIsAcceptedAndNeedsWeighIt) {
     TEAM_NEEDS low, high;
     Fill_Needs(low, 400);
     Fill_Needs(high, 2000);
-    int nLow = Evaluate_Trade_Offer(&gift, low);
-    int nHigh = Evaluate_Trade_Offer(&gift, high);
-    EXPECT_GE(nLow, 1000);
-    EXPECT_GE(nHigh, nLow);
+    EXPECT_GE(Evaluate_Trade_Offer(&gift, low), 1000);
+    EXPECT_GE(Evaluate_Trade_Offer(&gift, high), 1000);
+    // Nothing given, the verdict stands near 10000 whatever the needs (what is received over a
+    // tenth of itself); the needs weigh what is received.
+    EXPECT_GT(Rate_Trade_Players_Received(&gift, high), Rate_Trade_Players_Received(&gift, low));
 
     // The same from the other side: giving him for nothing is not acceptable.
     Reverse_Trade_Offer(&gift);
@@ -770,6 +799,42 @@ TEST_F(TradeTest, ComputerTradesNeedBothVerdictsAbove1200) {
     for (const auto& c : kCases)
         EXPECT_EQ(Do_Computer_Trade_Verdicts_Agree(c.nVerdict0, c.nVerdict1), c.bAgree)
             << c.nVerdict0 << " and " << c.nVerdict1;
+}
+
+// A trade both computer teams like goes through even when it takes a team's only kicker: the
+// position's minimum is the week's refill to restore, not a reason to refuse.
+TEST_F(TradeTest, AComputerTradeMayLeaveAPositionForTheRefill) {
+    int nKicker = Position_Slots(COMPUTER_TEAM_A, POS_K)[0];
+    ASSERT_EQ(Position_Slots(COMPUTER_TEAM_A, POS_K).size(), 1u);
+    int nReceiver = Find_Free_Player_Slot(COMPUTER_TEAM_B);  // a reserve
+    Add_Test_Player(COMPUTER_TEAM_A, nKicker, POS_K, 27, 5, 90.0f);
+    Add_Test_Player(COMPUTER_TEAM_B, nReceiver, POS_WR, 27, 5, 78.0f);
+    Set_Player_Vital_Stat(COMPUTER_TEAM_A, nKicker, VITAL_CONTRACT_YEARS_LEFT, 7);
+    Set_Player_Vital_Stat(COMPUTER_TEAM_B, nReceiver, VITAL_CONTRACT_YEARS_LEFT, 7);
+    int nKickerId = Get_Player_ID(COMPUTER_TEAM_A, nKicker);
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 0, nKicker);
+    Append_Trade_Offer_Item(&offer, 1, nReceiver);
+    // Each team wants what it gets and cares little for what it gives.
+    TEAM_NEEDS needs0, needs1;
+    Fill_Needs(needs0, 400);
+    Fill_Needs(needs1, 400);
+    for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
+        needs0[nKind][POS_WR] = 2000;
+        needs1[nKind][POS_K] = 2000;
+    }
+    ASSERT_GT(Evaluate_Trade_Offer_Frozen(&offer, needs1), 1200);
+    Reverse_Trade_Offer(&offer);
+    ASSERT_GT(Evaluate_Trade_Offer_Frozen(&offer, needs0), 1200);
+    Reverse_Trade_Offer(&offer);
+
+    EXPECT_EQ(Carry_Out_Computer_Trade(&offer, needs0, needs1), 1);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nKickerId));
+    EXPECT_EQ(nTeam, COMPUTER_TEAM_B);
+    EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM_A, POS_K), 0);
+    Fill_Team_Position_Minimums(COMPUTER_TEAM_A);
+    EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM_A, POS_K), 1);
 }
 
 // Computer teams trade only when both like the offer: the fixture league's teams are alike and

@@ -92,11 +92,24 @@ protected:
         }
     }
 
-    // Every roster within 100 players packed from slot 0; at every position's minimum unless the
-    // team is out of the race (it may release anyone, and fills its minimums before its next
-    // game); under the salary cap unless it is down to its floor or has nobody to spare (a cap of
-    // 0 leaves payrolls unchecked).
-    static void Expect_Rosters_Legal(int nCap) {
+    static void Expect_Position_Minimums(int nTeam) {
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            EXPECT_GE(Count_Team_Position_Players(nTeam, nPosition),
+                      POSITION_ROSTER_MINIMUMS[nPosition])
+                << "team " << nTeam << ", position " << nPosition;
+    }
+
+    // Both teams of a game played it with every position's minimum.
+    static void Expect_Game_Teams_At_Minimums(GAME* pGame) {
+        for (int nSide : {HOME_SIDE, VISITOR_SIDE})
+            Expect_Position_Minimums(pGame->anTeams[nSide]);
+    }
+
+    // Every roster within 100 players packed from slot 0; at every position's minimum when asked
+    // (a week's trades and an eliminated team's releases may leave a position short at the week's
+    // end, which the signings before the next week's games fill); under the salary cap unless it
+    // is down to its floor or has nobody to spare (a cap of 0 leaves payrolls unchecked).
+    static void Expect_Rosters_Legal(int nCap, bool bMinimums) {
         for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
             if (!Is_Team_Active(nTeam))
                 continue;
@@ -104,12 +117,8 @@ protected:
             int nPlayers = Find_Free_Player_Slot(nTeam);
             EXPECT_LE(nPlayers, PLAYERS_PER_TEAM);
             EXPECT_EQ(Count_Players(nTeam, ALL_ROSTERS), nPlayers);  // packed from slot 0
-            if (Get_Team_Magic_Number(nTeam) != INT32_MIN) {         // not eliminated
-                for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
-                    EXPECT_GE(Count_Team_Position_Players(nTeam, nPosition),
-                              POSITION_ROSTER_MINIMUMS[nPosition])
-                        << "position " << nPosition;
-            }
+            if (bMinimums)
+                Expect_Position_Minimums(nTeam);
             if (nCap > 0 && nPlayers >= 52 &&
                 Find_Least_Valuable_Surplus_Player(nTeam) != NO_SLOT_BYTE) {
                 EXPECT_LT((int64_t)Get_Team_Financial_Stat(nTeam, FIN_PAYROLL) * 1000, nCap);
@@ -249,20 +258,23 @@ TEST_F(UniverseSeason, ANewSeasonReadsItsRatingsFileWhenTheLeagueImportsThem) {
     EXPECT_EQ(Get_Stored_Player_Rating(nTeam, nFound, RATING_ACCURACY), 77.0f);
 }
 
-// The computer manager keeps every roster legal at each week's end.
+// The computer manager keeps every roster legal at each week's end, and every team plays its
+// games with each position's minimum.
 TEST_F(UniverseSeason, EveryRosterStaysLegalWeekByWeek) {
     Start_Season(0);
     int nCap = Get_Universe_Stat(UNIVERSE_SALARY_CAP);
     ASSERT_GT(nCap, 0);
+    Set_Game_End_Hook(Expect_Game_Teams_At_Minimums);
     int nWeeksPlayed = 0;
     while (!Is_Season_Complete()) {
         nWeeksPlayed++;
         int nWeek = gCurrentWeek;
+        SCOPED_TRACE("week " + std::to_string(nWeek));
         Advance_Weeks(1);
         ASSERT_GT(gCurrentWeek, nWeek);
-        SCOPED_TRACE("week " + std::to_string(nWeek));
-        Expect_Rosters_Legal(nCap);
+        Expect_Rosters_Legal(nCap, false);
     }
+    Set_Game_End_Hook(NULL);
     EXPECT_GT(nWeeksPlayed, Get_Universe_Stat(UNIVERSE_SEASON_GAMES));
 }
 
@@ -469,7 +481,7 @@ TEST_F(UniverseSeason, ThreeSeasonsHandOverThroughTheDraft) {
             Read_Text("Output/College-Draft-" + std::to_string(nSeasonYear + 1) + ".txt");
         EXPECT_NE(stDraft.find("Seventh ROUND"), std::string::npos);
         // Renewed contracts can leave a payroll above the new cap; the sizes and positions hold.
-        Expect_Rosters_Legal(0);
+        Expect_Rosters_Legal(0, true);
     }
 }
 

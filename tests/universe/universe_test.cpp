@@ -366,7 +366,10 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // its players; a crowd short of the seats fills them at most; division rivals meet home and
     // away; a drafted or traded player's games go on the line his move opened; each franchise keeps
     // the seasons played from 2011 as its history; a lost fumble's play names its recoverer; a
-    // prospect's last college season is the one before his draft.
+    // prospect's last college season is the one before his draft; the computer bids for stars
+    // beyond its cap room, fills a position with the first free agent of the pool's end, trades a
+    // position short for the week's refill and rounds a salary's trade burden; a draftee is paid
+    // the rookie salary rounded as his offer shows it.
     const uLong kUniverse2019Crc = 0x3008dab8;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
