@@ -49,6 +49,7 @@ void Run_Load_Steps(int nVersion, const char* szPath) {
     Set_Statistics_First_Year();
     gAllTeamsComputer = 0;
     Rebuild_Team_Records();
+    Forget_Told_Lineup_Shortages();
 }
 
 int Load_Game_File(const char* szPath) {

@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstPostseasonWeek = 17;
 
 // After the regular season, after the playoffs, at the next season's kickoff.
-const uint64_t kSeededYearHashes[] = {0x634954da56e0e199ULL, 0x04b26e6726a171beULL,
-                                      0x6d639d1d3134bbc4ULL};
+const uint64_t kSeededYearHashes[] = {0x945de2e08f59a375ULL, 0xcf2c408970ee9ab2ULL,
+                                      0x045453771d83cb68ULL};
 
 class SeededYearTest : public SeasonTest {
 protected:

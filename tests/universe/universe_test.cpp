@@ -365,8 +365,10 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // contract demands weigh the years offered; a game won by an overtime touchdown counts for
     // its players; a crowd short of the seats fills them at most; division rivals meet home and
     // away; a drafted or traded player's games go on the line his move opened; each franchise keeps
-    // the seasons played from 2011 as its history.
-    const uLong kUniverse2019Crc = 0xbfc782a9;
+    // the seasons played from 2011 as its history; the user's team keeps each player at his
+    // position through a trade; the free agents' list opens by Cap Impact; the season's cleared
+    // games leave none chosen.
+    const uLong kUniverse2019Crc = 0xef8b0d0f;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
