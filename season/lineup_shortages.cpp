@@ -60,8 +60,8 @@ static int Format_Team_Shortages(int nTeam, char* szOut, int nSize) {
     return nShort;
 }
 
-// The whole notice: the positions short, then a roster below its floor; 0 when neither is.
-static int Format_Team_Notice(int nTeam, char* szOut, int nSize) {
+// The whole notice: the positions short, then a roster below its floor; empty when neither is.
+static void Format_Team_Notice(int nTeam, char* szOut, int nSize) {
     char szName[TEAM_LABEL_SIZE], szLines[SHORTAGE_TEXT_SIZE], szPart[SHORTAGE_TEXT_SIZE];
     Get_Team_Label(nTeam, szName, sizeof szName);
     szOut[0] = 0;
@@ -80,7 +80,6 @@ static int Format_Team_Notice(int nTeam, char* szOut, int nSize) {
                       szOut[0] ? "\n\n" : "", szName, nPlayers, nFloor);
         safe_strncat(szOut, szPart, nSize);
     }
-    return szOut[0] != 0;
 }
 
 // The notice last told to each team, so that the same one is not told again; empty for none.

@@ -635,8 +635,10 @@ TEST_F(GameDayTest, TheGamesPageShowsTheUsersLatestGameUntilOneIsPicked) {
     EXPECT_EQ(Get_Displayed_Game(), &gGames[3]);
 
     gCurrentPage = CALENDAR_PAGE;
+    gLastPaintedPage = CALENDAR_PAGE;
     Show_Stored_Game(2);
     EXPECT_EQ(gCurrentPage, GAMES_PAGE);
+    EXPECT_NE(gLastPaintedPage, CALENDAR_PAGE);  // shown on the screen
     Store_Game(4, DAY_VISITOR, DAY_HOME);
     Paint_Games_Page_Afresh();
     EXPECT_EQ(Get_Displayed_Game(), &gGames[2]);

@@ -438,12 +438,17 @@ TEST_F(TradeTest, AHumanTeamStartsABetterNewcomer) {
 }
 
 // The user's depth chart through a trade that takes a starting receiver and a starting guard away
-// for a weaker quarterback: the starters who stay keep their places, each place left goes to a
-// player of its own position, and the quarterback waits among the reserves.
+// for a weaker quarterback: the starters who stay keep their places (his backup quarterback, whom
+// he starts, too), each place left goes to a player of its own position, and the quarterback
+// waits among the reserves.
 TEST_F(TradeTest, TheUsersDepthChartKeepsEachPlayerAtHisOwnPosition) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
     const int nTeam = FIXTURE_HUMAN_TEAM;
     Set_Team_Depth_Chart(nTeam);
+    const int nBackup = Position_Slots(nTeam, POS_QB)[1];
+    if (Get_Player_Depth_Chart_Score(nTeam, 0, POS_QB, 0) >=
+        Get_Player_Depth_Chart_Score(nTeam, nBackup, POS_QB, 0))
+        Swap_Players(nTeam, 0, nTeam, nBackup);
     std::vector<int> places;  // the offence's starter places that want each position
     for (int n = 0; n < 11; n++) {
         int nPosition = Get_Depth_Chart_Slot_Position(nTeam, UNIT_OFFENCE, n);
@@ -474,6 +479,19 @@ TEST_F(TradeTest, TheUsersDepthChartKeepsEachPlayerAtHisOwnPosition) {
     int nEmpty;
     EXPECT_GE(nSlot, 11);
     EXPECT_LT(nSlot, Find_Team_Unit_Player(nTeam, UNIT_DEFENCE, &nEmpty));  // an offensive reserve
+}
+
+// A place whose noted starter has gone goes to the best player left for its position, the one
+// standing in it included.
+TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    Set_Team_Depth_Chart(nTeam);
+    DEPTH_CHART_STARTERS starters;
+    Note_Depth_Chart_Starters(nTeam, &starters);
+    const int nQuarterback = Get_Player_ID(nTeam, 0);
+    starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
+    Restore_Depth_Chart_Starters(nTeam, &starters);
+    EXPECT_EQ(Get_Player_ID(nTeam, 0), nQuarterback);
 }
 
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "database/players.h"
+#include "database/saved_games.h"
 #include "engine/playbooks.h"
+#include "game/game.h"
 #include "resources/resource.h"
 #include "season_test_fixture.h"
 
@@ -59,18 +61,26 @@ TEST_F(LineupShortagesTest, APersonsTeamWithoutAHealthyCenterIsToldBeforeItsWeek
     EXPECT_NE(stText.find("\nCenter: 0 healthy, 1 needed\n"), std::string::npos) << stText;
     EXPECT_EQ(stText.find("Guard:"), std::string::npos) << stText;
 
-    // In the postseason only a team still in the bracket plays on, and hears of it.
+    // In the postseason only a team still in the bracket plays on, and hears of it; once it has
+    // won the title its season is over.
     gCurrentWeek = 17;
-    Forget_Told_Lineup_Shortages();
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_C, 40);  // out past the season's end too
     for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
         Set_Playoff_Team(nSlot, NO_TEAM);
-    for (int bInBracket : {0, 1}) {
-        SCOPED_TRACE(bInBracket);
-        if (bInBracket)
-            Set_Playoff_Team(16, FIXTURE_HUMAN_TEAM);
+    const struct {
+        int nSlot;
+        size_t nBoxes;
+    } kBracket[] = {{-1, 0}, {16, 1}, {28, 0}};
+    for (const auto& c : kBracket) {
+        SCOPED_TRACE(c.nSlot);
+        if (c.nSlot == 28)
+            Set_Playoff_Team(30, FIXTURE_HUMAN_TEAM);
+        if (c.nSlot >= 0)
+            Set_Playoff_Team(c.nSlot, FIXTURE_HUMAN_TEAM);
+        Forget_Told_Lineup_Shortages();
         Test_Clear_Transcript();
         Tell_Lineup_Shortages();
-        EXPECT_EQ(Test_Get_Transcript().size(), bInBracket ? 1u : 0u);
+        EXPECT_EQ(Test_Get_Transcript().size(), c.nBoxes);
     }
 }
 
@@ -81,6 +91,10 @@ TEST_F(LineupShortagesTest, ANoticeIsToldOnceUntilItChanges) {
     std::string stFirst = Advance_And_Read_Shortages();
     EXPECT_NE(stFirst.find("Center: 0 healthy"), std::string::npos) << stFirst;
     EXPECT_EQ(Advance_And_Read_Shortages(), "");
+    // A league loaded has been told nothing yet.
+    ASSERT_EQ(Save_Game_File("shortages.vnt"), SAVE_OK);
+    ASSERT_NE(Load_Game_File("shortages.vnt"), 0);
+    EXPECT_NE(Advance_And_Read_Shortages().find("Center: 0 healthy"), std::string::npos);
 
     Injure_Position(FIXTURE_HUMAN_TEAM, POS_K, 10);
     std::string stChanged = Advance_And_Read_Shortages();
