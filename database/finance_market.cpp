@@ -107,6 +107,12 @@ int Is_Human_Run_Team(int nTeam) {
     return Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN && !gAllTeamsComputer;
 }
 
+// In Owner Mode a person sets his team's prices, and they stay his while the computer runs
+// every team for him.
+int Are_Team_Prices_Owner_Set(int nTeam) {
+    return Is_Owner_Mode() && Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
+}
+
 // ---- league wealth and revenue -----------------------------------------------------------------
 
 int Compute_League_Wealth_Index(void) {
@@ -295,7 +301,7 @@ void Update_All_Team_Prices(int bSkipHuman) {
         return;
     int nTeams = Count_Active_Teams();
     for (int nTeam = 0; nTeam < nTeams; nTeam++) {
-        if (bSkipHuman && Is_Human_Run_Team(nTeam))
+        if ((bSkipHuman && Is_Human_Run_Team(nTeam)) || Are_Team_Prices_Owner_Set(nTeam))
             continue;
         Set_Team_Prices(nTeam);
     }

@@ -160,7 +160,8 @@ int Get_Team_Market_Size(int nTeam);
 int Update_Team_Projected_Revenue(int nTeam);
 int Get_Team_Market_Ticket_Price(int nTeam);
 void Set_Team_Prices(int nTeam);
-void Update_All_Team_Prices(int bSkipHuman);
+int Are_Team_Prices_Owner_Set(int nTeam);     // the computer leaves them alone
+void Update_All_Team_Prices(int bSkipHuman);  // every team's but those the owner sets
 int Get_Team_Operating_Cost(int nTeam);
 void Set_Team_Season_Projections(int nTeam);
 void Initialize_Team_Finances(int nTeam);

@@ -49,8 +49,10 @@ void Set_Team_Checksum(int nValue) {
     gTeamChecksum = nValue;
 }
 
+// A game chosen for the Games page goes with the records.
 void Clear_All_Games(void) {
     memset(gGames, 0, sizeof(gGames));
+    gSelectedGame = -1;
 }
 
 // The setting grows by one through the checked writer (so a sixth wild card is reported); a

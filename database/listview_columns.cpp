@@ -25,6 +25,13 @@ static const int8_t kDefaultColumns[LISTVIEW_DEFAULT_LIST_COUNT][LISTVIEW_MAX_CO
     {0, 1, 2, 15, 11, 5, 8, 91, 6, -1},               // salary and contract
 };
 
+// The sort column a default list opens with (column id + 1, 0 none): the free agents' with the
+// largest cap charge first (Cap Impact, id 11), as the pool's own order, by salary, is not shown.
+#define CAP_IMPACT_COLUMN_ID 11
+static int Get_Default_Listview_Sort(int nList) {
+    return nList == LIST_KIND_FREE_AGENTS ? CAP_IMPACT_COLUMN_ID + 1 : 0;
+}
+
 int Get_Default_Listview_Column(int nList, int n) {
     if (nList < 0 || nList >= LISTVIEW_DEFAULT_LIST_COUNT || n < 0 || n >= LISTVIEW_MAX_COLUMNS)
         return -1;
@@ -74,7 +81,7 @@ static void Write_Default_Columns(int nKind, int nList) {
         Set_User_Preference(Get_Kind_Preference(nKind, 2 + n), nCount > n ? nId : -1);
     }
     Set_User_Preference(Get_Kind_Preference(nKind, 0), nCount);
-    Set_User_Preference(Get_Kind_Preference(nKind, 1), 0);
+    Set_User_Preference(Get_Kind_Preference(nKind, 1), Get_Default_Listview_Sort(nList));
 }
 
 void Default_Listview_Columns(int nList) {

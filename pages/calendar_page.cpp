@@ -251,7 +251,6 @@ void Click_Calendar_Page(int x, int y) {
         Play_To_Timeline_Week(gCurrentWeek, nWeek);
     } else if (game.pRecord != NULL && Is_Game_Over(game.pRecord)) {
         Play_Sound("button.wav");
-        gSelectedGame = game.nIndex;
-        Show_News_Page(GAMES_PAGE);
+        Show_Stored_Game(game.nIndex);
     }
 }

@@ -308,13 +308,22 @@ static void Draw_Game_Situation(HDC hdc, GAME* pGame) {
               DT_CENTER | DT_SINGLELINE | DT_VCENTER);
 }
 
+// The game the page chose itself, -1 for none: it is not a game the person picked, so it follows
+// the user team's latest game as games are played, until the person picks one.
+static int sPageChosenGame = -1;
+
+void Forget_Games_Page_Choice(void) {
+    sPageChosenGame = -1;
+}
+
 static void Choose_Shown_Game(void) {
-    if (gSelectedGame != -1)
+    if (gSelectedGame != -1 && gSelectedGame != sPageChosenGame)
         return;
     int nTeam = gUserTeam;
     if (!Is_Team_Active(nTeam) && !(nTeam >= LEAGUE_TEAM_COUNT && nTeam <= 40))
         nTeam = 0;
     gSelectedGame = Find_Team_Latest_Game(nTeam);
+    sPageChosenGame = gSelectedGame;
 }
 
 void Paint_Games_Page(HDC hdc) {

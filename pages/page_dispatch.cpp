@@ -59,9 +59,19 @@ static void Repaint_Main_Window(void) {
     UpdateWindow(gMainWindow);
 }
 
+// The Games page opens on the user team's latest game; a page that picked a game of its own
+// shows it through Show_Stored_Game.
 void Show_News_Page(int nPage) {
+    if (nPage == GAMES_PAGE)
+        gSelectedGame = -1;
     Set_Shown_Page(nPage);
     Show_Page_On_Screen(nPage);
+}
+
+void Show_Stored_Game(int nGame) {
+    Set_Shown_Page(GAMES_PAGE);
+    gSelectedGame = nGame;
+    Show_Page_On_Screen(GAMES_PAGE);
 }
 
 void Show_Page_On_Screen(int nPage) {

@@ -208,6 +208,7 @@ const MAIN_PAGE* Find_Main_Page(int nPage);
 // then copies the paint's update rectangle to the window.
 void Paint_News_Page(HDC hdc, const PAINTSTRUCT* pPaint);
 void Show_News_Page(int nPage);       // the page kept in the league, then shown
+void Show_Stored_Game(int nGame);     // the Games page on that stored game
 void Show_Page_On_Screen(int nPage);  // the screen's part alone: the host services' page
 // The page area (the client less the bars while a news page is shown) as the back buffer's size.
 void Record_News_Page_Area(void);
@@ -301,6 +302,7 @@ void Paint_Draft_Page(HDC hdc);
 int Get_Draft_Page_Hot_Spot(int x, int y);
 void Click_Draft_Page(int x, int y);
 void Paint_Games_Page(HDC hdc);
+void Forget_Games_Page_Choice(void);  // a new run: the page has chosen no game yet
 int Click_Play_Selector(int x, int y);
 int Click_Game_Screen(int x, int y);  // 1 when the click acted
 

@@ -299,7 +299,6 @@ void Handle_Playoffs_Page_Click(int x, int y) {
     }
     int nGame = Find_Slot_Game(nSlot);
     if (nGame >= 0) {
-        gSelectedGame = nGame;
-        Show_News_Page(GAMES_PAGE);
+        Show_Stored_Game(nGame);
     }
 }

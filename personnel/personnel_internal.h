@@ -27,6 +27,14 @@ void Move_Player_Within_Unit(int nUnit, int nTeam, int nPlace, int nSlot);
 int Is_Player_In_Unit_Window(int nTeam, int nSlot);
 int Choose_Team_Returner(int nTeam, int nKind);  // the slot chosen and stored
 
+// ---- a kept depth chart through a trade (depth_chart_starters.cpp) ------------------------------
+#define DEPTH_CHART_STARTER_LIMIT 11
+typedef struct DEPTH_CHART_STARTERS {
+    int anIds[UNIT_COUNT][DEPTH_CHART_STARTER_LIMIT];  // each unit's starters' ids; 0 none
+} DEPTH_CHART_STARTERS;
+void Note_Depth_Chart_Starters(int nTeam, DEPTH_CHART_STARTERS* pStarters);
+void Restore_Depth_Chart_Starters(int nTeam, const DEPTH_CHART_STARTERS* pStarters);
+
 // ---- team needs (team_needs.cpp) ----------------------------------------------------------------
 int Get_Position_Starter_Need(int nTeam, int nPosition);  // raw per mille
 int Get_Position_Depth_Need(int nTeam, int nPosition);

@@ -358,5 +358,6 @@ void Make_Computer_Roster_Move(int nTeam) {
 void Make_Team_Roster_Moves(int nTeam) {
     for (int n = 0; n < 3; n++)
         Make_Computer_Roster_Move(nTeam);
-    Set_Team_Prices(nTeam);
+    if (!Are_Team_Prices_Owner_Set(nTeam))
+        Set_Team_Prices(nTeam);
 }

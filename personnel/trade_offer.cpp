@@ -151,9 +151,23 @@ static void Start_Better_Newcomer(int nTeam, int nSlot) {
         Swap_Players(nTeam, nSlot, nTeam, nStarter);
 }
 
+// The players each side receives, by id, for the newcomer's start on a kept depth chart.
+typedef struct TRADE_NEWCOMERS {
+    int anIds[TRADE_SIDES][TRADE_SIDE_ITEMS];
+    int anCount[TRADE_SIDES];
+} TRADE_NEWCOMERS;
+
+// A team the user sets by hand (his own, or every team in Commissioner Mode) keeps its depth
+// chart; any other league team gets the computer's.
+static int Keeps_Own_Depth_Chart(int nTeam) {
+    return nTeam == gUserTeam || gCommissionerMode;
+}
+
 // The traded players leave their rosters together and join the other team's first free slots.
 // All items are read before any slot is cleared, since a cleared slot changes the player count.
-static void Move_Traded_Players(const TRADE_OFFER* pOffer) {
+// A better newcomer starts at once, unless his team keeps its chart: he starts there once its
+// starters are back in their places.
+static void Move_Traded_Players(const TRADE_OFFER* pOffer, TRADE_NEWCOMERS* pNewcomers) {
     static PLAYER aMoving[TRADE_SIDES][TRADE_SIDE_ITEMS];
     int aanSlots[TRADE_SIDES][TRADE_SIDE_ITEMS];
     int anMoving[TRADE_SIDES] = {0, 0};
@@ -174,6 +188,7 @@ static void Move_Traded_Players(const TRADE_OFFER* pOffer) {
     }
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
         int nReceiver = pOffer->acTeam[1 - nSide];
+        int* pCount = &pNewcomers->anCount[1 - nSide];
         for (int n = 0; n < anMoving[nSide]; n++) {
             int nSlot = Find_Free_Player_Slot(nReceiver);
             if (nSlot >= PLAYERS_PER_TEAM) {
@@ -182,8 +197,23 @@ static void Move_Traded_Players(const TRADE_OFFER* pOffer) {
             }
             Copy_Player_From_Memory(nReceiver, nSlot, &aMoving[nSide][n]);
             Add_Current_Season_Line(nReceiver, nSlot, 1);  // cached: his games go on this line
-            Start_Better_Newcomer(nReceiver, nSlot);
+            pNewcomers->anIds[1 - nSide][(*pCount)++] =
+                Get_Player_Vital_Stat(nReceiver, nSlot, VITAL_PLAYER_ID);
+            if (!Keeps_Own_Depth_Chart(nReceiver))
+                Start_Better_Newcomer(nReceiver, nSlot);
         }
+    }
+}
+
+// The kept chart's starters back in their places, then each newcomer's start.
+static void Settle_Kept_Depth_Chart(int nTeam, const DEPTH_CHART_STARTERS* pStarters,
+                                    const int* anNewcomers, int nNewcomers) {
+    Sort_Roster_By_Position(nTeam);
+    Restore_Depth_Chart_Starters(nTeam, pStarters);
+    for (int n = 0; n < nNewcomers; n++) {
+        int nFound = nTeam, nSlot = NO_PLAYER;
+        if (Get_Player_By_ID(&nFound, &nSlot, anNewcomers[n]) && nFound == nTeam)
+            Start_Better_Newcomer(nTeam, nSlot);
     }
 }
 
@@ -214,16 +244,23 @@ int Implement_Trade(TRADE_OFFER* pOffer) {
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++)
         anCash[nSide] = Get_Team_Financial_Stat(pOffer->acTeam[nSide], FIN_CASH);
 
+    DEPTH_CHART_STARTERS aStarters[TRADE_SIDES];
+    for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
+        if (Keeps_Own_Depth_Chart(pOffer->acTeam[nSide]))
+            Note_Depth_Chart_Starters(pOffer->acTeam[nSide], &aStarters[nSide]);
+    }
+    TRADE_NEWCOMERS newcomers = {};
     Transfer_Trade_Offer_Picks(pOffer);
-    Move_Traded_Players(pOffer);
+    Move_Traded_Players(pOffer, &newcomers);
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++)
         Compact_Team_Roster(pOffer->acTeam[nSide]);
     Pay_Trade_Cash(pOffer, anCash);
 
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++) {
         int nTeam = pOffer->acTeam[nSide];
-        if (nTeam == gUserTeam || gCommissionerMode)
-            Sort_Roster_By_Position(nTeam);
+        if (Keeps_Own_Depth_Chart(nTeam))
+            Settle_Kept_Depth_Chart(nTeam, &aStarters[nSide], newcomers.anIds[nSide],
+                                    newcomers.anCount[nSide]);
         else if (Is_Team_Active(nTeam))
             Set_Team_Depth_Chart(nTeam);
     }

@@ -102,6 +102,9 @@ void Test_Clear_Shell_Opens();
 // xdg-open, headless too; ShellExecuteA waits nMilliseconds for its verdict, and a later one is
 // looked for by a timer. Test_Reset_Platform goes back to keeping requests.
 void Test_Set_Shell_Opener(const std::string& stProgram, DWORD nMilliseconds);
+// Every cursor the layer had the backend show, oldest first, nullptr for a hidden one
+// (Test_Reset_Platform clears them).
+const std::vector<HCURSOR>& Test_Get_Cursors_Shown();
 
 // Strict mode: a box or dialog with no script calls the handler (tests install one that fails).
 // Without strict mode, an unscripted box takes its default button and a dialog ends IDCANCEL.

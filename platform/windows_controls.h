@@ -853,6 +853,8 @@ inline BOOL ListView_EnsureVisible(HWND hWnd, int nItem, BOOL bPartial) {
 #define HDF_RIGHT 0x0001
 #define HDF_CENTER 0x0002
 #define HDF_JUSTIFYMASK 0x0003
+#define HDF_SORTDOWN 0x0200
+#define HDF_SORTUP 0x0400
 #define HDF_STRING 0x4000
 
 #define HHT_NOWHERE 0x0001

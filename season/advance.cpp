@@ -127,6 +127,9 @@ static void Run_Week_Loop(void) {
 static void Finish_Advance(void) {
     Set_Computer_Depth_Charts(0);
     Report_And_Clear_User_Injuries();
+    // What the week left short is told now, while the person can still sign or trade for it.
+    if (!gUnattendedAdvance)
+        Tell_Lineup_Shortages();
     Host_League_Changed(HOST_PLAY_MENU);
     // The off-season week has no regular season behind it: its draft is already under way.
     if (gCurrentWeek >= Get_Postseason_Week(0) && gCurrentWeek != OFF_SEASON_WEEK) {
@@ -255,6 +258,7 @@ void Begin_Next_Season(void) {
     Distribute_Free_Agents(0);
     Apply_Season_Rules();
     Start_Season(1);
+    Tell_Lineup_Shortages();  // the new season's roster, before its first week
 }
 
 // Whole seasons, every team run by the computer; Stop ends them after the running week.

@@ -98,6 +98,8 @@ void Renew_Team_Contracts(int nTeam) {
     }
     if (bLeagueTeam && !bHuman && Is_Team_Active(nTeam))
         Tidy_Team_Roster(nTeam);
+    if (bHuman)  // whom the renewals let go, told while free agents can still be signed
+        Tell_Team_Lineup_Shortages(nTeam);
 }
 
 // ---- the team's year-end ------------------------------------------------------------------------

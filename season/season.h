@@ -9,9 +9,11 @@
 
 // ---- the advance command and the week loop (advance.cpp, week_games.cpp) -----------------------
 int Advance_Weeks(int nWeeks);  // plays up to nWeeks weeks, or runs the off-season hand-over
-// Before the games: a human team whose healthy players cannot fill its plays' formations is told
-// which positions are short (lineup_shortages.cpp).
+// Before the games: a human team whose healthy players cannot fill its plays' formations, or whose
+// roster is below its floor, is told so, once until it changes (lineup_shortages.cpp).
 void Tell_Lineup_Shortages(void);
+void Tell_Team_Lineup_Shortages(int nTeam);  // the same for one team, games ahead or not
+void Forget_Told_Lineup_Shortages(void);     // a league loaded: nothing told yet
 void Play_Week_Games(void);
 void Start_Season(int bFromDraft);
 void Begin_Next_Season(void);

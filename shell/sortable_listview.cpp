@@ -358,8 +358,31 @@ int Compare_Listview_Items(LPARAM a, LPARAM b, LPARAM lParamList) {
     return nResult != 0 ? nResult : Compare_By_Listview_Key(pList, nValueA, nValueB, 1);
 }
 
+// The header marks the column the rows are sorted by and which way: up for smallest first.
+static void Mark_Listview_Sort_Column(SORTABLE_LISTVIEW* pList) {
+    if (!pList->hHeader)
+        return;
+    int nColumn = pList->nSort < 0 ? -pList->nSort : pList->nSort;
+    int bUp = (pList->nSort < 0 ? -Get_First_Direction(nColumn) : Get_First_Direction(nColumn)) > 0;
+    int nColumns = Count_Listview_Columns(pList);
+    for (int n = 0; n < nColumns; n++) {
+        HDITEMA item = {};
+        item.mask = HDI_FORMAT;
+        if (!SendMessageA(pList->hHeader, HDM_GETITEMA, (WPARAM)n, (LPARAM)&item))
+            continue;
+        int nFormat = item.fmt & ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (nColumn != 0 && Get_Listview_Column_Id(pList->hList, n) == nColumn - 1)
+            nFormat |= bUp ? HDF_SORTUP : HDF_SORTDOWN;
+        if (nFormat == item.fmt)
+            continue;
+        item.fmt = nFormat;
+        SendMessageA(pList->hHeader, HDM_SETITEMA, (WPARAM)n, (LPARAM)&item);
+    }
+}
+
 void Sort_Listview(SORTABLE_LISTVIEW* pList) {
     SendMessageA(pList->hList, LVM_SORTITEMS, (WPARAM)pList, (LPARAM)Compare_Listview_Items);
+    Mark_Listview_Sort_Column(pList);
 }
 
 // ---- selection ----------------------------------------------------------------------------------

@@ -174,6 +174,25 @@ LRESULT Set_Order(HWND hWnd, HEADER_STATE* pState, int nCount, const int* pOrder
     return TRUE;
 }
 
+// The sort mark of an item with HDF_SORTUP or HDF_SORTDOWN: a small triangle at its right end,
+// pointing up for smallest first, down for largest first; the text keeps clear of it.
+const int kSortMarkWidth = 8;
+const int kSortMarkGap = 4;
+
+void Draw_Sort_Mark(HDC hdc, RECT* pText, int nFormat) {
+    if (!(nFormat & (HDF_SORTUP | HDF_SORTDOWN))) return;
+    int xLeft = pText->right - kSortMarkWidth, y = (pText->top + pText->bottom) / 2;
+    int nHalf = kSortMarkWidth / 2, nRise = (nFormat & HDF_SORTUP) ? -nHalf / 2 : nHalf / 2;
+    POINT apt[3] = {
+        {xLeft, y - nRise}, {xLeft + kSortMarkWidth, y - nRise}, {xLeft + nHalf, y + nRise}};
+    HGDIOBJ hOldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+    HGDIOBJ hOldBrush = SelectObject(hdc, GetSysColorBrush(COLOR_BTNTEXT));
+    Polygon(hdc, apt, 3);
+    SelectObject(hdc, hOldBrush);
+    SelectObject(hdc, hOldPen);
+    pText->right = xLeft - kSortMarkGap;
+}
+
 void Paint(HWND hWnd, const HEADER_STATE& state) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hWnd, &ps);
@@ -199,6 +218,7 @@ void Paint(HWND hWnd, const HEADER_STATE& state) {
             rcText.bottom++;
         }
         const HEADER_ITEM& item = state.aItems[nItem];
+        Draw_Sort_Mark(hdc, &rcText, item.nFormat);
         UINT uAlign = (item.nFormat & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
                       : (item.nFormat & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
                                                                        : DT_LEFT;

@@ -3,7 +3,8 @@
 // that waits for it and, when it fails, ends whatever it left starting. A missing opener, or one
 // that fails, is told in a box that names what could not be opened and where it lies: at once
 // when the opener fails within a short wait (unless the caller tells it, ShellExecuteExA with
-// SEE_MASK_FLAG_NO_UI), else when its verdict comes (a timer looks).
+// SEE_MASK_FLAG_NO_UI), else when its verdict comes (a timer looks). The short wait shows the
+// app-starting pointer.
 // Headless nothing is started and the request is kept for the tests, unless a test names an
 // opener of its own.
 #include <errno.h>
@@ -244,8 +245,12 @@ HINSTANCE Shell_Open(HWND hWnd, LPCSTR szVerb, LPCSTR szFile, LPCSTR szParameter
     }
     std::string stOpener = gTestOpener.empty() ? kDesktopOpener : gTestOpener;
     bool bMissing = !Program_Installed(stOpener);
+    // The program answers nothing while its verdict is awaited: the pointer says that something
+    // is starting, as the desktop's launchers show it.
+    HCURSOR hBefore = SetCursor(LoadCursorA(nullptr, IDC_APPSTARTING));
     int fdVerdict = bMissing ? -1 : Start_Opener(stOpener, stTarget);
     char chVerdict = fdVerdict < 0 ? kOpenFailed : Read_Verdict(fdVerdict, gQuickVerdictMs);
+    SetCursor(hBefore);
     if (chVerdict == 0) {
         gPending.push_back({fdVerdict, hWnd, stTarget, stOpener, GetTickCount()});
         if (!gPollTimer)

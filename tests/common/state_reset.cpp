@@ -13,6 +13,7 @@
 #include "pages/pages.h"
 #include "platform/test_api.h"
 #include "reports/reports.h"
+#include "season/season.h"
 #include "shell/shell.h"
 #include "tools/tools.h"
 
@@ -30,9 +31,11 @@ public:
         Forget_News_Bar_Picture();
         gLiveGame = NULL;
         gAutoPlayNoticeShown = 0;  // once a run
+        Forget_Told_Lineup_Shortages();
         gReportWriteFailureTold = gSeasonReportFailureTold = 0;
         Forget_Template_Refusals();
         Forget_Sortable_Stats_Layout();
+        Forget_Games_Page_Choice();
         Forget_Find_Players_Layout();
         Clear_Historical_Totals();
         Forget_Derived_Stat_Cache();  // a finished game leaves it on

@@ -354,6 +354,21 @@ TEST_F(FinanceTest, MarketRulesAtTheirLimits) {
          [] { return Get_Team_Spending_Limit(0); }, 200000000},
         {"prices set", Nothing, Prices_Set, 12000},
         {"prices left in Commissioner Mode", [] { gCommissionerMode = 1; }, Prices_Set, 777},
+        // In Owner Mode a person's prices are his, also while the computer runs every team.
+        {"an owner's prices left", [] { Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN); },
+         Prices_Set, 777},
+        {"an owner's prices left while the computer runs all teams",
+         [] {
+             Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+             gAllTeamsComputer = 1;
+         },
+         Prices_Set, 777},
+        {"a general manager's prices set",
+         [] {
+             Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+             gOwnerMode = 0;
+         },
+         Prices_Set, 6600},
     };
     for (const auto& c : kCases) {
         SetUp();  // a fresh league for every case

@@ -311,6 +311,37 @@ TEST_F(PlayerListsTest, FreeAgentSignsAfterACounterOffer) {
         EXPECT_NE(shown.nKind, TEST_SHOWN_MESSAGE_BOX) << shown.stText;
 }
 
+// The free agents open with the largest cap charge first, and the Cap Impact header marks it.
+TEST_F(PlayerListsTest, TheFreeAgentsOpenLargestCapChargeFirstUnderTheirMark) {
+    Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
+    std::vector<int> anCharges;
+    int nMarkedId = -1, nMarks = 0, bDown = 0;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, IDC_PLAYER_LIST);
+        for (int nValue : Listview_Item_Values(hDlg, IDC_PLAYER_LIST))
+            anCharges.push_back(
+                Get_Player_Vital_Stat(nValue / 100, nValue % 100, VITAL_CAP_IMPACT));
+        HWND hHeader = ListView_GetHeader(hList);
+        for (int n = 0; n < (int)SendMessageA(hHeader, HDM_GETITEMCOUNT, 0, 0); n++) {
+            HDITEMA item = {};
+            item.mask = HDI_FORMAT;
+            SendMessageA(hHeader, HDM_GETITEMA, n, (LPARAM)&item);
+            if (item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) {
+                nMarks++;
+                nMarkedId = Get_Listview_Column_Id(hList, n);
+                bDown = (item.fmt & HDF_SORTDOWN) != 0;
+            }
+        }
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_FREE_AGENTS);
+    ASSERT_GT(anCharges.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(anCharges.rbegin(), anCharges.rend()));
+    EXPECT_EQ(nMarks, 1);
+    EXPECT_EQ(nMarkedId, 11);  // Cap Impact
+    EXPECT_TRUE(bDown);
+}
+
 // In debt, a free agent is refused in Owner Mode only: a general manager's only limit is the cap.
 TEST_F(PlayerListsTest, DebtStopsASigningInOwnerModeOnly) {
     Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, -1000000);

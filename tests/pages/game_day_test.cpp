@@ -603,18 +603,52 @@ TEST_F(GameDayTest, AReportThatCannotBeOpenedIsToldOnceWithItsPlace) {
     }
 }
 
-// A game picked elsewhere (a Calendar or Playoffs click) is the one the Games page opens on.
-TEST_F(GameDayTest, OpeningTheGamesPageKeepsTheSelectedGame) {
+// The Games page shows the user team's latest game: chosen by the page itself, before the team has
+// played the latest game of any team, it follows the games as they are stored (the page may be on
+// show through an advance); a game the person picked stays until he opens the page again from the
+// menu or its tab. A new season's cleared records leave no game chosen.
+TEST_F(GameDayTest, TheGamesPageShowsTheUsersLatestGameUntilOneIsPicked) {
     gSimulationRunning = 0;
-    for (int n = 0; n < 2; n++) {
-        Clear_Game(&gGames[n]);
-        gGames[n].anTeams[VISITOR_SIDE] = DAY_VISITOR;
-        gGames[n].anTeams[HOME_SIDE] = DAY_HOME;
-    }
-    gSelectedGame = 1;
+    gLiveGame = NULL;
+    for (GAME& game : gGames)
+        Clear_Game(&game);
+    auto Store_Game = [](int n, int nVisitor, int nHome) {
+        gGames[n].anTeams[VISITOR_SIDE] = (int8_t)nVisitor;
+        gGames[n].anTeams[HOME_SIDE] = (int8_t)nHome;
+        gGames[n].nClock = 3600;
+        Set_Game_Info(&gGames[n], GAME_INFO_YEAR, 2023);
+        Set_Game_Info(&gGames[n], GAME_INFO_WEEK, n / 2);
+    };
+    gUserTeam = DAY_HOME;
+    gSelectedGame = -1;
+    gCurrentPage = STANDINGS_PAGE;
     Show_News_Page(GAMES_PAGE);
+    Store_Game(0, 5, 6);
+    Paint_Games_Page_Afresh();
+    EXPECT_EQ(gSelectedGame, 0);
+    Store_Game(1, DAY_VISITOR, DAY_HOME);
+    Paint_Games_Page_Afresh();
     EXPECT_EQ(gSelectedGame, 1);
-    EXPECT_EQ(Get_Displayed_Game(), &gGames[1]);
+    Store_Game(2, 6, 5);
+    Store_Game(3, DAY_HOME, DAY_VISITOR);
+    Paint_Games_Page_Afresh();
+    EXPECT_EQ(Get_Displayed_Game(), &gGames[3]);
+
+    gCurrentPage = CALENDAR_PAGE;
+    gLastPaintedPage = CALENDAR_PAGE;
+    Show_Stored_Game(2);
+    EXPECT_EQ(gCurrentPage, GAMES_PAGE);
+    EXPECT_NE(gLastPaintedPage, CALENDAR_PAGE);  // shown on the screen
+    Store_Game(4, DAY_VISITOR, DAY_HOME);
+    Paint_Games_Page_Afresh();
+    EXPECT_EQ(Get_Displayed_Game(), &gGames[2]);
+    gCurrentPage = STANDINGS_PAGE;
+    Show_News_Page(GAMES_PAGE);
+    Paint_Games_Page_Afresh();
+    EXPECT_EQ(Get_Displayed_Game(), &gGames[4]);
+
+    Clear_All_Games();
+    EXPECT_EQ(gSelectedGame, -1);
 }
 
 // The week tabs step the selected game through the stored games, which lie in the order they

@@ -243,6 +243,20 @@ TEST_F(RosterMovesTest, ASigningTryDrawsThreeNumbers) {
     EXPECT_EQ(Random_Number(), uNext);
 }
 
+// A week's moves end with the team's prices set, but not those of a person's team in Owner Mode,
+// which are his also while the computer runs every team for him.
+TEST_F(RosterMovesTest, TheMovesSetPricesButAnOwnersOwn) {
+    gAllTeamsComputer = 1;
+    for (int bOwner : {0, 1}) {
+        SCOPED_TRACE(bOwner);
+        gOwnerMode = bOwner;
+        Set_Team_Financial_Stat(HUMAN_TEAM, FIN_TICKET_PRICE, 777);
+        Make_Team_Roster_Moves(HUMAN_TEAM);
+        EXPECT_EQ(Get_Team_Financial_Stat(HUMAN_TEAM, FIN_TICKET_PRICE) == 777, bOwner == 1);
+    }
+    gAllTeamsComputer = 0;
+}
+
 // A release try weighs the player the team gives up. With no cash at stake (in Owner Mode, a
 // cash ratio of 1200) the player in the slot the seeded draw picks (81, among spare receivers)
 // goes when he is worth little; a young one paid so much that his value for money allows a

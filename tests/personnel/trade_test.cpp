@@ -466,6 +466,63 @@ TEST_F(TradeTest, AHumanTeamStartsABetterNewcomer) {
     }
 }
 
+// The user's depth chart through a trade that takes a starting receiver and a starting guard away
+// for a weaker quarterback: the starters who stay keep their places (his backup quarterback, whom
+// he starts, too), each place left goes to a player of its own position, and the quarterback
+// waits among the reserves.
+TEST_F(TradeTest, TheUsersDepthChartKeepsEachPlayerAtHisOwnPosition) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    Set_Team_Depth_Chart(nTeam);
+    const int nBackup = Position_Slots(nTeam, POS_QB)[1];
+    if (Get_Player_Depth_Chart_Score(nTeam, 0, POS_QB, 0) >=
+        Get_Player_Depth_Chart_Score(nTeam, nBackup, POS_QB, 0))
+        Swap_Players(nTeam, 0, nTeam, nBackup);
+    std::vector<int> places;  // the offence's starter places that want each position
+    for (int n = 0; n < 11; n++) {
+        int nPosition = Get_Depth_Chart_Slot_Position(nTeam, UNIT_OFFENCE, n);
+        ASSERT_EQ(Get_Player_Vital_Stat(nTeam, n, VITAL_POSITION), nPosition) << "place " << n;
+        places.push_back(nPosition);
+    }
+    const int nReceiver = Position_Slots(nTeam, POS_WR)[0],
+              nGuard = Position_Slots(nTeam, POS_G)[0];
+    ASSERT_LT(nReceiver, 11);
+    ASSERT_LT(nGuard, 11);
+    std::vector<int> idsBefore = Roster_Ids(nTeam);
+    int nQuarterback = Add_Test_Player(COMPUTER_TEAM_B, 0, POS_QB, 27, 5, 30.0f);
+    int nNewcomerId = Get_Player_ID(COMPUTER_TEAM_B, nQuarterback);
+    TRADE_OFFER offer = Make_Offer(nTeam, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 0, nReceiver);
+    Append_Trade_Offer_Item(&offer, 0, nGuard);
+    Append_Trade_Offer_Item(&offer, 1, nQuarterback);
+    ASSERT_EQ(Implement_Trade(&offer), 1);
+
+    for (int n = 0; n < 11; n++) {
+        EXPECT_EQ(Get_Player_Vital_Stat(nTeam, n, VITAL_POSITION), places[n]) << "place " << n;
+        if (n != nReceiver && n != nGuard)
+            EXPECT_EQ(Get_Player_ID(nTeam, n), idsBefore[n]) << "place " << n;
+    }
+    int nFound, nSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nFound, &nSlot, nNewcomerId));
+    EXPECT_EQ(nFound, nTeam);
+    int nEmpty;
+    EXPECT_GE(nSlot, 11);
+    EXPECT_LT(nSlot, Find_Team_Unit_Player(nTeam, UNIT_DEFENCE, &nEmpty));  // an offensive reserve
+}
+
+// A place whose noted starter has gone goes to the best player left for its position, the one
+// standing in it included.
+TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    Set_Team_Depth_Chart(nTeam);
+    DEPTH_CHART_STARTERS starters;
+    Note_Depth_Chart_Starters(nTeam, &starters);
+    const int nQuarterback = Get_Player_ID(nTeam, 0);
+    starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
+    Restore_Depth_Chart_Starters(nTeam, &starters);
+    EXPECT_EQ(Get_Player_ID(nTeam, 0), nQuarterback);
+}
+
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
     TRADE_OFFER offer = Make_Offer(FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B);
     int nPlayers = Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM);

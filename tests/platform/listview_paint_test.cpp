@@ -3,6 +3,8 @@
 // with an ellipsis, and WM_SETREDRAW holding the picture back.
 #include "listview_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 uint32_t Rgb_Of(COLORREF cr) {
@@ -99,6 +101,70 @@ TEST_F(ListViewPaintTest, APressedHeaderButtonAloneIsDrawnPushed) {
                     rcPressed.bottom / 2, 0);
     Snapshot();
     EXPECT_EQ(At(rcPressed.left + 1, rcPressed.top + 1), kRaisedEdge);
+}
+
+// A header button with HDF_SORTDOWN or HDF_SORTUP shows a small triangle at its right end,
+// pointing down or up, and its right-aligned text moves left of the mark.
+TEST_F(ListViewPaintTest, ASortMarkStandsAtTheRightEndOfItsHeaderButton) {
+    const uint32_t kText = Rgb_Of(GetSysColor(COLOR_BTNTEXT));
+    struct BOX {  // the text colour's pixels of a stretch of a header button
+        int nLeft = 10000, nTop = 10000, nRight = -1, nBottom = -1;
+        bool operator==(const BOX& o) const {
+            return nLeft == o.nLeft && nTop == o.nTop && nRight == o.nRight && nBottom == o.nBottom;
+        }
+    };
+    auto Find = [&](int nColumn, int x0, int x1) {
+        BOX box;
+        RECT rc = Header_Rect(nColumn);
+        for (int y = rc.top + 2; y < rc.bottom - 2; y++)
+            for (int x = x0; x < x1; x++)
+                if (At(x, y) == kText) {
+                    box.nLeft = std::min(box.nLeft, x), box.nRight = std::max(box.nRight, x);
+                    box.nTop = std::min(box.nTop, y), box.nBottom = std::max(box.nBottom, y);
+                }
+        return box;
+    };
+    auto Row_Width = [&](int y, const BOX& box) {
+        int n = 0;
+        for (int x = box.nLeft; x <= box.nRight; x++)
+            n += At(x, y) == kText;
+        return n;
+    };
+    // The rightmost column left of x1 where the button's text leaves a dark pixel.
+    auto Text_End = [&](int nColumn, int x1) {
+        RECT rc = Header_Rect(nColumn);
+        for (int x = x1 - 1; x > rc.left + 2; x--)
+            for (int y = rc.top + 2; y < rc.bottom - 2; y++)
+                if (((At(x, y) >> 16) & 0xFF) + ((At(x, y) >> 8) & 0xFF) + (At(x, y) & 0xFF) < 300)
+                    return x;
+        return -1;
+    };
+    auto Set_Format = [&](int nColumn, int nFormat) {
+        HDITEMA item = {};
+        item.mask = HDI_FORMAT;
+        item.fmt = HDF_RIGHT | HDF_STRING | nFormat;
+        SendMessageA(Header(), HDM_SETITEMA, nColumn, reinterpret_cast<LPARAM>(&item));
+    };
+    const RECT rcPos = Header_Rect(1), rcAge = Header_Rect(2);
+    const int yMiddle = (rcPos.top + rcPos.bottom) / 2;
+    Set_Format(1, 0);
+    Snapshot();
+    const int xTextEnd = Text_End(1, rcPos.right - 2);
+    Set_Format(1, HDF_SORTDOWN);
+    Set_Format(2, HDF_SORTUP);
+    Snapshot();
+    // The mark: 7 pixels wide, its right end 8 in from the button's, 2 above the middle to 1 below.
+    const BOX down = Find(1, rcPos.right - 16, rcPos.right - 2);
+    const BOX up = Find(2, rcAge.right - 16, rcAge.right - 2);
+    const BOX expected = {rcPos.right - 14, yMiddle - 2, rcPos.right - 8, yMiddle + 1};
+    EXPECT_TRUE(down == expected);
+    EXPECT_EQ(Row_Width(down.nTop, down), 7);  // down: wide at the top, a point at the bottom
+    EXPECT_EQ(Row_Width(down.nBottom, down), 1);
+    EXPECT_EQ(up.nLeft - rcAge.right, down.nLeft - rcPos.right);
+    EXPECT_EQ(Row_Width(up.nTop, up), 1);
+    EXPECT_EQ(Row_Width(up.nBottom, up), 7);
+    // The text ends the mark's width and a gap (8 + 4) further left.
+    EXPECT_EQ(Text_End(1, rcPos.right - 16), xTextEnd - 12);
 }
 
 WNDPROC gListProc = nullptr;

@@ -249,6 +249,20 @@ TEST_F(ShellOpenerTest, ACallerThatTellsFailuresGetsTheReasonAndNoBox) {
     }
 }
 
+// While the opener's verdict is awaited the pointer shows that something is starting; the
+// pointer before comes back after.
+TEST_F(ShellOpenerTest, TheWaitForTheOpenerShowsTheStartingPointer) {
+    Test_Set_Shell_Opener(Opener("slow", "sleep 1\nexit 0"), 100);
+    HCURSOR hArrow = LoadCursorA(nullptr, IDC_ARROW);
+    SetCursor(hArrow);
+    std::vector<HCURSOR> aBefore = Test_Get_Cursors_Shown();
+    EXPECT_GT(Open_File(), 32);
+    std::vector<HCURSOR> aShown(Test_Get_Cursors_Shown().begin() + aBefore.size(),
+                                Test_Get_Cursors_Shown().end());
+    EXPECT_EQ(aShown, (std::vector<HCURSOR>{LoadCursorA(nullptr, IDC_APPSTARTING), hArrow}));
+    EXPECT_EQ(GetCursor(), hArrow);
+}
+
 // An opener still at work when the short wait ends is let go on; its failure, when it comes, is
 // told then.
 TEST_F(ShellOpenerTest, AnOpenerThatFailsLaterIsToldWhenItEnds) {

@@ -1,7 +1,13 @@
-// Before a week is played, a person's team that lacks healthy players for its plays' formations is
-// told which positions are short; a computer team's shortage is not the person's to hear.
+// Before a week is played, a person's team that lacks healthy players for its plays' formations, or
+// whose roster is below its floor, is told so, once until it changes; its renewals tell what they
+// left short; a computer team's shortage is not the person's to hear.
+#include <algorithm>
+
 #include "database/players.h"
+#include "database/saved_games.h"
 #include "engine/playbooks.h"
+#include "game/game.h"
+#include "resources/resource.h"
 #include "season_test_fixture.h"
 
 namespace {
@@ -15,11 +21,11 @@ protected:
         Set_Up_Advance_League(17);
     }
 
-    static void Injure_Position(int nTeam, int nPosition) {
+    static void Injure_Position(int nTeam, int nPosition, int nWeeks = 3) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             if (Is_Player_Slot_Used(nTeam, nSlot) &&
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) == nPosition)
-                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, 3);
+                Set_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS, nWeeks);
         }
     }
 
@@ -63,18 +69,72 @@ TEST_F(LineupShortagesTest, APersonsTeamWithoutAHealthyCenterIsToldBeforeItsWeek
               std::string::npos)
         << stText;
 
-    // In the postseason only a team still in the bracket plays on, and hears of it.
+    // In the postseason only a team still in the bracket plays on, and hears of it; once it has
+    // won the title its season is over.
     gCurrentWeek = 17;
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_C, 40);  // out past the season's end too
     for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
         Set_Playoff_Team(nSlot, NO_TEAM);
-    for (int nSlot : {-1, 0, 16}) {  // none, the bracket's first slot, a second-round slot
-        SCOPED_TRACE(nSlot);
-        if (nSlot >= 0)
-            Set_Playoff_Team(nSlot, FIXTURE_HUMAN_TEAM);
+    const struct {
+        int nSlot;
+        size_t nBoxes;
+    } kBracket[] = {{-1, 0}, {0, 1}, {16, 1}, {28, 0}};
+    for (const auto& c : kBracket) {
+        SCOPED_TRACE(c.nSlot);
+        if (c.nSlot == 28)
+            Set_Playoff_Team(30, FIXTURE_HUMAN_TEAM);
+        if (c.nSlot >= 0)
+            Set_Playoff_Team(c.nSlot, FIXTURE_HUMAN_TEAM);
+        Forget_Told_Lineup_Shortages();
         Test_Clear_Transcript();
         Tell_Lineup_Shortages();
-        EXPECT_EQ(Test_Get_Transcript().size(), nSlot >= 0 ? 1u : 0u);
+        EXPECT_EQ(Test_Get_Transcript().size(), c.nBoxes);
     }
+}
+
+// The same notice is not told before every week: only a change brings it back. A roster below its
+// floor is told with it.
+TEST_F(LineupShortagesTest, ANoticeIsToldOnceUntilItChanges) {
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_C, 10);
+    std::string stFirst = Advance_And_Read_Shortages();
+    EXPECT_NE(stFirst.find("Center: 0 healthy"), std::string::npos) << stFirst;
+    EXPECT_EQ(Advance_And_Read_Shortages(), "");
+    // A league loaded has been told nothing yet.
+    ASSERT_EQ(Save_Game_File("shortages.vnt"), SAVE_OK);
+    ASSERT_NE(Load_Game_File("shortages.vnt"), 0);
+    EXPECT_NE(Advance_And_Read_Shortages().find("Center: 0 healthy"), std::string::npos);
+
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_K, 10);
+    std::string stChanged = Advance_And_Read_Shortages();
+    EXPECT_NE(stChanged.find("Kicker: 0 healthy, 1 needed"), std::string::npos) << stChanged;
+    EXPECT_EQ(std::count(stChanged.begin(), stChanged.end(), '|'), 1) << stChanged;
+
+    while (Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM) > 43)
+        Clear_Player(FIXTURE_HUMAN_TEAM, Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM) - 1);
+    std::string stSmall = Advance_And_Read_Shortages();
+    EXPECT_NE(stSmall.find("have 43 players; the minimum roster size is 51 players."),
+              std::string::npos)
+        << stSmall;
+}
+
+// Renewals that let a person's only kicker go say so at once, while free agents can be signed.
+TEST_F(LineupShortagesTest, RenewalsThatLetTheOnlyKickerGoAreTold) {
+    uint8_t nKicker = Get_Team_Position_Player(FIXTURE_HUMAN_TEAM, POS_K, 0);
+    ASSERT_NE(nKicker, NO_SLOT_BYTE);
+    ASSERT_EQ(Get_Team_Position_Player(FIXTURE_HUMAN_TEAM, POS_K, 1), NO_SLOT_BYTE);
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        Set_Player_Vital_Stat(FIXTURE_HUMAN_TEAM, nSlot, VITAL_CONTRACT_YEARS_LEFT,
+                              nSlot == nKicker ? 1 : 3);
+    Test_Clear_Transcript();
+    Test_Script_Dialog(IDD_CONTRACT_OFFER,
+                       [](HWND hDlg) { SendMessageA(hDlg, WM_COMMAND, IDC_OFFER_DECLINE, 0); });
+    Renew_Team_Contracts(FIXTURE_HUMAN_TEAM);
+    std::string stText;
+    for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
+        if (shown.nKind == TEST_SHOWN_MESSAGE_BOX && shown.stCaption == "Lineup Shortage")
+            stText += shown.stText;
+    }
+    EXPECT_NE(stText.find("Kicker: 0 healthy, 1 needed"), std::string::npos) << stText;
 }
 
 }  // namespace

@@ -81,6 +81,25 @@ protected:
         Sort_Listview(m_pList.get());
     }
 
+    // The header's sort marks: "+id" for smallest first, "-id" for largest first, none for a
+    // column not marked; with bShown, "id," for every column shown.
+    std::string Header_Marks(bool bShown = false) {
+        std::string stMarks;
+        HWND hHeader = ListView_GetHeader(m_hList);
+        int nColumns = (int)SendMessageA(hHeader, HDM_GETITEMCOUNT, 0, 0);
+        for (int n = 0; n < nColumns; n++) {
+            HDITEMA item = {};
+            item.mask = HDI_FORMAT;
+            SendMessageA(hHeader, HDM_GETITEMA, n, (LPARAM)&item);
+            std::string stId = std::to_string(Get_Listview_Column_Id(m_hList, n));
+            if (bShown)
+                stMarks += stId + ",";
+            else if (item.fmt & (HDF_SORTUP | HDF_SORTDOWN))
+                stMarks += ((item.fmt & HDF_SORTUP) ? "+" : "-") + stId;
+        }
+        return stMarks;
+    }
+
     std::string Header(int nColumn) {
         char szText[64] = "";
         LVCOLUMNA column = {};
@@ -111,6 +130,10 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
         Click_Column(c.nId);
         std::vector<int> anFirst = Rows();
         ASSERT_EQ((int)anFirst.size(), FIXTURE_ROSTER_SIZE);
+        // A shown column is marked; one not shown leaves the header unmarked.
+        const std::string stId = std::to_string(c.nId);
+        const bool bShown = ("," + Header_Marks(true)).find("," + stId + ",") != std::string::npos;
+        EXPECT_EQ(Header_Marks(), bShown ? (c.nFirstDirection > 0 ? "+" : "-") + stId : "");
         for (size_t n = 1; n < anFirst.size(); n++) {
             int nBefore = Key(c.nId, anFirst[n - 1]), nAfter = Key(c.nId, anFirst[n]);
             EXPECT_LE(nBefore * c.nFirstDirection, nAfter * c.nFirstDirection) << n;
@@ -119,6 +142,7 @@ TEST_F(ListviewTest, SortsByEachColumnBothWaysWithStableTies) {
             }
         }
         Click_Column(c.nId);
+        EXPECT_EQ(Header_Marks(), bShown ? (c.nFirstDirection > 0 ? "-" : "+") + stId : "");
         std::vector<int> anSecond = Rows();
         for (size_t n = 1; n < anSecond.size(); n++) {
             int nBefore = Key(c.nId, anSecond[n - 1]), nAfter = Key(c.nId, anSecond[n]);
@@ -217,7 +241,8 @@ TEST_F(ListviewTest, EachListKindResetsToItsOwnDefaults) {
         Load_Listview_Columns(m_pList.get());
         EXPECT_EQ(m_pList->nColumnCount, anCounts[nKind]) << nKind;
         EXPECT_EQ(m_pList->anChosen[1], anFirstExtra[nKind]) << nKind;
-        EXPECT_EQ(m_pList->nSort, 0);
+        // The free agents open by Cap Impact (id 11), largest first; the others in fill order.
+        EXPECT_EQ(m_pList->nSort, nKind == LIST_KIND_FREE_AGENTS ? 12 : 0) << nKind;
     }
 }
 

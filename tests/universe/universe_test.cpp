@@ -369,7 +369,9 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // prospect's last college season is the one before his draft; the computer bids for stars
     // beyond its cap room, fills a position with the first free agent of the pool's end, trades a
     // position short for the week's refill and rounds a salary's trade burden; a draftee is paid
-    // the rookie salary rounded as his offer shows it.
+    // the rookie salary rounded as his offer shows it; the user's team keeps each player at
+    // his position through a trade; the free agents' list opens by Cap Impact; the season's
+    // cleared games leave none chosen.
     const uLong kUniverse2019Crc = 0x3008dab8;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;

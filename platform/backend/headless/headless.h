@@ -26,3 +26,4 @@ int Headless_Track_Popup_Menu(HMENU hMenu, UINT uFlags, HWND hWnd, POINT ptScree
 void Popup_Script_Reset(void);
 // Back to the whole screen as the work area (see Test_Set_Work_Area).
 void Headless_Reset_Work_Area(void);
+void Headless_Reset_Cursors(void);  // no cursor shown yet (see Test_Get_Cursors_Shown)

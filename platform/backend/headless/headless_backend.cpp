@@ -3,6 +3,8 @@
 // are answered by the tests' scripts and written into the transcript.
 #include "headless.h"
 
+#include <vector>
+
 namespace {
 
 const SIZE kHeadlessScreen = {1920, 1080};
@@ -20,6 +22,7 @@ bool Headless_Wait_Event(DWORD nTimeoutMs) {
 
 const RECT kHeadlessWholeScreen = {0, 0, kHeadlessScreen.cx, kHeadlessScreen.cy};
 RECT gHeadlessWorkArea = kHeadlessWholeScreen;
+std::vector<HCURSOR> gCursorsShown;  // each cursor the layer had shown, nullptr for none
 
 SIZE Headless_Screen_Size(void) { return kHeadlessScreen; }
 RECT Headless_Work_Area(void) { return gHeadlessWorkArea; }
@@ -74,7 +77,9 @@ BOOL Headless_Begin_User_Wait(const char* szWhat) {
     return Script_User_Waits_Answered() ? TRUE : FALSE;
 }
 
-void Headless_Set_Cursor(HCURSOR /*hCursor*/, bool /*bVisible*/) {}
+void Headless_Set_Cursor(HCURSOR hCursor, bool bVisible) {
+    gCursorsShown.push_back(bVisible ? hCursor : nullptr);
+}
 void Headless_Cursor_Destroyed(HCURSOR /*hCursor*/) {}
 void Headless_Set_Cursor_Pos(POINT /*ptScreen*/) {}
 
@@ -83,6 +88,10 @@ bool Headless_Save_Screenshot(HWND /*hHost*/, const char* /*szPngPath*/) { retur
 }  // namespace
 
 void Headless_Reset_Work_Area(void) { gHeadlessWorkArea = kHeadlessWholeScreen; }
+
+void Headless_Reset_Cursors(void) { gCursorsShown.clear(); }
+
+const std::vector<HCURSOR>& Test_Get_Cursors_Shown() { return gCursorsShown; }
 
 void Test_Set_Work_Area(RECT rcWork) { gHeadlessWorkArea = rcWork; }
 

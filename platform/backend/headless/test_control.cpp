@@ -39,6 +39,7 @@ void Test_Reset_Platform() {
     Sound_Reset();
     Shell_Execute_Reset();
     Headless_Reset_Work_Area();
+    Headless_Reset_Cursors();
 }
 
 void Test_Pump_Messages() { Queue_Pump(); }
