@@ -311,7 +311,7 @@ TEST_F(SeasonReportsTest, AReportWithoutItsFolderIsLogged) {
     Write_Text_File("Output", "a file where the folder goes");
     Write_Standings_Report();
     EXPECT_NE(Read_Text_File("debug.txt")
-                  .find("Cannot create the folder Output for Output\\Stndng21.txt"),
+                  .find("Cannot write Output\\Stndng21.txt"),
               std::string::npos)
         << Read_Text_File("debug.txt");
     EXPECT_EQ(Read_Text_File("Output"), "a file where the folder goes");

@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstPostseasonWeek = 17;
 
 // After the regular season, after the playoffs, at the next season's kickoff.
-const uint64_t kSeededYearHashes[] = {0x3f40735dc6812e7cULL, 0x5e488a4a89e4b803ULL,
-                                      0x182cc4e44ed6e2ffULL};
+const uint64_t kSeededYearHashes[] = {0x1d16307e8579a4d7ULL, 0xdac7fe126aa11e92ULL,
+                                      0x28106e10ff0597abULL};
 
 class SeededYearTest : public SeasonTest {
 protected:

@@ -451,8 +451,9 @@ TEST_F(UniverseSeason, AWeekResumedFromASaveEntersSingleGamesInTheRecordBook) {
     for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
         for (const RECORD_BOOK_ROW& row : gRecordBook[kGameTable][nCategory]) {
             nResumedWeekRows += row.nYear == Get_Season_Year() && row.nWeek == 1;
-            if (nCategory == kPassingYardsCategory)
+            if (nCategory == kPassingYardsCategory) {
                 EXPECT_LT(row.nValue, 1000) << row.szFirstName << " " << row.szLastName;
+            }
         }
     }
     EXPECT_GT(nResumedWeekRows, 0);

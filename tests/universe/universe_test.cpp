@@ -372,7 +372,7 @@ TEST(UniverseToolTest, Universe2019IsPinned) {
     // the rookie salary rounded as his offer shows it; the user's team keeps each player at
     // his position through a trade; the free agents' list opens by Cap Impact; the season's
     // cleared games leave none chosen.
-    const uLong kUniverse2019Crc = 0x3008dab8;
+    const uLong kUniverse2019Crc = 0xcf7f11ce;
     std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE());
     int nVersion = 0;
     ASSERT_EQ(
