@@ -23,6 +23,8 @@
 #   pixels the layer drew, and SDL's input must reach the window (scripts/sdl_check.sh).
 # make app-session: the real game on a display (or under xvfb-run), driven through New Game, one
 #   week and the ten menus, with screenshots in $(BUILD_DIR)/app_session (scripts/app_session.sh).
+# make coverage: each folder's own test program's line and branch coverage of that folder, as HTML
+#   in $(COV_BUILD_DIR)/coverage/<folder>/index.html (scripts/coverage.sh; needs gcovr).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 GAME_DIR := $(abspath $(BUILD_DIR))/game
@@ -36,7 +38,7 @@ CMAKE_FLAGS += -DVANTO_WERROR=OFF
 endif
 
 .PHONY: all deps configure build run test bench format clean fuzz-build sanitize fuzz sdl-check \
-	gallery app-session test-whole test-quick
+	gallery app-session test-whole test-quick coverage
 
 all: build
 
@@ -127,3 +129,8 @@ sdl-check: build
 
 app-session: build
 	@bash scripts/app_session.sh $(BUILD_DIR)
+
+COV_BUILD_DIR ?= build-cov
+coverage: build
+	@bash scripts/deps.sh --coverage
+	@bash scripts/coverage.sh $(COV_BUILD_DIR) $(GAME_DIR) $(JOBS)

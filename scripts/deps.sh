@@ -3,6 +3,7 @@
 # Safe to run again; needs root (or sudo) only when something is missing.
 #   scripts/deps.sh           what make run, make test and make bench need
 #   scripts/deps.sh --format  that and clang-format, for make format
+#   scripts/deps.sh --coverage  that and gcovr, for make coverage
 set -euo pipefail
 
 packages=(
@@ -28,7 +29,8 @@ packages=(
 case "${1:-}" in
   "") ;;
   --format) packages+=(clang-format) ;;
-  *) echo "usage: $0 [--format]" >&2; exit 2 ;;
+  --coverage) packages+=(gcovr) ;;
+  *) echo "usage: $0 [--format | --coverage]" >&2; exit 2 ;;
 esac
 
 missing=()
