@@ -895,6 +895,37 @@ TEST_F(TradeTest, AComputerTradeMayLeaveAPositionForTheRefill) {
     EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM_A, POS_K), 1);
 }
 
+// A proposal to the human team names the computer team first, and is made only when the computer
+// team's verdict passes and the human team's would accept it (the offers vary with the draws).
+TEST_F(TradeTest, AProposalComesFromTheComputerTeamWhenBothVerdictsTakeIt) {
+    gCurrentWeek = 1;
+    int anMade[2] = {};  // proposals made against the verdicts, with them
+    for (int nTry = 0; nTry < 40 * FIXTURE_TEAM_COUNT; nTry++) {
+        int nTeam = nTry % FIXTURE_TEAM_COUNT;
+        if (nTeam == FIXTURE_HUMAN_TEAM)
+            continue;
+        SCOPED_TRACE(nTeam);
+        TRADE_OFFER offer;
+        int bMade = Build_Trade_Proposal(&offer, nTeam, FIXTURE_HUMAN_TEAM);
+        EXPECT_EQ(offer.acTeam[0], nTeam);
+        EXPECT_EQ(offer.acTeam[1], FIXTURE_HUMAN_TEAM);
+        if (Count_Trade_Offer_Items(&offer, 0) == 0 || Count_Trade_Offer_Items(&offer, 1) == 0)
+            continue;
+        TEAM_NEEDS computerNeeds, humanNeeds;
+        Get_Team_Needs(nTeam, computerNeeds);
+        Get_Team_Needs(FIXTURE_HUMAN_TEAM, humanNeeds);
+        int nHuman = Evaluate_Trade_Offer_Frozen(&offer, humanNeeds);
+        Reverse_Trade_Offer(&offer);
+        int nComputer = Evaluate_Trade_Offer_Frozen(&offer, computerNeeds);
+        if (nHuman >= 1000 && nComputer > 1200)  // the human team would accept; the computer wants it
+            anMade[1] += bMade;
+        else
+            anMade[0] += bMade;
+    }
+    EXPECT_EQ(anMade[0], 0);
+    EXPECT_GT(anMade[1], 0);
+}
+
 // Computer teams trade only when both like the offer: the fixture league's teams are alike and
 // have nothing the other wants, so twenty tries leave every roster as it was.
 TEST_F(TradeTest, ComputerTeamsTradeOnlyWhenBothLikeTheOffer) {
