@@ -13,6 +13,7 @@
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
