@@ -7,6 +7,8 @@
 class Progress_Steps {
 public:
     Progress_Steps() : m_kept(*Host()) {
+        s_nTotal = 0;
+        s_nTaken = 0;
         HOST_SERVICES counting = m_kept;
         counting.pOpenProgress = [](const char*, int nSteps) {
             s_nTotal = nSteps;
