@@ -470,8 +470,9 @@ TEST_F(TradeTest, TheUsersDepthChartKeepsEachPlayerAtHisOwnPosition) {
 
     for (int n = 0; n < 11; n++) {
         EXPECT_EQ(Get_Player_Vital_Stat(nTeam, n, VITAL_POSITION), places[n]) << "place " << n;
-        if (n != nReceiver && n != nGuard)
+        if (n != nReceiver && n != nGuard) {
             EXPECT_EQ(Get_Player_ID(nTeam, n), idsBefore[n]) << "place " << n;
+        }
     }
     int nFound, nSlot;
     ASSERT_TRUE(Get_Player_By_ID(&nFound, &nSlot, nNewcomerId));
