@@ -72,7 +72,9 @@ static void Draw_Scoreboard(HDC hdc, GAME* pGame) {
         Get_Team_Label(nTeam, szText, sizeof(szText));
         if (strcmp(szText, "Tampa Bay Buccaneers") == 0)
             safe_strncpy(szText, "Tampa Bay Bucs", sizeof(szText));
-        Draw_Text(hdc, SCORE_FONT, szText, colour, RECT{19 + 590 * i, y, 160 + 590 * i, 21}, uCentre);
+        // A label longer than its box ("San Francisco Sea Lions") takes a smaller font, not a cut.
+        Draw_Page_Line_To_Fit(hdc, SCORE_FONT, szText, colour,
+                              RECT{19 + 590 * i, y, 160 + 590 * i, 21}, uCentre);
         int nTies = Get_Team_Record_Char(nTeam, RESULT_KIND_TIES);
         if (nTies)
             Format_String(szText, sizeof(szText), "%d-%d-%d",

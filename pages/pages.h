@@ -218,6 +218,9 @@ void Draw_Named_Page_Background(HDC hdc, const char* szPicture);
 // Text in application font nFont, its rectangle in the design space (page_text.cpp).
 void Draw_Page_Text_In_Font(HDC hdc, int nFont, const char* szText, COLORREF colour, RECT rect,
                             UINT uFlags);
+// One line in font nFont, or in a smaller font where it is wider than its rectangle.
+void Draw_Page_Line_To_Fit(HDC hdc, int nFont, const char* szText, COLORREF colour, RECT rect,
+                           UINT uFlags);
 // The shown page painted anew after a click changed what it shows.
 void Force_Page_Repaint(void);
 

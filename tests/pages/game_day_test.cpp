@@ -414,6 +414,34 @@ TEST_F(GameDayTest, APlayNameKeepsClearOfItsKeyBadge) {
     EXPECT_EQ(nBeyond, 0);
 }
 
+// A team label longer than its box on the scoreboard takes a smaller font, whole inside the box:
+// the letters of the visitor's label (drawn in the visitor's yellow) keep clear of the box's
+// edges, where a label cut by them would touch both. The window is taller than the least window's
+// proportion (a maximised one on a 5:4 screen): the fonts grow with the height, the box with the
+// width.
+TEST_F(GameDayTest, ALongTeamLabelKeepsInsideItsBox) {
+    SetWindowPos(gMainWindow, NULL, 0, 0, kClientWidth, kClientWidth * 4 / 5,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Set_Team_String(DAY_VISITOR, TEAM_CITY, "San Francisco");
+    Set_Team_Nickname(DAY_VISITOR, "Sea Lions");
+    Start_Live_Game(FIRST_DOWN);
+    Paint_Games_Page_Afresh();
+    RECT box = {19, 7, 160, 21};
+    Scale_Design_Rect(&box);
+    HDC hdc = Get_Main_Window_DC();
+    int nLeft = box.right, nRight = box.left - 1;
+    for (int y = box.top; y < box.bottom; y++)
+        for (int x = box.left; x < box.right; x++)
+            if (GetPixel(hdc, x, y) == RGB(255, 249, 69)) {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+            }
+    Release_Main_Window_DC(hdc);
+    EXPECT_GT(nRight - nLeft, (box.right - box.left) / 2);
+    EXPECT_GT(nLeft, box.left);
+    EXPECT_LT(nRight, box.right - 1);
+}
+
 // Three deep defenders share the width: drops at -10, 0 and 10 from left to right at 15 yards,
 // the outer two half a yard shallower; a deep defender set up near the line drops from 11.25.
 TEST_F(GameDayTest, DeepZoneDefendersShareTheWidth) {

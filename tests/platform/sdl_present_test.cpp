@@ -219,4 +219,42 @@ TEST_F(SdlPresentTest, GetMessageWaitsForTheNextTimer) {
     EXPECT_EQ(msg.wParam, 7u);
 }
 
+// The least client a sizeable window with a menu asks through WM_GETMINMAXINFO.
+const int kLeastClientWidth = 300, kLeastClientHeight = 200;
+
+LRESULT CALLBACK Least_Size_Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == WM_GETMINMAXINFO) {
+        RECT rc = {0, 0, kLeastClientWidth, kLeastClientHeight};
+        AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, TRUE, 0);
+        MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+        pInfo->ptMinTrackSize.x = rc.right - rc.left;
+        pInfo->ptMinTrackSize.y = rc.bottom - rc.top;
+        return 0;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// The SDL window shows the menu bar and the client area, so the least size the desktop keeps is
+// the least client under the menu, whether the window was made at a size or, as a window opened
+// maximised is, without one (its rectangle then has no frame to take off).
+TEST_F(SdlPresentTest, TheLeastSizeIsTheLeastClientUnderTheMenu) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Least_Size_Proc;
+    wc.lpszClassName = "PresentLeastSize";
+    ASSERT_NE(RegisterClassA(&wc), 0u);
+    for (int nSize : {CW_USEDEFAULT, 500}) {
+        SCOPED_TRACE(nSize);
+        HMENU hMenu = CreateMenu();
+        AppendMenuA(hMenu, MF_STRING, 1, "&Game");
+        HWND hHost = CreateWindowExA(0, "PresentLeastSize", "host", WS_OVERLAPPEDWINDOW, nSize,
+                                     nSize, nSize, nSize, nullptr, hMenu, nullptr, nullptr);
+        ASSERT_NE(hHost, nullptr);
+        int nWidth = 0, nHeight = 0;
+        SDL_GetWindowMinimumSize(Sdl_Window_Of(hHost), &nWidth, &nHeight);
+        EXPECT_EQ(nWidth, kLeastClientWidth);
+        EXPECT_EQ(nHeight, kLeastClientHeight + GetSystemMetrics(SM_CYMENU));
+        DestroyWindow(hHost);
+    }
+}
+
 }  // namespace sdl_present_test

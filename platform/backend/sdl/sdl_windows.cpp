@@ -228,16 +228,18 @@ void Sdl_Resize_To_Host(HWND hHost) {
 }
 
 // The desktop keeps a resizable window at least as large as its WM_GETMINMAXINFO asks, so a drag
-// of its frame stops where WM_SIZING would stop it.
+// of its frame stops where WM_SIZING would stop it. The SDL window shows the menu bar and the
+// client area, so the frame taken off is the style's caption and edges: the window's own rectangle
+// has none while it is made without a size or maximised.
 static void Apply_Minimum_Size(HWND hHost, SDL_Window* pWindow) {
     MINMAXINFO info = {};
     SendMessageA(hHost, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     if (info.ptMinTrackSize.x <= 0 || info.ptMinTrackSize.y <= 0) return;
-    RECT rcWindow;
-    GetWindowRect(hHost, &rcWindow);
-    RECT rcShown = Shown_Part(hHost);
-    int nFrameX = (rcWindow.right - rcWindow.left) - (rcShown.right - rcShown.left);
-    int nFrameY = (rcWindow.bottom - rcWindow.top) - (rcShown.bottom - rcShown.top);
+    RECT rcFrame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&rcFrame, static_cast<DWORD>(GetWindowLongPtrA(hHost, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(hHost, GWL_EXSTYLE)));
+    int nFrameX = rcFrame.right - rcFrame.left;
+    int nFrameY = rcFrame.bottom - rcFrame.top;
     SDL_SetWindowMinimumSize(pWindow, std::max<int>(1, info.ptMinTrackSize.x - nFrameX),
                              std::max<int>(1, info.ptMinTrackSize.y - nFrameY));
 }
