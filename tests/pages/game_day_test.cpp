@@ -440,6 +440,8 @@ TEST_F(GameDayTest, ALongTeamLabelKeepsInsideItsBox) {
     EXPECT_GT(nRight - nLeft, (box.right - box.left) / 2);
     EXPECT_GT(nLeft, box.left);
     EXPECT_LT(nRight, box.right - 1);
+    for (int n = 0; n < APP_FONT_COUNT; n++)  // the smaller font given back
+        EXPECT_EQ(Get_App_Font_Use_Count(n), 0) << n;
 }
 
 // Three deep defenders share the width: drops at -10, 0 and 10 from left to right at 15 yards,

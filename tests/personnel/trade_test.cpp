@@ -511,6 +511,24 @@ TEST_F(TradeTest, TheUsersDepthChartKeepsEachPlayerAtHisOwnPosition) {
     EXPECT_LT(nSlot, Find_Team_Unit_Player(nTeam, UNIT_DEFENCE, &nEmpty));  // an offensive reserve
 }
 
+// A quarterback who comes for a linebacker joins the offence's reserves, not the linebacker's slot
+// among the defence.
+TEST_F(TradeTest, ANewcomerForAnotherUnitJoinsHisOwnUnit) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    Set_Team_Depth_Chart(nTeam);
+    int nQuarterback = Add_Test_Player(COMPUTER_TEAM_B, 0, POS_QB, 27, 5, 30.0f);
+    int nNewcomerId = Get_Player_ID(COMPUTER_TEAM_B, nQuarterback);
+    TRADE_OFFER offer = Make_Offer(nTeam, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 0, Position_Slots(nTeam, POS_LB).back());
+    Append_Trade_Offer_Item(&offer, 1, nQuarterback);
+    ASSERT_EQ(Implement_Trade(&offer), 1);
+    int nFound, nSlot, nEmpty;
+    ASSERT_TRUE(Get_Player_By_ID(&nFound, &nSlot, nNewcomerId));
+    EXPECT_GE(nSlot, 11);
+    EXPECT_LT(nSlot, Find_Team_Unit_Player(nTeam, UNIT_DEFENCE, &nEmpty));  // an offensive reserve
+}
+
 // A place whose noted starter has gone goes to the best player left for its position, the one
 // standing in it included.
 TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {

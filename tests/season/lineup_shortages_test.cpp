@@ -117,6 +117,16 @@ TEST_F(LineupShortagesTest, ANoticeIsToldOnceUntilItChanges) {
         << stSmall;
 }
 
+// An advance nobody watches (the tools' seasons) tells nothing, before its week or after it.
+TEST_F(LineupShortagesTest, AnUnattendedAdvanceTellsNothing) {
+    Injure_Position(FIXTURE_HUMAN_TEAM, POS_C, 10);
+    Set_Unattended_Advance(1);
+    std::string stTold = Advance_And_Read_Shortages();
+    Set_Unattended_Advance(0);
+    EXPECT_EQ(stTold, "");
+    EXPECT_NE(Advance_And_Read_Shortages().find("Center: 0 healthy"), std::string::npos);
+}
+
 // Renewals that let a person's only kicker go say so at once, while free agents can be signed.
 TEST_F(LineupShortagesTest, RenewalsThatLetTheOnlyKickerGoAreTold) {
     uint8_t nKicker = Get_Team_Position_Player(FIXTURE_HUMAN_TEAM, POS_K, 0);
