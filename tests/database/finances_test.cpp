@@ -41,12 +41,13 @@ protected:
     }
 
     // A player under contract: salary in thousands, no bonus, two years.
-    static void Add_Paid_Player(int nTeam, int nSlot, int nSalary, int nBonus = 0) {
+    static PLAYER* Add_Paid_Player(int nTeam, int nSlot, int nSalary, int nBonus = 0) {
         PLAYER* pPlayer = Add_Player(nTeam, nSlot, 1000 * (nTeam + 1) + nSlot + 1, POS_WR);
         pPlayer->anVitalStats[VITAL_SALARY] = nSalary;
         pPlayer->anVitalStats[VITAL_SIGNING_BONUS] = nBonus;
         pPlayer->anVitalStats[VITAL_CONTRACT_LENGTH] = 2;
         pPlayer->anVitalStats[VITAL_CONTRACT_YEARS_LEFT] = 2;
+        return pPlayer;
     }
 
     // The slot of the player of that id on team 0, -1 when none.
@@ -294,6 +295,29 @@ TEST_F(FinanceTest, KeptPayrollFollowsEveryChangeOfACapCharge) {
         EXPECT_EQ(Fin(0, FIN_PAYROLL), c.nPayroll) << c.szChange;
         EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 1) << c.szChange;
     }
+    // A write behind the database's door notes nothing: the check sees the kept payroll stale.
+    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] += 1000;
+    EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 0);
+}
+
+// During a fantasy draft a payroll sums the players drafted to the team wherever they are, and
+// with the caches off it is worked out on every read: neither keeps it.
+TEST_F(FinanceTest, FantasyDraftAndCachesOffPayrollsAreWorkedOutOnEveryRead) {
+    Add_Market_Team(0, 0, 0, 0);
+    Add_Market_Team(1, 1, 10, 10);
+    Add_Paid_Player(1, 0, 2000)->anVitalStats[VITAL_DRAFTED_TO] = 0;
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, FANTASY_DRAFT_UNDER_WAY);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 2000);
+    Set_Player_Vital_Stat(1, 0, VITAL_SALARY, 3000);  // moves team 1's version, not team 0's
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 3000);
+
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 0);
+    Set_Derived_Caches_On(0);
+    Add_Paid_Player(0, 0, 1000);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 1000);
+    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] = 1500;  // behind the door
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 1500);
+    Set_Derived_Caches_On(1);
 }
 
 TEST_F(FinanceTest, DerivedSeasonFiguresCombineTheStoredOnes) {
