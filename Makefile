@@ -11,7 +11,8 @@
 #   only in the order or the fresh process ctest gives it (scripts/test_whole.sh; GTEST_SEED=<n>
 #   repeats an order).
 # make bench: the benchmarks (figures, never pass/fail on time); the games benchmark once more in
-#   its season mode; the idle main screen's CPU beside the display library's least
+#   its season mode; year 1 of bench_season in instructions where valgrind is installed
+#   (scripts/season_instructions.sh); the idle main screen's CPU beside the display library's least
 #   (scripts/idle_cpu.sh) where a display or xvfb-run can show it.
 # make format: clang-format over every source (installs clang-format when missing).
 # make sanitize: the tests and the damaged-file cases in a clang build with AddressSanitizer and
@@ -86,6 +87,12 @@ bench: build
 	fi; \
 	echo "Eight seasons of 17 weeks, as the week loop plays them:"; \
 	$(BUILD_DIR)/bench_games 2176 season; \
+	if command -v valgrind >/dev/null; then \
+		echo "A year of the default universe in instructions, beside bench_season's CPU above:"; \
+		bash scripts/season_instructions.sh $(BUILD_DIR); \
+	else \
+		echo "make bench: a year's instructions are not counted (needs valgrind)."; \
+	fi; \
 	if command -v xdotool >/dev/null && command -v import >/dev/null && \
 	   { [ -n "$$DISPLAY" ] || command -v xvfb-run >/dev/null; }; then \
 		echo "The idle main screen over 60 s, and the display library alone:"; \

@@ -36,3 +36,7 @@ void Set_Team_Cash(int nTeam, int64_t nCash);
 // How many times the minimum salaries past the table's last year have been worked out (once for
 // each inflation they are asked under).
 int Get_Inflated_Minimum_Row_Count(void);
+// The team's prorated bonuses and its payroll, the cap impacts of its PAYROLL_SLOTS dearest
+// players; during a fantasy draft of every player drafted to it (team_payrolls.cpp).
+int Get_Team_Prorated_Bonuses(int nTeam);
+int Get_Team_Payroll(int nTeam);

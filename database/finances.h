@@ -147,6 +147,9 @@ int Get_Team_Payroll_Per_Game(int nTeam);
 // The payroll (thousands) the team would have with one more player of that cap impact, counted
 // among the largest impacts as the payroll counts them.
 int Get_Team_Payroll_With_Impact(int nTeam, int nImpact);
+// The check of the kept payrolls (Check_Kept_Tables runs it): 1 when every payroll still
+// answered is what working it out anew gives.
+int Are_Kept_Team_Payrolls_Current(void);
 
 // League wealth and the weekly league payment.
 int Compute_League_Wealth_Index(void);

@@ -1,7 +1,6 @@
 // A team's financial values: the checked reader and writer of the 80 stored ints, the league
 // average, the neutral values of General Manager Mode, the derived values and the league ranks.
 #include <stdint.h>
-#include <stdlib.h>
 
 #include "core/core.h"
 #include "database/finances.h"
@@ -58,62 +57,6 @@ void Set_Team_Cash(int nTeam, int64_t nCash) {
 }
 
 // ---- player sums -------------------------------------------------------------------------------
-
-// The vital stat of the team's players; during a fantasy draft of every player drafted to it.
-// Returns how many values were written.
-static int Collect_Team_Player_Values(int nTeam, int nVital, int* anValues) {
-    int nCount = 0;
-    if (Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= FANTASY_DRAFT_UNDER_WAY) {
-        for (int nOwner = 0; nOwner < TOTAL_NUMBER_OF_TEAMS; nOwner++) {
-            for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-                if (Is_Player_Slot_Used(nOwner, nSlot) &&
-                    Get_Player_Vital_Stat(nOwner, nSlot, VITAL_DRAFTED_TO) == nTeam)
-                    anValues[nCount++] = Get_Player_Vital_Stat(nOwner, nSlot, nVital);
-            }
-        }
-        return nCount;
-    }
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (Is_Player_Slot_Used(nTeam, nSlot))
-            anValues[nCount++] = Get_Player_Vital_Stat(nTeam, nSlot, nVital);
-    }
-    return nCount;
-}
-
-static int Compare_Descending(const void* pA, const void* pB) {
-    int a = *(const int*)pA;
-    int b = *(const int*)pB;
-    return (a < b) - (a > b);
-}
-
-// The sum of the values; nLargest > 0 keeps only that many of the largest (outside a fantasy
-// draft).
-static int Sum_Largest_Values(int* anValues, int nCount, int nLargest) {
-    if (nLargest > 0 && Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) < FANTASY_DRAFT_UNDER_WAY &&
-        nCount > nLargest) {
-        qsort(anValues, nCount, sizeof(anValues[0]), Compare_Descending);
-        nCount = nLargest;
-    }
-    int64_t nSum = 0;
-    for (int i = 0; i < nCount; i++)
-        nSum += anValues[i];
-    return (int)nSum;
-}
-
-// The sum of the vital stat over the team's players; nLargest > 0 keeps only that many of the
-// largest values (outside a fantasy draft).
-static int Sum_Team_Player_Values(int nTeam, int nVital, int nLargest) {
-    int anValues[TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM];
-    int nCount = Collect_Team_Player_Values(nTeam, nVital, anValues);
-    return Sum_Largest_Values(anValues, nCount, nLargest);
-}
-
-int Get_Team_Payroll_With_Impact(int nTeam, int nImpact) {
-    int anValues[TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM + 1];
-    int nCount = Collect_Team_Player_Values(nTeam, VITAL_CAP_IMPACT, anValues);
-    anValues[nCount++] = nImpact;
-    return Sum_Largest_Values(anValues, nCount, PAYROLL_SLOTS);
-}
 
 // The sum over roster slots 0..50; an empty slot adds 0. nVital < 0 sums the exact ages.
 static int64_t Sum_Payroll_Slots(int nTeam, int nVital) {
@@ -178,8 +121,8 @@ static int64_t Compute_Derived_Financial_Stat(int nTeam, int nStat) {
     case FIN_PROJECTED_OTHER_COSTS:
         return V(FIN_PROJECTED_CITY_COSTS) + V(FIN_PROJECTED_PAYROLL_COSTS) +
                V(FIN_PROJECTED_SPENDING_A) + V(FIN_PROJECTED_SPENDING_B);
-    case FIN_PRORATED_BONUSES: return Sum_Team_Player_Values(nTeam, VITAL_PRORATED_BONUS, 0);
-    case FIN_PAYROLL: return Sum_Team_Player_Values(nTeam, VITAL_CAP_IMPACT, PAYROLL_SLOTS);
+    case FIN_PRORATED_BONUSES: return Get_Team_Prorated_Bonuses(nTeam);
+    case FIN_PAYROLL: return Get_Team_Payroll(nTeam);
     case FIN_CAP_ROOM: return Get_Universe_Stat(UNIVERSE_SALARY_CAP) / 1000 - V(FIN_PAYROLL);
     case FIN_CITY_AND_OPERATING_COSTS: return V(FIN_CITY_COSTS) + V(FIN_OPERATING_COSTS);
     case FIN_AVERAGE_HOME_ATTENDANCE:

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/finances.h"
 #include "database/players.h"
 #include "personnel/personnel.h"
 #include "engine/engine_internal.h"
@@ -18,6 +19,7 @@ typedef struct KEPT_TABLE {
 static const KEPT_TABLE kKeptTables[] = {
     {"roster index", Are_Kept_Roster_Indexes_Current},
     {"composite ratings", Are_Kept_Composite_Ratings_Current},
+    {"team payrolls", Are_Kept_Team_Payrolls_Current},
     {"unit ratings", Are_Kept_Unit_Ratings_Current},
     {"depth-chart scores", Are_Kept_Depth_Chart_Scores_Current},
     {"depth-chart answers and spare orders", Are_Kept_Position_Answers_Current},

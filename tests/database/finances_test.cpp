@@ -41,12 +41,22 @@ protected:
     }
 
     // A player under contract: salary in thousands, no bonus, two years.
-    static void Add_Paid_Player(int nTeam, int nSlot, int nSalary, int nBonus = 0) {
+    static PLAYER* Add_Paid_Player(int nTeam, int nSlot, int nSalary, int nBonus = 0) {
         PLAYER* pPlayer = Add_Player(nTeam, nSlot, 1000 * (nTeam + 1) + nSlot + 1, POS_WR);
         pPlayer->anVitalStats[VITAL_SALARY] = nSalary;
         pPlayer->anVitalStats[VITAL_SIGNING_BONUS] = nBonus;
         pPlayer->anVitalStats[VITAL_CONTRACT_LENGTH] = 2;
         pPlayer->anVitalStats[VITAL_CONTRACT_YEARS_LEFT] = 2;
+        return pPlayer;
+    }
+
+    // The slot of the player of that id on team 0, -1 when none.
+    static int Find_Player_Slot(int nId) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (gTeams[0].aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == nId)
+                return nSlot;
+        }
+        return -1;
     }
 
     static int Fin(int nTeam, int nStat) {
@@ -218,6 +228,96 @@ TEST_F(FinanceTest, PayrollCountsOnlyThe51LargestCapCharges) {
 
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 200000000);
     EXPECT_EQ(Fin(0, FIN_CAP_ROOM), 200000 - 51 * 2085);
+}
+
+// One more cap charge takes the place of the smallest of the 51 counted when it is larger, and
+// adds to a roster short of 51.
+TEST_F(FinanceTest, PayrollWithOneMoreChargeCountsItAmongTheLargest) {
+    Add_Market_Team(0, 0, 0, 0);
+    Add_Market_Team(1, 1, 10, 10);
+    Add_Market_Team(2, 2, 20, 20);
+    for (int nSlot = 0; nSlot < 60; nSlot++)
+        Add_Paid_Player(0, nSlot, 2001 + nSlot, 100);  // charges 2051..2110, 2060..2110 counted
+    for (int nSlot = 0; nSlot < 51; nSlot++)
+        Add_Paid_Player(1, nSlot, 2001 + nSlot, 100);  // charges 2051..2101, all counted
+    for (int nSlot = 0; nSlot < 10; nSlot++)
+        Add_Paid_Player(2, nSlot, 1000);
+    struct {
+        int nTeam, nImpact, nPayroll;
+    } cases[] = {
+        {0, 2000, 51 * 2085},         {0, 2060, 51 * 2085},
+        {0, 3000, 51 * 2085 + 940},   {1, 2000, 51 * 2076},
+        {1, 2052, 51 * 2076 + 1},     {2, 500, 10 * 1000 + 500},
+        {2, -300, 10 * 1000 - 300},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Get_Team_Payroll_With_Impact(c.nTeam, c.nImpact), c.nPayroll)
+            << c.nTeam << " " << c.nImpact;
+    }
+}
+
+// The payroll is kept between reads: each write that moves a cap charge renews it.
+TEST_F(FinanceTest, KeptPayrollFollowsEveryChangeOfACapCharge) {
+    Add_Market_Team(0, 0, 0, 0);
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    gSeasonNumber = 0;
+    for (int nSlot = 0; nSlot < 52; nSlot++)
+        Add_Paid_Player(0, nSlot, 2000);
+    // A one-year contract at his minimum (five years' experience) counts as the two-year minimum.
+    PLAYER* pVeteran = &gTeams[0].aPlayers[52];
+    *pVeteran = gTeams[0].aPlayers[0];
+    pVeteran->anVitalStats[VITAL_PLAYER_ID] = 9999;
+    pVeteran->anVitalStats[VITAL_SALARY] = 990;
+    pVeteran->anVitalStats[VITAL_CONTRACT_LENGTH] = 1;
+    pVeteran->anVitalStats[VITAL_EXPERIENCE] = 5;
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 51 * 2000);
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+        int nPayroll;
+    } changes[] = {
+        {"a salary", [] { Set_Player_Vital_Stat(0, 3, VITAL_SALARY, 2500); }, 50 * 2000 + 2500},
+        {"a bonus", [] { Set_Player_Vital_Stat(0, 4, VITAL_SIGNING_BONUS, 1000); },
+         49 * 2000 + 2500 + 2500},
+        {"a player gone", [] { Clear_Player(0, 3); }, 50 * 2000 + 2500},
+        {"a player gone below the 51", [] { Remove_Player_Slot(0, 5); }, 49 * 2000 + 2500 + 850},
+        {"the season", [] { gSeasonNumber = 1; }, 49 * 2000 + 2500 + 895},
+        {"a season past the table", [] { gSeasonNumber = 10; }, 49 * 2000 + 2500 + 850},
+        // His salary is below his minimum doubled, which the two-year minimum doubled exceeds.
+        {"the inflation", [] { Set_Universe_Stat(UNIVERSE_INFLATION, 2000); },
+         49 * 2000 + 2500 + 990},
+        {"a bonus on the one-year contract",
+         [] { Set_Player_Vital_Stat(0, Find_Player_Slot(9999), VITAL_SIGNING_BONUS, 200); },
+         49 * 2000 + 2500 + 1190},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(Fin(0, FIN_PAYROLL), c.nPayroll) << c.szChange;
+        EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 1) << c.szChange;
+    }
+    // A write behind the database's door notes nothing: the check sees the kept payroll stale.
+    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] += 1000;
+    EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 0);
+}
+
+// During a fantasy draft a payroll sums the players drafted to the team wherever they are, and
+// with the caches off it is worked out on every read: neither keeps it.
+TEST_F(FinanceTest, FantasyDraftAndCachesOffPayrollsAreWorkedOutOnEveryRead) {
+    Add_Market_Team(0, 0, 0, 0);
+    Add_Market_Team(1, 1, 10, 10);
+    Add_Paid_Player(1, 0, 2000)->anVitalStats[VITAL_DRAFTED_TO] = 0;
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, FANTASY_DRAFT_UNDER_WAY);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 2000);
+    Set_Player_Vital_Stat(1, 0, VITAL_SALARY, 3000);  // moves team 1's version, not team 0's
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 3000);
+
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 0);
+    Set_Derived_Caches_On(0);
+    Add_Paid_Player(0, 0, 1000);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 1000);
+    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] = 1500;  // behind the door
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 1500);
+    Set_Derived_Caches_On(1);
 }
 
 TEST_F(FinanceTest, DerivedSeasonFiguresCombineTheStoredOnes) {

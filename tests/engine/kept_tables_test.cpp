@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/finances.h"
 #include "database/games.h"
 #include "database/players.h"
 #include "database/saved_games.h"
@@ -414,6 +415,7 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
     } cases[] = {
         {"roster index", [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = POS_K; }},
         {"composite ratings", [](PLAYER* p) { p->afRatings[RATING_ACCURACY] -= 20.0f; }},
+        {"team payrolls", [](PLAYER* p) { p->anVitalStats[VITAL_SALARY] += 100000; }},
         {"depth-chart scores", [](PLAYER* p) { p->anVitalStats[VITAL_INJURY_WEEKS] = 4; }},
     };
     for (const auto& c : cases) {
@@ -423,6 +425,7 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         EXPECT_STREQ(Check_Kept_Tables(), "");
         int nSlot = Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 0);
         Get_Player_Rating(GAME_TEST_HOME, nSlot, RATING_PASSING);  // kept again for his version
+        Get_Team_Financial_Stat(GAME_TEST_HOME, FIN_PAYROLL);
         Fill_Lineups(GAME_TEST_HOME);
         c.pWrite(&gTeams[GAME_TEST_HOME].aPlayers[nSlot]);
         uint32_t uNext = Peek_Random_Number();
