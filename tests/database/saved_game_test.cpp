@@ -439,14 +439,16 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
 
 // A league saved in the season is cleaned and recounted by the load: a player of no known
 // position leaves his roster, a rating below the floor is brought up to it, a slow receiver is
-// sped up, the season's records come from its finished games whatever record bytes the file held,
-// and a career the saved book does not hold yet enters the career table.
+// sped up, the season's records come from its finished games whatever record bytes the file held
+// (a game of the current week already over among them), and a career the saved book does not hold
+// yet enters the career table.
 TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Build_Fixture_League();
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
         gPostseasonWeeks[n] = 17 + n;
     gCurrentWeek = 2;
     Schedule_Game(0, 1, 0, 4, 14, 21);
+    Schedule_Game(2, 0, 2, 5, 24, 3);
     Set_Team_Yearly_Char(0, 0, YEARLY_WINS, 5);
     Set_Team_Record_Char(1, YEARLY_LOSSES, 6);
     int nPositionless = Get_Player_ID(4, 10);
@@ -466,9 +468,10 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_POWER), RATING_FLOOR);
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nSlowReceiver));
     EXPECT_EQ(Get_Player_Rating(nTeam, nSlot, RATING_SPEED), 70.0f);
-    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
-    EXPECT_EQ(Get_Team_Wins(0), 1);
+    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 2);
+    EXPECT_EQ(Get_Team_Wins(0), 2);
     EXPECT_EQ(Get_Team_Losses(1), 1);
+    EXPECT_EQ(Get_Team_Losses(2), 1);
     EXPECT_EQ(gRecordBook[0][2][0].nPlayerId, Fixture_Player_Id(8, 0));  // career passing yards
 }
 
