@@ -32,12 +32,13 @@ static int Is_Draft_Pool_Refill_Due(void) {
 }
 
 // What a load works out from the league itself: the games' teams and the season's records from
-// the schedule, the draft order with each team's finish, the first season of shown statistics.
+// the schedule and the games played (those of the current week among them), then the draft order
+// with each team's finish from those records, the first season of shown statistics.
 static void Work_Out_Season_Records(void) {
     Rebuild_Records_From_Schedule();
+    Rebuild_Team_Records();
     Compute_Draft_Order();
     Set_Statistics_First_Year();
-    Rebuild_Team_Records();
 }
 
 // The ratings a read would mend, mended at once, and every player's id his own.
