@@ -32,13 +32,14 @@ static int Is_Draft_Pool_Refill_Due(void) {
 }
 
 // What a load works out from the league itself: the games' teams and the season's records from
-// the schedule, the draft order with each team's finish, the first season of shown statistics;
-// no lineup notice has been told of it yet.
+// the schedule and the games played (those of the current week among them), then the draft order
+// with each team's finish from those records, the first season of shown statistics; no lineup
+// notice has been told of it yet.
 static void Work_Out_Season_Records(void) {
     Rebuild_Records_From_Schedule();
+    Rebuild_Team_Records();
     Compute_Draft_Order();
     Set_Statistics_First_Year();
-    Rebuild_Team_Records();
     Forget_Told_Lineup_Shortages();
 }
 

@@ -549,6 +549,9 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
 // values of each kind the load mended.
 TEST_F(DamagedSaveTest, MendedLoadSaysSoInOneBox) {
     auto pBlock = Copy_League();
+    for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)  // a season set up, in its postseason
+        pBlock->anPostseasonWeeks[n] = 17 + n;
+    pBlock->anPreferenceInts[23] = 20;
     Write_Block_File("whole.vnt", "1904", reinterpret_cast<uint8_t*>(pBlock.get()),
                      sizeof(SAVED_STATE));
     Test_Clear_Transcript();

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "common/text_files.h"
 #include "database/player_stats.h"
@@ -12,6 +14,7 @@
 #include "fixtures/fixture_league.h"
 #include "saved_game_fixture.h"
 #include "game/game.h"
+#include "personnel/personnel.h"
 #include "setup/setup.h"
 
 namespace {
@@ -472,14 +475,17 @@ TEST_F(SavedGameTest, RecordsAreRebuiltFromTheSchedule) {
 
 // A league saved in the season is cleaned and recounted by the load: a player of no known
 // position leaves his roster, a rating below the floor is brought up to it, a slow receiver is
-// sped up, the season's records come from its finished games whatever record bytes the file held,
-// and a career the saved book does not hold yet enters the career table.
+// sped up, the season's records come from its finished games whatever record bytes the file held
+// (a game of the current week already over among them) and the draft order from them, two players
+// saved with one id come back with one each, and a career the saved book does not hold yet enters
+// the career table.
 TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Build_Fixture_League();
     for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
         gPostseasonWeeks[n] = 17 + n;
     gCurrentWeek = 2;
     Schedule_Game(0, 1, 0, 4, 14, 21);
+    Schedule_Game(2, 0, 2, 5, 24, 3);
     Set_Team_Yearly_Char(0, 0, YEARLY_WINS, 5);
     Set_Team_Record_Char(1, YEARLY_LOSSES, 6);
     int nPositionless = Get_Player_ID(4, 10);
@@ -489,6 +495,9 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     Set_Player_Vital_Stat(7, 2, VITAL_POSITION, POS_WR);
     Set_Player_Rating(7, 2, 30.0f, RATING_SPEED);
     Set_Player_Stat(8, 0, SEASON_CAREER, 5, 70000);  // passing yards
+    const int nSharedId = Get_Player_ID(5, 0);
+    Set_Player_Vital_Stat(5, 1, VITAL_PLAYER_ID, nSharedId);
+    std::reverse(gDraftOrder, gDraftOrder + FIXTURE_TEAM_COUNT);
     ASSERT_EQ(Save_Game_File("in_season.vnt"), SAVE_OK);
     Clear_League_Database();
 
@@ -499,9 +508,19 @@ TEST_F(SavedGameTest, InSeasonLoadCleansAndRecountsTheLeague) {
     EXPECT_GE(Get_Stored_Player_Rating(6, 3, RATING_POWER), RATING_FLOOR);
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nSlowReceiver));
     EXPECT_EQ(Get_Player_Rating(nTeam, nSlot, RATING_SPEED), 70.0f);
-    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 1);
-    EXPECT_EQ(Get_Team_Wins(0), 1);
+    EXPECT_EQ(Get_Team_Yearly_Char(0, 0, YEARLY_WINS), 2);
+    EXPECT_EQ(Get_Team_Wins(0), 2);
     EXPECT_EQ(Get_Team_Losses(1), 1);
+    EXPECT_EQ(Get_Team_Losses(2), 1);
+    const std::vector<uint8_t> anLoadedOrder(gDraftOrder, gDraftOrder + DRAFT_COLUMNS);
+    Compute_Draft_Order();
+    EXPECT_EQ(std::vector<uint8_t>(gDraftOrder, gDraftOrder + DRAFT_COLUMNS), anLoadedOrder);
+    int nHolders = 0;
+    for (int nHolderTeam = 0; nHolderTeam < TOTAL_NUMBER_OF_TEAMS; nHolderTeam++)
+        for (int nHolderSlot = 0; nHolderSlot < PLAYERS_PER_TEAM; nHolderSlot++)
+            nHolders += Is_Player_Slot_Used(nHolderTeam, nHolderSlot) &&
+                        Get_Player_ID(nHolderTeam, nHolderSlot) == nSharedId;
+    EXPECT_EQ(nHolders, 1);
     EXPECT_EQ(gRecordBook[0][2][0].nPlayerId, Fixture_Player_Id(8, 0));  // career passing yards
 }
 

@@ -6,6 +6,7 @@
 
 #include <errno.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +26,27 @@ TEST(FileLockTest, OneHolderAtATimeUntilItLetsGo) {
     EXPECT_EQ(Platform_Lock_File("folder.lock"), -1);
     EXPECT_NE(errno, EWOULDBLOCK);
     EXPECT_NE(errno, 0);
+    errno = 0;
+    EXPECT_EQ(Platform_Lock_File(NULL), -1);
+    EXPECT_EQ(errno, EINVAL);
+}
+
+// A program started with its input closed gets the lowest descriptor, 0, for its lock: it holds
+// the lock and gives it back as any other does.
+TEST(FileLockTest, ALockOnDescriptorZeroIsHeldAndGivenBack) {
+    int nInput = dup(0);
+    ASSERT_GE(nInput, 0);
+    close(0);
+    int nHeld = Platform_Lock_File("game.lock");
+    int nOther = Platform_Lock_File("game.lock");
+    Platform_Unlock_File(nHeld);
+    int nAgain = Platform_Lock_File("game.lock");
+    Platform_Unlock_File(nAgain);
+    ASSERT_EQ(dup2(nInput, 0), 0);
+    close(nInput);
+    EXPECT_EQ(nHeld, 0);
+    EXPECT_EQ(nOther, -1);
+    EXPECT_GE(nAgain, 0);
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ protected:
         return -1;
     }
 
+    // The log's lines that say the report of this name could not be written.
+    static int Count_Logged_Failures(const char* szName) {
+        std::istringstream log(Test_Get_Debug_Output());
+        int nCount = 0;
+        for (std::string stLine; std::getline(log, stLine);)
+            nCount += stLine.find("Cannot write ") != std::string::npos &&
+                      stLine.find(szName) != std::string::npos;
+        return nCount;
+    }
+
     static std::vector<std::string> Read_Lines(const char* szFile) {
         std::ifstream in(szFile);
         std::vector<std::string> lines;
@@ -350,6 +360,7 @@ TEST_F(SeasonReportsTest, FailedReportWritesAreToldOnceAndLeaveNoFile) {
     Block_Report_File(MONEY_FILE);
     Block_Report_File(AWARDS_FILE);
     Test_Clear_Transcript();
+    Test_Clear_Debug_Output();
     for (int nGame = 0; nGame < 3; nGame++) {
         EXPECT_EQ(Write_Box_Score_File(0), 0);
         EXPECT_EQ(Write_Recap_File(0), 0);
@@ -362,6 +373,9 @@ TEST_F(SeasonReportsTest, FailedReportWritesAreToldOnceAndLeaveNoFile) {
     ASSERT_EQ(astTold.size(), 2u);
     EXPECT_NE(astTold[0].find(szBox), std::string::npos) << astTold[0];
     EXPECT_NE(astTold[1].find("Money-21.txt"), std::string::npos) << astTold[1];
+    // Told once, logged each time.
+    EXPECT_EQ(Count_Logged_Failures("Money-21.txt"), 1);
+    EXPECT_EQ(Count_Logged_Failures("Awards21.txt"), 1);
     for (const auto& entry : std::filesystem::directory_iterator("Output"))
         EXPECT_TRUE(entry.is_directory()) << entry.path();  // no temporary or cut file is left
 
@@ -394,4 +408,17 @@ TEST_F(SeasonReportsTest, AReportCutHalfWayLeavesTheOldReportWhole) {
 
     Write_Money_Report();  // written whole once there is room
     EXPECT_GT(Read_Lines(MONEY_FILE).size(), 3u);
+    EXPECT_EQ(Count_Logged_Failures("Money-21.txt"), 1);  // the cut one only
+}
+
+// A report whose folder cannot be made is told once and logged each time.
+TEST_F(SeasonReportsTest, AReportWithoutItsFolderIsToldOnceAndLoggedEachTime) {
+    Write_Text_File("Output", "");  // a file where the folder would be
+    Test_Clear_Transcript();
+    Test_Clear_Debug_Output();
+    Write_Money_Report();
+    Write_Money_Report();
+    ASSERT_EQ(Test_Get_Transcript().size(), 1u);
+    EXPECT_NE(Test_Get_Transcript()[0].stText.find("Money-21.txt"), std::string::npos);
+    EXPECT_EQ(Count_Logged_Failures("Money-21.txt"), 2);
 }

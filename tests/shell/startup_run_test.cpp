@@ -9,6 +9,7 @@
 #include "shell/interface_table.h"
 #include "startup_test_fixture.h"
 
+#include <errno.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -181,7 +182,8 @@ TEST_F(StartupTest, ASecondCopyOnTheFolderIsRefusedUntilTheFirstEndsHoweverItEnd
     const auto& transcript = Test_Get_Transcript();
     ASSERT_EQ(transcript.size(), 1u);
     EXPECT_EQ(transcript[0].stCaption, "Football Vanto");
-    EXPECT_TRUE(Contains(transcript[0].stText, "already running in this game folder")) << transcript[0].stText;
+    EXPECT_TRUE(Contains(transcript[0].stText, "already running in this game folder"))
+        << transcript[0].stText;
     EXPECT_FALSE(File_Exists("debug.txt"));
     EXPECT_FALSE(File_Exists("VntFame.dat"));
 
@@ -204,6 +206,17 @@ TEST_F(StartupTest, AFolderWithoutRoomForTheLockStartsAsBefore) {
     for (const auto& shown : Test_Get_Transcript())
         EXPECT_FALSE(Contains(shown.stText, "already running")) << shown.stText;
     EXPECT_TRUE(File_Exists("debug.txt"));
+}
+
+// The lock's holder taking it again keeps it and is told of no other copy.
+TEST_F(StartupTest, TheLocksHolderTakesItAgainAsNoOtherCopy) {
+    EXPECT_EQ(Take_Game_Folder_Lock(), 1);
+    EXPECT_EQ(Take_Game_Folder_Lock(), 1);
+    EXPECT_TRUE(Test_Get_Transcript().empty());
+    errno = 0;
+    EXPECT_EQ(Platform_Lock_File(FOLDER_LOCK_FILE), -1);  // still held
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    Release_Game_Folder_Lock();
 }
 
 // A flag inside a longer word counts; one named on the command line and in the file is listed
@@ -497,9 +510,8 @@ TEST_F(StartupTest, DebugTimerMeasuresLogsAndShows) {
     EXPECT_EQ(transcript[0].stText, "1.005");
 }
 
-// Without a display the program says so on its error stream and runs without windows; a start
-// that fails says where to read why.
-TEST_F(StartupTest, WithoutADisplayTheProgramSaysSoAndRunsHeadless) {
+// The program run as from its command line, without a display: its exit code and error stream.
+int Run_Program_Without_Display(std::string* pErrors) {
     std::string astSaved[2];
     const char* const aszNames[2] = {"DISPLAY", "WAYLAND_DISPLAY"};
     for (int n = 0; n < 2; n++) {
@@ -511,10 +523,18 @@ TEST_F(StartupTest, WithoutADisplayTheProgramSaysSoAndRunsHeadless) {
     char* aszArgs[] = {szProgram, nullptr};
     testing::internal::CaptureStderr();
     int nExit = Run_Application(1, aszArgs);
-    std::string stErrors = testing::internal::GetCapturedStderr();
+    *pErrors = testing::internal::GetCapturedStderr();
     for (int n = 0; n < 2; n++)
         if (!astSaved[n].empty())
             setenv(aszNames[n], astSaved[n].c_str(), 1);
+    return nExit;
+}
+
+// Without a display the program says so on its error stream and runs without windows; a start
+// that fails says where to read why.
+TEST_F(StartupTest, WithoutADisplayTheProgramSaysSoAndRunsHeadless) {
+    std::string stErrors;
+    int nExit = Run_Program_Without_Display(&stErrors);
     EXPECT_EQ(nExit, STARTUP_FAILED_EXIT_CODE);  // no universe in the test's folder
     EXPECT_TRUE(Contains(stErrors,
                          "football-vanto: no display (neither DISPLAY nor "
@@ -524,6 +544,22 @@ TEST_F(StartupTest, WithoutADisplayTheProgramSaysSoAndRunsHeadless) {
         Contains(stErrors, "the program could not start; debug.txt in its folder says why."))
         << stErrors;
     EXPECT_STREQ(Platform_Backend_Name(), "headless");
+    EXPECT_FALSE(Contains(stErrors, "another copy")) << stErrors;
+}
+
+// A copy refused for the folder in use says why on its error stream too, for a start from a
+// terminal.
+TEST_F(StartupTest, ARefusedCopySaysWhyOnItsErrorStream) {
+    int nHeld = Platform_Lock_File(FOLDER_LOCK_FILE);  // another open of the file: another holder
+    ASSERT_GE(nHeld, 0);
+    std::string stErrors;
+    int nExit = Run_Program_Without_Display(&stErrors);
+    Platform_Unlock_File(nHeld);
+    EXPECT_EQ(nExit, FOLDER_IN_USE_EXIT_CODE);
+    EXPECT_TRUE(Contains(
+        stErrors, "football-vanto: another copy of the program is running in this folder.\n"))
+        << stErrors;
+    EXPECT_FALSE(Contains(stErrors, "could not start")) << stErrors;
 }
 
 }  // namespace

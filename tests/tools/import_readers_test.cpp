@@ -130,13 +130,14 @@ const char* const kPlayersHeader =
     "Weight,College,NFL Seasons,Full Name [Not Used],Given Name [Not Used],,Draft Team,Draft "
     "Year,Draft Round,Overall Pick,Undrafted,Feet,Inches,Birth Month,Birth Date,Birth Year\n";
 
-// A players-file line: ids, uniform, names, position, birth year.
+// A players-file line: ids, uniform, names, position, birth year, drafting team.
 std::string Player_Line(const std::string& stOstrel, int nId, int nUniform,
                         const std::string& stFirst, const std::string& stLast,
-                        const std::string& stPosition, int nBirthYear = 1995) {
+                        const std::string& stPosition, int nBirthYear = 1995,
+                        const std::string& stDraftTeam = "") {
     return "," + stOstrel + "," + std::to_string(nId) + ",X," + std::to_string(nUniform) + "," +
-           stFirst + "," + stLast + ",," + stPosition +
-           ",,6'2\",230,<b>State</b> U,4,,,,,2017,"
+           stFirst + "," + stLast + ",," + stPosition + ",,6'2\",230,<b>State</b> U,4,,,," +
+           stDraftTeam + ",2017,"
            "2,40,,6,2,5,17," +
            std::to_string(nBirthYear) + "\n";
 }
@@ -183,7 +184,8 @@ TEST_F(PlayerImportTest, RosteredPlayersAreMadeOnceWithTheirFileFigures) {
     Load_Rosters_File(2021);            // positions left empty: the players file's texts decide
     EXPECT_EQ(gRosterTable.nCount, 6);  // the unknown team's line is dropped
     Write_Text_File(PLAYERS_FILE_PATH, std::string(kPlayersHeader) +
-                                           Player_Line("Ab/cd..De00", 0, 9, "AJ", "Passer", "QB") +
+                                           Player_Line("Ab/cd..De00", 0, 9, "AJ", "Passer", "QB",
+                                                       1995, stAbbreviation) +
                                            Player_Line("Ab/cd..De00", 0, 9, "AJ", "Again", "QB") +
                                            Player_Line("", 70001, 24, "Cor", "Corner", "DB") +
                                            Player_Line("", 70003, 31, "Saf", "Safety", "DB") +
@@ -211,6 +213,10 @@ TEST_F(PlayerImportTest, RosteredPlayersAreMadeOnceWithTheirFileFigures) {
     EXPECT_GT(Get_Player_Vital_Stat_Raw(nTeam, nPasser, VITAL_PLAYER_ID), 0);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nPasser, VITAL_BIRTH_DATE), 19950517);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nPasser, VITAL_DRAFT_PICK), 200040);
+    // (drafting team + 1) x 10000 + year; with no drafting team named, never drafted
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, nPasser, VITAL_DRAFT_RECORD),
+              (nTeam + 1) * 10000 + 2017);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, Find_Slot("Corner"), VITAL_DRAFT_RECORD), 0);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, Find_Slot("Corner"), VITAL_POSITION), POS_CB);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(nTeam, Find_Slot("Safety"), VITAL_POSITION), POS_S);
     int nBacks[2] = {-1, -1};
