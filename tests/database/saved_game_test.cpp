@@ -107,11 +107,13 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
         return std::string(szDescription);
     };
     Give_Default_Save_Name();
-    EXPECT_EQ(Name_After_Update(), Description("Anglers"));
+    std::string stRenamed = Description("Anglers");  // renamed before the name is read
+    EXPECT_EQ(Name_After_Update(), stRenamed);
     // A game whose name is its description, loaded after another was started.
     Set_Saved_Game_Name(Description("Norths").c_str());
     Note_Default_Save_Name();
-    EXPECT_EQ(Name_After_Update(), Description("Souths"));
+    stRenamed = Description("Souths");
+    EXPECT_EQ(Name_After_Update(), stRenamed);
     for (const char* szTyped : {"Typed", ""}) {
         Set_Saved_Game_Name(szTyped);
         Note_Default_Save_Name();  // as a load finds it

@@ -376,7 +376,8 @@ TEST_F(SavedGameDialogsTest, DefaultNameFollowsARenamedTeam) {
     Rename("Drafts");  // another game started since: its default is the last one given
     Give_Default_Save_Name();
     ASSERT_EQ(Load_Universe((stDefault + ".vnt").c_str()), 1);
-    EXPECT_EQ(Proposed_Name(), Rename("Squalls"));
+    std::string stRenamed = Rename("Squalls");  // renamed before the dialog proposes a name
+    EXPECT_EQ(Proposed_Name(), stRenamed);
     ASSERT_EQ(Save_As("Typed Name"), 1);
     Rename("Breezes");
     EXPECT_EQ(Proposed_Name(), "Typed Name");
