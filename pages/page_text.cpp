@@ -1,5 +1,6 @@
 // What the news pages' painters and clicks share: text in one of the application fonts at a
-// design-space rectangle (a line too wide for it in a smaller one), and a full repaint after a click changed what a page shows.
+// design-space rectangle (a line too wide for it in a smaller one), and a full repaint after a
+// click changed what a page shows.
 #include "pages/pages.h"
 #include "shell/shell.h"
 
