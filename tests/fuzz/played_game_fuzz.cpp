@@ -26,10 +26,13 @@
 #define DEBUG_LOG_FILE "debug.txt"
 
 // The first game of the week stays; every other team has a bye. A regular-season week without a
-// game gets one between the first two teams.
+// game gets one between the first two teams; a week the postseason weeks do not leave to the
+// regular season (all of them 0 in a league whose season was never set up) gets none, as the
+// program never schedules one there.
 static void Keep_One_Game_This_Week(void) {
     int nWeek = gCurrentWeek;
-    if (nWeek < 0 || nWeek >= SCHEDULE_WEEKS || nWeek >= Get_First_Playoff_Week())
+    if (nWeek < 0 || nWeek >= SCHEDULE_WEEKS || nWeek >= Get_First_Playoff_Week() ||
+        nWeek >= Get_First_Postseason_Week())
         return;
     int nTeams = Count_Active_Teams();
     int nHome = -1;
