@@ -206,6 +206,8 @@ TEST_F(KickPlayTest, OnlyAReturnPastTenYardsFindsRoomToRun) {
         Punt(pGame);
         if (Get_Play_Result(&pGame->currentPlay) != RESULT_PUNT_RETURNED)
             continue;
+        EXPECT_EQ(Event_Player(KICK_EVENT_RETURNER_BACK), Spot_Id(VISITOR_SIDE, 0));
+        EXPECT_EQ(Event_Second_Player(KICK_EVENT_RETURNER_BACK), -1);  // the returner alone
         bool bRoom = !Told_Line(EVENT_ROOM_TO_RUN).empty();
         if (pGame->nPlayYards <= 10) {
             nShort++;

@@ -110,6 +110,8 @@ TEST_F(PassPlayTest, AnInterceptionChangesPossession) {
     EXPECT_EQ(pGame->nYardLine, 40);
     EXPECT_EQ(pGame->nPlayYards, -5);
     EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][10], 1);
+    EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][GAME_TOTAL_PASS_ATTEMPTS],
+              1);  // a throw all the same
     EXPECT_EQ(Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_INTERCEPTIONS), nInterceptions + 1);
 }
 

@@ -380,6 +380,8 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, 0);
     Open_Snap_Memo(pGame);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 1000);
+    EXPECT_NE(Get_Snap_Serial(pGame), 0u);
+    EXPECT_EQ(Get_Snap_Serial(&gGames[1]), 0u);  // another game's snap keeps nothing
     Close_Snap_Memo();
 }
 

@@ -44,6 +44,18 @@ protected:
     }
 };
 
+// The league's running rates read their defaults until the week loop has worked one out; a rate
+// that does not exist reads 0.
+TEST_F(RunPlayTest, LeagueAveragesFallBackToTheirDefaults) {
+    memset(gLeagueAverages, 0, sizeof gLeagueAverages);
+    gLeagueAverages[2] = 1000;
+    const int kAverages[4] = {420, 625, 1000, 2350};
+    for (int n = 0; n < 4; n++)
+        EXPECT_EQ(Get_League_Average(n), kAverages[n]) << n;
+    EXPECT_EQ(Get_League_Average(-1), 0);
+    EXPECT_EQ(Get_League_Average(4), 0);
+}
+
 // Against league-mean ratings, with the dive meeting the 4-3 contain at the floor of the
 // run-defence multiplier, the run gains 4 yards in 6 + 2 seconds.
 TEST_F(RunPlayTest, AShortGainIsTackledByOneDefender) {
@@ -105,6 +117,62 @@ TEST_F(RunPlayTest, ALostFumbleGivesTheBallAway) {
     EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][GAME_TOTAL_TURNOVERS], 1);
     EXPECT_EQ(pGame->aabTeamStats[HOME_SIDE][TEAM_STAT_FUMBLES_LOST], 1);
     EXPECT_EQ(pGame->currentPlay.nPlayer2, Carrier_Id());
+}
+
+// The defence's return of a lost fumble, r = speed/6 draw times speed/6 draw less up to 49: past 4
+// yards the recoverer picks the ball up; up to 4 he has the possession, under a pile when the
+// next draw is below 30 of 100.
+TEST_F(RunPlayTest, AShortFumbleReturnEndsInThePossessionSometimesUnderAPile) {
+    const double fSpeed = 70.0 / 6.0;
+    const struct {
+        int nFirst, nSecond;
+        double dPile;
+        bool bPickedUp, bPile;
+    } kCases[] = {
+        {5, 1, Below(0, 100), true, false},
+        {4, 1, Below(29, 100), false, true},
+        {4, 1, Below(30, 100), false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nFirst * c.nSecond << " " << c.dPile);
+        pGame->nPossession = TEST_HOME;
+        Watch_Play();
+        // A watched run draws three times before the fumble and twelve times between the fumble
+        // and the return; every draw after the return is the pile's.
+        const double F = PLAY_TEST_FILLER_DRAW, P = c.dPile;
+        Run(PRO_DIVE, SECOND_DOWN, 60,
+            {F,
+             F,
+             F,
+             0.0,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             (c.nFirst + 0.5) / fSpeed,
+             (c.nSecond + 0.5) / fSpeed,
+             0.0,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P});
+        ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_FUMBLE_RECOVERED);
+        EXPECT_EQ(!Told_Line(NARRATION_PICKED_UP).empty(), c.bPickedUp);
+        EXPECT_EQ(!Told_Line(NARRATION_POSSESSION).empty(), !c.bPickedUp);
+        EXPECT_EQ(!Told_Line(NARRATION_PILE).empty(), c.bPile);
+    }
 }
 
 // A scramble draws its run kind first, even on a rollout or option call whose kind is fixed: the
