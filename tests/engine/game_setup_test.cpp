@@ -74,6 +74,14 @@ TEST_F(GameSetupTest, PrecipitationIsNeverNegative) {
     Set_City_Stat(Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX), CITY_LONGITUDE, 160000);
     for (int i = 0; i < 20; i++)
         EXPECT_GE(Roll_Precipitation(GAME_TEST_HOME, 6), 0);
+    // At 110 degrees west in June the draw below 145 keeps (250 - 7 x 10) / 250 of itself.
+    Set_City_Stat(Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX), CITY_LONGITUDE, 110000);
+    for (uint32_t uSeed = 1; uSeed <= 20; uSeed++) {
+        Seed_Random(uSeed);
+        int r = Random_Below(145);
+        Seed_Random(uSeed);
+        EXPECT_EQ(Roll_Precipitation(GAME_TEST_HOME, 6), Mul_Div(r, 180, 250)) << r;
+    }
 }
 
 // Whatever the price, the crowd stays within 0 and 110 % of the seats; no seats, no crowd.

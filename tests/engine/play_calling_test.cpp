@@ -253,6 +253,24 @@ TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
     EXPECT_EQ(gPlayMatchupTable[PRO_DIVE][0], 0);
 }
 
+// The defence's call reads its own plays' formations only, whatever its offensive playbook holds:
+// a defence whose own offence has no run to call reports nothing.
+TEST_F(PlayCallingTest, ADefensiveCallReadsOnlyTheDefensivePlays) {
+    OFFENSIVE_PLAYBOOK* pOwnOffence = Get_Team_Offensive_Playbook(TEST_VISITOR);
+    for (int nPlay = 0; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++) {
+        if (Is_Run_Play(TEST_VISITOR, nPlay))
+            pOwnOffence->aPlays[nPlay].szName[0] = '\0';
+    }
+    Fill_Play_Matchup_Table(pGame);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Clear_Errors();
+    for (uint32_t uSeed = 1; uSeed <= 5; uSeed++) {
+        Seed_Random(uSeed);
+        Choose_Defensive_Play(pGame);
+    }
+    EXPECT_EQ(Last_Error(), "");
+}
+
 // The defence's rows are kept from game to game: a play whose roles or formation change between
 // two fills is rated anew, as when nothing is kept.
 TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {

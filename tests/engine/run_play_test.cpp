@@ -44,6 +44,21 @@ protected:
     }
 };
 
+// An injury is marked in the play just logged; before the first play is logged no play is marked,
+// not even the one being played.
+TEST_F(RunPlayTest, AnInjuryBeforeAnyPlayIsLoggedMarksNoPlay) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    pGame->nPlayCount = 0;
+    memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
+           sizeof pGame->currentPlay.aabNarration);
+    const int nSlot = pGame->aabOnField[VISITOR_SIDE][0];
+    Fill_Draws(0.0);  // the visitors' first spot, hurt
+    Check_For_Injury(pGame);
+    ASSERT_GT(Get_Player_Vital_Stat(TEST_VISITOR, nSlot, VITAL_INJURY_WEEKS), 0);
+    for (const uint8_t* pEntry : pGame->currentPlay.aabNarration)
+        EXPECT_EQ(pEntry[0], NARRATION_ENTRY_EMPTY);
+}
+
 // The league's running rates read their defaults until the week loop has worked one out; a rate
 // that does not exist reads 0.
 TEST_F(RunPlayTest, LeagueAveragesFallBackToTheirDefaults) {
