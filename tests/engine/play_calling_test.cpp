@@ -238,6 +238,12 @@ TEST_F(PlayCallingTest, RunChanceOfAnEvenOffence) {
     Rate_Side(HOME_SIDE, 70.0f);
     Set_Situation(SECOND_DOWN, 6, 60, 600, 0, 0);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 256);
+    // Everyone at 40 but a quarterback of 58, first and 10: P = 60 - 6 = 54 and Q = 40 x 1.2 = 48,
+    // plus a seventh, 54. Weights that meet run half the time.
+    Rate_Side(HOME_SIDE, 40.0f);
+    Rate_Player(TEST_HOME, pGame->aabOnField[HOME_SIDE][0], 58.0f);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 500);
 }
 
 TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {

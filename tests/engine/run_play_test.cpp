@@ -252,6 +252,34 @@ TEST_F(RunPlayTest, AFumbleTheOffenceKeepsIsTheCarriers) {
     EXPECT_EQ(nKept, 1);
 }
 
+// The lineman nearest the hole, d yards from it, springs it when a draw below 100 falls under
+// (Run Blocking - 50) x (2 - d); blockers rated 40 never do.
+TEST_F(RunPlayTest, TheBlockAtTheHoleIsLikelierTheNearerTheLineman) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    const double dHole = Get_Hole_Lateral_Offset(Get_Offensive_Play_Hole(TEST_HOME, PRO_DIVE));
+    int nSpot = 6;
+    double dNearest = 99.0;
+    for (int n = 6; n <= 10; n++) {
+        double x = 0.0, y = 0.0;
+        Get_Formation_Coordinate(pGame->anFormations[HOME_SIDE], n, &x, &y);
+        if (fabs(x - dHole) < dNearest) {
+            dNearest = fabs(x - dHole);
+            nSpot = n;
+        }
+    }
+    ASSERT_GT(dNearest, 0.1);
+    ASSERT_LT(dNearest, 2.0);
+    for (int n = 0; n < FORMATION_SPOTS; n++)
+        Set_Player_Rating(TEST_HOME, pGame->aabOnField[HOME_SIDE][n], 40.0f, RATING_RUN_BLOCKING);
+    const uint8_t nBlocker = pGame->aabOnField[HOME_SIDE][nSpot];
+    Set_Player_Rating(TEST_HOME, nBlocker, 100.0f, RATING_RUN_BLOCKING);
+    const int nChance = (int)ceil(50.0 * (2.0 - dNearest));  // the first draw that fails
+    Fill_Draws(Below(nChance - 1, 100));
+    EXPECT_EQ(Find_Point_Of_Attack_Blocker(pGame), nBlocker);
+    Fill_Draws(Below(nChance, 100));
+    EXPECT_EQ(Find_Point_Of_Attack_Blocker(pGame), NO_SLOT_BYTE);
+}
+
 TEST_F(RunPlayTest, HighDrawsScoreFromTheOne) {
     int nTouchdowns = Totals(TEST_HOME, OFFENCE_TOTALS, STAT_RUSHING_TDS);
     Run(PRO_DIVE, FIRST_DOWN, 1, {HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH});
