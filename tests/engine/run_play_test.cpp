@@ -280,6 +280,21 @@ TEST_F(RunPlayTest, TheBlockAtTheHoleIsLikelierTheNearerTheLineman) {
     EXPECT_EQ(Find_Point_Of_Attack_Blocker(pGame), NO_SLOT_BYTE);
 }
 
+// A watched run is told as long past 9 + a draw below 5 and past 24 + another. With every draw at
+// its top but the tenth, which breaks the runner away, he scores: told as long from the 29, not
+// from the 28.
+TEST_F(RunPlayTest, ABreakawayIsToldAsLongFromTwentyNineYards) {
+    for (int nYardLine : {29, 28}) {
+        pGame->nPossession = TEST_HOME;
+        Watch_Play();
+        const double H = HIGH;
+        Run(PRO_DIVE, FIRST_DOWN, nYardLine,
+            {H, H, H, H, H, H, H, H, H, 0.0, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H});
+        ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_TOUCHDOWN_RUN);
+        EXPECT_EQ(!Told_Line(NARRATION_LONG_RUN).empty(), nYardLine == 29) << nYardLine;
+    }
+}
+
 TEST_F(RunPlayTest, HighDrawsScoreFromTheOne) {
     int nTouchdowns = Totals(TEST_HOME, OFFENCE_TOTALS, STAT_RUSHING_TDS);
     Run(PRO_DIVE, FIRST_DOWN, 1, {HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH});
