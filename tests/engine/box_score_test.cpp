@@ -288,6 +288,21 @@ TEST_F(BoxScoreTest, TiedGameCreditsATieToBoth) {
     EXPECT_EQ(Record(GAME_TEST_HOME, YEARLY_WINS), nWins);
 }
 
+// The header gives each team's record, with the ties only when it has some.
+TEST_F(BoxScoreTest, TheHeaderRecordShowsTiesOnlyWhenThereAreSome) {
+    Add_Team_Tie(GAME_TEST_VISITOR, 0);
+    Write_Box_Score_Header(pGame);
+    char szVisitor[32], szHome[32];
+    snprintf(szVisitor, sizeof szVisitor, "(%d-%d-%d)", Get_Team_Wins(GAME_TEST_VISITOR),
+             Get_Team_Losses(GAME_TEST_VISITOR), Get_Team_Ties(GAME_TEST_VISITOR));
+    ASSERT_EQ(Get_Team_Ties(GAME_TEST_HOME), 0);
+    snprintf(szHome, sizeof szHome, "(%d-%d)", Get_Team_Wins(GAME_TEST_HOME),
+             Get_Team_Losses(GAME_TEST_HOME));
+    const std::string stHead(gGameHtmlHead);
+    EXPECT_NE(stHead.find(szVisitor), std::string::npos) << szVisitor;
+    EXPECT_NE(stHead.find(szHome), std::string::npos) << szHome;
+}
+
 TEST_F(BoxScoreTest, AFileThatCannotBeWrittenIsLoggedAndTheGameCounts) {
     gGameNumber = 10;
     char szName[REPORT_FILE_NAME_SIZE];

@@ -76,6 +76,41 @@ TEST_F(GameTest, TheLastPlayOfAHalfBySecondsLeftAndTheClock) {
     }
 }
 
+// The offence kneels inside the last two minutes of the second half when it leads; a play runs
+// the period out when its seconds reach the end, but never a try.
+TEST_F(GameTest, KneelingLateAndPlaysThatRunThePeriodOut) {
+    const struct {
+        int nClock, nOffenceScore, nDefenceScore, bKneel;
+    } kKneels[] = {
+        {3500, 10, 7, 1},
+        {3500, 7, 10, 0},
+        {3400, 10, 7, 0},
+        {1750, 10, 7, 0},
+    };
+    for (const auto& c : kKneels) {
+        Reset_Game();
+        pGame->anTimeouts[VISITOR_SIDE] = pGame->anTimeouts[HOME_SIDE] = 3;
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->anScores[HOME_SIDE] = c.nOffenceScore;
+        pGame->anScores[VISITOR_SIDE] = c.nDefenceScore;
+        EXPECT_EQ(Is_Kneel_Down_Time(pGame), c.bKneel) << c.nClock << " " << c.nOffenceScore;
+    }
+    const struct {
+        int nClock, nDown, nPlaySeconds, bExpires;
+    } kPeriods[] = {
+        {895, SECOND_DOWN, 5, 1},
+        {894, SECOND_DOWN, 5, 0},
+        {895, CONVERSION_ATTEMPT, 5, 0},
+    };
+    for (const auto& c : kPeriods) {
+        Reset_Game();
+        Set_Down(c.nDown);
+        pGame->nClock = (int16_t)c.nClock;
+        pGame->nPlaySeconds = (int8_t)c.nPlaySeconds;
+        EXPECT_EQ(Does_Period_Expire(pGame), c.bExpires) << c.nClock << " " << c.nDown;
+    }
+}
+
 struct TIMEOUT_CASE {
     const char* szName;
     int nClock, nOffenceScore, nDefenceScore, nFlags;

@@ -132,6 +132,7 @@ TEST_F(EngineTest, HumanCoachIsAskedAboutTheTry) {
     Set_Situation(CONVERSION_ATTEMPT, 2, 2, 100, 12, 14);
     EXPECT_EQ(Ask_Two_Point_Try(pGame), 1);
     EXPECT_EQ(Test_Get_Transcript().size(), 2u);
+    EXPECT_EQ(Ask_Two_Point_Try(NULL), 0);
 }
 
 TEST_F(EngineTest, StartersRestInDecidedFourthQuarters) {

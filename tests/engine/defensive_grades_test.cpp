@@ -28,6 +28,25 @@ TEST_F(EngineTest, EveryDefensivePlaysGradesReachTheirTargets) {
     EXPECT_GT(nPlays, 20);
 }
 
+// Grades worked out from the built-in plays' mean matchups: a goal-line front (13) and the deep
+// zones (26, 29) pass the ceiling of 12, so only the grades below 7 rise with it; the draw and
+// medium grades rise in turn past 14.
+TEST_F(EngineTest, GradesOfTheBuiltInDefences) {
+    const struct {
+        int nPlay;
+        int anGrades[DEFENSIVE_GRADE_KINDS];
+    } kCases[] = {
+        {0, {7, 8, 8, 7, 7, 8}},    {10, {11, 10, 12, 5, 3, 4}}, {13, {13, 13, 18, 2, -3, 2}},
+        {26, {5, 5, 5, 8, 10, 13}}, {29, {5, 5, 4, 7, 11, 13}},
+    };
+    for (const auto& c : kCases) {
+        int anGrades[DEFENSIVE_GRADE_KINDS];
+        Compute_Defensive_Grades(TEST_HOME, c.nPlay, anGrades);
+        for (int k = 0; k < DEFENSIVE_GRADE_KINDS; k++)
+            EXPECT_EQ(anGrades[k], c.anGrades[k]) << "play " << c.nPlay << ", kind " << k;
+    }
+}
+
 // The deep prevent grades better against deep passes than against inside runs.
 TEST_F(EngineTest, ThePreventGradesDeepPassesAboveInsideRuns) {
     int anPrevent[DEFENSIVE_GRADE_KINDS];

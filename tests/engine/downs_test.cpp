@@ -159,6 +159,11 @@ TEST_F(DownsTest, RedZoneDrivesCountTheirTouchdownsAndFieldGoals) {
     EXPECT_EQ(stReport.find("Yardline,Possessions,Field Goals,Touchdowns\n1,0,0,0\n"), 0u);
     EXPECT_NE(stReport.find("\n15,2,1,1\n"), std::string::npos);
     EXPECT_NE(stReport.find("\n20,0,0,0\n"), std::string::npos);
+
+    Set_Down(FIRST_DOWN);  // first and goal at the 1 is a red-zone drive too
+    pGame->nYardLine = 1;
+    Update_Red_Zone_Entry(pGame);
+    EXPECT_EQ(Get_Red_Zone_Count(RED_ZONE_POSSESSIONS, 1), 1);
 }
 
 TEST_F(DownsTest, TheLogKeepsTheFirst256Plays) {

@@ -61,8 +61,8 @@ TEST_F(EngineTest, FormationNamesCoordinatesAndStarters) {
     const struct {
         int nFormation;
         const char* szName;
-    } kNames[] = {{-5, "'I' Formation"}, {21, "Wildcat"}, {22, "4-3"},
-                  {38, "Goal Line"},     {39, ""},        {60, ""}};
+    } kNames[] = {{-5, "'I' Formation"}, {21, "Wildcat"},   {22, "4-3"}, {26, "3-4 [3rd Down]"},
+                  {27, "3-4 Eagle"},     {38, "Goal Line"}, {39, ""},    {60, ""}};
     for (const auto& name : kNames) {
         Get_Formation_Name(name.nFormation, szName, sizeof(szName));
         EXPECT_STREQ(szName, name.szName);
@@ -79,7 +79,9 @@ TEST_F(EngineTest, FormationNamesCoordinatesAndStarters) {
         EXPECT_FALSE(Is_Shotgun_Formation(nFormation)) << nFormation;
 
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_LB), 3);
+    EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_S), 2);
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_K), 0);
+    EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, -1), 0);
     Set_Team_Stat(TEST_HOME, TEAM_DEFENSIVE_SCHEME, 1);
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_LB), 4);
     EXPECT_EQ(Get_Position_Starter_Count(TEST_HOME, POS_DT), 1);

@@ -74,6 +74,14 @@ TEST_F(GameSetupTest, PrecipitationIsNeverNegative) {
     Set_City_Stat(Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX), CITY_LONGITUDE, 160000);
     for (int i = 0; i < 20; i++)
         EXPECT_GE(Roll_Precipitation(GAME_TEST_HOME, 6), 0);
+    // At 110 degrees west in June the draw below 145 keeps (250 - 7 x 10) / 250 of itself.
+    Set_City_Stat(Get_Team_Stat(GAME_TEST_HOME, TEAM_CITY_INDEX), CITY_LONGITUDE, 110000);
+    for (uint32_t uSeed = 1; uSeed <= 20; uSeed++) {
+        Seed_Random(uSeed);
+        int r = Random_Below(145);
+        Seed_Random(uSeed);
+        EXPECT_EQ(Roll_Precipitation(GAME_TEST_HOME, 6), Mul_Div(r, 180, 250)) << r;
+    }
 }
 
 // Whatever the price, the crowd stays within 0 and 110 % of the seats; no seats, no crowd.
@@ -91,6 +99,22 @@ TEST_F(GameSetupTest, AttendanceStaysWithinTheStadium) {
     Set_Team_Stadium_Stat(GAME_TEST_HOME, STADIUM_CAPACITY, 0);
     Set_Game_Attendance(pGame);
     EXPECT_EQ(Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE), 0);
+}
+
+// Tickets dearer than the floor L sell to a crowd scaled by L / price. Here the demand price E is
+// the market's 10000 (both records even, no streak, even support), L = 55 % of it = 5500 (above
+// 5 x inflation), a share Q = 70 L / 8000 = 48 % of the 65000 seats sells whatever the price, the
+// division game's demand is 1.2 x 786 x (10000 - 8000) / 10000 = 188: 98 + 31200 seats, times
+// 5500 / 8000.
+TEST_F(GameSetupTest, DearTicketsSellToTheShareOfTheFloorPrice) {
+    ASSERT_EQ(Get_Team_Market_Ticket_Price(GAME_TEST_HOME), 10000);
+    ASSERT_EQ(Get_Universe_Stat(UNIVERSE_INFLATION), 1000);
+    ASSERT_EQ(Mul_Div(Get_Team_Stadium_Rating(GAME_TEST_HOME), Get_Team_Market_Size(GAME_TEST_HOME),
+                      1000),
+              786);
+    Set_Team_Financial_Stat(GAME_TEST_HOME, FIN_TICKET_PRICE, 8000);
+    Set_Game_Attendance(pGame);
+    EXPECT_EQ(Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE), 21517);
 }
 
 // Demand short of the seats never fills more than the seats, however cheap the tickets; demand

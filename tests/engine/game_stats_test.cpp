@@ -104,6 +104,13 @@ TEST_F(GameStatsTest, AWrongGroupOrSideCreditsNothing) {
     Increment_Game_Team_Total(pGame, 2, 5, 1);
     EXPECT_NE(std::string(gRecentErrors).find("Invalid bTeam passed to Increment_Game_Team_Total"),
               std::string::npos);
+    // A counter past the last changes nothing of the record.
+    static GAME before;
+    before = *pGame;
+    Increment_Game_Team_Stat(pGame, VISITOR_SIDE, GAME_TEAM_STAT_COUNT);
+    EXPECT_NE(std::string(gRecentErrors).find("Invalid nStat passed to Increment_Game_Team_Stat"),
+              std::string::npos);
+    EXPECT_EQ(memcmp(&before, pGame, sizeof before), 0);
 }
 
 TEST_F(GameStatsTest, KickedTryCountsForTheKicker) {

@@ -436,6 +436,15 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         SetUp();  // the league renewed: nothing is stale
         EXPECT_STREQ(Check_Kept_Tables(), "");
     }
+    // New player ids leave the kept spare orders naming players by their old ones.
+    Seed_Random(5);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
+    Fill_Lineups(GAME_TEST_HOME);
+    for (PLAYER& player : gTeams[GAME_TEST_HOME].aPlayers) {
+        if (player.anVitalStats[VITAL_PLAYER_ID] > 0)
+            player.anVitalStats[VITAL_PLAYER_ID] += 100000;
+    }
+    EXPECT_STREQ(Check_Kept_Tables(), "depth-chart answers and spare orders");
 }
 
 }  // namespace

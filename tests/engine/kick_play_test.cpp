@@ -206,6 +206,8 @@ TEST_F(KickPlayTest, OnlyAReturnPastTenYardsFindsRoomToRun) {
         Punt(pGame);
         if (Get_Play_Result(&pGame->currentPlay) != RESULT_PUNT_RETURNED)
             continue;
+        EXPECT_EQ(Event_Player(KICK_EVENT_RETURNER_BACK), Spot_Id(VISITOR_SIDE, 0));
+        EXPECT_EQ(Event_Second_Player(KICK_EVENT_RETURNER_BACK), -1);  // the returner alone
         bool bRoom = !Told_Line(EVENT_ROOM_TO_RUN).empty();
         if (pGame->nPlayYards <= 10) {
             nShort++;
@@ -238,6 +240,13 @@ TEST_F(KickPlayTest, APuntThatWouldReachTheEndZone) {
     EXPECT_EQ(pGame->nYardLine, 80);  // the receiving team's own 20
     EXPECT_EQ(pGame->nPossession, TEST_VISITOR);
     EXPECT_NE(pGame->nFlags & GAME_FLAG_TIMEOUT_STOP, 0);
+
+    // Without a roll a strong leg's kick is held to 2 yards short of the goal line, times 1.06.
+    Line_Up(FOURTH_DOWN, PUNT_CALL, 35);
+    Set_Player_Rating(TEST_HOME, pGame->aabOnField[HOME_SIDE][0], 95.0f, RATING_PUNT_DISTANCE);
+    Queue_Draws({0.5, 0.5, HIGH});
+    Punt(pGame);
+    EXPECT_EQ(pGame->currentPlay.nYard1, 34);  // 33 x 1.06
 }
 
 // From the 35 a kick of 66 yards or more is a touchback at the 25 or the 20 by the setting.
@@ -370,6 +379,10 @@ TEST_F(KickPlayTest, OnlyAFastReturnerBreaksAway) {
         EXPECT_EQ(nKick == KICK_RETURN_ALL_THE_WAY, fSpeed >= 60.0f);
         EXPECT_EQ(nPunt == KICK_RETURN_ALL_THE_WAY, fSpeed >= 60.0f);
     }
+    // A returner who would lose ground still brings the kick back a yard.
+    Rate_Player(TEST_VISITOR, nReturner, 20.0f);
+    Queue_Draws({0.5, 0.5, HIGH});
+    EXPECT_EQ(Get_Kick_Return_Yards(TEST_VISITOR, nReturner, 0), 1);
 }
 
 }  // namespace

@@ -290,6 +290,7 @@ TEST_F(NarrationTest, DownTextsByDownAndDistance) {
         const char *szLong, *szShort, *szHtml;
     } kCases[] = {
         {FIRST_DOWN, 10, 60, "1st and 10", "1-10", "1-10"},
+        {FOURTH_DOWN, 3, 40, "4th and 3", "4-3", "4-3"},
         {THIRD_DOWN, 4, 4, "3rd and goal", "3-G", "3-G"},
         {KICKOFF, 0, 65, "Kickoff", "KICK", "Kickoff"},
         {FREE_KICK, 0, 80, "----", "KICK", "Free Kick"},
@@ -323,6 +324,9 @@ TEST_F(NarrationTest, SummarySentenceForms) {
         {RESULT_OTHER_RUN, -3, 0, "%s rushes right for a 3-yard loss"},
         {RESULT_KICKOFF_RETURNED, 20, 45, "%s returns kickoff to opponent's 45!"},
         {RESULT_KICKOFF_RETURNED, 25, 70, "%s returns kickoff 25 yards to his 30"},
+        {RESULT_KICKOFF_RETURNED, 30, 50, "%s returns kickoff 30 yards to his 50"},
+        {RESULT_PUNT_RETURN_TOUCHDOWN, 40, 60, "Punt returned by %s for a TD!"},
+        {RESULT_TWO_POINT_GOOD, 2, 0, "2-pt conversion successful (%s)"},
         {RESULT_FIELD_GOAL_GOOD, 41, 0, "%s kicks 41-yard FG"},
     };
     pGame->currentPlay.nResult = PLAY_WORD_HOME_BALL;

@@ -100,6 +100,20 @@ TEST_F(PassPlayTest, IncompleteAndKnockedDownStopTheClock) {
     EXPECT_EQ(Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_PASSES_DEFENSED), nDefensed + 1);
 }
 
+// A pass goes long when the 65000 draw falls below m, the tight end's reach: the league's yards
+// per completion times (2 x 70 + 70 - 70) / 175, 85 % of it. The other long and medium draws fail.
+TEST_F(PassPlayTest, APassGoesLongOnlyBelowTheReceiversReach) {
+    Set_Up_Pass(FIRST_DOWN, 60);
+    ASSERT_EQ(Get_Player_Vital_Stat(TEST_HOME, Receiver(), VITAL_POSITION), POS_TE);
+    int l = Get_Historical_Average_Stat(STAT_YARDS_PER_COMPLETION, Get_Season_Year());
+    int m = Mul_Div(Mul_Div(l, 140, 175), 85, 100);
+    Queue_Draws({0.5, 0.5, Below(m - 1, 65000), HIGH});
+    int nLong = Get_Pass_Depth(pGame, Receiver());
+    Queue_Draws({0.5, 0.5, Below(m, 65000), HIGH, HIGH});
+    int nShort = Get_Pass_Depth(pGame, Receiver());
+    EXPECT_EQ(nLong - nShort, 11 + 89);
+}
+
 // No return: the ball stays at the catch point, 5 yards past the line of scrimmage.
 TEST_F(PassPlayTest, AnInterceptionChangesPossession) {
     int nInterceptions = Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_INTERCEPTIONS);
@@ -110,6 +124,8 @@ TEST_F(PassPlayTest, AnInterceptionChangesPossession) {
     EXPECT_EQ(pGame->nYardLine, 40);
     EXPECT_EQ(pGame->nPlayYards, -5);
     EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][10], 1);
+    EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][GAME_TOTAL_PASS_ATTEMPTS],
+              1);  // a throw all the same
     EXPECT_EQ(Totals(TEST_VISITOR, DEFENCE_TOTALS, STAT_INTERCEPTIONS), nInterceptions + 1);
 }
 

@@ -286,6 +286,16 @@ TEST_F(PenaltyTest, TheLinemanAndTheTeamAreCharged) {
     EXPECT_NE(pGame->currentPlay.nPlayer1, -1);
 }
 
+// A flag that lets the snap go off on a run: the short run is the carrier's carry all the same.
+TEST_F(PenaltyTest, TheRunBeforeALateFlagIsTheCarriers) {
+    Line_Up(PRO_DIVE, FIRST_DOWN, 20, 0);
+    const int nCarrier = pGame->aabOnField[HOME_SIDE][1];
+    const int nCarries = Get_Player_Stat(TEST_HOME, nCarrier, SEASON_CURRENT, OFF_RUSHES);
+    Queue_Draws({HIGH, HIGH, HIGH, 0.0});  // roughness
+    ASSERT_EQ(Check_For_Penalty(pGame), 1);
+    EXPECT_EQ(Get_Player_Stat(TEST_HOME, nCarrier, SEASON_CURRENT, OFF_RUSHES), nCarries + 1);
+}
+
 TEST_F(PenaltyTest, NamesByKind) {
     char st[PENALTY_NAME_SIZE];
     Get_Penalty_Name(15, st, sizeof st);

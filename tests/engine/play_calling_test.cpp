@@ -238,6 +238,12 @@ TEST_F(PlayCallingTest, RunChanceOfAnEvenOffence) {
     Rate_Side(HOME_SIDE, 70.0f);
     Set_Situation(SECOND_DOWN, 6, 60, 600, 0, 0);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 256);
+    // Everyone at 40 but a quarterback of 58, first and 10: P = 60 - 6 = 54 and Q = 40 x 1.2 = 48,
+    // plus a seventh, 54. Weights that meet run half the time.
+    Rate_Side(HOME_SIDE, 40.0f);
+    Rate_Player(TEST_HOME, pGame->aabOnField[HOME_SIDE][0], 58.0f);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 500);
 }
 
 TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
@@ -251,6 +257,24 @@ TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
     EXPECT_GE(nCall, 0);
     EXPECT_LT(nCall, DEFENSIVE_PLAY_COUNT);
     EXPECT_EQ(gPlayMatchupTable[PRO_DIVE][0], 0);
+}
+
+// The defence's call reads its own plays' formations only, whatever its offensive playbook holds:
+// a defence whose own offence has no run to call reports nothing.
+TEST_F(PlayCallingTest, ADefensiveCallReadsOnlyTheDefensivePlays) {
+    OFFENSIVE_PLAYBOOK* pOwnOffence = Get_Team_Offensive_Playbook(TEST_VISITOR);
+    for (int nPlay = 0; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++) {
+        if (Is_Run_Play(TEST_VISITOR, nPlay))
+            pOwnOffence->aPlays[nPlay].szName[0] = '\0';
+    }
+    Fill_Play_Matchup_Table(pGame);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Clear_Errors();
+    for (uint32_t uSeed = 1; uSeed <= 5; uSeed++) {
+        Seed_Random(uSeed);
+        Choose_Defensive_Play(pGame);
+    }
+    EXPECT_EQ(Last_Error(), "");
 }
 
 // The defence's rows are kept from game to game: a play whose roles or formation change between
@@ -380,6 +404,8 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Set_Team_Stat(TEST_HOME, TEAM_RUN_PASS_BALANCE, 0);
     Open_Snap_Memo(pGame);
     EXPECT_EQ(Get_Offensive_Run_Chance(pGame), 1000);
+    EXPECT_NE(Get_Snap_Serial(pGame), 0u);
+    EXPECT_EQ(Get_Snap_Serial(&gGames[1]), 0u);  // another game's snap keeps nothing
     Close_Snap_Memo();
 }
 

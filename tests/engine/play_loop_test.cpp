@@ -1,6 +1,7 @@
 // The game clock, the end of a game under each overtime rule, the hurry-up, and whole games
 // played through the loop.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/text_files.h"
@@ -12,6 +13,7 @@
 #include "engine/game_test_fixture.h"
 #include "core/host_services.h"
 #include "resources/resource.h"
+#include "shell/interface_table.h"
 
 namespace {
 
@@ -157,6 +159,19 @@ TEST_F(PlayLoopTest, OvertimeKickoffTimeoutsAndKicker) {
     pGame->anInfo[GAME_INFO_WEEK] = GAME_TEST_FIRST_POSTSEASON_WEEK;
     Set_Up_Kickoff(pGame);
     EXPECT_EQ(pGame->anTimeouts[HOME_SIDE], 3);
+
+    // The setting gives every overtime kickoff to the home side; otherwise either side is drawn.
+    for (int nSetting : {1, 0}) {
+        gOvertimePossession = nSetting;
+        int anKicks[2] = {0, 0};
+        for (uint32_t uSeed = 1; uSeed <= 16; uSeed++) {
+            Seed_Random(uSeed);
+            Set_Up_Kickoff(pGame);
+            anKicks[pGame->nPossession == GAME_TEST_HOME]++;
+        }
+        EXPECT_EQ(anKicks[0] == 0, nSetting == 1) << nSetting;
+        EXPECT_GT(anKicks[1], 0) << nSetting;
+    }
 }
 
 struct HURRY_CASE {
@@ -243,6 +258,7 @@ TEST_F(PlayLoopTest, AWholeGameAddsUp) {
     for (int nPeriod = 0; nPeriod <= 4; nPeriod++)
         nByPeriods += Get_Game_Period_Points(pGame, nPeriod, HOME_SIDE);
     EXPECT_EQ(nByPeriods, pGame->anScores[HOME_SIDE]);
+    EXPECT_EQ(Get_Game_Period_Points(pGame, 0, 2), 0);  // no such side
 
     for (int bSide = 0; bSide < 2; bSide++) {
         int nTeam = pGame->anTeams[bSide];
@@ -480,6 +496,42 @@ TEST_F(PlayLoopTest, TheMatchupIsShownBeforeAGameOfAPersonsTeam) {
     Set_Host_Services(&saved);
 }
 
+int gWatchedCalls[2];
+
+void Record_Watched_Calls(int nStep, GAME* pGame) {
+    if (nStep == HOST_WATCH_PLAY_CALLS) {
+        gWatchedCalls[0] = pGame->currentPlay.nOffensiveCall;
+        gWatchedCalls[1] = pGame->currentPlay.nDefensiveCall;
+    }
+}
+
+// A person's defence is left open for the play selector, on the page of the computer's call,
+// unless its plays are called automatically; the computer's offence has its call in. The click
+// to continue is waited for on the Games page only.
+TEST_F(PlayLoopTest, APersonsDefenceCallsUnlessItsPlaysAreAutomatic) {
+    HOST_SERVICES saved = *Host(), host = saved;
+    host.pWatchGame = Record_Watched_Calls;
+    Set_Host_Services(&host);
+    Set_Team_Stat(GAME_TEST_VISITOR, TEAM_CONTROL, CONTROL_HUMAN);
+    gCurrentPage = GAMES_PAGE;
+    pGame->nFlags = FIRST_DOWN;
+    for (int bAutomatic : {0, 1}) {
+        gAutomaticDefensivePlays = bAutomatic;
+        gDefensiveSelectorPage = 0;
+        pGame->currentPlay.nOffensiveCall = pGame->currentPlay.nDefensiveCall = -1;
+        Take_Watched_Play_Calls(pGame, 12, 23);
+        EXPECT_EQ(gWatchedCalls[0], 12) << bAutomatic;
+        EXPECT_EQ(gWatchedCalls[1], bAutomatic ? 23 : -1) << bAutomatic;
+        EXPECT_EQ(gDefensiveSelectorPage, bAutomatic ? 0 : 2) << bAutomatic;
+    }
+    Set_Host_Services(&saved);
+    gWaitingForClick = 1;
+    EXPECT_TRUE(Is_Waiting_For_Click());
+    gCurrentPage = GAMES_PAGE + 1;
+    EXPECT_FALSE(Is_Waiting_For_Click());
+    gWaitingForClick = 0;
+}
+
 // A watched game with a person's team asks the platform before waiting; headless refuses, and the
 // game still runs to its end.
 TEST_F(PlayLoopTest, AWatchedGameAsksThePlatformBeforeWaiting) {
@@ -501,6 +553,44 @@ TEST_F(PlayLoopTest, AWatchedGameOfComputerTeamsNeverWaits) {
     ASSERT_TRUE(Is_Game_Watched(pGame));
     EXPECT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
     EXPECT_GE(nTwoMinuteWarnings, 2);
+}
+
+std::vector<std::string> gHostCalls;
+
+// An unwatched game lets the window handle its messages between snaps; a watched one shows its
+// final score in the news pages' box as it closes, before the play menu is set again.
+TEST_F(PlayLoopTest, TheHostIsPumpedBetweenSnapsAndShownAWatchedGamesEnd) {
+    HOST_SERVICES saved = *Host(), host = saved;
+    host.pPump = [] {
+        gHostCalls.push_back("pump");
+        return 0;
+    };
+    host.pShowScore = [](GAME*) { gHostCalls.push_back("score"); };
+    host.pLeagueChanged = [](unsigned uWhat) {
+        gHostCalls.push_back(uWhat == HOST_PLAY_MENU ? "menu" : "other");
+    };
+    Set_Host_Services(&host);
+    gHostCalls.clear();
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    EXPECT_GT(std::count(gHostCalls.begin(), gHostCalls.end(), "pump"), 0);
+    EXPECT_EQ(std::count(gHostCalls.begin(), gHostCalls.end(), "score"), 0);
+
+    Reset_Game();
+    Watch_Game();
+    gHostCalls.clear();
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    Set_Host_Services(&saved);
+    ASSERT_GE(gHostCalls.size(), 2u);
+    EXPECT_EQ(gHostCalls[gHostCalls.size() - 2], "score");
+    EXPECT_EQ(gHostCalls.back(), "menu");
+    // A game of a team outside the league's slots has no box to show.
+    gHostCalls.clear();
+    Set_Host_Services(&host);
+    Draw_Live_Score_Box(pGame);
+    pGame->anTeams[HOME_SIDE] = 36;
+    Draw_Live_Score_Box(pGame);
+    Set_Host_Services(&saved);
+    EXPECT_EQ(gHostCalls, std::vector<std::string>{"score"});
 }
 
 // A game's watch mark is read when the game begins: the same record, week and teams played again

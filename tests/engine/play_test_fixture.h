@@ -65,10 +65,17 @@ protected:
         return nNumber;
     }
     int Event_Player(int nKind) {
+        return Event_Player_Id(nKind, 8);
+    }
+    // Its second player; -1 also when none was told.
+    int Event_Second_Player(int nKind) {
+        return Event_Player_Id(nKind, 12);
+    }
+    int Event_Player_Id(int nKind, int nOffset) {
         int32_t nId = -1;
         for (const uint8_t* pEvent : pGame->currentPlay.aabNarration)
             if (pEvent[0] == nKind)
-                memcpy(&nId, pEvent + 8, sizeof nId);
+                memcpy(&nId, pEvent + nOffset, sizeof nId);
         return nId;
     }
 

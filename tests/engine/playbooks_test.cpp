@@ -2,9 +2,12 @@
 // playbook of each era and style.
 #include <stdio.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/file_size_limit.h"
+#include "common/text_files.h"
 #include "common/value_digest.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -136,10 +139,28 @@ TEST_F(EngineTest, FixedPlaysAndOutOfRangeReads) {
     EXPECT_EQ(Get_Offensive_Play_Primary_Player(TEST_HOME, 0), 2);
     Set_Defensive_Play_Role(TEST_HOME, 0, 11, 3);
     EXPECT_EQ(Last_Error(), "Invalid nPlayer in Set_Defensive_Play_Role(2, 0, [11], 3)");
+    Clear_Errors();
+    Set_Defensive_Play_Role(TEST_HOME, 0, 0, 3);  // the first defender is a defender too
+    EXPECT_EQ(Last_Error(), "");
+    EXPECT_EQ(Get_Defensive_Play_Role(TEST_HOME, 0, 0), 3);
+    EXPECT_EQ(Get_Defensive_Play_Role(TEST_HOME, 0, PLAY_DEFENDERS), -1);
+    EXPECT_EQ(Get_Defensive_Play_Role(TEST_HOME, 0, -1), -1);
+    for (int nPlay : {-1, OFFENSIVE_PLAY_COUNT})
+        EXPECT_FALSE(Has_Play_Result_Data(TEST_HOME, PLAYBOOK_SIDE_OFFENCE, nPlay)) << nPlay;
+    for (int nPlay : {-1, DEFENSIVE_PLAY_COUNT})
+        EXPECT_FALSE(Has_Play_Result_Data(TEST_HOME, PLAYBOOK_SIDE_DEFENCE, nPlay)) << nPlay;
+    EXPECT_FALSE(Has_Play_Result_Data(DEFAULT_PLAYBOOK, PLAYBOOK_SIDE_OFFENCE, 0));
 
+    // Kicking plays are numbered modulo ten, negative numbers too.
     char szKick[PLAY_NAME_SIZE];
     Get_Kicking_Play_Name(13, szKick, sizeof(szKick));
     EXPECT_STREQ(szKick, "Surprise Onside");
+    Get_Kicking_Play_Name(-9, szKick, sizeof(szKick));
+    EXPECT_STREQ(szKick, "Squib Kick");
+    char szKickText[PLAY_DESCRIPTION_SIZE] = "";
+    Get_Kicking_Play_Description(11, szKickText, sizeof(szKickText));
+    EXPECT_STREQ(szKickText,
+                 "The squib kick sacrifices distance for a lower risk of a long runback.");
     EXPECT_EQ(Get_Kicking_Play_Type(2), PLAY_ONSIDE_KICK);
     EXPECT_FALSE(Is_Kicking_Play_Defined(7));
 }
@@ -249,6 +270,17 @@ TEST_F(EngineTest, PlayResultCounters) {
     EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 2);
     Reset_All_Play_Usage_Counters();
     EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 0);
+
+    // The first defensive play clears as any other; the default playbook starts both sides afresh.
+    DEFENSIVE_PLAYBOOK* pCounted = Get_Team_Defensive_Playbook(TEST_VISITOR);
+    pCounted->aanPlays[0][CLASS_INSIDE_RUN] = 4;
+    Reset_Play_Usage_Counters(TEST_VISITOR, PLAYBOOK_SIDE_DEFENCE, 0);
+    EXPECT_EQ(pDefence->aanPlays[0][CLASS_INSIDE_RUN], 0);
+    pCounted->aanPlays[22][CLASS_INSIDE_RUN] = 4;
+    Get_Team_Offensive_Playbook(TEST_VISITOR)->aanPlays[0][SITUATION_ALL] = 4;
+    Set_Team_Default_Playbook(TEST_VISITOR);
+    EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 0);
+    EXPECT_EQ(Get_Team_Offensive_Playbook(TEST_VISITOR)->aanPlays[0][SITUATION_ALL], 0);
 }
 
 TEST_F(EngineTest, PlaybookStylesAndSystems) {
@@ -287,12 +319,25 @@ TEST_F(EngineTest, AssignedPlaybooksComeFromTheStyleFiles) {
     EXPECT_EQ(Get_Team_Stat(TEST_HOME, TEAM_OFFENSIVE_SYSTEM), SYSTEM_DOUBLE_TIGHT_END);
 
     // The whole reset puts the default plays back first, keeping the file's name.
+    Set_Defensive_Play_Role(TEST_HOME, 0, 10, 12);
     Reset_All_Playbooks();
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(3, 0, szName, sizeof(szName));
     EXPECT_STREQ(szName, "");  // the file's plays replaced the defaults again
     Get_Offensive_Play_Name(TEST_HOME, 0, szName, sizeof(szName));
     EXPECT_STREQ(szName, "Pro 21 Dive");
+    EXPECT_EQ(Get_Defensive_Play_Role(TEST_HOME, 0, 10), gDefaultDefensivePlays[0].anRoles[10]);
+
+    // From 2016 a team with a style of its own loads the style's file, the others the default;
+    // teams not in use are left alone.
+    int nUnused = Count_Active_Teams();
+    Set_Team_Stat(nUnused, TEAM_OFFENSIVE_SYSTEM, SYSTEM_TWO_BACK);
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2018);
+    Set_Team_Default_Playbook(3);
+    Assign_Default_Playbooks();
+    Get_Offensive_Play_Name(3, 0, szName, sizeof(szName));
+    EXPECT_STREQ(szName, "Pro 21 Dive");  // "Smash Mouth", missing
+    EXPECT_EQ(Get_Team_Stat(nUnused, TEAM_OFFENSIVE_SYSTEM), SYSTEM_TWO_BACK);
     remove("playbooks/Default.opb");
 }
 
@@ -331,8 +376,8 @@ void Expect_Damaged_File_Refused(int nSide, void (*pfnDamage)(PLAYBOOK*), const 
     static PLAYBOOK book;
     memcpy(&book, Get_Team_Playbook_Image(TEST_VISITOR, nSide), sizeof book);
     pfnDamage(&book);
-    std::string stPath = nSide == PLAYBOOK_FILE_OFFENCE ? "playbooks/Hostile.opb"
-                                                        : "playbooks/Hostile.dpb";
+    std::string stPath =
+        nSide == PLAYBOOK_FILE_OFFENCE ? "playbooks/Hostile.opb" : "playbooks/Hostile.dpb";
     Write_Image_File(stPath.c_str(), &book, sizeof book);
     const uint8_t* pTeam = Get_Team_Playbook_Image(TEST_HOME, nSide);
     auto before = Image_Bytes(pTeam, sizeof book);
@@ -530,4 +575,72 @@ TEST_F(EngineTest, LoadingMendsPlaybooksThatCannotBePlayed) {
     EXPECT_NE(stLog.find("the defensive playbook of team 2 ("), std::string::npos) << stLog;
     EXPECT_NE(stLog.find("is mended: play 1 is empty"), std::string::npos) << stLog;
     EXPECT_NE(stLog.find("is mended: it has no draw play"), std::string::npos) << stLog;
+}
+
+// A computer team's defence is replaced only when its playbook is thin for the team's own scheme:
+// the built-in book has too few 3-4 plays and enough 4-3 plays.
+TEST_F(EngineTest, ASchemesPlaybookReplacesOnlyAThinOne) {
+    EXPECT_STREQ(Get_Scheme_Name(0), "4-3");
+    EXPECT_STREQ(Get_Scheme_Name(1), "3-4");
+    ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
+    for (int nScheme : {0, 1}) {
+        Set_Team_Default_Playbook(TEST_HOME);
+        Get_Team_Defensive_Playbook(TEST_HOME)->szName[0] = 0;
+        Set_Team_Stat(TEST_HOME, TEAM_CONTROL, CONTROL_COMPUTER);
+        Set_Team_Stat(TEST_HOME, TEAM_DEFENSIVE_SCHEME, nScheme);
+        Check_Defensive_Playbook_Scheme(TEST_HOME);
+        EXPECT_STREQ(Get_Team_Defensive_Playbook(TEST_HOME)->szName, nScheme == 1 ? "3-4" : "")
+            << nScheme;
+    }
+    remove("playbooks/4-3.dpb");
+    remove("playbooks/3-4.dpb");
+}
+
+// A league's first schemes: a 32-team league after 2007 takes the slot table (slot 21 played the
+// 3-4 until 2010), any other league the nicknames in the seasons they played the 3-4.
+TEST_F(EngineTest, FirstSchemesBySlotOrByNicknameAndSeason) {
+    for (int nYear : {2010, 2011}) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
+        Set_Default_Defensive_Schemes();
+        EXPECT_EQ(Get_Team_Stat(21, TEAM_DEFENSIVE_SCHEME), nYear == 2010 ? 1 : 0) << nYear;
+    }
+    const int nTeam = 5;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1982);
+    Set_Default_Defensive_Schemes();
+    ASSERT_EQ(Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME), 0);  // by its roster and nickname
+    const struct {
+        const char* szNickname;
+        int nYear, nScheme;
+    } kCases[] = {{"Steelers", 1982, 1}, {"Giants", 1990, 1}, {"Giants", 1991, 0}};
+    for (const auto& c : kCases) {
+        Set_Team_String(nTeam, TEAM_NICKNAME, c.szNickname);
+        Set_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME, 0);
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        Set_Default_Defensive_Schemes();
+        EXPECT_EQ(Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME), c.nScheme)
+            << c.szNickname << " " << c.nYear;
+    }
+}
+
+// The debug export: a heading, each offensive play's attempts and yards over the teams, an empty
+// line and each defensive play's inside-run counters.
+TEST_F(EngineTest, PlayResultsSummaryHasALinePerPlay) {
+    Reset_All_Play_Usage_Counters();
+    Get_Team_Offensive_Playbook(TEST_HOME)->aanPlays[0][SITUATION_ALL] = 3;
+    Get_Team_Offensive_Playbook(TEST_HOME)->aanYards[0][SITUATION_ALL] = 12;
+    Get_Team_Defensive_Playbook(TEST_VISITOR)->aanPlays[29][CLASS_INSIDE_RUN] = 2;
+    Write_Play_Results_Summary();
+    std::vector<std::string> lines;
+    std::istringstream text(Read_Text_File("PlayResults.csv"));
+    for (std::string stLine; std::getline(text, stLine);)
+        lines.push_back(stLine);
+    remove("PlayResults.csv");
+    ASSERT_EQ(lines.size(), 3u + OFFENSIVE_PLAY_COUNT + 1u + DEFENSIVE_PLAY_COUNT);
+    EXPECT_EQ(lines[2], "Play,Attempts,Yards");
+    char szName[PLAY_NAME_SIZE];
+    Get_Offensive_Play_Name(0, 0, szName, sizeof(szName));
+    EXPECT_EQ(lines[3], std::string(szName) + ",3,12");
+    EXPECT_EQ(lines[3 + OFFENSIVE_PLAY_COUNT], "");
+    Get_Defensive_Play_Name(0, 29, szName, sizeof(szName));
+    EXPECT_EQ(lines.back(), std::string(szName) + ",2,0");
 }

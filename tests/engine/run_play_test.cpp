@@ -44,6 +44,33 @@ protected:
     }
 };
 
+// An injury is marked in the play just logged; before the first play is logged no play is marked,
+// not even the one being played.
+TEST_F(RunPlayTest, AnInjuryBeforeAnyPlayIsLoggedMarksNoPlay) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    pGame->nPlayCount = 0;
+    memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
+           sizeof pGame->currentPlay.aabNarration);
+    const int nSlot = pGame->aabOnField[VISITOR_SIDE][0];
+    Fill_Draws(0.0);  // the visitors' first spot, hurt
+    Check_For_Injury(pGame);
+    ASSERT_GT(Get_Player_Vital_Stat(TEST_VISITOR, nSlot, VITAL_INJURY_WEEKS), 0);
+    for (const uint8_t* pEntry : pGame->currentPlay.aabNarration)
+        EXPECT_EQ(pEntry[0], NARRATION_ENTRY_EMPTY);
+}
+
+// The league's running rates read their defaults until the week loop has worked one out; a rate
+// that does not exist reads 0.
+TEST_F(RunPlayTest, LeagueAveragesFallBackToTheirDefaults) {
+    memset(gLeagueAverages, 0, sizeof gLeagueAverages);
+    gLeagueAverages[2] = 1000;
+    const int kAverages[4] = {420, 625, 1000, 2350};
+    for (int n = 0; n < 4; n++)
+        EXPECT_EQ(Get_League_Average(n), kAverages[n]) << n;
+    EXPECT_EQ(Get_League_Average(-1), 0);
+    EXPECT_EQ(Get_League_Average(4), 0);
+}
+
 // Against league-mean ratings, with the dive meeting the 4-3 contain at the floor of the
 // run-defence multiplier, the run gains 4 yards in 6 + 2 seconds.
 TEST_F(RunPlayTest, AShortGainIsTackledByOneDefender) {
@@ -107,6 +134,62 @@ TEST_F(RunPlayTest, ALostFumbleGivesTheBallAway) {
     EXPECT_EQ(pGame->currentPlay.nPlayer2, Carrier_Id());
 }
 
+// The defence's return of a lost fumble, r = speed/6 draw times speed/6 draw less up to 49: past 4
+// yards the recoverer picks the ball up; up to 4 he has the possession, under a pile when the
+// next draw is below 30 of 100.
+TEST_F(RunPlayTest, AShortFumbleReturnEndsInThePossessionSometimesUnderAPile) {
+    const double fSpeed = 70.0 / 6.0;
+    const struct {
+        int nFirst, nSecond;
+        double dPile;
+        bool bPickedUp, bPile;
+    } kCases[] = {
+        {5, 1, Below(0, 100), true, false},
+        {4, 1, Below(29, 100), false, true},
+        {4, 1, Below(30, 100), false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.nFirst * c.nSecond << " " << c.dPile);
+        pGame->nPossession = TEST_HOME;
+        Watch_Play();
+        // A watched run draws three times before the fumble and twelve times between the fumble
+        // and the return; every draw after the return is the pile's.
+        const double F = PLAY_TEST_FILLER_DRAW, P = c.dPile;
+        Run(PRO_DIVE, SECOND_DOWN, 60,
+            {F,
+             F,
+             F,
+             0.0,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             F,
+             (c.nFirst + 0.5) / fSpeed,
+             (c.nSecond + 0.5) / fSpeed,
+             0.0,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P,
+             P});
+        ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_FUMBLE_RECOVERED);
+        EXPECT_EQ(!Told_Line(NARRATION_PICKED_UP).empty(), c.bPickedUp);
+        EXPECT_EQ(!Told_Line(NARRATION_POSSESSION).empty(), !c.bPickedUp);
+        EXPECT_EQ(!Told_Line(NARRATION_PILE).empty(), c.bPile);
+    }
+}
+
 // A scramble draws its run kind first, even on a rollout or option call whose kind is fixed: the
 // third draw, not the second, decides the fumble.
 TEST_F(RunPlayTest, AScrambleOnARolloutStillDrawsItsRunKind) {
@@ -167,6 +250,49 @@ TEST_F(RunPlayTest, AFumbleTheOffenceKeepsIsTheCarriers) {
         EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][GAME_TOTAL_TURNOVERS], nTurnovers);
     }
     EXPECT_EQ(nKept, 1);
+}
+
+// The lineman nearest the hole, d yards from it, springs it when a draw below 100 falls under
+// (Run Blocking - 50) x (2 - d); blockers rated 40 never do.
+TEST_F(RunPlayTest, TheBlockAtTheHoleIsLikelierTheNearerTheLineman) {
+    Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+    const double dHole = Get_Hole_Lateral_Offset(Get_Offensive_Play_Hole(TEST_HOME, PRO_DIVE));
+    int nSpot = 6;
+    double dNearest = 99.0;
+    for (int n = 6; n <= 10; n++) {
+        double x = 0.0, y = 0.0;
+        Get_Formation_Coordinate(pGame->anFormations[HOME_SIDE], n, &x, &y);
+        if (fabs(x - dHole) < dNearest) {
+            dNearest = fabs(x - dHole);
+            nSpot = n;
+        }
+    }
+    ASSERT_GT(dNearest, 0.1);
+    ASSERT_LT(dNearest, 2.0);
+    for (int n = 0; n < FORMATION_SPOTS; n++)
+        Set_Player_Rating(TEST_HOME, pGame->aabOnField[HOME_SIDE][n], 40.0f, RATING_RUN_BLOCKING);
+    const uint8_t nBlocker = pGame->aabOnField[HOME_SIDE][nSpot];
+    Set_Player_Rating(TEST_HOME, nBlocker, 100.0f, RATING_RUN_BLOCKING);
+    const int nChance = (int)ceil(50.0 * (2.0 - dNearest));  // the first draw that fails
+    Fill_Draws(Below(nChance - 1, 100));
+    EXPECT_EQ(Find_Point_Of_Attack_Blocker(pGame), nBlocker);
+    Fill_Draws(Below(nChance, 100));
+    EXPECT_EQ(Find_Point_Of_Attack_Blocker(pGame), NO_SLOT_BYTE);
+}
+
+// A watched run is told as long past 9 + a draw below 5 and past 24 + another. With every draw at
+// its top but the tenth, which breaks the runner away, he scores: told as long from the 29, not
+// from the 28.
+TEST_F(RunPlayTest, ABreakawayIsToldAsLongFromTwentyNineYards) {
+    for (int nYardLine : {29, 28}) {
+        pGame->nPossession = TEST_HOME;
+        Watch_Play();
+        const double H = HIGH;
+        Run(PRO_DIVE, FIRST_DOWN, nYardLine,
+            {H, H, H, H, H, H, H, H, H, 0.0, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H, H});
+        ASSERT_EQ(Get_Play_Result(&pGame->currentPlay), RESULT_TOUCHDOWN_RUN);
+        EXPECT_EQ(!Told_Line(NARRATION_LONG_RUN).empty(), nYardLine == 29) << nYardLine;
+    }
 }
 
 TEST_F(RunPlayTest, HighDrawsScoreFromTheOne) {
