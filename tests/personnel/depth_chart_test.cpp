@@ -179,12 +179,18 @@ TEST_F(DepthChartTest, ReturnersAreTheBestReturnMenAndFallBackToSlotFive) {
     Set_Player_Rating(TEST_TEAM, nCorner, 60.0f, RATING_KICK_RETURNS);
     EXPECT_EQ(Choose_Team_Returner(TEST_TEAM, KICK_RETURNER), 1);
 
-    // A stored returner who plays a returning position stays; a quarterback does not.
-    Set_Team_Returner(TEST_TEAM, KICK_RETURNER, nCorner);
-    Set_Team_Returner(TEST_TEAM, PUNT_RETURNER, 0);
-    Check_Team_Returners(TEST_TEAM);
-    EXPECT_EQ(Get_Team_Returner(TEST_TEAM, KICK_RETURNER), nCorner);
-    EXPECT_TRUE(Is_Returner_Position(TEST_TEAM, Get_Team_Returner(TEST_TEAM, PUNT_RETURNER)));
+    // A stored returner who plays a returning position stays; a quarterback is replaced in the
+    // team's record, for either kind.
+    for (int nKind : {KICK_RETURNER, PUNT_RETURNER}) {
+        SCOPED_TRACE(nKind);
+        Set_Team_Returner(TEST_TEAM, nKind, nCorner);
+        Set_Team_Returner(TEST_TEAM, 1 - nKind, 0);
+        Check_Team_Returners(TEST_TEAM);
+        EXPECT_EQ(Get_Stored_Team_Returner(TEST_TEAM, nKind), nCorner);
+        uint8_t nChosen = Get_Stored_Team_Returner(TEST_TEAM, 1 - nKind);
+        ASSERT_NE(nChosen, NO_SLOT_BYTE);
+        EXPECT_TRUE(Is_Returner_Position(TEST_TEAM, nChosen));
+    }
 
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
         Set_Player_Vital_Stat(TEST_TEAM, nSlot, VITAL_POSITION, POS_G);

@@ -471,9 +471,10 @@ TEST_F(DraftPoolTest, TheClassFileTakesTheYearsUnplayedRookies) {
 }
 
 // A rookies file from elsewhere: a record that is no player of a position refuses the class, and
-// the pool is left to be generated; values of a player out of their range are brought into it.
-// Either way the debug log names the file. Records past the 300 the pool takes are not looked at:
-// the class is taken and nothing is logged about the file.
+// the pool is left to be generated; values of a player out of their range are brought into it,
+// and an outside id a record repeats is cleared from it. Either way the debug log names the file.
+// Records past the 300 the pool takes are not looked at: the class is taken and nothing is logged
+// about the file.
 TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
     mkdir("databases", 0755);
     char szPath[64];
@@ -503,6 +504,9 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
              memset(p->szLastName, 'Z', sizeof p->szLastName);
          },
          3, "values out of their range, brought into it"},
+        {"an outside id the next record holds, in other letters", 0,
+         [](PLAYER* p) { snprintf(p->szOutsideId, sizeof p->szOutsideId, "fx0001"); }, 3,
+         "an outside id an earlier record holds was cleared from 1 records"},
         {"position past the records taken", kUnloadedRecord,
          [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 3,
          "Leaving Load_Draft_Class_Database() [success]"},

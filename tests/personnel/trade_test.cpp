@@ -782,15 +782,22 @@ TEST_F(TradeTest, ASearchedOfferListsAPositionOnceASide) {
     EXPECT_EQ(offer.aabItems[1][1], receivers[0]);
 }
 
-TEST_F(TradeTest, SideRatingOfAnEmptySideIsThirty) {
-    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
-    EXPECT_EQ(Rate_Trade_Side_Players(&offer, 0), 30);
-    int nSlot = Find_Valued_Player(COMPUTER_TEAM_A, 1);
-    ASSERT_NE(nSlot, NO_PLAYER);
-    Append_Trade_Offer_Item(&offer, 0, nSlot);
-    int nOne = Rate_Trade_Side_Players(&offer, 0);
-    EXPECT_GE(nOne, 60);
-    EXPECT_LE(nOne, 99);
+// A side rates by the value of its best player, whichever comes first, and a fifth of each other
+// player's: a lone 82 rates 82, four more like him 88; a 68 listed first adds too little to show.
+TEST_F(TradeTest, ASideRatesItsBestPlayerWholeAndTheOthersAFifth) {
+    const int nFirst = Find_Free_Player_Slot(COMPUTER_TEAM_A);
+    Add_Test_Player(COMPUTER_TEAM_A, nFirst, POS_CB, 27, 5, 70.0f);  // 68 with his potential
+    for (int n = 1; n <= 5; n++)
+        Add_Test_Player(COMPUTER_TEAM_A, nFirst + n, POS_WR, 27, 5, 80.0f);  // 82
+    const struct {
+        int nFrom, nCount, nRating;
+    } kCases[] = {{0, 0, 30}, {1, 1, 82}, {0, 2, 82}, {1, 5, 88}};
+    for (const auto& c : kCases) {
+        TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+        for (int n = 0; n < c.nCount; n++)
+            Append_Trade_Offer_Item(&offer, 0, nFirst + c.nFrom + n);
+        EXPECT_EQ(Rate_Trade_Side_Players(&offer, 0), c.nRating) << c.nFrom << ", " << c.nCount;
+    }
 }
 
 TEST_F(TradeTest, NoSurplusMeansNoComputerTrade) {
@@ -957,6 +964,56 @@ TEST_F(TradeTest, ComputerTeamsTradeOnlyWhenBothLikeTheOffer) {
         EXPECT_EQ(Roster_Ids(nTeam), before[(size_t)nTeam]) << nTeam;
 }
 
+// Two computer-run teams, each with a spare player where the other is weak, agree a trade within
+// a few tries: players change sides between the two, and no other roster moves.
+TEST_F(TradeTest, ComputerTeamsThatNeedEachOthersSparesTrade) {
+    gCurrentWeek = 1;
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);  // only the verdicts decide
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (nTeam != COMPUTER_TEAM_A && nTeam != COMPUTER_TEAM_B)
+            Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_HUMAN);
+    }
+    // A copy of the team's second player at the spare position; every rating at the weak one 40.
+    auto shape = [](int nTeam, int nSpare, int nWeak) {
+        int nFree = Find_Free_Player_Slot(nTeam);
+        Copy_Player(nTeam, nFree, nTeam, Position_Slots(nTeam, nSpare)[1]);
+        Set_Player_ID(nTeam, nFree, 950000 + nTeam);
+        for (int nSlot : Position_Slots(nTeam, nWeak))
+            for (int nRating = RATING_ACCURACY; nRating < RATING_COUNT; nRating++)
+                Set_Player_Rating(nTeam, nSlot, 40.0f, nRating);
+        Set_Team_Depth_Chart(nTeam);
+    };
+    shape(COMPUTER_TEAM_A, POS_WR, POS_CB);
+    shape(COMPUTER_TEAM_B, POS_CB, POS_WR);
+    Compute_Position_Need_Averages();
+    std::vector<std::vector<int>> before;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        before.push_back(Roster_Ids(nTeam));
+
+    for (int nTry = 0; nTry < 10 && Roster_Ids(COMPUTER_TEAM_A) == before[COMPUTER_TEAM_A]; nTry++)
+        Run_Computer_Trades();
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (nTeam != COMPUTER_TEAM_A && nTeam != COMPUTER_TEAM_B) {
+            EXPECT_EQ(Roster_Ids(nTeam), before[(size_t)nTeam]) << nTeam;
+        }
+    }
+    // Each team gave a player of its spare position to the other.
+    for (int nFrom : {COMPUTER_TEAM_A, COMPUTER_TEAM_B}) {
+        SCOPED_TRACE(nFrom);
+        int nMoved = 0;
+        for (int nId : before[(size_t)nFrom]) {
+            int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+            if (nId == 0 || !Get_Player_By_ID(&nTeam, &nSlot, nId) || nTeam == nFrom)
+                continue;
+            EXPECT_EQ(nTeam, COMPUTER_TEAM_A + COMPUTER_TEAM_B - nFrom);
+            EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION),
+                      nFrom == COMPUTER_TEAM_A ? POS_WR : POS_CB);
+            nMoved++;
+        }
+        EXPECT_GT(nMoved, 0);
+    }
+}
+
 TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
     TEAM_NEEDS needs;
     Fill_Needs(needs, 1000);
@@ -1081,8 +1138,11 @@ TEST_F(TradeTest, IdenticalOffersAppearOnceAndIllegalOnesNotAtAll) {
     offer.acTeam[1] = 7;
     Add_Trade_Item(&offer, 0, 1);
     Add_Trade_Item(&offer, 1, 2);
-    for (int n = 0; n < 36; n++)
-        Init_Trade_Offer(&gTradingBlockOffers[n]);
+    for (int n = 0; n < 36; n++) {  // a search's offers, cleared before the next
+        gTradingBlockOffers[n] = offer;
+        gTradingBlockOffers[n].acTeam[1] = (int8_t)(1 + n % 31);
+    }
+    Clear_Trading_Block_Offers();
     gTradingBlockOffers[0] = offer;
     gTradingBlockOffers[1] = offer;
     gTradingBlockOffers[2] = offer;
