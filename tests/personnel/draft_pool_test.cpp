@@ -408,6 +408,21 @@ TEST_F(DraftPoolTest, UniformNumbersSuitThePosition) {
     }
 }
 
+// A new kicker gets the one kicker's number no teammate wears.
+TEST_F(DraftPoolTest, ANewPlayersNumberIsOneNoTeammateWears) {
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        Set_Player_Byte_Stat(0, nSlot, BYTE_UNIFORM_NUMBER, 60);
+    for (int nNumber = 1, nSlot = 0; nNumber <= 19; nNumber++) {
+        if (nNumber != 7)
+            Set_Player_Byte_Stat(0, nSlot++, BYTE_UNIFORM_NUMBER, nNumber);
+    }
+    EXPECT_TRUE(Is_Uniform_Number_Taken(0, 6));
+    EXPECT_FALSE(Is_Uniform_Number_Taken(0, 7));
+    Make_Player(0, FIXTURE_ROSTER_SIZE, POS_K, 25, 60.0f);
+    Assign_Uniform_Number(0, FIXTURE_ROSTER_SIZE);
+    EXPECT_EQ(Get_Player_Byte_Stat(0, FIXTURE_ROSTER_SIZE, BYTE_UNIFORM_NUMBER), 7);
+}
+
 TEST_F(DraftPoolTest, OldPositionCodesMakeRoomForFullbacks) {
     // Old codes: 0 QB, 1 RB, 2 TE, ..., 13 P. A back who is no blocker stays a running back.
     const int kOldCodes[] = {0, 1, 2, 13};

@@ -331,6 +331,28 @@ TEST_F(TradeTest, AGiftIsAcceptedAndNeedsWeighIt) {
     EXPECT_LT(Evaluate_Trade_Offer(&gift, high), 1000);
 }
 
+// The verdict is what is received per mille of the larger of its tenth and what is given: ten
+// thousand once less than a tenth is given (here a player against cash, a third of it received).
+TEST_F(TradeTest, TheVerdictMeasuresAgainstATenthOfWhatIsReceivedAtLeast) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 55000000);  // cash keeps its size in thousands
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    int nSlot = Find_Free_Player_Slot(COMPUTER_TEAM_B);
+    Add_Test_Player(COMPUTER_TEAM_B, nSlot, POS_WR, 27, 5, 75.0f);
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 1, nSlot);
+    int nGiven = Rate_Trade_Players_Given(&offer, needs);
+    ASSERT_GT(nGiven, 1000);
+    ASSERT_LT(nGiven, 50000);  // the cash below stays an int
+    const struct {
+        int nTenths, nVerdict;  // received, in tenths of what is given
+    } kCases[] = {{105, 10000}, {90, 9000}, {120, 10000}};
+    for (const auto& c : kCases) {
+        offer.nCash = nGiven * c.nTenths / 10 * 3 * 1000;
+        EXPECT_NEAR(Evaluate_Trade_Offer(&offer, needs), c.nVerdict, 20) << c.nTenths;
+    }
+}
+
 // What the team gives weighs against what it gets: a second player given lowers its verdict.
 TEST_F(TradeTest, EachPlayerGivenLowersTheVerdict) {
     int nTaken = Find_Valued_Player(COMPUTER_TEAM_A, 200);
