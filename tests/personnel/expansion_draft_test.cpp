@@ -168,7 +168,8 @@ TEST_F(ExpansionDraftTest, ATeamThatLostTwoOffersItsNextAtAThird) {
         }
     }
     int nPosition = Get_Player_Vital_Stat(nTeamA, nSlot, VITAL_POSITION);
-    ASSERT_EQ(Get_Player_Trade_Value(nTeamA, nSlot), Get_Player_Trade_Value(nTeamB, nSlot));
+    Copy_Player(nTeamB, nSlot, nTeamA, nSlot);  // the same player, contract and all
+    Set_Player_ID(nTeamB, nSlot, 990000);
     Set_Player_Vital_Stat(nTeamA, nSlot, VITAL_EXPANSION_PROTECTED, 0);
     Set_Player_Vital_Stat(nTeamB, nSlot, VITAL_EXPANSION_PROTECTED, 0);
 
