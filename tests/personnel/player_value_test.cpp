@@ -1,5 +1,6 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
+#include "database/finances.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "personnel/personnel_internal.h"
@@ -31,6 +32,19 @@ TEST_F(PlayerValueTest, TheScoutingRadiusIsKeptOnceWorkedOut) {
     EXPECT_EQ(Get_Scouting_Radius(), nRadius);
     gScoutingRadius = 0;
     EXPECT_LT(Get_Scouting_Radius(), nRadius);  // an easier game errs less
+
+    // (difficulty x 100 - the user's scouting level + 1500) / 4, at least 1: a budget below 500
+    // is the level itself, the league's best budget is level 1500.
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    gOwnerMode = 1;  // budgets count only in Owner Mode
+    const struct { int nDifficulty, nBudget, nRadius; } kCases[] = {{1, 301, 324}, {0, 1000000, 1}};
+    for (const auto& c : kCases) {
+        gDifficulty = c.nDifficulty;
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_SCOUTING_LEVEL, c.nBudget);
+        gScoutingRadius = 0;
+        EXPECT_EQ(Get_Scouting_Radius(), c.nRadius) << c.nBudget;
+    }
+    gOwnerMode = 0;
 }
 
 // ---- a season's production ---------------------------------------------------------------------

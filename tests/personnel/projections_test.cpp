@@ -107,6 +107,26 @@ TEST_F(ProjectionsTest, CompletingLines) {
     }
 }
 
+// A receiver's predicted yards after the catch stay within his position's bounds per catch:
+// RB 7.0..11.0, FB 5.0..10.0, TE 2.8..7.0, WR 2.8..6.8 (here 20 catches).
+TEST_F(ProjectionsTest, YardsAfterTheCatchStayWithinThePositionsBounds) {
+    const struct {
+        int nPosition, nLow, nHigh;
+    } kCases[] = {{POS_RB, 140, 220}, {POS_FB, 100, 200}, {POS_TE, 56, 140}, {POS_WR, 56, 136}};
+    for (const auto& c : kCases) {
+        for (int nYards : {0, 10000}) {
+            int nSlot = Add_Rookie(c.nPosition, 27);
+            Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, OFF_RECEPTIONS, 20);
+            Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, OFF_YARDS_AFTER_CATCH,
+                            nYards);
+            Fix_Predicted_Stat_Line(FREE_AGENT_TEAM, nSlot);
+            EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, OFF_YARDS_AFTER_CATCH),
+                      nYards == 0 ? c.nLow : c.nHigh)
+                << "position " << c.nPosition << ", " << nYards;
+        }
+    }
+}
+
 // A drafted rookie's line grows by 130 less his overall pick in round 1, 100 less 10 a round
 // later (kickers and punters two rounds earlier), through the effect table's draft column.
 TEST_F(ProjectionsTest, DraftSlotRaisesARookiesLine) {

@@ -193,6 +193,18 @@ TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
     EXPECT_EQ(anScores, (std::vector<int>{4712, 2786, 981, 868}));
 }
 
+// Every unit of a team rated 99 throughout, pinned: its values are high enough that a reference
+// one off moves a score.
+TEST_F(UnitRatingsTest, EveryUnitOfATopTeamIsPinned) {
+    Flatten_Team(0, 99.0f);
+    Clear_Team_Unit_Scores();
+    std::vector<int> anScores;
+    for (int nUnit = 0; nUnit < TEAM_UNIT_COUNT; nUnit++)
+        anScores.push_back(Get_Team_Unit_Score(0, nUnit));
+    EXPECT_EQ(anScores, (std::vector<int>{6402, 6333, 16672, 6000, 5743, 22046, 10525, 6772, 9116,
+                                          4263, 4712, 2786}));
+}
+
 // The starters' rating counts each unit's first slots (a quarterback twice), every unit read
 // at its own first slot; the overall strength follows the ratings it is made of.
 TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
