@@ -145,9 +145,11 @@ TEST_F(ExpansionDraftTest, TheNewRosterStopsAtSeventy) {
         }
     }
     Set_Computer_Depth_Charts(0);
+    Test_Clear_Debug_Output();
     Run_Expansion_Draft();
     EXPECT_EQ(Count_Players(NEW_TEAM, ALL_ROSTERS), EXPANSION_ROSTER_LIMIT);
     EXPECT_EQ((int)Read_Csv().size(), 3);
+    EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);  // the file was written
 }
 
 TEST_F(ExpansionDraftTest, ATeamThatLostTwoOffersItsNextAtAThird) {

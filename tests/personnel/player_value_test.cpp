@@ -3,6 +3,7 @@
 #include "database/finances.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
@@ -45,6 +46,25 @@ TEST_F(PlayerValueTest, TheScoutingRadiusIsKeptOnceWorkedOut) {
         EXPECT_EQ(Get_Scouting_Radius(), c.nRadius) << c.nBudget;
     }
     gOwnerMode = 0;
+}
+
+// The reports read the user's team when it is a league team in use or a free-agent or draft-pool
+// roster; any other number reads team 0.
+TEST_F(PlayerValueTest, TheReportsUserTeamIsOneInUse) {
+    Set_Team_Stat(FIXTURE_TEAM_COUNT - 1, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    const struct {
+        int nUserTeam, nReported;
+    } kCases[] = {{5, 5},
+                  {FREE_AGENT_TEAM, FREE_AGENT_TEAM},
+                  {LAST_DRAFT_POOL_TEAM, LAST_DRAFT_POOL_TEAM},
+                  {FIXTURE_TEAM_COUNT - 1, 0},
+                  {LAST_DRAFT_POOL_TEAM + 1, 0},
+                  {NO_TEAM, 0}};
+    for (const auto& c : kCases) {
+        gUserTeam = c.nUserTeam;
+        EXPECT_EQ(Get_Report_User_Team(), c.nReported) << c.nUserTeam;
+    }
+    gUserTeam = FIXTURE_HUMAN_TEAM;
 }
 
 // ---- a season's production ---------------------------------------------------------------------

@@ -552,16 +552,24 @@ TEST_F(TradeTest, ANewcomerForAnotherUnitJoinsHisOwnUnit) {
 }
 
 // A place whose noted starter has gone goes to the best player left for its position, the one
-// standing in it included.
+// standing in it or the unit's last player included.
 TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {
     const int nTeam = FIXTURE_HUMAN_TEAM;
-    Set_Team_Depth_Chart(nTeam);
-    DEPTH_CHART_STARTERS starters;
-    Note_Depth_Chart_Starters(nTeam, &starters);
-    const int nQuarterback = Get_Player_ID(nTeam, 0);
-    starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
-    Restore_Depth_Chart_Starters(nTeam, &starters);
-    EXPECT_EQ(Get_Player_ID(nTeam, 0), nQuarterback);
+    for (bool bLastIsBest : {false, true}) {
+        SCOPED_TRACE(bLastIsBest);
+        Set_Team_Depth_Chart(nTeam);
+        DEPTH_CHART_STARTERS starters;
+        Note_Depth_Chart_Starters(nTeam, &starters);
+        int nBest = 0;
+        if (bLastIsBest) {
+            nBest = Find_Team_Unit_Last_Player(nTeam, UNIT_OFFENCE);
+            Add_Test_Player(nTeam, nBest, POS_QB, 27, 5, 99.0f);
+        }
+        const int nBestId = Get_Player_ID(nTeam, nBest);
+        starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
+        Restore_Depth_Chart_Starters(nTeam, &starters);
+        EXPECT_EQ(Get_Player_ID(nTeam, 0), nBestId);
+    }
 }
 
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
@@ -1150,6 +1158,41 @@ TEST_F(TradeTest, TheCashSearchFindsWhatSteppingDownFinds) {
     }
     EXPECT_GT(nPaying, 0) << "some team pays for the block";
     EXPECT_GT(nPartly, 0) << "some team pays less than all it has";
+}
+
+// What the user asks for reshapes his needs: a position keeps only its own, prospects only the
+// age measure, veterans all but it, each raised by a third; any players, picks and cash leave
+// them as they are.
+TEST_F(TradeTest, TheBlocksRequestShapesTheUsersWants) {
+    TEAM_NEEDS needs;
+    Get_Team_Needs(FIXTURE_HUMAN_TEAM, needs);
+    const struct {
+        int nKind;
+        bool (*pKept)(int nKindOfNeed, int nPosition);  // kept, else 0
+        bool bRaised;
+    } kCases[] = {
+        {POS_WR, [](int, int nPosition) { return nPosition == POS_WR; }, true},
+        {BLOCK_WANTS_PROSPECTS, [](int nKindOfNeed, int) { return nKindOfNeed == NEED_AGE; }, true},
+        {BLOCK_WANTS_VETERANS, [](int nKindOfNeed, int) { return nKindOfNeed != NEED_AGE; }, true},
+        {BLOCK_WANTS_ANY, [](int, int) { return true; }, false},
+        {BLOCK_WANTS_PICKS, [](int, int) { return true; }, false},
+        {BLOCK_WANTS_CASH, [](int, int) { return true; }, false},
+    };
+    for (const auto& c : kCases) {
+        TEAM_NEEDS wants;
+        Get_Trading_Block_Wants(FIXTURE_HUMAN_TEAM, c.nKind, wants);
+        for (int nKindOfNeed = 0; nKindOfNeed < NEED_KIND_COUNT; nKindOfNeed++) {
+            for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+                int nNeed = needs[nKindOfNeed][nPosition];
+                int nWant = !c.pKept(nKindOfNeed, nPosition) ? 0
+                            : c.bRaised                      ? nNeed * 4 / 3
+                                                             : nNeed;
+                EXPECT_EQ(wants[nKindOfNeed][nPosition], nWant)
+                    << "kind " << c.nKind << ", measure " << nKindOfNeed << ", position "
+                    << nPosition;
+            }
+        }
+    }
 }
 
 TEST_F(TradeTest, IdenticalOffersAppearOnceAndIllegalOnesNotAtAll) {
