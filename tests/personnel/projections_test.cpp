@@ -185,6 +185,29 @@ TEST_F(ProjectionsTest, LinemanBlockingFiguresFromPlayingTime) {
     }
 }
 
+// Every league lineman's penalties, snaps and pancakes follow from his blocking figures (run 60,
+// pass 70 here) by his position; a player of another position keeps his numbers.
+TEST_F(ProjectionsTest, TheLeaguesLinemenGetTheirNumbersFromTheirBlocking) {
+    const struct {
+        int nPosition, nPenalties, nSnaps, nPancakes;
+    } kCases[] = {
+        {POS_T, 14, 225, 615}, {POS_G, 18, 225, 570}, {POS_C, 22, 225, 525}, {POS_QB, 1, 2, 3}};
+    for (const auto& c : kCases) {
+        int nSlot = Get_Team_Position_Player(3, c.nPosition, 0);
+        Set_Player_Stat(3, nSlot, SEASON_PREDICTED, 5, 60);
+        Set_Player_Stat(3, nSlot, SEASON_PREDICTED, 6, 70);
+        for (int nStat : {4, 7, 8})
+            Set_Player_Stat(3, nSlot, SEASON_PREDICTED, nStat, nStat == 4 ? 1 : nStat == 7 ? 2 : 3);
+    }
+    Derive_All_Lineman_Stats();
+    for (const auto& c : kCases) {
+        int nSlot = Get_Team_Position_Player(3, c.nPosition, 0);
+        EXPECT_EQ(Predicted(3, nSlot, 4), c.nPenalties) << c.nPosition;
+        EXPECT_EQ(Predicted(3, nSlot, 7), c.nSnaps) << c.nPosition;
+        EXPECT_EQ(Predicted(3, nSlot, 8), c.nPancakes) << c.nPosition;
+    }
+}
+
 TEST_F(ProjectionsTest, LongestFieldGoalFromTheLongBands) {
     struct {
         int nMade50, nTried50, nMade40, nMade30, nExpected;
