@@ -73,6 +73,27 @@ TEST_F(DepthChartTest, StartersFollowTheOffensiveSetAndDefensiveScheme) {
 }
 
 // The fullback slot takes any fullback first, then a tight end who is not the best one.
+// A player is in his unit's window among as many slots as it has starters from its first, on
+// any league team, the first one included.
+TEST_F(DepthChartTest, TheUnitWindowOfTheFirstTeam) {
+    Set_Team_Depth_Chart(0);
+    EXPECT_TRUE(Is_Player_In_Unit_Window(0, 0));
+    EXPECT_TRUE(Is_Player_In_Unit_Window(0, 10));
+    EXPECT_FALSE(Is_Player_In_Unit_Window(0, 11));  // the offence's first reserve
+}
+
+// A player moved within his unit lands at that place of the unit's slots; the one there takes
+// his slot.
+TEST_F(DepthChartTest, AMoveWithinAUnitLandsAtItsPlace) {
+    Set_Team_Depth_Chart(TEST_TEAM);
+    int nFirst = Find_Or_Create_Team_Unit_Player(TEST_TEAM, UNIT_DEFENCE);
+    int nMoved = Get_Player_ID(TEST_TEAM, nFirst + 5);
+    int nThere = Get_Player_ID(TEST_TEAM, nFirst + 2);
+    Move_Player_Within_Unit(UNIT_DEFENCE, TEST_TEAM, 2, nFirst + 5);
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, nFirst + 2), nMoved);
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, nFirst + 5), nThere);
+}
+
 TEST_F(DepthChartTest, FullbackSlotPrefersFullbacksThenSpareTightEnds) {
     // Both fullbacks hurt: a tenth of their score, but a fullback still starts there.
     Set_Player_Vital_Stat(TEST_TEAM, FIRST_FB_SLOT, VITAL_INJURY_WEEKS, 2);

@@ -572,6 +572,17 @@ TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {
     }
 }
 
+// The team editor gives a team its own picks back, the first team too, and leaves the others'.
+TEST_F(TradeTest, ATeamGetsItsOwnPicksBack) {
+    for (int nTeam : {0, 5}) {
+        Set_Draft_Pick_Owner(1, 2, nTeam, 7);
+        Set_Draft_Pick_Owner(1, 2, 9, 7);
+        Reset_Team_Draft_Picks(nTeam);
+        EXPECT_EQ(Get_Draft_Pick_Owner(1, 2, nTeam), nTeam);
+        EXPECT_EQ(Get_Draft_Pick_Owner(1, 2, 9), 7);
+    }
+}
+
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
     TRADE_OFFER offer = Make_Offer(FIXTURE_HUMAN_TEAM, COMPUTER_TEAM_B);
     int nPlayers = Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM);
