@@ -143,6 +143,28 @@ TEST_F(CollegeDraftTest, OrderComesFromTheSeasonJustPlayed) {
     EXPECT_EQ(gDraftOrder[FIXED_DRAFT_ORDER_TEAMS - 1], FIXED_DRAFT_ORDER_2021[31]);
 }
 
+// How far a team went in the bracket moves its key down a hundred games a round: its furthest
+// slot counts, 0..15 the first round, 16..23 the second, 24..27 the third, 28..29 the final and
+// 30 the title.
+TEST_F(CollegeDraftTest, TheBracketSlotReachedSetsTheDepthOfTheKey) {
+    const int nTeam = WORST_TEAM;
+    auto Clear_Bracket = [] {
+        for (auto& nSlotTeam : gPlayoffSlots)
+            nSlotTeam = NO_TEAM;
+    };
+    Clear_Bracket();
+    const int nOut = Get_Draft_Order_Key(nTeam);
+    const struct {
+        int nSlot, nDepth;
+    } kCases[] = {{0, 1}, {15, 1}, {16, 2}, {23, 2}, {24, 3}, {27, 3}, {28, 4}, {29, 4}, {30, 5}};
+    for (const auto& c : kCases) {
+        gPlayoffSlots[0] = nTeam;  // the first round, and the furthest slot
+        gPlayoffSlots[c.nSlot] = nTeam;
+        EXPECT_EQ(nOut - Get_Draft_Order_Key(nTeam), c.nDepth * 100 * 100) << c.nSlot;
+        Clear_Bracket();
+    }
+}
+
 // The projected order: the standings place behind how far a team finished, the champion last.
 TEST_F(CollegeDraftTest, ProjectedOrderPutsTheFinishersLast) {
     int nSeason = Get_Current_Season_Index();
@@ -264,6 +286,33 @@ TEST_F(CollegeDraftTest, SevenRoundsOfLegalPicksAreLoggedAndOpenTheNextSeason) {
         std::find(lines.begin(), lines.end(), "================= Seventh ROUND ================="),
         lines.end());
     EXPECT_TRUE(Message_Box_Texts().empty());
+}
+
+// A pick's line names the team by its nickname, its first letter made a capital only for a
+// human-run team whose nickname starts with a small one.
+TEST_F(CollegeDraftTest, APickLineCapitalisesOnlyAHumanRunTeamsSmallLetter) {
+    const struct {
+        int nTeam, nControl;
+        const char *szNickname, *szShown;
+    } kCases[] = {
+        {1, CONTROL_HUMAN, "comets", "Comets"},
+        {2, CONTROL_HUMAN, "Foxes", "Foxes"},
+        {3, CONTROL_HUMAN, "49ers", "49ers"},
+        {4, CONTROL_COMPUTER, "rangers", "rangers"},
+    };
+    Start_Draft();
+    for (const auto& c : kCases) {
+        Set_Team_Stat(c.nTeam, TEAM_CONTROL, c.nControl);
+        Set_Team_String(c.nTeam, TEAM_NICKNAME, c.szNickname);
+        Write_College_Draft_Pick_Line(c.nTeam, c.nTeam, 0);
+    }
+    std::vector<std::string> lines = Read_Draft_File();
+    ASSERT_GE(lines.size(), std::size(kCases));
+    for (size_t n = 0; n < std::size(kCases); n++) {
+        const std::string& stLine = lines[lines.size() - std::size(kCases) + n];
+        EXPECT_EQ(stLine.substr(0, 17), " " + std::string(kCases[n].szShown) +
+                                            std::string(16 - strlen(kCases[n].szShown), ' '));
+    }
 }
 
 // A pick owned by a person stops the computer and asks him; his pick then lets the draft go on.

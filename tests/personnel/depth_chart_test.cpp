@@ -73,6 +73,27 @@ TEST_F(DepthChartTest, StartersFollowTheOffensiveSetAndDefensiveScheme) {
 }
 
 // The fullback slot takes any fullback first, then a tight end who is not the best one.
+// A player is in his unit's window among as many slots as it has starters from its first, on
+// any league team, the first one included.
+TEST_F(DepthChartTest, TheUnitWindowOfTheFirstTeam) {
+    Set_Team_Depth_Chart(0);
+    EXPECT_TRUE(Is_Player_In_Unit_Window(0, 0));
+    EXPECT_TRUE(Is_Player_In_Unit_Window(0, 10));
+    EXPECT_FALSE(Is_Player_In_Unit_Window(0, 11));  // the offence's first reserve
+}
+
+// A player moved within his unit lands at that place of the unit's slots; the one there takes
+// his slot.
+TEST_F(DepthChartTest, AMoveWithinAUnitLandsAtItsPlace) {
+    Set_Team_Depth_Chart(TEST_TEAM);
+    int nFirst = Find_Or_Create_Team_Unit_Player(TEST_TEAM, UNIT_DEFENCE);
+    int nMoved = Get_Player_ID(TEST_TEAM, nFirst + 5);
+    int nThere = Get_Player_ID(TEST_TEAM, nFirst + 2);
+    Move_Player_Within_Unit(UNIT_DEFENCE, TEST_TEAM, 2, nFirst + 5);
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, nFirst + 2), nMoved);
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, nFirst + 5), nThere);
+}
+
 TEST_F(DepthChartTest, FullbackSlotPrefersFullbacksThenSpareTightEnds) {
     // Both fullbacks hurt: a tenth of their score, but a fullback still starts there.
     Set_Player_Vital_Stat(TEST_TEAM, FIRST_FB_SLOT, VITAL_INJURY_WEEKS, 2);
@@ -179,12 +200,18 @@ TEST_F(DepthChartTest, ReturnersAreTheBestReturnMenAndFallBackToSlotFive) {
     Set_Player_Rating(TEST_TEAM, nCorner, 60.0f, RATING_KICK_RETURNS);
     EXPECT_EQ(Choose_Team_Returner(TEST_TEAM, KICK_RETURNER), 1);
 
-    // A stored returner who plays a returning position stays; a quarterback does not.
-    Set_Team_Returner(TEST_TEAM, KICK_RETURNER, nCorner);
-    Set_Team_Returner(TEST_TEAM, PUNT_RETURNER, 0);
-    Check_Team_Returners(TEST_TEAM);
-    EXPECT_EQ(Get_Team_Returner(TEST_TEAM, KICK_RETURNER), nCorner);
-    EXPECT_TRUE(Is_Returner_Position(TEST_TEAM, Get_Team_Returner(TEST_TEAM, PUNT_RETURNER)));
+    // A stored returner who plays a returning position stays; a quarterback is replaced in the
+    // team's record, for either kind.
+    for (int nKind : {KICK_RETURNER, PUNT_RETURNER}) {
+        SCOPED_TRACE(nKind);
+        Set_Team_Returner(TEST_TEAM, nKind, nCorner);
+        Set_Team_Returner(TEST_TEAM, 1 - nKind, 0);
+        Check_Team_Returners(TEST_TEAM);
+        EXPECT_EQ(Get_Stored_Team_Returner(TEST_TEAM, nKind), nCorner);
+        uint8_t nChosen = Get_Stored_Team_Returner(TEST_TEAM, 1 - nKind);
+        ASSERT_NE(nChosen, NO_SLOT_BYTE);
+        EXPECT_TRUE(Is_Returner_Position(TEST_TEAM, nChosen));
+    }
 
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
         Set_Player_Vital_Stat(TEST_TEAM, nSlot, VITAL_POSITION, POS_G);

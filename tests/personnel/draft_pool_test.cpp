@@ -408,6 +408,21 @@ TEST_F(DraftPoolTest, UniformNumbersSuitThePosition) {
     }
 }
 
+// A new kicker gets the one kicker's number no teammate wears.
+TEST_F(DraftPoolTest, ANewPlayersNumberIsOneNoTeammateWears) {
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        Set_Player_Byte_Stat(0, nSlot, BYTE_UNIFORM_NUMBER, 60);
+    for (int nNumber = 1, nSlot = 0; nNumber <= 19; nNumber++) {
+        if (nNumber != 7)
+            Set_Player_Byte_Stat(0, nSlot++, BYTE_UNIFORM_NUMBER, nNumber);
+    }
+    EXPECT_TRUE(Is_Uniform_Number_Taken(0, 6));
+    EXPECT_FALSE(Is_Uniform_Number_Taken(0, 7));
+    Make_Player(0, FIXTURE_ROSTER_SIZE, POS_K, 25, 60.0f);
+    Assign_Uniform_Number(0, FIXTURE_ROSTER_SIZE);
+    EXPECT_EQ(Get_Player_Byte_Stat(0, FIXTURE_ROSTER_SIZE, BYTE_UNIFORM_NUMBER), 7);
+}
+
 TEST_F(DraftPoolTest, OldPositionCodesMakeRoomForFullbacks) {
     // Old codes: 0 QB, 1 RB, 2 TE, ..., 13 P. A back who is no blocker stays a running back.
     const int kOldCodes[] = {0, 1, 2, 13};
@@ -471,9 +486,10 @@ TEST_F(DraftPoolTest, TheClassFileTakesTheYearsUnplayedRookies) {
 }
 
 // A rookies file from elsewhere: a record that is no player of a position refuses the class, and
-// the pool is left to be generated; values of a player out of their range are brought into it.
-// Either way the debug log names the file. Records past the 300 the pool takes are not looked at:
-// the class is taken and nothing is logged about the file.
+// the pool is left to be generated; values of a player out of their range are brought into it,
+// and an outside id a record repeats is cleared from it. Either way the debug log names the file.
+// Records past the 300 the pool takes are not looked at: the class is taken and nothing is logged
+// about the file.
 TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
     mkdir("databases", 0755);
     char szPath[64];
@@ -503,6 +519,9 @@ TEST_F(DraftPoolTest, RookiesFileIsCheckedBeforeThePoolTakesIt) {
              memset(p->szLastName, 'Z', sizeof p->szLastName);
          },
          3, "values out of their range, brought into it"},
+        {"an outside id the next record holds, in other letters", 0,
+         [](PLAYER* p) { snprintf(p->szOutsideId, sizeof p->szOutsideId, "fx0001"); }, 3,
+         "an outside id an earlier record holds was cleared from 1 records"},
         {"position past the records taken", kUnloadedRecord,
          [](PLAYER* p) { p->anVitalStats[VITAL_POSITION] = 1000; }, 3,
          "Leaving Load_Draft_Class_Database() [success]"},

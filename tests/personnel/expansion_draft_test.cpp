@@ -145,9 +145,11 @@ TEST_F(ExpansionDraftTest, TheNewRosterStopsAtSeventy) {
         }
     }
     Set_Computer_Depth_Charts(0);
+    Test_Clear_Debug_Output();
     Run_Expansion_Draft();
     EXPECT_EQ(Count_Players(NEW_TEAM, ALL_ROSTERS), EXPANSION_ROSTER_LIMIT);
     EXPECT_EQ((int)Read_Csv().size(), 3);
+    EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);  // the file was written
 }
 
 TEST_F(ExpansionDraftTest, ATeamThatLostTwoOffersItsNextAtAThird) {
@@ -168,7 +170,8 @@ TEST_F(ExpansionDraftTest, ATeamThatLostTwoOffersItsNextAtAThird) {
         }
     }
     int nPosition = Get_Player_Vital_Stat(nTeamA, nSlot, VITAL_POSITION);
-    ASSERT_EQ(Get_Player_Trade_Value(nTeamA, nSlot), Get_Player_Trade_Value(nTeamB, nSlot));
+    Copy_Player(nTeamB, nSlot, nTeamA, nSlot);  // the same player, contract and all
+    Set_Player_ID(nTeamB, nSlot, 990000);
     Set_Player_Vital_Stat(nTeamA, nSlot, VITAL_EXPANSION_PROTECTED, 0);
     Set_Player_Vital_Stat(nTeamB, nSlot, VITAL_EXPANSION_PROTECTED, 0);
 

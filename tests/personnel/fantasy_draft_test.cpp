@@ -249,8 +249,9 @@ TEST_F(FantasyDraftTest, NeedsFallAsAPositionFills) {
     Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);
     int anNeeds[POSITION_COUNT];
     Get_Fantasy_Position_Needs(FIXTURE_HUMAN_TEAM, anNeeds);
-    EXPECT_EQ(anNeeds[0], 1200);
-    EXPECT_EQ(anNeeds[12], 900);
+    EXPECT_EQ(std::vector<int>(anNeeds, anNeeds + POSITION_COUNT),
+              (std::vector<int>{1200, 1100, 1000, 1000, 1100, 1100, 1100, 1000, 1200, 1200, 1000,
+                                1000, 900, 1000, 1000}));  // nobody drafted: the full weights
     // The fixture's QBs are its first slots.
     for (int nTeam = 1; nTeam <= 3; nTeam++)
         Set_Player_Vital_Stat(nTeam, 0, VITAL_DRAFTED_TO, FIXTURE_HUMAN_TEAM);

@@ -103,6 +103,7 @@ TEST_F(NewGameOptionsTest, FictionalPlayersLeaveNoRealRecord) {
     Get_Player_Full_Name(3, 0, szBefore, sizeof szBefore);
     int nId = Get_Player_ID(3, 0);
     Create_Fictional_Players();
+    EXPECT_EQ(Last_Error(), "");  // no write past a record's stored stats
     int nTeam, nSlot;
     Rebuild_Player_ID_Hash();
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ctype.h>
 
+#include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
 #include "fixtures/fixture_league.h"
@@ -88,6 +89,14 @@ TEST_F(PlayerSearchTest, LimitsOfTheSearch) {
         FIND_PLAYERS_LIMITS limits = Open_Limits();
         c.pChange(&limits, nAge, nPosition, szName);
         EXPECT_EQ(Is_Found_Player(FIND_TEAM, FIND_SLOT, &limits) != 0, c.bFound) << c.szWhat;
+    }
+
+    // While a fantasy draft deals the players, one already drafted is not found.
+    Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1);
+    FIND_PLAYERS_LIMITS limits = Open_Limits();
+    for (int nDraftedTo : {NO_TEAM, 5}) {
+        Set_Player_Vital_Stat(FIND_TEAM, FIND_SLOT, VITAL_DRAFTED_TO, nDraftedTo);
+        EXPECT_EQ(Is_Found_Player(FIND_TEAM, FIND_SLOT, &limits) != 0, nDraftedTo == NO_TEAM);
     }
 }
 

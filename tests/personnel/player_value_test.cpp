@@ -1,7 +1,9 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
+#include "database/finances.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
@@ -31,6 +33,38 @@ TEST_F(PlayerValueTest, TheScoutingRadiusIsKeptOnceWorkedOut) {
     EXPECT_EQ(Get_Scouting_Radius(), nRadius);
     gScoutingRadius = 0;
     EXPECT_LT(Get_Scouting_Radius(), nRadius);  // an easier game errs less
+
+    // (difficulty x 100 - the user's scouting level + 1500) / 4, at least 1: a budget below 500
+    // is the level itself, the league's best budget is level 1500.
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    gOwnerMode = 1;  // budgets count only in Owner Mode
+    const struct { int nDifficulty, nBudget, nRadius; } kCases[] = {{1, 301, 324}, {0, 1000000, 1}};
+    for (const auto& c : kCases) {
+        gDifficulty = c.nDifficulty;
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_SCOUTING_LEVEL, c.nBudget);
+        gScoutingRadius = 0;
+        EXPECT_EQ(Get_Scouting_Radius(), c.nRadius) << c.nBudget;
+    }
+    gOwnerMode = 0;
+}
+
+// The reports read the user's team when it is a league team in use or a free-agent or draft-pool
+// roster; any other number reads team 0.
+TEST_F(PlayerValueTest, TheReportsUserTeamIsOneInUse) {
+    Set_Team_Stat(FIXTURE_TEAM_COUNT - 1, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    const struct {
+        int nUserTeam, nReported;
+    } kCases[] = {{5, 5},
+                  {FREE_AGENT_TEAM, FREE_AGENT_TEAM},
+                  {LAST_DRAFT_POOL_TEAM, LAST_DRAFT_POOL_TEAM},
+                  {FIXTURE_TEAM_COUNT - 1, 0},
+                  {LAST_DRAFT_POOL_TEAM + 1, 0},
+                  {NO_TEAM, 0}};
+    for (const auto& c : kCases) {
+        gUserTeam = c.nUserTeam;
+        EXPECT_EQ(Get_Report_User_Team(), c.nReported) << c.nUserTeam;
+    }
+    gUserTeam = FIXTURE_HUMAN_TEAM;
 }
 
 // ---- a season's production ---------------------------------------------------------------------

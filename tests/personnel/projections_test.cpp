@@ -107,6 +107,26 @@ TEST_F(ProjectionsTest, CompletingLines) {
     }
 }
 
+// A receiver's predicted yards after the catch stay within his position's bounds per catch:
+// RB 7.0..11.0, FB 5.0..10.0, TE 2.8..7.0, WR 2.8..6.8 (here 20 catches).
+TEST_F(ProjectionsTest, YardsAfterTheCatchStayWithinThePositionsBounds) {
+    const struct {
+        int nPosition, nLow, nHigh;
+    } kCases[] = {{POS_RB, 140, 220}, {POS_FB, 100, 200}, {POS_TE, 56, 140}, {POS_WR, 56, 136}};
+    for (const auto& c : kCases) {
+        for (int nYards : {0, 10000}) {
+            int nSlot = Add_Rookie(c.nPosition, 27);
+            Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, OFF_RECEPTIONS, 20);
+            Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, OFF_YARDS_AFTER_CATCH,
+                            nYards);
+            Fix_Predicted_Stat_Line(FREE_AGENT_TEAM, nSlot);
+            EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, OFF_YARDS_AFTER_CATCH),
+                      nYards == 0 ? c.nLow : c.nHigh)
+                << "position " << c.nPosition << ", " << nYards;
+        }
+    }
+}
+
 // A drafted rookie's line grows by 130 less his overall pick in round 1, 100 less 10 a round
 // later (kickers and punters two rounds earlier), through the effect table's draft column.
 TEST_F(ProjectionsTest, DraftSlotRaisesARookiesLine) {
@@ -162,6 +182,29 @@ TEST_F(ProjectionsTest, LinemanBlockingFiguresFromPlayingTime) {
         Derive_Predicted_Line_Stats(FREE_AGENT_TEAM, nSlot);
         EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, 5), c.nExpected5) << c.nPosition << c.nAge;
         EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, 6), c.nExpected6) << c.nPosition << c.nAge;
+    }
+}
+
+// Every league lineman's penalties, snaps and pancakes follow from his blocking figures (run 60,
+// pass 70 here) by his position; a player of another position keeps his numbers.
+TEST_F(ProjectionsTest, TheLeaguesLinemenGetTheirNumbersFromTheirBlocking) {
+    const struct {
+        int nPosition, nPenalties, nSnaps, nPancakes;
+    } kCases[] = {
+        {POS_T, 14, 225, 615}, {POS_G, 18, 225, 570}, {POS_C, 22, 225, 525}, {POS_QB, 1, 2, 3}};
+    for (const auto& c : kCases) {
+        int nSlot = Get_Team_Position_Player(3, c.nPosition, 0);
+        Set_Player_Stat(3, nSlot, SEASON_PREDICTED, 5, 60);
+        Set_Player_Stat(3, nSlot, SEASON_PREDICTED, 6, 70);
+        for (int nStat : {4, 7, 8})
+            Set_Player_Stat(3, nSlot, SEASON_PREDICTED, nStat, nStat == 4 ? 1 : nStat == 7 ? 2 : 3);
+    }
+    Derive_All_Lineman_Stats();
+    for (const auto& c : kCases) {
+        int nSlot = Get_Team_Position_Player(3, c.nPosition, 0);
+        EXPECT_EQ(Predicted(3, nSlot, 4), c.nPenalties) << c.nPosition;
+        EXPECT_EQ(Predicted(3, nSlot, 7), c.nSnaps) << c.nPosition;
+        EXPECT_EQ(Predicted(3, nSlot, 8), c.nPancakes) << c.nPosition;
     }
 }
 

@@ -1,6 +1,7 @@
 // Rating generation: the seeded golden players (which catch any change of draw order), the
 // talent rows that draw nothing, the base roll that a position does not overwrite, the default
-// rows, the acceptance test of prospects and the retry loop that gives up.
+// rows, the acceptance test of prospects, the retry loop that gives up and the scaling of ratings
+// to a wanted overall.
 #include <math.h>
 
 #include <string>
@@ -146,6 +147,31 @@ TEST_F(RatingGenerationTest, RatingsAPositionDoesNotSetKeepTheBaseRoll) {
     EXPECT_LE(fHealth, 94.0f);
 }
 
+// Scaling to a wanted overall moves every rating by the same share, so ratings the position does
+// not use keep their proportions; a rating above 80 rises more slowly but falls at that share.
+TEST_F(RatingGenerationTest, ScalingMovesRatingsByTheSameShare) {
+    const struct {
+        float fTarget;
+        bool bHighKeepsShare;
+    } kCases[] = {{75.0f, false}, {55.0f, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.fTarget);
+        Make_Player(TEST_POOL_TEAM, 0, POS_QB, 27, 60.0f);  // an overall of 64.3
+        Set_Player_Rating(TEST_POOL_TEAM, 0, 40.0f, RATING_TACKLING);
+        Set_Player_Rating(TEST_POOL_TEAM, 0, 90.0f, RATING_FG_ACCURACY);
+        Scale_Player_Ratings_To_Overall(TEST_POOL_TEAM, 0, c.fTarget);
+        ASSERT_NEAR(Get_Player_Overall_Rating(TEST_POOL_TEAM, 0) / c.fTarget, 1.0f, 0.006f);
+        float fLow = Stored_Rating(TEST_POOL_TEAM, 0, RATING_TACKLING);
+        EXPECT_NEAR(Stored_Rating(TEST_POOL_TEAM, 0, RATING_PUNT_DISTANCE) / fLow, 1.5f, 0.005f);
+        float fHighShare = Stored_Rating(TEST_POOL_TEAM, 0, RATING_FG_ACCURACY) / fLow / 2.25f;
+        if (c.bHighKeepsShare) {
+            EXPECT_NEAR(fHighShare, 1.0f, 0.005f);
+        } else {
+            EXPECT_LT(fHighShare, 0.95f);
+        }
+    }
+}
+
 // What a move to each position of his group makes of every rating, from every position, pinned:
 // the whole table of conversion factors.
 TEST_F(RatingGenerationTest, PositionConversionFactorsArePinned) {
@@ -190,6 +216,10 @@ TEST_F(RatingGenerationTest, ProspectsAboveTheCeilingAreRejected) {
     Make_Player(TEST_POOL_TEAM, 0, POS_QB, 25, 50.0f);
     ASSERT_EQ(Compute_Position_Rating(TEST_POOL_TEAM, 0, POS_QB), 58.0f);
     EXPECT_FALSE(Is_Prospect_Rejected(TEST_POOL_TEAM, 0));  // just at the ceiling
+    Set_Universe_Stat(UNIVERSE_DRAFT_TALENT, -580);         // 57, a point below him
+    EXPECT_TRUE(Is_Prospect_Rejected(TEST_POOL_TEAM, 0));
+    Set_Draft_Talent(20, 0, 0);  // the position's talent centre raises it a point again
+    EXPECT_FALSE(Is_Prospect_Rejected(TEST_POOL_TEAM, 0));
     EXPECT_FALSE(Is_Prospect_Rejected(TEST_POOL_TEAM, 1));  // an empty slot
 }
 

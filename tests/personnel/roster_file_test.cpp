@@ -257,8 +257,9 @@ TEST_F(RosterFileTest, RosterNamesMatchOnceOrAreReported) {
         int nTeam;
         int nSlot;
     } found[] = {
-        {"T.J. Doe", TEAM_A, 3},   {"T.j. DOE", TEAM_A, 3},     {"TJ Doe", TEAM_A, 3},
-        {"Al St Vale", TEAM_B, 4}, {"-Al St. Vale", TEAM_B, 4}, {"Jermain Roe", TEAM_C, 5},
+        {"T.J. Doe", TEAM_A, 3},    {"T.j. DOE", TEAM_A, 3},     {"TJ Doe", TEAM_A, 3},
+        {"Al St Vale", TEAM_B, 4},  {"-Al St. Vale", TEAM_B, 4}, {"Jermain Roe", TEAM_C, 5},
+        {"Al. St Vale", TEAM_B, 4},  // periods elsewhere than his: both read without them
     };
     for (const auto& c : found) {
         int nTeam, nSlot;

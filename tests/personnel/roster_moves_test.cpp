@@ -1,5 +1,7 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
+#include <algorithm>
+
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
@@ -322,6 +324,35 @@ TEST_F(RosterMovesTest, AutomaticSigningWithoutACapMakesNewPlayers) {
     EXPECT_EQ(Count_Team_Position_Players(HUMAN_TEAM, POS_P), 1);
 }
 
+// A new team's roster gets the players each position lacks of its fewest, made no better than an
+// overall of 70, and keeps every player it had.
+TEST_F(RosterMovesTest, ANewTeamsRosterGetsWhatEachPositionLacks) {
+    int anBefore[POSITION_COUNT];
+    int nMissing = 0;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        anBefore[nPosition] = Count_Team_Position_Players(COMPUTER_TEAM, nPosition);
+        nMissing += std::max(0, Get_New_Team_Position_Count(nPosition) - anBefore[nPosition]);
+    }
+    ASSERT_GT(nMissing, 0);
+    std::vector<int> before;
+    for (int nSlot = 0; nSlot < Roster(COMPUTER_TEAM); nSlot++)
+        before.push_back(Get_Player_ID(COMPUTER_TEAM, nSlot));
+
+    Fill_New_Team_Roster(COMPUTER_TEAM);
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM, nPosition),
+                  std::max(anBefore[nPosition], Get_New_Team_Position_Count(nPosition)))
+            << nPosition;
+    }
+    EXPECT_EQ(Roster(COMPUTER_TEAM), (int)before.size() + nMissing);
+    for (int nSlot = 0; nSlot < Roster(COMPUTER_TEAM); nSlot++) {
+        if (std::find(before.begin(), before.end(), Get_Player_ID(COMPUTER_TEAM, nSlot)) ==
+            before.end()) {
+            EXPECT_LE(Get_Player_Overall_Rating(COMPUTER_TEAM, nSlot), 70.0f) << nSlot;
+        }
+    }
+}
+
 TEST_F(RosterMovesTest, AffordableFreeAgentIsTheBestWhoFitsUnderTheCap) {
     int nSlot = TEST_FREE_AGENT_SLOT;
     Add_Test_Player(FREE_AGENT_TEAM, nSlot, POS_TE, 27, 5, 80.0f);
@@ -411,18 +442,33 @@ TEST_F(RosterMovesTest, TheComputersSigningsWhenMoneyIsTight) {
     }
 }
 
-// A team without a player at the free agent's position makes no bid for him: a star no team with
-// a starter at his position outbids its starter for stays a free agent.
-TEST_F(RosterMovesTest, NoBidFromATeamWithoutThePosition) {
-    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
-        Remove_Position(nTeam, POS_K);
-    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_K, 27, 5, 95.0f);
-    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 1000);
-    int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
-    Distribute_Free_Agents(0);
-    int nTeam, nAt;
-    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nAt, nId));
-    EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
+// A star outbidding no team's last starter at his position stays a free agent: a team without a
+// player there makes no bid, and neither does one whose starter is as good as he is.
+TEST_F(RosterMovesTest, NoBidWithoutAStarterTheStarOutdoes) {
+    const struct {
+        const char* szCase;
+        bool bRemoveKickers;
+        float fRating;
+    } kCases[] = {{"no team has a kicker", true, 95.0f}, {"every kicker is better", false, 76.0f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szCase);
+        Build_Fixture_League();
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT && c.bRemoveKickers; nTeam++)
+            Remove_Position(nTeam, POS_K);
+        int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_K, 27, 5, c.fRating);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, 1000);
+        float fOverall = Get_Checked_Overall_Rating(FREE_AGENT_TEAM, nSlot);
+        ASSERT_GT(fOverall, 70.0f);  // a star the teams bid for
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT && !c.bRemoveKickers; nTeam++) {
+            ASSERT_GT(Get_Checked_Overall_Rating(nTeam, Get_Position_Last_Starter(nTeam, POS_K)),
+                      fOverall);
+        }
+        int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+        Distribute_Free_Agents(0);
+        int nTeam, nAt;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nAt, nId));
+        EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
+    }
 }
 
 TEST_F(RosterMovesTest, RosterSizeFactor) {

@@ -331,6 +331,28 @@ TEST_F(TradeTest, AGiftIsAcceptedAndNeedsWeighIt) {
     EXPECT_LT(Evaluate_Trade_Offer(&gift, high), 1000);
 }
 
+// The verdict is what is received per mille of the larger of its tenth and what is given: ten
+// thousand once less than a tenth is given (here a player against cash, a third of it received).
+TEST_F(TradeTest, TheVerdictMeasuresAgainstATenthOfWhatIsReceivedAtLeast) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 55000000);  // cash keeps its size in thousands
+    TEAM_NEEDS needs;
+    Fill_Needs(needs, 1000);
+    int nSlot = Find_Free_Player_Slot(COMPUTER_TEAM_B);
+    Add_Test_Player(COMPUTER_TEAM_B, nSlot, POS_WR, 27, 5, 75.0f);
+    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+    Append_Trade_Offer_Item(&offer, 1, nSlot);
+    int nGiven = Rate_Trade_Players_Given(&offer, needs);
+    ASSERT_GT(nGiven, 1000);
+    ASSERT_LT(nGiven, 50000);  // the cash below stays an int
+    const struct {
+        int nTenths, nVerdict;  // received, in tenths of what is given
+    } kCases[] = {{105, 10000}, {90, 9000}, {120, 10000}};
+    for (const auto& c : kCases) {
+        offer.nCash = nGiven * c.nTenths / 10 * 3 * 1000;
+        EXPECT_NEAR(Evaluate_Trade_Offer(&offer, needs), c.nVerdict, 20) << c.nTenths;
+    }
+}
+
 // What the team gives weighs against what it gets: a second player given lowers its verdict.
 TEST_F(TradeTest, EachPlayerGivenLowersTheVerdict) {
     int nTaken = Find_Valued_Player(COMPUTER_TEAM_A, 200);
@@ -530,16 +552,35 @@ TEST_F(TradeTest, ANewcomerForAnotherUnitJoinsHisOwnUnit) {
 }
 
 // A place whose noted starter has gone goes to the best player left for its position, the one
-// standing in it included.
+// standing in it or the unit's last player included.
 TEST_F(TradeTest, APlaceItsStarterLeftGoesToTheBestPlayerForIt) {
     const int nTeam = FIXTURE_HUMAN_TEAM;
-    Set_Team_Depth_Chart(nTeam);
-    DEPTH_CHART_STARTERS starters;
-    Note_Depth_Chart_Starters(nTeam, &starters);
-    const int nQuarterback = Get_Player_ID(nTeam, 0);
-    starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
-    Restore_Depth_Chart_Starters(nTeam, &starters);
-    EXPECT_EQ(Get_Player_ID(nTeam, 0), nQuarterback);
+    for (bool bLastIsBest : {false, true}) {
+        SCOPED_TRACE(bLastIsBest);
+        Set_Team_Depth_Chart(nTeam);
+        DEPTH_CHART_STARTERS starters;
+        Note_Depth_Chart_Starters(nTeam, &starters);
+        int nBest = 0;
+        if (bLastIsBest) {
+            nBest = Find_Team_Unit_Last_Player(nTeam, UNIT_OFFENCE);
+            Add_Test_Player(nTeam, nBest, POS_QB, 27, 5, 99.0f);
+        }
+        const int nBestId = Get_Player_ID(nTeam, nBest);
+        starters.anIds[UNIT_OFFENCE][0] = 999999;  // nobody's id: the noted quarterback has gone
+        Restore_Depth_Chart_Starters(nTeam, &starters);
+        EXPECT_EQ(Get_Player_ID(nTeam, 0), nBestId);
+    }
+}
+
+// The team editor gives a team its own picks back, the first team too, and leaves the others'.
+TEST_F(TradeTest, ATeamGetsItsOwnPicksBack) {
+    for (int nTeam : {0, 5}) {
+        Set_Draft_Pick_Owner(1, 2, nTeam, 7);
+        Set_Draft_Pick_Owner(1, 2, 9, 7);
+        Reset_Team_Draft_Picks(nTeam);
+        EXPECT_EQ(Get_Draft_Pick_Owner(1, 2, nTeam), nTeam);
+        EXPECT_EQ(Get_Draft_Pick_Owner(1, 2, 9), 7);
+    }
 }
 
 TEST_F(TradeTest, AHumanTeamCountsThePicksItTradesAway) {
@@ -782,15 +823,22 @@ TEST_F(TradeTest, ASearchedOfferListsAPositionOnceASide) {
     EXPECT_EQ(offer.aabItems[1][1], receivers[0]);
 }
 
-TEST_F(TradeTest, SideRatingOfAnEmptySideIsThirty) {
-    TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
-    EXPECT_EQ(Rate_Trade_Side_Players(&offer, 0), 30);
-    int nSlot = Find_Valued_Player(COMPUTER_TEAM_A, 1);
-    ASSERT_NE(nSlot, NO_PLAYER);
-    Append_Trade_Offer_Item(&offer, 0, nSlot);
-    int nOne = Rate_Trade_Side_Players(&offer, 0);
-    EXPECT_GE(nOne, 60);
-    EXPECT_LE(nOne, 99);
+// A side rates by the value of its best player, whichever comes first, and a fifth of each other
+// player's: a lone 82 rates 82, four more like him 88; a 68 listed first adds too little to show.
+TEST_F(TradeTest, ASideRatesItsBestPlayerWholeAndTheOthersAFifth) {
+    const int nFirst = Find_Free_Player_Slot(COMPUTER_TEAM_A);
+    Add_Test_Player(COMPUTER_TEAM_A, nFirst, POS_CB, 27, 5, 70.0f);  // 68 with his potential
+    for (int n = 1; n <= 5; n++)
+        Add_Test_Player(COMPUTER_TEAM_A, nFirst + n, POS_WR, 27, 5, 80.0f);  // 82
+    const struct {
+        int nFrom, nCount, nRating;
+    } kCases[] = {{0, 0, 30}, {1, 1, 82}, {0, 2, 82}, {1, 5, 88}};
+    for (const auto& c : kCases) {
+        TRADE_OFFER offer = Make_Offer(COMPUTER_TEAM_A, COMPUTER_TEAM_B);
+        for (int n = 0; n < c.nCount; n++)
+            Append_Trade_Offer_Item(&offer, 0, nFirst + c.nFrom + n);
+        EXPECT_EQ(Rate_Trade_Side_Players(&offer, 0), c.nRating) << c.nFrom << ", " << c.nCount;
+    }
 }
 
 TEST_F(TradeTest, NoSurplusMeansNoComputerTrade) {
@@ -957,6 +1005,56 @@ TEST_F(TradeTest, ComputerTeamsTradeOnlyWhenBothLikeTheOffer) {
         EXPECT_EQ(Roster_Ids(nTeam), before[(size_t)nTeam]) << nTeam;
 }
 
+// Two computer-run teams, each with a spare player where the other is weak, agree a trade within
+// a few tries: players change sides between the two, and no other roster moves.
+TEST_F(TradeTest, ComputerTeamsThatNeedEachOthersSparesTrade) {
+    gCurrentWeek = 1;
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);  // only the verdicts decide
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (nTeam != COMPUTER_TEAM_A && nTeam != COMPUTER_TEAM_B)
+            Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_HUMAN);
+    }
+    // A copy of the team's second player at the spare position; every rating at the weak one 40.
+    auto shape = [](int nTeam, int nSpare, int nWeak) {
+        int nFree = Find_Free_Player_Slot(nTeam);
+        Copy_Player(nTeam, nFree, nTeam, Position_Slots(nTeam, nSpare)[1]);
+        Set_Player_ID(nTeam, nFree, 950000 + nTeam);
+        for (int nSlot : Position_Slots(nTeam, nWeak))
+            for (int nRating = RATING_ACCURACY; nRating < RATING_COUNT; nRating++)
+                Set_Player_Rating(nTeam, nSlot, 40.0f, nRating);
+        Set_Team_Depth_Chart(nTeam);
+    };
+    shape(COMPUTER_TEAM_A, POS_WR, POS_CB);
+    shape(COMPUTER_TEAM_B, POS_CB, POS_WR);
+    Compute_Position_Need_Averages();
+    std::vector<std::vector<int>> before;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        before.push_back(Roster_Ids(nTeam));
+
+    for (int nTry = 0; nTry < 10 && Roster_Ids(COMPUTER_TEAM_A) == before[COMPUTER_TEAM_A]; nTry++)
+        Run_Computer_Trades();
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+        if (nTeam != COMPUTER_TEAM_A && nTeam != COMPUTER_TEAM_B) {
+            EXPECT_EQ(Roster_Ids(nTeam), before[(size_t)nTeam]) << nTeam;
+        }
+    }
+    // Each team gave a player of its spare position to the other.
+    for (int nFrom : {COMPUTER_TEAM_A, COMPUTER_TEAM_B}) {
+        SCOPED_TRACE(nFrom);
+        int nMoved = 0;
+        for (int nId : before[(size_t)nFrom]) {
+            int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+            if (nId == 0 || !Get_Player_By_ID(&nTeam, &nSlot, nId) || nTeam == nFrom)
+                continue;
+            EXPECT_EQ(nTeam, COMPUTER_TEAM_A + COMPUTER_TEAM_B - nFrom);
+            EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION),
+                      nFrom == COMPUTER_TEAM_A ? POS_WR : POS_CB);
+            nMoved++;
+        }
+        EXPECT_GT(nMoved, 0);
+    }
+}
+
 TEST_F(TradeTest, BalancingKeepsThePartnerAboveAcceptance) {
     TEAM_NEEDS needs;
     Fill_Needs(needs, 1000);
@@ -1073,6 +1171,41 @@ TEST_F(TradeTest, TheCashSearchFindsWhatSteppingDownFinds) {
     EXPECT_GT(nPartly, 0) << "some team pays less than all it has";
 }
 
+// What the user asks for reshapes his needs: a position keeps only its own, prospects only the
+// age measure, veterans all but it, each raised by a third; any players, picks and cash leave
+// them as they are.
+TEST_F(TradeTest, TheBlocksRequestShapesTheUsersWants) {
+    TEAM_NEEDS needs;
+    Get_Team_Needs(FIXTURE_HUMAN_TEAM, needs);
+    const struct {
+        int nKind;
+        bool (*pKept)(int nKindOfNeed, int nPosition);  // kept, else 0
+        bool bRaised;
+    } kCases[] = {
+        {POS_WR, [](int, int nPosition) { return nPosition == POS_WR; }, true},
+        {BLOCK_WANTS_PROSPECTS, [](int nKindOfNeed, int) { return nKindOfNeed == NEED_AGE; }, true},
+        {BLOCK_WANTS_VETERANS, [](int nKindOfNeed, int) { return nKindOfNeed != NEED_AGE; }, true},
+        {BLOCK_WANTS_ANY, [](int, int) { return true; }, false},
+        {BLOCK_WANTS_PICKS, [](int, int) { return true; }, false},
+        {BLOCK_WANTS_CASH, [](int, int) { return true; }, false},
+    };
+    for (const auto& c : kCases) {
+        TEAM_NEEDS wants;
+        Get_Trading_Block_Wants(FIXTURE_HUMAN_TEAM, c.nKind, wants);
+        for (int nKindOfNeed = 0; nKindOfNeed < NEED_KIND_COUNT; nKindOfNeed++) {
+            for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+                int nNeed = needs[nKindOfNeed][nPosition];
+                int nWant = !c.pKept(nKindOfNeed, nPosition) ? 0
+                            : c.bRaised                      ? nNeed * 4 / 3
+                                                             : nNeed;
+                EXPECT_EQ(wants[nKindOfNeed][nPosition], nWant)
+                    << "kind " << c.nKind << ", measure " << nKindOfNeed << ", position "
+                    << nPosition;
+            }
+        }
+    }
+}
+
 TEST_F(TradeTest, IdenticalOffersAppearOnceAndIllegalOnesNotAtAll) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);  // the fixture's teams stand just above it
     TRADE_OFFER offer;
@@ -1081,8 +1214,11 @@ TEST_F(TradeTest, IdenticalOffersAppearOnceAndIllegalOnesNotAtAll) {
     offer.acTeam[1] = 7;
     Add_Trade_Item(&offer, 0, 1);
     Add_Trade_Item(&offer, 1, 2);
-    for (int n = 0; n < 36; n++)
-        Init_Trade_Offer(&gTradingBlockOffers[n]);
+    for (int n = 0; n < 36; n++) {  // a search's offers, cleared before the next
+        gTradingBlockOffers[n] = offer;
+        gTradingBlockOffers[n].acTeam[1] = (int8_t)(1 + n % 31);
+    }
+    Clear_Trading_Block_Offers();
     gTradingBlockOffers[0] = offer;
     gTradingBlockOffers[1] = offer;
     gTradingBlockOffers[2] = offer;

@@ -193,6 +193,18 @@ TEST_F(UnitRatingsTest, KickingUnitsOfHighAndLowTeamsArePinned) {
     EXPECT_EQ(anScores, (std::vector<int>{4712, 2786, 981, 868}));
 }
 
+// Every unit of a team rated 99 throughout, pinned: its values are high enough that a reference
+// one off moves a score.
+TEST_F(UnitRatingsTest, EveryUnitOfATopTeamIsPinned) {
+    Flatten_Team(0, 99.0f);
+    Clear_Team_Unit_Scores();
+    std::vector<int> anScores;
+    for (int nUnit = 0; nUnit < TEAM_UNIT_COUNT; nUnit++)
+        anScores.push_back(Get_Team_Unit_Score(0, nUnit));
+    EXPECT_EQ(anScores, (std::vector<int>{6402, 6333, 16672, 6000, 5743, 22046, 10525, 6772, 9116,
+                                          4263, 4712, 2786}));
+}
+
 // The starters' rating counts each unit's first slots (a quarterback twice), every unit read
 // at its own first slot; the overall strength follows the ratings it is made of.
 TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
@@ -220,6 +232,48 @@ TEST_F(UnitRatingsTest, StartersAreTheFirstSlotsOfEachUnit) {
         EXPECT_EQ(Get_Team_Starters_Rating(4), nStarters) << nRound;
         Flatten_Team(4, 70.0f);
     }
+}
+
+// The blocking scores sum the truncated ratings of the players in slots 6..10 alone: (S - 150) x
+// 1000 + 125, over 250, kept within 500..2000.
+TEST_F(UnitRatingsTest, BlockingScoresOfTheLineSlots) {
+    const struct {
+        float fRun, fPass;
+        int nRun, nPass;
+    } kCases[] = {
+        {80.0f, 60.0f, 1000, 600},   // 400 and 300
+        {80.9f, 99.0f, 1000, 1380},  // each value truncated first
+        {40.0f, 150.0f, 500, 2000},  // clamped at both ends
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.fRun);
+        Flatten_Team(2, 99.0f);  // the slots around the line count nothing
+        for (int nSlot = 6; nSlot <= 10; nSlot++) {
+            Set_Player_Rating(2, nSlot, c.fRun, RATING_RUN_BLOCKING);
+            Set_Player_Rating(2, nSlot, c.fPass, RATING_PASS_BLOCKING);
+        }
+        EXPECT_EQ(Get_Team_Run_Blocking_Score(2), c.nRun);
+        EXPECT_EQ(Get_Team_Pass_Blocking_Score(2), c.nPass);
+    }
+}
+
+// The check of the kept unit ratings finds a value a write behind the database's door left
+// stale, and passes one that a noted write merely outdated.
+TEST_F(UnitRatingsTest, TheKeptRatingsCheckFindsOnlyAnUnnotedWrite) {
+    ASSERT_TRUE(Are_Derived_Caches_On());
+    int nTackle = Get_Team_Position_Player(2, POS_T, 0);
+    float fBlocking = Get_Player_Rating(2, nTackle, RATING_RUN_BLOCKING);
+    int nRunning = Rate_Running_Unit(2);
+    EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 1);
+
+    Set_Player_Rating(2, nTackle, 20.0f, RATING_RUN_BLOCKING);
+    EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 1);
+    ASSERT_NE(Rate_Running_Unit(2), nRunning);  // worked out anew and kept
+
+    gTeams[2].aPlayers[nTackle].afRatings[RATING_RUN_BLOCKING] = fBlocking;
+    EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 0);
+    Build_Fixture_League();  // renewed: nothing is stale
+    EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 1);
 }
 
 TEST_F(UnitRatingsTest, TeamsOutOfUseRateZero) {
