@@ -70,6 +70,57 @@ TEST_F(LeagueTest, ListColumnsAreReadFromTheListKindsOwnRow) {
     gListKind = LIST_KIND_ROSTER;
 }
 
+// Ids outside the column table and repeats go, the rest close up; the sort stays while its
+// column does, and goes with it.
+TEST_F(LeagueTest, ValidatedListColumnsKeepOnlyKnownColumnsOnce) {
+    const int anColumns[] = {5, STAT_COLUMN_COUNT, 5, -3, 7, STAT_COLUMN_COUNT - 1};
+    const struct {
+        int nSort, nKeptSort;
+    } kSorts[] = {{8, 8}, {-6, -6}, {0, 0}, {STAT_COLUMN_COUNT + 1, -1}};
+    for (const auto& sort : kSorts) {
+        Set_Listview_Column_Preferences(6, sort.nSort, anColumns);
+        Validate_Listview_Column_Preferences();
+        EXPECT_EQ(Get_Listview_Column_Count_Preference(), 3) << sort.nSort;
+        EXPECT_EQ(Get_Listview_Sort_Preference(), sort.nKeptSort) << sort.nSort;
+        const int kKept[] = {5, 7, STAT_COLUMN_COUNT - 1, -1};
+        for (int n = 0; n < 4; n++)
+            EXPECT_EQ(Get_Listview_Column_Preference(n), kKept[n]) << n;
+    }
+}
+
+// The moved franchises keep their helmets up to the year they moved.
+TEST_F(LeagueTest, MovedFranchisesByYear) {
+    const struct {
+        const char* szAbbreviation;
+        int nYear, nFranchise;
+    } kCases[] = {{"BAL", 1983, 13}, {"bal", 1984, 2},  {"STL", 1987, 0},
+                  {"stl", 1988, 26}, {"PHX", 2020, 0},  {"Oak", 1990, 16}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        EXPECT_EQ(Get_Franchise_Index(c.szAbbreviation), c.nFranchise)
+            << c.szAbbreviation << " " << c.nYear;
+    }
+}
+
+// A cleared fantasy draft has no order and no player taken at any pick, the last round too.
+TEST_F(LeagueTest, ClearedFantasyDraftHoldsNoPick) {
+    for (int nRound : {0, 3, FANTASY_DRAFT_ROUNDS - 1}) {
+        Set_Fantasy_Order_Team(nRound, DRAFT_COLUMNS - 1, 5);
+        Set_Fantasy_Draft_Pick_Player(nRound, 0, 77);
+    }
+    Set_Fantasy_Draft_Position(4, 2);
+    Clear_Fantasy_Draft_State();
+    EXPECT_EQ(Get_Fantasy_Draft_Round(), 0);
+    EXPECT_EQ(Get_Fantasy_Draft_Place(), 0);
+    for (int nRound = 0; nRound < FANTASY_DRAFT_ROUNDS; nRound++) {
+        for (int nPlace = 0; nPlace < DRAFT_COLUMNS; nPlace++) {
+            ASSERT_EQ(Get_Fantasy_Order_Team(nRound, nPlace), 0) << nRound << "," << nPlace;
+            ASSERT_EQ(Get_Fantasy_Draft_Pick_Player(nRound, nPlace), NO_FANTASY_PICK_PLAYER)
+                << nRound << "," << nPlace;
+        }
+    }
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);
@@ -102,6 +153,10 @@ TEST_F(LeagueTest, TextsAreCutToTheirFields) {
     char szNotes[512];
     Get_Database_Notes(szNotes, sizeof(szNotes));
     EXPECT_EQ(strlen(szNotes), 511u);
+    Set_Manager_Name(stLong.c_str());
+    char szManager[128];
+    Get_Manager_Name(szManager, sizeof(szManager));
+    EXPECT_EQ(std::string(szManager), std::string(63, 'n'));
     Set_League_Abbreviation(1, "A Very Long League Name");
     char szLeague[LEAGUE_NAME_SIZE];
     Get_League_Name(1, szLeague, sizeof(szLeague));

@@ -173,6 +173,8 @@ TEST_F(PlayerTest, ImplausibleBirthDatesBecomeTwentyTwoOutsideTheHallOfFame) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE), 19990704);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_BIRTH_DATE), 19210704);
     EXPECT_EQ(Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_BIRTH_DATE), 18500704);
+    EXPECT_EQ(gTeams[0].aPlayers[2].anVitalStats[VITAL_BIRTH_DATE], 0);  // the empty slot after
+    EXPECT_EQ(Last_Error(), "");
 }
 
 TEST_F(PlayerTest, RecordChecksumSeesEveryEdit) {

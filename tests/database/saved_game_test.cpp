@@ -122,6 +122,25 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
     }
 }
 
+// The default description names the team and its seasons: one year alone in the first season.
+TEST_F(DatabaseTest, SaveDescriptionNamesTheSeasonsPlayed) {
+    Add_Team(0, "Avon", "Archers", 0);
+    gUserTeam = 0;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    char szLabel[256];
+    Get_Team_Label(0, szLabel, sizeof szLabel);
+    const struct {
+        int nSeason;
+        const char* szYears;
+    } kCases[] = {{0, " (2021)"}, {1, " (2021-2022)"}};
+    for (const auto& c : kCases) {
+        gSeasonNumber = c.nSeason;
+        char szDescription[256];
+        Format_Saved_Game_Description(szDescription, sizeof szDescription);
+        EXPECT_EQ(std::string(szDescription), szLabel + std::string(c.szYears));
+    }
+}
+
 TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
     const struct {
         const char* szPath;
@@ -366,6 +385,47 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
         EXPECT_EQ(std::string(Get_Save_Failure_Reason()), test.szReason);
     }
     EXPECT_EQ(Read_File("locked.vnt"), kLocked);
+
+    // The person is told with the reason of the last save; a save that worked says nothing.
+    const std::string stReason = "\n\n\"no_such_folder/game.vnt\" could not be created: No such "
+                                 "file or directory.";
+    const struct {
+        int nResult;
+        const char* szBox;  // "" when nothing is shown
+    } kTold[] = {
+        {SAVE_OK, ""},
+        {SAVE_NOT_CREATED, "Saving|Could not open the file."},
+        {SAVE_WRITE_FAILED,
+         "File Write Error|Football Vanto was unable to write the saved game file, probably because "
+         "of low hard drive space. You can use the 'Resume' dialog to erase old saved game files."},
+    };
+    for (const auto& told : kTold) {
+        Test_Clear_Transcript();
+        Tell_Save_Failure(told.nResult, "Could not open the file.", "Saving");
+        std::vector<std::string> boxes = Boxes();
+        if (told.szBox[0] == 0) {
+            EXPECT_TRUE(boxes.empty()) << told.nResult;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << told.nResult;
+        EXPECT_EQ(boxes[0], told.szBox + stReason);
+    }
+}
+
+// The manager's name goes into the Hall of Fame file at its place, the rest of the record kept;
+// a file that cannot be read is not made anew.
+TEST_F(SavedGameTest, ManagerNameIsStoredInTheFameFile) {
+    BYTES record(FAME_FILE_SIZE);
+    for (size_t n = 0; n < record.size(); n++)
+        record[n] = (uint8_t)(n * 3 + 1);
+    ASSERT_TRUE(Write_Fame_File(record.data()));
+    Store_Manager_Name_In_Fame_File("Pat Reilly");
+    const char kName[] = "Pat Reilly";
+    std::copy(kName, kName + sizeof kName, record.begin() + 23280);
+    EXPECT_EQ(Read_File("VntFame.dat"), record);
+    remove("VntFame.dat");
+    Store_Manager_Name_In_Fame_File("Pat Reilly");
+    EXPECT_FALSE(std::filesystem::exists("VntFame.dat"));
 }
 
 // The Hall of Fame file is read whole into the record and closed again; what the file lacks is
