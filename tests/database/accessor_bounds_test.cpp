@@ -120,6 +120,9 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
                               {0, 0, -1},               {0, 0, TEAM_TOTALS_KINDS}};
     for (const auto& c : kTotals)
         EXPECT_EQ(Get_Team_Totals_Stat(c[0], c[1], c[2], 0), 0) << c[0] << "," << c[1] << "," << c[2];
+    Set_Team_Totals_Stat(0, 2, TOTALS_CURRENT, OFF_RUSHING_YARDS, 400);
+    Set_Team_Totals_Stat(0, 2, TOTALS_CURRENT, OFF_RUSHES, 100);
+    EXPECT_EQ(Get_Team_Totals_Stat(0, -1, TOTALS_CURRENT, STAT_YARDS_PER_RUSH), 0);  // no pairing
     Add_Player(0, 0, 7, POS_QB);
     const int kSlots[][2] = {{-1, 0}, {41, 0}, {0, -1}, {0, PLAYERS_PER_TEAM}, {0, 1}};
     for (const auto& c : kSlots) {
