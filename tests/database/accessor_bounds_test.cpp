@@ -130,6 +130,11 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
         EXPECT_EQ(Get_Leader_Stat_Value(c[0], c[1], 0, SEASON_CURRENT), 0) << c[0] << "," << c[1];
     }
     EXPECT_EQ(Get_Roster_Position(0, 0), POS_QB);
+    const int kFormations[][2] = {{-1, 0}, {41, 0}, {0, -1}, {0, FORMATION_COUNT}};
+    for (const auto& c : kFormations)
+        EXPECT_EQ(Get_Team_Formation_Lineup(c[0], c[1]), nullptr) << c[0] << "," << c[1];
+    EXPECT_EQ(Get_Team_Formation_Lineup(0, FORMATION_COUNT - 1),
+              gTeams[0].aanFormationLineups[FORMATION_COUNT - 1]);
     for (int nCategory : {-1, LEADER_CATEGORY_COUNT})
         EXPECT_EQ(Get_Leader_Stat_Value(0, 0, nCategory, SEASON_CURRENT), 0) << nCategory;
 }

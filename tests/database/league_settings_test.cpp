@@ -121,6 +121,50 @@ TEST_F(LeagueTest, ClearedFantasyDraftHoldsNoPick) {
     }
 }
 
+// Trades close after week 11 until the champion is known; the off-season and Commissioner Mode
+// allow them.
+TEST_F(LeagueTest, TradesCloseFromWeek12UntilTheSeasonIsComplete) {
+    gPostseasonWeeks[0] = 18;
+    gSuperBowl = 0;
+    const struct {
+        int bCommissioner, nWeek, bChampion, bAllowed;
+    } kCases[] = {
+        {0, 11, 0, 1}, {0, 12, 0, 0}, {0, 17, 1, 0},  {0, 20, 0, 0},
+        {0, 20, 1, 1}, {0, 100, 0, 1}, {1, 12, 0, 1},
+    };
+    for (const auto& c : kCases) {
+        gCommissionerMode = c.bCommissioner;
+        gCurrentWeek = c.nWeek;
+        for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+            gPlayoffSlots[nSlot] = NO_TEAM;
+        if (c.bChampion)
+            gPlayoffSlots[28] = 3;
+        EXPECT_EQ(Are_Trades_Allowed(), c.bAllowed) << c.nWeek << " " << c.bChampion;
+    }
+    gCommissionerMode = 0;
+}
+
+// The draft pool's prospects are counted and numbered over its three rosters in turn.
+TEST_F(LeagueTest, DraftPoolPlayersAreNumberedOverItsRosters) {
+    const int kRosters[][2] = {{FIRST_DRAFT_POOL_TEAM, 2}, {FIRST_DRAFT_POOL_TEAM + 1, 1},
+                               {LAST_DRAFT_POOL_TEAM, 3}};
+    int nId = 500;
+    for (const auto& roster : kRosters)
+        for (int nSlot = 0; nSlot < roster[1]; nSlot++)
+            Add_Player(roster[0], nSlot, nId++, POS_QB);
+    ASSERT_EQ(Count_Draft_Pool_Players(), 6);
+    const int kFound[][2] = {{FIRST_DRAFT_POOL_TEAM, 0},     {FIRST_DRAFT_POOL_TEAM, 1},
+                             {FIRST_DRAFT_POOL_TEAM + 1, 0}, {LAST_DRAFT_POOL_TEAM, 0},
+                             {LAST_DRAFT_POOL_TEAM, 1},      {LAST_DRAFT_POOL_TEAM, 2},
+                             {-1, -1}};  // past the end: untouched
+    for (int n = 0; n < 7; n++) {
+        int nTeam = -1, nSlot = -1;
+        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
+        EXPECT_EQ(nTeam, kFound[n][0]) << n;
+        EXPECT_EQ(nSlot, kFound[n][1]) << n;
+    }
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);

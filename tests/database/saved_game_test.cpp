@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text_files.h"
+#include "database/database_internal.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -120,6 +121,27 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
         for (gSeasonNumber = 0; gSeasonNumber < 2; gSeasonNumber++)
             EXPECT_EQ(Name_After_Update(), szTyped);
     }
+}
+
+// The league's files are the last eight it was loaded from or saved to, each once; no name, or
+// an empty one, is among them.
+TEST_F(DatabaseTest, LeagueFilesAreTheLastEightNamed) {
+    Forget_League_Files();
+    EXPECT_FALSE(Is_League_File(""));
+    for (int n = 0; n < 9; n++) {
+        if (n == 4)
+            Note_League_File("");
+        const std::string stName = "game" + std::to_string(n) + ".vnt";
+        Note_League_File(stName.c_str());
+        Note_League_File(stName.c_str());  // known already: takes no place
+    }
+    EXPECT_FALSE(Is_League_File("game0.vnt"));  // the oldest gave way to the ninth
+    for (int n = 1; n < 9; n++)
+        EXPECT_TRUE(Is_League_File(("game" + std::to_string(n) + ".vnt").c_str())) << n;
+    EXPECT_FALSE(Is_League_File("other.vnt"));
+    EXPECT_FALSE(Is_League_File(""));
+    Forget_League_Files();
+    EXPECT_FALSE(Is_League_File("game8.vnt"));
 }
 
 // The default description names the team and its seasons: one year alone in the first season.

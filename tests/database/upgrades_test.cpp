@@ -371,6 +371,7 @@ TEST_F(SavedGameTest, OldPlayerFieldsAndRolesAreConverted) {
         {POS_WR, ROLE_WR1, 3, 3, ROLE_WR1},  // a receiver's role is kept
         {POS_WR, ROLE_LT, 300, 0, POS_WR},   // a tackle's role is not; 300 rings do not fit
         {POS_T, 60, 0, 0, POS_T},            // not a role at all
+        {POS_WR, ROLE_WR1, 256, 7, ROLE_WR1},  // 256 rings do not fit: the byte keeps its 7
     };
     int nSlot = 0;
     for (const auto& test : kCases) {
@@ -378,6 +379,8 @@ TEST_F(SavedGameTest, OldPlayerFieldsAndRolesAreConverted) {
         nSlot++;
         pPlayer->anByteStats[BYTE_EXPANDED_POSITION] = (int8_t)test.nRole;
         pPlayer->anVitalStats[18] = test.nOldRings;
+        if (test.nOldRings == 256)
+            pPlayer->anByteStats[BYTE_RINGS] = 7;
     }
     Test_Clear_Transcript();
     Reset_Expanded_Position_Bytes();
