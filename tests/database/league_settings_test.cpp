@@ -1,5 +1,7 @@
 // League structure and settings: the universe stats, grouping of teams, counts, wild-card
 // limits, the calendar, the draft-pick lookup and schedule records.
+#include <fstream>
+
 #include "database/teams.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
@@ -163,6 +165,28 @@ TEST_F(LeagueTest, DraftPoolPlayersAreNumberedOverItsRosters) {
         EXPECT_EQ(nTeam, kFound[n][0]) << n;
         EXPECT_EQ(nSlot, kFound[n][1]) << n;
     }
+}
+
+// A timing line in the debug log: the season year, the text, then the local time within the
+// hour as milliseconds and as minutes, seconds and milliseconds.
+TEST_F(LeagueTest, TimestampLineGivesTheTimeWithinTheHour) {
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    const time_t nHour = 1700000000 - 1700000000 % 3600;
+    Test_Use_Virtual_Clock(nHour + 34 * 60 + 56, 0);
+    Log_Timestamp("Off-Season Started");
+    std::ifstream log("debug.txt");
+    std::string stLine, stLast;
+    while (std::getline(log, stLine))
+        if (!stLine.empty())
+            stLast = stLine;
+    int nMilliseconds = 0, nMinute = 0, nSecond = 0, nThousandths = 0;
+    ASSERT_EQ(sscanf(stLast.c_str(), "2021,Off-Season Started,%d,%d:%d.%d", &nMilliseconds, &nMinute,
+                     &nSecond, &nThousandths),
+              4)
+        << stLast;
+    EXPECT_EQ(nMinute, 34);
+    EXPECT_EQ(nSecond, 56);
+    EXPECT_EQ(nMilliseconds, 34 * 60000 + 56 * 1000 + nThousandths);
 }
 
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
