@@ -189,6 +189,31 @@ TEST_F(LeagueTest, TimestampLineGivesTheTimeWithinTheHour) {
     EXPECT_EQ(nMilliseconds, 34 * 60000 + 56 * 1000 + nThousandths);
 }
 
+// The Draft page opens on the round on the clock while the draft runs, else on the round last
+// shown (the first when none was), and on next year's class once the pool holds more than 100.
+TEST_F(LeagueTest, DraftPageOpensOnTheRoundAndTheClassOfThePool) {
+    const struct {
+        int nDraftRound, nShownRound, nProspects, nRound, nYear;
+    } kCases[] = {
+        {NO_DRAFT_ROUND, 0, 100, 1, 2023},
+        {NO_DRAFT_ROUND, 3, 101, 3, 2024},
+        {2, 5, 0, 3, 2023},
+    };
+    for (const auto& c : kCases) {
+        Clear_League_Database();
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+        gSeasonNumber = 2;
+        for (int n = 0; n < c.nProspects; n++)
+            Add_Player(FIRST_DRAFT_POOL_TEAM + n / PLAYERS_PER_TEAM, n % PLAYERS_PER_TEAM, 900 + n,
+                       POS_QB);
+        gDraftRound = c.nDraftRound;
+        Set_User_Preference(38, c.nShownRound);
+        Set_Shown_Page(40070);
+        EXPECT_EQ(Get_User_Preference(38), c.nRound) << c.nProspects;
+        EXPECT_EQ(gDraftYear, c.nYear) << c.nProspects;
+    }
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);

@@ -1,5 +1,6 @@
 // The saved-game file: its bytes, the round trip of a whole league, the two compression levels,
 // saves that fail and files that cannot be loaded.
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +122,26 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
         for (gSeasonNumber = 0; gSeasonNumber < 2; gSeasonNumber++)
             EXPECT_EQ(Name_After_Update(), szTyped);
     }
+}
+
+// A snapshot puts the league back as it was taken, and freed it gives all its memory back.
+TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
+    Add_Team(0, "Avon", "Archers", 0);
+    const size_t nMappedBefore = mallinfo2().hblkhd;
+    SAVED_STATE* pSnapshot = Take_League_Snapshot();
+    ASSERT_NE(pSnapshot, nullptr);
+    EXPECT_GE(mallinfo2().hblkhd, nMappedBefore + sizeof(SAVED_STATE));
+    EXPECT_EQ(Find_Free_Player_Slot(0), 0);
+    Set_Team_String(0, TEAM_NICKNAME, "Anglers");
+    Set_Player_ID(0, 0, 55);
+    EXPECT_EQ(Find_Free_Player_Slot(0), 1);
+    Restore_League_Snapshot(pSnapshot);
+    char szNickname[TEXT_BUFFER_SIZE];
+    Get_Team_String(szNickname, sizeof szNickname, 0, TEAM_NICKNAME);
+    EXPECT_STREQ(szNickname, "Archers");
+    EXPECT_EQ(Find_Free_Player_Slot(0), 0);  // what was worked out from the later league goes
+    Free_League_Snapshot(pSnapshot);
+    EXPECT_EQ(mallinfo2().hblkhd, nMappedBefore);
 }
 
 // The league's files are the last eight it was loaded from or saved to, each once; no name, or
