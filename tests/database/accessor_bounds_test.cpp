@@ -130,6 +130,11 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
         EXPECT_EQ(Get_Leader_Stat_Value(c[0], c[1], 0, SEASON_CURRENT), 0) << c[0] << "," << c[1];
     }
     EXPECT_EQ(Get_Roster_Position(0, 0), POS_QB);
+    EXPECT_EQ(Get_Team_Playbook_Image(0, 0), gTeams[0].abOffensivePlaybook);
+    EXPECT_EQ(Get_Team_Playbook_Image(LAST_DRAFT_POOL_TEAM, 1),
+              gTeams[LAST_DRAFT_POOL_TEAM].abDefensivePlaybook);
+    for (int nTeam : {-1, 5, 41})
+        EXPECT_EQ(Get_Team_Playbook_Image(nTeam, 0), nullptr) << nTeam;
     const int kFormations[][2] = {{-1, 0}, {41, 0}, {0, -1}, {0, FORMATION_COUNT}};
     for (const auto& c : kFormations)
         EXPECT_EQ(Get_Team_Formation_Lineup(c[0], c[1]), nullptr) << c[0] << "," << c[1];

@@ -214,6 +214,21 @@ TEST_F(LeagueTest, DraftPageOpensOnTheRoundAndTheClassOfThePool) {
     }
 }
 
+// Of 32 teams the best rank is an A+ (13), the last a 1, the middle ranks a 7.
+TEST_F(LeagueTest, RankGradesSpreadOverTheActiveTeams) {
+    Build_League({0, 1, 4, 5}, 8);
+    const int kGrades[][2] = {{0, 13}, {15, 7}, {16, 7}, {31, 1}, {40, 0}};
+    for (const auto& c : kGrades)
+        EXPECT_EQ(Get_Rank_Grade(c[0]), c[1]) << c[0];
+}
+
+TEST_F(LeagueTest, RatingsImportSettingIsOnOrOff) {
+    Set_Ratings_Import_Setting(5);
+    EXPECT_EQ(Get_Ratings_Import_Setting(), 1);
+    Set_Ratings_Import_Setting(0);
+    EXPECT_EQ(Get_Ratings_Import_Setting(), 0);
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);
