@@ -229,6 +229,28 @@ TEST_F(LeagueTest, RatingsImportSettingIsOnOrOff) {
     EXPECT_EQ(Get_Ratings_Import_Setting(), 0);
 }
 
+// Before 1970 the conference week is one title game, or several with two leagues; a short name
+// is written like the long one.
+TEST_F(LeagueTest, EarlyConferenceWeeksAreTitleGames) {
+    const struct {
+        std::initializer_list<int> divisions;
+        const char* szName;
+    } kCases[] = {{{0, 1}, "Title Game"}, {{0, 4}, "Title Games"}};
+    for (const auto& c : kCases) {
+        Clear_League_Database();
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1969);
+        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+            gPostseasonWeeks[n] = 17 + n;
+        Build_League(c.divisions, 2);
+        gUniverseStats[WILD_CARD_TEAMS] = 2;  // no round is a bye
+        char szName[64] = "", szShort[64] = "";
+        Get_Week_Name(19, szName, sizeof szName);
+        Get_Week_Short_Name(19, szShort, sizeof szShort);
+        EXPECT_STREQ(szName, c.szName);
+        EXPECT_STREQ(szShort, c.szName);
+    }
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);
