@@ -82,6 +82,12 @@ TEST_F(AccessorBoundsTest, BadIndexesReportTheirTextAndWriteNothing) {
         {"", [] { Set_Team_Defensive_Formation(NO_TEAM, "3-4"); }},
         {"nTeam out of bounds in Set_Team_Stat(<41>,4,1)",
          [] { Set_Team_Defensive_Formation(41, "3-4"); }},
+        // A swap of team slots takes two league teams.
+        {"", [] { Swap_Teams(0, FREE_AGENT_TEAM); }},
+        {"", [] { Swap_Teams(FREE_AGENT_TEAM, 0); }},
+        {"", [] { Swap_Teams(-1, 0); }},
+        {"", [] { Swap_Teams(0, -1); }},
+        {"", [] { Swap_Teams(0, 0); }},
         {"Record book row -1,0,0 out of range", [&] { Set_Record_Book_Row(-1, 0, 0, &row); }},
         {"Record book row 3,0,0 out of range", [&] { Set_Record_Book_Row(3, 0, 0, &row); }},
         {"Record book row 0,-1,0 out of range", [&] { Set_Record_Book_Row(0, -1, 0, &row); }},

@@ -2,6 +2,7 @@
 // limits, the calendar, the draft-pick lookup and schedule records.
 #include <fstream>
 
+#include "database/database_internal.h"
 #include "database/teams.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
@@ -249,6 +250,27 @@ TEST_F(LeagueTest, EarlyConferenceWeeksAreTitleGames) {
         EXPECT_STREQ(szName, c.szName);
         EXPECT_STREQ(szShort, c.szName);
     }
+}
+
+// The regular season's progress per mille, rounded: 0 before a schedule, 1000 once it is over.
+TEST_F(LeagueTest, SeasonProgressAndTheCurrentSeasonRow) {
+    const int kProgress[][3] = {{16, 8, 500},  {17, 16, 941}, {17, 0, 0},
+                                {17, 20, 1000}, {0, 5, 0},    {17, 100, 1000}};
+    for (const auto& c : kProgress) {
+        gPostseasonWeeks[0] = c[0];
+        gCurrentWeek = c[1];
+        EXPECT_EQ(Get_Season_Progress(), c[2]) << c[0] << " " << c[1];
+    }
+    gSeasonNumber = 4;
+    EXPECT_EQ(Get_Current_Season_Index(), 3);  // week 100: the season just ended
+    gCurrentWeek = 5;
+    EXPECT_EQ(Get_Current_Season_Index(), 4);
+    Set_Universe_Extra_Stat(0, 6);
+    EXPECT_EQ(Get_Universe_Extra_Stat(0), 6);
+    Set_Shuffling_Players(1);
+    EXPECT_TRUE(Is_Recording_Season_Lines());
+    Set_Shuffling_Players(0);
+    EXPECT_FALSE(Is_Recording_Season_Lines());
 }
 
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {

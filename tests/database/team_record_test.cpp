@@ -136,7 +136,11 @@ TEST_F(DatabaseTest, PreferenceShortsKeepTheirLow16BitsSignExtended) {
     EXPECT_EQ(Get_User_Preference(359), -1);
     Set_User_Preference(239, 70000);
     EXPECT_EQ(Get_User_Preference(239), 70000);
+    Set_User_Preference(240, 9);  // the first short
+    EXPECT_EQ(Get_User_Preference(240), 9);
     Set_User_Preference(23, 12);
     EXPECT_EQ(gCurrentWeek, 12);
     EXPECT_EQ(Last_Error(), "");
+    EXPECT_EQ(Get_User_Preference(-1), 0);
+    EXPECT_EQ(Last_Error(), "nPreference out of bounds in Get_User_Preference([-1])");
 }
