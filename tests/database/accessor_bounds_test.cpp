@@ -1,6 +1,8 @@
 // Every checked accessor on a bad index: the exact message, and the block left as it was.
 #include <functional>
 
+#include "database/field_limits.h"
+#include "database/finances.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
 #include "database_test_fixture.h"
@@ -148,6 +150,28 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
               gTeams[0].aanFormationLineups[FORMATION_COUNT - 1]);
     for (int nCategory : {-1, LEADER_CATEGORY_COUNT})
         EXPECT_EQ(Get_Leader_Stat_Value(0, 0, nCategory, SEASON_CURRENT), 0) << nCategory;
+}
+
+// The limits a load holds fields to: each field's own, the record's catch-all for the rest,
+// and birth dates of the years a league can reach.
+TEST_F(AccessorBoundsTest, FieldLimitsOfTheirOwnRecordAndField) {
+    const struct {
+        int nRecord, nField;
+        int64_t nValue;
+        int bWithin;
+    } kCases[] = {
+        {LIMITED_CITY_STAT, CITY_TIME_ZONE, 3, 1},   {LIMITED_CITY_STAT, CITY_TIME_ZONE, 4, 0},
+        {LIMITED_CITY_STAT, CITY_TIME_ZONE, -1, 0},  {LIMITED_STADIUM_STAT, STADIUM_CAPACITY, -1, 0},
+        {LIMITED_STADIUM_STAT, STADIUM_VALUE, INT32_MAX, 1},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Is_Within_Field_Limit(Find_Field_Limit(c.nRecord, c.nField), c.nValue), c.bWithin)
+            << c.nRecord << "," << c.nField << "," << c.nValue;
+    EXPECT_EQ(Find_Field_Limit(LIMITED_CITY_STAT, 9)->nField, ANY_OTHER_FIELD);
+    const int kDates[][2] = {{0, 1},        {18000101, 1}, {17991231, 0},
+                             {23001231, 1}, {23010101, 0}, {20001232, 0}};
+    for (const auto& d : kDates)
+        EXPECT_EQ(Is_Birth_Date_Within_Limits(d[0]), d[1]) << d[0];
 }
 
 TEST_F(AccessorBoundsTest, WildCardsAboveFourAreReportedButStored) {
