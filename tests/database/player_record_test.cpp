@@ -177,6 +177,24 @@ TEST_F(PlayerTest, ImplausibleBirthDatesBecomeTwentyTwoOutsideTheHallOfFame) {
     EXPECT_EQ(Last_Error(), "");
 }
 
+// A player a person's team has not settled in yet (weekly counter below 18) trades for
+// (counter - 4) / 14 of his net value, never below 0.
+TEST_F(PlayerTest, UnsettledPlayersOfAPersonsTeamTradeForLess) {
+    Put_Player(0, 0, 11, POS_QB);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, (kYear - 26) * 10000 + 101);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 4);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, 18);
+    const int nSettled = Get_Player_Net_Trade_Value(0, 0, 50000);
+    ASSERT_GT(nSettled, 0);
+    const int kCases[][2] = {
+        {17, Mul_Div(nSettled, 13, 14)}, {11, Mul_Div(nSettled, 7, 14)}, {4, 0}, {1, 0}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, c[0]);
+        EXPECT_EQ(Get_Player_Net_Trade_Value(0, 0, 50000), c[1]) << c[0];
+    }
+}
+
 TEST_F(PlayerTest, RecordChecksumSeesEveryEdit) {
     Put_Player(0, 0, 11);
     Rebuild_Player_ID_Hash();
