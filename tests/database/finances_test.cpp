@@ -504,6 +504,28 @@ TEST_F(FinanceTest, MinimumSalariesByYearAndExperience) {
     }
 }
 
+// The stadium's price: its seats and roof, the turf and its city (here 1,000,000 people earning
+// 25,000, every grade 1000, so that the price is the seats and roof priced, plus the grass).
+TEST_F(FinanceTest, StadiumValueOfEachRoof) {
+    Add_Market_Team(0, 0, 0, 0);
+    Set_City_Stat(0, CITY_INCOME, 25000);
+    for (int nStat : {STADIUM_CONVENIENCE, STADIUM_COMFORT, STADIUM_SIGHT_LINES})
+        Set_Team_Stadium_Stat(0, nStat, 1000);
+    const struct {
+        int nStructure, nSurface, nCapacity, nValue;
+    } kCases[] = {
+        {STADIUM_OPEN, STADIUM_NATURAL_GRASS, 55000, 165000000},
+        {STADIUM_DOMED, STADIUM_ARTIFICIAL_TURF, 55333, 186000000},  // 155,333,000 x 1.2
+        {STADIUM_CONVERTIBLE, STADIUM_ARTIFICIAL_TURF, 55000, 233000000},
+    };
+    for (const auto& c : kCases) {
+        Set_Team_Stadium_Stat(0, STADIUM_STRUCTURE, c.nStructure);
+        Set_Team_Stadium_Stat(0, STADIUM_SURFACE, c.nSurface);
+        Set_Team_Stadium_Stat(0, STADIUM_CAPACITY, c.nCapacity);
+        EXPECT_EQ(Compute_Stadium_Value(0), c.nValue) << c.nStructure;
+    }
+}
+
 TEST_F(FinanceTest, NewTeamGetsItsSpendingCostsAndCash) {
     Add_Market_Team(0, 0, 0, 0);
     Initialize_Team_Finances(0);

@@ -195,6 +195,30 @@ TEST_F(PlayerTest, UnsettledPlayersOfAPersonsTeamTradeForLess) {
     }
 }
 
+// A player in the last year of his contract is worth nothing to a receiving team only once the
+// season is over and a person runs his team.
+TEST_F(PlayerTest, ALastContractYearIsWorthNothingOnlyAfterAPersonsSeason) {
+    Put_Player(0, 0, 11, POS_QB);
+    Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, (kYear - 26) * 10000 + 101);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(0, 0, 85.0f, nRating);
+    gPostseasonWeeks[0] = 18;
+    gSuperBowl = 0;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        gPlayoffSlots[nSlot] = NO_TEAM;
+    gCurrentWeek = 5;
+    const int nValue = Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000);
+    ASSERT_NE(nValue, 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), nValue);  // the season runs
+    gCurrentWeek = 20;
+    gPlayoffSlots[28] = 1;  // the champion is known
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), nValue);
+}
+
 TEST_F(PlayerTest, RecordChecksumSeesEveryEdit) {
     Put_Player(0, 0, 11);
     Rebuild_Player_ID_Hash();

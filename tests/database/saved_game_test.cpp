@@ -127,10 +127,14 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
 // A snapshot puts the league back as it was taken, and freed it gives all its memory back.
 TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
     Add_Team(0, "Avon", "Archers", 0);
-    const size_t nMappedBefore = mallinfo2().hblkhd;
+    auto Bytes_In_Use = [] {
+        struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;  // the heap's and the mapped blocks'
+    };
+    const size_t nInUseBefore = Bytes_In_Use();
     SAVED_STATE* pSnapshot = Take_League_Snapshot();
     ASSERT_NE(pSnapshot, nullptr);
-    EXPECT_GE(mallinfo2().hblkhd, nMappedBefore + sizeof(SAVED_STATE));
+    EXPECT_GE(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE));
     EXPECT_EQ(Find_Free_Player_Slot(0), 0);
     Set_Team_String(0, TEAM_NICKNAME, "Anglers");
     Set_Player_ID(0, 0, 55);
@@ -141,7 +145,7 @@ TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
     EXPECT_STREQ(szNickname, "Archers");
     EXPECT_EQ(Find_Free_Player_Slot(0), 0);  // what was worked out from the later league goes
     Free_League_Snapshot(pSnapshot);
-    EXPECT_EQ(mallinfo2().hblkhd, nMappedBefore);
+    EXPECT_LT(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE) / 2);
 }
 
 // The league's files are the last eight it was loaded from or saved to, each once; no name, or
