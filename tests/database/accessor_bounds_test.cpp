@@ -138,6 +138,7 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
         EXPECT_EQ(Get_Leader_Stat_Value(c[0], c[1], 0, SEASON_CURRENT), 0) << c[0] << "," << c[1];
     }
     EXPECT_EQ(Get_Roster_Position(0, 0), POS_QB);
+    EXPECT_EQ(Get_Player_Net_Trade_Value(0, 1, 0), 0);  // an empty slot is worth nothing
     EXPECT_EQ(Get_Team_Playbook_Image(0, 0), gTeams[0].abOffensivePlaybook);
     EXPECT_EQ(Get_Team_Playbook_Image(LAST_DRAFT_POOL_TEAM, 1),
               gTeams[LAST_DRAFT_POOL_TEAM].abDefensivePlaybook);
