@@ -85,6 +85,17 @@ TEST_F(BuiltinTablesTest, LeaderCategories) {
     EXPECT_EQ(digest.Value(), 0xDA3472C007EF218BULL);
 }
 
+// The card game's salary tier of every value up to the last threshold, by position, in roster
+// slot 0 and elsewhere: its thresholds, steps and caps.
+TEST_F(BuiltinTablesTest, GridironSalaryTiers) {
+    ValueDigest digest;
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        for (int nValue = 0; nValue <= 23000; nValue++)
+            for (int bFirstSlot : {0, 1})
+                digest.Add(Get_Gridiron_Salary_Tier(nPosition, nValue, bFirstSlot));
+    EXPECT_EQ(digest.Value(), 0x6388E2FC2C542E35ULL);
+}
+
 TEST_F(BuiltinTablesTest, FinalGames) {
     ValueDigest digest;
     for (int nRow = 0; nRow < CHAMPIONSHIP_GAME_COUNT; nRow++)

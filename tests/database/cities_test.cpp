@@ -204,6 +204,20 @@ TEST_F(CitiesTest, ImportReportsAStatThatIsNotANumber) {
     EXPECT_NE(strstr(gRecentErrors, "Not a number in Cities.txt: \"12x\""), nullptr);
 }
 
+// Fields beyond a city's stats are passed over, on the table's last city too: what follows the
+// table in the league (the draft picks' owners) stays as it was.
+TEST_F(CitiesTest, ImportPassesOverFieldsBeyondTheStats) {
+    std::string stText;
+    for (int nCity = 0; nCity < CITY_COUNT; nCity++)
+        stText += "City" + std::to_string(100 + nCity) + ",1,2,3,4,5,6,7,8,9,10,77,78\n";
+    Write_Cities_File(stText.c_str());
+    memset(gSavedState.aaabDraftPickOwners, 9, sizeof gSavedState.aaabDraftPickOwners);
+    EXPECT_EQ(::Read_Cities_File(CITIES_FILE_NAME), CITY_COUNT);
+    EXPECT_EQ(Get_City_Stat(CITY_COUNT - 1, CITY_STAT_COUNT - 1), 10);
+    for (uint8_t bOwner : gSavedState.aaabDraftPickOwners[0][0])
+        ASSERT_EQ(bOwner, 9);
+}
+
 // A stat beyond the limit a city keeps (the one the load holds it to) is read as 0.
 TEST_F(CitiesTest, ImportSkipsAStatBeyondItsLimit) {
     Write_Cities_File("Austin,-5,2500000,20000,1000001,0,-97743\n");

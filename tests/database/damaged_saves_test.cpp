@@ -126,6 +126,30 @@ TEST_F(DamagedSaveTest, RecordBookValuesAndScoresBeyondTheirReachAreMended) {
     EXPECT_EQ(pBlock->aGames[0].anScores[1], 999);
 }
 
+// Every text of the league's head without its end is cut at its last byte, the rest kept.
+TEST_F(DamagedSaveTest, HeadTextsWithoutAnEndAreEnded) {
+    auto pBlock = Copy_League();
+    SAVED_STATE* p = pBlock.get();
+    const std::vector<std::pair<char*, size_t>> kTexts = {
+        {p->szSavedGameName, sizeof p->szSavedGameName},
+        {p->szManagerName, sizeof p->szManagerName},
+        {p->szDatabaseNotes, sizeof p->szDatabaseNotes},
+        {p->szSkinName, sizeof p->szSkinName},
+        {p->aszLeagueNames[1], sizeof p->aszLeagueNames[1]},
+        {p->aszDivisionNames[DIVISION_COUNT - 1], sizeof p->aszDivisionNames[0]},
+        {p->szGameHtmlHead, sizeof p->szGameHtmlHead},
+        {p->szRecapHtml, sizeof p->szRecapHtml},
+        {p->szBoxScoreHtml, sizeof p->szBoxScoreHtml},
+    };
+    for (const auto& text : kTexts)
+        memset(text.first, 'x', text.second);
+    ASSERT_TRUE(Validate_Loaded_Block(p, "check"));
+    for (size_t n = 0; n < kTexts.size(); n++) {
+        EXPECT_EQ(strlen(kTexts[n].first), kTexts[n].second - 1) << n;
+        EXPECT_EQ(kTexts[n].first[0], 'x') << n;
+    }
+}
+
 // A standings or playoff byte names a team 0..40, none, or -1; anything else becomes none.
 TEST_F(DamagedSaveTest, StandingsAndPlayoffTeamsBeyondTheTeamsAreCleared) {
     auto pBlock = Copy_League();

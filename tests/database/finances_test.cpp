@@ -438,6 +438,11 @@ TEST_F(FinanceTest, MarketRulesAtTheirLimits) {
         {"price, cash 1.5 bases in debt", Cash(-BASE_CASH * 3 / 2), Ticket_Price, 36000},
         {"price, cash 3 bases in debt", Cash(-BASE_CASH * 3), Ticket_Price, 72000},
         {"price, cash 100,000,000", Cash(100000000), Ticket_Price, 24000},
+        // A payroll below 118,625 (thousands) asks 2 x 118,625 / (payroll + 118,625) per mille.
+        {"price, payroll just below the cheap line", [] { Add_Paid_Player(0, 0, 118506); },
+         Ticket_Price, 12012},
+        {"price, payroll at the cheap line", [] { Add_Paid_Player(0, 0, 118625); }, Ticket_Price,
+         12000},
         {"operating cost, cash 40 x revenue", Cash(40 * 1794348),
          [] { return Get_Team_Operating_Cost(0); }, 2 * 4365409},
         // Gate 11,600 x 526,400 / 100, a quarter of it x 17,000 / 10,000 = 25,951,520.
@@ -477,6 +482,47 @@ TEST_F(FinanceTest, MarketRulesAtTheirLimits) {
         Set_Team_Financial_Stat(0, FIN_TICKET_PRICE, 777);
         c.prepare();
         EXPECT_EQ(c.value(), c.nExpected) << c.szWhat;
+    }
+}
+
+// The minimum salary of a table season is its row; any other season takes the 2021 row inflated.
+// Experience counts 0..10.
+TEST_F(FinanceTest, MinimumSalariesByYearAndExperience) {
+    const struct {
+        int nYear, nInflation, nExperience, nSalary;
+    } kCases[] = {
+        {2015, 1000, 0, 435},  {2015, 1000, 10, 970},  {2022, 1200, 10, 1120},
+        {2019, 1000, -3, 495}, {2019, 1000, 15, 1030}, {2014, 1000, 0, 660},
+        {2023, 1000, 9, 1075}, {2023, 1200, 0, 792},   {2023, 1200, 9, 1290},
+        {2023, 1200, 10, 1290}, {2030, 1500, 4, 1485},
+    };
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        Set_Universe_Stat(UNIVERSE_INFLATION, c.nInflation);
+        EXPECT_EQ(Get_League_Minimum_Salary(c.nExperience), c.nSalary)
+            << c.nYear << " " << c.nInflation << " " << c.nExperience;
+    }
+}
+
+// The stadium's price: its seats and roof, the turf and its city (here 1,000,000 people earning
+// 25,000, every grade 1000, so that the price is the seats and roof priced, plus the grass).
+TEST_F(FinanceTest, StadiumValueOfEachRoof) {
+    Add_Market_Team(0, 0, 0, 0);
+    Set_City_Stat(0, CITY_INCOME, 25000);
+    for (int nStat : {STADIUM_CONVENIENCE, STADIUM_COMFORT, STADIUM_SIGHT_LINES})
+        Set_Team_Stadium_Stat(0, nStat, 1000);
+    const struct {
+        int nStructure, nSurface, nCapacity, nValue;
+    } kCases[] = {
+        {STADIUM_OPEN, STADIUM_NATURAL_GRASS, 55000, 165000000},
+        {STADIUM_DOMED, STADIUM_ARTIFICIAL_TURF, 55333, 186000000},  // 155,333,000 x 1.2
+        {STADIUM_CONVERTIBLE, STADIUM_ARTIFICIAL_TURF, 55000, 233000000},
+    };
+    for (const auto& c : kCases) {
+        Set_Team_Stadium_Stat(0, STADIUM_STRUCTURE, c.nStructure);
+        Set_Team_Stadium_Stat(0, STADIUM_SURFACE, c.nSurface);
+        Set_Team_Stadium_Stat(0, STADIUM_CAPACITY, c.nCapacity);
+        EXPECT_EQ(Compute_Stadium_Value(0), c.nValue) << c.nStructure;
     }
 }
 

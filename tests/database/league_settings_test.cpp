@@ -1,5 +1,8 @@
 // League structure and settings: the universe stats, grouping of teams, counts, wild-card
 // limits, the calendar, the draft-pick lookup and schedule records.
+#include <fstream>
+
+#include "database/database_internal.h"
 #include "database/teams.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
@@ -70,6 +73,206 @@ TEST_F(LeagueTest, ListColumnsAreReadFromTheListKindsOwnRow) {
     gListKind = LIST_KIND_ROSTER;
 }
 
+// Ids outside the column table and repeats go, the rest close up; the sort stays while its
+// column does, and goes with it.
+TEST_F(LeagueTest, ValidatedListColumnsKeepOnlyKnownColumnsOnce) {
+    const int anColumns[] = {5, STAT_COLUMN_COUNT, 5, -3, 7, STAT_COLUMN_COUNT - 1};
+    const struct {
+        int nSort, nKeptSort;
+    } kSorts[] = {{8, 8}, {-6, -6}, {0, 0}, {STAT_COLUMN_COUNT + 1, -1}};
+    for (const auto& sort : kSorts) {
+        Set_Listview_Column_Preferences(6, sort.nSort, anColumns);
+        Validate_Listview_Column_Preferences();
+        EXPECT_EQ(Get_Listview_Column_Count_Preference(), 3) << sort.nSort;
+        EXPECT_EQ(Get_Listview_Sort_Preference(), sort.nKeptSort) << sort.nSort;
+        const int kKept[] = {5, 7, STAT_COLUMN_COUNT - 1, -1};
+        for (int n = 0; n < 4; n++)
+            EXPECT_EQ(Get_Listview_Column_Preference(n), kKept[n]) << n;
+    }
+}
+
+// The moved franchises keep their helmets up to the year they moved.
+TEST_F(LeagueTest, MovedFranchisesByYear) {
+    const struct {
+        const char* szAbbreviation;
+        int nYear, nFranchise;
+    } kCases[] = {{"BAL", 1983, 13}, {"bal", 1984, 2},  {"STL", 1987, 0},
+                  {"stl", 1988, 26}, {"PHX", 2020, 0},  {"Oak", 1990, 16}};
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, c.nYear);
+        EXPECT_EQ(Get_Franchise_Index(c.szAbbreviation), c.nFranchise)
+            << c.szAbbreviation << " " << c.nYear;
+    }
+}
+
+// A cleared fantasy draft has no order and no player taken at any pick, the last round too.
+TEST_F(LeagueTest, ClearedFantasyDraftHoldsNoPick) {
+    for (int nRound : {0, 3, FANTASY_DRAFT_ROUNDS - 1}) {
+        Set_Fantasy_Order_Team(nRound, DRAFT_COLUMNS - 1, 5);
+        Set_Fantasy_Draft_Pick_Player(nRound, 0, 77);
+    }
+    Set_Fantasy_Draft_Position(4, 2);
+    Clear_Fantasy_Draft_State();
+    EXPECT_EQ(Get_Fantasy_Draft_Round(), 0);
+    EXPECT_EQ(Get_Fantasy_Draft_Place(), 0);
+    for (int nRound = 0; nRound < FANTASY_DRAFT_ROUNDS; nRound++) {
+        for (int nPlace = 0; nPlace < DRAFT_COLUMNS; nPlace++) {
+            ASSERT_EQ(Get_Fantasy_Order_Team(nRound, nPlace), 0) << nRound << "," << nPlace;
+            ASSERT_EQ(Get_Fantasy_Draft_Pick_Player(nRound, nPlace), NO_FANTASY_PICK_PLAYER)
+                << nRound << "," << nPlace;
+        }
+    }
+}
+
+// Trades close after week 11 until the champion is known; the off-season and Commissioner Mode
+// allow them.
+TEST_F(LeagueTest, TradesCloseFromWeek12UntilTheSeasonIsComplete) {
+    gPostseasonWeeks[0] = 18;
+    gSuperBowl = 0;
+    const struct {
+        int bCommissioner, nWeek, bChampion, bAllowed;
+    } kCases[] = {
+        {0, 11, 0, 1}, {0, 12, 0, 0}, {0, 17, 1, 0},  {0, 20, 0, 0},
+        {0, 20, 1, 1}, {0, 100, 0, 1}, {1, 12, 0, 1},
+    };
+    for (const auto& c : kCases) {
+        gCommissionerMode = c.bCommissioner;
+        gCurrentWeek = c.nWeek;
+        for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+            gPlayoffSlots[nSlot] = NO_TEAM;
+        if (c.bChampion)
+            gPlayoffSlots[28] = 3;
+        EXPECT_EQ(Are_Trades_Allowed(), c.bAllowed) << c.nWeek << " " << c.bChampion;
+    }
+    gCommissionerMode = 0;
+}
+
+// The draft pool's prospects are counted and numbered over its three rosters in turn.
+TEST_F(LeagueTest, DraftPoolPlayersAreNumberedOverItsRosters) {
+    const int kRosters[][2] = {{FIRST_DRAFT_POOL_TEAM, 2}, {FIRST_DRAFT_POOL_TEAM + 1, 1},
+                               {LAST_DRAFT_POOL_TEAM, 3}};
+    int nId = 500;
+    for (const auto& roster : kRosters)
+        for (int nSlot = 0; nSlot < roster[1]; nSlot++)
+            Add_Player(roster[0], nSlot, nId++, POS_QB);
+    ASSERT_EQ(Count_Draft_Pool_Players(), 6);
+    const int kFound[][2] = {{FIRST_DRAFT_POOL_TEAM, 0},     {FIRST_DRAFT_POOL_TEAM, 1},
+                             {FIRST_DRAFT_POOL_TEAM + 1, 0}, {LAST_DRAFT_POOL_TEAM, 0},
+                             {LAST_DRAFT_POOL_TEAM, 1},      {LAST_DRAFT_POOL_TEAM, 2},
+                             {-1, -1}};  // past the end: untouched
+    for (int n = 0; n < 7; n++) {
+        int nTeam = -1, nSlot = -1;
+        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
+        EXPECT_EQ(nTeam, kFound[n][0]) << n;
+        EXPECT_EQ(nSlot, kFound[n][1]) << n;
+    }
+}
+
+// A timing line in the debug log: the season year, the text, then the local time within the
+// hour as milliseconds and as minutes, seconds and milliseconds.
+TEST_F(LeagueTest, TimestampLineGivesTheTimeWithinTheHour) {
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    const time_t nHour = 1700000000 - 1700000000 % 3600;
+    Test_Use_Virtual_Clock(nHour + 34 * 60 + 56, 0);
+    Log_Timestamp("Off-Season Started");
+    std::ifstream log("debug.txt");
+    std::string stLine, stLast;
+    while (std::getline(log, stLine))
+        if (!stLine.empty())
+            stLast = stLine;
+    int nMilliseconds = 0, nMinute = 0, nSecond = 0, nThousandths = 0;
+    ASSERT_EQ(sscanf(stLast.c_str(), "2021,Off-Season Started,%d,%d:%d.%d", &nMilliseconds, &nMinute,
+                     &nSecond, &nThousandths),
+              4)
+        << stLast;
+    EXPECT_EQ(nMinute, 34);
+    EXPECT_EQ(nSecond, 56);
+    EXPECT_EQ(nMilliseconds, 34 * 60000 + 56 * 1000 + nThousandths);
+}
+
+// The Draft page opens on the round on the clock while the draft runs, else on the round last
+// shown (the first when none was), and on next year's class once the pool holds more than 100.
+TEST_F(LeagueTest, DraftPageOpensOnTheRoundAndTheClassOfThePool) {
+    const struct {
+        int nDraftRound, nShownRound, nProspects, nRound, nYear;
+    } kCases[] = {
+        {NO_DRAFT_ROUND, 0, 100, 1, 2023},
+        {NO_DRAFT_ROUND, 3, 101, 3, 2024},
+        {2, 5, 0, 3, 2023},
+    };
+    for (const auto& c : kCases) {
+        Clear_League_Database();
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+        gSeasonNumber = 2;
+        for (int n = 0; n < c.nProspects; n++)
+            Add_Player(FIRST_DRAFT_POOL_TEAM + n / PLAYERS_PER_TEAM, n % PLAYERS_PER_TEAM, 900 + n,
+                       POS_QB);
+        gDraftRound = c.nDraftRound;
+        Set_User_Preference(38, c.nShownRound);
+        Set_Shown_Page(40070);
+        EXPECT_EQ(Get_User_Preference(38), c.nRound) << c.nProspects;
+        EXPECT_EQ(gDraftYear, c.nYear) << c.nProspects;
+    }
+}
+
+// Of 32 teams the best rank is an A+ (13), the last a 1, the middle ranks a 7.
+TEST_F(LeagueTest, RankGradesSpreadOverTheActiveTeams) {
+    Build_League({0, 1, 4, 5}, 8);
+    const int kGrades[][2] = {{0, 13}, {15, 7}, {16, 7}, {31, 1}, {40, 0}};
+    for (const auto& c : kGrades)
+        EXPECT_EQ(Get_Rank_Grade(c[0]), c[1]) << c[0];
+}
+
+TEST_F(LeagueTest, RatingsImportSettingIsOnOrOff) {
+    Set_Ratings_Import_Setting(5);
+    EXPECT_EQ(Get_Ratings_Import_Setting(), 1);
+    Set_Ratings_Import_Setting(0);
+    EXPECT_EQ(Get_Ratings_Import_Setting(), 0);
+}
+
+// Before 1970 the conference week is one title game, or several with two leagues; a short name
+// is written like the long one.
+TEST_F(LeagueTest, EarlyConferenceWeeksAreTitleGames) {
+    const struct {
+        std::initializer_list<int> divisions;
+        const char* szName;
+    } kCases[] = {{{0, 1}, "Title Game"}, {{0, 4}, "Title Games"}};
+    for (const auto& c : kCases) {
+        Clear_League_Database();
+        Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1969);
+        for (int n = 0; n < POSTSEASON_WEEK_COUNT; n++)
+            gPostseasonWeeks[n] = 17 + n;
+        Build_League(c.divisions, 2);
+        gUniverseStats[WILD_CARD_TEAMS] = 2;  // no round is a bye
+        char szName[64] = "", szShort[64] = "";
+        Get_Week_Name(19, szName, sizeof szName);
+        Get_Week_Short_Name(19, szShort, sizeof szShort);
+        EXPECT_STREQ(szName, c.szName);
+        EXPECT_STREQ(szShort, c.szName);
+    }
+}
+
+// The regular season's progress per mille, rounded: 0 before a schedule, 1000 once it is over.
+TEST_F(LeagueTest, SeasonProgressAndTheCurrentSeasonRow) {
+    const int kProgress[][3] = {{16, 8, 500},  {17, 16, 941}, {17, 0, 0},
+                                {17, 20, 1000}, {0, 5, 0},    {17, 100, 1000}};
+    for (const auto& c : kProgress) {
+        gPostseasonWeeks[0] = c[0];
+        gCurrentWeek = c[1];
+        EXPECT_EQ(Get_Season_Progress(), c[2]) << c[0] << " " << c[1];
+    }
+    gSeasonNumber = 4;
+    EXPECT_EQ(Get_Current_Season_Index(), 3);  // week 100: the season just ended
+    gCurrentWeek = 5;
+    EXPECT_EQ(Get_Current_Season_Index(), 4);
+    Set_Universe_Extra_Stat(0, 6);
+    EXPECT_EQ(Get_Universe_Extra_Stat(0), 6);
+    Set_Shuffling_Players(1);
+    EXPECT_TRUE(Is_Recording_Season_Lines());
+    Set_Shuffling_Players(0);
+    EXPECT_FALSE(Is_Recording_Season_Lines());
+}
+
 TEST_F(LeagueTest, PercentageSettingsAndGoodwill) {
     Set_Universe_Stat(UNIVERSE_INJURY_FREQUENCY, -25);
     EXPECT_EQ(Modify_For_Universe_Stat(200, UNIVERSE_INJURY_FREQUENCY), 150);
@@ -102,6 +305,10 @@ TEST_F(LeagueTest, TextsAreCutToTheirFields) {
     char szNotes[512];
     Get_Database_Notes(szNotes, sizeof(szNotes));
     EXPECT_EQ(strlen(szNotes), 511u);
+    Set_Manager_Name(stLong.c_str());
+    char szManager[128];
+    Get_Manager_Name(szManager, sizeof(szManager));
+    EXPECT_EQ(std::string(szManager), std::string(63, 'n'));
     Set_League_Abbreviation(1, "A Very Long League Name");
     char szLeague[LEAGUE_NAME_SIZE];
     Get_League_Name(1, szLeague, sizeof(szLeague));

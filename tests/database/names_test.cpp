@@ -1,4 +1,7 @@
 // Player names: bounded setters, names filled on first read, the printed forms and the id check.
+#include <fstream>
+#include <set>
+
 #include "player_test_fixture.h"
 
 // Whether the field holds the text and nothing but zero bytes after it.
@@ -11,6 +14,50 @@ static bool Field_Holds(const char* pField, int nSize, const char* szText) {
             return false;
     }
     return true;
+}
+
+// A name table takes 100 names of its file (here all of a file of 100) and hands each out once;
+// then it has none.
+TEST_F(PlayerTest, NameTablesHandOutAHundredNamesOfTheFileOnce) {
+    ASSERT_TRUE(Platform_Make_Directory("names"));
+    for (const char* szKind : {"first", "last"}) {
+        std::ofstream file(std::string("names/") + szKind + ".txt");
+        for (int n = 0; n < 100; n++)
+            file << szKind << n << "\n";
+    }
+    Forget_Name_Tables();
+    Seed_Random(5);
+    Load_First_Names();
+    Load_Last_Names();
+    std::set<std::string> firstNames, lastNames;
+    char szName[PLAYER_LAST_NAME_SIZE];
+    while (Take_First_Name(szName, sizeof szName))
+        firstNames.insert(szName);
+    EXPECT_STREQ(szName, "");
+    while (Pick_Last_Name(szName, sizeof szName))
+        lastNames.insert(szName);
+    EXPECT_EQ(firstNames.size(), 100u);
+    EXPECT_EQ(lastNames.size(), 100u);
+    EXPECT_EQ(firstNames.count("first99"), 1u);
+    EXPECT_EQ(lastNames.count("last0"), 1u);
+
+    // Two lines more: the skips spread the names over the whole file, its last lines too.
+    {
+        std::ofstream file("names/first.txt", std::ios::app);
+        file << "first100\nfirst101";  // 102 lines: the count the skips spread over
+    }
+    int nLoadsReachingTheEnd = 0;
+    for (int nSeed = 1; nSeed <= 20; nSeed++) {
+        Forget_Name_Tables();
+        Seed_Random(nSeed);
+        Load_First_Names();
+        int bReached = 0;
+        while (Take_First_Name(szName, sizeof szName))
+            bReached |= strcmp(szName, "first100") == 0 || strcmp(szName, "first101") == 0;
+        nLoadsReachingTheEnd += bReached;
+    }
+    EXPECT_GT(nLoadsReachingTheEnd, 0);
+    Forget_Name_Tables();
 }
 
 TEST_F(PlayerTest, SettersKeepWithinTheirFieldsAndClearTheRest) {

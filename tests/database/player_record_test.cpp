@@ -173,6 +173,50 @@ TEST_F(PlayerTest, ImplausibleBirthDatesBecomeTwentyTwoOutsideTheHallOfFame) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE), 19990704);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_BIRTH_DATE), 19210704);
     EXPECT_EQ(Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_BIRTH_DATE), 18500704);
+    EXPECT_EQ(gTeams[0].aPlayers[2].anVitalStats[VITAL_BIRTH_DATE], 0);  // the empty slot after
+    EXPECT_EQ(Last_Error(), "");
+}
+
+// A player a person's team has not settled in yet (weekly counter below 18) trades for
+// (counter - 4) / 14 of his net value, never below 0.
+TEST_F(PlayerTest, UnsettledPlayersOfAPersonsTeamTradeForLess) {
+    Put_Player(0, 0, 11, POS_QB);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, (kYear - 26) * 10000 + 101);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 4);
+    Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, 18);
+    const int nSettled = Get_Player_Net_Trade_Value(0, 0, 50000);
+    ASSERT_GT(nSettled, 0);
+    const int kCases[][2] = {
+        {17, Mul_Div(nSettled, 13, 14)}, {11, Mul_Div(nSettled, 7, 14)}, {4, 0}, {1, 0}};
+    for (const auto& c : kCases) {
+        Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, c[0]);
+        EXPECT_EQ(Get_Player_Net_Trade_Value(0, 0, 50000), c[1]) << c[0];
+    }
+}
+
+// A player in the last year of his contract is worth nothing to a receiving team only once the
+// season is over and a person runs his team.
+TEST_F(PlayerTest, ALastContractYearIsWorthNothingOnlyAfterAPersonsSeason) {
+    Put_Player(0, 0, 11, POS_QB);
+    Set_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE, (kYear - 26) * 10000 + 101);
+    Set_Player_Vital_Stat(0, 0, VITAL_CONTRACT_YEARS_LEFT, 1);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        Set_Player_Rating(0, 0, 85.0f, nRating);
+    gPostseasonWeeks[0] = 18;
+    gSuperBowl = 0;
+    for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++)
+        gPlayoffSlots[nSlot] = NO_TEAM;
+    gCurrentWeek = 5;
+    const int nValue = Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000);
+    ASSERT_NE(nValue, 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), nValue);  // the season runs
+    gCurrentWeek = 20;
+    gPlayoffSlots[28] = 1;  // the champion is known
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), 0);
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_COMPUTER);
+    EXPECT_EQ(Get_Player_Contract_Adjusted_Value(1, 0, 0, 1000), nValue);
 }
 
 TEST_F(PlayerTest, RecordChecksumSeesEveryEdit) {

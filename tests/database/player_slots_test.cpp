@@ -93,6 +93,14 @@ TEST_F(PlayerTest, SwapChecksArgumentsInOrder) {
         EXPECT_EQ(Last_Error(), c.szError);
     }
     EXPECT_EQ(Get_Player_ID(0, 0), 11);
+    // The last draft pool is a team like the others: its players and slot 99 swap.
+    Put_Player(LAST_DRAFT_POOL_TEAM, 0, 31);
+    Clear_Errors();
+    ASSERT_TRUE(Swap_Players(LAST_DRAFT_POOL_TEAM, 0, 0, PLAYERS_PER_TEAM - 1));
+    EXPECT_EQ(Get_Player_ID(0, PLAYERS_PER_TEAM - 1), 31);
+    ASSERT_TRUE(Swap_Players(0, PLAYERS_PER_TEAM - 1, LAST_DRAFT_POOL_TEAM, 0));
+    EXPECT_EQ(Get_Player_ID(LAST_DRAFT_POOL_TEAM, 0), 31);
+    EXPECT_EQ(Last_Error(), "");
 }
 
 TEST_F(PlayerTest, SwapMovesReturnerMarksWithinOneTeam) {

@@ -2,6 +2,7 @@
 // of a player at a position.
 #include <math.h>
 
+#include "database/player_stats.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
@@ -117,6 +118,29 @@ TEST_F(RatingsTest, HealthOutsideItsRangeIsAnsweredFromTheGrades) {
         EXPECT_EQ(Get_Player_Rating(0, 0, c.nRating), c.fRead) << c.nRating << " " << c.fStored;
         EXPECT_EQ(Stored(0, c.nRating), c.fStored);
     }
+}
+
+// Each base rating is one grade of the predicted line (here the grades cached as their own ids);
+// a lineman's blocking ratings are his predicted line's stored blocking stats.
+TEST_F(RatingsTest, BaseRatingsReadTheirGradeOfThePredictedLine) {
+    const int kStats[RATING_COUNT] = {208, 209, 200, 201, 202, 203, 204, 227, 228,
+                                      229, 230, 206, 207, 231, 232, 210, 211, 212,
+                                      215, 216, 217, 218, 219, 220, 221, 223, 222};
+    Add_Player(0, 0, 11, POS_QB);
+    Add_Player(0, 1, 12, POS_G);
+    Set_Player_Stat(0, 1, SEASON_PREDICTED, 5, 61);
+    Set_Player_Stat(0, 1, SEASON_PREDICTED, 6, 62);
+    Enable_Derived_Stat_Cache();
+    for (int nSlot : {0, 1})
+        for (int n = 0; n < DERIVED_STAT_CACHE2_SIZE; n++)
+            gDerivedStatCache2[0][nSlot][n] = FIRST_GRADE_STAT + n;
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        EXPECT_EQ(Get_Player_Base_Rating(0, 0, nRating), (float)kStats[nRating]) << nRating;
+    EXPECT_EQ(Get_Player_Base_Rating(0, 1, RATING_RUN_BLOCKING), 61.0f);
+    EXPECT_EQ(Get_Player_Base_Rating(0, 1, RATING_PASS_BLOCKING), 62.0f);
+    EXPECT_EQ(Get_Player_Base_Rating(0, 1, RATING_DISCIPLINE), 212.0f);
+    memset(gDerivedStatCache2[0], 0, 2 * sizeof gDerivedStatCache2[0][0]);
+    Disable_Derived_Stat_Cache();
 }
 
 TEST_F(RatingsTest, CompositesWeighTheirRatings) {

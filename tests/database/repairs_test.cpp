@@ -140,6 +140,7 @@ TEST_F(RepairsTest, StatisticsYearAndWeeklyCounter) {
             Add_Player(0, nSlot, 60 + nSlot, POS_WR)->aanSeasonStats[SEASON_CAREER][6] =
                 nSlot < test.nWithHistory ? 12 : 0;
         Add_Player(FREE_AGENT_TEAM, 0, 99, POS_K);
+        Add_Player(LAST_DRAFT_POOL_TEAM, 0, 98, POS_QB);
         Set_User_Preference(237, 1950);
         Set_Statistics_First_Year();
         EXPECT_EQ(Get_User_Preference(237), test.nPreference);
@@ -147,6 +148,7 @@ TEST_F(RepairsTest, StatisticsYearAndWeeklyCounter) {
     Set_All_Players_Vital_6();
     EXPECT_EQ(Get_Player_Vital_Stat(0, 19, VITAL_WEEKLY_COUNTER), 22);
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_WEEKLY_COUNTER), 22);
+    EXPECT_EQ(Get_Player_Vital_Stat(LAST_DRAFT_POOL_TEAM, 0, VITAL_WEEKLY_COUNTER), 22);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 20, VITAL_WEEKLY_COUNTER), 0);  // an empty slot
 }
 

@@ -19,6 +19,18 @@ protected:
     }
 };
 
+// With the caches off a roster is worked out on every read: a record written past the accessors
+// is seen at once.
+TEST_F(RosterQueryTest, WithTheCachesOffRostersAreReadAfresh) {
+    Set_Derived_Caches_On(0);
+    Fill_Roster(0, {POS_QB}, 100);
+    EXPECT_EQ(Count_Team_Position_Players(0, POS_QB), 1);
+    Add_Player(0, 1, 101, POS_QB);
+    EXPECT_EQ(Count_Team_Position_Players(0, POS_QB), 2);
+    EXPECT_EQ(Find_Free_Player_Slot(0), 2);
+    Set_Derived_Caches_On(1);
+}
+
 TEST_F(RosterQueryTest, NthPlayerOfAPositionInSlotOrder) {
     Fill_Roster(0, {POS_QB, POS_WR, POS_T, POS_QB, POS_DE, ROLE_LT, POS_LB, POS_K}, 100);
     EXPECT_EQ(Get_Team_Position_Player(0, POS_QB, 0), 0);

@@ -43,6 +43,25 @@ TEST_F(RunPassBalanceTest, StrongPassersLeanToThePass) {
     EXPECT_EQ(Get_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_RUN_PASS_BALANCE), 4);
 }
 
+// The third receiver weighs twice his receiving skill in the passing strength; a fourth none.
+TEST_F(RunPassBalanceTest, OnlyTheFirstThreeReceiversCount) {
+    const int nTeam = 5;
+    ASSERT_GE(Count_Team_Uninjured_Position_Players(nTeam, POS_WR), 4);
+    auto Raise_Receiver = [](int n) {
+        uint8_t nSlot = Get_Team_Uninjured_Position_Player(nTeam, POS_WR, n);
+        float fBefore = Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            Set_Player_Rating(nTeam, nSlot, 99.0f, nRating);
+        return Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL) - fBefore;
+    };
+    const int nBefore = Get_Team_Pass_Run_Edge(nTeam);
+    Raise_Receiver(3);
+    EXPECT_EQ(Get_Team_Pass_Run_Edge(nTeam), nBefore);
+    const float fGain = Raise_Receiver(2);
+    ASSERT_GT(fGain, 5.0f);
+    EXPECT_NEAR(Get_Team_Pass_Run_Edge(nTeam) - nBefore, 2.0f * fGain, 1.0f);
+}
+
 // A roster with many good linebackers and few tackles plays the 3-4, and the reverse the 4-3.
 TEST_F(RunPassBalanceTest, SchemeFollowsTheRoster) {
     const int nTeam = 6;

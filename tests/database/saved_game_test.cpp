@@ -1,5 +1,6 @@
 // The saved-game file: its bytes, the round trip of a whole league, the two compression levels,
 // saves that fail and files that cannot be loaded.
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common/text_files.h"
+#include "database/database_internal.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
@@ -119,6 +121,70 @@ TEST_F(DatabaseTest, TheDefaultSaveNameFollowsTheGameUntilANameIsTyped) {
         Note_Default_Save_Name();  // as a load finds it
         for (gSeasonNumber = 0; gSeasonNumber < 2; gSeasonNumber++)
             EXPECT_EQ(Name_After_Update(), szTyped);
+    }
+}
+
+// A snapshot puts the league back as it was taken, and freed it gives all its memory back.
+TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
+    Add_Team(0, "Avon", "Archers", 0);
+    auto Bytes_In_Use = [] {
+        struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;  // the heap's and the mapped blocks'
+    };
+    const size_t nInUseBefore = Bytes_In_Use();
+    SAVED_STATE* pSnapshot = Take_League_Snapshot();
+    ASSERT_NE(pSnapshot, nullptr);
+    EXPECT_GE(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE));
+    EXPECT_EQ(Find_Free_Player_Slot(0), 0);
+    Set_Team_String(0, TEAM_NICKNAME, "Anglers");
+    Set_Player_ID(0, 0, 55);
+    EXPECT_EQ(Find_Free_Player_Slot(0), 1);
+    Restore_League_Snapshot(pSnapshot);
+    char szNickname[TEXT_BUFFER_SIZE];
+    Get_Team_String(szNickname, sizeof szNickname, 0, TEAM_NICKNAME);
+    EXPECT_STREQ(szNickname, "Archers");
+    EXPECT_EQ(Find_Free_Player_Slot(0), 0);  // what was worked out from the later league goes
+    Free_League_Snapshot(pSnapshot);
+    EXPECT_LT(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE) / 2);
+}
+
+// The league's files are the last eight it was loaded from or saved to, each once; no name, or
+// an empty one, is among them.
+TEST_F(DatabaseTest, LeagueFilesAreTheLastEightNamed) {
+    Forget_League_Files();
+    EXPECT_FALSE(Is_League_File(""));
+    for (int n = 0; n < 9; n++) {
+        if (n == 4)
+            Note_League_File("");
+        const std::string stName = "game" + std::to_string(n) + ".vnt";
+        Note_League_File(stName.c_str());
+        Note_League_File(stName.c_str());  // known already: takes no place
+    }
+    EXPECT_FALSE(Is_League_File("game0.vnt"));  // the oldest gave way to the ninth
+    for (int n = 1; n < 9; n++)
+        EXPECT_TRUE(Is_League_File(("game" + std::to_string(n) + ".vnt").c_str())) << n;
+    EXPECT_FALSE(Is_League_File("other.vnt"));
+    EXPECT_FALSE(Is_League_File(""));
+    Forget_League_Files();
+    EXPECT_FALSE(Is_League_File("game8.vnt"));
+}
+
+// The default description names the team and its seasons: one year alone in the first season.
+TEST_F(DatabaseTest, SaveDescriptionNamesTheSeasonsPlayed) {
+    Add_Team(0, "Avon", "Archers", 0);
+    gUserTeam = 0;
+    Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 2021);
+    char szLabel[256];
+    Get_Team_Label(0, szLabel, sizeof szLabel);
+    const struct {
+        int nSeason;
+        const char* szYears;
+    } kCases[] = {{0, " (2021)"}, {1, " (2021-2022)"}};
+    for (const auto& c : kCases) {
+        gSeasonNumber = c.nSeason;
+        char szDescription[256];
+        Format_Saved_Game_Description(szDescription, sizeof szDescription);
+        EXPECT_EQ(std::string(szDescription), szLabel + std::string(c.szYears));
     }
 }
 
@@ -366,6 +432,47 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
         EXPECT_EQ(std::string(Get_Save_Failure_Reason()), test.szReason);
     }
     EXPECT_EQ(Read_File("locked.vnt"), kLocked);
+
+    // The person is told with the reason of the last save; a save that worked says nothing.
+    const std::string stReason = "\n\n\"no_such_folder/game.vnt\" could not be created: No such "
+                                 "file or directory.";
+    const struct {
+        int nResult;
+        const char* szBox;  // "" when nothing is shown
+    } kTold[] = {
+        {SAVE_OK, ""},
+        {SAVE_NOT_CREATED, "Saving|Could not open the file."},
+        {SAVE_WRITE_FAILED,
+         "File Write Error|Football Vanto was unable to write the saved game file, probably because "
+         "of low hard drive space. You can use the 'Resume' dialog to erase old saved game files."},
+    };
+    for (const auto& told : kTold) {
+        Test_Clear_Transcript();
+        Tell_Save_Failure(told.nResult, "Could not open the file.", "Saving");
+        std::vector<std::string> boxes = Boxes();
+        if (told.szBox[0] == 0) {
+            EXPECT_TRUE(boxes.empty()) << told.nResult;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << told.nResult;
+        EXPECT_EQ(boxes[0], told.szBox + stReason);
+    }
+}
+
+// The manager's name goes into the Hall of Fame file at its place, the rest of the record kept;
+// a file that cannot be read is not made anew.
+TEST_F(SavedGameTest, ManagerNameIsStoredInTheFameFile) {
+    BYTES record(FAME_FILE_SIZE);
+    for (size_t n = 0; n < record.size(); n++)
+        record[n] = (uint8_t)(n * 3 + 1);
+    ASSERT_TRUE(Write_Fame_File(record.data()));
+    Store_Manager_Name_In_Fame_File("Pat Reilly");
+    const char kName[] = "Pat Reilly";
+    std::copy(kName, kName + sizeof kName, record.begin() + 23280);
+    EXPECT_EQ(Read_File("VntFame.dat"), record);
+    remove("VntFame.dat");
+    Store_Manager_Name_In_Fame_File("Pat Reilly");
+    EXPECT_FALSE(std::filesystem::exists("VntFame.dat"));
 }
 
 // The Hall of Fame file is read whole into the record and closed again; what the file lacks is

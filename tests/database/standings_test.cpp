@@ -181,6 +181,37 @@ TEST_F(StandingsTest, SwappedSecondRoundSlotsTakeTheirFeedersAlong) {
     }
 }
 
+// A pair of second-round slots whose first holds a team of the second's division is parted by
+// a swap of the pair's first slot with the other pair's; an empty slot has no division.
+TEST_F(StandingsTest, DivisionRivalsArePartedInTheSecondRound) {
+    const int N = NO_TEAM;
+    const struct {
+        int anBefore[4], anAfter[4];
+    } kCases[] = {
+        {{ARCHERS, BEARS, COMETS, DUKES}, {COMETS, BEARS, ARCHERS, DUKES}},
+        {{ARCHERS, COMETS, DUKES, N}, {ARCHERS, COMETS, DUKES, N}},
+        {{N, N, ARCHERS, DUKES}, {N, N, ARCHERS, DUKES}},
+        {{N, N, DUKES, EAGLES}, {DUKES, N, N, EAGLES}},
+    };
+    for (const auto& c : kCases) {
+        for (int n = 0; n < 4; n++)
+            Set_Playoff_Team(16 + n, c.anBefore[n]);
+        Separate_Division_Rivals();
+        for (int n = 0; n < 4; n++)
+            EXPECT_EQ(Get_Playoff_Team(16 + n), c.anAfter[n]) << c.anBefore[0] << " slot " << 16 + n;
+    }
+}
+
+// The finish stored at the season's end comes from standings brought up to date first.
+TEST_F(StandingsTest, StoredFinishesFollowTheLatestResults) {
+    gCurrentWeek = kFirstPostseasonWeek;
+    Set_Record(BEARS, 3, 0);
+    Set_Record(ARCHERS, 0, 3);
+    Store_Team_Yearly_Standings();
+    EXPECT_EQ(Get_Team_Yearly_Int(BEARS, kSeason, YEARLY_FINISH), 5);  // division winner
+    EXPECT_EQ(Get_Team_Yearly_Int(ARCHERS, kSeason, YEARLY_FINISH), 3);  // second in its division
+}
+
 TEST_F(StandingsTest, PastFinalistsByLeague) {
     const int kPast = kSeason - 1;
     Set_Team_Yearly_Int(DUKES, kPast, YEARLY_FINISH, 8);

@@ -50,6 +50,23 @@ TEST_F(TeamControlTest, SeveralHumanTeamsNeedTwoAndNoSimulator) {
     EXPECT_FALSE(Has_Several_Human_Teams());
 }
 
+// The dialogs show their team while it is a roster in use; otherwise the user's team, the free
+// agents, the Hall of Fame or a draft pool, or else team 0, each stored back.
+TEST_F(TeamControlTest, ADialogTeamNotInUseGivesWayToTheUsersTeam) {
+    const struct {
+        int nDialogTeam, nUserTeam, nShown;
+    } kCases[] = {
+        {1, 0, 1},  {38, 0, 38}, {2, 3, 3},  {2, FREE_AGENT_TEAM, FREE_AGENT_TEAM},
+        {2, HALL_OF_FAME_TEAM, HALL_OF_FAME_TEAM}, {-1, 39, 39}, {2, 5, 0},  {50, 2, 0},
+    };
+    for (const auto& c : kCases) {
+        gDialogTeam = c.nDialogTeam;
+        gUserTeam = c.nUserTeam;
+        EXPECT_EQ(Get_Dialog_Team(), c.nShown) << c.nDialogTeam << " " << c.nUserTeam;
+        EXPECT_EQ(gDialogTeam, c.nShown) << c.nDialogTeam << " " << c.nUserTeam;
+    }
+}
+
 // The dialogs' team becomes the user's team too when a person runs it, unless the computer runs
 // every team.
 TEST_F(TeamControlTest, ADialogTeamAPersonRunsBecomesTheUsersTeam) {

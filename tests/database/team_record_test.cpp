@@ -29,6 +29,26 @@ TEST_F(DatabaseTest, PseudoTeamsShowFixedLabels) {
     }
 }
 
+// A team's label: the free agents, the Hall of Fame, the draft pool by the round on the clock, a
+// league team's city and nickname, and nothing for a team not in use.
+TEST_F(DatabaseTest, TeamLabelsNameEveryKindOfRoster) {
+    Add_Team(2, "Avon", "Archers");
+    gDraftRound = 2;
+    const struct {
+        int nTeam;
+        const char* szLabel;
+    } kLabels[] = {{FREE_AGENT_TEAM, "Free Agent"},
+                   {HALL_OF_FAME_TEAM, "Hall Of Fame Inductee"},
+                   {LAST_DRAFT_POOL_TEAM, "Third Round Draft Pick"},
+                   {2, "Avon Archers"},
+                   {3, ""}};
+    for (const auto& c : kLabels) {
+        char sz[TEXT_BUFFER_SIZE] = "x";
+        Get_Team_Label(c.nTeam, sz, sizeof sz);
+        EXPECT_STREQ(sz, c.szLabel) << c.nTeam;
+    }
+}
+
 TEST_F(DatabaseTest, StringsAreCutTo31Characters) {
     Set_Team_String(4, TEAM_STADIUM_NAME, "A Stadium Name Far Longer Than Thirty-One Characters");
     char sz[TEAM_STRING_SIZE];
@@ -116,7 +136,11 @@ TEST_F(DatabaseTest, PreferenceShortsKeepTheirLow16BitsSignExtended) {
     EXPECT_EQ(Get_User_Preference(359), -1);
     Set_User_Preference(239, 70000);
     EXPECT_EQ(Get_User_Preference(239), 70000);
+    Set_User_Preference(240, 9);  // the first short
+    EXPECT_EQ(Get_User_Preference(240), 9);
     Set_User_Preference(23, 12);
     EXPECT_EQ(gCurrentWeek, 12);
     EXPECT_EQ(Last_Error(), "");
+    EXPECT_EQ(Get_User_Preference(-1), 0);
+    EXPECT_EQ(Last_Error(), "nPreference out of bounds in Get_User_Preference([-1])");
 }

@@ -205,6 +205,7 @@ TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {
     size_t nGame12 = 4104240 + 12 * sizeof(GAME);
     old.Put(nGame12 + 4, 17);                         // visitor's score
     old.Put(nGame12 + 52, 15);                        // the old wind speed
+    old.Put(nGame12 + 56, 270);                       // the old wind angle
     old.Put(18716640 + 960 + 2 * (301 - 240), 1234);  // a 16-bit preference
     old.Put(18718128 + 5 * 92, 2004);                 // season line 5's year
     old[22257072 + sizeof(RECORD_BOOK) - 1] = 0x5A;
@@ -229,6 +230,7 @@ TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {
     EXPECT_STREQ(reinterpret_cast<const char*>(gTeams[0].abDefensivePlaybook + 9248), "DEFENCE");
     EXPECT_EQ(gGames[12].anScores[VISITOR_SIDE], 17);
     EXPECT_EQ(gGames[12].anInfo[GAME_INFO_WIND_SPEED], 15);
+    EXPECT_EQ(gGames[12].anInfo[GAME_INFO_WIND_ANGLE], 270);
     EXPECT_EQ(Get_User_Preference(301), 1234);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&gRecordBook)[sizeof(RECORD_BOOK) - 1], 0x5A);
 }
@@ -371,6 +373,7 @@ TEST_F(SavedGameTest, OldPlayerFieldsAndRolesAreConverted) {
         {POS_WR, ROLE_WR1, 3, 3, ROLE_WR1},  // a receiver's role is kept
         {POS_WR, ROLE_LT, 300, 0, POS_WR},   // a tackle's role is not; 300 rings do not fit
         {POS_T, 60, 0, 0, POS_T},            // not a role at all
+        {POS_WR, ROLE_WR1, 256, 7, ROLE_WR1},  // 256 rings do not fit: the byte keeps its 7
     };
     int nSlot = 0;
     for (const auto& test : kCases) {
@@ -378,6 +381,8 @@ TEST_F(SavedGameTest, OldPlayerFieldsAndRolesAreConverted) {
         nSlot++;
         pPlayer->anByteStats[BYTE_EXPANDED_POSITION] = (int8_t)test.nRole;
         pPlayer->anVitalStats[18] = test.nOldRings;
+        if (test.nOldRings == 256)
+            pPlayer->anByteStats[BYTE_RINGS] = 7;
     }
     Test_Clear_Transcript();
     Reset_Expanded_Position_Bytes();
