@@ -715,6 +715,26 @@ TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
         EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, kVitals[n]), kContract[n]) << n;
 }
 
+// The card's hot spots: the depth role only for a human-run team's player, the name, and the stat
+// panel only with more seasons than a page holds; nowhere else.
+TEST_F(PagesCardTest, TheCardsHotSpotsCoverTheirOwnAreasOnly) {
+    enum { NONE, ROLE, NAME, STATS };
+    const struct {
+        int nControl, x, y, nSpot;
+    } kCases[] = {{CONTROL_HUMAN, 393, 0, ROLE},     {CONTROL_HUMAN, 558, 25, ROLE},
+                  {CONTROL_HUMAN, 559, 12, NONE},    {CONTROL_HUMAN, 392, 12, NONE},
+                  {CONTROL_COMPUTER, 400, 12, NONE}, {CONTROL_COMPUTER, 0, 0, NAME},
+                  {CONTROL_COMPUTER, 199, 25, NAME}, {CONTROL_COMPUTER, 200, 12, NONE},
+                  {CONTROL_COMPUTER, 40, 26, NONE},  {CONTROL_COMPUTER, 40, -1, NONE},
+                  {CONTROL_COMPUTER, 40, 300, NONE}, {CONTROL_COMPUTER, 250, 12, NONE}};
+    gScoutTeam = kTeam;
+    gScoutSlot = kStarter;  // two seasons: the stat panel is one page
+    for (const auto& c : kCases) {
+        Set_Team_Stat(kTeam, TEAM_CONTROL, c.nControl);
+        EXPECT_EQ(Get_Scouting_Report_Hot_Spot(c.x, c.y), c.nSpot) << c.x << "," << c.y;
+    }
+}
+
 // The mouse over the player's name marks a spot of the card as the hovered one.
 TEST_F(PagesCardTest, TheMouseOverTheNameMarksItsSpot) {
     const int nNone = Get_Scouting_Report_Hot_Spot(-100, -100);
