@@ -184,6 +184,23 @@ TEST_F(PagePicturesTest, TheCalendarDrawsAPlayedWeeksRow) {
     Expect_Every_Font_Given_Back();
 }
 
+// The Leaders page's rows: each leader's name and value on his own row under the list's heading.
+TEST_F(PagePicturesTest, TheLeadersPageDrawsItsRowsUnderTheHeadings) {
+    const int kPassYardsCategory = 2, kPassYardsStat = 5;
+    for (int j = 0; j < LEADER_LIST_COUNT; j++)
+        Set_User_Preference(PREF_LEADER_CATEGORIES + j, kPassYardsCategory);
+    Set_User_Preference(PREF_LEADER_KIND, LEADERS_FIRST_LEAGUE);
+    int nListed = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT && nListed < 3; nTeam++)
+        if (Get_Team_League(nTeam) == 0)
+            Set_Player_Stat(nTeam, 0, SEASON_CURRENT, kPassYardsStat, 4000 - 500 * nListed++);
+    Clear_Back_Buffer();
+    gCurrentPage = LEADERS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "leaders_rows"), "3c65a93d6897ca52");
+}
+
 // The Hall of Fame draws every row that holds a career, one without a rating or without a coach's
 // name too; only a wholly empty row is left out.
 TEST_F(PagePicturesTest, TheHallOfFameLeavesOutOnlyAWhollyEmptyRow) {
