@@ -628,11 +628,13 @@ TEST_F(PagesCardTest, StepsWithoutAListWrapThroughTheRosterAndTheDraftPool) {
         {kTeam, 0, -1, kTeam, FIXTURE_ROSTER_SIZE - 1},
         {LAST_DRAFT_POOL_TEAM, 1, 1, FIRST_DRAFT_POOL_TEAM, 0},
         {FIRST_DRAFT_POOL_TEAM, 0, -1, LAST_DRAFT_POOL_TEAM, 1},
+        {FIRST_DRAFT_POOL_TEAM + 1, 0, -1, FIRST_DRAFT_POOL_TEAM, 0},
     };
-    // Two prospects in the last pool roster and one in the first.
+    // Two prospects in the last pool roster and one in each of the others.
     for (int nSlot = 0; nSlot < 2; nSlot++)
         Copy_Player(LAST_DRAFT_POOL_TEAM, nSlot, FREE_AGENT_TEAM, nSlot);
     Copy_Player(FIRST_DRAFT_POOL_TEAM, 0, FREE_AGENT_TEAM, 2);
+    Copy_Player(FIRST_DRAFT_POOL_TEAM + 1, 0, FREE_AGENT_TEAM, 3);
     gScoutList = nullptr;
     for (const CASE& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.nTeam << "/" << c.nSlot << " by " << c.nStep);
