@@ -871,8 +871,8 @@ TEST_F(GameDayTest, ANarratedPlayShowsTheSideThatHadTheBallAtItsSnap) {
     EXPECT_EQ(Get_Shown_Down(pGame), FIRST_DOWN);
 }
 
-// The panels keep the players chosen for a play over repaints, though the depth chart changes
-// under them; the next play chooses anew.
+// The panels keep the players chosen for a play and their ratings over repaints, though the depth
+// chart changes under them; the next play chooses anew.
 TEST_F(GameDayTest, ThePanelRowsKeepTheirPlayersUntilTheNextPlay) {
     Start_Live_Game(FIRST_DOWN);
     gCurrentPage = GAMES_PAGE;
@@ -888,11 +888,20 @@ TEST_F(GameDayTest, ThePanelRowsKeepTheirPlayersUntilTheNextPlay) {
     const int nBackup = Get_Team_Position_Player(nTeam, POS_QB, 1);
     const int nStarterId = Get_Player_Vital_Stat(nTeam, nStarter, VITAL_PLAYER_ID);
     const int nBackupId = Get_Player_Vital_Stat(nTeam, nBackup, VITAL_PLAYER_ID);
+    auto Own_Rating = [&](int nSlot) {
+        return (int)Compute_Position_Rating(nTeam, nSlot,
+                                            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION));
+    };
+    Set_Player_Rating(nTeam, nBackup, 20, RATING_ACCURACY);  // his rating is not the starter's
+    const int nStarterRating = Own_Rating(nStarter), nBackupRating = Own_Rating(nBackup);
+    ASSERT_NE(nStarterRating, nBackupRating);
     EXPECT_EQ(Shown_Quarterback(), nStarterId);
     ASSERT_EQ(Swap_Players(nTeam, nStarter, nTeam, nBackup), 1);
     EXPECT_EQ(Shown_Quarterback(), nStarterId);
+    EXPECT_EQ(gFieldPlayerRatings[nQuarterbackRow], nStarterRating);
     pGame->nPlayCount++;
     EXPECT_EQ(Shown_Quarterback(), nBackupId);
+    EXPECT_EQ(gFieldPlayerRatings[nQuarterbackRow], nBackupRating);
 }
 
 // While a play's lines are narrated every menu is grey; they come back before the click wait.
@@ -993,6 +1002,40 @@ TEST_F(GameDayTest, AGradeTextNamesOneOfTheSixKindsOfOffence) {
         EXPECT_EQ(stText.substr(0, strlen(c.szLabel)), c.szLabel) << c.nKind;
         EXPECT_EQ(stText.size() > strlen(c.szLabel), c.szLabel[0] != 0) << c.nKind;  // a letter
     }
+    // The long labels only for a play described in fewer than 76 characters.
+    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(DAY_HOME);
+    ASSERT_NE(pBook, nullptr);
+    char* szDescription = pBook->aPlays[4].szDescription;
+    for (int nLength : {75, 76}) {
+        memset(szDescription, 'x', nLength);
+        szDescription[nLength] = 0;
+        char szText[64];
+        const int bLong =
+            Get_Defensive_Play_Grade_Text(szText, sizeof szText, 0, DAY_HOME, 4, 1, 1);
+        EXPECT_EQ(bLong, nLength < 76) << nLength;
+        const std::string stLabel = bLong ? "vs. Inside Rushes: " : "Inside: ";
+        EXPECT_EQ(std::string(szText).substr(0, stLabel.size()), stLabel);
+    }
+}
+
+// The picker's texts drawn in black (the "Playbook" label on its tab among them) show only over a
+// light picture, as the skins' art gives them: the screen painted over white, pinned at twice the
+// usual size.
+TEST_F(GameDayTest, ThePickersBlackTextsOverALightPictureArePinned) {
+    SetWindowPos(gMainWindow, NULL, 0, 0, 2 * kClientWidth, 2 * kClientHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Start_Live_Game(FIRST_DOWN);
+    Click_Play_Selector(-1, -1);
+    HDC hdc = Get_Main_Window_DC();
+    Draw_Play_By_Play_Text(hdc, -1, 1);
+    RECT all;
+    GetClientRect(gMainWindow, &all);
+    FillRect(hdc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    Release_Main_Window_DC(hdc);
+    gCurrentPage = GAMES_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "game_offence_over_white"), "1df1254252a6de9e");
 }
 
 // The game screen's pictures, pinned (see page_pictures_test.cpp): a live game with the user's
@@ -1370,6 +1413,14 @@ TEST_F(GameDayTest, APlayersGameLineByHisPosition) {
                   {POS_LB, {2, 1, 5, 0, 1}, "1 sack  1 int  1 td  "},
                   {POS_QB, {30, 20, 250, 2, 1}, "20/30  2 td  1 int  "},
                   {POS_QB, {10, 5, 80, 0, 2}, "5/10  80 yds  2 int  "},
+                  {POS_RB, {5, 30, 2, 15, 1}, "45 tot yds, 1 td"},
+                  {POS_RB, {5, 30, 2, 15, 0}, "45 tot yds"},
+                  {POS_RB, {4, 12, 0, 0, 2}, "4 rsh  12 yds  2 td"},
+                  {POS_RB, {4, 12, 0, 0, 0}, "4 rsh  12 yds"},
+                  {POS_WR, {0, 0, 3, 40, 1}, "3 rec  40 yds  1 td"},
+                  {POS_WR, {0, 0, 3, 40, 0}, "3 rec  40 yds"},
+                  {POS_WR, {0, 0, 0, 0, 1}, "1 td"},
+                  {POS_WR, {0, 0, 0, 0, 0}, ""},
                   {POS_K, {3, 3, 2, 1, 0}, "1/2 FG, 3/3 PAT"}};
     for (const LINE_CASE& c : kLines) {
         int nSlot = -1;

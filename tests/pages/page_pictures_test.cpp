@@ -8,6 +8,7 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/player_stats.h"
+#include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
@@ -181,6 +182,48 @@ TEST_F(PagePicturesTest, TheCalendarDrawsAPlayedWeeksRow) {
     Paint_Once();
     EXPECT_EQ(Picture_Digest(gMainWindow, "calendar_played"), "3a280a158b6935fc");
     Expect_Every_Font_Given_Back();
+}
+
+// The Leaders page's rows: each leader's name and value on his own row under the list's heading.
+TEST_F(PagePicturesTest, TheLeadersPageDrawsItsRowsUnderTheHeadings) {
+    const int kPassYardsCategory = 2, kPassYardsStat = 5;
+    for (int j = 0; j < LEADER_LIST_COUNT; j++)
+        Set_User_Preference(PREF_LEADER_CATEGORIES + j, kPassYardsCategory);
+    Set_User_Preference(PREF_LEADER_KIND, LEADERS_FIRST_LEAGUE);
+    int nListed = 0;
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT && nListed < 3; nTeam++)
+        if (Get_Team_League(nTeam) == 0)
+            Set_Player_Stat(nTeam, 0, SEASON_CURRENT, kPassYardsStat, 4000 - 500 * nListed++);
+    Clear_Back_Buffer();
+    gCurrentPage = LEADERS_PAGE;
+    gLastPaintedPage = -1;
+    Paint_Once();
+    EXPECT_EQ(Picture_Digest(gMainWindow, "leaders_rows"), "3c65a93d6897ca52");
+}
+
+// The Hall of Fame draws every row that holds a career, one without a rating or without a coach's
+// name too; only a wholly empty row is left out.
+TEST_F(PagePicturesTest, TheHallOfFameLeavesOutOnlyAWhollyEmptyRow) {
+    static FAME_RECORD record;
+    ASSERT_EQ(Read_Checked_Fame_File(&record), FAME_READ_OK);
+    const FAME_ENTRY career = record.aaTables[gDifficulty][FAME_ROWS - 1];
+    auto Fame_Picture = [](const FAME_ENTRY& last, const char* szName) {
+        static FAME_RECORD shown;
+        EXPECT_EQ(Read_Checked_Fame_File(&shown), FAME_READ_OK);
+        shown.aaTables[gDifficulty][FAME_ROWS - 1] = last;
+        EXPECT_TRUE(Write_Fame_File(&shown));
+        Clear_Back_Buffer();
+        gCurrentPage = HALL_OF_FAME_PAGE;
+        gLastPaintedPage = -1;
+        Paint_Once();
+        return Picture_Digest(gMainWindow, szName);
+    };
+    FAME_ENTRY unrated = career, unnamed = career, empty = {};
+    unrated.nRating = 0;
+    unnamed.szCoach[0] = 0;
+    const std::string stEmpty = Fame_Picture(empty, "fame_empty_row");
+    EXPECT_NE(Fame_Picture(unrated, "fame_unrated_row"), stEmpty);
+    EXPECT_NE(Fame_Picture(unnamed, "fame_unnamed_row"), stEmpty);
 }
 
 }  // namespace

@@ -628,11 +628,13 @@ TEST_F(PagesCardTest, StepsWithoutAListWrapThroughTheRosterAndTheDraftPool) {
         {kTeam, 0, -1, kTeam, FIXTURE_ROSTER_SIZE - 1},
         {LAST_DRAFT_POOL_TEAM, 1, 1, FIRST_DRAFT_POOL_TEAM, 0},
         {FIRST_DRAFT_POOL_TEAM, 0, -1, LAST_DRAFT_POOL_TEAM, 1},
+        {FIRST_DRAFT_POOL_TEAM + 1, 0, -1, FIRST_DRAFT_POOL_TEAM, 0},
     };
-    // Two prospects in the last pool roster and one in the first.
+    // Two prospects in the last pool roster and one in each of the others.
     for (int nSlot = 0; nSlot < 2; nSlot++)
         Copy_Player(LAST_DRAFT_POOL_TEAM, nSlot, FREE_AGENT_TEAM, nSlot);
     Copy_Player(FIRST_DRAFT_POOL_TEAM, 0, FREE_AGENT_TEAM, 2);
+    Copy_Player(FIRST_DRAFT_POOL_TEAM + 1, 0, FREE_AGENT_TEAM, 3);
     gScoutList = nullptr;
     for (const CASE& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.nTeam << "/" << c.nSlot << " by " << c.nStep);
@@ -713,6 +715,26 @@ TEST_F(PagesCardTest, ACancelledOfferKeepsTheContract) {
     EXPECT_EQ(bOffered, 1);
     for (int n = 0; n < 4; n++)
         EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, kVitals[n]), kContract[n]) << n;
+}
+
+// The card's hot spots: the depth role only for a human-run team's player, the name, and the stat
+// panel only with more seasons than a page holds; nowhere else.
+TEST_F(PagesCardTest, TheCardsHotSpotsCoverTheirOwnAreasOnly) {
+    enum { NONE, ROLE, NAME, STATS };
+    const struct {
+        int nControl, x, y, nSpot;
+    } kCases[] = {{CONTROL_HUMAN, 393, 0, ROLE},     {CONTROL_HUMAN, 558, 25, ROLE},
+                  {CONTROL_HUMAN, 559, 12, NONE},    {CONTROL_HUMAN, 392, 12, NONE},
+                  {CONTROL_COMPUTER, 400, 12, NONE}, {CONTROL_COMPUTER, 0, 0, NAME},
+                  {CONTROL_COMPUTER, 199, 25, NAME}, {CONTROL_COMPUTER, 200, 12, NONE},
+                  {CONTROL_COMPUTER, 40, 26, NONE},  {CONTROL_COMPUTER, 40, -1, NONE},
+                  {CONTROL_COMPUTER, 40, 300, NONE}, {CONTROL_COMPUTER, 250, 12, NONE}};
+    gScoutTeam = kTeam;
+    gScoutSlot = kStarter;  // two seasons: the stat panel is one page
+    for (const auto& c : kCases) {
+        Set_Team_Stat(kTeam, TEAM_CONTROL, c.nControl);
+        EXPECT_EQ(Get_Scouting_Report_Hot_Spot(c.x, c.y), c.nSpot) << c.x << "," << c.y;
+    }
 }
 
 // The mouse over the player's name marks a spot of the card as the hovered one.

@@ -99,6 +99,10 @@ TEST_F(PagesLeadersTest, HeadingsOpenTheChooserOrToggleTheExpandedList) {
     EXPECT_EQ(Test_Get_Last_Sound().nCount - nSounds, 1);
     EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 2);
     EXPECT_EQ(Is_Leaders_Page_Hot_Spot(500, 120), 2);  // a row of the wide list
+    // While a list is expanded only the first list's place is a heading: list 1's is not.
+    EXPECT_EQ(Is_Leaders_Page_Hot_Spot(500, 74), 0);
+    Click_Leaders_Page(650, 74);
+    EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 2);
     Click_Leaders_Page(350, 74);
     EXPECT_EQ(Get_Leaders_View_Byte(LEADER_VIEW_EXPANDED), 0);
 }

@@ -183,6 +183,30 @@ TEST(NewGameDialogTest, AStartedGameStepsItsProgressAndClearsTheLastHomeGames) {
     }
 }
 
+// A league the database builder made starts with its players' careers kept as built: the setting
+// is on through every step of the start, and afterwards back as the league had it.
+TEST(NewGameDialogTest, ABuiltGameStartsKeepingItsRatingsAndLeavesTheSettingAsItWas) {
+    static int nStepsKept, nStepsNotKept;
+    HOST_SERVICES watching = *Host();
+    watching.pStepProgress = [](int) {
+        (Get_Universe_Stat(UNIVERSE_KEEP_RATINGS) ? nStepsKept : nStepsNotKept)++;
+    };
+    for (int nSetting : {0, 1}) {
+        SCOPED_TRACE(nSetting);
+        Test_Reset_Platform();
+        Build_Fixture_League();
+        Set_Universe_Stat(UNIVERSE_KEEP_RATINGS, nSetting);
+        nStepsKept = nStepsNotKept = 0;
+        const HOST_SERVICES kept = *Host();
+        Set_Host_Services(&watching);
+        Start_Built_Game();
+        Set_Host_Services(&kept);
+        EXPECT_GT(nStepsKept, 0);
+        EXPECT_EQ(nStepsNotKept, 0);
+        EXPECT_EQ(Get_Universe_Stat(UNIVERSE_KEEP_RATINGS), nSetting);
+    }
+}
+
 // Shuffled players exclude the fantasy draft and the fictional players; the box checked last wins.
 TEST(NewGameDialogTest, ShuffleExcludesTheDraftAndTheFictionalPlayers) {
     struct CASE {
