@@ -315,46 +315,24 @@ static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS
     }
 }
 
-// The lineup just filled, as Get_Formation_Lineup_Slots reads it: each id was taken from the
-// player at its slot, the depth chart's or a spare's, and an id leads back to its one player (the
-// check of the kept tables compares the kept slots with the id lookups).
-static void Keep_Filled_Lineup_Slots(int nTeam, int nFormation,
-                                     const uint8_t anSlots[FORMATION_SPOTS],
-                                     const uint8_t anSpares[FORMATION_SPOTS]) {
-    if (!Are_Derived_Caches_On())
-        return;
-    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        pWhole->anSlots[nSpot] = pLineup[nSpot] <= 0                ? NO_SLOT_BYTE
-                                 : anSlots[nSpot] != NO_SLOT_BYTE ? anSlots[nSpot]
-                                                                  : anSpares[nSpot];
-    memcpy(pWhole->anIds, pLineup, sizeof pWhole->anIds);
-    pWhole->uRosterVersion = Get_League_Roster_Version() + 1;
-}
-
-// The lineup takes the spot players (anSlots, their ids anIds); a spot left empty takes the best
-// spare player, whose slot goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty.
-static int Fill_From_Spot_Players(int nFormation, int nTeam, const uint8_t anSlots[FORMATION_SPOTS],
-                                  const int32_t anIds[FORMATION_SPOTS],
+// The lineup takes the spot players; a spot left empty takes the best spare player, whose slot
+// goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty.
+static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds[FORMATION_SPOTS],
                                   uint8_t anSpares[FORMATION_SPOTS]) {
     int32_t* pLineup = Get_Lineup(nTeam, nFormation);
     memcpy(pLineup, anIds, FORMATION_SPOTS * sizeof *anIds);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
-    int bFilled = 1;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS && bFilled; nSpot++) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (pLineup[nSpot] != LINEUP_EMPTY)
             continue;
         int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
         uint8_t nSlot = Find_Best_Spare_Player(nTeam, nFormation, nPosition);
-        bFilled = nSlot != NO_SLOT_BYTE;
-        if (bFilled) {
-            anSpares[nSpot] = nSlot;
-            pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
-        }
+        if (nSlot == NO_SLOT_BYTE)
+            return 0;
+        anSpares[nSpot] = nSlot;
+        pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
     }
-    Keep_Filled_Lineup_Slots(nTeam, nFormation, anSlots, anSpares);
-    return bFilled;
+    return 1;
 }
 
 // Each spot takes the depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the
@@ -369,7 +347,7 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
     Start_Spot_Answers(&answers);
     Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
     uint8_t anSpares[FORMATION_SPOTS];
-    return Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds, anSpares);
+    return Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
 }
 
 // What a team's last fill saw and gave, so that a refill in the same mode redoes only the
@@ -560,7 +538,7 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
         if (bKeep && Is_Kept_Lineup_Current(nTeam, nFormation, pKept, anSlots, uSince))
             continue;
         uint8_t anSpares[FORMATION_SPOTS];
-        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anSlots, anIds, anSpares);
+        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
         Keep_Formation_Fill(nTeam, nFormation, pKept, bFilled, anSlots, anSpares);
         bAllFilled &= bFilled;
     }
