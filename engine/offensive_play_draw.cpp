@@ -194,15 +194,21 @@ typedef struct CLASS_PLAY {
     int nYardage;
 } CLASS_PLAY;
 
+#define KEPT_TARGETS 64  // the draw targets whose step indices a list keeps
+
 // The plays of a class table that the snap's bars and the field's reach let in, in playbook
 // order: the last call is among them and weighs nothing. It depends on the table's plays, the
 // bars and the reach alone, so it is kept with the table across snaps and renewed only by
 // Get_Kept_List. A designed gain shared by several plays is listed once, so that a draw works
-// out its distance from the target once.
+// out its distance from the target once; and each target's place steps, which read the gains
+// and the target alone, are kept with the list from the target's first draw on.
 typedef struct CLASS_LIST {
     int bListed;
     unsigned uBarred;
-    int nReach;  // the longest designed gain let in
+    // The reaches that let in the same plays: from the longest designed gain let in (INT_MIN for
+    // none) to below the shortest one the reach kept out (INT_MAX for none).
+    int nLeastReach;
+    int nReachPast;
     int nCount;
     unsigned uSpots;                            // the primary spots of its plays, a bit each
     int8_t anPlays[OFFENSIVE_PLAY_COUNT];       // by place: the play
@@ -216,13 +222,16 @@ typedef struct CLASS_LIST {
     // anBySpot[anSpotFirst[s + 1]], in list order.
     int8_t anSpotFirst[FORMATION_SPOTS + 2];
     int8_t anBySpot[OFFENSIVE_PLAY_COUNT];
+    // By target below KEPT_TARGETS: where each place's weight lies among the play steps (its row
+    // start and its gain's distance steps from the target).
+    uint64_t uTargetsKept;  // a bit each
+    int16_t aanStepIndices[KEPT_TARGETS][OFFENSIVE_PLAY_COUNT];
 } CLASS_LIST;
 
 // A class's drawable plays in playbook order.
 typedef struct CLASS_TABLE {
     int bListed;
     int nCount;
-    int nMostYards;  // the longest designed gain among the plays
     CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
     CLASS_LIST list;
 } CLASS_TABLE;
@@ -248,7 +257,7 @@ typedef struct DRAW_CANDIDATES {
     int nSkipped;        // the last call's place in the list, -1 for none
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
-    const CLASS_LIST* pList;
+    CLASS_LIST* pList;  // its step indices are kept as its targets are drawn
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
@@ -413,7 +422,6 @@ static TEAM_TABLES* Get_Team_Tables(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts)
 
 static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
     pOut->nCount = 0;
-    pOut->nMostYards = INT_MIN;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
         const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
         if (!pPlay->bDrawable || pPlay->nClass != nClass)
@@ -426,7 +434,6 @@ static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TAB
                                   (pPlay->nFormation == FORMATION_FIELD_GOAL ? BAR_FIELD_GOAL : 0) |
                                   (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
         pEntry->nYardage = pPlay->nYardage;
-        pOut->nMostYards = Max_Int(pOut->nMostYards, pEntry->nYardage);
     }
     pOut->bListed = 1;
     pOut->list.bListed = 0;
@@ -475,11 +482,19 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) 
     pList->nCount = 0;
     pList->nGains = 0;
     pList->uSpots = 0;
+    pList->uTargetsKept = 0;
+    pList->nLeastReach = INT_MIN;
+    pList->nReachPast = INT_MAX;
     memset(pList->anPlaces, -1, sizeof pList->anPlaces);
     for (int n = 0; n < pTable->nCount; n++) {
         const CLASS_PLAY* pEntry = &pTable->a[n];
-        if ((pEntry->nBars & uBarred) != 0 || pEntry->nYardage > nReach)
+        if ((pEntry->nBars & uBarred) != 0)
             continue;
+        if (pEntry->nYardage > nReach) {
+            pList->nReachPast = Min_Int(pList->nReachPast, pEntry->nYardage);
+            continue;
+        }
+        pList->nLeastReach = Max_Int(pList->nLeastReach, pEntry->nYardage);
         pList->anPlays[pList->nCount] = pEntry->nPlay;
         pList->anRowStarts[pList->nCount] = (int16_t)(pEntry->nPlay * STEP_ROW_WIDTH);
         pList->anGainPlaces[pList->nCount] = Place_Gain(pList, pEntry->nYardage);
@@ -492,15 +507,15 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) 
     Group_Places_By_Spot(pList);
     pList->bListed = 1;
     pList->uBarred = uBarred;
-    pList->nReach = nReach;
 }
 
-// The one place the table's list is renewed: when the table was listed again, or the bars or the
-// reach changed. A reach past every play's gain lets them all in, so it counts as the longest.
-static const CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred, int nYardLine) {
-    int nReach = Min_Int(nYardLine + 5, pTable->nMostYards);
-    const CLASS_LIST* pList = &pTable->list;
-    if (!pList->bListed || pList->uBarred != uBarred || pList->nReach != nReach)
+// The one place the table's list is renewed: when the table was listed again, the bars changed
+// or the reach lets in other plays.
+static CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred, int nYardLine) {
+    int nReach = nYardLine + 5;
+    CLASS_LIST* pList = &pTable->list;
+    if (!pList->bListed || pList->uBarred != uBarred || nReach < pList->nLeastReach ||
+        nReach >= pList->nReachPast)
         List_Class_Plays(pTable, uBarred, nReach);
     return pList;
 }
@@ -588,7 +603,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
     Renew_Play_Steps(pFacts, p, &pTables->steps);
     CLASS_TABLE* pTable = Get_Class_Table(p, pTables, pFacts, nClass);
-    const CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
+    CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
     int nSpots = bPass ? PASS_SPOTS : RUN_SPOTS;
     SPOT_WEIGHT* aSpots = p->aaSpots[nSpots];
     memset(pOut->apBySpotPlace, 0, sizeof pOut->apBySpotPlace);
@@ -686,14 +701,43 @@ static void Step_Gains(const CLASS_LIST* pList, const DRAW_TARGET* pTarget, unsi
     }
 }
 
-// Each place's weight before its primary player: the row's weight at the distance steps of its
-// designed gain; a play DISTANCE_STEPS or more off takes the row's 0.
-static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const unsigned* anSteps,
+// Where each place's weight for the target lies among the play steps: in its play's row at the
+// distance steps of its designed gain; a play DISTANCE_STEPS or more off takes the row's 0.
+static void Find_Step_Indices(const CLASS_LIST* pList, int nTarget, int16_t* anOut) {
+    DRAW_TARGET target = Make_Draw_Target(nTarget);
+    unsigned anSteps[OFFENSIVE_PLAY_COUNT];  // by gain place
+    if (nTarget > 10)
+        Step_Gains<3>(pList, &target, anSteps);
+    else if (nTarget > 4)
+        Step_Gains<2>(pList, &target, anSteps);
+    else
+        Step_Gains<1>(pList, &target, anSteps);
+    for (int n = 0; n < pList->nCount; n++)
+        anOut[n] = (int16_t)(pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]);
+}
+
+// The list's step indices for the target: kept from the target's first draw since the list was
+// listed, or worked out into anScratch for a target past the kept ones.
+static const int16_t* Get_Step_Indices(CLASS_LIST* pList, int nTarget, int16_t* anScratch) {
+    if (nTarget < 0 || nTarget >= KEPT_TARGETS) {
+        Find_Step_Indices(pList, nTarget, anScratch);
+        return anScratch;
+    }
+    int16_t* anIndices = pList->aanStepIndices[nTarget];
+    uint64_t uBit = (uint64_t)1 << nTarget;
+    if ((pList->uTargetsKept & uBit) == 0) {
+        Find_Step_Indices(pList, nTarget, anIndices);
+        pList->uTargetsKept |= uBit;
+    }
+    return anIndices;
+}
+
+// Each place's weight before its primary player: the play steps' weight at its index.
+static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const int16_t* anIndices,
                               int* anOut) {
-    const CLASS_LIST* pList = pCandidates->pList;
     const int* anWeights = pCandidates->pSteps->anWeights;
     for (int n = 0; n < pCandidates->nCount; n++)
-        anOut[n] = anWeights[pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]];
+        anOut[n] = anWeights[anIndices[n]];
 }
 
 // Each spot's primary player weighs the places he is primary in: fullbacks and tight ends catch
@@ -765,17 +809,10 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
 // Every candidate weighed for the target, as running sums held at the int's limit; the last call
 // weighs nothing, and a negative weight is reported and counts nothing.
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
-    DRAW_TARGET target = Make_Draw_Target(nTarget);
-    const CLASS_LIST* pList = pCandidates->pList;
-    unsigned anSteps[OFFENSIVE_PLAY_COUNT];  // by gain place
-    if (nTarget > 10)
-        Step_Gains<3>(pList, &target, anSteps);
-    else if (nTarget > 4)
-        Step_Gains<2>(pList, &target, anSteps);
-    else
-        Step_Gains<1>(pList, &target, anSteps);
+    int16_t anScratch[OFFENSIVE_PLAY_COUNT];
+    const int16_t* anIndices = Get_Step_Indices(pCandidates->pList, nTarget, anScratch);
     int anWeights[OFFENSIVE_PLAY_COUNT];
-    Find_Base_Weights(pCandidates, anSteps, anWeights);
+    Find_Base_Weights(pCandidates, anIndices, anWeights);
     Weigh_Primary_Players(pCandidates, anWeights);
     int nSkipped = pCandidates->nSkipped;
     if (nSkipped >= 0)

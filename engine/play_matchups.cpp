@@ -589,8 +589,9 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
         if (nSum == 0)
             continue;
         int k = Mul_Div(TEAM_OFFENSIVE_PLAY_COUNT * 1000000, 1, (int)nSum);
+        FIXED_RATIO scale = Make_Fixed_Ratio(k, 1000);  // Mul_Div(rating, k, 1000)
         for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
-            gPlayMatchupTable[i][j] = Mul_Div(gPlayMatchupTable[i][j], k, 1000);
+            gPlayMatchupTable[i][j] = Apply_Fixed_Ratio(&scale, gPlayMatchupTable[i][j]);
     }
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++)
         gPlayMatchupRowBits[i] = Get_Row_Bits(gPlayMatchupTable[i]);

@@ -691,3 +691,35 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
     EXPECT_EQ(digest.Value(), 0x57b5e298c4d13bc8ULL)
         << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }
+
+// A drive to the goal line and back out: as the yard line moves the field's reach lets fewer or
+// more of the long plays in, and the plays listed and kept across the snaps draw as the playbook
+// worked out anew, for the targets a list keeps and those past them.
+TEST_F(PlayCallingTest, ADriveToTheGoalLineAndBackDrawsAsWorkedOutAnew) {
+    Open_Playbook_Facts(pGame);
+    std::vector<int> anYardLines;
+    for (int nYardLine = 70; nYardLine >= 1; nYardLine--)
+        anYardLines.push_back(nYardLine);
+    for (int nYardLine = 2; nYardLine <= 70; nYardLine++)
+        anYardLines.push_back(nYardLine);
+    for (int nYardLine : anYardLines) {
+        Set_Situation(FIRST_DOWN, 10, nYardLine, 600, 0, 0);
+        for (int nClass : {CALL_RUN, CALL_PASS}) {
+            for (int nTarget : {-1, 2, 9, 30, 70}) {
+                auto draws = Read_Kept_And_Anew([&] {
+                    std::vector<int> anPlays;
+                    Open_Snap_Memo(pGame);
+                    for (uint32_t uSeed = 1; uSeed <= 4; uSeed++) {
+                        Seed_Random(uSeed * 1000 + (uint32_t)nYardLine);
+                        anPlays.push_back(Find_Offensive_Play(nClass, pGame, nTarget));
+                    }
+                    Close_Snap_Memo();
+                    return anPlays;
+                });
+                EXPECT_EQ(draws.first, draws.second)
+                    << "yard line " << nYardLine << ", class " << nClass << ", target " << nTarget;
+            }
+        }
+    }
+    Close_Playbook_Facts();
+}
