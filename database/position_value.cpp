@@ -111,8 +111,24 @@ static float Squeeze_Position_Value(int nTeam, int nSlot, float fValue) {
     return fValue;
 }
 
-float Compute_Position_Rating(int nTeam, int nSlot, int nPosition) {
+static float Work_Out_Position_Rating(int nTeam, int nSlot, int nPosition) {
     return Squeeze_Position_Value(nTeam, nSlot, Get_Raw_Position_Value(nTeam, nSlot, nPosition));
+}
+
+// A player's value at each position, kept against his version.
+static KEPT_PLAYER_TABLE<POSITION_COUNT> s_aaKeptPositionRatings;
+
+int Are_Kept_Position_Ratings_Current(void) {
+    return Are_Kept_Player_Values_Current<POSITION_COUNT>(s_aaKeptPositionRatings,
+                                                          Work_Out_Position_Rating);
+}
+
+float Compute_Position_Rating(int nTeam, int nSlot, int nPosition) {
+    if (!Is_Valid_Player_Index(nTeam, nSlot) || nPosition < 0 || nPosition >= POSITION_COUNT ||
+        !Are_Derived_Caches_On())
+        return Work_Out_Position_Rating(nTeam, nSlot, nPosition);
+    return Get_Kept_Player_Value<POSITION_COUNT>(s_aaKeptPositionRatings, nTeam, nSlot, nPosition,
+                                                 Work_Out_Position_Rating);
 }
 
 // Every rating reads at least the floor, so no overall is below 35: none needs the repair of a
