@@ -39,13 +39,15 @@ float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating) {
     return gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
 }
 
+float Get_Repaired_Rating(int nRating, float fStored) {
+    if (isnan(fStored))
+        return Get_Rating_Target_Mean(nRating);
+    return fStored < RATING_FLOOR ? RATING_FLOOR : fStored;
+}
+
 static inline float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
     float fStored = Get_Player_Record(nTeam, nSlot)->afRatings[nRating];
-    float fValue = fStored;
-    if (isnan(fValue))
-        fValue = Get_Rating_Target_Mean(nRating);
-    else if (fValue < RATING_FLOOR)
-        fValue = RATING_FLOOR;
+    float fValue = Get_Repaired_Rating(nRating, fStored);
     if (fStored != fValue)
         Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->afRatings[nRating] = fValue;
     return fValue;

@@ -20,6 +20,13 @@ float Sum_Weighted_Ratings(int nTeam, int nSlot, const WEIGHTED_RATING (&aTerms)
     return Sum_Weighted_Ratings(nTeam, nSlot, aTerms, N);
 }
 
+// A stored rating as a read answers it: not a number reads the target mean, a value below the
+// floor the floor. nRating is a stored rating.
+float Get_Repaired_Rating(int nRating, float fStored);
+// The overall of the player's position and role worked out from the ratings given, as his record
+// would give it holding them; writes nothing.
+float Get_Overall_Of_Ratings(int nTeam, int nSlot, const float* afRatings);
+
 // Values that a player's record alone decides (his composite ratings, his value at each
 // position), kept for each team and slot against his version. A value is kept only when working
 // it out drew and wrote nothing (a repaired rating changes the version).
