@@ -253,14 +253,33 @@ TEST_F(AgingTest, KeptPotentialFollowsEveryChangeItReads) {
     for (const auto& c : changes) {
         float fBefore = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
         c.change();
+        float afRatings[RATING_COUNT];
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            afRatings[nRating] = Rating(nRating);
         float fAfter = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            EXPECT_EQ(Rating(nRating), afRatings[nRating]) << c.szChange << ", rating " << nRating;
         EXPECT_EQ(Are_Kept_Potentials_Current(), 1) << c.szChange;
         EXPECT_EQ(fAfter, fresh()) << c.szChange;
         EXPECT_NE(fAfter, fBefore) << c.szChange;
     }
-    Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+    // Nothing notes a write behind the door: the kept answer is given again, and named stale.
+    float fKept = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
     gTeams[AGING_TEAM].aPlayers[AGING_SLOT].afRatings[RATING_RECEIVING] -= 20.0f;
+    EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fKept);
     EXPECT_EQ(Are_Kept_Potentials_Current(), 0);
+}
+
+// Health does not count in a receiver's overall: with Health above 120 his ratings are aged year
+// by year in the record, and his potential ends where the projected one ends.
+TEST_F(AgingTest, APotentialAgedYearByYearEndsWhereTheProjectedOneEnds) {
+    Set_Age(21);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, 26);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, 100);
+    float fProjected = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+    EXPECT_GT(fProjected, truncf(Get_Player_Overall_Rating(AGING_TEAM, AGING_SLOT)));
+    Set_Rating(RATING_HEALTH, 125.0f);
+    EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fProjected);
 }
 
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {

@@ -214,6 +214,16 @@ TEST_F(RatingsTest, KeptPositionValuesFollowEveryWriteToThePlayer) {
     }
     gTeams[0].aPlayers[0].afRatings[RATING_ACCURACY] -= 30.0f;
     EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
+
+    // A position outside the fifteen is worked out and kept nowhere: the next slot's kept value
+    // stays answered, and is named stale after a write behind the door.
+    Set_Player_Rating(0, 0, 55.0f, RATING_ACCURACY);
+    Add_Rated_Player(2, POS_QB, 60.0f);
+    Compute_Position_Rating(0, 2, POS_QB);
+    Compute_Position_Rating(0, 1, POSITION_COUNT);
+    EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 1);
+    gTeams[0].aPlayers[2].afRatings[RATING_ACCURACY] -= 30.0f;
+    EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
 }
 
 TEST_F(RatingsTest, LiftedRatingsOnlyWhereTheyMatter) {
