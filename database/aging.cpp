@@ -241,8 +241,8 @@ static int Project_Year(const PROJECTED_YEAR* pYear, float* afRatings) {
     return 1;
 }
 
-// The years are worked on a copy of the ratings, written back once.
-int Project_Player_Ratings(int nTeam, int nSlot, int nYears) {
+// The years are worked on a copy of the ratings.
+int Project_Player_Ratings(int nTeam, int nSlot, int nYears, float afRatings[RATING_COUNT]) {
     const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
     if (!pPlayer)
         return 0;
@@ -263,15 +263,12 @@ int Project_Player_Ratings(int nTeam, int nSlot, int nYears) {
     year.fSetting = Get_Decline_Setting() + PERCENT;
     year.bOld = nAge > PULL_BACK_DOUBLE_AGE;
 
-    float afRatings[RATING_COUNT];
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
         afRatings[nRating] = pPlayer->afRatings[nRating];
     for (int nYear = 0; nYear < nYears; nYear++) {
         if (!Project_Year(&year, afRatings))
             return 0;
     }
-    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
-        Set_Player_Rating(nTeam, nSlot, afRatings[nRating], nRating);
     return 1;
 }
 

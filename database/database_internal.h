@@ -72,9 +72,10 @@ void Clear_All_Team_Totals(void);
 // The game options' decline setting that the yearly ageing reads (0 = normal).
 int Get_Decline_Setting(void);
 void Age_All_Players_Projected(void);
-// Age_Player_Ratings(nTeam, nSlot, 0) nYears times over; 0, with no rating changed, for ratings
-// a year would repair on read or report on write (the caller then ages year by year).
-int Project_Player_Ratings(int nTeam, int nSlot, int nYears);
+// The ratings Age_Player_Ratings(nTeam, nSlot, 0) nYears times over would leave, in afRatings;
+// writes nothing. 0 for ratings a year would repair on read or report on write (the caller then
+// ages year by year).
+int Project_Player_Ratings(int nTeam, int nSlot, int nYears, float afRatings[RATING_COUNT]);
 
 // ---- player ratings (player_ratings.cpp) --------------------------------------------------------
 // Health and Durability above this are answered from the player's predicted grades.

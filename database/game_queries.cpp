@@ -227,10 +227,7 @@ static int Get_Tally_Kind(int nKind) {
 
 void Tally_Season_Results(RESULTS_TALLY* pTally) {
     memset(pTally, 0, sizeof(*pTally));
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        pTally->anDivisions[nTeam] = Get_Team_Division(nTeam);
-        pTally->anLeagues[nTeam] = Get_Team_League(nTeam);
-    }
+    Get_League_Team_Groups(pTally->anDivisions, pTally->anLeagues);
     int nFirstPostseasonWeek = Get_Regular_Season_Week_Count();
     for (int nIndex = 0; nIndex < GAME_COUNT; nIndex++) {
         GAME* pGame = &gGames[nIndex];

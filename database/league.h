@@ -37,6 +37,8 @@ void Swap_Leagues(void);
 
 int Get_Team_Division(int nTeam);
 int Get_Team_League(int nTeam);
+// Get_Team_Division and Get_Team_League of every league team, the teams in use counted once.
+void Get_League_Team_Groups(int anDivisions[LEAGUE_TEAM_COUNT], int anLeagues[LEAGUE_TEAM_COUNT]);
 int Get_Division_League(int nDivision);
 int Are_Teams_In_Same_Division(int nTeamA, int nTeamB);
 void Get_Team_Time_Zone_Name(int nTeam, char* szOut, int nSize);

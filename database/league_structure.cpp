@@ -81,6 +81,19 @@ int Get_Team_Division(int nTeam) {
     return Get_Team_Stat(nTeam, TEAM_DIVISION);
 }
 
+void Get_League_Team_Groups(int anDivisions[LEAGUE_TEAM_COUNT], int anLeagues[LEAGUE_TEAM_COUNT]) {
+    int nActive = Count_Active_Teams();
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (!Is_Valid_Team(nTeam)) {
+            anDivisions[nTeam] = NO_TEAM;
+            anLeagues[nTeam] = -1;
+            continue;
+        }
+        anDivisions[nTeam] = nTeam < nActive ? Get_Team_Stat(nTeam, TEAM_DIVISION) : DIVISION_COUNT;
+        anLeagues[nTeam] = anDivisions[nTeam] / DIVISIONS_PER_LEAGUE;
+    }
+}
+
 int Get_Team_League(int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return -1;

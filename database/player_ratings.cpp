@@ -39,13 +39,15 @@ float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating) {
     return gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
 }
 
+float Get_Repaired_Rating(int nRating, float fStored) {
+    if (isnan(fStored))
+        return Get_Rating_Target_Mean(nRating);
+    return fStored < RATING_FLOOR ? RATING_FLOOR : fStored;
+}
+
 static inline float Read_Stored_Rating(int nTeam, int nSlot, int nRating) {
     float fStored = Get_Player_Record(nTeam, nSlot)->afRatings[nRating];
-    float fValue = fStored;
-    if (isnan(fValue))
-        fValue = Get_Rating_Target_Mean(nRating);
-    else if (fValue < RATING_FLOOR)
-        fValue = RATING_FLOOR;
+    float fValue = Get_Repaired_Rating(nRating, fStored);
     if (fStored != fValue)
         Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_DATA)->afRatings[nRating] = fValue;
     return fValue;
@@ -108,65 +110,29 @@ static float Get_Blocking_Rating(int nTeam, int nSlot) {
     return Sum_Weighted_Ratings(nTeam, nSlot, kBlockingTerms);
 }
 
-// The four composite ratings of a player, kept against his version: a value is kept only when
-// working it out drew and wrote nothing (a repaired rating changes the version).
+// The four composite ratings of a player, kept against his version.
 #define COMPOSITE_COUNT (RATING_BLOCKING - RATING_RUSHING + 1)
 
-typedef struct KEPT_COMPOSITES {
-    uint64_t uVersion;
-    unsigned uKept;  // a bit for each composite
-    float afValues[COMPOSITE_COUNT];
-} KEPT_COMPOSITES;
-
-static KEPT_COMPOSITES s_aaKeptComposites[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static KEPT_PLAYER_TABLE<COMPOSITE_COUNT> s_aaKeptComposites;
 
 static float (*const kWorkOutComposite[COMPOSITE_COUNT])(int nTeam, int nSlot) = {
     Get_Rushing_Rating, Get_Receiving_Skill_Rating, Get_Passing_Rating, Get_Blocking_Rating};
 
-// A composite not kept for the player's version: worked out, and kept when that drew and wrote
-// nothing. Out of line, so that a kept answer saves no registers.
-[[gnu::noinline]] static float Work_Out_Composite(int nTeam, int nSlot, int nKind,
-                                                  uint64_t uVersion) {
-    uint64_t uDraws = Count_Random_Draws();
-    float fValue = kWorkOutComposite[nKind](nTeam, nSlot);
-    if (Get_Player_Version(nTeam, nSlot) != uVersion || Count_Random_Draws() != uDraws)
-        return fValue;
-    KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
-    if (pKept->uVersion != uVersion) {
-        pKept->uVersion = uVersion;
-        pKept->uKept = 0;
-    }
-    pKept->uKept |= 1u << nKind;
-    pKept->afValues[nKind] = fValue;
-    return fValue;
+static float Work_Out_Composite(int nTeam, int nSlot, int nKind) {
+    return kWorkOutComposite[nKind](nTeam, nSlot);
 }
 
 int Are_Kept_Composite_Ratings_Current(void) {
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            const KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
-            if (pKept->uKept == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
-                continue;
-            for (int nKind = 0; nKind < COMPOSITE_COUNT; nKind++) {
-                if ((pKept->uKept & (1u << nKind)) &&
-                    kWorkOutComposite[nKind](nTeam, nSlot) != pKept->afValues[nKind])
-                    return 0;
-            }
-        }
-    }
-    return 1;
+    return Are_Kept_Player_Values_Current<COMPOSITE_COUNT>(s_aaKeptComposites, Work_Out_Composite);
 }
 
 // Team and slot are valid.
 static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     int nKind = nRating - RATING_RUSHING;
     if (!Are_Derived_Caches_On())
-        return kWorkOutComposite[nKind](nTeam, nSlot);
-    const KEPT_COMPOSITES* pKept = &s_aaKeptComposites[nTeam][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    if (pKept->uVersion == uVersion && (pKept->uKept & (1u << nKind)))
-        return pKept->afValues[nKind];
-    return Work_Out_Composite(nTeam, nSlot, nKind, uVersion);
+        return Work_Out_Composite(nTeam, nSlot, nKind);
+    return Get_Kept_Player_Value<COMPOSITE_COUNT>(s_aaKeptComposites, nTeam, nSlot, nKind,
+                                                  Work_Out_Composite);
 }
 
 // Every answer of Get_Player_Rating: the composites, Health and Durability out of range, a

@@ -272,6 +272,8 @@ int Are_Derived_Caches_On(void);
 // for its versions is what working it out anew gives.
 int Are_Kept_Roster_Indexes_Current(void);
 int Are_Kept_Composite_Ratings_Current(void);
+int Are_Kept_Position_Ratings_Current(void);
+int Are_Kept_Potentials_Current(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);

@@ -50,58 +50,53 @@ static const WEIGHTED_RATING kKickerTerms[] = {{RATING_FG_DISTANCE, 0.55f},
 static const WEIGHTED_RATING kPunterTerms[] = {{RATING_PUNT_DISTANCE, 0.8f},
                                                {RATING_PUNT_ACCURACY, 0.3f}};
 
-static float Get_Raw_Running_Back_Value(int nTeam, int nSlot) {
-    float fValue = Sum_Weighted_Ratings(nTeam, nSlot, kRunningBackTerms) - 10.0f;
-    float fReceiving = Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING);
+// The formulas read each rating through a reader: the player's record (a rating repaired on read
+// is written back, as Get_Player_Rating does) or a set of ratings (repaired alike, written nowhere).
+struct RECORD_RATINGS {
+    int nTeam, nSlot;
+    float operator()(int nRating) const {
+        return Get_Player_Rating(nTeam, nSlot, nRating);
+    }
+};
+
+struct GIVEN_RATINGS {
+    const float* afRatings;
+    float operator()(int nRating) const {
+        return Get_Repaired_Rating(nRating, afRatings[nRating]);
+    }
+};
+
+// Σ weight × rating over the terms in order.
+template <typename READ, int N>
+static float Sum_Terms(READ read, const WEIGHTED_RATING (&aTerms)[N]) {
+    float fSum = 0.0f;
+    for (int k = 0; k < N; k++)
+        fSum += aTerms[k].fWeight * read(aTerms[k].nRating);
+    return fSum;
+}
+
+template <typename READ>
+static float Get_Raw_Running_Back_Value(READ read) {
+    float fValue = Sum_Terms(read, kRunningBackTerms) - 10.0f;
+    float fReceiving = read(RATING_RECEIVING);
     if (fValue < fReceiving)
         fValue = 0.87f * fValue + 0.13f * fReceiving;
     return fValue;
 }
 
-// A fullback is worth at least his whole value as a running back.
-static float Get_Raw_Fullback_Value(int nTeam, int nSlot) {
-    float fValue = Sum_Weighted_Ratings(nTeam, nSlot, kFullbackTerms);
-    float fAsBack = Compute_Position_Rating(nTeam, nSlot, POS_RB);
-    return fValue > fAsBack ? fValue : fAsBack;
-}
-
-static float Get_Raw_Defensive_Value(int nTeam, int nSlot, int nPosition) {
+template <typename READ>
+static float Get_Raw_Defensive_Value(READ read, int nPosition) {
     const float* pWeights = kDefensiveWeights[nPosition - POS_DE];
     float fSum = 0.0f;
     for (int k = 0; k < 5; k++) {
-        float fValue = Get_Player_Rating(nTeam, nSlot, kDefensiveRatings[k]);
+        float fValue = read(kDefensiveRatings[k]);
         fSum += pWeights[k] * (fValue * fValue);
     }
     return (fSum + 3900.0f) / 125.0f;
 }
 
-// The position's formula before any squeezing; 0 outside the 15 positions.
-static float Get_Raw_Position_Value(int nTeam, int nSlot, int nPosition) {
-    switch (nPosition) {
-    case POS_QB: return Sum_Weighted_Ratings(nTeam, nSlot, kQuarterbackTerms) - 17.0f;
-    case POS_RB: return Get_Raw_Running_Back_Value(nTeam, nSlot);
-    case POS_FB: return Get_Raw_Fullback_Value(nTeam, nSlot);
-    case POS_TE: return Sum_Weighted_Ratings(nTeam, nSlot, kTightEndTerms);
-    case POS_WR: return Sum_Weighted_Ratings(nTeam, nSlot, kReceiverTerms) - 10.0f;
-    case POS_T:
-    case POS_G:
-    case POS_C: return Sum_Weighted_Ratings(nTeam, nSlot, kLinemanTerms);
-    case POS_DE:
-    case POS_DT:
-    case POS_LB:
-    case POS_CB:
-    case POS_S: return Get_Raw_Defensive_Value(nTeam, nSlot, nPosition);
-    case POS_K: return Sum_Weighted_Ratings(nTeam, nSlot, kKickerTerms) - 11.0f;
-    case POS_P: return Sum_Weighted_Ratings(nTeam, nSlot, kPunterTerms) - 10.0f;
-    default: return 0.0f;
-    }
-}
-
 // Specialists are pulled toward 75; then everything is squeezed toward 70..90.
-static float Squeeze_Position_Value(int nTeam, int nSlot, float fValue) {
-    int nExpanded = Is_Valid_Player_Index(nTeam, nSlot)
-                        ? Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION)
-                        : 0;
+static float Squeeze_Position_Value(int nExpanded, float fValue) {
     if (nExpanded == ROLE_LS || nExpanded == ROLE_ST)
         fValue = (fValue + 150.0f) / 3.0f;
     if (fValue > 90.0f)
@@ -111,8 +106,76 @@ static float Squeeze_Position_Value(int nTeam, int nSlot, float fValue) {
     return fValue;
 }
 
+template <typename READ>
+static float Get_Position_Value(READ read, int nPosition, int nExpanded);
+
+// A fullback is worth at least his whole value as a running back.
+template <typename READ>
+static float Get_Raw_Fullback_Value(READ read, int nExpanded) {
+    float fValue = Sum_Terms(read, kFullbackTerms);
+    float fAsBack = Get_Position_Value(read, POS_RB, nExpanded);
+    return fValue > fAsBack ? fValue : fAsBack;
+}
+
+// The position's formula before any squeezing; 0 outside the 15 positions.
+template <typename READ>
+static float Get_Raw_Position_Value(READ read, int nPosition, int nExpanded) {
+    switch (nPosition) {
+    case POS_QB: return Sum_Terms(read, kQuarterbackTerms) - 17.0f;
+    case POS_RB: return Get_Raw_Running_Back_Value(read);
+    case POS_FB: return Get_Raw_Fullback_Value(read, nExpanded);
+    case POS_TE: return Sum_Terms(read, kTightEndTerms);
+    case POS_WR: return Sum_Terms(read, kReceiverTerms) - 10.0f;
+    case POS_T:
+    case POS_G:
+    case POS_C: return Sum_Terms(read, kLinemanTerms);
+    case POS_DE:
+    case POS_DT:
+    case POS_LB:
+    case POS_CB:
+    case POS_S: return Get_Raw_Defensive_Value(read, nPosition);
+    case POS_K: return Sum_Terms(read, kKickerTerms) - 11.0f;
+    case POS_P: return Sum_Terms(read, kPunterTerms) - 10.0f;
+    default: return 0.0f;
+    }
+}
+
+template <typename READ>
+static float Get_Position_Value(READ read, int nPosition, int nExpanded) {
+    return Squeeze_Position_Value(nExpanded, Get_Raw_Position_Value(read, nPosition, nExpanded));
+}
+
+static int Get_Expanded_Position(int nTeam, int nSlot) {
+    return Is_Valid_Player_Index(nTeam, nSlot)
+               ? Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION)
+               : 0;
+}
+
+static float Work_Out_Position_Rating(int nTeam, int nSlot, int nPosition) {
+    return Get_Position_Value(RECORD_RATINGS{nTeam, nSlot}, nPosition,
+                              Get_Expanded_Position(nTeam, nSlot));
+}
+
+float Get_Overall_Of_Ratings(int nTeam, int nSlot, const float* afRatings) {
+    return Get_Position_Value(GIVEN_RATINGS{afRatings},
+                              Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION),
+                              Get_Expanded_Position(nTeam, nSlot));
+}
+
+// A player's value at each position, kept against his version.
+static KEPT_PLAYER_TABLE<POSITION_COUNT> s_aaKeptPositionRatings;
+
+int Are_Kept_Position_Ratings_Current(void) {
+    return Are_Kept_Player_Values_Current<POSITION_COUNT>(s_aaKeptPositionRatings,
+                                                          Work_Out_Position_Rating);
+}
+
 float Compute_Position_Rating(int nTeam, int nSlot, int nPosition) {
-    return Squeeze_Position_Value(nTeam, nSlot, Get_Raw_Position_Value(nTeam, nSlot, nPosition));
+    if (!Is_Valid_Player_Index(nTeam, nSlot) || nPosition < 0 || nPosition >= POSITION_COUNT ||
+        !Are_Derived_Caches_On())
+        return Work_Out_Position_Rating(nTeam, nSlot, nPosition);
+    return Get_Kept_Player_Value<POSITION_COUNT>(s_aaKeptPositionRatings, nTeam, nSlot, nPosition,
+                                                 Work_Out_Position_Rating);
 }
 
 // Every rating reads at least the floor, so no overall is below 35: none needs the repair of a

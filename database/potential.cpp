@@ -8,71 +8,130 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/ratings_internal.h"
 
 #define MAX_GROWTH_YEARS 40  // a prime start at most this far ahead of his age
 
 // A player's potential is asked for thousands of times a week while his record stays the same:
-// the last answer is kept with the record and the league settings it was worked out from, and
-// given again while they are all unchanged. An answer that drew random numbers (a broken overall
-// rolled anew) or changed the record is never kept.
+// the last answer is kept with his version, his record and the league settings it was worked out
+// from, and given again while the settings are unchanged and either his version or his whole record
+// is (a roster sorted or a write put back moves the version of a record left as it was). An answer
+// that drew random numbers (a broken overall rolled anew) or left the record changed is never kept.
 namespace {
 struct POTENTIAL_MEMO {
     PLAYER record;
+    uint64_t uVersion;
     int nYear;
     int nAgingSetting;
     int nDeclineSetting;
     float fPotential;
     bool bKnown;
+    bool bProjected;  // worked out on a copy of his ratings, so the check can work it out again
 };
 POTENTIAL_MEMO gPotentialMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 }  // namespace
 
-// His overall once his ratings have grown through the years left before his prime: the ratings
-// are aged without randomness, the overall read, and the ratings put back.
-static float Work_Out_Potential(int nTeam, int nSlot, int nGrowthYears, const PLAYER* pSaved) {
-    if (!Project_Player_Ratings(nTeam, nSlot, nGrowthYears)) {
-        for (int nYear = 0; nYear < nGrowthYears; nYear++)
-            Age_Player_Ratings(nTeam, nSlot, 0);
-    }
+// The years of growth before his prime, at most MAX_GROWTH_YEARS; 0 at or past it. No real player
+// is more than a few years from his prime; a damaged age or prime start must not keep the ratings
+// ageing for thousands of years.
+static int Get_Growth_Years(int nTeam, int nSlot) {
+    int64_t nYearsToPrime = (int64_t)Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START) -
+                            Get_Player_Age(nTeam, nSlot);
+    if (nYearsToPrime <= 0)
+        return 0;
+    return nYearsToPrime < MAX_GROWTH_YEARS ? (int)nYearsToPrime : MAX_GROWTH_YEARS;
+}
+
+// His overall with his ratings projected through the years on a copy, written nowhere; 0 when a
+// year needs what only the record's own ageing does (a repair on read, a report on write).
+static int Project_Potential(int nTeam, int nSlot, int nGrowthYears, float* pPotential) {
+    float afRatings[RATING_COUNT];
+    if (!Project_Player_Ratings(nTeam, nSlot, nGrowthYears, afRatings))
+        return 0;
+    *pPotential = truncf(Get_Overall_Of_Ratings(nTeam, nSlot, afRatings));
+    return 1;
+}
+
+// His overall once his ratings have grown through the years: projected where it can be, else the
+// record's ratings aged year by year without randomness, the overall read and the ratings put
+// back.
+static float Work_Out_Potential(int nTeam, int nSlot, int nGrowthYears, int* pbProjected) {
+    float fPotential;
+    *pbProjected = Project_Potential(nTeam, nSlot, nGrowthYears, &fPotential);
+    if (*pbProjected)
+        return fPotential;
+    float afSaved[RATING_COUNT];
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+        afSaved[nRating] = Get_Stored_Player_Rating(nTeam, nSlot, nRating);
+    for (int nYear = 0; nYear < nGrowthYears; nYear++)
+        Age_Player_Ratings(nTeam, nSlot, 0);
     float fOverall = Get_Player_Overall_Rating(nTeam, nSlot);
     for (int nRating = 0; nRating < RATING_COUNT; nRating++)
-        Set_Player_Rating(nTeam, nSlot, pSaved->afRatings[nRating], nRating);
+        Set_Player_Rating(nTeam, nSlot, afSaved[nRating], nRating);
     return truncf(fOverall);
+}
+
+static int Are_Memo_Settings_Current(const POTENTIAL_MEMO* pMemo) {
+    return pMemo->bKnown && pMemo->nYear == Get_Season_Year() &&
+           pMemo->nAgingSetting == Get_Universe_Stat(UNIVERSE_AGING) &&
+           pMemo->nDeclineSetting == Get_Decline_Setting();
 }
 
 float Get_Player_Potential(int nTeam, int nSlot) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0.0f;
-    // No real player is more than a few years from his prime; a damaged age or prime start must
-    // not keep the ratings ageing for thousands of years.
-    int64_t nYearsToPrime = (int64_t)Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PRIME_START) -
-                            Get_Player_Age(nTeam, nSlot);
-    if (nYearsToPrime <= 0)
+    int nGrowthYears = Get_Growth_Years(nTeam, nSlot);
+    if (nGrowthYears == 0)
         return truncf(Get_Player_Overall_Rating(nTeam, nSlot));
+    int bProjected;
+    if (!Are_Derived_Caches_On())
+        return Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
 
     POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
-    PLAYER saved;
-    Copy_Player_To_Memory(nTeam, nSlot, &saved);
-    int nYear = Get_Season_Year();
-    int nAgingSetting = Get_Universe_Stat(UNIVERSE_AGING);
-    int nDeclineSetting = Get_Decline_Setting();
-    if (pMemo->bKnown && pMemo->nYear == nYear && pMemo->nAgingSetting == nAgingSetting &&
-        pMemo->nDeclineSetting == nDeclineSetting &&
-        memcmp(&pMemo->record, &saved, sizeof(PLAYER)) == 0)
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    int bSettings = Are_Memo_Settings_Current(pMemo);
+    if (bSettings && pMemo->uVersion == uVersion)
         return pMemo->fPotential;
+    PLAYER before;
+    Copy_Player_To_Memory(nTeam, nSlot, &before);
+    if (bSettings && memcmp(&pMemo->record, &before, sizeof(PLAYER)) == 0) {
+        pMemo->uVersion = uVersion;
+        return pMemo->fPotential;
+    }
 
-    uint64_t nDraws = Count_Random_Draws();
-    int nGrowthYears = nYearsToPrime < MAX_GROWTH_YEARS ? (int)nYearsToPrime : MAX_GROWTH_YEARS;
-    float fPotential = Work_Out_Potential(nTeam, nSlot, nGrowthYears, &saved);
+    uint64_t uDraws = Count_Random_Draws();
+    float fPotential = Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
     PLAYER after;
     Copy_Player_To_Memory(nTeam, nSlot, &after);
-    pMemo->bKnown = Count_Random_Draws() == nDraws && memcmp(&after, &saved, sizeof(PLAYER)) == 0;
+    // The record's own ageing writes and puts back: the answer is kept against the version after.
+    pMemo->bKnown = Count_Random_Draws() == uDraws && memcmp(&after, &before, sizeof(PLAYER)) == 0;
     if (pMemo->bKnown) {
-        pMemo->record = saved;
-        pMemo->nYear = nYear;
-        pMemo->nAgingSetting = nAgingSetting;
-        pMemo->nDeclineSetting = nDeclineSetting;
+        pMemo->record = before;
+        pMemo->uVersion = Get_Player_Version(nTeam, nSlot);
+        pMemo->nYear = Get_Season_Year();
+        pMemo->nAgingSetting = Get_Universe_Stat(UNIVERSE_AGING);
+        pMemo->nDeclineSetting = Get_Decline_Setting();
         pMemo->fPotential = fPotential;
+        pMemo->bProjected = bProjected != 0;
     }
     return fPotential;
+}
+
+// The potentials projected on a copy are worked out again; those the record's own ageing gave are
+// not, as working them out writes.
+int Are_Kept_Potentials_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
+            if (!pMemo->bProjected || !Are_Memo_Settings_Current(pMemo) ||
+                pMemo->uVersion != Get_Player_Version(nTeam, nSlot))
+                continue;
+            float fPotential;
+            int nGrowthYears = Get_Growth_Years(nTeam, nSlot);
+            if (nGrowthYears == 0 || !Project_Potential(nTeam, nSlot, nGrowthYears, &fPotential) ||
+                fPotential != pMemo->fPotential)
+                return 0;
+        }
+    }
+    return 1;
 }

@@ -34,16 +34,27 @@ static int Get_Filtered_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFi
            Count_Tallied_Results(pTally, nTeam, RESULT_KIND_LOSSES, nFilter);
 }
 
+// The team's league and division as tallied; the tally holds the league teams'.
+static int Get_Tallied_League(const RESULTS_TALLY* pTally, int nTeam) {
+    return nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT ? pTally->anLeagues[nTeam]
+                                                   : Get_Team_League(nTeam);
+}
+
+static int Get_Tallied_Division(const RESULTS_TALLY* pTally, int nTeam) {
+    return nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT ? pTally->anDivisions[nTeam]
+                                                   : Get_Team_Division(nTeam);
+}
+
 int Get_Tallied_Standings_Key(const RESULTS_TALLY* pTally, int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return NO_KEY;
     if (Get_Team_Games_Played(nTeam) == 0)
         return 0;
     int nWonLost = Get_Won_Lost(nTeam);
-    int nLeague = Get_Team_League(nTeam);
+    int nLeague = Get_Tallied_League(pTally, nTeam);
     int nWinsAgainst = 0, nLossesAgainst = 0;
     for (int c = 0; c < LEAGUE_TEAM_COUNT; c++) {
-        if (!Is_Team_Active(c) || Get_Team_League(c) != nLeague || Get_Won_Lost(c) != nWonLost)
+        if (!Is_Team_Active(c) || pTally->anLeagues[c] != nLeague || Get_Won_Lost(c) != nWonLost)
             continue;
         nWinsAgainst += Count_Tallied_Results(pTally, nTeam, RESULT_KIND_WINS, c);
         nLossesAgainst += Count_Tallied_Results(pTally, nTeam, RESULT_KIND_LOSSES, c);
@@ -61,10 +72,10 @@ int Get_Team_Standings_Key(int nTeam) {
 
 static int Get_Tallied_Division_Key(const RESULTS_TALLY* pTally, int nTeam) {
     int nWonLost = Get_Won_Lost(nTeam);
-    int nDivision = Get_Team_Division(nTeam);
+    int nDivision = Get_Tallied_Division(pTally, nTeam);
     int nHeadToHead = 0;
     for (int c = 0; c < LEAGUE_TEAM_COUNT; c++) {
-        if (c == nTeam || !Is_Team_Active(c) || Get_Team_Division(c) != nDivision ||
+        if (c == nTeam || !Is_Team_Active(c) || pTally->anDivisions[c] != nDivision ||
             Get_Won_Lost(c) != nWonLost)
             continue;
         nHeadToHead += Get_Filtered_Won_Lost(pTally, nTeam, c) * DIVISION_HEAD_TO_HEAD_WEIGHT;

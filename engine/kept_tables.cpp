@@ -19,6 +19,8 @@ typedef struct KEPT_TABLE {
 static const KEPT_TABLE kKeptTables[] = {
     {"roster index", Are_Kept_Roster_Indexes_Current},
     {"composite ratings", Are_Kept_Composite_Ratings_Current},
+    {"position ratings", Are_Kept_Position_Ratings_Current},
+    {"potentials", Are_Kept_Potentials_Current},
     {"team payrolls", Are_Kept_Team_Payrolls_Current},
     {"unit ratings", Are_Kept_Unit_Ratings_Current},
     {"depth-chart scores", Are_Kept_Depth_Chart_Scores_Current},

@@ -4,6 +4,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <functional>
+
 #include "common/random_peek.h"
 #include "database/database_internal.h"
 #include "personnel/new_player_test_support.h"
@@ -193,16 +195,91 @@ TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
 
         Make();
         memset(gRecentErrors, 0, sizeof gRecentErrors);  // the year-by-year ageing may report
-        EXPECT_EQ(Project_Player_Ratings(AGING_TEAM, AGING_SLOT, c.nYears), c.bProjected)
+        float afProjected[RATING_COUNT];
+        EXPECT_EQ(Project_Player_Ratings(AGING_TEAM, AGING_SLOT, c.nYears, afProjected),
+                  c.bProjected)
             << c.szName;
         for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
             float fSetUp = nRating == c.nRating ? c.fValue : 60.0f;
-            EXPECT_EQ(Rating(nRating), c.bProjected ? afAged[nRating] : fSetUp)
-                << c.szName << ", rating " << nRating;
+            EXPECT_EQ(Rating(nRating), fSetUp) << c.szName << ", rating " << nRating;
+            if (c.bProjected) {
+                EXPECT_EQ(afProjected[nRating], afAged[nRating])
+                    << c.szName << ", rating " << nRating;
+            }
         }
         EXPECT_EQ(Last_Error(), "") << c.szName;
     }
-    EXPECT_EQ(Project_Player_Ratings(NO_TEAM, AGING_SLOT, 1), 0);
+    float afProjected[RATING_COUNT];
+    EXPECT_EQ(Project_Player_Ratings(NO_TEAM, AGING_SLOT, 1, afProjected), 0);
+}
+
+// A young player's potential is kept against his version, the season and the ageing settings:
+// each change it reads renews it, both where his ratings are projected on a copy and where his
+// record is aged year by year (Health above 120), and a write behind the door is named stale.
+TEST_F(AgingTest, KeptPotentialFollowsEveryChangeItReads) {
+    Set_Age(21);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, 26);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, 100);
+    Set_Rating(RATING_RECEIVING, 84.0f);
+    auto fresh = [] {
+        Set_Derived_Caches_On(0);
+        float fPotential = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        Set_Derived_Caches_On(1);
+        return fPotential;
+    };
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+    } changes[] = {
+        {"a rating", [] { Set_Rating(RATING_RECEIVING, 70.0f); }},
+        {"the prime start",
+         [] { Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, 24); }},
+        {"the growth rate",
+         [] { Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, 200); }},
+        {"the season", [] { gSeasonNumber++; }},
+        {"a rating with Health above 120",
+         [] {
+             Set_Rating(RATING_HEALTH, 125.0f);
+             Set_Rating(RATING_RECEIVING, 75.0f);
+         }},
+        {"a rating aged year by year", [] { Set_Rating(RATING_RECEIVING, 90.0f); }},
+        {"a rating with Health back in range",
+         [] {
+             Set_Rating(RATING_HEALTH, 60.0f);
+             Set_Rating(RATING_RECEIVING, 95.0f);
+         }},
+        {"the decline setting", [] { gSavedState.nAgingConstant = 2000; }},
+    };
+    for (const auto& c : changes) {
+        float fBefore = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        c.change();
+        float afRatings[RATING_COUNT];
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            afRatings[nRating] = Rating(nRating);
+        float fAfter = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            EXPECT_EQ(Rating(nRating), afRatings[nRating]) << c.szChange << ", rating " << nRating;
+        EXPECT_EQ(Are_Kept_Potentials_Current(), 1) << c.szChange;
+        EXPECT_EQ(fAfter, fresh()) << c.szChange;
+        EXPECT_NE(fAfter, fBefore) << c.szChange;
+    }
+    // Nothing notes a write behind the door: the kept answer is given again, and named stale.
+    float fKept = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+    gTeams[AGING_TEAM].aPlayers[AGING_SLOT].afRatings[RATING_RECEIVING] -= 20.0f;
+    EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fKept);
+    EXPECT_EQ(Are_Kept_Potentials_Current(), 0);
+}
+
+// Health does not count in a receiver's overall: with Health above 120 his ratings are aged year
+// by year in the record, and his potential ends where the projected one ends.
+TEST_F(AgingTest, APotentialAgedYearByYearEndsWhereTheProjectedOneEnds) {
+    Set_Age(21);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, 26);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, 100);
+    float fProjected = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+    EXPECT_GT(fProjected, truncf(Get_Player_Overall_Rating(AGING_TEAM, AGING_SLOT)));
+    Set_Rating(RATING_HEALTH, 125.0f);
+    EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fProjected);
 }
 
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {

@@ -319,6 +319,21 @@ TEST_F(LeagueTest, TextsAreCutToTheirFields) {
     EXPECT_STREQ(szDivision, "Southwester");
 }
 
+// The groups of every team at once are each team's own: a team numbered at or above the count of
+// teams in use (here with team 3 out of use) has no division, a team out of use none at all.
+TEST_F(LeagueTest, EveryTeamsGroupsAtOnceAreEachTeamsOwn) {
+    Build_League({0, 1, 4, 5}, 8);
+    gTeams[3].anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
+    int anDivisions[LEAGUE_TEAM_COUNT], anLeagues[LEAGUE_TEAM_COUNT];
+    Get_League_Team_Groups(anDivisions, anLeagues);
+    EXPECT_EQ(anDivisions[31], DIVISION_COUNT);
+    EXPECT_EQ(anDivisions[30], 5);
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        EXPECT_EQ(anDivisions[nTeam], Get_Team_Division(nTeam)) << nTeam;
+        EXPECT_EQ(anLeagues[nTeam], Get_Team_League(nTeam)) << nTeam;
+    }
+}
+
 TEST_F(LeagueTest, TeamGroupingAndClasses) {
     Build_League({0, 1, 4, 5}, 8);  // 32 teams
     EXPECT_EQ(Count_Active_Teams(), 32);

@@ -2,6 +2,8 @@
 // of a player at a position.
 #include <math.h>
 
+#include <functional>
+
 #include "database/player_stats.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
@@ -200,6 +202,52 @@ TEST_F(RatingsTest, AFullbackBetterAsARunningBackTakesThatValueSqueezedAgain) {
     float fAsBack = Compute_Position_Rating(0, 0, POS_RB);
     ASSERT_GT(fAsBack, 90.0f);
     EXPECT_FLOAT_EQ(Get_Player_Overall_Rating(0, 0), (fAsBack + 90.0f) * 0.5f);
+}
+
+// A player's value at each position is kept against his version: every write through the record
+// door that moves a value renews it, and a write behind the door leaves the kept value stale.
+TEST_F(RatingsTest, KeptPositionValuesFollowEveryWriteToThePlayer) {
+    Add_Rated_Player(0, POS_FB, 80.0f);
+    Add_Rated_Player(1, POS_QB, 60.0f);
+    auto fresh = [](int nPosition) {
+        Set_Derived_Caches_On(0);
+        float fValue = Compute_Position_Rating(0, 0, nPosition);
+        Set_Derived_Caches_On(1);
+        return fValue;
+    };
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+    } changes[] = {
+        {"a rating", [] { Set_Player_Rating(0, 0, 95.0f, RATING_RUN_BLOCKING); }},
+        {"a rating the running back's value reads",
+         [] { Set_Player_Rating(0, 0, 40.0f, RATING_VISION); }},
+        {"the expanded position",
+         [] { Set_Player_Byte_Stat(0, 0, BYTE_EXPANDED_POSITION, ROLE_ST); }},
+        {"another player in the slot", [] { Swap_Players(0, 0, 0, 1); }},
+        {"a record copied in", [] { Copy_Player(0, 0, 0, 1); }},
+        {"a rating that is not a number", [] { Set_Player_Rating(0, 0, NAN, RATING_POWER); }},
+    };
+    for (const auto& c : changes) {
+        for (int nPosition : {POS_FB, POS_RB, POS_QB})
+            Compute_Position_Rating(0, 0, nPosition);
+        c.change();
+        for (int nPosition : {POS_FB, POS_RB, POS_QB})
+            EXPECT_EQ(Compute_Position_Rating(0, 0, nPosition), fresh(nPosition)) << c.szChange;
+        EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 1) << c.szChange;
+    }
+    gTeams[0].aPlayers[0].afRatings[RATING_ACCURACY] -= 30.0f;
+    EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
+
+    // A position outside the fifteen is worked out and kept nowhere: the next slot's kept value
+    // stays answered, and is named stale after a write behind the door.
+    Set_Player_Rating(0, 0, 55.0f, RATING_ACCURACY);
+    Add_Rated_Player(2, POS_QB, 60.0f);
+    Compute_Position_Rating(0, 2, POS_QB);
+    Compute_Position_Rating(0, 1, POSITION_COUNT);
+    EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 1);
+    gTeams[0].aPlayers[2].afRatings[RATING_ACCURACY] -= 30.0f;
+    EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
 }
 
 TEST_F(RatingsTest, LiftedRatingsOnlyWhereTheyMatter) {

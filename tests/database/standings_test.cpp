@@ -63,6 +63,9 @@ TEST_F(StandingsTest, HeadToHeadWinsAndLeagueRecordOrderLevelTeams) {
     EXPECT_EQ(Get_Division_Standings_Team(0, 0), ARCHERS);
     EXPECT_EQ(League_Place(EAGLES), 0);
     EXPECT_EQ(League_Place(ARCHERS), 1);
+    // Level with the Archers, the Eagles of the other league are still no head-to-head opponent.
+    Set_Record(EAGLES, 1, 1);
+    EXPECT_EQ(Get_Team_Standings_Key(ARCHERS), 4000 + 100);
 }
 
 // Archers, Bears and Comets are all 2-1 (their other games are not stored). The Archers beat the
