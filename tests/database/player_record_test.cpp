@@ -1,6 +1,7 @@
 // The player record: slot queries, vital stats with their repairs and derived values, byte stats,
 // grades, draft data, ages and the checksum.
 #include "database/player_stats.h"
+#include "database/teams.h"
 #include "player_test_fixture.h"
 
 TEST_F(PlayerTest, VitalStatSentinelsAndUnknownIds) {

@@ -131,10 +131,14 @@ TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
         struct mallinfo2 info = mallinfo2();
         return info.uordblks + info.hblkhd;  // the heap's and the mapped blocks'
     };
+    // A sanitizer's allocator counts nothing here; its leak check stands in for the figures.
     const size_t nInUseBefore = Bytes_In_Use();
+    const bool bCounted = nInUseBefore > 0;
     SAVED_STATE* pSnapshot = Take_League_Snapshot();
     ASSERT_NE(pSnapshot, nullptr);
-    EXPECT_GE(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE));
+    if (bCounted) {
+        EXPECT_GE(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE));
+    }
     EXPECT_EQ(Find_Free_Player_Slot(0), 0);
     Set_Team_String(0, TEAM_NICKNAME, "Anglers");
     Set_Player_ID(0, 0, 55);
@@ -145,7 +149,9 @@ TEST_F(DatabaseTest, ASnapshotPutsTheLeagueBackAndGivesItsMemoryBack) {
     EXPECT_STREQ(szNickname, "Archers");
     EXPECT_EQ(Find_Free_Player_Slot(0), 0);  // what was worked out from the later league goes
     Free_League_Snapshot(pSnapshot);
-    EXPECT_LT(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE) / 2);
+    if (bCounted) {
+        EXPECT_LT(Bytes_In_Use(), nInUseBefore + sizeof(SAVED_STATE) / 2);
+    }
 }
 
 // The league's files are the last eight it was loaded from or saved to, each once; no name, or
