@@ -73,12 +73,14 @@ static int Are_More_Teams_Active_Than(int n) {
 }
 
 // A team numbered at or above the count of teams in use has no division.
+static int Get_Division_If_Numbered_In_Use(int nTeam, int bNumberedInUse) {
+    return bNumberedInUse ? Get_Team_Stat(nTeam, TEAM_DIVISION) : DIVISION_COUNT;
+}
+
 int Get_Team_Division(int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return NO_TEAM;
-    if (!Are_More_Teams_Active_Than(nTeam))
-        return DIVISION_COUNT;
-    return Get_Team_Stat(nTeam, TEAM_DIVISION);
+    return Get_Division_If_Numbered_In_Use(nTeam, Are_More_Teams_Active_Than(nTeam));
 }
 
 void Get_League_Team_Groups(int anDivisions[LEAGUE_TEAM_COUNT], int anLeagues[LEAGUE_TEAM_COUNT]) {
@@ -89,15 +91,15 @@ void Get_League_Team_Groups(int anDivisions[LEAGUE_TEAM_COUNT], int anLeagues[LE
             anLeagues[nTeam] = -1;
             continue;
         }
-        anDivisions[nTeam] = nTeam < nActive ? Get_Team_Stat(nTeam, TEAM_DIVISION) : DIVISION_COUNT;
-        anLeagues[nTeam] = anDivisions[nTeam] / DIVISIONS_PER_LEAGUE;
+        anDivisions[nTeam] = Get_Division_If_Numbered_In_Use(nTeam, nTeam < nActive);
+        anLeagues[nTeam] = Get_Division_League(anDivisions[nTeam]);
     }
 }
 
 int Get_Team_League(int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return -1;
-    return Get_Team_Division(nTeam) / DIVISIONS_PER_LEAGUE;
+    return Get_Division_League(Get_Team_Division(nTeam));
 }
 
 int Get_Division_League(int nDivision) {
