@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress_steps.h"
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -244,6 +245,11 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
         EXPECT_EQ(nTeam, NO_TEAM);
         Close_Player_Index();
     }
+    // Once closed, the index answers from the league as it now is.
+    Set_Player_ID(TEAM_A, 5, 987654321);
+    int nTeam, nSlot;
+    EXPECT_TRUE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987654321));
+    EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_A, 5));
 }
 
 TEST_F(RosterFileTest, RosterNamesMatchOnceOrAreReported) {
@@ -285,7 +291,13 @@ TEST_F(RosterFileTest, RosterListingHoldsEveryTeamThenTheFreeAgents) {
     Set_Team_String(1, TEAM_CITY, "49 Mile");
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_NOT_IN_USE);
     ASSERT_TRUE(Write_Rosters_Text_File());
-    ASSERT_TRUE(Write_Rosters_Text_File());  // rewritten whole, not appended
+    {
+        Progress_Steps steps;
+        ASSERT_TRUE(Write_Rosters_Text_File());  // rewritten whole, not appended
+        // 100 / 31 steps after each team in use, then 101 less those.
+        EXPECT_EQ(steps.Total(), 100);
+        EXPECT_EQ(steps.Taken(), 101);
+    }
     EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);
 
     std::vector<std::string> lines = Read_Lines("Output/rosters.txt");
@@ -338,6 +350,14 @@ TEST_F(RosterFileTest, MovedPlayerJoinsTheEndOfHisUnit) {
     Fill_Roster(TEAM_C);
     EXPECT_EQ(Move_Player_To_Team(TEAM_C, TEAM_A, 0), NO_SLOT_BYTE);
     EXPECT_EQ(Find_Free_Player_Slot(TEAM_A), FIXTURE_ROSTER_SIZE - 2);
+
+    // A move to the free agents is a release.
+    int nReleased = Get_Player_ID(TEAM_A, 0);
+    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_TEAM, TEAM_A, 0), 0);
+    EXPECT_EQ(Find_Free_Player_Slot(TEAM_A), FIXTURE_ROSTER_SIZE - 3);
+    int nTeam, nSlot;
+    ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, nReleased));
+    EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
 }
 
 TEST_F(RosterFileTest, HandOverMovesDraftedPlayersAndReleasesTheUndrafted) {

@@ -333,6 +333,8 @@ TEST_F(YearAdvanceTest, RetiringIntoTheHallKeepsHisSeasonLines) {
     int nAge = Get_Player_Age(HUMAN_TEAM, nSlot);
     int nLine = Get_Player_Season_Line(HUMAN_TEAM, nSlot, 0);
     ASSERT_FALSE(Is_Season_Line_Blank(nLine));
+    char szName[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(HUMAN_TEAM, nSlot, szName, sizeof szName);
 
     Retire_Player(HUMAN_TEAM, nSlot);
     EXPECT_EQ(Get_Player_ID(HUMAN_TEAM, nSlot), nNextId);
@@ -343,9 +345,9 @@ TEST_F(YearAdvanceTest, RetiringIntoTheHallKeepsHisSeasonLines) {
 
     ASSERT_EQ(Test_Get_Transcript().size(), 1u);  // the user hears of his own player
     EXPECT_EQ(Test_Get_Transcript()[0].stCaption, "Retiring Player");
-    EXPECT_NE(Test_Get_Transcript()[0].stText.find("is retiring from football at the age of " +
-                                                   std::to_string(nAge) + "."),
-              std::string::npos);
+    EXPECT_EQ(Test_Get_Transcript()[0].stText, std::string(szName) +
+                                                   " is retiring from football at the age of " +
+                                                   std::to_string(nAge) + ".");
 }
 
 TEST_F(YearAdvanceTest, RetiringWithoutInductionErasesThePlayer) {
