@@ -231,4 +231,13 @@ TEST_F(InjuryTest, ReportQueuesTheUsersLongInjuriesAndStopsTheAdvance) {
     EXPECT_EQ(shown[0].stCaption, "Injury");
     EXPECT_NE(shown[0].stText.find(" will be injured for 3 weeks due to an Illness."),
               std::string::npos);
+
+    // A first queued player no longer on any roster: no report, and the queue is emptied.
+    Queue_User_Injury_Report(FIXTURE_HUMAN_TEAM, HURT_SLOT, 3);
+    Queue_User_Injury_Report(FIXTURE_HUMAN_TEAM, HURT_SLOT + 1, 3);
+    Delete_Player(FIXTURE_HUMAN_TEAM, HURT_SLOT);
+    Test_Clear_Transcript();
+    Report_And_Clear_User_Injuries();
+    EXPECT_FALSE(Has_User_Injury_Reports());
+    EXPECT_TRUE(Test_Get_Transcript().empty());
 }

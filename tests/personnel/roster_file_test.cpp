@@ -210,6 +210,8 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
     ASSERT_EQ(Get_Player_Vital_Stat(TEAM_C, FIRST_DEFENDER_SLOT + 8, VITAL_POSITION), POS_LB);
     Set_Player_Ostrel_ID(TEAM_B, 2, "DoeSa00");
     Set_Player_Ostrel_ID(TEAM_C, 3, "doesa00");  // a later holder of the same id
+    Copy_Player(LAST_DRAFT_POOL_TEAM, 0, TEAM_A, 6);  // a prospect of the last pool roster
+    Set_Player_ID(LAST_DRAFT_POOL_TEAM, 0, 987650000);
     for (bool bIndexed : {false, true}) {
         SCOPED_TRACE(bIndexed ? "indexed" : "searched");
         if (bIndexed)
@@ -243,6 +245,8 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
         EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_A, 5));
         EXPECT_FALSE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987654321));
         EXPECT_EQ(nTeam, NO_TEAM);
+        EXPECT_TRUE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987650000));
+        EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(LAST_DRAFT_POOL_TEAM, 0));
         Close_Player_Index();
     }
     // Once closed, the index answers from the league as it now is.

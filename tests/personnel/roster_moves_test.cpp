@@ -242,6 +242,21 @@ TEST_F(RosterMovesTest, FreeAgentPoolSortsTheBestPaidFirst) {
     EXPECT_EQ(after, tied);
 }
 
+// The pool keeps at least 2, 2, 1, 3, 5, 3, 3, 2, 3, 2, 5, 3, 3, 1, 1 free agents QB .. P: each
+// position short of its least gets new players up to it, and no more.
+TEST_F(RosterMovesTest, TheFreeAgentPoolKeepsItsLeastAtEveryPosition) {
+    const int kLeast[POSITION_COUNT] = {2, 2, 1, 3, 5, 3, 3, 2, 3, 2, 5, 3, 3, 1, 1};
+    int anBefore[POSITION_COUNT];
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        anBefore[nPosition] = Count_Team_Position_Players(FREE_AGENT_TEAM, nPosition);
+    Replenish_Free_Agent_Pool();
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, nPosition),
+                  std::max(anBefore[nPosition], kLeast[nPosition]))
+            << nPosition;
+    }
+}
+
 // A signing try draws its free agent third, after two draws it sets aside, as seeded seasons
 // expect; here the slot drawn holds nobody, so the draws are all it leaves.
 TEST_F(RosterMovesTest, ASigningTryDrawsThreeNumbers) {

@@ -123,6 +123,8 @@ TEST_F(YearAdvanceTest, CommissionerModeRenewsAtTheFairSalary) {
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_SALARY), nFair);
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_CONTRACT_YEARS_LEFT), nYears);
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_CONTRACT_LENGTH), nYears);
+    // An empty slot renews nobody.
+    EXPECT_EQ(Check_Renew_Contract(COMPUTER_TEAM, PLAYERS_PER_TEAM - 1, 1), 0);
 }
 
 TEST_F(YearAdvanceTest, ComputerTeamWithRoomRenewsAndPaysTheBonus) {
@@ -296,6 +298,21 @@ TEST_F(YearAdvanceTest, ACrowdedHallWeighsThePositionAndThePace) {
     EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 20, VITAL_POTENTIAL), 76);
 }
 
+// A centre, whose position should hold 20 per mille of the Hall, among 23 quarterbacks inducted in
+// three years: 120 x 10 / 23 = 52, plus 120 x 1.020 = 122 x 13 / 23 = 69: a vote of 79 (at 21 per
+// mille 123 x 13 / 23 would make it 80).
+TEST_F(YearAdvanceTest, TheCentresShareOfTheHallWeighsHisVote) {
+    Fill_Hall_Of_Fame(23);
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR, Get_Season_Year() - 2);
+    int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_C, 36, 15, 60.0f);
+    int nRingPoints = 120 - Get_Player_Production_Score(COMPUTER_TEAM, nSlot);  // a score of 120
+    ASSERT_EQ(nRingPoints % 3, 0);
+    Set_Player_Byte_Stat(COMPUTER_TEAM, nSlot, BYTE_RINGS, nRingPoints / 3);
+    EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 1);
+    EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, 23), Get_Player_ID(COMPUTER_TEAM, nSlot));
+    EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 23, VITAL_POTENTIAL), 79);
+}
+
 TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
     Fill_Hall_Of_Fame(PLAYERS_PER_TEAM);
     int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_P, 36, 15, 60.0f);
@@ -303,6 +320,10 @@ TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
     EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 0);
     EXPECT_NE(Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1),
               Get_Player_ID(COMPUTER_TEAM, nSlot));
+    // A vote of 89 is turned away too, and said to be: his retirement then erases him.
+    int nLast = Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1);
+    EXPECT_EQ(Induct_Player_Into_Hall_Of_Fame(COMPUTER_TEAM, nSlot, 89), 0);
+    EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1), nLast);
 }
 
 // A higher vote goes in ahead of the lower ones; the rest move down a place and the last drops out.
