@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_files.h"
 #include "common/user_waits.h"
 #include "database/teams.h"
 #include "new_player_test_support.h"
@@ -329,7 +330,9 @@ TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
         << std::string(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
                        FANTASY_DRAFT_STATE_SIZE);
     remove("debug.txt");
+    int nOpenFiles = Count_Open_Files();
     Load_Fantasy_Draft_State();
+    EXPECT_EQ(Count_Open_Files(), nOpenFiles);
     std::ifstream log("debug.txt");
     std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stLog.find("Loading Old League.draft"), std::string::npos) << stLog;

@@ -332,6 +332,32 @@ TEST_F(RosterFileTest, RosterListingHoldsEveryTeamThenTheFreeAgents) {
     }
 }
 
+// An erased team leaves the league, which closes up; its players join the free agents.
+TEST_F(RosterFileTest, AnErasedTeamsPlayersJoinTheFreeAgents) {
+    int nTeams = Count_Active_Teams();
+    std::vector<int> released;
+    for (int nSlot = 0; nSlot < Find_Free_Player_Slot(TEAM_A); nSlot++)
+        released.push_back(Get_Player_ID(TEAM_A, nSlot));
+    ASSERT_LE(released.size() + Find_Free_Player_Slot(FREE_AGENT_TEAM), (size_t)PLAYERS_PER_TEAM);
+    ASSERT_EQ(Erase_Team(TEAM_A, 0), 1);
+    EXPECT_EQ(Count_Active_Teams(), nTeams - 1);
+    for (int nId : released) {
+        int nTeam, nSlot;
+        ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, nId));
+        EXPECT_EQ(nTeam, FREE_AGENT_TEAM) << nId;
+    }
+}
+
+// With no team in use the listing holds only the free agents.
+TEST_F(RosterFileTest, ARosterListingWithoutTeamsHoldsTheFreeAgents) {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    ASSERT_TRUE(Write_Rosters_Text_File());
+    std::vector<std::string> lines = Read_Lines("Output/rosters.txt");
+    ASSERT_EQ((int)lines.size(), 1 + FIXTURE_FREE_AGENT_COUNT);
+    EXPECT_EQ(lines[0], "FREE AGENTS");
+}
+
 TEST_F(RosterFileTest, UnwritableRosterListingFailsWithALogLine) {
     std::ofstream("Output") << "a file where the folder should be";
     EXPECT_FALSE(Write_Rosters_Text_File());

@@ -298,19 +298,29 @@ TEST_F(YearAdvanceTest, ACrowdedHallWeighsThePositionAndThePace) {
     EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 20, VITAL_POTENTIAL), 76);
 }
 
-// A centre, whose position should hold 20 per mille of the Hall, among 23 quarterbacks inducted in
-// three years: 120 x 10 / 23 = 52, plus 120 x 1.020 = 122 x 13 / 23 = 69: a vote of 79 (at 21 per
-// mille 123 x 13 / 23 would make it 80).
+// A centre, whose position should hold 20 per mille of the Hall, among 23 quarterbacks inducted
+// over some years. A score of 120 in three years: 120 x 10 / 23 = 52, plus 120 x 1.020 = 122 x
+// 13 / 23 = 69, at a rate of 23000 / 3 = 7667 a year: 121 x 5000 / 7667 = 79 (at 21 per mille
+// 123 x 13 / 23 would make it 80). A score of 174 in two years: 76 + 177 x 13 / 23 = 176, at a
+// rate of 11500: 176 x 5000 / 11500 = 76.5, so 77 (a rate of 11512 would make it 76).
 TEST_F(YearAdvanceTest, TheCentresShareOfTheHallWeighsHisVote) {
-    Fill_Hall_Of_Fame(23);
-    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR, Get_Season_Year() - 2);
-    int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_C, 36, 15, 60.0f);
-    int nRingPoints = 120 - Get_Player_Production_Score(COMPUTER_TEAM, nSlot);  // a score of 120
-    ASSERT_EQ(nRingPoints % 3, 0);
-    Set_Player_Byte_Stat(COMPUTER_TEAM, nSlot, BYTE_RINGS, nRingPoints / 3);
-    EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 1);
-    EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, 23), Get_Player_ID(COMPUTER_TEAM, nSlot));
-    EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 23, VITAL_POTENTIAL), 79);
+    const struct {
+        int nScore, nYears, nVote;
+    } kCases[] = {{120, 3, 79}, {174, 2, 77}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nScore);
+        Build_Fixture_League();
+        Fill_Hall_Of_Fame(23);
+        Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR,
+                              Get_Season_Year() - c.nYears + 1);
+        int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_C, 36, 15, 60.0f);
+        int nRingPoints = c.nScore - Get_Player_Production_Score(COMPUTER_TEAM, nSlot);
+        ASSERT_EQ(nRingPoints % 3, 0);
+        Set_Player_Byte_Stat(COMPUTER_TEAM, nSlot, BYTE_RINGS, nRingPoints / 3);
+        EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 1);
+        EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, 23), Get_Player_ID(COMPUTER_TEAM, nSlot));
+        EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 23, VITAL_POTENTIAL), c.nVote);
+    }
 }
 
 TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
