@@ -390,6 +390,24 @@ TEST_F(PagesCardTest, ACollegeSeasonsRowIsPink) {
     gDarkText = 0;
 }
 
+// Column 1 of a season line: the team's abbreviation for a league season (its second word 0), the
+// college class for -4..-1, nothing for another value.
+TEST_F(PagesCardTest, ASeasonLinesSecondColumnIsItsTeamOrItsClass) {
+    const int nLine = Add_Player_Season_Line(kTeam, kBackup, 2015, kTeam);
+    const int nSeason = SEASON_FIRST_LINE + Count_Player_Stat_Views(kTeam, kBackup) - 1;
+    ASSERT_EQ(Get_Player_Season_Line(kTeam, kBackup, nSeason - SEASON_FIRST_LINE), nLine);
+    char szAbbreviation[TEAM_STRING_SIZE];
+    Get_Team_String(szAbbreviation, sizeof szAbbreviation, kTeam, TEAM_ABBREVIATION);
+    const struct {
+        int nFlag;
+        std::string stText;
+    } kCases[] = {{0, szAbbreviation}, {-4, "FR"}, {-3, "SO"}, {-2, "JR"}, {-1, "SR"}, {-5, ""}};
+    for (const auto& c : kCases) {
+        Set_Season_Line_Flag(nLine, c.nFlag);
+        EXPECT_EQ(Cell(kTeam, kBackup, nSeason, 1), c.stText) << c.nFlag;
+    }
+}
+
 // A season line without games that repeats the year and team of another line (the draft's line
 // beside the season's own) takes no row; a line without games of its own season keeps its row.
 TEST_F(PagesCardTest, AnEmptyLineRepeatingASeasonTakesNoRow) {

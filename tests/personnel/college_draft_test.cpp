@@ -122,6 +122,24 @@ protected:
 
 // Teams out of the playoffs pick first, worst record first and then worse place; the playoff
 // teams follow by how far they went; the first 2021 season has its fixed order.
+// A prospect taken at the current pick signs for four years and the bonus his slot asks.
+TEST_F(CollegeDraftTest, ARookieContractRunsFourYears) {
+    gDraftRound = 1;
+    gDraftPick = 5;
+    int nTeam = NO_TEAM;
+    int nSlot = NO_PLAYER;
+    Get_Draft_Pool_Player(0, &nTeam, &nSlot);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, 1);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, 1);
+    int nBonus = Set_Draft_Pick_Contract(nTeam, nSlot);
+    EXPECT_GT(nBonus, 0);
+    EXPECT_EQ(nBonus, Get_Draft_Pool_Asking_Value(nTeam, nSlot));
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS), nBonus);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 4);
+    EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH), 4);
+    gDraftRound = NO_DRAFT_ROUND;
+}
+
 TEST_F(CollegeDraftTest, OrderComesFromTheSeasonJustPlayed) {
     Compute_Draft_Order();
     std::vector<int> expected = {WORST_TEAM, SECOND_WORST_TEAM};

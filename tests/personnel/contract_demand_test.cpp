@@ -61,6 +61,20 @@ TEST_F(ContractDemandTest, SalaryByAgeYearsAndBonus) {
     }
 }
 
+// Over one year the extra bonus grows once, rounded to the nearest thousand: among ten bonuses in
+// a row some land the salary on a multiple of $5,000, where a thousand more or less shows.
+TEST_F(ContractDemandTest, AnExtraBonusOverOneYearGrowsOnceRounded) {
+    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, 30, 4, 70.f);
+    int nFair = Get_Fair_Salary(FREE_AGENT_TEAM, nSlot, kWorth);
+    int nAsking = Get_Salary_Demand(FREE_AGENT_TEAM, nSlot, kWorth);
+    ASSERT_GT(nFair, 2000);
+    for (int nExtra = 1000; nExtra < 1010; nExtra++) {
+        EXPECT_EQ(Asked_Salary(nSlot, 1, nAsking + nExtra),
+                  Round_Up_To_Five(nFair - (nExtra * 1120 + 500) / 1000))
+            << "extra bonus " << nExtra;
+    }
+}
+
 TEST_F(ContractDemandTest, BonusNeverBelowAskingAndSalaryNeverBelowMinimum) {
     int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, 26, 4, 70.f);
     int nAsking = Get_Salary_Demand(FREE_AGENT_TEAM, nSlot, kWorth);

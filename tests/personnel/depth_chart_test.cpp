@@ -212,6 +212,11 @@ TEST_F(DepthChartTest, ReturnersAreTheBestReturnMenAndFallBackToSlotFive) {
         ASSERT_NE(nChosen, NO_SLOT_BYTE);
         EXPECT_TRUE(Is_Returner_Position(TEST_TEAM, nChosen));
     }
+    // Only league teams are checked: another number is passed over without a word.
+    memset(gRecentErrors, 0, sizeof gRecentErrors);
+    for (int nTeam : {-1, TOTAL_NUMBER_OF_TEAMS})
+        Check_Team_Returners(nTeam);
+    EXPECT_STREQ(gRecentErrors, "");
 
     for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
         Set_Player_Vital_Stat(TEST_TEAM, nSlot, VITAL_POSITION, POS_G);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress_steps.h"
 #include "common/text_files.h"
 #include "database/finances.h"
 #include "database/player_stats.h"
@@ -34,8 +35,12 @@ protected:
 };
 
 TEST_F(DraftPoolTest, PoolSizeFollowsTheLeagueSize) {
+    Progress_Steps steps;
     Fill_Draft_Pool();
     EXPECT_EQ(Count_Draft_Pool_Players(), DRAFT_POOL_SIZE);
+    // A step after every fourth of the 291 prospects, then (400 - 291) / 4.
+    EXPECT_EQ(steps.Total(), 100);
+    EXPECT_EQ(steps.Taken(), 72 + 27);
     EXPECT_EQ(Find_Free_Player_Slot(TEST_POOL_TEAM), PLAYERS_PER_TEAM);
     EXPECT_EQ(Find_Free_Player_Slot(TEST_POOL_TEAM + 2), DRAFT_POOL_SIZE - 2 * PLAYERS_PER_TEAM);
     Fill_Draft_Pool();  // a full pool gets nobody more
@@ -234,6 +239,16 @@ TEST_F(DraftPoolTest, DraftInputFilesAreReadOrLeftAlone) {
         EXPECT_EQ(gDraftStrategy[n], n - 7);
     }
     EXPECT_TRUE(Shown_Boxes().empty());
+
+    // A field that is no number keeps its entry and is logged with the file and the line.
+    stTalent.replace(stTalent.find("\n2,-2,") + 1, 1, "x");
+    Write_Text_File("Input/DraftTalent.txt", stTalent);
+    gDraftTalent[DRAFT_TALENT_CENTRE][2] = 55;
+    Load_Draft_Talent();
+    EXPECT_EQ(gDraftTalent[DRAFT_TALENT_CENTRE][2], 55);
+    EXPECT_EQ(gDraftTalent[DRAFT_TALENT_SPREAD][2], -2);
+    EXPECT_NE(Test_Get_Debug_Output().find("Input/DraftTalent.txt, line 3: \"x\""),
+              std::string::npos);
 
     remove("Input/DraftTalent.txt");
     remove("Input/DraftStrategy.txt");

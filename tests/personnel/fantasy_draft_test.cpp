@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/text_files.h"
 #include "common/user_waits.h"
 #include "database/teams.h"
 #include "new_player_test_support.h"
@@ -219,6 +221,27 @@ TEST_F(FantasyDraftTest, CancelStopsAnnouncementsAndAbortMovesNobody) {
     }
 }
 
+// Every turn refreshes the window's title, which shows the round and the pick, as it comes up:
+// with the person last in the round, the 31 computer turns before his and then his.
+TEST_F(FantasyDraftTest, EveryTurnRefreshesTheTitle) {
+    static std::set<int> s_titledPlaces;
+    s_titledPlaces.clear();
+    const HOST_SERVICES before = *Host();
+    HOST_SERVICES host = before;
+    host.pLeagueChanged = [](unsigned uWhat) {
+        if (uWhat & HOST_TITLE)
+            s_titledPlaces.insert(Get_Fantasy_Draft_Place());
+    };
+    Set_Host_Services(&host);
+    for (int nPlace = 0; nPlace < FIXTURE_TEAM_COUNT; nPlace++)
+        Set_Fantasy_Order_Team(0, nPlace, LAST_TEAM - nPlace);
+    Start_Fantasy_Draft(0, FANTASY_ORDER_REPEATED);
+    Set_Host_Services(&before);
+    ASSERT_EQ(Get_Fantasy_Draft_Place(), LAST_TEAM);
+    EXPECT_EQ((int)s_titledPlaces.size(), FIXTURE_TEAM_COUNT);
+    EXPECT_EQ(*s_titledPlaces.rbegin(), LAST_TEAM);
+}
+
 // Whether aborted or finished by the computer, the end of the draft has the page drawn anew (its
 // corner shows the draft's pick while one runs) once the draft is off.
 TEST_F(FantasyDraftTest, TheEndOfTheDraftDrawsThePageAnew) {
@@ -243,6 +266,17 @@ TEST_F(FantasyDraftTest, TheEndOfTheDraftDrawsThePageAnew) {
                   (unsigned)(HOST_REDRAW_PAGE | HOST_REPAINT | HOST_TITLE));
     }
     Set_Host_Services(&before);
+}
+
+// A team's room is the salary cap in thousands less the cap charges of the players it drafted.
+TEST_F(FantasyDraftTest, CapRoomIsTheCapLessWhatTheDraftedCost) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 100000000);
+    EXPECT_EQ(Get_Fantasy_Cap_Room(LAST_TEAM), 100000);
+    Set_Player_Vital_Stat(1, 0, VITAL_DRAFTED_TO, LAST_TEAM);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_DRAFTED_TO, LAST_TEAM);
+    EXPECT_EQ(Get_Fantasy_Cap_Room(LAST_TEAM),
+              100000 - Get_Player_Vital_Stat(1, 0, VITAL_CAP_IMPACT) -
+                  Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_CAP_IMPACT));
 }
 
 TEST_F(FantasyDraftTest, NeedsFallAsAPositionFills) {
@@ -290,4 +324,16 @@ TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
     EXPECT_EQ(Get_Fantasy_Draft_Round(), FANTASY_DRAFT_ROUNDS - 1);
     EXPECT_EQ(Get_Fantasy_Draft_Place(), 0);
     EXPECT_EQ(Get_Fantasy_Order_Team(0, 0), 0);
+
+    // A state with nothing out of range is taken without a word.
+    std::ofstream("Old League.draft", std::ios::binary)
+        << std::string(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
+                       FANTASY_DRAFT_STATE_SIZE);
+    remove("debug.txt");
+    int nOpenFiles = Count_Open_Files();
+    Load_Fantasy_Draft_State();
+    EXPECT_EQ(Count_Open_Files(), nOpenFiles);
+    std::ifstream log("debug.txt");
+    std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stLog.find("Loading Old League.draft"), std::string::npos) << stLog;
 }

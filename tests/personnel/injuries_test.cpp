@@ -130,6 +130,48 @@ TEST_F(InjuryTest, LastingDamageTakesEveryRatingTheSameShare) {
     FAIL() << "no injury left lasting damage";
 }
 
+// Of two drawn codes the severity chance takes the one with more weeks from shortest to longest
+// together: at the lowest setting (a chance of 0) always the other, at 234 (100) always that one.
+// The draws are repeated here in their order: recurrence, two candidates, the per-cent number.
+TEST_F(InjuryTest, TheSeverityChanceWeighsShortestAndLongestTogether) {
+    auto nSize = [](int nCode) {
+        return Get_Injury_Weeks_Bound(nCode, 0) + Get_Injury_Weeks_Bound(nCode, 1);
+    };
+    int nTotal = 0;
+    for (int nCode = 0; nCode < INJURY_CODE_COUNT; nCode++)
+        nTotal += Get_Injury_Draw_Weight(nCode) * Get_Injury_Draw_Weight(nCode);
+    auto nDrawCode = [nTotal]() {
+        int nDraw = (int)(Random_Unit() * nTotal);
+        int nSum = 0;
+        for (int nCode = 0; nCode < INJURY_CODE_COUNT; nCode++) {
+            nSum += Get_Injury_Draw_Weight(nCode) * Get_Injury_Draw_Weight(nCode);
+            if (nSum > nDraw)
+                return nCode;
+        }
+        return INJURY_CODE_COUNT - 1;
+    };
+    int nLongestAloneDiffers = 0;  // pairs the longest length alone would order otherwise
+    for (int nSetting : {-100, 234}) {
+        Set_Universe_Stat(UNIVERSE_INJURY_SEVERITY, nSetting);
+        for (uint32_t uSeed = 1; uSeed <= 300; uSeed++) {
+            Seed_Random(uSeed);
+            Random_Unit();
+            int nFirst = nDrawCode();
+            int nSecond = nDrawCode();
+            int bSecondLarger = nSize(nSecond) > nSize(nFirst);
+            int nLarger = bSecondLarger ? nSecond : nFirst;
+            int nSmaller = bSecondLarger ? nFirst : nSecond;
+            nLongestAloneDiffers += bSecondLarger != (Get_Injury_Weeks_Bound(nSecond, 1) >
+                                                      Get_Injury_Weeks_Bound(nFirst, 1));
+            Seed_Random(uSeed);
+            Hurt(NO_INJURY, 0);
+            EXPECT_EQ(Choose_Injury_Code(HURT_TEAM, HURT_SLOT), nSetting > 0 ? nLarger : nSmaller)
+                << "setting " << nSetting << " seed " << uSeed;
+        }
+    }
+    EXPECT_GT(nLongestAloneDiffers, 0);
+}
+
 TEST_F(InjuryTest, TableLookups) {
     char sz[64];
     EXPECT_EQ(Get_Injury_Name(150, sz, sizeof sz), 1);
@@ -189,4 +231,13 @@ TEST_F(InjuryTest, ReportQueuesTheUsersLongInjuriesAndStopsTheAdvance) {
     EXPECT_EQ(shown[0].stCaption, "Injury");
     EXPECT_NE(shown[0].stText.find(" will be injured for 3 weeks due to an Illness."),
               std::string::npos);
+
+    // A first queued player no longer on any roster: no report, and the queue is emptied.
+    Queue_User_Injury_Report(FIXTURE_HUMAN_TEAM, HURT_SLOT, 3);
+    Queue_User_Injury_Report(FIXTURE_HUMAN_TEAM, HURT_SLOT + 1, 3);
+    Delete_Player(FIXTURE_HUMAN_TEAM, HURT_SLOT);
+    Test_Clear_Transcript();
+    Report_And_Clear_User_Injuries();
+    EXPECT_FALSE(Has_User_Injury_Reports());
+    EXPECT_TRUE(Test_Get_Transcript().empty());
 }

@@ -229,6 +229,32 @@ TEST_F(NewGameOptionsTest, RatingVariationTouchesTheYoungAndPullsDownThePromisin
     }
 }
 
+// A new game brings a free-agent pool above an average of 62 down to it: each overall r becomes
+// (r - 50) x 12 / (m - 50) + 50 for the pool's average m. A pool at 62 or below keeps its ratings.
+TEST_F(NewGameOptionsTest, AFreeAgentPoolAboveSixtyTwoIsBroughtToIt) {
+    int nCount = Find_Free_Player_Slot(FREE_AGENT_TEAM);
+    ASSERT_GE(nCount, 3);
+    for (float fRating : {50.0f, 80.0f}) {
+        SCOPED_TRACE(fRating);
+        std::vector<float> before;
+        float fSum = 0.0f;
+        for (int nSlot = 0; nSlot < nCount; nSlot++) {
+            Add_Test_Player(FREE_AGENT_TEAM, nSlot, POS_WR, 27, 5, fRating + 3.0f * nSlot);
+            before.push_back(Get_Player_Overall_Rating(FREE_AGENT_TEAM, nSlot));
+            fSum += before.back();
+        }
+        float fMean = fSum / nCount;
+        Normalize_Free_Agent_Ratings();
+        for (int nSlot = 0; nSlot < nCount; nSlot++) {
+            float fExpected = fMean > 62.0f ? (before[nSlot] - 50.0f) * 12.0f / (fMean - 50.0f) + 50.0f
+                                            : before[nSlot];
+            EXPECT_NEAR(Get_Player_Overall_Rating(FREE_AGENT_TEAM, nSlot), fExpected,
+                        fExpected * 0.006f)
+                << nSlot;
+        }
+    }
+}
+
 // A new game holds a player of 24 or younger to 78 plus 6 for each season he played; an older one,
 // or one below his ceiling, keeps his ratings.
 TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {

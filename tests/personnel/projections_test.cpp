@@ -234,6 +234,15 @@ TEST_F(ProjectionsTest, LongestFieldGoalFromTheLongBands) {
     for (int n = 0; n < 2 * 5; n++)
         Random_Number();
     EXPECT_EQ(uNext, Random_Number());
+
+    // Filling in: only a season with made field goals and no longest gets one.
+    Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREDICTED, 18, 44);
+    Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, 18, 0);
+    for (int nSeason : {SEASON_PREDICTED, SEASON_PREVIOUS})
+        Set_Player_Stat(FREE_AGENT_TEAM, nSlot, nSeason, 13, 2);  // two made from 30 to 39
+    Fill_Kicker_Longest_Field_Goals(FREE_AGENT_TEAM, nSlot);
+    EXPECT_EQ(Predicted(FREE_AGENT_TEAM, nSlot, 18), 44);
+    EXPECT_GT(Get_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, 18), 0);
 }
 
 TEST_F(ProjectionsTest, LongestPunt) {

@@ -172,6 +172,20 @@ TEST_F(RatingGenerationTest, ScalingMovesRatingsByTheSameShare) {
     }
 }
 
+// A quality whose target no player of the position can meet (a defensive end with every rating at
+// the floor still rates 52.3; quality 1.8 asks for 50.2): after the last attempt his ratings are
+// scaled toward it as far as they go, every one but Speed down to the floor.
+TEST_F(RatingGenerationTest, AQualityOutOfReachEndsScaledTowardIt) {
+    int nSlot = Find_Free_Player_Slot(TEST_POOL_TEAM);
+    Create_Player_Of_Quality(TEST_POOL_TEAM, nSlot, 1.8f, POS_DE);
+    ASSERT_TRUE(Is_Player_Slot_Used(TEST_POOL_TEAM, nSlot));
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        if (nRating != RATING_SPEED) {
+            EXPECT_FLOAT_EQ(Stored_Rating(TEST_POOL_TEAM, nSlot, nRating), RATING_FLOOR) << nRating;
+        }
+    }
+}
+
 // What a move to each position of his group makes of every rating, from every position, pinned:
 // the whole table of conversion factors.
 TEST_F(RatingGenerationTest, PositionConversionFactorsArePinned) {

@@ -3,6 +3,8 @@
 // the file, the line and the rating.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 
 #include "common/text_files.h"
@@ -10,6 +12,25 @@
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
+
+// A stored rating of a magnitude above 1000 is reported and held at 1000; 1000 itself is not.
+TEST(RatingsImportTest, ABoundedRatingIsReportedOnlyAboveAThousand) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    const struct {
+        float fValue, fStored;
+        bool bReported;
+    } kCases[] = {{1000.0f, 1000.0f, false}, {-1000.0f, -1000.0f, false},
+                  {1000.5f, 1000.0f, true},  {-2000.0f, -1000.0f, true}};
+    for (const auto& c : kCases) {
+        memset(gRecentErrors, 0, sizeof gRecentErrors);
+        Store_Bounded_Rating(3, 4, RATING_POWER, c.fValue);
+        EXPECT_EQ(Get_Stored_Player_Rating(3, 4, RATING_POWER), c.fStored) << c.fValue;
+        EXPECT_EQ(strstr(gRecentErrors, "fValue out of bounds in Set_Player_Rating(3,4,") != nullptr,
+                  c.bReported)
+            << c.fValue;
+    }
+}
 
 TEST(RatingsImportTest, RatingsOutOfRangeAreHeldAndJunkIsSkipped) {
     Test_Reset_Platform();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/progress_steps.h"
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -209,6 +210,8 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
     ASSERT_EQ(Get_Player_Vital_Stat(TEAM_C, FIRST_DEFENDER_SLOT + 8, VITAL_POSITION), POS_LB);
     Set_Player_Ostrel_ID(TEAM_B, 2, "DoeSa00");
     Set_Player_Ostrel_ID(TEAM_C, 3, "doesa00");  // a later holder of the same id
+    Copy_Player(LAST_DRAFT_POOL_TEAM, 0, TEAM_A, 6);  // a prospect of the last pool roster
+    Set_Player_ID(LAST_DRAFT_POOL_TEAM, 0, 987650000);
     for (bool bIndexed : {false, true}) {
         SCOPED_TRACE(bIndexed ? "indexed" : "searched");
         if (bIndexed)
@@ -242,8 +245,15 @@ TEST_F(RosterFileTest, PlayerByNamePrefersPositionTeamAndSide) {
         EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_A, 5));
         EXPECT_FALSE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987654321));
         EXPECT_EQ(nTeam, NO_TEAM);
+        EXPECT_TRUE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987650000));
+        EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(LAST_DRAFT_POOL_TEAM, 0));
         Close_Player_Index();
     }
+    // Once closed, the index answers from the league as it now is.
+    Set_Player_ID(TEAM_A, 5, 987654321);
+    int nTeam, nSlot;
+    EXPECT_TRUE(Get_Indexed_Player_By_ID(&nTeam, &nSlot, 987654321));
+    EXPECT_EQ(Pack_Player_Ref(nTeam, nSlot), Pack_Player_Ref(TEAM_A, 5));
 }
 
 TEST_F(RosterFileTest, RosterNamesMatchOnceOrAreReported) {
@@ -285,7 +295,13 @@ TEST_F(RosterFileTest, RosterListingHoldsEveryTeamThenTheFreeAgents) {
     Set_Team_String(1, TEAM_CITY, "49 Mile");
     Set_Team_Stat(2, TEAM_CONTROL, CONTROL_NOT_IN_USE);
     ASSERT_TRUE(Write_Rosters_Text_File());
-    ASSERT_TRUE(Write_Rosters_Text_File());  // rewritten whole, not appended
+    {
+        Progress_Steps steps;
+        ASSERT_TRUE(Write_Rosters_Text_File());  // rewritten whole, not appended
+        // 100 / 31 steps after each team in use, then 101 less those.
+        EXPECT_EQ(steps.Total(), 100);
+        EXPECT_EQ(steps.Taken(), 101);
+    }
     EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);
 
     std::vector<std::string> lines = Read_Lines("Output/rosters.txt");
@@ -316,6 +332,32 @@ TEST_F(RosterFileTest, RosterListingHoldsEveryTeamThenTheFreeAgents) {
     }
 }
 
+// An erased team leaves the league, which closes up; its players join the free agents.
+TEST_F(RosterFileTest, AnErasedTeamsPlayersJoinTheFreeAgents) {
+    int nTeams = Count_Active_Teams();
+    std::vector<int> released;
+    for (int nSlot = 0; nSlot < Find_Free_Player_Slot(TEAM_A); nSlot++)
+        released.push_back(Get_Player_ID(TEAM_A, nSlot));
+    ASSERT_LE(released.size() + Find_Free_Player_Slot(FREE_AGENT_TEAM), (size_t)PLAYERS_PER_TEAM);
+    ASSERT_EQ(Erase_Team(TEAM_A, 0), 1);
+    EXPECT_EQ(Count_Active_Teams(), nTeams - 1);
+    for (int nId : released) {
+        int nTeam, nSlot;
+        ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, nId));
+        EXPECT_EQ(nTeam, FREE_AGENT_TEAM) << nId;
+    }
+}
+
+// With no team in use the listing holds only the free agents.
+TEST_F(RosterFileTest, ARosterListingWithoutTeamsHoldsTheFreeAgents) {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    ASSERT_TRUE(Write_Rosters_Text_File());
+    std::vector<std::string> lines = Read_Lines("Output/rosters.txt");
+    ASSERT_EQ((int)lines.size(), 1 + FIXTURE_FREE_AGENT_COUNT);
+    EXPECT_EQ(lines[0], "FREE AGENTS");
+}
+
 TEST_F(RosterFileTest, UnwritableRosterListingFailsWithALogLine) {
     std::ofstream("Output") << "a file where the folder should be";
     EXPECT_FALSE(Write_Rosters_Text_File());
@@ -338,6 +380,14 @@ TEST_F(RosterFileTest, MovedPlayerJoinsTheEndOfHisUnit) {
     Fill_Roster(TEAM_C);
     EXPECT_EQ(Move_Player_To_Team(TEAM_C, TEAM_A, 0), NO_SLOT_BYTE);
     EXPECT_EQ(Find_Free_Player_Slot(TEAM_A), FIXTURE_ROSTER_SIZE - 2);
+
+    // A move to the free agents is a release.
+    int nReleased = Get_Player_ID(TEAM_A, 0);
+    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_TEAM, TEAM_A, 0), 0);
+    EXPECT_EQ(Find_Free_Player_Slot(TEAM_A), FIXTURE_ROSTER_SIZE - 3);
+    int nTeam, nSlot;
+    ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, nReleased));
+    EXPECT_EQ(nTeam, FREE_AGENT_TEAM);
 }
 
 TEST_F(RosterFileTest, HandOverMovesDraftedPlayersAndReleasesTheUndrafted) {

@@ -1,6 +1,7 @@
 // The computer manager's roster moves: trimming over-full rosters, releases under the salary cap,
 // filling positions, automatic signings and the free-agent distribution.
 #include <algorithm>
+#include <vector>
 
 #include "database/finances.h"
 #include "database/league.h"
@@ -220,6 +221,40 @@ TEST_F(RosterMovesTest, FreeAgentPoolSortsTheBestPaidFirst) {
     for (int nSlot = 0; nSlot < FIXTURE_FREE_AGENT_COUNT; nSlot++)
         EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY), kSorted[nSlot])
             << nSlot;
+
+    // Equal salaries keep their order (in a pool of five, which the sort walks five times).
+    while (Roster(FREE_AGENT_TEAM) > 5)
+        Delete_Player(FREE_AGENT_TEAM, Roster(FREE_AGENT_TEAM) - 1);
+    const int kTied[5] = {500, 900, 500, 700, 500};
+    std::vector<int> tied;
+    for (int nSlot = 0; nSlot < 5; nSlot++) {
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SALARY, kTied[nSlot]);
+        if (kTied[nSlot] == 500)
+            tied.push_back(Get_Player_ID(FREE_AGENT_TEAM, nSlot));
+    }
+    Sort_Free_Agent_Pool();
+    std::vector<int> after;
+    for (int nSlot = 0; nSlot < Roster(FREE_AGENT_TEAM); nSlot++) {
+        int nId = Get_Player_ID(FREE_AGENT_TEAM, nSlot);
+        if (std::find(tied.begin(), tied.end(), nId) != tied.end())
+            after.push_back(nId);
+    }
+    EXPECT_EQ(after, tied);
+}
+
+// The pool keeps at least 2, 2, 1, 3, 5, 3, 3, 2, 3, 2, 5, 3, 3, 1, 1 free agents QB .. P: each
+// position short of its least gets new players up to it, and no more.
+TEST_F(RosterMovesTest, TheFreeAgentPoolKeepsItsLeastAtEveryPosition) {
+    const int kLeast[POSITION_COUNT] = {2, 2, 1, 3, 5, 3, 3, 2, 3, 2, 5, 3, 3, 1, 1};
+    int anBefore[POSITION_COUNT];
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        anBefore[nPosition] = Count_Team_Position_Players(FREE_AGENT_TEAM, nPosition);
+    Replenish_Free_Agent_Pool();
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        EXPECT_EQ(Count_Team_Position_Players(FREE_AGENT_TEAM, nPosition),
+                  std::max(anBefore[nPosition], kLeast[nPosition]))
+            << nPosition;
+    }
 }
 
 // A signing try draws its free agent third, after two draws it sets aside, as seeded seasons
@@ -327,11 +362,14 @@ TEST_F(RosterMovesTest, AutomaticSigningWithoutACapMakesNewPlayers) {
 // A new team's roster gets the players each position lacks of its fewest, made no better than an
 // overall of 70, and keeps every player it had.
 TEST_F(RosterMovesTest, ANewTeamsRosterGetsWhatEachPositionLacks) {
+    // The fewest a new team starts with, QB .. P: 57 in all.
+    const int kLeast[POSITION_COUNT] = {3, 4, 2, 4, 6, 4, 4, 2, 5, 4, 7, 5, 5, 1, 1};
     int anBefore[POSITION_COUNT];
     int nMissing = 0;
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+        EXPECT_EQ(Get_New_Team_Position_Count(nPosition), kLeast[nPosition]) << nPosition;
         anBefore[nPosition] = Count_Team_Position_Players(COMPUTER_TEAM, nPosition);
-        nMissing += std::max(0, Get_New_Team_Position_Count(nPosition) - anBefore[nPosition]);
+        nMissing += std::max(0, kLeast[nPosition] - anBefore[nPosition]);
     }
     ASSERT_GT(nMissing, 0);
     std::vector<int> before;
@@ -341,7 +379,7 @@ TEST_F(RosterMovesTest, ANewTeamsRosterGetsWhatEachPositionLacks) {
     Fill_New_Team_Roster(COMPUTER_TEAM);
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         EXPECT_EQ(Count_Team_Position_Players(COMPUTER_TEAM, nPosition),
-                  std::max(anBefore[nPosition], Get_New_Team_Position_Count(nPosition)))
+                  std::max(anBefore[nPosition], kLeast[nPosition]))
             << nPosition;
     }
     EXPECT_EQ(Roster(COMPUTER_TEAM), (int)before.size() + nMissing);

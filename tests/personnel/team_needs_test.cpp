@@ -1,5 +1,7 @@
 // Team needs: the raw measures of a position, the league averages and the squeeze of the per-mille
 // ratio into 400..2000.
+#include <vector>
+
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
@@ -82,6 +84,16 @@ TEST_F(TeamNeedsTest, AveragesAreComputedWhenMissing) {
             EXPECT_LE(needs[nKind][nPosition], 2000);
         }
     }
+
+    // The off-season's recomputation replaces every stored average.
+    std::vector<int> stored;
+    for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++) {
+        stored.push_back(Get_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n));
+        Set_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n, 1);
+    }
+    Compute_Position_Need_Averages();
+    for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++)
+        EXPECT_EQ(Get_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n), stored[(size_t)n]) << n;
 }
 
 // The evaluation reads ratings free of scouting error and leaves the mode as it found it.

@@ -77,14 +77,16 @@ protected:
 
 TEST_F(TradeTest, DraftPickValuesFallThroughTheOrderAndTheYears) {
     ASSERT_EQ(Count_Active_Teams(), 32);
-    // Each round's first, middle and last pick this year.
-    const int kExpected[DRAFT_ROUNDS][3] = {
-        {14800, 4810, 2985}, {2861, 2047, 1352}, {1307, 923, 577}, {553, 331, 217},
-        {212, 163, 133},     {133, 104, 69},     {69, 39, 10},
+    // Each round's first, quarter, middle, three-quarter and last pick this year.
+    const int kExpected[DRAFT_ROUNDS][5] = {
+        {14800, 9803, 4810, 3833, 2985}, {2861, 2452, 2047, 1677, 1352},
+        {1307, 1115, 923, 735, 577},     {553, 439, 331, 271, 217},
+        {212, 187, 163, 148, 133},       {133, 118, 104, 84, 69},
+        {69, 54, 39, 25, 10},
     };
     for (int nRound = 0; nRound < DRAFT_ROUNDS; nRound++) {
-        const int kPlaces[3] = {0, 16, 31};
-        for (int n = 0; n < 3; n++)
+        const int kPlaces[5] = {0, 8, 16, 24, 31};
+        for (int n = 0; n < 5; n++)
             EXPECT_EQ(Get_Draft_Pick_Trade_Value(0, nRound, kPlaces[n]), kExpected[nRound][n])
                 << "round " << nRound << ", place " << kPlaces[n];
     }
@@ -731,6 +733,7 @@ TEST_F(TradeTest, RosterFloorDuringTheDraftAndTradesInDebt) {
         {"during the draft, 50 to 48", 1, 3, 1, 1, ""},
         {"during the draft, 50 to 47", 1, 4, 1, 0, "Foxes would have less than 48 players."},
         {"a thin roster may still grow", 0, 1, 2, 1, ""},
+        {"a thin roster may trade one for one", 0, 1, 1, 1, ""},
     };
     for (const auto& c : kCases) {
         gDraftRound = c.bDraftOn ? 4 : NO_DRAFT_ROUND;

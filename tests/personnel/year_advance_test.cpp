@@ -123,6 +123,8 @@ TEST_F(YearAdvanceTest, CommissionerModeRenewsAtTheFairSalary) {
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_SALARY), nFair);
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_CONTRACT_YEARS_LEFT), nYears);
     EXPECT_EQ(Vital(COMPUTER_TEAM, EXPIRING_SLOT, VITAL_CONTRACT_LENGTH), nYears);
+    // An empty slot renews nobody.
+    EXPECT_EQ(Check_Renew_Contract(COMPUTER_TEAM, PLAYERS_PER_TEAM - 1, 1), 0);
 }
 
 TEST_F(YearAdvanceTest, ComputerTeamWithRoomRenewsAndPaysTheBonus) {
@@ -296,6 +298,31 @@ TEST_F(YearAdvanceTest, ACrowdedHallWeighsThePositionAndThePace) {
     EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 20, VITAL_POTENTIAL), 76);
 }
 
+// A centre, whose position should hold 20 per mille of the Hall, among 23 quarterbacks inducted
+// over some years. A score of 120 in three years: 120 x 10 / 23 = 52, plus 120 x 1.020 = 122 x
+// 13 / 23 = 69, at a rate of 23000 / 3 = 7667 a year: 121 x 5000 / 7667 = 79 (at 21 per mille
+// 123 x 13 / 23 would make it 80). A score of 174 in two years: 76 + 177 x 13 / 23 = 176, at a
+// rate of 11500: 176 x 5000 / 11500 = 76.5, so 77 (a rate of 11512 would make it 76).
+TEST_F(YearAdvanceTest, TheCentresShareOfTheHallWeighsHisVote) {
+    const struct {
+        int nScore, nYears, nVote;
+    } kCases[] = {{120, 3, 79}, {174, 2, 77}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nScore);
+        Build_Fixture_League();
+        Fill_Hall_Of_Fame(23);
+        Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_HALL_OF_FAME_YEAR,
+                              Get_Season_Year() - c.nYears + 1);
+        int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_C, 36, 15, 60.0f);
+        int nRingPoints = c.nScore - Get_Player_Production_Score(COMPUTER_TEAM, nSlot);
+        ASSERT_EQ(nRingPoints % 3, 0);
+        Set_Player_Byte_Stat(COMPUTER_TEAM, nSlot, BYTE_RINGS, nRingPoints / 3);
+        EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 1);
+        EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, 23), Get_Player_ID(COMPUTER_TEAM, nSlot));
+        EXPECT_EQ(Vital(HALL_OF_FAME_TEAM, 23, VITAL_POTENTIAL), c.nVote);
+    }
+}
+
 TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
     Fill_Hall_Of_Fame(PLAYERS_PER_TEAM);
     int nSlot = Add_Test_Player(COMPUTER_TEAM, 60, POS_P, 36, 15, 60.0f);
@@ -303,6 +330,10 @@ TEST_F(YearAdvanceTest, AFullHallOfHigherVotesTurnsHimAway) {
     EXPECT_EQ(Get_Hall_Of_Fame_Vote(COMPUTER_TEAM, nSlot), 0);
     EXPECT_NE(Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1),
               Get_Player_ID(COMPUTER_TEAM, nSlot));
+    // A vote of 89 is turned away too, and said to be: his retirement then erases him.
+    int nLast = Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1);
+    EXPECT_EQ(Induct_Player_Into_Hall_Of_Fame(COMPUTER_TEAM, nSlot, 89), 0);
+    EXPECT_EQ(Get_Player_ID(HALL_OF_FAME_TEAM, PLAYERS_PER_TEAM - 1), nLast);
 }
 
 // A higher vote goes in ahead of the lower ones; the rest move down a place and the last drops out.
@@ -333,6 +364,8 @@ TEST_F(YearAdvanceTest, RetiringIntoTheHallKeepsHisSeasonLines) {
     int nAge = Get_Player_Age(HUMAN_TEAM, nSlot);
     int nLine = Get_Player_Season_Line(HUMAN_TEAM, nSlot, 0);
     ASSERT_FALSE(Is_Season_Line_Blank(nLine));
+    char szName[PLAYER_NAME_TEXT_SIZE];
+    Get_Player_Full_Name(HUMAN_TEAM, nSlot, szName, sizeof szName);
 
     Retire_Player(HUMAN_TEAM, nSlot);
     EXPECT_EQ(Get_Player_ID(HUMAN_TEAM, nSlot), nNextId);
@@ -343,9 +376,9 @@ TEST_F(YearAdvanceTest, RetiringIntoTheHallKeepsHisSeasonLines) {
 
     ASSERT_EQ(Test_Get_Transcript().size(), 1u);  // the user hears of his own player
     EXPECT_EQ(Test_Get_Transcript()[0].stCaption, "Retiring Player");
-    EXPECT_NE(Test_Get_Transcript()[0].stText.find("is retiring from football at the age of " +
-                                                   std::to_string(nAge) + "."),
-              std::string::npos);
+    EXPECT_EQ(Test_Get_Transcript()[0].stText, std::string(szName) +
+                                                   " is retiring from football at the age of " +
+                                                   std::to_string(nAge) + ".");
 }
 
 TEST_F(YearAdvanceTest, RetiringWithoutInductionErasesThePlayer) {
