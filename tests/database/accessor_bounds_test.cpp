@@ -90,6 +90,8 @@ TEST_F(AccessorBoundsTest, BadIndexesReportTheirTextAndWriteNothing) {
         {"", [] { Swap_Teams(-1, 0); }},
         {"", [] { Swap_Teams(0, -1); }},
         {"", [] { Swap_Teams(0, 0); }},
+        {"", [] { Set_Postseason_Week(-1, 9); }},
+        {"", [] { Set_Postseason_Week(POSTSEASON_WEEK_COUNT, 9); }},
         {"Record book row -1,0,0 out of range", [&] { Set_Record_Book_Row(-1, 0, 0, &row); }},
         {"Record book row 3,0,0 out of range", [&] { Set_Record_Book_Row(3, 0, 0, &row); }},
         {"Record book row 0,-1,0 out of range", [&] { Set_Record_Book_Row(0, -1, 0, &row); }},
@@ -123,11 +125,15 @@ TEST_F(AccessorBoundsTest, BadTeamReadsGiveSafeValues) {
 TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
     Add_Team(0, "Boston", "Bulldogs");
     Set_Team_Totals_Stat(0, 0, TOTALS_CURRENT, 0, 5);
-    const int kTotals[][3] = {{-1, 0, TOTALS_CURRENT},  {41, 0, TOTALS_CURRENT},
-                              {0, -1, TOTALS_CURRENT},  {0, TEAM_TOTALS_CATEGORIES, 0},
-                              {0, 0, -1},               {0, 0, TEAM_TOTALS_KINDS}};
+    const int kTotals[][3] = {{-1, 0, TOTALS_CURRENT},
+                              {41, 0, TOTALS_CURRENT},
+                              {0, -1, TOTALS_CURRENT},
+                              {0, TEAM_TOTALS_CATEGORIES, 0},
+                              {0, 0, -1},
+                              {0, 0, TEAM_TOTALS_KINDS}};
     for (const auto& c : kTotals)
-        EXPECT_EQ(Get_Team_Totals_Stat(c[0], c[1], c[2], 0), 0) << c[0] << "," << c[1] << "," << c[2];
+        EXPECT_EQ(Get_Team_Totals_Stat(c[0], c[1], c[2], 0), 0)
+            << c[0] << "," << c[1] << "," << c[2];
     Set_Team_Totals_Stat(0, 2, TOTALS_CURRENT, OFF_RUSHING_YARDS, 400);
     Set_Team_Totals_Stat(0, 2, TOTALS_CURRENT, OFF_RUSHES, 100);
     EXPECT_EQ(Get_Team_Totals_Stat(0, -1, TOTALS_CURRENT, STAT_YARDS_PER_RUSH), 0);  // no pairing
@@ -161,8 +167,10 @@ TEST_F(AccessorBoundsTest, FieldLimitsOfTheirOwnRecordAndField) {
         int64_t nValue;
         int bWithin;
     } kCases[] = {
-        {LIMITED_CITY_STAT, CITY_TIME_ZONE, 3, 1},   {LIMITED_CITY_STAT, CITY_TIME_ZONE, 4, 0},
-        {LIMITED_CITY_STAT, CITY_TIME_ZONE, -1, 0},  {LIMITED_STADIUM_STAT, STADIUM_CAPACITY, -1, 0},
+        {LIMITED_CITY_STAT, CITY_TIME_ZONE, 3, 1},
+        {LIMITED_CITY_STAT, CITY_TIME_ZONE, 4, 0},
+        {LIMITED_CITY_STAT, CITY_TIME_ZONE, -1, 0},
+        {LIMITED_STADIUM_STAT, STADIUM_CAPACITY, -1, 0},
         {LIMITED_STADIUM_STAT, STADIUM_VALUE, INT32_MAX, 1},
     };
     for (const auto& c : kCases)

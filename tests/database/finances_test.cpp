@@ -517,6 +517,7 @@ TEST_F(FinanceTest, StadiumValueOfEachRoof) {
         {STADIUM_OPEN, STADIUM_NATURAL_GRASS, 55000, 165000000},
         {STADIUM_DOMED, STADIUM_ARTIFICIAL_TURF, 55333, 186000000},  // 155,333,000 x 1.2
         {STADIUM_CONVERTIBLE, STADIUM_ARTIFICIAL_TURF, 55000, 233000000},
+        {STADIUM_OPEN, STADIUM_NATURAL_GRASS, 55490, 165000000},  // 165,490,000: rounded down
     };
     for (const auto& c : kCases) {
         Set_Team_Stadium_Stat(0, STADIUM_STRUCTURE, c.nStructure);

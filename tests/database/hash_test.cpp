@@ -1,5 +1,7 @@
 // The player lookups by id, outside-database id and full name: probing, verification, repair
 // after players moved, and the rebuild of a full table.
+#include "core/host_services.h"
+#include "game/game.h"
 #include "player_test_fixture.h"
 
 class HashTest : public PlayerTest {
@@ -62,6 +64,56 @@ TEST_F(HashTest, MovedPlayersAreFoundAndTheirEntriesRepaired) {
     EXPECT_EQ(gPlayerIdHash.anSlots[Id_Entry_Of(13)], 1);
     EXPECT_EQ(gPlayerIdHash.anTeams[Id_Entry_Of(12)], -1);  // marked unknown
     EXPECT_EQ(gPlayerIdHash.nCount, 4);                     // no key was added
+}
+
+// After a league change the three lookups are built anew and the menus are told which draft they
+// name. A key that moved onto two players since the last build is found on the later of them in
+// team order, as a fresh build has it; the table left from before would find the first.
+TEST_F(HashTest, ALeagueChangeRebuildsTheLookupsAndNamesTheDraft) {
+    struct KIND {
+        void (*pfnGive)(int nTeam, int nSlot, int nKey);
+        int (*pfnFindKey1)(int* pTeam, int* pSlot);
+    };
+    const KIND kKinds[] = {
+        {[](int nTeam, int nSlot, int nKey) { Set_Player_ID(nTeam, nSlot, 500 + nKey); },
+         [](int* pTeam, int* pSlot) { return Get_Player_By_ID(pTeam, pSlot, 501); }},
+        {[](int nTeam, int nSlot, int nKey) {
+             Set_Player_Ostrel_ID(nTeam, nSlot, ("OST" + std::to_string(nKey)).c_str());
+         },
+         [](int* pTeam, int* pSlot) { return Get_Player_By_Ostrel_ID(pTeam, pSlot, "OST1"); }},
+        {[](int nTeam, int nSlot, int nKey) {
+             Set_Player_First_Name(nTeam, nSlot, "Sam");
+             Set_Player_Last_Name(nTeam, nSlot, ("Key" + std::to_string(nKey)).c_str());
+         },
+         [](int* pTeam, int* pSlot) { return Get_Player_By_Name(pTeam, pSlot, "Sam Key1"); }},
+    };
+    static unsigned uTold;
+    HOST_SERVICES host = {};
+    host.pLeagueChanged = [](unsigned uWhat) { uTold |= uWhat; };
+    Set_Host_Services(&host);
+    for (int nKind = 0; nKind < 3; nKind++) {
+        SCOPED_TRACE(nKind);
+        const KIND& kind = kKinds[nKind];
+        Put_Player(0, 4, 41);
+        Put_Player(1, 2, 42);
+        Put_Player(1, 5, 43);
+        kind.pfnGive(0, 4, 4);
+        kind.pfnGive(1, 2, 1);
+        kind.pfnGive(1, 5, 5);
+        Rebuild_Player_ID_Hash();
+        Rebuild_Ostrel_ID_Hash();
+        Rebuild_Player_Name_Hash();
+        kind.pfnGive(1, 2, 2);
+        kind.pfnGive(0, 4, 1);
+        kind.pfnGive(1, 5, 1);
+        Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, nKind == 1);  // a fantasy draft under way
+        uTold = 0;
+        Rebuild_Tables_After_League_Change();
+        int nTeam, nSlot;
+        Expect_Found_At(kind.pfnFindKey1(&nTeam, &nSlot), nTeam, nSlot, 1, 5);
+        EXPECT_EQ(uTold, nKind == 1 ? HOST_DRAFT_MENU_ON : HOST_DRAFT_MENU_OFF);
+    }
+    Set_Host_Services(nullptr);
 }
 
 TEST_F(HashTest, PlayersAddedSinceTheRebuildAreFoundByScan) {

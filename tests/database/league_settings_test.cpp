@@ -267,6 +267,9 @@ TEST_F(LeagueTest, SeasonProgressAndTheCurrentSeasonRow) {
     EXPECT_EQ(Get_Current_Season_Index(), 4);
     Set_Universe_Extra_Stat(0, 6);
     EXPECT_EQ(Get_Universe_Extra_Stat(0), 6);
+    Set_Universe_Extra_Stat(3, 8);  // extra stat n is universe stat 20 + n
+    EXPECT_EQ(Get_Universe_Stat(23), 8);
+    EXPECT_EQ(Get_Universe_Extra_Stat(3), 8);
     Set_Shuffling_Players(1);
     EXPECT_TRUE(Is_Recording_Season_Lines());
     Set_Shuffling_Players(0);

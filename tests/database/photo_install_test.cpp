@@ -44,8 +44,8 @@ TEST_F(PhotoInstallTest, NicknamesGiveTheirSeasonsKeys) {
         int nYear, nHistoricalKey, nModernKey;
     };
     const CASE aCases[] = {
-        {"Texans", 1962, 15, 12},  {"Texans", 1963, 12, 12},  {"Oilers", 1962, 23, -1},
-        {"Oilers", 1990, 30, -1},  {"Raiders", 2019, 24, 16}, {"Redskins", 2000, 31, -1},
+        {"Texans", 1962, 15, 12},        {"Texans", 1963, 12, 12},  {"Oilers", 1962, 23, -1},
+        {"Oilers", 1990, 30, -1},        {"Raiders", 2019, 24, 16}, {"Redskins", 2000, 31, -1},
         {"Football Team", 2020, 31, 31}, {"Comets", 2019, -1, -1},
     };
     for (const CASE& c : aCases) {
@@ -58,6 +58,31 @@ TEST_F(PhotoInstallTest, NicknamesGiveTheirSeasonsKeys) {
 }
 
 // The logo of a 2025 season is the 2021 one; a second install keeps the first copies.
+// A team's logo is named after its city, or the key of a city that had two teams; a PNG is taken
+// before a JPEG, and a team with neither gets the filler.
+TEST_F(PhotoInstallTest, ATeamsLogoIsItsCityPngThenJpegThenTheFiller) {
+    Build_Fixture_League();
+    mkdir("logos", 0755);
+    for (const char* szFile :
+         {"logos/NY1.png", "logos/NY2.jpg", "logos/Miami.jpg", "logos/Miami.png"})
+        Write_Text(szFile, "x");
+    const struct {
+        const char *szCity, *szNickname, *szLogo;
+    } kCases[] = {
+        {"New York", "Jets", "logos\\NY1.png"},
+        {"New York", "Giants", "logos\\NY2.jpg"},  // any other New York team
+        {"Miami", "Dolphins", "logos\\Miami.png"},
+        {"Houston", "Texans", "logos\\LOGO_filler.png"},
+    };
+    for (const auto& c : kCases) {
+        Set_Team_String(0, TEAM_CITY, c.szCity);
+        Set_Team_String(0, TEAM_NICKNAME, c.szNickname);
+        char szLogo[64] = "";
+        Get_Team_Logo_File(szLogo, sizeof szLogo, 0);
+        EXPECT_STREQ(szLogo, c.szLogo) << c.szCity << " " << c.szNickname;
+    }
+}
+
 TEST_F(PhotoInstallTest, InstallCopiesOnceAndKeepsTheCopies) {
     Set_Up_Pictures("CHI", 2025, "AbcdEf00");
     Write_Text("Input/Stats/Historical/52021.gz", "logo one");

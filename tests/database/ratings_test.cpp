@@ -250,6 +250,29 @@ TEST_F(RatingsTest, KeptPositionValuesFollowEveryWriteToThePlayer) {
     EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
 }
 
+// Which ratings matter for a passer, a back, a guard, a linebacker and a kicker: each rating's
+// group of positions, Receiving for receivers alone, the returns for backs (and the secondary),
+// the kicking ratings for their own kicker.
+TEST_F(RatingsTest, EachRatingMattersForItsGroupOfPositions) {
+    const int kPositions[] = {POS_QB, POS_RB, POS_G, POS_LB, POS_K};
+    const char* const kMatters[RATING_COUNT] = {
+        "11111", "11111",                             // Health, Durability
+        "10000", "10000", "10000", "10000", "10000",  // the quarterback's
+        "11111",                                      // Speed
+        "01000", "01000", "01000", "00000", "01000",  // Power ..; Receiving the 11th
+        "01000", "01000",                             // the returns
+        "00100", "00100", "00100",                    // blocking, Discipline
+        "00010", "00010", "00010", "00010", "00010",  // defence
+        "00001", "00001", "00000", "00000",           // field goals, punts
+    };
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        std::string stMatters;
+        for (int nPosition : kPositions)
+            stMatters += Rating_Applies_To_Position(nPosition, nRating) ? '1' : '0';
+        EXPECT_EQ(stMatters, kMatters[nRating]) << nRating;
+    }
+}
+
 TEST_F(RatingsTest, LiftedRatingsOnlyWhereTheyMatter) {
     Add_Rated_Player(0, POS_QB, 30.0f);
     Add_Rated_Player(1, POS_WR, 30.0f);

@@ -216,6 +216,13 @@ TEST_F(SavedGameTest, OnlyTheAutoSaveNameCompressesFast) {
 TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     Build_Fixture_League();
     Swap_Teams(0, 1);
+    // Two namesakes on the teams the load sorts: the name table is built over the sorted league,
+    // where the later of the two in team order holds the name.
+    for (int nTeam : {0, 1}) {
+        Set_Player_First_Name(nTeam, 3 + 5 * nTeam, "Sam");
+        Set_Player_Last_Name(nTeam, 3 + 5 * nTeam, "Namesake");
+    }
+    const int nLaterNamesake = Get_Player_ID(0, 3);
     gSeasonNumber = 2005;
     gAllTeamsComputer = 1;
     ASSERT_EQ(Save_Game_File("universe.vnt"), SAVE_OK);
@@ -237,6 +244,9 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, Fixture_Player_Id(5, 7)));
     EXPECT_EQ(nTeam, 5);
     EXPECT_EQ(nSlot, 7);
+    ASSERT_TRUE(Get_Player_By_Name(&nTeam, &nSlot, "Sam Namesake"));
+    EXPECT_EQ(nTeam, 1);
+    EXPECT_EQ(Get_Player_ID(nTeam, nSlot), nLaterNamesake);
 }
 
 // A league read or cleared names its new players from no state of the league before: with the
@@ -440,8 +450,9 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
     EXPECT_EQ(Read_File("locked.vnt"), kLocked);
 
     // The person is told with the reason of the last save; a save that worked says nothing.
-    const std::string stReason = "\n\n\"no_such_folder/game.vnt\" could not be created: No such "
-                                 "file or directory.";
+    const std::string stReason =
+        "\n\n\"no_such_folder/game.vnt\" could not be created: No such "
+        "file or directory.";
     const struct {
         int nResult;
         const char* szBox;  // "" when nothing is shown
@@ -449,7 +460,8 @@ TEST_F(SavedGameTest, SaveWritesOnlyItsOwnFileAndSaysWhyItFails) {
         {SAVE_OK, ""},
         {SAVE_NOT_CREATED, "Saving|Could not open the file."},
         {SAVE_WRITE_FAILED,
-         "File Write Error|Football Vanto was unable to write the saved game file, probably because "
+         "File Write Error|Football Vanto was unable to write the saved game file, probably "
+         "because "
          "of low hard drive space. You can use the 'Resume' dialog to erase old saved game files."},
     };
     for (const auto& told : kTold) {

@@ -63,6 +63,9 @@ TEST_F(ScheduleRowsTest, BadRowIndexesAreLoggedAndReadZero) {
     EXPECT_TRUE(Debug_Output_Has("Invalid nTeam in Set_Team_Schedule_Stat(41,0,2)"));
     Set_Team_Schedule_Stat(NO_TEAM, 0, SCHEDULE_KICKOFF, 5);
     EXPECT_TRUE(Debug_Output_Has("Invalid nTeam in Set_Team_Schedule_Stat(-128,0,2)"));
+    // A number outside teams 0..40 has no week with a game.
+    EXPECT_EQ(Count_Team_Home_Games(41), 0);
+    EXPECT_EQ(Count_Team_Weeks_With_Game(NO_TEAM, 18), 0);
     EXPECT_EQ(Last_Error(), "");  // logged, not reported
 
     EXPECT_EQ(Game_Scheduled_Today(36, 0), 0);

@@ -130,6 +130,35 @@ TEST_F(StandingsTest, ThreeDivisionsGiveAWildCardLine) {
     EXPECT_EQ(Get_Team_Magic_Number(HAWKS), -1);
 }
 
+// In a 17-game season the Archers chase the Bears. Before the postseason a team is in contention
+// from .450 on (4-5-1 is exactly .450), unless it has clinched or is out of reach; in the
+// postseason every team is.
+TEST_F(StandingsTest, ContentionFromPoint450UntilClinchedOrEliminated) {
+    gUniverseStats[UNIVERSE_SEASON_GAMES] = 17;
+    const struct {
+        const char* szName;
+        int nArchers[3], nBears[3];  // wins, losses, ties
+        int nWeek;
+        int bInContention;
+    } kCases[] = {
+        {"exactly .450", {4, 5, 1}, {5, 4, 1}, 2, 1},
+        {"below .450", {4, 6, 0}, {6, 4, 0}, 2, 0},
+        {"clinched", {12, 0, 0}, {0, 12, 0}, 2, 0},
+        {"out of reach", {5, 6, 0}, {13, 0, 0}, 2, 0},
+        {"postseason", {0, 12, 0}, {12, 0, 0}, kFirstPostseasonWeek, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        gCurrentWeek = c.nWeek;
+        Set_Record(ARCHERS, c.nArchers[0], c.nArchers[1]);
+        Set_Record(BEARS, c.nBears[0], c.nBears[1]);
+        Set_Team_Record_Char(ARCHERS, YEARLY_TIES, c.nArchers[2]);
+        Set_Team_Record_Char(BEARS, YEARLY_TIES, c.nBears[2]);
+        Update_Standings();
+        EXPECT_EQ(Is_Team_In_Contention(ARCHERS), c.bInContention);
+    }
+}
+
 TEST_F(StandingsTest, PastSeasonPlacesByWinsThenTies) {
     Update_Standings();
     const int kPast = kSeason - 1;
@@ -201,7 +230,8 @@ TEST_F(StandingsTest, DivisionRivalsArePartedInTheSecondRound) {
             Set_Playoff_Team(16 + n, c.anBefore[n]);
         Separate_Division_Rivals();
         for (int n = 0; n < 4; n++)
-            EXPECT_EQ(Get_Playoff_Team(16 + n), c.anAfter[n]) << c.anBefore[0] << " slot " << 16 + n;
+            EXPECT_EQ(Get_Playoff_Team(16 + n), c.anAfter[n])
+                << c.anBefore[0] << " slot " << 16 + n;
     }
 }
 
@@ -211,7 +241,7 @@ TEST_F(StandingsTest, StoredFinishesFollowTheLatestResults) {
     Set_Record(BEARS, 3, 0);
     Set_Record(ARCHERS, 0, 3);
     Store_Team_Yearly_Standings();
-    EXPECT_EQ(Get_Team_Yearly_Int(BEARS, kSeason, YEARLY_FINISH), 5);  // division winner
+    EXPECT_EQ(Get_Team_Yearly_Int(BEARS, kSeason, YEARLY_FINISH), 5);    // division winner
     EXPECT_EQ(Get_Team_Yearly_Int(ARCHERS, kSeason, YEARLY_FINISH), 3);  // second in its division
 }
 

@@ -41,7 +41,11 @@ TEST_F(TeamControlTest, EachTeamIsHumanOrComputerOrNeither) {
     }
 }
 
+// Teams 0 and 3 are run by people: the n-th of them in team order, none past the last.
 TEST_F(TeamControlTest, SeveralHumanTeamsNeedTwoAndNoSimulator) {
+    EXPECT_EQ(Count_Human_Teams(), 2);
+    for (auto [n, nTeam] : {std::pair{0, 0}, {1, 3}, {2, -1}})
+        EXPECT_EQ(Get_Human_Team(n), nTeam) << n;
     EXPECT_TRUE(Has_Several_Human_Teams());
     gAllTeamsComputer = 1;
     EXPECT_FALSE(Has_Several_Human_Teams());

@@ -370,9 +370,9 @@ TEST_F(SavedGameTest, OldPlayerFieldsAndRolesAreConverted) {
     const struct {
         int nPosition, nRole, nOldRings, nRings, nNewRole;
     } kCases[] = {
-        {POS_WR, ROLE_WR1, 3, 3, ROLE_WR1},  // a receiver's role is kept
-        {POS_WR, ROLE_LT, 300, 0, POS_WR},   // a tackle's role is not; 300 rings do not fit
-        {POS_T, 60, 0, 0, POS_T},            // not a role at all
+        {POS_WR, ROLE_WR1, 3, 3, ROLE_WR1},    // a receiver's role is kept
+        {POS_WR, ROLE_LT, 300, 0, POS_WR},     // a tackle's role is not; 300 rings do not fit
+        {POS_T, 60, 0, 0, POS_T},              // not a role at all
         {POS_WR, ROLE_WR1, 256, 7, ROLE_WR1},  // 256 rings do not fit: the byte keeps its 7
     };
     int nSlot = 0;
@@ -547,9 +547,11 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
     EXPECT_EQ(Read_Text_File("debug.txt").find("Invalid nWeek"), std::string::npos);
 
     // Every file of the later chain has its ratings made anew: a rating below the floor comes back
-    // into range.
+    // into range, and the league's regulars stand at each rating's target mean.
     memcpy(&gSavedState, pLeague.get(), sizeof(SAVED_STATE));
     Set_Player_Rating(3, 5, -3.0f, RATING_SPEED);
     Run_Version_Upgrade_Chain(SAVE_VERSION_FIRST_THOUSANDS);
     EXPECT_GE(Get_Stored_Player_Rating(3, 5, RATING_SPEED), RATING_FLOOR);
+    for (int nRating : {RATING_ACCURACY, RATING_PASS_BLOCKING, RATING_TACKLING})
+        EXPECT_NEAR(Get_Rating_Mean(nRating), Get_Rating_Target_Mean(nRating), 1.0) << nRating;
 }

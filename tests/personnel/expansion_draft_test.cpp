@@ -152,6 +152,43 @@ TEST_F(ExpansionDraftTest, TheNewRosterStopsAtSeventy) {
     EXPECT_EQ(Test_Get_Debug_Output().find("Cannot"), std::string::npos);  // the file was written
 }
 
+// A team that has lost k players offers its candidate at w / (k + 1), w being his worth to the new
+// team: a star of team 1 beats a weak copy of him on team 2 only while his share is the larger.
+TEST_F(ExpansionDraftTest, ATeamsOfferIsItsCandidatesWorthSharedOverItsLosses) {
+    const int nSlot = FIXTURE_ROSTER_SIZE - 3, nStarTeam = 1, nWeakTeam = 2;
+    Copy_Player(nWeakTeam, nSlot, nStarTeam, nSlot);
+    Set_Player_ID(nWeakTeam, nSlot, 990000);
+    for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
+        Set_Player_Rating(nStarTeam, nSlot, 80.0f, nRating);
+        Set_Player_Rating(nWeakTeam, nSlot, 25.0f, nRating);
+    }
+    for (int nTeam = 0; nTeam < NEW_TEAM; nTeam++) {
+        for (int n = 0; n < PLAYERS_PER_TEAM; n++) {
+            int bCandidate = n == nSlot && (nTeam == nStarTeam || nTeam == nWeakTeam);
+            if (Is_Player_Slot_Used(nTeam, n))
+                Set_Player_Vital_Stat(nTeam, n, VITAL_EXPANSION_PROTECTED, !bCandidate);
+        }
+    }
+    auto Worth = [](int nTeam, int nSlot) {
+        return Get_Player_Trade_Value(nTeam, nSlot) / 2 +
+               Get_Player_Contract_Adjusted_Value(NEW_TEAM, nTeam, nSlot, 100) / 2 + 1000;
+    };
+    const int nStar = Worth(nStarTeam, nSlot), nWeak = Worth(nWeakTeam, nSlot);
+    ASSERT_GE(nStar / 2, nWeak);  // the star still wins after one loss
+
+    int nPosition = Get_Player_Vital_Stat(nStarTeam, nSlot, VITAL_POSITION);
+    int nWeakWins = 0;
+    for (int nLost = 1; nLost <= 8; nLost++) {
+        SCOPED_TRACE(nLost);
+        gExpansionTakenCounts[nStarTeam] = nLost;
+        int nTeam = -1, nFound = -1;
+        ASSERT_TRUE(Choose_Expansion_Draft_Player(NEW_TEAM, &nTeam, &nFound, nPosition));
+        EXPECT_EQ(nTeam, nStar / (nLost + 1) >= nWeak ? nStarTeam : nWeakTeam);
+        nWeakWins += nTeam == nWeakTeam;
+    }
+    EXPECT_GT(nWeakWins, 0);
+}
+
 TEST_F(ExpansionDraftTest, ATeamThatLostTwoOffersItsNextAtAThird) {
     // Two equal candidates, one on each of two teams of different leagues: the first team wins
     // the tie until it has lost two players.

@@ -232,6 +232,20 @@ TEST_F(YearAdvanceTest, FreeAgentsRetireByAgeAndWorth) {
     EXPECT_FALSE(Is_Player_Slot_Used(HALL_OF_FAME_TEAM, 0));
 }
 
+// At his threshold age no years count against a free agent: only a worth below -2000 retires
+// him, here from a last season of returns that lost ground while scoring (a far negative value).
+TEST_F(YearAdvanceTest, AtHisThresholdAgeOnlyAWorthBelowMinus2000Retires) {
+    int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_RB,
+                                Get_Position_Peak_Age(POS_RB), 12, 20.0f);
+    const int kReturns[][2] = {{STAT_KICK_RETURNS, 10},
+                               {STAT_KICK_RETURN_YARDS, -1000},
+                               {STAT_KICK_RETURN_TOUCHDOWNS, 300}};
+    for (const auto& stat : kReturns)
+        Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, stat[0], stat[1]);
+    ASSERT_LT(Get_Player_Worth(FREE_AGENT_TEAM, nSlot), -2000);
+    EXPECT_EQ(Check_Free_Agent_Retirement(FREE_AGENT_TEAM, nSlot), 1);
+}
+
 // Three years past his peak a player worth nothing retires (0 + 2000 is below 3 x 1000), unless
 // his team counts him among its regulars at his position: they play three years longer.
 TEST_F(YearAdvanceTest, ARegularAtHisPositionRetiresThreeYearsLater) {

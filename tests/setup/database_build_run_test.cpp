@@ -102,6 +102,18 @@ TEST_F(DatabaseBuildRunTest, ABuildThatMakesNoLeaguePutsTheGameBack) {
     EXPECT_EQ(Get_Player_ID(5, 10), nPlayerId);
 }
 
+// A season of one team is built and saved, but it is no league to play: the open game comes back.
+TEST_F(DatabaseBuildRunTest, ABuiltLeagueOfOneTeamPutsTheGameBack) {
+    Write_Build_Inputs_Of({0}, true);
+    Set_Team_String(3, TEAM_NICKNAME, "Kept");
+    Test_Answer_Message_Box_With_Caption("Game Not Saved", IDNO);
+    Press_Create_Modern_Database();
+    EXPECT_TRUE(Built_File_Exists());
+    EXPECT_EQ(Count_Active_Teams(), FIXTURE_TEAM_COUNT);
+    EXPECT_EQ(Nickname(3), "Kept");
+    EXPECT_EQ(gDatabaseLoaded, 1);
+}
+
 // A season built from the fixture's import set is saved and runs as a new game at its kickoff,
 // its teams re-sorted, with a new game's draft pool and skin; the reminder follows.
 TEST_F(DatabaseBuildRunTest, ABuiltSeasonStartsAsANewGame) {

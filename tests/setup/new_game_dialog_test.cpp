@@ -113,6 +113,24 @@ TEST(NewGameDialogTest, EqualMarketsOptionEqualizesTheFinancesToo) {
         EXPECT_EQ(Get_Team_Financial_Stat(6, nStat), Get_Team_Financial_Stat(7, nStat)) << nStat;
 }
 
+// Fictional players are made up: a player keeps his id under a new name, and the season is held
+// to 17 games.
+TEST(NewGameDialogTest, FictionalPlayersOptionRenamesThePlayers) {
+    Test_Reset_Platform();
+    Build_Fixture_League();
+    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, 18);
+    char szBefore[TEXT_BUFFER_SIZE], szAfter[TEXT_BUFFER_SIZE];
+    Get_Player_Full_Name(3, 0, szBefore, sizeof szBefore);
+    int nId = Get_Player_ID(3, 0);
+    const NEW_GAME_OPTIONS options = {1, 0, 0};
+    Apply_New_Game_Options(&options);
+    int nTeam, nSlot;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nId));
+    Get_Player_Full_Name(nTeam, nSlot, szAfter, sizeof szAfter);
+    EXPECT_STRNE(szBefore, szAfter);
+    EXPECT_EQ(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), 17);
+}
+
 // After the shuffle the computer's teams take the defensive scheme their new rosters suit: from
 // the 4-3 all round, some go over to the 3-4.
 TEST(NewGameDialogTest, ShuffledComputerTeamsTakeTheSchemeOfTheirRosters) {

@@ -9,6 +9,7 @@
 
 #include "common/text_files.h"
 #include "database/league_block.h"
+#include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
@@ -67,24 +68,44 @@ TEST(RatingsBatchExports, EverySeasonAsBuiltAndTheSeasonBeforeFromItsStatistics)
     Set_Player_Ostrel_ID(0, 0, "Passer01");
     Set_Player_Ostrel_ID(0, nLineman, "Guard01");
     mkdir("databases", 0755);
-    char szPath[IMPORT_PATH_SIZE];
-    Get_Built_Universe_Path(FIXTURE_FIRST_YEAR, szPath, sizeof(szPath));
-    ASSERT_EQ(Save_Game_File(szPath), SAVE_OK);
+    // The first year of each export and the last of both.
+    auto Save_As_Built = [](int nYear) {
+        char szPath[IMPORT_PATH_SIZE];
+        Get_Built_Universe_Path(nYear, szPath, sizeof(szPath));
+        ASSERT_EQ(Save_Game_File(szPath), SAVE_OK);
+    };
+    for (int nYear : {1951, 1952, FIXTURE_FIRST_YEAR})
+        Save_As_Built(nYear);
 
-    EXPECT_EQ(Export_Every_Season_Player_Ratings(), 1);
+    EXPECT_EQ(Export_Every_Season_Player_Ratings(), 3);
     std::string stBuilt =
         "Output/Ratings/" + std::to_string(FIXTURE_FIRST_YEAR) + "_Player_Ratings.csv";
     std::string stGuard = Find_Row(stBuilt, "Guard01");
     EXPECT_NE(stGuard, "");
     EXPECT_NE(Find_Row(stBuilt, "Passer01"), "");
 
-    EXPECT_EQ(Export_Replay_Mode_Player_Ratings(), 1);
+    EXPECT_EQ(Export_Replay_Mode_Player_Ratings(), 2);
     std::string stReplay =
         "Output/Ratings/" + std::to_string(FIXTURE_FIRST_YEAR - 1) + "_Player_Ratings.csv";
     EXPECT_EQ(Find_Row(stReplay, "Guard01"), stGuard);  // linemen as loaded
     EXPECT_NE(Find_Row(stReplay, "Passer01"), "");
+    const std::string stFirstReplay = "Output/Ratings/1951_Player_Ratings.csv";
+    std::string stPasser = Find_Row(stFirstReplay, "Passer01");
+    EXPECT_NE(stPasser, "");
+
+    // The passer is rated from the season before: after a season of passing he rates otherwise.
+    Build_Fixture_League();
+    Set_Player_Ostrel_ID(0, 0, "Passer01");
+    const int kPassing[][2] = {{STAT_GAMES, 16},          {OFF_PASS_ATTEMPTS, 550},
+                               {OFF_COMPLETIONS, 380},    {OFF_INTERCEPTIONS, 6},
+                               {OFF_PASSING_YARDS, 4800}, {OFF_PASSING_TOUCHDOWNS, 40}};
+    for (const auto& stat : kPassing)
+        Set_Player_Stat(0, 0, SEASON_PREVIOUS, stat[0], stat[1]);
+    Save_As_Built(1952);
+    EXPECT_EQ(Export_Replay_Mode_Player_Ratings(), 2);
+    EXPECT_NE(Find_Row(stFirstReplay, "Passer01"), stPasser);
     EXPECT_EQ(Count_Shown("Export_Every_Season_Player_Ratings() completed."), 1);
-    EXPECT_EQ(Count_Shown("Export_Replay_Mode_Player_Ratings(1951-2019) completed."), 1);
+    EXPECT_EQ(Count_Shown("Export_Replay_Mode_Player_Ratings(1951-2019) completed."), 2);
 }
 
 // The Special tool runs the statistics download, here refused in a later season, and then says
