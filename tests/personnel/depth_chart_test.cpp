@@ -274,4 +274,5 @@ TEST_F(DepthChartTest, KeptOverallValueFollowsItsRatingsAndTheSeason) {
     gTeams[TEST_TEAM].aPlayers[nSlot].anVitalStats[VITAL_POSITION] = POS_WR;
     EXPECT_EQ(Get_Checked_Overall_Value(TEST_TEAM, nSlot), nKept);
     EXPECT_EQ(Are_Kept_Overall_Values_Current(), 0);
+    EXPECT_NE(fresh(), nKept);  // the caches off answer nothing kept
 }

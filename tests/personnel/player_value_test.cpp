@@ -245,6 +245,7 @@ TEST_F(PlayerValueTest, KeptWorthFollowsEveryChangeItReads) {
         300;
     EXPECT_EQ(Get_Player_Worth(FREE_AGENT_TEAM, nSlot), nKept);
     EXPECT_EQ(Are_Kept_Worths_Current(), 0);
+    EXPECT_NE(fresh(nSlot), nKept);  // the caches off answer nothing kept
 }
 
 // ---- modifiers of the predicted line -----------------------------------------------------------
