@@ -50,17 +50,20 @@ int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
     return Get_Player_Stat(nTeam, nSlot, nSeason, pCategory->nMinStat) >= nThreshold;
 }
 
+int Is_Leader_Category_Open(int nCategory, int nPosition) {
+    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT || nPosition < 0 ||
+        nPosition >= POSITION_COUNT)
+        return 0;
+    return (kCategories[nCategory].nGroups & (1 << Get_Position_Group_QB4(nPosition))) != 0;
+}
+
 int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason) {
     if (!Is_Valid_Team(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
         return 0;
-    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT || !Is_Player_Slot_Used(nTeam, nSlot))
-        return 0;
-    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    if (nPosition < 0 || nPosition >= POSITION_COUNT)
+    if (!Is_Player_Slot_Used(nTeam, nSlot) ||
+        !Is_Leader_Category_Open(nCategory, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)))
         return 0;
     const LEADER_CATEGORY* pCategory = &kCategories[nCategory];
-    if (!(pCategory->nGroups & (1 << Get_Position_Group_QB4(nPosition))))
-        return 0;
     if (!Is_Leader_Qualified(nTeam, nSlot, nSeason, nCategory))
         return 0;
     if (pCategory->nStat == VITAL_CAP_IMPACT)

@@ -22,6 +22,10 @@ typedef enum PLAYER_EDIT {
 PLAYER* Edit_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit);
 // The same for an occupied slot of a team in use; NULL otherwise.
 PLAYER* Edit_Used_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit);
+// 1 when the two records differ at most in the fields written through EDIT_PLAYER_UNKEPT (the
+// on-field mark, the weekly count, this season's and the career statistics, the memo of this
+// season's line): what a kept table reads of the one it reads of the other.
+int Are_Kept_Fields_Equal(const PLAYER* pA, const PLAYER* pB);
 // An empty record: zero bytes, no season lines.
 void Empty_Player_Record(PLAYER* pPlayer);
 // "first last" from the stored fields, no filling.

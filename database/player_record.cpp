@@ -1,5 +1,7 @@
 // The player record's fields: slot queries, vital stats with their repairs and derived values,
 // byte stats, grades, draft data, ages and the record checksum.
+#include <stddef.h>
+#include <string.h>
 #include <zlib.h>
 
 #include "core/core.h"
@@ -52,6 +54,23 @@ PLAYER* Edit_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit) {
 
 PLAYER* Edit_Used_Player_Record(int nTeam, int nSlot, PLAYER_EDIT eEdit) {
     return Is_Player_Slot_Used(nTeam, nSlot) ? Edit_Player_Record(nTeam, nSlot, eEdit) : NULL;
+}
+
+int Are_Kept_Fields_Equal(const PLAYER* pA, const PLAYER* pB) {
+    if (memcmp(pA, pB, offsetof(PLAYER, anVitalStats)) != 0)
+        return 0;
+    for (int nStat = 0; nStat < VITAL_STAT_COUNT; nStat++) {
+        if (nStat != VITAL_ON_FIELD && nStat != VITAL_WEEKLY_COUNTER &&
+            pA->anVitalStats[nStat] != pB->anVitalStats[nStat])
+            return 0;
+    }
+    for (int nSeason : {SEASON_PREVIOUS, SEASON_PREDICTED}) {
+        if (memcmp(pA->aanSeasonStats[nSeason], pB->aanSeasonStats[nSeason],
+                   sizeof(pA->aanSeasonStats[nSeason])) != 0)
+            return 0;
+    }
+    return memcmp(pA->anSeasonLinks, pB->anSeasonLinks, sizeof(pA->anSeasonLinks)) == 0 &&
+           memcmp(&pA->anGrades, &pB->anGrades, sizeof(PLAYER) - offsetof(PLAYER, anGrades)) == 0;
 }
 
 // ---- slots and references ----------------------------------------------------------------------

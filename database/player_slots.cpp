@@ -9,6 +9,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/ratings_internal.h"
 
 static PLAYER gSwapBuffer;
 
@@ -138,6 +139,8 @@ int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     memcpy(&gSwapBuffer, pA, sizeof(PLAYER));
     memmove(pA, pB, sizeof(PLAYER));
     memcpy(pB, &gSwapBuffer, sizeof(PLAYER));
+    Swap_Potential_Memos(nTeamA, nSlotA, nTeamB, nSlotB);
+    Swap_Worth_Memos(nTeamA, nSlotA, nTeamB, nSlotB);
     Refill_Live_Game_Lineups(nTeamA, nTeamB);
     return 1;
 }

@@ -39,10 +39,12 @@ static int Get_Linked_Line(int nTeam, int nSlot, int nSeason) {
 
 // ---- stored statistics -------------------------------------------------------------------------
 
-// The stored statistics of a record kind, to write; a base rating reads the predicted line, no
-// kept table the others. Team, slot and kind are valid.
+// The stored statistics of a record kind, to write; a base rating reads the predicted line, a
+// player's worth last season's, no kept table the others. Team, slot and kind are valid.
 static int32_t* Edit_Stored_Stats(int nTeam, int nSlot, int nSeason) {
-    PLAYER_EDIT eEdit = nSeason == SEASON_PREDICTED ? EDIT_PLAYER_DATA : EDIT_PLAYER_UNKEPT;
+    PLAYER_EDIT eEdit = nSeason == SEASON_PREDICTED || nSeason == SEASON_PREVIOUS
+                            ? EDIT_PLAYER_DATA
+                            : EDIT_PLAYER_UNKEPT;
     return Edit_Player_Record(nTeam, nSlot, eEdit)->aanSeasonStats[nSeason];
 }
 

@@ -283,6 +283,8 @@ int Get_Smoothed_Era_Value(int nYear);
 // The player's value in leader category 0..29 for a season kind; 0 when he does not qualify or
 // the category is not his position's.
 int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason);
+// 1 when a player of the stored position (0..14) may lead the category: else his value is 0.
+int Is_Leader_Category_Open(int nCategory, int nPosition);
 int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory);
 // A row of the record book: table 0 career, 1 season, 2 game; null (and an error) out of range.
 const RECORD_BOOK_ROW* Get_Record_Book_Row(int nTable, int nCategory, int nRow);

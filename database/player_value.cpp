@@ -4,12 +4,15 @@
 
 #include <string.h>
 
+#include <utility>
+
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/ratings_internal.h"
 
 #define VALUE_CURVE_KNEE 65.0  // ratings from here up are valued steeply
 #define VALUE_AT_KNEE 306.25
@@ -25,7 +28,7 @@
 #define NEW_PLAYER_RATING_WEIGHT 88  // per cent of a rookie's worth that comes from his ratings
 #define RATING_WEIGHT_STEP 12        // less per year of experience
 #define MIN_RATING_WEIGHT 70
-#define DECLINE_YEARS 12     // a player loses a twelfth of his worth per year past his peak
+#define DECLINE_YEARS 12  // a player loses a twelfth of his worth per year past his peak
 
 // How much a rating counts for each position.
 static const float kPositionValueFactors[POSITION_COUNT] = {
@@ -114,9 +117,7 @@ int Get_Potential_Grade(int nTeam, int nSlot) {
 
 // Thousands a year: the value of his overall and potential blended with last season's
 // production (ratings count for less the longer he has played), reduced past his peak age.
-int Get_Player_Worth(int nTeam, int nSlot) {
-    if (!Is_Player_Slot_Used(nTeam, nSlot))
-        return 0;
+static int Work_Out_Player_Worth(int nTeam, int nSlot) {
     float fOverall = Get_Player_Overall_Rating(nTeam, nSlot);
     float fPotential = Get_Player_Potential(nTeam, nSlot);
     int nRatingPart = Mul_Div(Get_Rating_Value(nTeam, nSlot, truncf(fOverall)) +
@@ -135,4 +136,52 @@ int Get_Player_Worth(int nTeam, int nSlot) {
     if (nAge > nPeak)
         nWorth = Mul_Div(nWorth, nPeak - nAge + DECLINE_YEARS, DECLINE_YEARS);
     return nWorth;
+}
+
+// A worth is asked for hundreds of thousands of times a year while the record stays the same: it
+// is kept (PLAYER_RECORD_MEMO) against his version, which every write he reads moves (last
+// season's statistics among them), or his record, with the settings his potential grows by. One
+// whose work-out drew or wrote is never kept.
+namespace {
+struct WORTH_MEMO {
+    PLAYER_RECORD_MEMO key;
+    int nWorth;
+};
+WORTH_MEMO gWorthMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+}  // namespace
+
+void Swap_Worth_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
+    std::swap(gWorthMemos[nTeamA][nSlotA], gWorthMemos[nTeamB][nSlotB]);
+}
+
+int Get_Player_Worth(int nTeam, int nSlot) {
+    if (!Is_Player_Slot_Used(nTeam, nSlot))
+        return 0;
+    if (!Are_Derived_Caches_On())
+        return Work_Out_Player_Worth(nTeam, nSlot);
+    WORTH_MEMO* pMemo = &gWorthMemos[nTeam][nSlot];
+    PLAYER before;
+    if (Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot, &before))
+        return pMemo->nWorth;
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    uint64_t uDraws = Count_Random_Draws();
+    int nWorth = Work_Out_Player_Worth(nTeam, nSlot);
+    pMemo->key.bKnown = false;
+    if (Count_Random_Draws() == uDraws && Get_Player_Version(nTeam, nSlot) == uVersion) {
+        Keep_Record_Memo(&pMemo->key, &before, uVersion);
+        pMemo->nWorth = nWorth;
+    }
+    return nWorth;
+}
+
+int Are_Kept_Worths_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            const WORTH_MEMO* pMemo = &gWorthMemos[nTeam][nSlot];
+            if (Is_Record_Memo_Current(&pMemo->key, Get_Player_Version(nTeam, nSlot)) &&
+                Work_Out_Player_Worth(nTeam, nSlot) != pMemo->nWorth)
+                return 0;
+        }
+    }
+    return 1;
 }

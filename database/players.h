@@ -274,6 +274,7 @@ int Are_Kept_Roster_Indexes_Current(void);
 int Are_Kept_Composite_Ratings_Current(void);
 int Are_Kept_Position_Ratings_Current(void);
 int Are_Kept_Potentials_Current(void);
+int Are_Kept_Worths_Current(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);
@@ -402,6 +403,16 @@ void Get_Player_First_Name_Full(int nTeam, int nSlot, char* szOut, int nSize);
 void Get_Player_Abbreviated_Name(int nTeam, int nSlot, char* szOut, int nSize);
 void Get_Player_Short_Full_Name(int nTeam, int nSlot, char* szOut, int nSize);
 int Sanity_Check_Player_IDs(void);
+
+// ---- the league's players (league_position_lists.cpp) ------------------------------------------
+// Steps (team, slot) to the next used slot of the league teams in use; start from team 0 and
+// slot -1. 0 when there is none.
+int Next_League_Player(int* pTeam, int* pSlot);
+// The league's players whose stored position is nPosition, in the order Next_League_Player walks
+// them, kept while no team's slots and no team's use change: their count, the list in
+// *ppPlayers. -1 for a position outside 0..14.
+int List_League_Position_Players(int nPosition, const PLAYER_REF** ppPlayers);
+int Are_Kept_League_Position_Lists_Current(void);
 
 // ==== team roster queries (team_roster.cpp) =====================================================
 enum UNIT { UNIT_OFFENCE = 0, UNIT_DEFENCE = 1, UNIT_KICKERS = 2, UNIT_COUNT = 3 };

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <utility>
+
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -13,23 +15,22 @@
 #define MAX_GROWTH_YEARS 40  // a prime start at most this far ahead of his age
 
 // A player's potential is asked for thousands of times a week while his record stays the same:
-// the last answer is kept with his version, his record and the league settings it was worked out
-// from, and given again while the settings are unchanged and either his version or his whole record
-// is (a roster sorted or a write put back moves the version of a record left as it was). An answer
-// that drew random numbers (a broken overall rolled anew) or left the record changed is never kept.
+// the last answer is kept (PLAYER_RECORD_MEMO) and given again while the settings are unchanged
+// and either his version or what a kept table reads of his record is (a roster sorted or a write
+// put back moves the version of a record left as it was). An answer that drew random numbers (a
+// broken overall rolled anew) or left the record changed is never kept.
 namespace {
 struct POTENTIAL_MEMO {
-    PLAYER record;
-    uint64_t uVersion;
-    int nYear;
-    int nAgingSetting;
-    int nDeclineSetting;
+    PLAYER_RECORD_MEMO key;
     float fPotential;
-    bool bKnown;
     bool bProjected;  // worked out on a copy of his ratings, so the check can work it out again
 };
 POTENTIAL_MEMO gPotentialMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 }  // namespace
+
+void Swap_Potential_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
+    std::swap(gPotentialMemos[nTeamA][nSlotA], gPotentialMemos[nTeamB][nSlotB]);
+}
 
 // The years of growth before his prime, at most MAX_GROWTH_YEARS; 0 at or past it. No real player
 // is more than a few years from his prime; a damaged age or prime start must not keep the ratings
@@ -71,12 +72,6 @@ static float Work_Out_Potential(int nTeam, int nSlot, int nGrowthYears, int* pbP
     return truncf(fOverall);
 }
 
-static int Are_Memo_Settings_Current(const POTENTIAL_MEMO* pMemo) {
-    return pMemo->bKnown && pMemo->nYear == Get_Season_Year() &&
-           pMemo->nAgingSetting == Get_Universe_Stat(UNIVERSE_AGING) &&
-           pMemo->nDeclineSetting == Get_Decline_Setting();
-}
-
 float Get_Player_Potential(int nTeam, int nSlot) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0.0f;
@@ -88,29 +83,18 @@ float Get_Player_Potential(int nTeam, int nSlot) {
         return Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
 
     POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    int bSettings = Are_Memo_Settings_Current(pMemo);
-    if (bSettings && pMemo->uVersion == uVersion)
-        return pMemo->fPotential;
     PLAYER before;
-    Copy_Player_To_Memory(nTeam, nSlot, &before);
-    if (bSettings && memcmp(&pMemo->record, &before, sizeof(PLAYER)) == 0) {
-        pMemo->uVersion = uVersion;
+    if (Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot, &before))
         return pMemo->fPotential;
-    }
 
     uint64_t uDraws = Count_Random_Draws();
     float fPotential = Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
     PLAYER after;
     Copy_Player_To_Memory(nTeam, nSlot, &after);
     // The record's own ageing writes and puts back: the answer is kept against the version after.
-    pMemo->bKnown = Count_Random_Draws() == uDraws && memcmp(&after, &before, sizeof(PLAYER)) == 0;
-    if (pMemo->bKnown) {
-        pMemo->record = before;
-        pMemo->uVersion = Get_Player_Version(nTeam, nSlot);
-        pMemo->nYear = Get_Season_Year();
-        pMemo->nAgingSetting = Get_Universe_Stat(UNIVERSE_AGING);
-        pMemo->nDeclineSetting = Get_Decline_Setting();
+    pMemo->key.bKnown = false;
+    if (Count_Random_Draws() == uDraws && memcmp(&after, &before, sizeof(PLAYER)) == 0) {
+        Keep_Record_Memo(&pMemo->key, &before, Get_Player_Version(nTeam, nSlot));
         pMemo->fPotential = fPotential;
         pMemo->bProjected = bProjected != 0;
     }
@@ -123,8 +107,8 @@ int Are_Kept_Potentials_Current(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             const POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
-            if (!pMemo->bProjected || !Are_Memo_Settings_Current(pMemo) ||
-                pMemo->uVersion != Get_Player_Version(nTeam, nSlot))
+            if (!pMemo->bProjected ||
+                !Is_Record_Memo_Current(&pMemo->key, Get_Player_Version(nTeam, nSlot)))
                 continue;
             float fPotential;
             int nGrowthYears = Get_Growth_Years(nTeam, nSlot);

@@ -89,3 +89,28 @@ int Are_Kept_Player_Values_Current(const KEPT_PLAYER_TABLE<COUNT>& table, WORK_O
     }
     return 1;
 }
+
+// What a value worked out from a player's record and the season's settings alone is kept against:
+// his version, or failing it his record, as a sorted roster moves the version of records it
+// leaves as they were; the season year and the ageing settings.
+struct PLAYER_RECORD_MEMO {
+    PLAYER record;
+    uint64_t uVersion;
+    int nYear;
+    int nAgingSetting;
+    int nDeclineSetting;
+    bool bKnown;
+};
+
+// 1 when the settings stand and the version is uVersion.
+int Is_Record_Memo_Current(const PLAYER_RECORD_MEMO* pMemo, uint64_t uVersion);
+// 1 when the memo answers for the player as he stands: it is current, or the settings stand and
+// his record differs from the one kept only in fields no kept table reads (the memo then takes
+// his version). Else his record is copied to *pRecord, to be kept with the answer worked out.
+int Does_Record_Memo_Answer(PLAYER_RECORD_MEMO* pMemo, int nTeam, int nSlot, PLAYER* pRecord);
+// Keeps the settings as they stand with the record and version the answer was worked out from.
+void Keep_Record_Memo(PLAYER_RECORD_MEMO* pMemo, const PLAYER* pRecord, uint64_t uVersion);
+// The kept potentials and worths follow two records that swap slots (their records are compared
+// before they answer in the new slots).
+void Swap_Potential_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB);
+void Swap_Worth_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB);

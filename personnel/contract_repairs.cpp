@@ -22,19 +22,6 @@
 #define CAP_TARGET_PERCENT 90
 #define BASE_CAP_THOUSANDS 182500  // the base payroll target before inflation
 
-int Next_League_Player(int* pTeam, int* pSlot) {
-    for (;;) {
-        if (++*pSlot >= PLAYERS_PER_TEAM) {
-            *pSlot = 0;
-            ++*pTeam;
-        }
-        if (*pTeam >= LEAGUE_TEAM_COUNT)
-            return 0;
-        if (Is_Team_Active(*pTeam) && Is_Player_Slot_Used(*pTeam, *pSlot))
-            return 1;
-    }
-}
-
 // ---- the rookie-contract option ----------------------------------------------------------------
 
 // A recent draftee whose contract is three years or shorter gets the fourth year of his rookie

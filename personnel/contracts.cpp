@@ -55,32 +55,50 @@ static int Is_Holding_Out(int nTeam, int nSlot) {
            Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY) == HOLDOUT_INJURY;
 }
 
+// The weighted cap impacts of the players compared with one of age nAge and overall nOverall.
+typedef struct COMPARABLE_SUM {
+    int nAge;
+    int nOverall;
+    int64_t nSum;
+    int nTotal;
+} COMPARABLE_SUM;
+
+// Another player's cap impact counts a point less per 4 years of age and per point of overall
+// between them; at 0 or less it counts nothing.
+static void Add_Comparable(COMPARABLE_SUM* pSum, int nOtherTeam, int nOtherSlot) {
+    int nWeight = COMPARABLE_WEIGHT -
+                  Mul_Div(abs(Get_Player_Age(nOtherTeam, nOtherSlot) - pSum->nAge), 1, 4) -
+                  abs((int)Get_Player_Overall_Rating(nOtherTeam, nOtherSlot) - pSum->nOverall);
+    if (nWeight > 0) {
+        pSum->nSum +=
+            (int64_t)nWeight * Get_Player_Vital_Stat(nOtherTeam, nOtherSlot, VITAL_CAP_IMPACT);
+        pSum->nTotal += nWeight;
+    }
+}
+
 // The cap impact of the league's players of his position, each weighted by how close his age
 // (a point per 4 years) and overall are to this player's; 0 when nobody is close enough.
 int Get_Comparable_Salary(int nTeam, int nSlot) {
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    int nAge = Get_Player_Age(nTeam, nSlot);
-    int nOverall = (int)Get_Player_Overall_Rating(nTeam, nSlot);
-    int64_t nSum = 0;
-    int nTotal = 0;
+    COMPARABLE_SUM sum = {Get_Player_Age(nTeam, nSlot),
+                          (int)Get_Player_Overall_Rating(nTeam, nSlot), 0, 0};
+    const PLAYER_REF* pPlayers;
+    int nCount = List_League_Position_Players(nPosition, &pPlayers);
     int nOtherTeam = 0;
     int nOtherSlot = -1;
-    while (Next_League_Player(&nOtherTeam, &nOtherSlot)) {
-        if (Get_Player_Vital_Stat(nOtherTeam, nOtherSlot, VITAL_POSITION) != nPosition)
-            continue;
-        int nWeight = COMPARABLE_WEIGHT -
-                      Mul_Div(abs(Get_Player_Age(nOtherTeam, nOtherSlot) - nAge), 1, 4) -
-                      abs((int)Get_Player_Overall_Rating(nOtherTeam, nOtherSlot) - nOverall);
-        if (nWeight > 0) {
-            nSum +=
-                (int64_t)nWeight * Get_Player_Vital_Stat(nOtherTeam, nOtherSlot, VITAL_CAP_IMPACT);
-            nTotal += nWeight;
-        }
+    for (int n = 0; n < nCount; n++) {
+        Unpack_Player_Ref(pPlayers[n], &nOtherTeam, &nOtherSlot);
+        Add_Comparable(&sum, nOtherTeam, nOtherSlot);
     }
-    if (nTotal == 0)
+    // A position outside the fifteen is listed nowhere: its players are found by the walk.
+    while (nCount < 0 && Next_League_Player(&nOtherTeam, &nOtherSlot)) {
+        if (Get_Player_Vital_Stat(nOtherTeam, nOtherSlot, VITAL_POSITION) == nPosition)
+            Add_Comparable(&sum, nOtherTeam, nOtherSlot);
+    }
+    if (sum.nTotal == 0)
         return 0;
-    int64_t nHalf = nTotal / 2;  // the mean rounded half away from zero
-    return (int)((nSum >= 0 ? nSum + nHalf : nSum - nHalf) / nTotal);
+    int64_t nHalf = sum.nTotal / 2;  // the mean rounded half away from zero
+    return (int)((sum.nSum >= 0 ? sum.nSum + nHalf : sum.nSum - nHalf) / sum.nTotal);
 }
 
 // The worth after his age, his unreached potential, his experience and his situation (a free

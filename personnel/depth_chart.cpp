@@ -4,7 +4,10 @@
 
 #include <math.h>
 
+#include <utility>
+
 #include "core/core.h"
+#include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -111,7 +114,7 @@ int Get_Position_Switch_Fit(int nTeam, int nSlot, int nPosition) {
 int Get_Player_Depth_Chart_Score(int nTeam, int nSlot, int nPosition, int bKeepInjured) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return EMPTY_SLOT_SCORE;
-    int nValue = Get_Rating_Value(nTeam, nSlot, Get_Checked_Overall_Rating(nTeam, nSlot));
+    int nValue = Get_Checked_Overall_Value(nTeam, nSlot);
     int nScore;
     if (Get_Own_Position(nTeam, nSlot) == nPosition)
         nScore = nValue + OWN_POSITION_BONUS;
@@ -180,12 +183,29 @@ static int Get_Slot_Unit(int nTeam, int nSlot) {
     return Get_Position_Unit(Get_Own_Position(nTeam, nSlot));
 }
 
+// A bubble sort by unit, each slot's unit read once and carried with its player; a pass that
+// tries no swap ends it, as every later pass would try none either. While a game is on, a swap
+// may refill its lineups, which may move players to other positions: every comparison then reads
+// both units anew and every pass is made.
 void Sort_Roster_By_Position(int nTeam) {
     int nCount = Find_Free_Player_Slot(nTeam);
-    for (int nPass = nCount - 1; nPass > 0; nPass--) {
+    int bLive = gLiveGame != NULL;
+    int anUnits[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot < nCount; nSlot++)
+        anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
+    int bTried = 1;
+    for (int nPass = nCount - 1; nPass > 0 && (bTried || bLive); nPass--) {
+        bTried = 0;
         for (int nSlot = 0; nSlot < nPass; nSlot++) {
-            if (Get_Slot_Unit(nTeam, nSlot + 1) < Get_Slot_Unit(nTeam, nSlot))
-                Swap_Players(nTeam, nSlot, nTeam, nSlot + 1);
+            if (bLive) {
+                anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
+                anUnits[nSlot + 1] = Get_Slot_Unit(nTeam, nSlot + 1);
+            }
+            if (anUnits[nSlot + 1] >= anUnits[nSlot])
+                continue;
+            bTried = 1;
+            if (Swap_Players(nTeam, nSlot, nTeam, nSlot + 1))
+                std::swap(anUnits[nSlot], anUnits[nSlot + 1]);
         }
     }
 }

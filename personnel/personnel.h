@@ -384,6 +384,10 @@ void Normalize_Player_Ratings(void);  // the depth charts are set first
 
 // ---- the checked overall (checked_overall.cpp) ---------------------------------------------------
 float Get_Checked_Overall_Rating(int nTeam, int nSlot);  // a broken overall is rolled anew first
+// The value of his checked overall at his position (overall_values.cpp), kept against his version
+// and the season year.
+int Get_Checked_Overall_Value(int nTeam, int nSlot);
+int Are_Kept_Overall_Values_Current(void);  // checked by Check_Kept_Tables
 void Scale_Player_Ratings_To_Overall(int nTeam, int nSlot, float fTarget);
 
 // ---- draft inputs (draft_inputs.cpp) ------------------------------------------------------------

@@ -140,6 +140,51 @@ static void Insert_Player_Value(RECORD_BOOK_ROW* aRows, int nTeam, int nSlot, in
     Write_Row_Player(pRow, nTeam, nSlot, nValue);
 }
 
+// The slots an update scans, in order of team and slot, with the categories open to each one's
+// position: no step of the update moves a player or changes his position.
+typedef struct BOOK_CANDIDATE {
+    uint8_t nTeam;
+    uint8_t nSlot;
+    uint32_t uOpenCategories;  // a bit per category; none for a slot emptied since it was eligible
+} BOOK_CANDIDATE;
+
+static_assert(RECORD_BOOK_CATEGORIES <= 32, "a bit per category");
+
+static BOOK_CANDIDATE gBookCandidates[TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM];
+
+static uint32_t Get_Open_Categories(int nPosition) {
+    uint32_t uOpen = 0;
+    for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
+        if (Is_Leader_Category_Open(nCategory, nPosition))
+            uOpen |= 1u << nCategory;
+    }
+    return uOpen;
+}
+
+static int List_Book_Candidates(const RECORD_BOOK_KIND* pKind) {
+    uint32_t auOpen[POSITION_COUNT];
+    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+        auOpen[nPosition] = Get_Open_Categories(nPosition);
+    int nCount = 0;
+    for (int nTeam = 0; nTeam <= pKind->nLastTeam; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Is_Book_Eligible(nTeam, nSlot))
+                continue;
+            if (pKind->nTable == TABLE_GAME && !gWeekMeasured[nTeam][nSlot])
+                continue;
+            int nPosition = Is_Player_Slot_Used(nTeam, nSlot)
+                                ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)
+                                : -1;
+            BOOK_CANDIDATE* pCandidate = &gBookCandidates[nCount++];
+            pCandidate->nTeam = (uint8_t)nTeam;
+            pCandidate->nSlot = (uint8_t)nSlot;
+            pCandidate->uOpenCategories =
+                nPosition >= 0 && nPosition < POSITION_COUNT ? auOpen[nPosition] : 0;
+        }
+    }
+    return nCount;
+}
+
 void Update_Record_Book(int nKind) {
     RECORD_BOOK_KIND kind;
     if (!Get_Record_Book_Kind(nKind & 0xFF, &kind)) {
@@ -149,20 +194,21 @@ void Update_Record_Book(int nKind) {
     if (nKind & RECORD_BOOK_RESET_ELIGIBILITY)
         gEligibilityKnown = 0;
     static uint8_t abSeen[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+    int nCandidates = List_Book_Candidates(&kind);
     for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
         RECORD_BOOK_ROW* aRows = gRecordBook[kind.nTable][nCategory];
         memset(abSeen, 0, sizeof abSeen);
         if (kind.bRefresh)
             Refresh_Category(aRows, nCategory, &kind, abSeen);
-        for (int nTeam = 0; nTeam <= kind.nLastTeam; nTeam++) {
-            for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-                if (abSeen[nTeam][nSlot] || !Is_Book_Eligible(nTeam, nSlot))
-                    continue;
-                if (kind.nTable == TABLE_GAME && !gWeekMeasured[nTeam][nSlot])
-                    continue;
-                int nValue = Get_Leader_Stat_Value(nTeam, nSlot, nCategory, kind.nSeason);
-                Insert_Player_Value(aRows, nTeam, nSlot, nValue);
-            }
+        for (int n = 0; n < nCandidates; n++) {
+            const BOOK_CANDIDATE* pCandidate = &gBookCandidates[n];
+            // A category closed to his position values him 0, which enters no table.
+            if (!(pCandidate->uOpenCategories & (1u << nCategory)) ||
+                abSeen[pCandidate->nTeam][pCandidate->nSlot])
+                continue;
+            int nValue = Get_Leader_Stat_Value(pCandidate->nTeam, pCandidate->nSlot, nCategory,
+                                               kind.nSeason);
+            Insert_Player_Value(aRows, pCandidate->nTeam, pCandidate->nSlot, nValue);
         }
     }
 }

@@ -75,6 +75,7 @@ TEST_F(PlayerFiguresTest, ValuesBuiltOnThem) {
     }
     trade.Add(Get_Team_Roster_Trade_Value(kTeam));
     EXPECT_EQ(rating.Value(), 0xF879EEC5F8CC2B67ULL) << "ratings and worth";
+    EXPECT_EQ(Get_Player_Worth(kTeam, FIXTURE_ROSTER_SIZE), 0) << "an empty slot";
     EXPECT_EQ(production.Value(), 0x77EC2776DD50F8B8ULL) << "production";
     EXPECT_EQ(trade.Value(), 0x8A75AF4C79AE57A0ULL) << "trade values";
     EXPECT_EQ(summary.Value(), 0x9B76DE6764AFD339ULL) << "one-line summaries";

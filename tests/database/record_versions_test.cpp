@@ -62,6 +62,8 @@ const SETTER_CASE kSetters[] = {
      }},
     {"Set_Player_Stat predicted", MOVES_PLAYER,
      [] { Set_Player_Stat(0, 0, SEASON_PREDICTED, 1, 9); }},
+    {"Set_Player_Stat last season", MOVES_PLAYER,
+     [] { Set_Player_Stat(0, 0, SEASON_PREVIOUS, 1, 9); }},
     {"Set_Player_Stat this season", MOVES_NOTHING,
      [] { Set_Player_Stat(0, 0, SEASON_CURRENT, 1, 9); }},
     {"Add_Player_Stat career", MOVES_NOTHING, [] { Add_Player_Stat(0, 0, SEASON_CAREER, 1, 2); }},
@@ -139,6 +141,42 @@ TEST_F(RecordVersionsTest, TheDoorNotesByTheKindOfEdit) {
     EXPECT_EQ(Get_League_Players_Version(), uLast) << "a refused door noted a change";
     EXPECT_EQ(Edit_Team_Record(0, EDIT_TEAM_UNKEPT), Get_Team_Record(0));
     EXPECT_EQ(Get_League_Players_Version(), uLast);
+}
+
+// Two records are alike for the kept tables when they differ only in the fields written through
+// the unkept kind: one field changed at a time.
+TEST_F(RecordVersionsTest, KeptFieldsDifferInAllButTheUnkeptFields) {
+    struct {
+        const char* szField;
+        void (*pfnChange)(PLAYER*);
+        bool bKept;
+    } cases[] = {
+        {"on-field mark", [](PLAYER* p) { p->anVitalStats[VITAL_ON_FIELD] ^= 1; }, false},
+        {"weekly count", [](PLAYER* p) { p->anVitalStats[VITAL_WEEKLY_COUNTER] += 2; }, false},
+        {"this season", [](PLAYER* p) { p->aanSeasonStats[SEASON_CURRENT][4] += 7; }, false},
+        {"career", [](PLAYER* p) { p->aanSeasonStats[SEASON_CAREER][19] += 7; }, false},
+        {"line memo", [](PLAYER* p) { p->nCurrentSeasonLine += 3; }, false},
+        {"last name", [](PLAYER* p) { p->szLastName[0] ^= 1; }, true},
+        {"outside id", [](PLAYER* p) { p->szOutsideId[1] ^= 1; }, true},
+        {"byte stat", [](PLAYER* p) { p->anByteStats[PLAYER_BYTE_STAT_COUNT - 1] ^= 1; }, true},
+        {"first vital", [](PLAYER* p) { p->anVitalStats[0] += 1; }, true},
+        {"salary", [](PLAYER* p) { p->anVitalStats[VITAL_SALARY] += 1; }, true},
+        {"last vital", [](PLAYER* p) { p->anVitalStats[VITAL_STAT_COUNT - 1] += 1; }, true},
+        {"last season", [](PLAYER* p) { p->aanSeasonStats[SEASON_PREVIOUS][19] += 1; }, true},
+        {"predicted", [](PLAYER* p) { p->aanSeasonStats[SEASON_PREDICTED][0] += 1; }, true},
+        {"last link", [](PLAYER* p) { p->anSeasonLinks[SEASON_LINK_COUNT - 1] += 1; }, true},
+        {"grade", [](PLAYER* p) { p->anGrades[0] += 1; }, true},
+        {"rating", [](PLAYER* p) { p->afRatings[RATING_STORED - 1] += 1.0f; }, true},
+        {"college", [](PLAYER* p) { p->szCollege[PLAYER_COLLEGE_SIZE - 1] ^= 1; }, true},
+    };
+    PLAYER record;
+    Copy_Player_To_Memory(0, 0, &record);
+    for (const auto& c : cases) {
+        PLAYER changed = record;
+        c.pfnChange(&changed);
+        EXPECT_EQ(Are_Kept_Fields_Equal(&record, &changed), !c.bKept) << c.szField;
+        EXPECT_EQ(Are_Kept_Fields_Equal(&changed, &record), !c.bKept) << c.szField;
+    }
 }
 
 // A stopped game's credits taken back put the hurt back as they were at kickoff: that renews

@@ -1,4 +1,6 @@
 // Finding players by position, unit and order; availability; draft picks; releases.
+#include <vector>
+
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "records_fixture.h"
@@ -113,6 +115,51 @@ TEST_F(RosterQueryTest, LeaguePlayersAreNumberedInTeamThenSlotOrder) {
     gTeams[0].aPlayers[2].szLastName[0] = 'M';
     Add_Player(FREE_AGENT_TEAM, 0, 300, POS_QB)->szLastName[0] = 'M';
     EXPECT_EQ(Count_League_Players_By_Initial('M'), 2);
+}
+
+// The league's players of each position are listed in team and slot order and kept while no
+// team's slots and no team's use change; a write behind the door is named stale, whether it moves
+// a list's count or only its players; with the caches off the lists are read afresh.
+TEST_F(RosterQueryTest, LeaguePositionListsFollowSlotsAndTeamsInUse) {
+    Fill_Roster(0, {POS_QB, POS_WR}, 100);
+    Fill_Roster(1, {POS_WR, POS_QB}, 200);
+    auto list = [](int nPosition) {
+        const PLAYER_REF* pPlayers;
+        int nCount = List_League_Position_Players(nPosition, &pPlayers);
+        std::vector<int> anSlots;
+        for (int n = 0; n < nCount; n++) {
+            int nTeam, nSlot;
+            Unpack_Player_Ref(pPlayers[n], &nTeam, &nSlot);
+            anSlots.push_back(nTeam * 100 + nSlot);
+        }
+        return anSlots;
+    };
+    using SLOTS = std::vector<int>;
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 101}));
+    Set_Player_Vital_Stat(0, 1, VITAL_POSITION, POS_QB);
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
+    EXPECT_EQ(list(POS_WR), (SLOTS{100}));
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1}));
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
+    EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 1);
+
+    gTeams[1].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_QB;  // one more quarterback
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
+    EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
+    Set_Derived_Caches_On(0);
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 100, 101}));
+    Set_Derived_Caches_On(1);
+    Set_Player_Vital_Stat(1, 0, VITAL_POSITION, POS_WR);
+    EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
+    gTeams[0].aPlayers[1].anVitalStats[VITAL_POSITION] = POS_WR;  // the same count, other players
+    gTeams[1].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_QB;
+    EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
+
+    const PLAYER_REF* pPlayers;
+    EXPECT_EQ(List_League_Position_Players(POSITION_COUNT, &pPlayers), -1);
+    EXPECT_EQ(List_League_Position_Players(-1, &pPlayers), -1);
 }
 
 TEST_F(RosterQueryTest, DraftPicksAlreadyUsedDoNotCount) {

@@ -283,6 +283,33 @@ TEST_F(FairSalaryTest, ComparableSalaryWeighsAgeAndOverall) {
     EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 1377);  // 11012 / 8 = 1376.5
     // (17420 + 2 x 1377) / 3 = 6724.7, up to a multiple of 5.
     EXPECT_EQ(Get_Fair_Salary(FREE_AGENT_TEAM, nKicker, 6250), 6725);
+
+    // The league's kickers are kept listed: a peer who turns kicker joins them, a team out of use
+    // takes its players out, and a position written behind the door is named stale.
+    Set_Player_Vital_Stat(1, nSlot + 3, VITAL_POSITION, POS_K);
+    EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 20078);  // 261012 / 13
+    EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 1);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 0);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
+    EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 20078);
+    gTeams[1].aPlayers[nSlot + 3].anVitalStats[VITAL_POSITION] = POS_P;
+    EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
+}
+
+// A position outside the fifteen is listed nowhere: its players are compared by the whole walk.
+TEST_F(FairSalaryTest, ComparableSalaryOfAPositionOutsideTheFifteen) {
+    const int nSlot = FIXTURE_ROSTER_SIZE;
+    for (int n = 0; n < 2; n++) {
+        Add_Test_Player(1, nSlot + n, POS_K, 45, 0, 30.0f);
+        Set_Player_Vital_Stat(1, nSlot + n, VITAL_SALARY, 1000 * (n + 1));
+        Set_Player_Vital_Stat(1, nSlot + n, VITAL_CONTRACT_LENGTH, 2);
+        Set_Player_Vital_Stat(1, nSlot + n, VITAL_POSITION, POSITION_COUNT + 3);
+    }
+    Set_League_Payrolls(94);
+    const PLAYER_REF* pPlayers;
+    EXPECT_EQ(List_League_Position_Players(POSITION_COUNT + 3, &pPlayers), -1);
+    EXPECT_EQ(Get_Comparable_Salary(1, nSlot), 1500);
 }
 
 // ---- worth -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
+#include "common/uncached_read.h"
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
@@ -247,4 +248,36 @@ TEST_F(DepthChartTest, ComputerDepthChartsSkipHumanTeamsAndCommissionerMode) {
     Set_Computer_Depth_Charts(0);
     EXPECT_EQ(Slot_Of(FIRST_QB_SLOT), 12);
     EXPECT_EQ(Get_Player_ID(FIXTURE_HUMAN_TEAM, 0), Fixture_Player_Id(FIXTURE_HUMAN_TEAM, 0));
+}
+
+// The value of a player's checked overall is kept against his version and the season year: a
+// rating and the season (a running back's value follows the era) renew it; a position written
+// behind the door is answered as kept and named stale.
+TEST_F(DepthChartTest, KeptOverallValueFollowsItsRatingsAndTheSeason) {
+    const int nSlot = 60;
+    Make_Player(TEST_TEAM, nSlot, POS_RB, 26, 70.0f);
+    Set_Season_Year(2000);
+    auto fresh = [] {
+        return Read_Uncached([] { return Get_Checked_Overall_Value(TEST_TEAM, nSlot); });
+    };
+    struct {
+        const char* szChange;
+        void (*pfnChange)(void);
+    } changes[] = {
+        {"a rating", [] { Set_Player_Rating(TEST_TEAM, nSlot, 80.0f, RATING_SPEED); }},
+        {"the season", [] { Set_Season_Year(2001); }},
+    };
+    for (const auto& c : changes) {
+        int nBefore = Get_Checked_Overall_Value(TEST_TEAM, nSlot);
+        c.pfnChange();
+        int nAfter = Get_Checked_Overall_Value(TEST_TEAM, nSlot);
+        EXPECT_NE(nAfter, nBefore) << c.szChange;
+        EXPECT_EQ(nAfter, fresh()) << c.szChange;
+        EXPECT_EQ(Are_Kept_Overall_Values_Current(), 1) << c.szChange;
+    }
+    int nKept = Get_Checked_Overall_Value(TEST_TEAM, nSlot);
+    gTeams[TEST_TEAM].aPlayers[nSlot].anVitalStats[VITAL_POSITION] = POS_WR;
+    EXPECT_EQ(Get_Checked_Overall_Value(TEST_TEAM, nSlot), nKept);
+    EXPECT_EQ(Are_Kept_Overall_Values_Current(), 0);
+    EXPECT_NE(fresh(), nKept);  // the caches off answer nothing kept
 }

@@ -6,8 +6,11 @@
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
+#include "common/uncached_read.h"
 
 #include <math.h>
+
+#include <functional>
 
 class PlayerValueTest : public PersonnelValueTest {
 protected:
@@ -190,6 +193,59 @@ TEST_F(PlayerValueTest, PotentialProjectsGrowthWithoutChangingTheRatingsOrDrawin
     Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_PRIME_START, 21);
     EXPECT_EQ(Get_Player_Potential(FREE_AGENT_TEAM, nSlot), truncf(fOverall));
     EXPECT_EQ(Get_Player_Potential(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + 1), 0.0f);
+}
+
+// ---- worth -------------------------------------------------------------------------------------
+
+// A worth is kept against the player's version or record: each change it reads renews it (last
+// season's statistics among them), it follows its player to another slot, and a write behind the
+// door is answered as kept and named stale.
+TEST_F(PlayerValueTest, KeptWorthFollowsEveryChangeItReads) {
+    const int nSlot =
+        Add_Stat_Player(0, POS_WR, 3, 70.0f, SEASON_PREVIOUS, {{OFF_RECEIVING_YARDS, 900}});
+    const int nOther =
+        Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + 1, POS_WR, 30, 8, 60.0f);
+    auto fresh = [](int nAt) {
+        return Read_Uncached([=] { return Get_Player_Worth(FREE_AGENT_TEAM, nAt); });
+    };
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+        bool bMoves;
+    } changes[] = {
+        {"a rating", [=] { Set_Player_Rating(FREE_AGENT_TEAM, nSlot, 80.0f, RATING_RECEIVING); },
+         true},
+        {"last season's statistics",
+         [=] {
+             Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_PREVIOUS, OFF_RECEIVING_YARDS, 1600);
+         },
+         true},
+        {"his experience",
+         [=] { Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_EXPERIENCE, 0); }, true},
+        {"this season's statistics",
+         [=] { Set_Player_Stat(FREE_AGENT_TEAM, nSlot, SEASON_CURRENT, OFF_RECEIVING_YARDS, 300); },
+         false},
+        {"a swap of slots", [=] { Swap_Players(FREE_AGENT_TEAM, nSlot, FREE_AGENT_TEAM, nOther); },
+         true},
+        {"the swap undone", [=] { Swap_Players(FREE_AGENT_TEAM, nSlot, FREE_AGENT_TEAM, nOther); },
+         true},
+    };
+    for (const auto& c : changes) {
+        int nBefore = Get_Player_Worth(FREE_AGENT_TEAM, nSlot);
+        Get_Player_Worth(FREE_AGENT_TEAM, nOther);
+        c.change();
+        int nAfter = Get_Player_Worth(FREE_AGENT_TEAM, nSlot);
+        EXPECT_EQ(nAfter, fresh(nSlot)) << c.szChange;
+        EXPECT_EQ(Get_Player_Worth(FREE_AGENT_TEAM, nOther), fresh(nOther)) << c.szChange;
+        EXPECT_EQ(nAfter != nBefore, c.bMoves) << c.szChange;
+        EXPECT_EQ(Are_Kept_Worths_Current(), 1) << c.szChange;
+    }
+    int nKept = Get_Player_Worth(FREE_AGENT_TEAM, nSlot);
+    gTeams[FREE_AGENT_TEAM].aPlayers[nSlot].aanSeasonStats[SEASON_PREVIOUS][OFF_RECEIVING_YARDS] =
+        300;
+    EXPECT_EQ(Get_Player_Worth(FREE_AGENT_TEAM, nSlot), nKept);
+    EXPECT_EQ(Are_Kept_Worths_Current(), 0);
+    EXPECT_NE(fresh(nSlot), nKept);  // the caches off answer nothing kept
 }
 
 // ---- modifiers of the predicted line -----------------------------------------------------------
