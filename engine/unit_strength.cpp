@@ -58,7 +58,7 @@ enum KEPT_STRENGTH_KIND {
 
 #define KEPT_BUCKET_BITS 6
 #define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)  // for each kind
-#define KEPT_WAYS 2                           // sets a bucket holds, the latest first
+#define KEPT_WAYS 2                           // sets a bucket holds: the latest, the one before
 
 // The 11 on-field slots of a side as two words, so that a set is compared at once.
 typedef struct ON_FIELD_KEY {
@@ -130,7 +130,7 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     float fValue = pWorkOut(pGame, bSide);
     if (Get_Team_Players_Version(nTeam) != uVersion || Count_Random_Draws() != uDraws)
         return fValue;
-    memmove(&aBucket[1], &aBucket[0], (KEPT_WAYS - 1) * sizeof *aBucket);
+    aBucket[1] = aBucket[0];
     aBucket[0] = {uVersion, onField, nTeam, fValue};
     return fValue;
 }
