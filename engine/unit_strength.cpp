@@ -87,8 +87,10 @@ typedef struct KEPT_STRENGTH {
     float fValue;
 } KEPT_STRENGTH;
 
+typedef KEPT_STRENGTH KEPT_BUCKET[KEPT_WAYS];
+
 typedef struct KEPT_STRENGTHS {
-    KEPT_STRENGTH aSets[KEPT_BUCKETS * KEPT_WAYS];  // a bucket's ways side by side
+    KEPT_BUCKET aBuckets[KEPT_BUCKETS];
 } KEPT_STRENGTHS;
 
 static KEPT_STRENGTHS s_aKeptStrengths[KEPT_STRENGTH_COUNT];
@@ -111,11 +113,9 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return pWorkOut(pGame, bSide);
     ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
-    KEPT_STRENGTH* aBucket =
-        &s_aKeptStrengths[nKind].aSets[Get_Kept_Bucket(nTeam, onField) * KEPT_WAYS];
+    KEPT_BUCKET& aBucket = s_aKeptStrengths[nKind].aBuckets[Get_Kept_Bucket(nTeam, onField)];
     uint64_t uVersion = Get_Team_Players_Version(nTeam);
-    for (int nWay = 0; nWay < KEPT_WAYS; nWay++) {
-        KEPT_STRENGTH& kept = aBucket[nWay];
+    for (KEPT_STRENGTH& kept : aBucket) {
         // The players on the field tell the sets apart most often, so they are compared first.
         if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
             kept.nTeam != nTeam || kept.uVersion == 0 || uVersion == 0)
@@ -359,18 +359,20 @@ int Are_Kept_Unit_Strengths_Current(void) {
         Work_Out_Ball_Hawking,    Work_Out_Fumble_Forcing};
     static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
     for (int nKind = 0; nKind < KEPT_STRENGTH_COUNT; nKind++) {
-        for (const KEPT_STRENGTH& kept : s_aKeptStrengths[nKind].aSets) {
-            if (kept.uVersion == 0)
-                continue;
-            s_side.anTeams[0] = (int8_t)kept.nTeam;
-            memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
-            memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
-                   FORMATION_SPOTS - sizeof kept.onField.uLow);
-            if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
-                Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
-                continue;
-            if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
-                return 0;
+        for (const KEPT_BUCKET& bucket : s_aKeptStrengths[nKind].aBuckets) {
+            for (const KEPT_STRENGTH& kept : bucket) {
+                if (kept.uVersion == 0)
+                    continue;
+                s_side.anTeams[0] = (int8_t)kept.nTeam;
+                memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
+                memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
+                       FORMATION_SPOTS - sizeof kept.onField.uLow);
+                if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
+                    Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
+                    continue;
+                if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
+                    return 0;
+            }
         }
     }
     return 1;
