@@ -242,4 +242,25 @@ TEST_F(UnitStrengthTest, ManyKeptSetsEachFollowTheirPlayers) {
     }
 }
 
+// The self-check works each kept strength out anew: one left stale by a write behind the
+// database's door is found, also after a noted write to a player off the field moved the team's
+// version, and none once the write is undone.
+TEST_F(UnitStrengthTest, TheCheckFindsAStrengthAnUnnotedWriteLeftStale) {
+    int bSide = Get_Defensive_Side(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    Rate_Side(bSide, 70.0f);
+    Get_Tackling_Strength(pGame);
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+    int nBench = 0;
+    while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+        nBench++;
+    Set_Player_Rating(nTeam, nBench, 50.0f, RATING_TACKLING);
+    float* pRating =
+        &gTeams[nTeam].aPlayers[pGame->aabOnField[bSide][0]].afRatings[RATING_TACKLING];
+    *pRating -= 20.0f;
+    EXPECT_FALSE(Are_Kept_Unit_Strengths_Current());
+    *pRating += 20.0f;
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+}
+
 }  // namespace
