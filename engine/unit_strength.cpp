@@ -39,7 +39,8 @@ static float Spot_Rating(GAME* pGame, int bSide, int nSpot, int nRating) {
 // positions): a kept value is answered while the team and its slots are the ones it was worked
 // out from and no write has reached those players since (a write to a player, or one to the whole
 // team, changes his version). A side lines up in a few formations again and again, so each kind
-// keeps the values of its last few sets of players on the field.
+// keeps the values of many sets of players on the field, found by a hash of the team and slots:
+// a set is looked for in its own bucket alone.
 enum KEPT_STRENGTH_KIND {
     KEPT_RECEIVING_CORPS,
     KEPT_BACKFIELD_RUNNING,
@@ -55,7 +56,9 @@ enum KEPT_STRENGTH_KIND {
     KEPT_STRENGTH_COUNT
 };
 
-#define KEPT_SETS 8  // sets of players on the field kept for each kind
+#define KEPT_BUCKET_BITS 6
+#define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)  // for each kind
+#define KEPT_WAYS 2                           // sets a bucket holds: the latest, the one before
 
 // The 11 on-field slots of a side as two words, so that a set is compared at once.
 typedef struct ON_FIELD_KEY {
@@ -70,6 +73,13 @@ static ON_FIELD_KEY Make_On_Field_Key(const uint8_t abOnField[FORMATION_SPOTS]) 
     return key;
 }
 
+// The bucket of a team's set: the top bits of a multiplicative hash of the team and both words.
+static unsigned Get_Kept_Bucket(int nTeam, ON_FIELD_KEY key) {
+    uint64_t u =
+        (key.uLow ^ (key.uHigh * 0x9E3779B97F4A7C15ull) ^ (uint64_t)nTeam) * 0xBF58476D1CE4E5B9ull;
+    return (unsigned)(u >> (64 - KEPT_BUCKET_BITS));
+}
+
 typedef struct KEPT_STRENGTH {
     uint64_t uVersion;  // 0: nothing kept
     ON_FIELD_KEY onField;
@@ -77,9 +87,10 @@ typedef struct KEPT_STRENGTH {
     float fValue;
 } KEPT_STRENGTH;
 
+typedef KEPT_STRENGTH KEPT_BUCKET[KEPT_WAYS];
+
 typedef struct KEPT_STRENGTHS {
-    KEPT_STRENGTH aSets[KEPT_SETS];
-    int nNext;  // the set a new value takes
+    KEPT_BUCKET aBuckets[KEPT_BUCKETS];
 } KEPT_STRENGTHS;
 
 static KEPT_STRENGTHS s_aKeptStrengths[KEPT_STRENGTH_COUNT];
@@ -101,10 +112,10 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     int nTeam = pGame->anTeams[bSide];
     if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return pWorkOut(pGame, bSide);
-    KEPT_STRENGTHS* pKind = &s_aKeptStrengths[nKind];
     ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
+    KEPT_BUCKET& aBucket = s_aKeptStrengths[nKind].aBuckets[Get_Kept_Bucket(nTeam, onField)];
     uint64_t uVersion = Get_Team_Players_Version(nTeam);
-    for (KEPT_STRENGTH& kept : pKind->aSets) {
+    for (KEPT_STRENGTH& kept : aBucket) {
         // The players on the field tell the sets apart most often, so they are compared first.
         if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
             kept.nTeam != nTeam || kept.uVersion == 0 || uVersion == 0)
@@ -119,8 +130,8 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
     float fValue = pWorkOut(pGame, bSide);
     if (Get_Team_Players_Version(nTeam) != uVersion || Count_Random_Draws() != uDraws)
         return fValue;
-    pKind->aSets[pKind->nNext] = {uVersion, onField, nTeam, fValue};
-    pKind->nNext = (pKind->nNext + 1) % KEPT_SETS;
+    aBucket[1] = aBucket[0];
+    aBucket[0] = {uVersion, onField, nTeam, fValue};
     return fValue;
 }
 
@@ -348,18 +359,20 @@ int Are_Kept_Unit_Strengths_Current(void) {
         Work_Out_Ball_Hawking,    Work_Out_Fumble_Forcing};
     static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
     for (int nKind = 0; nKind < KEPT_STRENGTH_COUNT; nKind++) {
-        for (const KEPT_STRENGTH& kept : s_aKeptStrengths[nKind].aSets) {
-            if (kept.uVersion == 0)
-                continue;
-            s_side.anTeams[0] = (int8_t)kept.nTeam;
-            memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
-            memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
-                   FORMATION_SPOTS - sizeof kept.onField.uLow);
-            if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
-                Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
-                continue;
-            if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
-                return 0;
+        for (const KEPT_BUCKET& bucket : s_aKeptStrengths[nKind].aBuckets) {
+            for (const KEPT_STRENGTH& kept : bucket) {
+                if (kept.uVersion == 0)
+                    continue;
+                s_side.anTeams[0] = (int8_t)kept.nTeam;
+                memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
+                memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
+                       FORMATION_SPOTS - sizeof kept.onField.uLow);
+                if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
+                    Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
+                    continue;
+                if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
+                    return 0;
+            }
         }
     }
     return 1;

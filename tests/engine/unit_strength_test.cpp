@@ -2,6 +2,7 @@
 // offensive line's blocking, the skill positions' home, postseason and difficulty adjustments,
 // and the soft limit itself.
 #include <math.h>
+#include <string.h>
 
 #include "database/games.h"
 #include "database/teams.h"
@@ -180,6 +181,86 @@ TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
             EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
         }
     }
+}
+
+// Many sets of players are kept side by side, the other team's players in the same slots apart
+// from them, and each follows a rating written after it was kept.
+TEST_F(UnitStrengthTest, ManyKeptSetsEachFollowTheirPlayers) {
+    const KEPT_CASE kCases[] = {
+        {"tackling", Get_Tackling_Strength, 0},
+        {"receiving corps", Get_Receiving_Corps_Strength, 1},
+    };
+    const int kSets = 30;
+    for (const KEPT_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        int bSide = c.bOffence ? Get_Offensive_Side(pGame) : Get_Defensive_Side(pGame);
+        int nTeam = pGame->anTeams[bSide];
+        uint8_t abStarters[FORMATION_SPOTS];
+        memcpy(abStarters, pGame->aabOnField[bSide], sizeof abStarters);
+        // Set k: the starters with slot 12 + k at spot k % 11, each player rated by his slot.
+        auto Line_Up = [&](int k) {
+            memcpy(pGame->aabOnField[bSide], abStarters, sizeof abStarters);
+            pGame->aabOnField[bSide][k % FORMATION_SPOTS] = (uint8_t)(12 + k);
+        };
+        int nOther = pGame->anTeams[1 - bSide];
+        for (int nSlot = 0; nSlot < 12 + kSets; nSlot++) {
+            Rate_Player(nOther, nSlot, 95.0f - (float)nSlot);
+            Rate_Player(nTeam, nSlot, 40.0f + (float)nSlot);
+        }
+        float afKept[kSets];
+        for (int k = 0; k < kSets; k++) {
+            Line_Up(k);
+            afKept[k] = c.pStrength(pGame);
+        }
+        for (int k = 0; k < kSets; k++) {
+            SCOPED_TRACE(k);
+            Line_Up(k);
+            EXPECT_FLOAT_EQ(c.pStrength(pGame), afKept[k]);
+        }
+        // Each set's own player rated again.
+        for (int k = 0; k < kSets; k++)
+            Rate_Player(nTeam, 12 + k, 99.0f);
+        int nChanged = 0;
+        for (int k = 0; k < kSets; k++) {
+            SCOPED_TRACE(k);
+            Line_Up(k);
+            float fValue = c.pStrength(pGame);
+            EXPECT_FLOAT_EQ(fValue, Fresh_Strength(c, pGame));
+            nChanged += fValue != afKept[k];
+        }
+        EXPECT_GT(nChanged, 0);
+        // The same slots of the other team, rated before these were kept, are its own players.
+        pGame->anTeams[bSide] = (int8_t)nOther;
+        for (int k = 0; k < kSets; k++) {
+            SCOPED_TRACE(k);
+            Line_Up(k);
+            EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+        }
+        pGame->anTeams[bSide] = (int8_t)nTeam;
+        EXPECT_STREQ(Check_Kept_Tables(), "");
+    }
+}
+
+// The self-check works each kept strength out anew: one left stale by a write behind the
+// database's door is found, also after a noted write to a player off the field moved the team's
+// version, and none once the write is undone.
+TEST_F(UnitStrengthTest, TheCheckFindsAStrengthAnUnnotedWriteLeftStale) {
+    int bSide = Get_Defensive_Side(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    Rate_Side(bSide, 70.0f);
+    Get_Tackling_Strength(pGame);
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+    int nBench = 0;
+    while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+        nBench++;
+    Set_Player_Rating(nTeam, nBench, 50.0f, RATING_TACKLING);
+    float* pRating =
+        &gTeams[nTeam].aPlayers[pGame->aabOnField[bSide][0]].afRatings[RATING_TACKLING];
+    *pRating -= 20.0f;
+    EXPECT_FALSE(Are_Kept_Unit_Strengths_Current());
+    *pRating += 20.0f;
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
 }
 
 }  // namespace
