@@ -12,6 +12,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
+#include "resources/resource.h"
 #include "season/season.h"
 #include "shell/surfaces.h"
 
@@ -168,6 +169,18 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     Destroy_Button_Bar();
     EXPECT_EQ(gButtonBar, nullptr);
     EXPECT_EQ(Show_Bars(SW_SHOW), 0);
+}
+
+// A dialog opens over bars that follow the main window's size, though it grew without them.
+TEST_F(BarsTickerTest, ADialogOpensOverBarsThatFollowTheMainWindow) {
+    RECT rcGrown = {0, 0, kClientWidth + 120, kClientHeight + 50};
+    AdjustWindowRectEx(&rcGrown, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(gMainWindow, NULL, 0, 0, rcGrown.right - rcGrown.left,
+                 rcGrown.bottom - rcGrown.top, SWP_NOMOVE | SWP_NOZORDER);
+    RECT rcButtonBar = {0, 0, 0, 0};
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND) { GetClientRect(gButtonBar, &rcButtonBar); });
+    Open_Dialog(NULL, IDD_ABOUT);
+    EXPECT_EQ(rcButtonBar.right, kClientWidth + 120);
 }
 
 TEST_F(BarsTickerTest, ALineScrollsBarPlusTextWidthStepsThenPauses) {

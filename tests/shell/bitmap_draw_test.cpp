@@ -148,6 +148,22 @@ TEST_F(BitmapCacheTest, FullGeneralPoolReplacesTheImageDrawnLongestAgo) {
     EXPECT_EQ(Find_Cached_Image(nullptr), nullptr);
 }
 
+// Shut-down empties every slot of the three pools; each keeps its fixed id.
+TEST_F(BitmapCacheTest, ShutDownEmptiesEverySlotKeepingItsFixedId) {
+    Bitmap_Draw_Write_Halves("halves.bmp");
+    ASSERT_NE(Draw_Named_Image(hTarget, "halves.bmp", 0, 0, -1, -1), 0);
+    ASSERT_NE(Find_Cached_Image("halves.bmp"), nullptr);
+    Free_Application_Resources();
+    EXPECT_EQ(Find_Cached_Image("halves.bmp"), nullptr);
+    for (int i = 0; i < BITMAP_SLOT_COUNT; ++i) {
+        EXPECT_EQ(gBitmapSlots[i].hBitmap, nullptr);
+        EXPECT_EQ(gBitmapSlots[i].nId, FIRST_BITMAP_SLOT_ID + i);
+    }
+    for (int i = 0; i < BACKGROUND_SLOT_COUNT; ++i)
+        EXPECT_EQ(gBackgroundSlots[i].nId, FIRST_BACKGROUND_SLOT_ID + i);
+    EXPECT_EQ(gWindowBackgroundSlot.nId, WINDOW_BACKGROUND_SLOT_ID);
+}
+
 TEST_F(BitmapCacheTest, OptionOrderMakesDifferentKeysButCaseDoesNot) {
     Bitmap_Test_Write_Png("x.png", 2, 2, 2, Bitmap_Test_Solid(2, 2, BITMAP_DRAW_LEFT));
     ASSERT_NE(Draw_Named_Image(hTarget, "x.png:ND", 0, 0, -1, -1), 0);

@@ -2,6 +2,7 @@
 // from both sources, the installation values and the Welcome screen.
 #include "common/ended_process.h"
 #include "common/file_size_limit.h"
+#include "database/games.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
@@ -68,6 +69,16 @@ TEST_F(StartupTest, MissingUniverseSaysWhyAndFailsCleanly) {
     EXPECT_FALSE(Contains(stLog, "Command Line Flags"));
     EXPECT_TRUE(Contains(stLog, "Start-up failed: the league"));
     EXPECT_TRUE(File_Exists("VntFame.dat"));
+
+    // What the start made is given back: the images, the fonts, the back buffer, the brushes.
+    for (const BITMAP_SLOT& slot : gBitmapSlots)
+        EXPECT_EQ(slot.hBitmap, nullptr) << slot.szName;
+    for (const BITMAP_SLOT& slot : gBackgroundSlots)
+        EXPECT_EQ(slot.hBitmap, nullptr) << slot.szName;
+    for (HANDLE hFont : gAppFonts)
+        EXPECT_EQ(hFont, nullptr);
+    EXPECT_EQ(gMainWindowDC, nullptr);
+    EXPECT_EQ(gDialogBrush, nullptr);
 }
 
 // Start-up installs the shell's host services: from a quiet start, the league's notices reach the
@@ -95,6 +106,33 @@ TEST_F(StartupTest, ALeagueChangeDrawingThePageAnewPreparesItsFigures) {
     Get_Shell_Host_Services()->pLeagueChanged(HOST_REDRAW_PAGE);
     EXPECT_EQ(nPrepared, 1);
     EXPECT_EQ(gLastPaintedPage, -1);
+    Install_Interface_Entries();
+}
+
+// The table's own entries are the ones reached: a watched game's step goes to the game screen,
+// and a dialog is looked for among the table's count of dialogs only.
+TEST_F(StartupTest, TheInterfaceTablesEntriesAreTheOnesReached) {
+    static int nStep;
+    static GAME* pStepped;
+    static INTERFACE_TABLE table;
+    table = *Get_Interface_Table();
+    table.pRunWatchedGameStep = [](int n, GAME* p) {
+        nStep = n;
+        pStepped = p;
+    };
+    const DLGPROC pFirst = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 1; };
+    const DLGPROC pSecond = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 2; };
+    const DIALOG_ENTRY aDialogs[] = {{101, pFirst}, {102, pSecond}};
+    table.pDialogs = aDialogs;
+    table.nDialogs = 1;
+    Install_Interface_Table(&table);
+
+    GAME game = {};
+    Get_Shell_Host_Services()->pWatchGame(3, &game);
+    EXPECT_EQ(nStep, 3);
+    EXPECT_EQ(pStepped, &game);
+    EXPECT_EQ(Find_Dialog_Proc(101), pFirst);
+    EXPECT_EQ(Find_Dialog_Proc(102), (DLGPROC)NULL);
     Install_Interface_Entries();
 }
 
