@@ -129,6 +129,16 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     EXPECT_EQ(Bar_Top(gNewsBar), kClientHeight - NEWS_BAR_HEIGHT);
     EXPECT_EQ(Bar_Top(gButtonBar), kClientHeight - NEWS_BAR_HEIGHT - BUTTON_BAR_HEIGHT);
     EXPECT_GT(Get_Bars_Height(), 0);
+    // Each bar is at least its own height tall: no gap opens above the bar below it.
+    const struct {
+        HWND hBar;
+        int nHeight;
+    } kBars[] = {{gButtonBar, BUTTON_BAR_HEIGHT}, {gNewsBar, NEWS_BAR_HEIGHT}};
+    for (const auto& bar : kBars) {
+        RECT rcBar;
+        GetWindowRect(bar.hBar, &rcBar);
+        EXPECT_GE(rcBar.bottom - rcBar.top, bar.nHeight) << bar.nHeight;
+    }
 
     gCurrentPage = STANDINGS_PAGE;
     Record_News_Page_Area();

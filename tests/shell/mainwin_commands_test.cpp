@@ -127,6 +127,22 @@ TEST_F(MainwinCommandTest, ClosingDuringAWatchedGameStopsItThenClosesAfterTheAdv
     EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// Resume Game during a watched game stops the run after this week and the watching before it
+// opens the dialog.
+TEST_F(MainwinCommandTest, ResumingDuringAWatchedGameStopsTheRunFirst) {
+    HWND hWnd = Create_Window();
+    gCurrentWeek = 5;
+    gRunTargetWeek = 9;
+    Watch_Game()->anInfo[GAME_INFO_WEEK] = 5;
+    gAdvanceInProgress = 1;
+    Test_Answer_Message_Box_With_Text("Save changes", IDNO);
+    Send_Command(hWnd, 40004);
+    gAdvanceInProgress = 0;
+    EXPECT_EQ(Count_Dialogs(IDD_RESUME_GAME), 1);
+    EXPECT_EQ(Get_Target_Week(), 6);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(FIXTURE_HUMAN_TEAM, 5), 0);
+}
+
 TEST_F(MainwinCommandTest, ExitWithoutSavingStoresThePlacementAndEndsTheLoop) {
     Write_Fame_Rect(100, 80, 1300, 1000);
     HWND hWnd = Create_Window();

@@ -546,6 +546,22 @@ TEST_F(StartupTest, DebugTimerMeasuresLogsAndShows) {
     ASSERT_EQ(transcript.size(), 1u);
     EXPECT_EQ(transcript[0].stCaption, "ID_PLAY_ONE_WEEK");
     EXPECT_EQ(transcript[0].stText, "1.005");
+
+    // A whole second is one second and no milliseconds.
+    Debug_Timer(NULL, DEBUG_TIMER_START);
+    Test_Advance_Clock(1000);
+    Debug_Timer(NULL, DEBUG_TIMER_STOP);
+    Debug_Timer(NULL, 0);
+    ASSERT_EQ(transcript.size(), 2u);
+    EXPECT_EQ(transcript[1].stText, "1.000");
+}
+
+TEST_F(StartupTest, QuickMessageShowsItsFormattedText) {
+    Quick_Message("%d of %s", 3, "four");
+    const auto& transcript = Test_Get_Transcript();
+    ASSERT_EQ(transcript.size(), 1u);
+    EXPECT_EQ(transcript[0].stCaption, "Quick Message");
+    EXPECT_EQ(transcript[0].stText, "3 of four");
 }
 
 // The program run as from its command line, without a display: its exit code and error stream.
