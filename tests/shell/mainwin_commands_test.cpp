@@ -143,6 +143,27 @@ TEST_F(MainwinCommandTest, ResumingDuringAWatchedGameStopsTheRunFirst) {
     EXPECT_EQ(Get_Calendar_PBP_Flag(FIXTURE_HUMAN_TEAM, 5), 0);
 }
 
+// Retire leaves the game only when the user says yes to the retirement question.
+TEST_F(MainwinCommandTest, RetireLeavesTheWindowOnlyOnYes) {
+    for (int nAnswer : {IDNO, IDYES}) {
+        SCOPED_TRACE(nAnswer);
+        HWND hWnd = Create_Window();
+        Test_Answer_Message_Box_With_Caption("Retirement", nAnswer);
+        Send_Command(hWnd, ID_GAME_RETIRE);
+        EXPECT_EQ(IsWindow(hWnd) != 0, nAnswer == IDNO);
+    }
+}
+
+// During a fantasy draft its Tools command asks how to end it; Cancel calls the draft off.
+TEST_F(MainwinCommandTest, FantasyDraftCommandDuringTheDraftOffersToEndIt) {
+    HWND hWnd = Create_Window();
+    gUniverseStats[UNIVERSE_FANTASY_DRAFT] = FANTASY_DRAFT_UNDER_WAY;
+    Test_Answer_Message_Box_With_Caption("End Fantasy Draft", IDCANCEL);
+    Send_Command(hWnd, ID_TOOLS_FANTASY_DRAFT);
+    EXPECT_EQ(gUniverseStats[UNIVERSE_FANTASY_DRAFT], FANTASY_DRAFT_OFF);
+    EXPECT_EQ(Count_Dialogs(IDD_START_FANTASY_DRAFT), 0);
+}
+
 TEST_F(MainwinCommandTest, ExitWithoutSavingStoresThePlacementAndEndsTheLoop) {
     Write_Fame_Rect(100, 80, 1300, 1000);
     HWND hWnd = Create_Window();
@@ -428,6 +449,23 @@ namespace {
 
 // A page that cannot be opened is told in one box that says where it is: by the shell when the
 // file is there and nothing opens it, by the opener itself when the file is missing.
+// A file's place: under the working folder, unless it starts at the root; backslashes become '/'.
+TEST_F(MainwinCommandTest, AFilesPlaceIsUnderTheWorkingFolderUnlessItIsAbsolute) {
+    char szFolder[4096];
+    ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);
+    const struct {
+        const char* szFile;
+        std::string stPlace;
+    } kCases[] = {{"/srv/box.htm", "/srv/box.htm"},
+                  {"\\srv\\box.htm", "/srv/box.htm"},
+                  {"Output\\box.htm", std::string(szFolder) + "/Output/box.htm"}};
+    for (const auto& c : kCases) {
+        char szPath[4096];
+        Get_Working_Folder_Path(c.szFile, szPath, sizeof(szPath));
+        EXPECT_EQ(szPath, c.stPlace) << c.szFile;
+    }
+}
+
 TEST_F(MainwinCommandTest, AWebPageThatCannotBeOpenedIsToldOnceWithItsPlace) {
     char szFolder[4096];
     ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);
