@@ -173,6 +173,7 @@ TEST_F(CanvasFillersTest, StatPeriodComboFollowsCommissionerMode) {
             HWND hCombo =
                 Canvas_Add_Control(hDlg, "ComboBox", CBS_DROPDOWNLIST, CANVAS_TEST_PERIOD_COMBO);
             Fill_Stat_Period_Combo(hDlg);
+            Fill_Stat_Period_Combo(hDlg);  // filled again, as on a change of mode: not doubled
             std::vector<std::string> aItems = Canvas_Items(hCombo, false);
             ASSERT_EQ(aItems.size(), c.nItems);
             EXPECT_EQ(aItems[0], "This Season");

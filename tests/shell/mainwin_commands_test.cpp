@@ -449,6 +449,15 @@ namespace {
 
 // A page that cannot be opened is told in one box that says where it is: by the shell when the
 // file is there and nothing opens it, by the opener itself when the file is missing.
+// The window's own clicks reach the pages: a click on the Standings tab shows that page.
+TEST_F(MainwinCommandTest, AClickInTheWindowReachesThePageTabs) {
+    HWND hWnd = Create_Window();
+    gCurrentPage = HALL_OF_FAME_PAGE;
+    const int x = Scale_Design_X_To_Window(150), y = Scale_Design_Y_To_Window(470);
+    SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+}
+
 // A file's place: under the working folder, unless it starts at the root; backslashes become '/'.
 TEST_F(MainwinCommandTest, AFilesPlaceIsUnderTheWorkingFolderUnlessItIsAbsolute) {
     char szFolder[4096];

@@ -21,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -269,6 +270,15 @@ TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {
     EXPECT_STREQ(gCommandLineFlagNames, "IS_NOT_RANDOM SHOW_SYSTEM_ERRORS DTXT_AGG ");
     EXPECT_TRUE(Contains(Read_Text_File("debug.txt"),
                          "\n Command Line Flags: IS_NOT_RANDOM SHOW_SYSTEM_ERRORS DTXT_AGG \n"));
+
+    // The file is closed once read: reading it leaves no file open.
+    auto Open_Files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto nOpenBefore = Open_Files();
+    Read_Command_Line_File();
+    EXPECT_EQ(Open_Files(), nOpenBefore);
 }
 
 TEST_F(StartupTest, FlagParsingCases) {
