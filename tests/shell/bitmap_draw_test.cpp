@@ -282,7 +282,17 @@ TEST_F(BitmapCacheTest, PageBackgroundDrawsTheNamedPage) {
     Draw_Page_Background(hTarget);
     EXPECT_TRUE(Bitmap_Draw_Same(Pixel(0, 0), BITMAP_DRAW_LEFT));
     EXPECT_TRUE(Bitmap_Draw_Same(Pixel(7, 7), BITMAP_DRAW_RIGHT));
+
+    // A box restored gets the page's picture under it; without a page nothing is restored and the
+    // caller clears the box itself.
+    Clear_Target(RGB(0, 0, 0));
+    const RECT rcBox = {3, 2, 5, 4};
+    EXPECT_EQ(Restore_Page_Background(hTarget, &rcBox), 1);
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(3, 2), BITMAP_DRAW_LEFT));
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(4, 3), BITMAP_DRAW_RIGHT));
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(5, 3), {0, 0, 0, 255}));
     gPageBackgroundName[0] = 0;
+    EXPECT_EQ(Restore_Page_Background(hTarget, &rcBox), 0);
     gBackBufferWidth = gBackBufferHeight = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/text_files.h"
 #include "common/value_digest.h"
 #include "database/games.h"
 #include "resources/resource.h"
@@ -449,6 +450,19 @@ namespace {
 
 // A page that cannot be opened is told in one box that says where it is: by the shell when the
 // file is there and nothing opens it, by the opener itself when the file is missing.
+// Help on the page opens the shown page's topic.
+TEST_F(MainwinCommandTest, HelpOnThePageOpensTheShownPagesTopic) {
+    HWND hWnd = Create_Window();
+    gCurrentPage = STANDINGS_PAGE;
+    mkdir("Help", 0755);
+    Write_Text_File("Help/standings.htm", "<html></html>");
+    Test_Clear_Shell_Opens();
+    Send_Command(hWnd, ID_HELP_PAGE);
+    ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
+    EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("standings.htm"), std::string::npos)
+        << Test_Get_Shell_Opens()[0].stFile;
+}
+
 // The window's own clicks reach the pages: a click on the Standings tab shows that page.
 TEST_F(MainwinCommandTest, AClickInTheWindowReachesThePageTabs) {
     HWND hWnd = Create_Window();
