@@ -128,6 +128,8 @@ TEST_F(DrawingPrimitivesTest, FillsAndTheirEdges) {
     EXPECT_EQ(GetPixel(hDC, 0, 0), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(hDC, 8, 8), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(hDC, 9, 9), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(hDC, 8, 9), RGB(255, 255, 255));  // the row under the fill
+    EXPECT_EQ(GetPixel(hDC, 9, 8), RGB(255, 255, 255));  // the column right of it
     RECT rect = {20, 20, 29, 29};
     Fill_Solid_Rect(&rect, hDC, RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 19, 19), RGB(0, 0, 255));
