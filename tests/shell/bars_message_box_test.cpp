@@ -198,6 +198,15 @@ TEST_F(BarsMessageBoxTest, ABoxNeverPassesTheMainWindowsClientArea) {
         EXPECT_LE(shown.aButtons[i].right, shown.rcClient.right) << i;
     }
     EXPECT_LE(shown.rcText.right, shown.rcClient.right);
+
+    // Text far taller than the area: the box stops at the area's height, its text cut short.
+    std::string stTall;
+    for (int n = 0; n < 80; n++)
+        stTall += "A line of the notice\n";
+    BARS_SHOWN_BOX tall = Bars_Show_Box(stTall.c_str(), "&OK", "", "", 0, &nResult);
+    EXPECT_GE(tall.rcWindow.top, rcArea.top);
+    EXPECT_LE(tall.rcWindow.bottom - tall.rcWindow.top, rcArea.bottom - rcArea.top);
+    EXPECT_LE(tall.rcWindow.bottom, rcArea.bottom);
 }
 
 // The text wraps only where the main window's client area runs out: a line that fits it exactly

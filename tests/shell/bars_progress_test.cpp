@@ -64,6 +64,16 @@ TEST_F(BarsProgressTest, NestedOpenSharesTheOuterWindowAndStepsStopAtTheTotal) {
     EXPECT_EQ(Bars_Progress_Shown_Text(), "0%");  // not the last window's text
 }
 
+// A paint of the progress window validates it: nothing is left waiting to be painted.
+TEST_F(BarsProgressTest, APaintLeavesNothingToPaint) {
+    ASSERT_EQ(Open_Progress_Window("Outputting Rosters...", 7), 1);
+    HWND hProgress = Get_Progress_Window();
+    InvalidateRect(hProgress, NULL, FALSE);
+    UpdateWindow(hProgress);
+    EXPECT_FALSE(GetUpdateRect(hProgress, NULL, FALSE));
+    Close_Progress_Window();
+}
+
 TEST_F(BarsProgressTest, PercentageRoundsHalvesUp) {
     struct CASE {
         int nDone, nTotal;

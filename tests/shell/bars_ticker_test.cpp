@@ -12,6 +12,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
+#include "resources/resource.h"
 #include "season/season.h"
 #include "shell/surfaces.h"
 
@@ -128,6 +129,16 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     EXPECT_EQ(Bar_Top(gNewsBar), kClientHeight - NEWS_BAR_HEIGHT);
     EXPECT_EQ(Bar_Top(gButtonBar), kClientHeight - NEWS_BAR_HEIGHT - BUTTON_BAR_HEIGHT);
     EXPECT_GT(Get_Bars_Height(), 0);
+    // Each bar is at least its own height tall: no gap opens above the bar below it.
+    const struct {
+        HWND hBar;
+        int nHeight;
+    } kBars[] = {{gButtonBar, BUTTON_BAR_HEIGHT}, {gNewsBar, NEWS_BAR_HEIGHT}};
+    for (const auto& bar : kBars) {
+        RECT rcBar;
+        GetWindowRect(bar.hBar, &rcBar);
+        EXPECT_GE(rcBar.bottom - rcBar.top, bar.nHeight) << bar.nHeight;
+    }
 
     gCurrentPage = STANDINGS_PAGE;
     Record_News_Page_Area();
@@ -168,6 +179,18 @@ TEST_F(BarsTickerTest, BarsSitAtTheBottomAndTheNewsBarGivesWayToThePages) {
     Destroy_Button_Bar();
     EXPECT_EQ(gButtonBar, nullptr);
     EXPECT_EQ(Show_Bars(SW_SHOW), 0);
+}
+
+// A dialog opens over bars that follow the main window's size, though it grew without them.
+TEST_F(BarsTickerTest, ADialogOpensOverBarsThatFollowTheMainWindow) {
+    RECT rcGrown = {0, 0, kClientWidth + 120, kClientHeight + 50};
+    AdjustWindowRectEx(&rcGrown, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(gMainWindow, NULL, 0, 0, rcGrown.right - rcGrown.left,
+                 rcGrown.bottom - rcGrown.top, SWP_NOMOVE | SWP_NOZORDER);
+    RECT rcButtonBar = {0, 0, 0, 0};
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND) { GetClientRect(gButtonBar, &rcButtonBar); });
+    Open_Dialog(NULL, IDD_ABOUT);
+    EXPECT_EQ(rcButtonBar.right, kClientWidth + 120);
 }
 
 TEST_F(BarsTickerTest, ALineScrollsBarPlusTextWidthStepsThenPauses) {

@@ -91,6 +91,11 @@ TEST_F(BitmapCacheTest, CmykJpegShowsAsProductsWithBlack) {
     Bitmap_Test_Write_Jpeg("cmyk.jpg", 16, 16, 4, Bitmap_Test_Solid(16, 16, {200, 100, 50, 128}));
     ASSERT_NE(Draw_Named_Image(hTarget, "cmyk.jpg", 0, 0, -1, -1), 0);
     Bitmap_Expect_Near(Pixel(8, 8), {100, 50, 25, 255}, 6, "cmyk");
+    // Full ink with no black is full colour: a flat block decodes exactly, and 255 x 255 / 255
+    // keeps each channel at 255.
+    Bitmap_Test_Write_Jpeg("full.jpg", 16, 16, 4, Bitmap_Test_Solid(16, 16, {255, 255, 255, 255}));
+    ASSERT_NE(Draw_Named_Image(hTarget, "full.jpg", 0, 0, -1, -1), 0);
+    Bitmap_Expect_Near(Pixel(8, 8), {255, 255, 255, 255}, 0, "full");
 }
 
 // Each decoded row ends at the image's width: the first and last columns of every row keep the

@@ -148,6 +148,22 @@ TEST_F(BitmapCacheTest, FullGeneralPoolReplacesTheImageDrawnLongestAgo) {
     EXPECT_EQ(Find_Cached_Image(nullptr), nullptr);
 }
 
+// Shut-down empties every slot of the three pools; each keeps its fixed id.
+TEST_F(BitmapCacheTest, ShutDownEmptiesEverySlotKeepingItsFixedId) {
+    Bitmap_Draw_Write_Halves("halves.bmp");
+    ASSERT_NE(Draw_Named_Image(hTarget, "halves.bmp", 0, 0, -1, -1), 0);
+    ASSERT_NE(Find_Cached_Image("halves.bmp"), nullptr);
+    Free_Application_Resources();
+    EXPECT_EQ(Find_Cached_Image("halves.bmp"), nullptr);
+    for (int i = 0; i < BITMAP_SLOT_COUNT; ++i) {
+        EXPECT_EQ(gBitmapSlots[i].hBitmap, nullptr);
+        EXPECT_EQ(gBitmapSlots[i].nId, FIRST_BITMAP_SLOT_ID + i);
+    }
+    for (int i = 0; i < BACKGROUND_SLOT_COUNT; ++i)
+        EXPECT_EQ(gBackgroundSlots[i].nId, FIRST_BACKGROUND_SLOT_ID + i);
+    EXPECT_EQ(gWindowBackgroundSlot.nId, WINDOW_BACKGROUND_SLOT_ID);
+}
+
 TEST_F(BitmapCacheTest, OptionOrderMakesDifferentKeysButCaseDoesNot) {
     Bitmap_Test_Write_Png("x.png", 2, 2, 2, Bitmap_Test_Solid(2, 2, BITMAP_DRAW_LEFT));
     ASSERT_NE(Draw_Named_Image(hTarget, "x.png:ND", 0, 0, -1, -1), 0);
@@ -266,7 +282,17 @@ TEST_F(BitmapCacheTest, PageBackgroundDrawsTheNamedPage) {
     Draw_Page_Background(hTarget);
     EXPECT_TRUE(Bitmap_Draw_Same(Pixel(0, 0), BITMAP_DRAW_LEFT));
     EXPECT_TRUE(Bitmap_Draw_Same(Pixel(7, 7), BITMAP_DRAW_RIGHT));
+
+    // A box restored gets the page's picture under it; without a page nothing is restored and the
+    // caller clears the box itself.
+    Clear_Target(RGB(0, 0, 0));
+    const RECT rcBox = {3, 2, 5, 4};
+    EXPECT_EQ(Restore_Page_Background(hTarget, &rcBox), 1);
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(3, 2), BITMAP_DRAW_LEFT));
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(4, 3), BITMAP_DRAW_RIGHT));
+    EXPECT_TRUE(Bitmap_Draw_Same(Pixel(5, 3), {0, 0, 0, 255}));
     gPageBackgroundName[0] = 0;
+    EXPECT_EQ(Restore_Page_Background(hTarget, &rcBox), 0);
     gBackBufferWidth = gBackBufferHeight = 0;
 }
 

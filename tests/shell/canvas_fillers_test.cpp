@@ -102,9 +102,10 @@ TEST_F(CanvasFillersTest, TeamRowsWithoutAnItemOrDataDrawOnlyTheBackground) {
         HDC hdc = CreateCompatibleDC(nullptr);
         HBITMAP hBitmap = CreateCompatibleBitmap(hdc, 120, 16);
         HGDIOBJ hOld = SelectObject(hdc, hBitmap);
-        auto draw = [&](UINT uItem, ULONG_PTR uData) {
+        auto draw = [&](UINT uItem, ULONG_PTR uData, UINT uState = 0) {
             DRAWITEMSTRUCT item = {};
             item.CtlType = ODT_LISTBOX;
+            item.itemState = uState;
             item.itemID = uItem;
             item.itemData = uData;
             item.hwndItem = hList;
@@ -118,6 +119,9 @@ TEST_F(CanvasFillersTest, TeamRowsWithoutAnItemOrDataDrawOnlyTheBackground) {
             return aPixels;
         };
         std::vector<COLORREF> aBackground = draw((UINT)-1, 1003);
+        // The selected row's background is the highlight colour, any other row's the window's.
+        EXPECT_EQ(aBackground[0], GetSysColor(COLOR_WINDOW));
+        EXPECT_EQ(draw((UINT)-1, 1003, ODS_SELECTED)[0], GetSysColor(COLOR_HIGHLIGHT));
         EXPECT_NE(draw(3, 1003), aBackground);
         EXPECT_EQ(draw(3, (ULONG_PTR)-1), aBackground);
         for (size_t nLength : {254, 255}) {
@@ -169,6 +173,7 @@ TEST_F(CanvasFillersTest, StatPeriodComboFollowsCommissionerMode) {
             HWND hCombo =
                 Canvas_Add_Control(hDlg, "ComboBox", CBS_DROPDOWNLIST, CANVAS_TEST_PERIOD_COMBO);
             Fill_Stat_Period_Combo(hDlg);
+            Fill_Stat_Period_Combo(hDlg);  // filled again, as on a change of mode: not doubled
             std::vector<std::string> aItems = Canvas_Items(hCombo, false);
             ASSERT_EQ(aItems.size(), c.nItems);
             EXPECT_EQ(aItems[0], "This Season");

@@ -167,6 +167,20 @@ TEST_F(DrawingDesignTextTest, HeightComesBackInDesignUnits) {
     Release_App_Font(hFont);
 }
 
+// Centred vertically without the single-line flag, a measured block of lines sits in the middle.
+TEST_F(DrawingDesignTextTest, VerticalCentringOfLinesMeasuresTheBlock) {
+    Make_Main_Window(700, 500);  // unscaled
+    Make_Surface(200, 100);
+    HFONT hFont = Take_App_Font(12);
+    SelectObject(hSurface, hFont);
+    RECT rect = {0, 0, 200, 100};
+    Draw_Text_Centred_Vertically("Standings", hSurface, &rect, DT_VCENTER | DT_WORDBREAK);
+    std::pair<int, int> rows = Ink_Rows(200, 100);
+    ASSERT_GE(rows.first, 0);
+    EXPECT_NEAR(rows.first + rows.second, 100, 10);
+    Release_App_Font(hFont);
+}
+
 TEST_F(DrawingDesignTextTest, ShadowIsBlackAndTheTextKeepsItsColour) {
     Make_Main_Window(700, 500);  // unscaled
     Make_Surface(200, 60);

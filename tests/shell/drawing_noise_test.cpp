@@ -71,6 +71,28 @@ TEST_F(DrawingNoiseTest, GrainCoversItsRectangleOnly) {
     EXPECT_STREQ(gRecentErrors, "");
 }
 
+// Noise around a colour runs each channel from 15 above it to 15 below, kept within 0..255: the
+// picture is the grain of those ranges (its rows bottom-up).
+TEST_F(DrawingNoiseTest, NoiseAroundAColourSpansFifteenEachSideWithinTheChannel) {
+    Make_Main_Window(200, 100);
+    Create_Back_Buffer(gMainWindow);
+    HDC hDC = Get_Main_Window_DC();
+    const int nWidth = 8, nHeight = 4, nStride = nWidth * 3;
+    RECT rect = {0, 0, nWidth, nHeight};
+    Seed_Cosmetic_Random(5);
+    Draw_Noise_Around_Colour(&rect, hDC, RGB(250, 8, 128), 0, 0);
+    std::vector<unsigned char> aExpected(nStride * nHeight);
+    const NOISE_CHANNEL aChannels[3] = {{255, 235}, {23, 0}, {143, 113}};
+    Seed_Cosmetic_Random(5);
+    Fill_Noise_Pixels(aExpected.data(), nWidth, nHeight, nStride, aChannels);
+    for (int y = 0; y < nHeight; y++)
+        for (int x = 0; x < nWidth; x++) {
+            const unsigned char* p = &aExpected[(nHeight - 1 - y) * nStride + x * 3];
+            EXPECT_EQ(GetPixel(hDC, x, y), RGB(p[2], p[1], p[0])) << x << "," << y;
+        }
+    Release_Main_Window_DC(hDC);
+}
+
 TEST_F(DrawingNoiseTest, TheSameSeedGivesTheSameGrain) {
     std::vector<unsigned char> aFirst(12 * 4), aSecond(12 * 4);
     const NOISE_CHANNEL aChannels[3] = {{0, 255}, {0, 255}, {0, 255}};
@@ -106,6 +128,8 @@ TEST_F(DrawingPrimitivesTest, FillsAndTheirEdges) {
     EXPECT_EQ(GetPixel(hDC, 0, 0), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(hDC, 8, 8), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(hDC, 9, 9), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(hDC, 8, 9), RGB(255, 255, 255));  // the row under the fill
+    EXPECT_EQ(GetPixel(hDC, 9, 8), RGB(255, 255, 255));  // the column right of it
     RECT rect = {20, 20, 29, 29};
     Fill_Solid_Rect(&rect, hDC, RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 19, 19), RGB(0, 0, 255));

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/text_files.h"
 #include "common/value_digest.h"
 #include "database/games.h"
 #include "resources/resource.h"
@@ -125,6 +126,43 @@ TEST_F(MainwinCommandTest, ClosingDuringAWatchedGameStopsItThenClosesAfterTheAdv
     gLiveGame = NULL;
     Close_Main_Window_After_Advance();
     EXPECT_FALSE(IsWindow(hWnd));
+}
+
+// Resume Game during a watched game stops the run after this week and the watching before it
+// opens the dialog.
+TEST_F(MainwinCommandTest, ResumingDuringAWatchedGameStopsTheRunFirst) {
+    HWND hWnd = Create_Window();
+    gCurrentWeek = 5;
+    gRunTargetWeek = 9;
+    Watch_Game()->anInfo[GAME_INFO_WEEK] = 5;
+    gAdvanceInProgress = 1;
+    Test_Answer_Message_Box_With_Text("Save changes", IDNO);
+    Send_Command(hWnd, 40004);
+    gAdvanceInProgress = 0;
+    EXPECT_EQ(Count_Dialogs(IDD_RESUME_GAME), 1);
+    EXPECT_EQ(Get_Target_Week(), 6);
+    EXPECT_EQ(Get_Calendar_PBP_Flag(FIXTURE_HUMAN_TEAM, 5), 0);
+}
+
+// Retire leaves the game only when the user says yes to the retirement question.
+TEST_F(MainwinCommandTest, RetireLeavesTheWindowOnlyOnYes) {
+    for (int nAnswer : {IDNO, IDYES}) {
+        SCOPED_TRACE(nAnswer);
+        HWND hWnd = Create_Window();
+        Test_Answer_Message_Box_With_Caption("Retirement", nAnswer);
+        Send_Command(hWnd, ID_GAME_RETIRE);
+        EXPECT_EQ(IsWindow(hWnd) != 0, nAnswer == IDNO);
+    }
+}
+
+// During a fantasy draft its Tools command asks how to end it; Cancel calls the draft off.
+TEST_F(MainwinCommandTest, FantasyDraftCommandDuringTheDraftOffersToEndIt) {
+    HWND hWnd = Create_Window();
+    gUniverseStats[UNIVERSE_FANTASY_DRAFT] = FANTASY_DRAFT_UNDER_WAY;
+    Test_Answer_Message_Box_With_Caption("End Fantasy Draft", IDCANCEL);
+    Send_Command(hWnd, ID_TOOLS_FANTASY_DRAFT);
+    EXPECT_EQ(gUniverseStats[UNIVERSE_FANTASY_DRAFT], FANTASY_DRAFT_OFF);
+    EXPECT_EQ(Count_Dialogs(IDD_START_FANTASY_DRAFT), 0);
 }
 
 TEST_F(MainwinCommandTest, ExitWithoutSavingStoresThePlacementAndEndsTheLoop) {
@@ -412,6 +450,45 @@ namespace {
 
 // A page that cannot be opened is told in one box that says where it is: by the shell when the
 // file is there and nothing opens it, by the opener itself when the file is missing.
+// Help on the page opens the shown page's topic.
+TEST_F(MainwinCommandTest, HelpOnThePageOpensTheShownPagesTopic) {
+    HWND hWnd = Create_Window();
+    gCurrentPage = STANDINGS_PAGE;
+    mkdir("Help", 0755);
+    Write_Text_File("Help/standings.htm", "<html></html>");
+    Test_Clear_Shell_Opens();
+    Send_Command(hWnd, ID_HELP_PAGE);
+    ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
+    EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("standings.htm"), std::string::npos)
+        << Test_Get_Shell_Opens()[0].stFile;
+}
+
+// The window's own clicks reach the pages: a click on the Standings tab shows that page.
+TEST_F(MainwinCommandTest, AClickInTheWindowReachesThePageTabs) {
+    HWND hWnd = Create_Window();
+    gCurrentPage = HALL_OF_FAME_PAGE;
+    const int x = Scale_Design_X_To_Window(150), y = Scale_Design_Y_To_Window(470);
+    SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+}
+
+// A file's place: under the working folder, unless it starts at the root; backslashes become '/'.
+TEST_F(MainwinCommandTest, AFilesPlaceIsUnderTheWorkingFolderUnlessItIsAbsolute) {
+    char szFolder[4096];
+    ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);
+    const struct {
+        const char* szFile;
+        std::string stPlace;
+    } kCases[] = {{"/srv/box.htm", "/srv/box.htm"},
+                  {"\\srv\\box.htm", "/srv/box.htm"},
+                  {"Output\\box.htm", std::string(szFolder) + "/Output/box.htm"}};
+    for (const auto& c : kCases) {
+        char szPath[4096];
+        Get_Working_Folder_Path(c.szFile, szPath, sizeof(szPath));
+        EXPECT_EQ(szPath, c.stPlace) << c.szFile;
+    }
+}
+
 TEST_F(MainwinCommandTest, AWebPageThatCannotBeOpenedIsToldOnceWithItsPlace) {
     char szFolder[4096];
     ASSERT_NE(GetCurrentDirectoryA(sizeof(szFolder), szFolder), 0u);

@@ -47,6 +47,12 @@ TEST_F(MainwinPlacementTest, MinimumWindowHasTheMinimumClientArea) {
 TEST_F(MainwinPlacementTest, NoStoredRectangleOpensMaximised) {
     Write_Fame_Rect(0, 0, 0, 0);
     EXPECT_TRUE(IsZoomed(Create_Window()));
+    // A rectangle with either far edge below 1 is none either.
+    for (const RECT& rc : {RECT{100, 80, 0, 900}, RECT{100, 80, 1300, 0}}) {
+        Write_Fame_Rect(rc.left, rc.top, rc.right, rc.bottom);
+        RECT rcLoaded;
+        EXPECT_FALSE(Load_Window_Placement(&rcLoaded)) << rc.right << "," << rc.bottom;
+    }
 }
 
 TEST_F(MainwinPlacementTest, MissingFameFileOpensMaximisedAndWritesNothing) {

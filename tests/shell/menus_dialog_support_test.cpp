@@ -68,6 +68,16 @@ TEST_F(MenusDialogSupportTest, WindowIsCentredOnItsOwnerInsideTheWorkArea) {
 
 // Dialogs stand inside the shown main window's client area; a main window with no client area
 // to speak of (none wide or none tall) leaves them the work area.
+// A point in dialog units (8 to the base height, 4 to the base width) in pixels, less half the
+// object's size: the object stands centred on the point.
+TEST_F(MenusDialogSupportTest, DialogUnitPositionCentresAnObjectOnThePoint) {
+    const LONG nUnits = GetDialogBaseUnits();
+    POINT pt = {0, 0};
+    Get_Dialog_Unit_Position(10, 20, 16, 8, &pt);
+    EXPECT_EQ(pt.y + 10 / 2, 2 * HIWORD(nUnits));
+    EXPECT_EQ(pt.x + 20 / 2, 2 * LOWORD(nUnits));
+}
+
 TEST_F(MenusDialogSupportTest, TheDialogAreaIsTheMainWindowsClientWhenItHasOne) {
     const struct {
         int nWidth, nHeight;

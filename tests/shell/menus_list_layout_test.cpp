@@ -78,6 +78,15 @@ TEST(MenusListLayoutTest, FittedDialogGrowsWithItsListAndMovesTheButtonsDown) {
             std::vector<LONG>({rcMissing.left, rcMissing.top, rcMissing.right, rcMissing.bottom}),
             std::vector<LONG>(4, 0));
 
+        // The dialog's edge dragged: the controls follow the height, in both follow modes.
+        for (int nLines : {3, 5}) {
+            MoveWindow(hDlg, rcWork.left, rcWork.top, rcWindow.right - rcWindow.left,
+                       Menus_Height(layout.rcInitial) + nLines * nLine, TRUE);
+            Layout_List_Dialog(hDlg, &layout,
+                               nLines == 3 ? LIST_LAYOUT_FOLLOW : LIST_LAYOUT_FOLLOW_REPAINT);
+            EXPECT_EQ(Menus_Client_Rect_Of(hDlg, IDOK).top, rcOk.top + nLines * nLine) << nLines;
+        }
+
         // Far more items than the screen holds: the dialog stops at the work area's height.
         for (int n = 0; n < 2000; n++)
             SendMessageA(GetDlgItem(hDlg, MENUS_LIST_ID), LB_ADDSTRING, 0, (LPARAM) "row");

@@ -110,6 +110,20 @@ TEST_F(MenusWindowTest, DraftItemsFollowTheFantasyDraft) {
     Set_Draft_Menu_Items(0);
     EXPECT_EQ(Menus_Item_Text(hMenu, ID_TOOLS_FANTASY_DRAFT), "&Fantasy Draft...");
     EXPECT_EQ(Menus_Item_Text(hMenu, ID_PLAYERS_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
+
+    // The league's code turns them through the shell's host.
+    Get_Shell_Host_Services()->pLeagueChanged(HOST_DRAFT_MENU_ON);
+    EXPECT_EQ(Menus_Item_Text(hMenu, ID_TOOLS_FANTASY_DRAFT), "&End Fantasy Draft...");
+    Get_Shell_Host_Services()->pLeagueChanged(HOST_DRAFT_MENU_OFF);
+    EXPECT_EQ(Menus_Item_Text(hMenu, ID_TOOLS_FANTASY_DRAFT), "&Fantasy Draft...");
+}
+
+// A person's fantasy pick is made inside a dialog: the next turn waits in the main window's
+// queue until that dialog has returned.
+TEST_F(MenusWindowTest, TheNextFantasyTurnWaitsInTheMainWindowsQueue) {
+    Get_Shell_Host_Services()->pLeagueChanged(HOST_NEXT_FANTASY_PICK);
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, hWnd, WM_NEXT_FANTASY_PICK, WM_NEXT_FANTASY_PICK, PM_REMOVE));
 }
 
 // A league put back in memory names the draft it holds: the menus hear it through the host.

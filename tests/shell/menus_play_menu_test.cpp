@@ -120,13 +120,18 @@ TEST_F(MenusPlayMenuTest, DraftStartedFromTheMenuOffersThePersonsPick) {
     const std::vector<std::string> aPersonsPick = Menus_With_Tail({"&Make Draft Pick", "&End Draft"});
 
     remove("debug.txt");
+    ASSERT_EQ(Open_Progress_Window("Off-Season", 10), 1);  // the hand-over's, closed by the draft
     End_Off_Season();
+    EXPECT_EQ(Get_Progress_Window(), nullptr);
     EXPECT_EQ(gDraftRound, 0);
     EXPECT_EQ(gDraftPick, 2);
     EXPECT_EQ(Menus_Item_Texts(hPlay), aPersonsPick);
     std::ifstream log("debug.txt");
     const std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(stLog.find(",Off-Season Finished,"), std::string::npos) << stLog;  // its timing line
+    // Continue Draft builds the menu anew, whatever it held.
+    while (GetMenuItemCount(hPlay) > 0)
+        DeleteMenu(hPlay, 0, MF_BYPOSITION);
     Resume_College_Draft();
     EXPECT_EQ(gDraftPick, 2);
     EXPECT_EQ(Menus_Item_Texts(hPlay), aPersonsPick);

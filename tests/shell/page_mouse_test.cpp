@@ -223,6 +223,11 @@ TEST_F(PageMouseTest, FinancesHeadingSwitchesTheLeagueAndRedrawsThePage) {
     Mouse_At(WM_LBUTTONDOWN, 240, 40);
     EXPECT_EQ(Get_User_Preference(PREF_SHOWN_LEAGUE), 1);
     EXPECT_EQ(gLastPaintedPage, -1);
+    // The heading's band starts at row 13: a click there switches back, one above it does not.
+    Mouse_At(WM_LBUTTONDOWN, 240, 13);
+    EXPECT_EQ(Get_User_Preference(PREF_SHOWN_LEAGUE), 0);
+    Mouse_At(WM_LBUTTONDOWN, 240, 12);
+    EXPECT_EQ(Get_User_Preference(PREF_SHOWN_LEAGUE), 0);
 }
 
 TEST_F(PageMouseTest, FinancesColumnChooserKeepsAChoiceAndRestoresOnCancel) {

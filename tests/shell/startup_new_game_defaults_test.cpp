@@ -1,5 +1,6 @@
 // A new game's preferences, and the user's own choices kept when a saved game is loaded; the
 // header texts of the pages' chosen columns.
+#include "common/value_digest.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
@@ -153,6 +154,22 @@ TEST_F(StartupDefaultsTest, ColumnNamesAndTheirEdges) {
     };
     for (const auto& test : kCases)
         EXPECT_EQ(Column(test.pfnName, test.nIndex), test.szName) << test.nIndex;
+
+    // Every name of the four lists as the pages head their columns with them (the finances'
+    // titles and cap columns, which follow the league, have their own test).
+    const struct {
+        NAME_FN pfnName;
+        int nCount;
+    } kLists[] = {{Get_Team_Stat_Column_Name, 20},
+                  {Get_Player_Leader_Column_Name, 30},
+                  {Get_Team_Info_Column_Name, 50},
+                  {Get_Standings_Column_Name, 48}};
+    ValueDigest digest;
+    for (const auto& list : kLists)
+        for (int nIndex = 0; nIndex < list.nCount; nIndex++)
+            if (list.pfnName != Get_Team_Info_Column_Name || (nIndex != 2 && nIndex != 17))
+                digest.Add(Column(list.pfnName, nIndex).c_str());
+    EXPECT_EQ(digest.Value(), 0x5BB009A6EAAE6127ULL);
 }
 
 TEST_F(StartupDefaultsTest, FinancesTitlesAndCapColumnsFollowTheLeague) {

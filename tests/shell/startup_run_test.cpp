@@ -2,6 +2,7 @@
 // from both sources, the installation values and the Welcome screen.
 #include "common/ended_process.h"
 #include "common/file_size_limit.h"
+#include "database/games.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
@@ -20,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -68,6 +70,16 @@ TEST_F(StartupTest, MissingUniverseSaysWhyAndFailsCleanly) {
     EXPECT_FALSE(Contains(stLog, "Command Line Flags"));
     EXPECT_TRUE(Contains(stLog, "Start-up failed: the league"));
     EXPECT_TRUE(File_Exists("VntFame.dat"));
+
+    // What the start made is given back: the images, the fonts, the back buffer, the brushes.
+    for (const BITMAP_SLOT& slot : gBitmapSlots)
+        EXPECT_EQ(slot.hBitmap, nullptr) << slot.szName;
+    for (const BITMAP_SLOT& slot : gBackgroundSlots)
+        EXPECT_EQ(slot.hBitmap, nullptr) << slot.szName;
+    for (HANDLE hFont : gAppFonts)
+        EXPECT_EQ(hFont, nullptr);
+    EXPECT_EQ(gMainWindowDC, nullptr);
+    EXPECT_EQ(gDialogBrush, nullptr);
 }
 
 // Start-up installs the shell's host services: from a quiet start, the league's notices reach the
@@ -95,6 +107,33 @@ TEST_F(StartupTest, ALeagueChangeDrawingThePageAnewPreparesItsFigures) {
     Get_Shell_Host_Services()->pLeagueChanged(HOST_REDRAW_PAGE);
     EXPECT_EQ(nPrepared, 1);
     EXPECT_EQ(gLastPaintedPage, -1);
+    Install_Interface_Entries();
+}
+
+// The table's own entries are the ones reached: a watched game's step goes to the game screen,
+// and a dialog is looked for among the table's count of dialogs only.
+TEST_F(StartupTest, TheInterfaceTablesEntriesAreTheOnesReached) {
+    static int nStep;
+    static GAME* pStepped;
+    static INTERFACE_TABLE table;
+    table = *Get_Interface_Table();
+    table.pRunWatchedGameStep = [](int n, GAME* p) {
+        nStep = n;
+        pStepped = p;
+    };
+    const DLGPROC pFirst = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 1; };
+    const DLGPROC pSecond = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 2; };
+    const DIALOG_ENTRY aDialogs[] = {{101, pFirst}, {102, pSecond}};
+    table.pDialogs = aDialogs;
+    table.nDialogs = 1;
+    Install_Interface_Table(&table);
+
+    GAME game = {};
+    Get_Shell_Host_Services()->pWatchGame(3, &game);
+    EXPECT_EQ(nStep, 3);
+    EXPECT_EQ(pStepped, &game);
+    EXPECT_EQ(Find_Dialog_Proc(101), pFirst);
+    EXPECT_EQ(Find_Dialog_Proc(102), (DLGPROC)NULL);
     Install_Interface_Entries();
 }
 
@@ -231,6 +270,15 @@ TEST_F(StartupTest, FlagsFromTheArgumentsAndTheFileAreListedOnce) {
     EXPECT_STREQ(gCommandLineFlagNames, "IS_NOT_RANDOM SHOW_SYSTEM_ERRORS DTXT_AGG ");
     EXPECT_TRUE(Contains(Read_Text_File("debug.txt"),
                          "\n Command Line Flags: IS_NOT_RANDOM SHOW_SYSTEM_ERRORS DTXT_AGG \n"));
+
+    // The file is closed once read: reading it leaves no file open.
+    auto Open_Files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto nOpenBefore = Open_Files();
+    Read_Command_Line_File();
+    EXPECT_EQ(Open_Files(), nOpenBefore);
 }
 
 TEST_F(StartupTest, FlagParsingCases) {
@@ -508,6 +556,22 @@ TEST_F(StartupTest, DebugTimerMeasuresLogsAndShows) {
     ASSERT_EQ(transcript.size(), 1u);
     EXPECT_EQ(transcript[0].stCaption, "ID_PLAY_ONE_WEEK");
     EXPECT_EQ(transcript[0].stText, "1.005");
+
+    // A whole second is one second and no milliseconds.
+    Debug_Timer(NULL, DEBUG_TIMER_START);
+    Test_Advance_Clock(1000);
+    Debug_Timer(NULL, DEBUG_TIMER_STOP);
+    Debug_Timer(NULL, 0);
+    ASSERT_EQ(transcript.size(), 2u);
+    EXPECT_EQ(transcript[1].stText, "1.000");
+}
+
+TEST_F(StartupTest, QuickMessageShowsItsFormattedText) {
+    Quick_Message("%d of %s", 3, "four");
+    const auto& transcript = Test_Get_Transcript();
+    ASSERT_EQ(transcript.size(), 1u);
+    EXPECT_EQ(transcript[0].stCaption, "Quick Message");
+    EXPECT_EQ(transcript[0].stText, "3 of four");
 }
 
 // The program run as from its command line, without a display: its exit code and error stream.
