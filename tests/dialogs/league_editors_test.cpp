@@ -100,6 +100,32 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
     }
 }
 
+// A text typed into a name box stops at its field's length: the box shows what will be stored.
+TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
+    struct CASE {
+        int nTemplate, nBox;
+        const char* szShown;
+    } const kCases[] = {
+        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem"},
+        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St"},
+    };
+    gCommissionerMode = 1;
+    for (const CASE& c : kCases) {
+        SCOPED_TRACE(c.nBox);
+        std::string stShown;
+        Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
+            Replace_Box_Text(hDlg, c.nBox, "Memorial Stadium At The Lakeshore Park");
+            stShown = Test_Control_Text(hDlg, c.nBox);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, c.nTemplate, 0);
+        EXPECT_EQ(stShown, c.szShown);
+    }
+}
+
 // The combos name the structure, the surface and each grade; what is chosen is stored, a grade
 // as its value.
 TEST_F(LeagueEditorsTest, StadiumCombosShowAndStoreTheirChoices) {

@@ -214,6 +214,64 @@ TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
     }
 }
 
+// A size being dragged repaints the grip in the corner, where the old size put it.
+TEST_F(PlayerListsTest, SizingRepaintsTheGrip) {
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_FIND_PLAYERS}) {
+        SCOPED_TRACE(nTemplate);
+        RECT rcClient = {}, rcUpdate = {};
+        BOOL bUpdate = FALSE;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            GetClientRect(hDlg, &rcClient);
+            ValidateRect(hDlg, NULL);
+            RECT rcWindow;
+            GetWindowRect(hDlg, &rcWindow);
+            rcWindow.right += 40;
+            SendMessageA(hDlg, WM_SIZING, WMSZ_BOTTOMRIGHT, (LPARAM)&rcWindow);
+            bUpdate = GetUpdateRect(hDlg, &rcUpdate, FALSE);
+            EndDialog(hDlg, 1);
+        });
+        Open_Dialog(NULL, nTemplate);
+        ASSERT_TRUE(bUpdate);
+        EXPECT_EQ(rcUpdate.right, rcClient.right);
+        EXPECT_EQ(rcUpdate.bottom, rcClient.bottom);
+        EXPECT_EQ(rcUpdate.right - rcUpdate.left, GetSystemMetrics(SM_CXHSCROLL));
+        EXPECT_EQ(rcUpdate.bottom - rcUpdate.top, GetSystemMetrics(SM_CYVSCROLL));
+    }
+}
+
+// The list chosen last comes back at the next opening; after the free agents the roster list
+// shows the dialog's team again.
+TEST_F(PlayerListsTest, TheChosenListComesBackButNotTheFreeAgents) {
+    std::string stChosen, stReopened;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        std::vector<std::string> aItems = Combo_Items(hDlg, IDC_TEAM_COMBO);
+        Test_Choose_Row(hDlg, IDC_TEAM_COMBO, (int)aItems.size() - 1);
+        stChosen = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        stReopened = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_EQ(stChosen, "All Active Players");
+    EXPECT_EQ(stReopened, stChosen);
+
+    Test_Script_Dialog(IDD_FREE_AGENTS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    Open_Dialog(NULL, IDD_FREE_AGENTS);
+    gDialogTeam = 2;
+    int nFirstId = 0;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nFirstId = Row_Player(hDlg, 0);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nFirstId));
+    EXPECT_EQ(nTeam, 2);
+}
+
 // The count under the list tells the rows, and which of them is chosen.
 TEST_F(PlayerListsTest, ThePlayerCountTellsTheChosenRow) {
     int nRows = 0;

@@ -721,8 +721,8 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         EXPECT_EQ(Team_Of_Player(nId), FIXTURE_HUMAN_TEAM);
 }
 
-// Negotiate turns a computer team's proposal into the Trades dialog's offer, the human team on
-// the user's side.
+// The proposal lists what the computer team gives and what it wants; Negotiate turns it into the
+// Trades dialog's offer, the human team on the user's side.
 TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Init_Trade_Offer(&gTradeProposal);
     gTradeProposal.acTeam[0] = TRADE_PARTNER;
@@ -730,8 +730,18 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Add_Trade_Item(&gTradeProposal, 0, 3);
     Add_Trade_Item(&gTradeProposal, 1, 4);
     int nOpened = 0, nUserTeam = -1, nUserItem = -1, nPartnerItem = -1;
-    Test_Script_Dialog(IDD_TRADE_OFFER,
-                       [](HWND hDlg) { Test_Click_Control(hDlg, 1105); });  // Negotiate
+    std::string stGives, stWants;  // the proposal's lists, one row each
+    Test_Script_Dialog(IDD_TRADE_OFFER, [&](HWND hDlg) {
+        char szRow[256] = "";
+        if (SendDlgItemMessageA(hDlg, 1101, LB_GETCOUNT, 0, 0) == 1)
+            SendDlgItemMessageA(hDlg, 1101, LB_GETTEXT, 0, (LPARAM)szRow);
+        stGives = szRow;
+        szRow[0] = 0;
+        if (SendDlgItemMessageA(hDlg, 1102, LB_GETCOUNT, 0, 0) == 1)
+            SendDlgItemMessageA(hDlg, 1102, LB_GETTEXT, 0, (LPARAM)szRow);
+        stWants = szRow;
+        Test_Click_Control(hDlg, 1105);  // Negotiate
+    });
     Test_Script_Dialog(IDD_TRADES, [&](HWND hDlg) {
         nOpened++;
         nUserTeam = gTradeOffer.acTeam[0];
@@ -740,6 +750,11 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
         EndDialog(hDlg, 1);
     });
     Open_Dialog(NULL, IDD_TRADE_OFFER);
+    char szItem[128] = "";
+    Format_Trade_Offer_Item(TRADE_PARTNER, 3, szItem, sizeof szItem);
+    EXPECT_EQ(stGives, szItem);
+    Format_Trade_Offer_Item(FIXTURE_HUMAN_TEAM, 4, szItem, sizeof szItem);
+    EXPECT_EQ(stWants, szItem);
     EXPECT_EQ(nOpened, 1);
     EXPECT_EQ(nUserTeam, FIXTURE_HUMAN_TEAM);
     EXPECT_EQ(nUserItem, 4);
