@@ -214,13 +214,16 @@ TEST_F(DepthChartsTest, ComputerTeamIsReadOnly) {
 }
 
 // The personnel and balance combos store their team stats; a stored 7 shows the last labels.
-// The balance runs from all rush to all pass by tenths.
+// The balance runs from all rush to all pass by tenths, the stored one chosen.
 TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     Set_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM, 7);
+    Set_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE, 13);
     std::string stLabels, stChanged;
     std::vector<std::string> aBalances;
+    int nBalanceShown = -1;
     Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
         aBalances = Combo_Items(hDlg, DC_BALANCE);
+        nBalanceShown = Test_Control_Selection(hDlg, DC_BALANCE);
         stLabels = Test_Control_Text(hDlg, DC_LABELS);
         Test_Choose_Row(hDlg, DC_PERSONNEL, 1);
         stChanged = Test_Control_Text(hDlg, DC_LABELS);
@@ -230,6 +233,7 @@ TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     EXPECT_EQ(stLabels, "QB\nRB\nRB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT");
     EXPECT_EQ(stChanged, "QB\nRB\nTE\nWR\nWR\nWR\nLT\nLG\nC\nRG\nRT");
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM), 1);
+    EXPECT_EQ(nBalanceShown, 13);
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE), 0);
     ASSERT_EQ(aBalances.size(), 21u);
     EXPECT_EQ(aBalances[0], "+100% Rush");

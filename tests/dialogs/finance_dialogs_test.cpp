@@ -346,6 +346,27 @@ TEST_F(FinanceDialogsTest, ConcessionProfitsPerGameByKindAndInAll) {
                               " Profit Per Game");
 }
 
+// Each finance dialog's team rows are the dialog font's line and two pixels high.
+TEST_F(FinanceDialogsTest, TeamRowsAreTheFontsLineAndTwoPixelsHigh) {
+    for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
+        SCOPED_TRACE(nTemplate);
+        int nRow = -1, nLine = 0;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            nRow = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETITEMHEIGHT, 0, 0);
+            HDC hdc = GetDC(hDlg);
+            HGDIOBJ hOld = SelectObject(hdc, (HFONT)SendMessageA(hDlg, WM_GETFONT, 0, 0));
+            TEXTMETRICA metrics = {};
+            GetTextMetricsA(hdc, &metrics);
+            SelectObject(hdc, hOld);
+            ReleaseDC(hDlg, hdc);
+            nLine = (int)(metrics.tmHeight + metrics.tmExternalLeading);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_GT(nLine, 0);
+        EXPECT_EQ(nRow, nLine + 2);
+    }
+}
+
 // A league's first season has no last season in the books, only the projections a new game
 // writes there: Tickets shows none of it, as Concessions does not, under last year's captions.
 TEST_F(FinanceDialogsTest, FirstSeasonHasNoLastSeasonFigures) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(LeagueEditorsTest, StadiumGradesShowByTheirNearestItem) {
     struct {
         int nValue, nItem;
-    } const kCases[] = {{1000, 2}, {1249, 4}, {750, 0}, {800, 0}, {1150, 4}, {1149, 3}};
+    } const kCases[] = {{1000, 2}, {1249, 4}, {750, 0}, {800, 0}, {1150, 4}, {1149, 3}, {1350, 4}, {2000, 4}};
     for (const auto& c : kCases)
         EXPECT_EQ(Get_Stadium_Grade_Item(c.nValue), c.nItem) << c.nValue;
 }

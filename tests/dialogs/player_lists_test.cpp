@@ -783,23 +783,29 @@ TEST_F(PlayerListsTest, TheListOffersTheStatisticsPeriods) {
     EXPECT_EQ(nChosen, 1);
 }
 
-// The team combo draws its chosen team on its face: the face is not a blank field.
+// The team combo draws its chosen team on its face, in the list and in the finance dialogs: the
+// face is not a blank field.
 TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
-    Test_Script_Dialog(IDD_SORTABLE_STATS, [](HWND hDlg) {
-        EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, IDC_TEAM_COMBO), false, "team.png"));
-    });
-    Open_Dialog(NULL, IDD_SORTABLE_STATS);
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint32_t> aPixels;
-    ASSERT_TRUE(Test_Read_Png("team.png", &nWidth, &nHeight, &aPixels));
-    ASSERT_GT(nWidth, 40);
-    const uint32_t nField = aPixels[(size_t)(nHeight / 2) * nWidth + 3];
-    int nMarked = 0;  // the face left of the drop button, inside the frame
-    for (int y = 3; y < nHeight - 3; y++) {
-        for (int x = 3; x < nWidth - 30; x++)
-            nMarked += aPixels[(size_t)y * nWidth + x] != nField;
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
+        SCOPED_TRACE(nTemplate);
+        Test_Script_Dialog(nTemplate, [](HWND hDlg) {
+            EXPECT_TRUE(
+                Test_Snapshot_Window(GetDlgItem(hDlg, IDC_TEAM_COMBO), false, "team.png"));
+            EndDialog(hDlg, 1);
+        });
+        Open_Dialog(NULL, nTemplate);
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        ASSERT_TRUE(Test_Read_Png("team.png", &nWidth, &nHeight, &aPixels));
+        ASSERT_GT(nWidth, 40);
+        const uint32_t nField = aPixels[(size_t)(nHeight / 2) * nWidth + 3];
+        int nMarked = 0;  // the face left of the drop button, inside the frame
+        for (int y = 3; y < nHeight - 3; y++) {
+            for (int x = 3; x < nWidth - 30; x++)
+                nMarked += aPixels[(size_t)y * nWidth + x] != nField;
+        }
+        EXPECT_GT(nMarked, 30);
     }
-    EXPECT_GT(nMarked, 30);
 }
 
 // View My Team goes back to the user's team: the combo names it again, with its players listed.
