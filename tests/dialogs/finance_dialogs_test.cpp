@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "common/jpeg_file.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -364,6 +365,48 @@ TEST_F(FinanceDialogsTest, TeamRowsAreTheFontsLineAndTwoPixelsHigh) {
         Open_Dialog(NULL, nTemplate);
         EXPECT_GT(nLine, 0);
         EXPECT_EQ(nRow, nLine + 2);
+    }
+}
+
+// Concessions shows the skin's picture of each kind over its picture box.
+TEST_F(FinanceDialogsTest, ConcessionsShowsEachKindsPicture) {
+    struct {
+        const char* szFile;
+        int nPictureId;
+        uint8_t red, green, blue;
+    } const kPictures[] = {{"beverage", IDC_BEVERAGE_PICTURE, 250, 0, 0},
+                           {"food", IDC_FOOD_PICTURE, 0, 250, 0},
+                           {"souvenir", IDC_SOUVENIR_PICTURE, 0, 0, 250}};
+    Init_Bitmap_Cache();
+    const std::string stSkin = gSkinName;  // put back for the cases after
+    safe_strncpy(gSkinName, "earth", (int)sizeof gSkinName);
+    for (const char* szFolder : {"skins", "skins/earth", "skins/earth/dialogs",
+                                 "skins/earth/dialogs/misc"})
+        ASSERT_TRUE(Platform_Make_Directory(szFolder));
+    for (const auto& picture : kPictures) {
+        std::vector<uint8_t> samples;
+        for (int n = 0; n < 16 * 16; n++)
+            samples.insert(samples.end(), {picture.red, picture.green, picture.blue});
+        Write_Jpeg_File(std::string("skins/earth/dialogs/misc/") + picture.szFile + ".jpg", 16,
+                        16, 3, samples);
+    }
+    std::vector<uint32_t> aColours;
+    Test_Script_Dialog(IDD_CONCESSIONS, [&](HWND hDlg) {
+        std::vector<POINT> aPoints;
+        for (const auto& picture : kPictures)
+            aPoints.push_back(Control_Screen_Middle(hDlg, picture.nPictureId));
+        aColours = Dialog_Colours_At(hDlg, aPoints, "concessions.png");
+    });
+    Open_Dialog(NULL, IDD_CONCESSIONS);
+    Flush_Bitmap_Cache();
+    safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
+    ASSERT_EQ(aColours.size(), 3u);
+    for (int n = 0; n < 3; n++) {
+        SCOPED_TRACE(kPictures[n].szFile);
+        const uint32_t nShown = aColours[n];
+        EXPECT_NEAR((int)(nShown >> 16 & 0xFF), kPictures[n].red, 12);
+        EXPECT_NEAR((int)(nShown >> 8 & 0xFF), kPictures[n].green, 12);
+        EXPECT_NEAR((int)(nShown & 0xFF), kPictures[n].blue, 12);
     }
 }
 
