@@ -149,30 +149,33 @@ TEST_F(FinanceDialogsTest, TicketsShowsThisSeasonAndTheLastPerGameAndInAll) {
 }
 
 // A full house is a sell-out, and so is a crowd with standing room beyond the seats; the note
-// below tells a person who reads more people than seats why.
+// below tells a person who reads more people than seats why. The price paid on average is the
+// gate over the crowd, to the nearest cent.
 TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
     const char* szNote =
         "* Sold out. Standing room lets a sold-out crowd reach 110% of the stadium's seats.";
     const struct {
-        int nCapacity, nCrowd;
-        const char* szShown;
-        const char* szNote;
-    } kCases[] = {{60000, 59999, "59,999", ""},
-                  {60000, 60000, "60,000*", szNote},
-                  {60000, 63000, "63,000*", szNote},
-                  {0, 0, "0", ""}};  // no stadium, no game
+        int nCapacity, nCrowd, nGate;
+        const char *szShown, *szNote, *szPrice;
+    } kCases[] = {{60000, 59999, 0, "59,999", "", "$0.00"},
+                  {60000, 60000, 2730360, "60,000*", szNote, "$45.51"},  // 45.506 rounds up
+                  {60000, 63000, 2835000, "63,000*", szNote, "$45.00"},
+                  {0, 0, 0, "0", "", "$0.00"}};  // no stadium, no game
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nCrowd);
         Set_Team_Stadium_Stat(FIXTURE_HUMAN_TEAM, STADIUM_CAPACITY, c.nCapacity);
         Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_ATTENDANCE, c.nCrowd);
-        std::string stCrowd, stNote;
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_GATE, c.nGate);
+        std::string stCrowd, stNote, stPrice;
         Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
             stCrowd = Test_Control_Text(hDlg, IDC_TICKET_LAST_ATTENDANCE);
             stNote = Test_Control_Text(hDlg, IDC_TICKET_SELL_OUT_NOTE);
+            stPrice = Test_Control_Text(hDlg, IDC_TICKET_LAST_PRICE);
         });
         Open_Dialog(NULL, IDD_TICKETS);
         EXPECT_EQ(stCrowd, c.szShown);
         EXPECT_EQ(stNote, c.szNote);
+        EXPECT_EQ(stPrice, c.szPrice);
     }
 }
 

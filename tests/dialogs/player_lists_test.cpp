@@ -757,6 +757,52 @@ TEST_F(PlayerListsTest, ACardFromARosterListDuringTheDraftKeepsTheContract) {
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 2);
 }
 
+// The roster note tells a team's size against the limit and the floor; a list of more than one
+// team has only the hint on the corner.
+TEST_F(PlayerListsTest, TheRosterNoteTellsTheSizeAgainstTheLimitAndTheFloor) {
+    const char* szWider = "Drag the corner of this dialog box to make it wider as needed.";
+    struct {
+        int nPlayers;
+        const char* szNote;
+    } const kCases[] = {{91, "Teams may not have more than 100 players under contract."},
+                        {90, szWider},
+                        {52, szWider},
+                        {51, "This team is at the minimum of 51 players on the roster."},
+                        {50, "This team is below the minimum roster size."}};
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    while (Players(nTeam) < 91)
+        Create_Player_Of_Quality(nTeam, Players(nTeam), 0.0f, POS_LB);
+    for (const auto& c : kCases) {
+        Trim_Roster(nTeam, c.nPlayers);
+        ASSERT_EQ(Players(nTeam), c.nPlayers);
+        char szNote[128] = "";
+        Format_Roster_Note(nTeam, szNote, sizeof szNote);
+        EXPECT_STREQ(szNote, c.szNote) << c.nPlayers;
+    }
+    char szNote[128] = "";
+    Format_Roster_Note(LIST_KEY_ALL_ACTIVE, szNote, sizeof szNote);
+    EXPECT_STREQ(szNote, szWider);
+}
+
+// The free agents and the college draft choose no team: their lists have no team combo and no
+// View My Team, and the draft no period either.
+TEST_F(PlayerListsTest, TheFreeAgentAndDraftListsChooseNoTeam) {
+    for (int nTemplate : {IDD_FREE_AGENTS, IDD_COLLEGE_DRAFT}) {
+        SCOPED_TRACE(nTemplate);
+        bool bCombo = true, bMyTeam = true, bPeriod = false;
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            bCombo = GetDlgItem(hDlg, IDC_TEAM_COMBO) != NULL;
+            bMyTeam = GetDlgItem(hDlg, IDC_VIEW_MY_TEAM) != NULL;
+            bPeriod = GetDlgItem(hDlg, 1223) != NULL;
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_FALSE(bCombo);
+        EXPECT_FALSE(bMyTeam);
+        EXPECT_EQ(bPeriod, nTemplate == IDD_FREE_AGENTS);
+    }
+}
+
 // The position filter lists every position and then any position, and shows the filter in use.
 TEST_F(PlayerListsTest, ThePositionFilterEndsWithAnyPosition) {
     Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);

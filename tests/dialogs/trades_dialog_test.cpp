@@ -278,6 +278,28 @@ TEST_F(TradesDialogTest, ThePartnerListLeavesOutTheUsersTeam) {
     EXPECT_EQ(anPartners[2], 31);
 }
 
+// A remembered partner past the teams in use opens on the last of them; another partner chosen
+// starts with nothing offered on his side.
+TEST_F(TradesDialogTest, ThePartnerIsATeamInUseAndAChosenOneOffersNothingYet) {
+    gTradePartner = FIXTURE_TEAM_COUNT + 5;
+    int nShown = -1, nOpenedWith = -1, nOfferedBefore = 0, nListedAfter = -1;
+    Run_Trades([&](HWND hDlg) {
+        nShown = Test_Control_Selection(hDlg, TRADES_PARTNER_COMBO);
+        nOpenedWith = gTradeOffer.acTeam[1];
+        Double_Click_Row(hDlg, TRADES_PARTNER_ROSTER, 2);
+        nOfferedBefore = Count_Trade_Offer_Items(&gTradeOffer, 1);
+        Test_Choose_Row(hDlg, TRADES_PARTNER_COMBO, 3);
+        nListedAfter = (int)SendDlgItemMessageA(hDlg, TRADES_PARTNER_OFFER, LB_GETCOUNT, 0, 0);
+    });
+    EXPECT_EQ(nShown, FIXTURE_TEAM_COUNT - 2);  // the user's team 0 is not listed
+    EXPECT_EQ(nOpenedWith, FIXTURE_TEAM_COUNT - 1);
+    EXPECT_EQ(nOfferedBefore, 1);
+    EXPECT_EQ(gTradeOffer.acTeam[1], 4);
+    EXPECT_EQ(gTradePartner, 4);
+    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 1), 0);
+    EXPECT_EQ(nListedAfter, 0);
+}
+
 TEST_F(TradesDialogTest, RowsAreRefusedWhenFullOrAlreadyOffered) {
     Run_Trades([&](HWND hDlg) {
         for (int nRow = 0; nRow < TRADE_SIDE_ITEMS; nRow++)
