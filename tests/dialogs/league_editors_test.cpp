@@ -88,7 +88,10 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
         gCommissionerMode = c.bCommissioner;
         Set_Team_Stadium_Stat(2, STADIUM_CAPACITY, 60000);
         bool bEnabled = false;
+        int nEnabledFields = 0;  // name, capacity, structure, surface and the three grades
         Test_Script_Dialog(IDD_STADIUM_EDITOR, [&](HWND hDlg) {
+            for (int nId : {SE_NAME, SE_CAPACITY, SE_STRUCTURE, SE_SURFACE, 1309, 1310, 1311})
+                nEnabledFields += IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0;
             bEnabled = IsWindowEnabled(GetDlgItem(hDlg, SE_CAPACITY));
             if (bEnabled)
                 Replace_Box_Text(hDlg, SE_CAPACITY, "71,234");
@@ -96,6 +99,7 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
         });
         Do_Dialog(NULL, IDD_STADIUM_EDITOR, 0);
         EXPECT_EQ(bEnabled, c.bCommissioner != 0);
+        EXPECT_EQ(nEnabledFields, c.bCommissioner ? 7 : 0);
         EXPECT_EQ(Get_Team_Stadium_Stat(2, STADIUM_CAPACITY), c.nCapacity);
     }
 }

@@ -783,6 +783,24 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     EXPECT_EQ(nPartnerItem, 3);
 }
 
+// Accepting a proposal the rosters no longer allow tells why and changes no roster.
+TEST_F(TradesDialogTest, AnIllegalProposalIsRefusedWithItsReason) {
+    while (Find_Free_Player_Slot(TRADE_PARTNER) > 51)
+        Release_Player_To_Free_Agents(TRADE_PARTNER, Find_Free_Player_Slot(TRADE_PARTNER) - 1);
+    Init_Trade_Offer(&gTradeProposal);
+    gTradeProposal.acTeam[0] = TRADE_PARTNER;
+    gTradeProposal.acTeam[1] = FIXTURE_HUMAN_TEAM;
+    Add_Trade_Item(&gTradeProposal, 0, 3);  // the partner would fall below the floor
+    char szReason[TRADE_REASON_SIZE] = "";
+    ASSERT_FALSE(Check_Trade_Legality(&gTradeProposal, szReason));
+    const int nId = Get_Player_ID(TRADE_PARTNER, 3);
+    Test_Script_Dialog(IDD_TRADE_OFFER, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    EXPECT_EQ(Open_Dialog(NULL, IDD_TRADE_OFFER), 0);
+    EXPECT_EQ(Count_Shown_With_Caption("Illegal Trade"), 1);
+    EXPECT_EQ(Count_Boxes(szReason), 1);
+    EXPECT_EQ(Get_Player_ID(TRADE_PARTNER, 3), nId);
+}
+
 // ---- the trading block ---------------------------------------------------------------------------
 
 // A player put on the block by a double click cannot be added again: Add goes grey at once.
