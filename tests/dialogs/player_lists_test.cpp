@@ -443,6 +443,28 @@ TEST_F(PlayerListsTest, CapLineTellsRoomOrExcess) {
     }
 }
 
+// Without a salary cap the list tells the room in the team's payroll budget, in dollars: the
+// budget less the payroll (kept in thousands).
+TEST_F(PlayerListsTest, WithoutACapTheListTellsTheBudgetRoom) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    gOwnerMode = 1;  // the team's own cash counts
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    ASSERT_GT(nPayroll, 1000);
+    for (int nWanted : {1234000, -40000}) {  // the room sought, moved by the cash
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, Get_Base_Team_Cash());
+        const int nGap = nPayroll * 1000 + nWanted - Get_Team_Payroll_Budget(FIXTURE_HUMAN_TEAM);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, Get_Base_Team_Cash() + 4 * nGap);
+        const int nRoom = Get_Team_Payroll_Budget(FIXTURE_HUMAN_TEAM) - nPayroll * 1000;
+        ASSERT_NEAR(nRoom, nWanted, 4);
+        char szAmount[32];
+        Format_With_Commas(nRoom > 0 ? nRoom : -nRoom, szAmount, sizeof szAmount);
+        char szText[256];
+        Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
+        EXPECT_EQ(std::string(szText),
+                  (nRoom > 0 ? "Under budget by $" : "Over budget by $") + std::string(szAmount));
+    }
+}
+
 // A room of 0 is over the cap in the list's cap text and in the sentence on the team.
 TEST_F(PlayerListsTest, NoRoomCountsAsOverTheCap) {
     const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
