@@ -250,21 +250,41 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
 }
 
 // Each finance dialog opens with the teams listed and the dialog team chosen.
-// The team list shows the dialog team; the team chosen in it becomes the dialog team.
+// The team list shows the dialog team; the team chosen in it becomes the dialog team, and the
+// dialog then shows what it shows when it opens on that team.
 TEST_F(FinanceDialogsTest, TheTeamListShowsAndChoosesTheDialogTeam) {
+    auto Texts = [](HWND hDlg) {  // every control's text, in order
+        std::string stTexts;
+        for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+            char szText[256] = "";
+            GetWindowTextA(h, szText, sizeof szText);
+            stTexts += std::string(szText) + "|";
+        }
+        return stTexts;
+    };
+    for (int nStat : {FIN_TICKET_PRICE, FIN_FOOD_PRICE, FIN_SPENDING_A})
+        Set_Team_Financial_Stat(2, nStat, Get_Team_Financial_Stat(2, nStat) + 25);
+    Set_Team_Financial_Stat(2, FIN_CASH, 7654321);
     for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
         gDialogTeam = FINANCE_OTHER_TEAM;
         int nRows = 0, nChosen = -1, nDialogTeam = -1;
+        std::string stOpened, stChosen, stOpenedOnIt;
         Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
             nRows = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETCOUNT, 0, 0);
             nChosen = Test_Control_Selection(hDlg, IDC_TEAM_COMBO);
+            stOpened = Texts(hDlg);
             Test_Choose_Row(hDlg, IDC_TEAM_COMBO, 2);
             nDialogTeam = Get_Dialog_Team();
+            stChosen = Texts(hDlg);
         });
+        Open_Dialog(NULL, nTemplate);
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) { stOpenedOnIt = Texts(hDlg); });
         Open_Dialog(NULL, nTemplate);
         EXPECT_EQ(nRows, FIXTURE_TEAM_COUNT) << nTemplate;
         EXPECT_EQ(nChosen, FINANCE_OTHER_TEAM) << nTemplate;
         EXPECT_EQ(nDialogTeam, 2) << nTemplate;
+        EXPECT_NE(stOpened, stOpenedOnIt) << nTemplate;
+        EXPECT_EQ(stChosen, stOpenedOnIt) << nTemplate;
     }
 }
 

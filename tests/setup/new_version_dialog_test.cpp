@@ -1,7 +1,9 @@
 // The New Version Available dialog: the skin's picture in its frame; Learn More opens the
-// installation's page about updates and leaves the dialog open; Cancel ends it.
+// installation's page about updates and leaves the dialog open; Cancel ends it. The About box's
+// creation date.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "common/text_files.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "setup/setup.h"
 #include "shell/shell.h"
 
 namespace {
@@ -60,6 +63,27 @@ TEST(NewVersionDialogTest, ShowsTheSkinsPicture) {
     safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
     EXPECT_GT(nColour >> 16 & 0xFF, 240u) << std::hex << nColour;
     EXPECT_LT(nColour & 0xFFFF, 0x2020u) << std::hex << nColour;
+}
+
+// The About box tells the day the program file was written, weekday and month named.
+TEST(NewVersionDialogTest, TheAboutBoxTellsTheProgramFilesDay) {
+    Test_Reset_Platform();
+    std::string stCreated;
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
+        SetDlgItemTextA(hDlg, IDC_ABOUT_BUILD_DATE, "");
+        Show_Build_Date(hDlg);
+        stCreated = Test_Control_Text(hDlg, IDC_ABOUT_BUILD_DATE);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_ABOUT);
+    struct stat info;
+    ASSERT_EQ(stat("/proc/self/exe", &info), 0);
+    struct tm when;
+    localtime_r(&info.st_mtime, &when);
+    char szDay[64];
+    strftime(szDay, sizeof szDay, "%A, %B ", &when);
+    EXPECT_EQ(stCreated, "Created: " + std::string(szDay) + std::to_string(when.tm_mday) + ", " +
+                             std::to_string(when.tm_year + 1900));
 }
 
 }  // namespace
