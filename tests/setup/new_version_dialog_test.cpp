@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,14 +78,17 @@ TEST(NewVersionDialogTest, TheAboutBoxTellsTheProgramFilesDay) {
         Test_Click_Control(hDlg, IDCANCEL);
     });
     Open_Dialog(NULL, IDD_ABOUT);
-    struct stat info;
-    ASSERT_EQ(stat("/proc/self/exe", &info), 0);
-    struct tm when;
-    localtime_r(&info.st_mtime, &when);
-    char szDay[64];
-    strftime(szDay, sizeof szDay, "%A, %B ", &when);
-    EXPECT_EQ(stCreated, "Created: " + std::string(szDay) + std::to_string(when.tm_mday) + ", " +
-                             std::to_string(when.tm_year + 1900));
+    struct tm shown = {};
+    const char* pEnd = strptime(stCreated.c_str(), "Created: %A, %B %d, %Y", &shown);
+    ASSERT_TRUE(pEnd != NULL && *pEnd == 0) << stCreated;
+    const auto written = std::chrono::file_clock::to_sys(
+        std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe")));
+    const time_t nWritten = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(written));
+    struct tm day = {};
+    localtime_r(&nWritten, &day);
+    EXPECT_EQ(std::vector<int>({shown.tm_wday, shown.tm_mday, shown.tm_mon, shown.tm_year}),
+              std::vector<int>({day.tm_wday, day.tm_mday, day.tm_mon, day.tm_year}));
 }
 
 }  // namespace
