@@ -743,8 +743,8 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         EXPECT_EQ(Team_Of_Player(nId), FIXTURE_HUMAN_TEAM);
 }
 
-// The proposal lists what the computer team gives and what it wants; Negotiate turns it into the
-// Trades dialog's offer, the human team on the user's side.
+// The proposal names both teams and lists what the computer team gives and what it wants;
+// Negotiate turns it into the Trades dialog's offer, the human team on the user's side.
 TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Init_Trade_Offer(&gTradeProposal);
     gTradeProposal.acTeam[0] = TRADE_PARTNER;
@@ -752,8 +752,9 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Add_Trade_Item(&gTradeProposal, 0, 3);
     Add_Trade_Item(&gTradeProposal, 1, 4);
     int nOpened = 0, nUserTeam = -1, nUserItem = -1, nPartnerItem = -1;
-    std::string stGives, stWants;  // the proposal's lists, one row each
+    std::string stHeading, stGives, stWants;  // the proposal's lists, one row each
     Test_Script_Dialog(IDD_TRADE_OFFER, [&](HWND hDlg) {
+        stHeading = Test_Control_Text(hDlg, 1100);
         char szRow[256] = "";
         if (SendDlgItemMessageA(hDlg, 1101, LB_GETCOUNT, 0, 0) == 1)
             SendDlgItemMessageA(hDlg, 1101, LB_GETTEXT, 0, (LPARAM)szRow);
@@ -772,6 +773,10 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
         EndDialog(hDlg, 1);
     });
     Open_Dialog(NULL, IDD_TRADE_OFFER);
+    char szPartner[TEAM_LABEL_SIZE], szHuman[TEAM_LABEL_SIZE];
+    Get_Team_Label(TRADE_PARTNER, szPartner, sizeof szPartner);
+    Get_Team_Label(FIXTURE_HUMAN_TEAM, szHuman, sizeof szHuman);
+    EXPECT_EQ(stHeading, std::string("The ") + szPartner + " offer the " + szHuman + ":");
     char szItem[128] = "";
     Format_Trade_Offer_Item(TRADE_PARTNER, 3, szItem, sizeof szItem);
     EXPECT_EQ(stGives, szItem);
