@@ -948,6 +948,28 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
     EXPECT_EQ(anCardSlots[1], 0);
 }
 
+// A team without players lists only its picks, the first of them named on the first row.
+TEST_F(TradesDialogTest, TheBlockOfATeamWithoutPlayersNamesItsFirstPick) {
+    while (Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM) > 0)
+        ASSERT_NE(Move_Player_To_Team(FREE_AGENT_TEAM, FIXTURE_HUMAN_TEAM, 0), NO_SLOT_BYTE);
+    char szFirstPick[TRADE_ROW_SIZE * 2];
+    Format_Trade_Pick_Row(FIXTURE_HUMAN_TEAM, 0, "  %s Round Pick (%d) (%s)", szFirstPick,
+                          sizeof szFirstPick);
+    std::string stFirstRow;
+    Init_Trade_Offer(&gTradeOffer);
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        char szText[TRADE_ROW_SIZE * 2] = "";
+        LVITEMA item = {};
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        SendDlgItemMessageA(hDlg, BLOCK_ROSTER, LVM_GETITEMTEXTA, 0, (LPARAM)&item);
+        stFirstRow = szText;
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_EQ(stFirstRow, szFirstPick);
+}
+
 // The block opens on the offer in hand while the draft is on and the offer still stands;
 // otherwise it starts a fresh offer.
 TEST_F(TradesDialogTest, TheBlockKeepsAValidOfferOnlyDuringTheDraft) {
