@@ -214,22 +214,32 @@ TEST_F(DepthChartsTest, ComputerTeamIsReadOnly) {
 }
 
 // The personnel and balance combos store their team stats; a stored 7 shows the last labels.
-// The balance runs from all rush to all pass by tenths.
+// The balance runs from all rush to all pass by tenths, the stored one chosen. A chart filled
+// anew lists each choice once.
 TEST_F(DepthChartsTest, PersonnelAndBalanceAreStored) {
     Set_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM, 7);
+    Set_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE, 13);
     std::string stLabels, stChanged;
-    std::vector<std::string> aBalances;
+    std::vector<std::string> aBalances, aPersonnel;
+    int nBalanceShown = -1;
     Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
         aBalances = Combo_Items(hDlg, DC_BALANCE);
+        nBalanceShown = Test_Control_Selection(hDlg, DC_BALANCE);
         stLabels = Test_Control_Text(hDlg, DC_LABELS);
         Test_Choose_Row(hDlg, DC_PERSONNEL, 1);
         stChanged = Test_Control_Text(hDlg, DC_LABELS);
         Test_Choose_Row(hDlg, DC_BALANCE, 0);
+        Test_Choose_Row(hDlg, DEPTH_PERIOD_COMBO, 1);  // the chart filled anew
+        aPersonnel = Combo_Items(hDlg, DC_PERSONNEL);
+        aBalances = Combo_Items(hDlg, DC_BALANCE);
     });
     Open_Dialog(NULL, IDD_OFFENSE);
+    EXPECT_EQ(aPersonnel, (std::vector<std::string>{"Traditional", "3 Wideouts", "2 Tight Ends",
+                                                    "2 Running Backs"}));
     EXPECT_EQ(stLabels, "QB\nRB\nRB\nTE\nWR\nWR\nLT\nLG\nC\nRG\nRT");
     EXPECT_EQ(stChanged, "QB\nRB\nTE\nWR\nWR\nWR\nLT\nLG\nC\nRG\nRT");
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_OFFENSIVE_SYSTEM), 1);
+    EXPECT_EQ(nBalanceShown, 13);
     EXPECT_EQ(Get_Team_Stat(DC_TEAM, TEAM_RUN_PASS_BALANCE), 0);
     ASSERT_EQ(aBalances.size(), 21u);
     EXPECT_EQ(aBalances[0], "+100% Rush");
@@ -401,29 +411,33 @@ TEST_F(DepthChartsTest, TheReservesListFollowsTheChartsHeight) {
     EXPECT_EQ(anHeights[2], anHeights[0]);
 }
 
-// Both lists' rows stand on the chart's tab stops: setting them again changes no pixel.
-TEST_F(DepthChartsTest, BothListsStandOnTheRowsTabStops) {
-    const int kStops[] = {112, 139, 166, 189};
+// The chart's lists and the kickers' list stand on their rows' tab stops: setting them again
+// changes no pixel.
+TEST_F(DepthChartsTest, TheListsStandOnTheRowsTabStops) {
+    const struct {
+        int idDialog, nList;
+        int anStops[4];
+    } kCases[] = {{IDD_OFFENSE, DC_STARTERS, {112, 139, 166, 189}},
+                  {IDD_OFFENSE, DC_RESERVES, {112, 139, 166, 189}},
+                  {IDD_SPECIAL_TEAMS, DC_STARTERS, {113, 142, 169, 192}}};
     gStatPeriod = SEASON_CURRENT;  // a played game shows the last column, the statistics
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
         Set_Player_Stat(DC_TEAM, nSlot, SEASON_CURRENT, STAT_GAMES, 1);
-    std::string astShown[2], astAgain[2];
-    Test_Script_Dialog(IDD_OFFENSE, [&](HWND hDlg) {
-        const int kLists[] = {DC_STARTERS, DC_RESERVES};
-        for (int n = 0; n < 2; n++) {
-            HWND hList = GetDlgItem(hDlg, kLists[n]);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.idDialog << " " << c.nList);
+        std::string stShown, stAgain;
+        Test_Script_Dialog(c.idDialog, [&](HWND hDlg) {
+            HWND hList = GetDlgItem(hDlg, c.nList);
             ASSERT_TRUE(Test_Snapshot_Window(hList, false, "rows.png"));
-            astShown[n] = Read_Text_File("rows.png");
-            Set_List_Tab_Stops(hDlg, kLists[n], kStops, 4);
+            stShown = Read_Text_File("rows.png");
+            Set_List_Tab_Stops(hDlg, c.nList, c.anStops, 4);
             InvalidateRect(hList, NULL, TRUE);
             ASSERT_TRUE(Test_Snapshot_Window(hList, false, "rows.png"));
-            astAgain[n] = Read_Text_File("rows.png");
-        }
-    });
-    Open_Dialog(NULL, IDD_OFFENSE);
-    for (int n = 0; n < 2; n++) {
-        EXPECT_FALSE(astShown[n].empty());
-        EXPECT_TRUE(astShown[n] == astAgain[n]) << n;
+            stAgain = Read_Text_File("rows.png");
+        });
+        Open_Dialog(NULL, c.idDialog);
+        EXPECT_FALSE(stShown.empty());
+        EXPECT_TRUE(stShown == stAgain);
     }
 }
 

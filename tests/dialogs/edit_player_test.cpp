@@ -553,8 +553,8 @@ TEST_F(EditPlayerTest, DeleteWarnsBelowTheRosterMinimum) {
     }
 }
 
-// The copy links lines of his own with the original's seasons: the original's deleted, the copy
-// keeps his career. With no room for the lines in the league's pool the copy is refused.
+// The copy, named "New Player", links lines of his own with the original's seasons: the
+// original's deleted, the copy keeps his career. With no room for the lines in the league's pool the copy is refused.
 TEST_F(EditPlayerTest, CopyHasACareerOfHisOwn) {
     const int nYear = Get_Season_Year() - 1;
     int nLine = Add_Player_Season_Line(gScoutTeam, gScoutSlot, nYear, EDIT_TEAM);
@@ -570,6 +570,9 @@ TEST_F(EditPlayerTest, CopyHasACareerOfHisOwn) {
     Press_Copy();
     const int nCopy = gScoutSlot;
     ASSERT_NE(nCopy, nOriginal);
+    char szName[64] = "";
+    Get_Player_Full_Name(EDIT_TEAM, nCopy, szName, sizeof szName);
+    EXPECT_STREQ(szName, "New Player");
     ASSERT_EQ(Count_Player_Season_Links(EDIT_TEAM, nCopy), nLinks);
     int nCopiedLine = Get_Player_Season_Line(EDIT_TEAM, nCopy, nLinks - 1);
     EXPECT_NE(nCopiedLine, nLine);

@@ -114,6 +114,19 @@ TEST_F(FantasyDraftDialogsTest, StartByCashWithTheSnakeThenFilterThePicks) {
 }
 
 // Each later-round button reads as the order it names.
+// Both dialogs show their controls in the dialogs' bold font.
+TEST_F(FantasyDraftDialogsTest, BothDialogsUseTheBoldFont) {
+    for (int nTemplate : {IDD_START_FANTASY_DRAFT, IDD_FANTASY_DRAFT_ORDER}) {
+        LONG nWeight = 0;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            nWeight = Control_Font_Weight(hDlg, IDCANCEL);
+            EndDialog(hDlg, IDCANCEL);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(nWeight, FW_BOLD) << nTemplate;
+    }
+}
+
 TEST_F(FantasyDraftDialogsTest, EachLaterRoundButtonReadsAsItsOrder) {
     const struct {
         int nButton, nOrder;

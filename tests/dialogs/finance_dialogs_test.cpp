@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/dialog_steps.h"
+#include "common/jpeg_file.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -148,30 +149,33 @@ TEST_F(FinanceDialogsTest, TicketsShowsThisSeasonAndTheLastPerGameAndInAll) {
 }
 
 // A full house is a sell-out, and so is a crowd with standing room beyond the seats; the note
-// below tells a person who reads more people than seats why.
+// below tells a person who reads more people than seats why. The price paid on average is the
+// gate over the crowd, to the nearest cent.
 TEST_F(FinanceDialogsTest, ASellOutIsMarkedAtOrAboveTheCapacity) {
     const char* szNote =
         "* Sold out. Standing room lets a sold-out crowd reach 110% of the stadium's seats.";
     const struct {
-        int nCapacity, nCrowd;
-        const char* szShown;
-        const char* szNote;
-    } kCases[] = {{60000, 59999, "59,999", ""},
-                  {60000, 60000, "60,000*", szNote},
-                  {60000, 63000, "63,000*", szNote},
-                  {0, 0, "0", ""}};  // no stadium, no game
+        int nCapacity, nCrowd, nGate;
+        const char *szShown, *szNote, *szPrice;
+    } kCases[] = {{60000, 59999, 0, "59,999", "", "$0.00"},
+                  {60000, 60000, 2730360, "60,000*", szNote, "$45.51"},  // 45.506 rounds up
+                  {60000, 63000, 2835000, "63,000*", szNote, "$45.00"},
+                  {0, 0, 0, "0", "", "$0.00"}};  // no stadium, no game
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nCrowd);
         Set_Team_Stadium_Stat(FIXTURE_HUMAN_TEAM, STADIUM_CAPACITY, c.nCapacity);
         Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_ATTENDANCE, c.nCrowd);
-        std::string stCrowd, stNote;
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_LAST_GATE, c.nGate);
+        std::string stCrowd, stNote, stPrice;
         Test_Script_Dialog(IDD_TICKETS, [&](HWND hDlg) {
             stCrowd = Test_Control_Text(hDlg, IDC_TICKET_LAST_ATTENDANCE);
             stNote = Test_Control_Text(hDlg, IDC_TICKET_SELL_OUT_NOTE);
+            stPrice = Test_Control_Text(hDlg, IDC_TICKET_LAST_PRICE);
         });
         Open_Dialog(NULL, IDD_TICKETS);
         EXPECT_EQ(stCrowd, c.szShown);
         EXPECT_EQ(stNote, c.szNote);
+        EXPECT_EQ(stPrice, c.szPrice);
     }
 }
 
@@ -246,21 +250,41 @@ TEST_F(FinanceDialogsTest, BudgetRanksRunFromFirstToLast) {
 }
 
 // Each finance dialog opens with the teams listed and the dialog team chosen.
-// The team list shows the dialog team; the team chosen in it becomes the dialog team.
+// The team list shows the dialog team; the team chosen in it becomes the dialog team, and the
+// dialog then shows what it shows when it opens on that team.
 TEST_F(FinanceDialogsTest, TheTeamListShowsAndChoosesTheDialogTeam) {
+    auto Texts = [](HWND hDlg) {  // every control's text, in order
+        std::string stTexts;
+        for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+            char szText[256] = "";
+            GetWindowTextA(h, szText, sizeof szText);
+            stTexts += std::string(szText) + "|";
+        }
+        return stTexts;
+    };
+    for (int nStat : {FIN_TICKET_PRICE, FIN_FOOD_PRICE, FIN_SPENDING_A})
+        Set_Team_Financial_Stat(2, nStat, Get_Team_Financial_Stat(2, nStat) + 25);
+    Set_Team_Financial_Stat(2, FIN_CASH, 7654321);
     for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
         gDialogTeam = FINANCE_OTHER_TEAM;
         int nRows = 0, nChosen = -1, nDialogTeam = -1;
+        std::string stOpened, stChosen, stOpenedOnIt;
         Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
             nRows = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETCOUNT, 0, 0);
             nChosen = Test_Control_Selection(hDlg, IDC_TEAM_COMBO);
+            stOpened = Texts(hDlg);
             Test_Choose_Row(hDlg, IDC_TEAM_COMBO, 2);
             nDialogTeam = Get_Dialog_Team();
+            stChosen = Texts(hDlg);
         });
+        Open_Dialog(NULL, nTemplate);
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) { stOpenedOnIt = Texts(hDlg); });
         Open_Dialog(NULL, nTemplate);
         EXPECT_EQ(nRows, FIXTURE_TEAM_COUNT) << nTemplate;
         EXPECT_EQ(nChosen, FINANCE_OTHER_TEAM) << nTemplate;
         EXPECT_EQ(nDialogTeam, 2) << nTemplate;
+        EXPECT_NE(stOpened, stOpenedOnIt) << nTemplate;
+        EXPECT_EQ(stChosen, stOpenedOnIt) << nTemplate;
     }
 }
 
@@ -344,6 +368,69 @@ TEST_F(FinanceDialogsTest, ConcessionProfitsPerGameByKindAndInAll) {
     int nYear = Get_Season_Year();
     EXPECT_EQ(stCaptions, std::to_string(nYear) + " Profit Per Game|" + std::to_string(nYear - 1) +
                               " Profit Per Game");
+}
+
+// Each finance dialog's team rows are the dialog font's line and two pixels high.
+TEST_F(FinanceDialogsTest, TeamRowsAreTheFontsLineAndTwoPixelsHigh) {
+    for (int nTemplate : {IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
+        SCOPED_TRACE(nTemplate);
+        int nRow = -1, nLine = 0;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            nRow = (int)SendDlgItemMessageA(hDlg, IDC_TEAM_COMBO, CB_GETITEMHEIGHT, 0, 0);
+            HDC hdc = GetDC(hDlg);
+            HGDIOBJ hOld = SelectObject(hdc, (HFONT)SendMessageA(hDlg, WM_GETFONT, 0, 0));
+            TEXTMETRICA metrics = {};
+            GetTextMetricsA(hdc, &metrics);
+            SelectObject(hdc, hOld);
+            ReleaseDC(hDlg, hdc);
+            nLine = (int)(metrics.tmHeight + metrics.tmExternalLeading);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_GT(nLine, 0);
+        EXPECT_EQ(nRow, nLine + 2);
+    }
+}
+
+// Concessions shows the skin's picture of each kind over its picture box.
+TEST_F(FinanceDialogsTest, ConcessionsShowsEachKindsPicture) {
+    struct {
+        const char* szFile;
+        int nPictureId;
+        uint8_t red, green, blue;
+    } const kPictures[] = {{"beverage", IDC_BEVERAGE_PICTURE, 250, 0, 0},
+                           {"food", IDC_FOOD_PICTURE, 0, 250, 0},
+                           {"souvenir", IDC_SOUVENIR_PICTURE, 0, 0, 250}};
+    Init_Bitmap_Cache();
+    const std::string stSkin = gSkinName;  // put back for the cases after
+    safe_strncpy(gSkinName, "earth", (int)sizeof gSkinName);
+    for (const char* szFolder : {"skins", "skins/earth", "skins/earth/dialogs",
+                                 "skins/earth/dialogs/misc"})
+        ASSERT_TRUE(Platform_Make_Directory(szFolder));
+    for (const auto& picture : kPictures) {
+        std::vector<uint8_t> samples;
+        for (int n = 0; n < 16 * 16; n++)
+            samples.insert(samples.end(), {picture.red, picture.green, picture.blue});
+        Write_Jpeg_File(std::string("skins/earth/dialogs/misc/") + picture.szFile + ".jpg", 16,
+                        16, 3, samples);
+    }
+    std::vector<uint32_t> aColours;
+    Test_Script_Dialog(IDD_CONCESSIONS, [&](HWND hDlg) {
+        std::vector<POINT> aPoints;
+        for (const auto& picture : kPictures)
+            aPoints.push_back(Control_Screen_Middle(hDlg, picture.nPictureId));
+        aColours = Dialog_Colours_At(hDlg, aPoints, "concessions.png");
+    });
+    Open_Dialog(NULL, IDD_CONCESSIONS);
+    Flush_Bitmap_Cache();
+    safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
+    ASSERT_EQ(aColours.size(), 3u);
+    for (int n = 0; n < 3; n++) {
+        SCOPED_TRACE(kPictures[n].szFile);
+        const uint32_t nShown = aColours[n];
+        EXPECT_NEAR((int)(nShown >> 16 & 0xFF), kPictures[n].red, 12);
+        EXPECT_NEAR((int)(nShown >> 8 & 0xFF), kPictures[n].green, 12);
+        EXPECT_NEAR((int)(nShown & 0xFF), kPictures[n].blue, 12);
+    }
 }
 
 // A league's first season has no last season in the books, only the projections a new game

@@ -10,7 +10,10 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "database/games.h"
+#include "database/saved_state.h"
 #include "fixtures/fixture_league.h"
+#include "personnel/personnel.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -73,6 +76,23 @@ TEST_F(FindPlayersTest, GoGetOpensTheTradeOrTheFreeAgents) {
             EXPECT_EQ(gTradeOffer.acTeam[0], FIXTURE_HUMAN_TEAM);
             EXPECT_EQ(gTradeOffer.acTeam[1], FIND_TEAM);
         }
+    }
+}
+
+// The first search sets the computer teams' depth charts, also while a game record is live but
+// not watched.
+TEST_F(FindPlayersTest, TheFirstSearchSetsTheComputerDepthCharts) {
+    for (GAME* pLive : {(GAME*)NULL, &gGames[0]}) {
+        SCOPED_TRACE(pLive != NULL);
+        Set_Computer_Depth_Charts(0);
+        const int nFirst = Get_Player_ID(FIND_TEAM, 0), nSecond = Get_Player_ID(FIND_TEAM, 1);
+        ASSERT_TRUE(Swap_Players(FIND_TEAM, 0, FIND_TEAM, 1));
+        gLiveGame = pLive;
+        Test_Script_Dialog(IDD_FIND_PLAYERS, [](HWND hDlg) { Search_Every_Player(hDlg); });
+        Open_Dialog(NULL, IDD_FIND_PLAYERS);
+        gLiveGame = NULL;
+        EXPECT_EQ(Get_Player_ID(FIND_TEAM, 0), nFirst);
+        EXPECT_EQ(Get_Player_ID(FIND_TEAM, 1), nSecond);
     }
 }
 

@@ -74,7 +74,7 @@ protected:
 TEST_F(LeagueEditorsTest, StadiumGradesShowByTheirNearestItem) {
     struct {
         int nValue, nItem;
-    } const kCases[] = {{1000, 2}, {1249, 4}, {750, 0}, {800, 0}, {1150, 4}, {1149, 3}};
+    } const kCases[] = {{1000, 2}, {1249, 4}, {750, 0}, {800, 0}, {1150, 4}, {1149, 3}, {1350, 4}, {2000, 4}};
     for (const auto& c : kCases)
         EXPECT_EQ(Get_Stadium_Grade_Item(c.nValue), c.nItem) << c.nValue;
 }
@@ -88,7 +88,10 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
         gCommissionerMode = c.bCommissioner;
         Set_Team_Stadium_Stat(2, STADIUM_CAPACITY, 60000);
         bool bEnabled = false;
+        int nEnabledFields = 0;  // name, capacity, structure, surface and the three grades
         Test_Script_Dialog(IDD_STADIUM_EDITOR, [&](HWND hDlg) {
+            for (int nId : {SE_NAME, SE_CAPACITY, SE_STRUCTURE, SE_SURFACE, 1309, 1310, 1311})
+                nEnabledFields += IsWindowEnabled(GetDlgItem(hDlg, nId)) != 0;
             bEnabled = IsWindowEnabled(GetDlgItem(hDlg, SE_CAPACITY));
             if (bEnabled)
                 Replace_Box_Text(hDlg, SE_CAPACITY, "71,234");
@@ -96,7 +99,34 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
         });
         Do_Dialog(NULL, IDD_STADIUM_EDITOR, 0);
         EXPECT_EQ(bEnabled, c.bCommissioner != 0);
+        EXPECT_EQ(nEnabledFields, c.bCommissioner ? 7 : 0);
         EXPECT_EQ(Get_Team_Stadium_Stat(2, STADIUM_CAPACITY), c.nCapacity);
+    }
+}
+
+// A text typed into a name box stops at its field's length: the box shows what will be stored.
+TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
+    struct CASE {
+        int nTemplate, nBox;
+        const char* szShown;
+    } const kCases[] = {
+        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem"},
+        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho"},
+        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St"},
+    };
+    gCommissionerMode = 1;
+    for (const CASE& c : kCases) {
+        SCOPED_TRACE(c.nBox);
+        std::string stShown;
+        Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
+            Replace_Box_Text(hDlg, c.nBox, "Memorial Stadium At The Lakeshore Park");
+            stShown = Test_Control_Text(hDlg, c.nBox);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        Do_Dialog(NULL, c.nTemplate, 0);
+        EXPECT_EQ(stShown, c.szShown);
     }
 }
 

@@ -214,6 +214,64 @@ TEST_F(PlayerListsTest, DraggingTheGripWidensThePlayerListDialogs) {
     }
 }
 
+// A size being dragged repaints the grip in the corner, where the old size put it.
+TEST_F(PlayerListsTest, SizingRepaintsTheGrip) {
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_FIND_PLAYERS}) {
+        SCOPED_TRACE(nTemplate);
+        RECT rcClient = {}, rcUpdate = {};
+        BOOL bUpdate = FALSE;
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            GetClientRect(hDlg, &rcClient);
+            ValidateRect(hDlg, NULL);
+            RECT rcWindow;
+            GetWindowRect(hDlg, &rcWindow);
+            rcWindow.right += 40;
+            SendMessageA(hDlg, WM_SIZING, WMSZ_BOTTOMRIGHT, (LPARAM)&rcWindow);
+            bUpdate = GetUpdateRect(hDlg, &rcUpdate, FALSE);
+            EndDialog(hDlg, 1);
+        });
+        Open_Dialog(NULL, nTemplate);
+        ASSERT_TRUE(bUpdate);
+        EXPECT_EQ(rcUpdate.right, rcClient.right);
+        EXPECT_EQ(rcUpdate.bottom, rcClient.bottom);
+        EXPECT_EQ(rcUpdate.right - rcUpdate.left, GetSystemMetrics(SM_CXHSCROLL));
+        EXPECT_EQ(rcUpdate.bottom - rcUpdate.top, GetSystemMetrics(SM_CYVSCROLL));
+    }
+}
+
+// The list chosen last comes back at the next opening; after the free agents the roster list
+// shows the dialog's team again.
+TEST_F(PlayerListsTest, TheChosenListComesBackButNotTheFreeAgents) {
+    std::string stChosen, stReopened;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        std::vector<std::string> aItems = Combo_Items(hDlg, IDC_TEAM_COMBO);
+        Test_Choose_Row(hDlg, IDC_TEAM_COMBO, (int)aItems.size() - 1);
+        stChosen = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        stReopened = Test_Control_Text(hDlg, IDC_TEAM_COMBO);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    EXPECT_EQ(stChosen, "All Active Players");
+    EXPECT_EQ(stReopened, stChosen);
+
+    Test_Script_Dialog(IDD_FREE_AGENTS, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    Open_Dialog(NULL, IDD_FREE_AGENTS);
+    gDialogTeam = 2;
+    int nFirstId = 0;
+    Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+        nFirstId = Row_Player(hDlg, 0);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_SORTABLE_STATS);
+    int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+    ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, nFirstId));
+    EXPECT_EQ(nTeam, 2);
+}
+
 // The count under the list tells the rows, and which of them is chosen.
 TEST_F(PlayerListsTest, ThePlayerCountTellsTheChosenRow) {
     int nRows = 0;
@@ -382,6 +440,28 @@ TEST_F(PlayerListsTest, CapLineTellsRoomOrExcess) {
                            [&](HWND hDlg) { stLine = Test_Control_Text(hDlg, IDC_LIST_CAP_TEXT); });
         Open_Dialog(NULL, IDD_FREE_AGENTS);
         EXPECT_EQ(stLine, c.szLine);
+    }
+}
+
+// Without a salary cap the list tells the room in the team's payroll budget, in dollars: the
+// budget less the payroll (kept in thousands).
+TEST_F(PlayerListsTest, WithoutACapTheListTellsTheBudgetRoom) {
+    Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
+    gOwnerMode = 1;  // the team's own cash counts
+    const int nPayroll = Get_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_PAYROLL);
+    ASSERT_GT(nPayroll, 1000);
+    for (int nWanted : {1234000, -40000}) {  // the room sought, moved by the cash
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, Get_Base_Team_Cash());
+        const int nGap = nPayroll * 1000 + nWanted - Get_Team_Payroll_Budget(FIXTURE_HUMAN_TEAM);
+        Set_Team_Financial_Stat(FIXTURE_HUMAN_TEAM, FIN_CASH, Get_Base_Team_Cash() + 4 * nGap);
+        const int nRoom = Get_Team_Payroll_Budget(FIXTURE_HUMAN_TEAM) - nPayroll * 1000;
+        ASSERT_NEAR(nRoom, nWanted, 4);
+        char szAmount[32];
+        Format_With_Commas(nRoom > 0 ? nRoom : -nRoom, szAmount, sizeof szAmount);
+        char szText[256];
+        Format_Player_List_Cap_Text(FIXTURE_HUMAN_TEAM, szText, sizeof szText);
+        EXPECT_EQ(std::string(szText),
+                  (nRoom > 0 ? "Under budget by $" : "Over budget by $") + std::string(szAmount));
     }
 }
 
@@ -699,6 +779,52 @@ TEST_F(PlayerListsTest, ACardFromARosterListDuringTheDraftKeepsTheContract) {
     EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), 2);
 }
 
+// The roster note tells a team's size against the limit and the floor; a list of more than one
+// team has only the hint on the corner.
+TEST_F(PlayerListsTest, TheRosterNoteTellsTheSizeAgainstTheLimitAndTheFloor) {
+    const char* szWider = "Drag the corner of this dialog box to make it wider as needed.";
+    struct {
+        int nPlayers;
+        const char* szNote;
+    } const kCases[] = {{91, "Teams may not have more than 100 players under contract."},
+                        {90, szWider},
+                        {52, szWider},
+                        {51, "This team is at the minimum of 51 players on the roster."},
+                        {50, "This team is below the minimum roster size."}};
+    const int nTeam = FIXTURE_HUMAN_TEAM;
+    while (Players(nTeam) < 91)
+        Create_Player_Of_Quality(nTeam, Players(nTeam), 0.0f, POS_LB);
+    for (const auto& c : kCases) {
+        Trim_Roster(nTeam, c.nPlayers);
+        ASSERT_EQ(Players(nTeam), c.nPlayers);
+        char szNote[128] = "";
+        Format_Roster_Note(nTeam, szNote, sizeof szNote);
+        EXPECT_STREQ(szNote, c.szNote) << c.nPlayers;
+    }
+    char szNote[128] = "";
+    Format_Roster_Note(LIST_KEY_ALL_ACTIVE, szNote, sizeof szNote);
+    EXPECT_STREQ(szNote, szWider);
+}
+
+// The free agents and the college draft choose no team: their lists have no team combo and no
+// View My Team, and the draft no period either.
+TEST_F(PlayerListsTest, TheFreeAgentAndDraftListsChooseNoTeam) {
+    for (int nTemplate : {IDD_FREE_AGENTS, IDD_COLLEGE_DRAFT}) {
+        SCOPED_TRACE(nTemplate);
+        bool bCombo = true, bMyTeam = true, bPeriod = false;
+        Test_Script_Dialog(IDD_SORTABLE_STATS, [&](HWND hDlg) {
+            bCombo = GetDlgItem(hDlg, IDC_TEAM_COMBO) != NULL;
+            bMyTeam = GetDlgItem(hDlg, IDC_VIEW_MY_TEAM) != NULL;
+            bPeriod = GetDlgItem(hDlg, 1223) != NULL;
+            Test_Click_Control(hDlg, IDOK);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_FALSE(bCombo);
+        EXPECT_FALSE(bMyTeam);
+        EXPECT_EQ(bPeriod, nTemplate == IDD_FREE_AGENTS);
+    }
+}
+
 // The position filter lists every position and then any position, and shows the filter in use.
 TEST_F(PlayerListsTest, ThePositionFilterEndsWithAnyPosition) {
     Set_User_Preference(PREF_LIST_POSITION, LIST_ANY_POSITION);
@@ -725,23 +851,29 @@ TEST_F(PlayerListsTest, TheListOffersTheStatisticsPeriods) {
     EXPECT_EQ(nChosen, 1);
 }
 
-// The team combo draws its chosen team on its face: the face is not a blank field.
+// The team combo draws its chosen team on its face, in the list and in the finance dialogs: the
+// face is not a blank field.
 TEST_F(PlayerListsTest, TheTeamComboShowsTheChosenTeam) {
-    Test_Script_Dialog(IDD_SORTABLE_STATS, [](HWND hDlg) {
-        EXPECT_TRUE(Test_Snapshot_Window(GetDlgItem(hDlg, IDC_TEAM_COMBO), false, "team.png"));
-    });
-    Open_Dialog(NULL, IDD_SORTABLE_STATS);
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint32_t> aPixels;
-    ASSERT_TRUE(Test_Read_Png("team.png", &nWidth, &nHeight, &aPixels));
-    ASSERT_GT(nWidth, 40);
-    const uint32_t nField = aPixels[(size_t)(nHeight / 2) * nWidth + 3];
-    int nMarked = 0;  // the face left of the drop button, inside the frame
-    for (int y = 3; y < nHeight - 3; y++) {
-        for (int x = 3; x < nWidth - 30; x++)
-            nMarked += aPixels[(size_t)y * nWidth + x] != nField;
+    for (int nTemplate : {IDD_SORTABLE_STATS, IDD_TICKETS, IDD_CONCESSIONS, IDD_EXPENSES}) {
+        SCOPED_TRACE(nTemplate);
+        Test_Script_Dialog(nTemplate, [](HWND hDlg) {
+            EXPECT_TRUE(
+                Test_Snapshot_Window(GetDlgItem(hDlg, IDC_TEAM_COMBO), false, "team.png"));
+            EndDialog(hDlg, 1);
+        });
+        Open_Dialog(NULL, nTemplate);
+        int nWidth = 0, nHeight = 0;
+        std::vector<uint32_t> aPixels;
+        ASSERT_TRUE(Test_Read_Png("team.png", &nWidth, &nHeight, &aPixels));
+        ASSERT_GT(nWidth, 40);
+        const uint32_t nField = aPixels[(size_t)(nHeight / 2) * nWidth + 3];
+        int nMarked = 0;  // the face left of the drop button, inside the frame
+        for (int y = 3; y < nHeight - 3; y++) {
+            for (int x = 3; x < nWidth - 30; x++)
+                nMarked += aPixels[(size_t)y * nWidth + x] != nField;
+        }
+        EXPECT_GT(nMarked, 30);
     }
-    EXPECT_GT(nMarked, 30);
 }
 
 // View My Team goes back to the user's team: the combo names it again, with its players listed.

@@ -278,6 +278,28 @@ TEST_F(TradesDialogTest, ThePartnerListLeavesOutTheUsersTeam) {
     EXPECT_EQ(anPartners[2], 31);
 }
 
+// A remembered partner past the teams in use opens on the last of them; another partner chosen
+// starts with nothing offered on his side.
+TEST_F(TradesDialogTest, ThePartnerIsATeamInUseAndAChosenOneOffersNothingYet) {
+    gTradePartner = FIXTURE_TEAM_COUNT + 5;
+    int nShown = -1, nOpenedWith = -1, nOfferedBefore = 0, nListedAfter = -1;
+    Run_Trades([&](HWND hDlg) {
+        nShown = Test_Control_Selection(hDlg, TRADES_PARTNER_COMBO);
+        nOpenedWith = gTradeOffer.acTeam[1];
+        Double_Click_Row(hDlg, TRADES_PARTNER_ROSTER, 2);
+        nOfferedBefore = Count_Trade_Offer_Items(&gTradeOffer, 1);
+        Test_Choose_Row(hDlg, TRADES_PARTNER_COMBO, 3);
+        nListedAfter = (int)SendDlgItemMessageA(hDlg, TRADES_PARTNER_OFFER, LB_GETCOUNT, 0, 0);
+    });
+    EXPECT_EQ(nShown, FIXTURE_TEAM_COUNT - 2);  // the user's team 0 is not listed
+    EXPECT_EQ(nOpenedWith, FIXTURE_TEAM_COUNT - 1);
+    EXPECT_EQ(nOfferedBefore, 1);
+    EXPECT_EQ(gTradeOffer.acTeam[1], 4);
+    EXPECT_EQ(gTradePartner, 4);
+    EXPECT_EQ(Count_Trade_Offer_Items(&gTradeOffer, 1), 0);
+    EXPECT_EQ(nListedAfter, 0);
+}
+
 TEST_F(TradesDialogTest, RowsAreRefusedWhenFullOrAlreadyOffered) {
     Run_Trades([&](HWND hDlg) {
         for (int nRow = 0; nRow < TRADE_SIDE_ITEMS; nRow++)
@@ -721,8 +743,8 @@ TEST_F(TradesDialogTest, AComputerTeamProposesATradeToTheHumanTeam) {
         EXPECT_EQ(Team_Of_Player(nId), FIXTURE_HUMAN_TEAM);
 }
 
-// Negotiate turns a computer team's proposal into the Trades dialog's offer, the human team on
-// the user's side.
+// The proposal names both teams and lists what the computer team gives and what it wants;
+// Negotiate turns it into the Trades dialog's offer, the human team on the user's side.
 TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Init_Trade_Offer(&gTradeProposal);
     gTradeProposal.acTeam[0] = TRADE_PARTNER;
@@ -730,8 +752,19 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
     Add_Trade_Item(&gTradeProposal, 0, 3);
     Add_Trade_Item(&gTradeProposal, 1, 4);
     int nOpened = 0, nUserTeam = -1, nUserItem = -1, nPartnerItem = -1;
-    Test_Script_Dialog(IDD_TRADE_OFFER,
-                       [](HWND hDlg) { Test_Click_Control(hDlg, 1105); });  // Negotiate
+    std::string stHeading, stGives, stWants;  // the proposal's lists, one row each
+    Test_Script_Dialog(IDD_TRADE_OFFER, [&](HWND hDlg) {
+        stHeading = Test_Control_Text(hDlg, 1100);
+        char szRow[256] = "";
+        if (SendDlgItemMessageA(hDlg, 1101, LB_GETCOUNT, 0, 0) == 1)
+            SendDlgItemMessageA(hDlg, 1101, LB_GETTEXT, 0, (LPARAM)szRow);
+        stGives = szRow;
+        szRow[0] = 0;
+        if (SendDlgItemMessageA(hDlg, 1102, LB_GETCOUNT, 0, 0) == 1)
+            SendDlgItemMessageA(hDlg, 1102, LB_GETTEXT, 0, (LPARAM)szRow);
+        stWants = szRow;
+        Test_Click_Control(hDlg, 1105);  // Negotiate
+    });
     Test_Script_Dialog(IDD_TRADES, [&](HWND hDlg) {
         nOpened++;
         nUserTeam = gTradeOffer.acTeam[0];
@@ -740,10 +773,37 @@ TEST_F(TradesDialogTest, NegotiateOpensTradesOnTheProposal) {
         EndDialog(hDlg, 1);
     });
     Open_Dialog(NULL, IDD_TRADE_OFFER);
+    char szPartner[TEAM_LABEL_SIZE], szHuman[TEAM_LABEL_SIZE];
+    Get_Team_Label(TRADE_PARTNER, szPartner, sizeof szPartner);
+    Get_Team_Label(FIXTURE_HUMAN_TEAM, szHuman, sizeof szHuman);
+    EXPECT_EQ(stHeading, std::string("The ") + szPartner + " offer the " + szHuman + ":");
+    char szItem[128] = "";
+    Format_Trade_Offer_Item(TRADE_PARTNER, 3, szItem, sizeof szItem);
+    EXPECT_EQ(stGives, szItem);
+    Format_Trade_Offer_Item(FIXTURE_HUMAN_TEAM, 4, szItem, sizeof szItem);
+    EXPECT_EQ(stWants, szItem);
     EXPECT_EQ(nOpened, 1);
     EXPECT_EQ(nUserTeam, FIXTURE_HUMAN_TEAM);
     EXPECT_EQ(nUserItem, 4);
     EXPECT_EQ(nPartnerItem, 3);
+}
+
+// Accepting a proposal the rosters no longer allow tells why and changes no roster.
+TEST_F(TradesDialogTest, AnIllegalProposalIsRefusedWithItsReason) {
+    while (Find_Free_Player_Slot(TRADE_PARTNER) > 51)
+        Release_Player_To_Free_Agents(TRADE_PARTNER, Find_Free_Player_Slot(TRADE_PARTNER) - 1);
+    Init_Trade_Offer(&gTradeProposal);
+    gTradeProposal.acTeam[0] = TRADE_PARTNER;
+    gTradeProposal.acTeam[1] = FIXTURE_HUMAN_TEAM;
+    Add_Trade_Item(&gTradeProposal, 0, 3);  // the partner would fall below the floor
+    char szReason[TRADE_REASON_SIZE] = "";
+    ASSERT_FALSE(Check_Trade_Legality(&gTradeProposal, szReason));
+    const int nId = Get_Player_ID(TRADE_PARTNER, 3);
+    Test_Script_Dialog(IDD_TRADE_OFFER, [](HWND hDlg) { Test_Click_Control(hDlg, IDOK); });
+    EXPECT_EQ(Open_Dialog(NULL, IDD_TRADE_OFFER), 0);
+    EXPECT_EQ(Count_Shown_With_Caption("Illegal Trade"), 1);
+    EXPECT_EQ(Count_Boxes(szReason), 1);
+    EXPECT_EQ(Get_Player_ID(TRADE_PARTNER, 3), nId);
 }
 
 // ---- the trading block ---------------------------------------------------------------------------
@@ -886,6 +946,28 @@ TEST_F(TradesDialogTest, TheBlockListsPlayersThenPicks) {
     EXPECT_EQ(gTradeOffer.aabItems[0][0], FIXTURE_ROSTER_SIZE + 2);
     EXPECT_EQ(anCardSlots[0], FIXTURE_ROSTER_SIZE - 1);
     EXPECT_EQ(anCardSlots[1], 0);
+}
+
+// A team without players lists only its picks, the first of them named on the first row.
+TEST_F(TradesDialogTest, TheBlockOfATeamWithoutPlayersNamesItsFirstPick) {
+    while (Find_Free_Player_Slot(FIXTURE_HUMAN_TEAM) > 0)
+        ASSERT_NE(Move_Player_To_Team(FREE_AGENT_TEAM, FIXTURE_HUMAN_TEAM, 0), NO_SLOT_BYTE);
+    char szFirstPick[TRADE_ROW_SIZE * 2];
+    Format_Trade_Pick_Row(FIXTURE_HUMAN_TEAM, 0, "  %s Round Pick (%d) (%s)", szFirstPick,
+                          sizeof szFirstPick);
+    std::string stFirstRow;
+    Init_Trade_Offer(&gTradeOffer);
+    Test_Script_Dialog(IDD_TRADING_BLOCK, [&](HWND hDlg) {
+        char szText[TRADE_ROW_SIZE * 2] = "";
+        LVITEMA item = {};
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText;
+        SendDlgItemMessageA(hDlg, BLOCK_ROSTER, LVM_GETITEMTEXTA, 0, (LPARAM)&item);
+        stFirstRow = szText;
+        EndDialog(hDlg, 1);
+    });
+    Open_Dialog(NULL, IDD_TRADING_BLOCK);
+    EXPECT_EQ(stFirstRow, szFirstPick);
 }
 
 // The block opens on the offer in hand while the draft is on and the offer still stands;

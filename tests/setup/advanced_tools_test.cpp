@@ -50,6 +50,29 @@ protected:
     }
 };
 
+// The Simulation Tool sits centred on its owner and takes 1 to 1000 seasons; another count is
+// refused with the reason and the dialog stays.
+TEST_F(AdvancedToolsTest, TheSimulationToolSitsOnItsOwnerAndTakesOneToAThousandSeasons) {
+    HWND hOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 640, 420, NULL,
+                                  NULL, NULL, NULL);
+    ASSERT_NE(hOwner, nullptr);
+    RECT rcOwner, rcDialog = {};
+    GetWindowRect(hOwner, &rcOwner);
+    Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
+        GetWindowRect(hDlg, &rcDialog);
+        for (const char* szCount : {"0", "1001", "12"}) {
+            Replace_Box_Text(hDlg, 1297, szCount);
+            Test_Click_Control(hDlg, IDOK);
+        }
+    });
+    EXPECT_EQ(Open_Dialog(hOwner, IDD_SIMULATION_TOOL), 12);
+    DestroyWindow(hOwner);
+    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
+    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
+    EXPECT_EQ(Count_Shown_With_Text("You must simulate at least 1 season."), 1);
+    EXPECT_EQ(Count_Shown_With_Text("You cannot simulate more than 1000 seasons."), 1);
+}
+
 TEST_F(AdvancedToolsTest, ClearInjuriesCountsTheHealedAndSaysWhenNoneWere) {
     Set_Player_Vital_Stat(2, 3, VITAL_INJURY_WEEKS, 4);
     Set_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_INJURY_WEEKS, 1);

@@ -1,8 +1,12 @@
 // The New Version Available dialog: the skin's picture in its frame; Learn More opens the
-// installation's page about updates and leaves the dialog open; Cancel ends it.
+// installation's page about updates and leaves the dialog open; Cancel ends it. The About box's
+// creation date.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "common/text_files.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
+#include "setup/setup.h"
 #include "shell/shell.h"
 
 namespace {
@@ -60,6 +65,30 @@ TEST(NewVersionDialogTest, ShowsTheSkinsPicture) {
     safe_strncpy(gSkinName, stSkin.c_str(), (int)sizeof gSkinName);
     EXPECT_GT(nColour >> 16 & 0xFF, 240u) << std::hex << nColour;
     EXPECT_LT(nColour & 0xFFFF, 0x2020u) << std::hex << nColour;
+}
+
+// The About box tells the day the program file was written, weekday and month named.
+TEST(NewVersionDialogTest, TheAboutBoxTellsTheProgramFilesDay) {
+    Test_Reset_Platform();
+    std::string stCreated;
+    Test_Script_Dialog(IDD_ABOUT, [&](HWND hDlg) {
+        SetDlgItemTextA(hDlg, IDC_ABOUT_BUILD_DATE, "");
+        Show_Build_Date(hDlg);
+        stCreated = Test_Control_Text(hDlg, IDC_ABOUT_BUILD_DATE);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_ABOUT);
+    struct tm shown = {};
+    const char* pEnd = strptime(stCreated.c_str(), "Created: %A, %B %d, %Y", &shown);
+    ASSERT_TRUE(pEnd != NULL && *pEnd == 0) << stCreated;
+    const auto written = std::chrono::file_clock::to_sys(
+        std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe")));
+    const time_t nWritten = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(written));
+    struct tm day = {};
+    localtime_r(&nWritten, &day);
+    EXPECT_EQ(std::vector<int>({shown.tm_wday, shown.tm_mday, shown.tm_mon, shown.tm_year}),
+              std::vector<int>({day.tm_wday, day.tm_mday, day.tm_mon, day.tm_year}));
 }
 
 }  // namespace

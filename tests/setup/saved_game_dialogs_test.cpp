@@ -165,6 +165,24 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);  // nothing changed since the load
 }
 
+// A save asked for while the week's games are played and none is watched is refused with the
+// reason, and the run stops after this day; no Save Game dialog opens.
+TEST_F(SavedGameDialogsTest, ASaveWhileGamesArePlayedIsRefusedAndStopsTheRun) {
+    gCurrentWeek = 2;
+    gRunTargetWeek = 9;
+    gSimulationRunning = 1;
+    gLiveGame = NULL;
+    Test_Clear_Transcript();
+    EXPECT_EQ(Open_Save_Game_Dialog(NULL), 0);
+    gSimulationRunning = 0;
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Save Game|Can't save game data while "
+                                                        "playing games.\n\nPlease try again "
+                                                        "once this day is completed."});
+    EXPECT_EQ(gRunTargetWeek, 3);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        EXPECT_NE(shown.nTemplateId, IDD_SAVE_GAME);
+}
+
 // Saved while a watched game is being played, the file marks the week to go on when the game is
 // resumed: the flag stored is exactly 1, and the league in memory keeps 0.
 TEST_F(SavedGameDialogsTest, ASaveDuringAWatchedGameMarksTheWeekToGoOn) {

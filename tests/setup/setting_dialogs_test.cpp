@@ -65,7 +65,7 @@ TEST_F(SettingDialogsTest, ChooserOffersEveryColumnAndStoresTheOnePicked) {
 }
 
 // The titles column names the league the pages show; the salary column reads Salary Budget
-// without a cap.
+// without a cap, and only in the team information chooser.
 TEST_F(SettingDialogsTest, SalaryColumnReadsSalaryBudgetWithoutACap) {
     Set_Universe_Stat(UNIVERSE_SALARY_CAP, 0);
     Set_User_Preference(PREF_LEAGUE_SHOWN, 1);
@@ -77,6 +77,13 @@ TEST_F(SettingDialogsTest, SalaryColumnReadsSalaryBudgetWithoutACap) {
     });
     Choose_Page_Column(NULL, PREF_FINANCES_COLUMNS, 50, IDD_CHOOSE_STAT_B);
     EXPECT_EQ(stLabel, "Salary Budget");
+    std::string stStandings;  // another chooser's button of that id keeps its column's name
+    Test_Script_Dialog(IDD_CHOOSE_STAT, [&](HWND hDlg) {
+        stStandings = Test_Control_Text(hDlg, SETTING_FIRST_CHOICE + 17);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Choose_Page_Column(NULL, PREF_STANDINGS_COLUMNS + 2, 48, IDD_CHOOSE_STAT);
+    EXPECT_EQ(stStandings, "Turnover +/-");
     char szLeague[TEXT_BUFFER_SIZE];
     Get_League_Name(1, szLeague, (int)sizeof szLeague);
     EXPECT_EQ(stTitles, std::string(szLeague) + " Titles");
