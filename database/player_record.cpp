@@ -4,6 +4,8 @@
 #include <string.h>
 #include <zlib.h>
 
+#include <initializer_list>
+
 #include "core/core.h"
 #include "database/finances.h"
 #include "database/league.h"
