@@ -256,17 +256,19 @@ TEST_F(NewGameOptionsTest, AFreeAgentPoolAboveSixtyTwoIsBroughtToIt) {
 }
 
 // A new game holds a player of 24 or younger to 78 plus 6 for each season he played; an older one,
-// or one below his ceiling, keeps his ratings.
+// or one below his ceiling, keeps his ratings; a held player keeps his potential as far as it goes.
 TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {
     const struct {
         int nAge, nExperience, nCeiling;  // 0: not held
     } kCases[] = {{23, 0, 78}, {24, 0, 78}, {24, 2, 90}, {25, 0, 0}, {24, 3, 0}};
     const int nCount = (int)(sizeof kCases / sizeof kCases[0]);
     float afOverall[nCount];
+    int anGrowth[nCount];
     for (int n = 0; n < nCount; n++) {
         int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + n, POS_WR,
                                     kCases[n].nAge, kCases[n].nExperience, 95.0f);
         afOverall[n] = Compute_Position_Rating(FREE_AGENT_TEAM, nSlot, POS_WR);
+        anGrowth[n] = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_GROWTH_RATE);
         ASSERT_GT(afOverall[n], 92.0f);
     }
     Cap_Young_Player_Overall();
@@ -275,9 +277,14 @@ TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {
                      << "age " << kCases[n].nAge << ", " << kCases[n].nExperience << " seasons");
         int nSlot = TEST_FREE_AGENT_SLOT + n;
         float fOverall = Compute_Position_Rating(FREE_AGENT_TEAM, nSlot, POS_WR);
-        if (kCases[n].nCeiling == 0)
+        int nGrowth = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_GROWTH_RATE);
+        if (kCases[n].nCeiling == 0) {
             EXPECT_EQ(fOverall, afOverall[n]);
-        else
+            EXPECT_EQ(nGrowth, anGrowth[n]);
+        } else {
             EXPECT_NEAR(fOverall, (float)kCases[n].nCeiling, 1.0f);
+            // The potential the lower ratings lost is steered back through the growth rate.
+            EXPECT_GT(nGrowth, anGrowth[n]);
+        }
     }
 }
