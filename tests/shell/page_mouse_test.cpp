@@ -145,6 +145,8 @@ TEST_F(PageMouseTest, TabStripShowsThePageUnderTheClick) {
     EXPECT_EQ(Click_Page_Tab(553, 470), 0);
     EXPECT_EQ(Click_Page_Tab(450, 493), 0);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+    EXPECT_EQ(Click_Page_Tab(200, 470), 1);
+    EXPECT_EQ(gCurrentPage, FINANCES_PAGE);
 }
 
 // A click on a page tab or on a Hall of Fame table's tab sounds the button; the table is kept
