@@ -35,7 +35,8 @@ struct BARS_SHOWN_BOX {
     bool bTextVisible = true;
     std::string stCaption;
     RECT rcWindow = {};
-    int nTextInk = 0;  // dark pixels in the text's place, when counted
+    int nTextInk = 0;    // dark pixels in the text's place, when counted
+    int nTextPlain = 0;  // pixels there of the dialog's colour just left of the text, when counted
 };
 
 RECT Bars_Child_Rect(HWND hDlg, HWND hChild) {
@@ -57,17 +58,29 @@ int Bars_Label_Width(HWND hButton) {
     return size.cx;
 }
 
-// The dark pixels of the dialog's picture in a rectangle of its client area.
-int Bars_Count_Dark_Pixels(HWND hDlg, RECT rc) {
+// The dialog's picture over a rectangle of its client area, row by row, then the colour of the
+// point two pixels left of the rectangle's top left corner.
+std::vector<uint32_t> Bars_Colours_In(HWND hDlg, RECT rc) {
     MapWindowPoints(hDlg, NULL, (POINT*)&rc, 2);
     std::vector<POINT> aPoints;
     for (int y = rc.top; y < rc.bottom; y++)
         for (int x = rc.left; x < rc.right; x++)
             aPoints.push_back({x, y});
-    int nDark = 0;
-    for (uint32_t uColour : Dialog_Colours_At(hDlg, aPoints, "message-box.png"))
-        nDark += (uColour & 0xFF) + ((uColour >> 8) & 0xFF) + ((uColour >> 16) & 0xFF) < 3 * 96;
-    return nDark;
+    aPoints.push_back({rc.left - 2, rc.top});
+    return Dialog_Colours_At(hDlg, aPoints, "message-box.png");
+}
+
+// The text's place: its dark pixels, and those of the dialog's own colour beside it (the text
+// is drawn over the dialog without a background of its own).
+void Bars_Count_Text_Pixels(HWND hDlg, RECT rc, BARS_SHOWN_BOX* pShown) {
+    std::vector<uint32_t> aColours = Bars_Colours_In(hDlg, rc);
+    const uint32_t uBeside = aColours.back();
+    aColours.pop_back();
+    for (uint32_t uColour : aColours) {
+        pShown->nTextInk +=
+            (uColour & 0xFF) + ((uColour >> 8) & 0xFF) + ((uColour >> 16) & 0xFF) < 3 * 96;
+        pShown->nTextPlain += uColour == uBeside;
+    }
 }
 
 BARS_SHOWN_BOX Bars_Show_Box(const char* szText, const char* szB1, const char* szB2,
@@ -90,7 +103,7 @@ BARS_SHOWN_BOX Bars_Show_Box(const char* szText, const char* szB1, const char* s
         shown.rcText = Bars_Child_Rect(hDlg, hText);
         shown.bTextVisible = IsWindowVisible(hText);
         if (bCountInk)
-            shown.nTextInk = Bars_Count_Dark_Pixels(hDlg, shown.rcText);
+            Bars_Count_Text_Pixels(hDlg, shown.rcText, &shown);
         char szCaption[128];
         GetWindowTextA(hDlg, szCaption, sizeof szCaption);
         shown.stCaption = szCaption;
@@ -160,6 +173,10 @@ TEST_F(BarsMessageBoxTest, LongTextMakesTheDialogTallerAndTheButtonsMoveDown) {
     // The text is painted in its place, in black: the long one leaves far more ink.
     EXPECT_GT(shortBox.nTextInk, 0);
     EXPECT_GT(longBox.nTextInk, 20 * shortBox.nTextInk);
+    // Between the letters the dialog shows through: most of the place keeps its colour.
+    const int nShortPlace = (shortBox.rcText.right - shortBox.rcText.left) *
+                            (shortBox.rcText.bottom - shortBox.rcText.top);
+    EXPECT_GT(shortBox.nTextPlain, nShortPlace / 2);
 
     int nShortText = shortBox.rcText.bottom - shortBox.rcText.top;
     int nLongText = longBox.rcText.bottom - longBox.rcText.top;
@@ -233,36 +250,41 @@ TEST_F(BarsMessageBoxTest, ALineThatJustFitsTheWindowStaysWhole) {
 
 // Measured numbers straight through the layout: the second button widened to twice its label,
 // the dialog narrowed to what the buttons need, the row centred in the new client width. The
-// first button keeps its own width, wider than twice its label, and the row still fits.
+// first button keeps its own width, wider than twice its label, and the row still fits. A limit
+// the row just fits (the frame and margins, 36, beside the row's 199) narrows nothing.
 TEST_F(BarsMessageBoxTest, LayoutWidensButtonsAndSizesTheDialog) {
-    MESSAGE_LAYOUT layout = {};
-    layout.nGap = 8;
-    layout.nButtons = 2;
-    layout.arcButtons[0] = {40, 100, 115, 121};
-    layout.arcButtons[1] = {130, 100, 205, 121};
-    layout.anLabelWidths[0] = 20;
-    layout.anLabelWidths[1] = 50;
-    layout.nTextWidth = 100;
-    layout.nTextHeight = 20;
-    layout.rcText = {15, 15, 315, 75};
-    layout.nDialogWidth = 336;
-    layout.nDialogHeight = 170;
-    layout.nFrameWidth = 6;
-    Layout_Message_Box(&layout);
+    for (int nMaxDialogWidth : {0, 36 + 199}) {
+        SCOPED_TRACE(nMaxDialogWidth);
+        MESSAGE_LAYOUT layout = {};
+        layout.nMaxDialogWidth = nMaxDialogWidth;
+        layout.nGap = 8;
+        layout.nButtons = 2;
+        layout.arcButtons[0] = {40, 100, 115, 121};
+        layout.arcButtons[1] = {130, 100, 205, 121};
+        layout.anLabelWidths[0] = 20;
+        layout.anLabelWidths[1] = 50;
+        layout.nTextWidth = 100;
+        layout.nTextHeight = 20;
+        layout.rcText = {15, 15, 315, 75};
+        layout.nDialogWidth = 336;
+        layout.nDialogHeight = 170;
+        layout.nFrameWidth = 6;
+        Layout_Message_Box(&layout);
 
-    // Needed: 3 gaps + 75 + 2 x 50 = 199, wider than the text's 101.
-    EXPECT_EQ(layout.nDialogWidth, 336 - 300 + 199);
-    EXPECT_EQ(layout.nDialogHeight, 170 + 21 - 60);
-    EXPECT_EQ(layout.rcText.right - layout.rcText.left, 199);
-    EXPECT_EQ(layout.rcText.bottom - layout.rcText.top, 21);
-    const RECT& a = layout.arcButtons[0];
-    const RECT& b = layout.arcButtons[1];
-    EXPECT_EQ(a.right - a.left, 75);
-    EXPECT_EQ(b.right - b.left, 100);
-    EXPECT_EQ(b.left - a.right, 8);
-    EXPECT_EQ(a.left, (235 - 6 - (75 + 8 + 100)) / 2);
-    EXPECT_EQ(a.top, 100 - 39);
-    EXPECT_EQ(b.bottom, 121 - 39);
+        // Needed: 3 gaps + 75 + 2 x 50 = 199, wider than the text's 101.
+        EXPECT_EQ(layout.nDialogWidth, 336 - 300 + 199);
+        EXPECT_EQ(layout.nDialogHeight, 170 + 21 - 60);
+        EXPECT_EQ(layout.rcText.right - layout.rcText.left, 199);
+        EXPECT_EQ(layout.rcText.bottom - layout.rcText.top, 21);
+        const RECT& a = layout.arcButtons[0];
+        const RECT& b = layout.arcButtons[1];
+        EXPECT_EQ(a.right - a.left, 75);
+        EXPECT_EQ(b.right - b.left, 100);
+        EXPECT_EQ(b.left - a.right, 8);
+        EXPECT_EQ(a.left, (235 - 6 - (75 + 8 + 100)) / 2);
+        EXPECT_EQ(a.top, 100 - 39);
+        EXPECT_EQ(b.bottom, 121 - 39);
+    }
 }
 
 TEST_F(BarsMessageBoxTest, TextWithALineBreakIsLeftAlignedElseCentred) {

@@ -53,6 +53,25 @@ protected:
     }
 };
 
+// Rectangles that only touch, along a side or the top and bottom, have no common part.
+TEST(BarsRectTest, TouchingRectanglesShareNothing) {
+    const struct {
+        RECT b;
+        int bShared;
+    } aCases[] = {
+        {{10, 10, 20, 20}, 1},  // inside
+        {{30, 0, 40, 20}, 0},   // right of it, touching
+        {{0, 20, 30, 25}, 0},   // under it, touching
+        {{0, 19, 30, 25}, 1},   // one row in common
+    };
+    const RECT a = {0, 0, 30, 20};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.b.left * 100 + c.b.top);
+        RECT out;
+        EXPECT_EQ(Intersect_Bar_Rects(&out, &a, &c.b), c.bShared);
+    }
+}
+
 // The news bar's kept picture gives back every drawing object it made when it is let go, and
 // tells no failure.
 TEST_F(BarsTickerTest, TheNewsBarsPictureLeavesNoDrawingObjectBehind) {

@@ -159,6 +159,15 @@ TEST_F(BitmapCacheTest, FilesThatLoadNothingDrawNothing) {
         EXPECT_EQ(slot.hBitmap, nullptr);
         EXPECT_EQ(slot.pBits, nullptr);
     }
+    // A load that fails after the name is split leaves the slot empty: no options, no header.
+    for (const char* szName : {"cut.bmp:LX", "grey.jpg:L", "broken.png:D"}) {
+        BITMAP_SLOT* pSlot = &gBitmapSlots[3];
+        EXPECT_EQ(Load_File_Into_Bitmap_Cache(hTarget, szName, pSlot), 0) << szName;
+        EXPECT_STREQ(pSlot->szOptions, "") << szName;
+        EXPECT_EQ(pSlot->bmiHeader.biWidth, 0) << szName;
+        EXPECT_EQ(pSlot->nExtra, 0) << szName;
+        EXPECT_EQ(pSlot->nId, 2003) << szName;
+    }
 }
 
 // A file that cannot be opened decodes to nothing and is named; before the cache is ready a good

@@ -318,6 +318,9 @@ TEST(CanvasTextTest, PathTextOpensColouredPathsWithCommands) {
     EXPECT_EQ(canvas.vertices.vertex(0, &x, &y), (unsigned)agg::path_cmd_move_to);
     EXPECT_EQ(x, 1);
     EXPECT_EQ(y, 2);
+    EXPECT_EQ(canvas.vertices.vertex(1, &x, &y), (unsigned)agg::path_cmd_line_to);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
     EXPECT_EQ(canvas.vertices.vertex(4, &x, &y), (unsigned)agg::path_cmd_curve4);
     EXPECT_EQ(x, 9);  // the curve's end point
     EXPECT_TRUE(agg::is_end_poly(canvas.vertices.command(5)));

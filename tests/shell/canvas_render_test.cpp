@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +206,44 @@ TEST_F(CanvasRenderTest, TheEvenOddRuleLeavesTheInnerSquareAHole) {
         EXPECT_EQ(target.Pixel(15, 15)[0], nRule == 1 ? 255 : 0);
         EXPECT_EQ(target.Pixel(35, 35)[0], 255);  // outside both
     }
+}
+
+// The rule is the fill's only: the stroke of a filled even-odd path whose lines cross still
+// covers the crossing.
+TEST_F(CanvasRenderTest, AStrokeAfterAnEvenOddFillCoversWhereItCrossesItself) {
+    CANVAS_TARGET target(40, 40, RGB(255, 255, 255));
+    canvas.set_bounds(0, 0, 30, 30);
+    canvas.set_path_flags(PATH_FILL | PATH_STROKE);
+    canvas.set_fill_colour(agg::rgba8(255, 255, 255, 255));
+    canvas.set_stroke_colour(agg::rgba8(0, 0, 0, 255));
+    canvas.set_stroke_width(4);
+    canvas.current_record()->filling_rule = 1;
+    canvas.move_to(0, 0);
+    canvas.line_to(30, 30);
+    canvas.move_to(0, 30);
+    canvas.line_to(30, 0);
+    canvas.render_paths(0, 0, 31, 31, 0.0, target.surface.hdc);
+    EXPECT_EQ(target.Pixel(8, 8)[0], 0);    // one line
+    EXPECT_EQ(target.Pixel(15, 15)[0], 0);  // where the two cross
+}
+
+// A rectangle's corners are both inside it: the same size drawn lower is the same picture moved.
+TEST_F(CanvasRenderTest, ARectangleLowerDownDrawsTheSamePictureLowerDown) {
+    std::vector<int> aColumns[2];
+    for (int nTop : {0, 10}) {
+        CANVAS_TARGET target(40, 60, RGB(255, 255, 255));
+        canvas.reset_canvas();
+        canvas.set_bounds(0, 0, 20, 20);
+        Add_Filled_Square(0, 0, 20, agg::rgba8(0, 0, 0, 255));
+        const RECT rect = {5, nTop, 25, nTop + 20};
+        canvas.render_paths_in_rect(target.surface.hdc, &rect);
+        for (int y = nTop; y < 60; y++)
+            aColumns[nTop / 10].push_back(target.Pixel(15, y)[0]);
+    }
+    aColumns[0].resize(aColumns[1].size());
+    EXPECT_EQ(aColumns[0], aColumns[1]);
+    EXPECT_EQ(aColumns[1][5], 0);     // inside the square
+    EXPECT_EQ(aColumns[1][30], 255);  // well below it
 }
 
 TEST_F(CanvasRenderTest, InsanePathsAreSkippedAndTheOthersDrawn) {

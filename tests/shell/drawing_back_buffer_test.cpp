@@ -54,6 +54,15 @@ TEST_F(DrawingBackBufferTest, OverReleaseIsReportedAndTheCountStaysBelowZero) {
     EXPECT_EQ(Get_Back_Buffer_Use_Count(), 0);
 }
 
+// A window wider than any bitmap gets no buffer, and the window DC taken for it is given back.
+TEST_F(DrawingBackBufferTest, AWindowTooWideForABitmapGetsNoBufferAndKeepsNoDC) {
+    ASSERT_NE(Make_Main_Window(40000, 100), nullptr);
+    int nObjects = Test_Count_Drawing_Objects();
+    EXPECT_EQ(Create_Back_Buffer(gMainWindow), 0);
+    EXPECT_FALSE(Has_Back_Buffer());
+    EXPECT_EQ(Test_Count_Drawing_Objects(), nObjects);
+}
+
 TEST_F(DrawingBackBufferTest, DestroyingForcesTheNextPaint) {
     Make_Main_Window(1024, 700);
     Create_Back_Buffer(gMainWindow);

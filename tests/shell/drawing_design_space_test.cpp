@@ -1,5 +1,6 @@
 #include "drawing_test_fixture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -199,6 +200,27 @@ TEST_F(DrawingDesignTextTest, ShadowIsBlackAndTheTextKeepsItsColour) {
         }
     EXPECT_TRUE(bRed);
     EXPECT_TRUE(bBlack);
+
+    // Whatever the alignment, the shadow's right and bottom edges lie one pixel past the text's.
+    for (UINT uAlign : {DT_LEFT, DT_CENTER, DT_RIGHT}) {
+        SCOPED_TRACE(uAlign);
+        Fill_Rectangle(hSurface, 0, 0, 200, 60, RGB(255, 255, 255));
+        Draw_Shadowed_Design_Text(hSurface, "I", &rect, uAlign | DT_SINGLELINE);
+        int nRedRight = -1, nRedBottom = -1, nBlackRight = -1, nBlackBottom = -1;
+        for (int x = 0; x < 200; x++)
+            for (int y = 0; y < 60; y++) {
+                COLORREF c = GetPixel(hSurface, x, y);
+                int* pRight = c == RGB(255, 0, 0) ? &nRedRight : c == 0 ? &nBlackRight : nullptr;
+                int* pBottom = c == RGB(255, 0, 0) ? &nRedBottom : c == 0 ? &nBlackBottom : nullptr;
+                if (pRight) {
+                    *pRight = std::max(*pRight, x);
+                    *pBottom = std::max(*pBottom, y);
+                }
+            }
+        ASSERT_GE(nRedRight, 0);
+        EXPECT_EQ(nBlackRight, nRedRight + 1);
+        EXPECT_EQ(nBlackBottom, nRedBottom + 1);
+    }
     Release_App_Font(hFont);
 }
 

@@ -135,6 +135,8 @@ TEST_F(DrawingPrimitivesTest, FillsAndTheirEdges) {
     EXPECT_EQ(GetPixel(hDC, 19, 19), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 28, 28), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(hDC, 29, 29), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(hDC, 28, 29), RGB(255, 255, 255));  // the row under the solid fill
+    EXPECT_EQ(GetPixel(hDC, 29, 28), RGB(255, 255, 255));  // the column right of it
     RECT oval = {40, 40, 60, 60};
     Fill_Ellipse(hDC, &oval, RGB(0, 255, 0));
     EXPECT_EQ(GetPixel(hDC, 50, 50), RGB(0, 255, 0));

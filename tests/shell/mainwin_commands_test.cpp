@@ -348,6 +348,21 @@ TEST_F(MainwinCommandTest, PageShownAlreadyAsksNothingDuringAWatchedGame) {
     EXPECT_EQ(Get_Target_Week(), nTarget);
 }
 
+// The League Editor is closed while the college draft runs and opens at any other time.
+TEST_F(MainwinCommandTest, LeagueEditorOpensOnlyOutsideTheCollegeDraft) {
+    HWND hWnd = Create_Window();
+    for (int nRound : {0, NO_DRAFT_ROUND}) {
+        SCOPED_TRACE(nRound);
+        Test_Clear_Transcript();
+        gDraftRound = nRound;
+        Send_Command(hWnd, ID_LEAGUE_EDITOR);
+        const bool bDraft = nRound != NO_DRAFT_ROUND;
+        EXPECT_EQ(Count_Boxes_With("The League Editor is disabled during the College Draft."),
+                  bDraft ? 1 : 0);
+        EXPECT_EQ(Count_Dialogs(IDD_LEAGUE_EDITOR), bDraft ? 0 : 1);
+    }
+}
+
 TEST_F(MainwinCommandTest, CollegeDraftIsClosedBeforeThePostseason) {
     HWND hWnd = Create_Window();
     gCurrentWeek = 0;

@@ -54,6 +54,7 @@ TEST_F(MainwinDebugKeysTest, EachKeyStepsItsFieldWithinRange) {
         {40145, 0, FIELD_YARD_LINE, 5, 1},   {40145, 1, FIELD_YARD_LINE, 95, 99},
         {40146, 0, FIELD_CLOCK, 3595, 3600}, {40147, 0, FIELD_CLOCK, 4, 0},
         {40147, 0, FIELD_CLOCK, 900, 890},   {40148, 0, FIELD_TO_GO, 1, 1},
+        {40148, 0, FIELD_TO_GO, 10, 9},
         {40149, 0, FIELD_TO_GO, 50, 50},     {40149, 0, FIELD_TO_GO, 9, 10},
         {40150, 0, FIELD_DOWN, 0, 0},        {40151, 0, FIELD_DOWN, 2, 3},
         {40151, 0, FIELD_DOWN, 3, 3},

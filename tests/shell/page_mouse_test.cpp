@@ -145,9 +145,12 @@ TEST_F(PageMouseTest, TabStripShowsThePageUnderTheClick) {
     EXPECT_EQ(Click_Page_Tab(553, 470), 0);
     EXPECT_EQ(Click_Page_Tab(450, 493), 0);
     EXPECT_EQ(gCurrentPage, STANDINGS_PAGE);
+    EXPECT_EQ(Click_Page_Tab(200, 470), 1);
+    EXPECT_EQ(gCurrentPage, FINANCES_PAGE);
 }
 
-// A click on a page tab or on a Hall of Fame table's tab sounds the button; the table is kept.
+// A click on a page tab or on a Hall of Fame table's tab sounds the button; the table is kept
+// and the page drawn anew.
 TEST_F(PageMouseTest, TabClicksSoundTheButton) {
     gSoundEffects = 1;
     int nBefore = Test_Get_Last_Sound().nCount;
@@ -155,8 +158,10 @@ TEST_F(PageMouseTest, TabClicksSoundTheButton) {
     EXPECT_EQ(gCurrentPage, FINANCES_PAGE);
     EXPECT_EQ(Test_Get_Last_Sound().nCount, nBefore + 1);
     EXPECT_EQ(Test_Get_Last_Sound().stFile, "sound/button.wav");
+    gLastPaintedPage = HALL_OF_FAME_PAGE;
     Click_Hall_Of_Fame_Page(15 + 172 * 2 + 20, 90);  // the third table's tab
     EXPECT_EQ(Get_User_Preference(PREF_FAME_TABLE), 2);
+    EXPECT_EQ(gLastPaintedPage, -1);  // the page is drawn anew with the table chosen
     EXPECT_EQ(Test_Get_Last_Sound().nCount, nBefore + 2);
     gSoundEffects = 0;
 }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -379,8 +380,22 @@ TEST_F(StartupTest, InstallValuesFromElsewhereKeepOnlyTheirOwnNames) {
 }
 
 // New Game cancelled brings the Welcome screen back; Exit there ends the program with 0. In a
-// folder without saved games the Resume button is off.
+// folder without saved games the Resume button is off. Before the Welcome screen the start page
+// is shown, then the update reminder is asked for.
 TEST_F(StartupTest, WelcomeReturnsAfterACancelledNewGameAndExitQuits) {
+    static std::vector<std::string> asCalls;
+    static INTERFACE_TABLE original, table;
+    asCalls.clear();
+    original = table = *Get_Interface_Table();
+    table.pShowNewsPage = [](int nPage) {
+        asCalls.push_back("page " + std::to_string(nPage));
+        original.pShowNewsPage(nPage);
+    };
+    table.pShowUpdateReminder = [] {
+        asCalls.push_back("reminder");
+        original.pShowUpdateReminder();
+    };
+    Install_Interface_Table(&table);
     Startup_Write_Universe();
     mkdir("Help", 0755);
     Write_Text_File("Help/playing.htm", "<html></html>");  // opened at this first start
@@ -398,6 +413,7 @@ TEST_F(StartupTest, WelcomeReturnsAfterACancelledNewGameAndExitQuits) {
     Test_Script_Dialog(IDD_WELCOME, choose(IDCANCEL));
 
     EXPECT_EQ(Run_Startup("IS_NOT_RANDOM"), 0);
+    Install_Interface_Entries();
 
     std::vector<int> anShown;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
@@ -413,6 +429,8 @@ TEST_F(StartupTest, WelcomeReturnsAfterACancelledNewGameAndExitQuits) {
     EXPECT_GT(nReturned, stLog.find("ID_NEWGAME Menu Launched"));
     EXPECT_TRUE(Contains(stLog, "Exited: Do_Splash_Screen()"));
     EXPECT_FALSE(Contains(stLog, "Do_Splash_Screen() return TRUE"));
+    asCalls.resize(2);
+    EXPECT_EQ(asCalls, (std::vector<std::string>{"page 0", "reminder"}));
 }
 
 // With a saved game in the folder the Resume button is on; a web page button keeps the screen.

@@ -1,8 +1,10 @@
 // The season timeline on the button bar: its boxes hit where they are drawn at two window
 // widths, the question each box asks, the off-season steps, and the computer's draft for the
 // user's team handing the team back however the run ends.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bars_test_fixture.h"
@@ -21,6 +23,7 @@ namespace {
 #define TIMELINE_TEST_LEFT_PICTURE 380
 #define TIMELINE_TEST_BOX_MIDDLE 67
 #define TIMELINE_TEST_TEXT_ROW 20
+#define TIMELINE_TEST_WIDTH 1024
 
 void Timeline_Write_Picture(const char* szPath, int nWidth, int nHeight, unsigned char bGrey = 90) {
     std::filesystem::create_directories(std::filesystem::path(szPath).parent_path());
@@ -355,6 +358,54 @@ TEST_F(TimelineBarTest, WeekTextAndBoxLabelsFollowTheSeason) {
     EXPECT_EQ(Timeline_Box_Labels(), "Renew Contracts*|Free Agents|College Draft*|Begin Season*||");
     Set_Team_Record_Char(FIXTURE_HUMAN_TEAM, YEARLY_PLAYOFF_LOSSES, 0);  // the champion
     EXPECT_EQ(Timeline_Week_Text(), "Off-Season");
+}
+
+// The week text is centred in (125, 8)-(370, 31) in font 19, whatever its width: the bar's ink
+// left of the boxes matches the text drawn in that rectangle alone.
+TEST_F(TimelineBarTest, TheWeekTextIsCentredInItsRectangle) {
+    gUserTeam = FIXTURE_HUMAN_TEAM;
+    Timeline_Set_User_Schedule();
+    Open_Window(TIMELINE_TEST_WIDTH);
+    ASSERT_TRUE(Create_Back_Buffer(gMainWindow));
+    // The yellow text's columns (red well above blue, over black or the grey left picture) right
+    // of the record box and left of the first box.
+    auto Ink_Columns = [](const std::vector<uint8_t>& abPixels) {
+        std::pair<int, int> columns = {-1, -1};
+        for (size_t n = 0; n + 3 < abPixels.size(); n += 4) {
+            int x = (int)(n / 4 % TIMELINE_TEST_WIDTH);
+            if (x >= 80 && x < 370 && abPixels[n + 2] > abPixels[n] + 40)
+                columns = {columns.first < 0 ? x : std::min(columns.first, x),
+                           std::max(columns.second, x)};
+        }
+        return columns;
+    };
+    for (int nWeek : {4, 5, 6, TIMELINE_TEST_POSTSEASON + 4}) {
+        SCOPED_TRACE(nWeek);
+        gCurrentWeek = nWeek;
+        std::pair<int, int> bar = Ink_Columns(Draw_Bar(TIMELINE_TEST_WIDTH));
+
+        HDC hReference = CreateCompatibleDC(nullptr);
+        DIB_SECTION_DC surface;
+        ASSERT_EQ(SimpleCreateDIBSectionDC(hReference, &surface, 4, TIMELINE_TEST_WIDTH,
+                                           BUTTON_BAR_HEIGHT), 1);
+        memset(surface.pBits, 0, (size_t)surface.nStride * surface.nHeight);
+        HFONT hFont = Take_App_Font(19);
+        HGDIOBJ hOld = SelectObject(surface.hdc, hFont);
+        SetBkMode(surface.hdc, TRANSPARENT);
+        SetTextColor(surface.hdc, RGB(255, 255, 0));
+        RECT rect = {125, 8, 370, 31};
+        DrawTextA(surface.hdc, Timeline_Week_Text().c_str(), -1, &rect,
+                  DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        SelectObject(surface.hdc, hOld);
+        Release_App_Font(hFont);
+        std::pair<int, int> expected = Ink_Columns(std::vector<uint8_t>(
+            surface.pBits, surface.pBits + (size_t)surface.nStride * surface.nHeight));
+        Release_DIB_Section_DC(&surface);
+        DeleteDC(hReference);
+        ASSERT_GE(expected.second, 0);
+        EXPECT_EQ(bar, expected);
+    }
+    Destroy_Back_Buffer();
 }
 
 // The record box keeps the season just played from its end through the off-season and the draft;
