@@ -196,10 +196,26 @@ static int Adjust_Sack_Weight(GAME* pGame, int nSpot, int nPosition, int w) {
     return nRole >= 0 && nRole <= LAST_RUSHING_ROLE ? 3 * w : w;
 }
 
+// What a tackle's weights read of the play, the same for every defender: its yards, and whether
+// it is a run stopped short of 3.
+typedef struct TACKLED_PLAY {
+    int nYards;
+    int bShortRun;
+} TACKLED_PLAY;
+
+static int Is_Tackle_Event(int nGroup, int nStat) {
+    return nGroup == GROUP_DEFENCE && (nStat == STAT_TACKLES || nStat == STAT_ASSISTS);
+}
+
+static TACKLED_PLAY Read_Tackled_Play(GAME* pGame) {
+    int y = pGame->nPlayYards;
+    return {y, y < 3 && Is_Run_Play(Get_Offensive_Team(pGame), pGame->currentPlay.nOffensiveCall)};
+}
+
 // Who makes the tackle depends on how far the play went; a defender past 9 tackles (solo and
 // assisted) a game this season is chosen less.
-static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition, int nStat,
-                                int w) {
+static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot, int nPosition,
+                                int nStat, int w) {
     const int32_t* pSeason =
         nStat == STAT_TACKLES ? Get_Plain_Season_Stats(nTeam, nSlot, SEASON_CURRENT) : NULL;
     if (pSeason != NULL) {
@@ -208,7 +224,7 @@ static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition
         if (nTackles > nCap)  // before his first game is counted he is capped at nothing
             w = nCap == 0 ? 0 : Mul_Div(w, nCap, nTackles);
     }
-    int y = pGame->nPlayYards;
+    int y = pPlay->nYards;
     int bLineman = nPosition == POS_DE || nPosition == POS_DT;
     if (y > 5) {
         if (bLineman)
@@ -219,7 +235,7 @@ static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition
             w += w / 3;
         else if (nPosition == POS_LB && y > 25)
             w /= 3;
-    } else if (y < 3 && Is_Run_Play(Get_Offensive_Team(pGame), pGame->currentPlay.nOffensiveCall)) {
+    } else if (pPlay->bShortRun) {
         if (nPosition == POS_DT)
             w += w / 2;
         else if (nPosition == POS_DE)
@@ -232,7 +248,8 @@ static int Adjust_Tackle_Weight(GAME* pGame, int nTeam, int nSlot, int nPosition
     return w;
 }
 
-static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int nStat) {
+static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int nStat,
+                            const TACKLED_PLAY* pTackled) {
     int nTeam = pGame->anTeams[bSide];
     int nSlot = pGame->aabOnField[bSide][nSpot];
     if (!Is_Valid_Team(nTeam) || nSlot >= PLAYERS_PER_TEAM || !Is_Player_Slot_Used(nTeam, nSlot))
@@ -247,8 +264,8 @@ static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int n
         w *= 2;
     if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)
         w = Adjust_Sack_Weight(pGame, nSpot, nPosition, w);
-    if (nGroup == GROUP_DEFENCE && (nStat == STAT_TACKLES || nStat == STAT_ASSISTS))
-        w = Adjust_Tackle_Weight(pGame, nTeam, nSlot, nPosition, nStat, w);
+    if (Is_Tackle_Event(nGroup, nStat))
+        w = Adjust_Tackle_Weight(pTackled, nTeam, nSlot, nPosition, nStat, w);
     return w;
 }
 
@@ -256,10 +273,13 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
     if (pGame == NULL)
         return NO_SLOT_BYTE;
     int bSide = nGroup == GROUP_DEFENCE ? Get_Defensive_Side(pGame) : Get_Offensive_Side(pGame);
+    TACKLED_PLAY tackled = {0, 0};
+    if (Is_Tackle_Event(nGroup, nStat))
+        tackled = Read_Tackled_Play(pGame);
     int anWeights[FORMATION_SPOTS];
     int64_t nTotal = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        anWeights[nSpot] = Get_Event_Weight(pGame, bSide, nSpot, nGroup, nStat);
+        anWeights[nSpot] = Get_Event_Weight(pGame, bSide, nSpot, nGroup, nStat, &tackled);
         nTotal += anWeights[nSpot];
     }
     int nChosen;
