@@ -158,6 +158,26 @@ TEST_F(FinanceColumnsTest, TheOffenceAndDefenceGradesWeighTheirUnits) {
         }
 }
 
+// Before the Standings or Finances page paints, every team in use has the blocking ratings of
+// its slots 6..10 read, a low one lifted to the floor of 20 (here a cornerback's, which nothing
+// else reads), and its unit scores computed afresh from the players it has now.
+TEST_F(FinanceColumnsTest, TheTeamPagesReadEachTeamsLineAndUnitsAfresh) {
+    gCurrentPage = FINANCES_PAGE;
+    Prepare_Shown_Page_Figures();
+    const int nWideReceivers = Get_Team_Unit_Score(SHOWN_TEAM, 3);
+    const int nLineSlot = 8;
+    Set_Player_Vital_Stat(SHOWN_TEAM, nLineSlot, VITAL_POSITION, POS_CB);
+    for (int nRating : {RATING_PASS_BLOCKING, RATING_RUN_BLOCKING})
+        Set_Player_Rating(SHOWN_TEAM, nLineSlot, 5.0f, nRating);
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        if (Get_Roster_Position(SHOWN_TEAM, nSlot) == POS_WR)
+            Set_Player_Rating(SHOWN_TEAM, nSlot, 30.0f, RATING_SPEED);
+    Prepare_Shown_Page_Figures();
+    for (int nRating : {RATING_PASS_BLOCKING, RATING_RUN_BLOCKING})
+        EXPECT_EQ(Get_Stored_Player_Rating(SHOWN_TEAM, nLineSlot, nRating), 20.0f) << nRating;
+    EXPECT_LT(Get_Team_Unit_Score(SHOWN_TEAM, 3), nWideReceivers);
+}
+
 TEST_F(FinanceColumnsTest, AnAverageUnitIndexesAt1100) {
     // Every team a copy of one, so each unit scores the league's mean.
     std::vector<TEAM> aTeam(1);
