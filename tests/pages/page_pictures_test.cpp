@@ -143,6 +143,21 @@ TEST_F(PagePicturesTest, TheHeadingsHintNamesTheOtherLeague) {
         }
 }
 
+// A page text, drawn in its font or in a smaller one to fit, leaves the buffer's font as it was
+// and gives its own back.
+TEST_F(PagePicturesTest, APageTextLeavesTheBuffersFontAsItWas) {
+    HDC hdc = Get_Main_Window_DC();
+    const HGDIOBJ hFontBefore = GetCurrentObject(hdc, OBJ_FONT);
+    const RECT box = {100, 100, 160, 120};
+    Draw_Page_Text_In_Font(hdc, 5, "Standings", RGB(255, 255, 255), box, DT_LEFT);
+    EXPECT_EQ(GetCurrentObject(hdc, OBJ_FONT), hFontBefore);
+    Draw_Page_Line_To_Fit(hdc, 5, "A line far too wide for its box", RGB(255, 255, 255), box,
+                          DT_LEFT);
+    EXPECT_EQ(GetCurrentObject(hdc, OBJ_FONT), hFontBefore);
+    Release_Main_Window_DC(hdc);
+    Expect_Every_Font_Given_Back();
+}
+
 // A place past a division's teams that still names a team, as a table left from before the team
 // moved, draws no row.
 TEST_F(PagePicturesTest, TheStandingsDrawOnlyTheDivisionsOwnPlaces) {
