@@ -87,6 +87,15 @@ TEST_F(CalendarPageTest, EveryColumnOfAPlayedAwayGame) {
     EXPECT_STREQ(sz, "0% (0/0)");
     Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_THIRD_DOWN, sz, sizeof sz);
     EXPECT_STREQ(sz, "40% (4/10)");
+    m_pGame->aabTeamStats[HOME_SIDE][1] = 5;  // the home side's own red-zone trips, TDs, FGs
+    m_pGame->aabTeamStats[HOME_SIDE][2] = 1;
+    m_pGame->aabTeamStats[HOME_SIDE][3] = 2;
+    Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_RED_ZONE_SCORING, sz,
+                           sizeof sz);
+    EXPECT_STREQ(sz, "60% (3/5)");
+    Get_Calendar_Stat_Text(CALENDAR_OPPONENT, PLAYED_WEEK, CALENDAR_RED_ZONE_TOUCHDOWNS, sz,
+                           sizeof sz);
+    EXPECT_STREQ(sz, "20% (1/5)");
     EXPECT_EQ(Cell(PLAYED_WEEK, CALENDAR_COLUMN_COUNT), "");
 }
 

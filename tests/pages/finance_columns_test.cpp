@@ -124,6 +124,60 @@ TEST_F(FinanceColumnsTest, OnlyTheTeamPagesReadTheirFiguresBeforePainting) {
     }
 }
 
+// The offence's grade weighs its five units 7, 2, 2, 4 and 5 of 20, the defence's four units
+// 3, 3, 2 and 2 of 10; each less its rank's share of a spread of 200. In a league of equal teams
+// one team's weak receivers bring its offence to the grade where their weight tells.
+TEST_F(FinanceColumnsTest, TheOffenceAndDefenceGradesWeighTheirUnits) {
+    std::vector<TEAM> aTeam(1);
+    ASSERT_TRUE(Backup_Team_Structure(aTeam.data(), SHOWN_TEAM));
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        Restore_Team_Structure(nTeam, aTeam.data());
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        if (Get_Roster_Position(SHOWN_TEAM, nSlot) == POS_WR)
+            for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                Set_Player_Rating(SHOWN_TEAM, nSlot, 50.0f, nRating);
+    EXPECT_EQ(Text(FINANCE_OFFENSE, SHOWN_TEAM), "C+");
+    const struct {
+        int nColumn, nFirstUnit, nWhole;
+        std::vector<int> anWeights;
+        int (*Rank)(int nTeam);
+    } kSides[] = {{FINANCE_OFFENSE, 0, 20, {7, 2, 2, 4, 5}, Get_Team_Offense_Rank},
+                  {FINANCE_DEFENSE, 5, 10, {3, 3, 2, 2}, Get_Team_Defense_Rank}};
+    for (const auto& c : kSides)
+        for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++) {
+            SCOPED_TRACE(testing::Message() << "column " << c.nColumn << ", team " << nTeam);
+            int nSum = 0;
+            for (size_t n = 0; n < c.anWeights.size(); n++)
+                nSum += c.anWeights[n] * Get_Team_Unit_Index(nTeam, c.nFirstUnit + (int)n);
+            int nRankPart = Round_Ratio(c.Rank(nTeam), FIXTURE_TEAM_COUNT - 1, 200);
+            char szGrade[4];
+            Get_Letter_Grade(
+                Max_Int(2, Get_Rating_Grade((2 * (nSum / c.nWhole) - nRankPart + 1100) / 3)),
+                szGrade, sizeof szGrade);
+            EXPECT_EQ(Text(c.nColumn, nTeam), szGrade);
+        }
+}
+
+// Before the Standings or Finances page paints, every team in use has the blocking ratings of
+// its slots 6..10 read, a low one lifted to the floor of 20 (here a cornerback's, which nothing
+// else reads), and its unit scores computed afresh from the players it has now.
+TEST_F(FinanceColumnsTest, TheTeamPagesReadEachTeamsLineAndUnitsAfresh) {
+    gCurrentPage = FINANCES_PAGE;
+    Prepare_Shown_Page_Figures();
+    const int nWideReceivers = Get_Team_Unit_Score(SHOWN_TEAM, 3);
+    const int nLineSlot = 8;
+    Set_Player_Vital_Stat(SHOWN_TEAM, nLineSlot, VITAL_POSITION, POS_CB);
+    for (int nRating : {RATING_PASS_BLOCKING, RATING_RUN_BLOCKING})
+        Set_Player_Rating(SHOWN_TEAM, nLineSlot, 5.0f, nRating);
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        if (Get_Roster_Position(SHOWN_TEAM, nSlot) == POS_WR)
+            Set_Player_Rating(SHOWN_TEAM, nSlot, 30.0f, RATING_SPEED);
+    Prepare_Shown_Page_Figures();
+    for (int nRating : {RATING_PASS_BLOCKING, RATING_RUN_BLOCKING})
+        EXPECT_EQ(Get_Stored_Player_Rating(SHOWN_TEAM, nLineSlot, nRating), 20.0f) << nRating;
+    EXPECT_LT(Get_Team_Unit_Score(SHOWN_TEAM, 3), nWideReceivers);
+}
+
 TEST_F(FinanceColumnsTest, AnAverageUnitIndexesAt1100) {
     // Every team a copy of one, so each unit scores the league's mean.
     std::vector<TEAM> aTeam(1);

@@ -904,6 +904,26 @@ TEST_F(GameDayTest, ThePanelRowsKeepTheirPlayersUntilTheNextPlay) {
     EXPECT_EQ(gFieldPlayerRatings[nQuarterbackRow], nBackupRating);
 }
 
+// Each frame of a play says whether it drew a description line, the first frame too; the
+// summary frame and a forgotten frame draw none.
+TEST_F(GameDayTest, EachFrameSaysWhetherItDrewALine) {
+    Start_Live_Game(FIRST_DOWN);
+    pGame->currentPlay.nOffensiveCall = 3;
+    pGame->currentPlay.nDefensiveCall = 4;
+    for (auto& abEntry : pGame->currentPlay.aabNarration)
+        abEntry[0] = NARRATION_ENTRY_EMPTY;
+    pGame->currentPlay.aabNarration[0][0] = 0;  // lines 0 and 2 narrated, 1 empty
+    pGame->currentPlay.aabNarration[2][0] = 0;
+    const struct {
+        int nFrame, bReset, bDrawn;
+    } kFrames[] = {{0, 1, 1}, {1, 0, 0}, {2, 0, 1}, {-1, 0, 1}, {10, 0, 0}, {-1, 1, 0}};
+    HDC hdc = Get_Main_Window_DC();
+    for (const auto& c : kFrames)
+        EXPECT_EQ(Draw_Play_By_Play_Text(hdc, c.nFrame, c.bReset), c.bDrawn)
+            << c.nFrame << (c.bReset ? ", reset" : "");
+    Release_Main_Window_DC(hdc);
+}
+
 // While a play's lines are narrated every menu is grey; they come back before the click wait.
 TEST_F(GameDayTest, TheMenusAreGreyWhileAPlayIsNarrated) {
     HMENU hMenu = LoadMenuA(NULL, MAKEINTRESOURCEA(IDR_MAIN_MENU));

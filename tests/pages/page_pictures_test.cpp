@@ -106,6 +106,58 @@ TEST_F(PagePicturesTest, ThePlayoffsPageHeadsARegularSeasonsBracket) {
     EXPECT_EQ(aDigests, (std::vector<std::string>{"90717e7fa911cd16", "0ee11335825e0d16"}));
 }
 
+// With two leagues the Standings and Finances headings end in "Click for" the league not shown:
+// the hint's band follows that league's name, not the shown one's. The ice skin ends the title
+// at 380, left of the band.
+TEST_F(PagePicturesTest, TheHeadingsHintNamesTheOtherLeague) {
+    safe_strncpy(gSkinName, "ice", sizeof gSkinName);
+    auto Hint_Band_Digest = [](int nPage) {
+        Clear_Back_Buffer();
+        gCurrentPage = nPage;
+        gLastPaintedPage = -1;
+        Paint_Once();
+        RECT band = {380, 44, 580, 65};
+        Scale_Design_Rect(&band);
+        HDC hdc = Get_Main_Window_DC();
+        uint64_t uDigest = 14695981039346656037ull;
+        for (int y = band.top; y < band.bottom; y++)
+            for (int x = band.left; x < band.right; x++)
+                uDigest = (uDigest ^ (uint32_t)GetPixel(hdc, x, y)) * 1099511628211ull;
+        Release_Main_Window_DC(hdc);
+        return uDigest;
+    };
+    for (int nPage : {STANDINGS_PAGE, FINANCES_PAGE})
+        for (int nShown = 0; nShown < 2; nShown++) {
+            SCOPED_TRACE(testing::Message() << "page " << nPage << ", league " << nShown);
+            Set_User_Preference(PREF_SHOWN_LEAGUE, nShown);
+            Set_League_Abbreviation(0, "Mesa");
+            Set_League_Abbreviation(1, "Ridge");
+            gRecentErrors[0] = 0;
+            const uint64_t uNamed = Hint_Band_Digest(nPage);
+            Set_League_Abbreviation(1 - nShown, "Coastline");
+            const uint64_t uRenamed = Hint_Band_Digest(nPage);
+            EXPECT_NE(uRenamed, uNamed);
+            Set_League_Abbreviation(nShown, "Prairie");
+            EXPECT_EQ(Hint_Band_Digest(nPage), uRenamed);
+            EXPECT_STREQ(gRecentErrors, "");
+        }
+}
+
+// A page text, drawn in its font or in a smaller one to fit, leaves the buffer's font as it was
+// and gives its own back.
+TEST_F(PagePicturesTest, APageTextLeavesTheBuffersFontAsItWas) {
+    HDC hdc = Get_Main_Window_DC();
+    const HGDIOBJ hFontBefore = GetCurrentObject(hdc, OBJ_FONT);
+    const RECT box = {100, 100, 160, 120};
+    Draw_Page_Text_In_Font(hdc, 5, "Standings", RGB(255, 255, 255), box, DT_LEFT);
+    EXPECT_EQ(GetCurrentObject(hdc, OBJ_FONT), hFontBefore);
+    Draw_Page_Line_To_Fit(hdc, 5, "A line far too wide for its box", RGB(255, 255, 255), box,
+                          DT_LEFT);
+    EXPECT_EQ(GetCurrentObject(hdc, OBJ_FONT), hFontBefore);
+    Release_Main_Window_DC(hdc);
+    Expect_Every_Font_Given_Back();
+}
+
 // A place past a division's teams that still names a team, as a table left from before the team
 // moved, draws no row.
 TEST_F(PagePicturesTest, TheStandingsDrawOnlyTheDivisionsOwnPlaces) {

@@ -610,6 +610,43 @@ TEST_F(PagesCardTest, TheAbsenceLineCountsWeeksUpToTheSeasonsEnd) {
     }
 }
 
+// The information block's second column under the age: the pay and the contract's end of a
+// team's player, a prospect's scouting score, a Hall-of-Famer's year and share of the votes, and
+// nothing for a free agent.
+TEST_F(PagesCardTest, TheInfoBlockTellsPayOrHonoursByWhoseThePlayerIs) {
+    const int nSlot = 10;
+    Set_Player_Vital_Stat(kTeam, kStarter, VITAL_SALARY, 1250);
+    Set_Player_Vital_Stat(kTeam, kStarter, VITAL_CONTRACT_YEARS_LEFT, 3);
+    Copy_Player(HALL_OF_FAME_TEAM, nSlot, kTeam, kBackup);
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, nSlot, VITAL_HALL_OF_FAME_YEAR, 2011);
+    Set_Player_Vital_Stat(HALL_OF_FAME_TEAM, nSlot, VITAL_POTENTIAL, 87);
+    Copy_Player(FIRST_DRAFT_POOL_TEAM, nSlot, kTeam, kBackup);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, nSlot, VITAL_EXPERIENCE, -1);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, nSlot, VITAL_SCOUTING_SCORE, 74);
+    Copy_Player(FIRST_DRAFT_POOL_TEAM, nSlot + 1, kTeam, kBackup);  // a pro: no scouting score
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, nSlot + 1, VITAL_EXPERIENCE, 0);
+    Set_Player_Vital_Stat(FIRST_DRAFT_POOL_TEAM, nSlot + 1, VITAL_SALARY, 800);
+    Copy_Player(FREE_AGENT_TEAM, nSlot, kTeam, kBackup);
+    const std::string stThrough = "Signed Through: " + std::to_string(Get_Season_Year() + 2);
+    const struct {
+        int nTeam, nSlot;
+        std::string stPay, stContract;
+    } kCases[] = {{kTeam, kStarter, "Salary: $1,250,000", stThrough},
+                  {FIRST_DRAFT_POOL_TEAM, nSlot, "CSS: 7.4", ""},
+                  {FIRST_DRAFT_POOL_TEAM, nSlot + 1, "Salary: $800,000", ""},
+                  {HALL_OF_FAME_TEAM, nSlot, "Year Inducted: 2011", "Votes Received: 87%"},
+                  {FREE_AGENT_TEAM, nSlot, "", ""}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nTeam);
+        char szText[TEXT_BUFFER_SIZE] = "";
+        Get_Player_Info_Line(1, 1, c.nTeam, c.nSlot, szText, sizeof szText);
+        EXPECT_EQ(szText, c.stPay);
+        szText[0] = 0;
+        Get_Player_Info_Line(1, 2, c.nTeam, c.nSlot, szText, sizeof szText);
+        EXPECT_EQ(szText, c.stContract);
+    }
+}
+
 TEST_F(PagesCardTest, ButtonsFollowWhoseThePlayerIs) {
     REPORT_BUTTON_STATES states;
     Set_Player_Vital_Stat(kTeam, kStarter, VITAL_INJURY, INJURY_HOLDOUT);
@@ -843,6 +880,26 @@ TEST_F(PagesCardTest, ThePhotoFrameShowsThePlayersPhotoElseHisTeamsLogo) {
     EXPECT_EQ(stPhotoAndLogo, Report_Picture("report_photo"));
     EXPECT_NE(stPhotoAndLogo, stLogo);
     remove("photos/Sam Dyer.jpg");
+    Flush_Bitmap_Cache();
+    gBitmapCacheReady = 0;
+}
+
+// A downloaded photo stands beside the frame in its own black outline, and the information
+// block's first columns move right of it.
+TEST_F(PagesCardTest, ADownloadedPhotoStandsOutlinedBesideTheFrame) {
+    Init_Bitmap_Cache();
+    Set_Player_Ostrel_ID(kTeam, kStarter, "dyersa01");
+    char szPhoto[128];
+    ASSERT_TRUE(Get_Player_Photo_Path(kTeam, kStarter, szPhoto, sizeof szPhoto));
+    std::filesystem::create_directories(std::filesystem::path(szPhoto).parent_path());
+    Write_Jpeg_File(szPhoto, 8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 200));
+    std::string stDigest;
+    Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
+        stDigest = Picture_Digest(hDlg, "report_downloaded_photo", true);
+    });
+    Open_Scouting_Report_At(kTeam, kStarter, gMainWindow);
+    EXPECT_EQ(stDigest, "58999ee3f3c1e01d");
+    remove(szPhoto);
     Flush_Bitmap_Cache();
     gBitmapCacheReady = 0;
 }

@@ -153,11 +153,12 @@ TEST_F(PagesChampionsTest, ShowingTheChampionsPagePlaysItsSound) {
     EXPECT_NE(Test_Get_Last_Sound().stFile.find("celeb1.wav"), std::string::npos);
 }
 
+// 14085 x 8453 is the threshold itself in single precision: not wide.
 TEST_F(PagesChampionsTest, WidescreenIsARatioAboveTheThreshold) {
     struct CASE {
         int nWidth, nHeight, bWide;
-    } const aCases[] = {{1600, 1000, 0}, {1920, 1080, 1}, {1024, 676, 0},
-                        {1000, 600, 1},  {1000, 0, 0},    {1666, 1000, 0}};
+    } const aCases[] = {{1600, 1000, 0}, {1920, 1080, 1}, {1024, 676, 0}, {1000, 600, 1},
+                        {1000, 0, 0},    {1666, 1000, 0}, {14085, 8453, 0}};
     for (const CASE& c : aCases)
         EXPECT_EQ(Is_Widescreen_Size(c.nWidth, c.nHeight), c.bWide) << c.nWidth << "x" << c.nHeight;
 }
