@@ -270,6 +270,20 @@ TEST_F(AgingTest, KeptPotentialFollowsEveryChangeItReads) {
     EXPECT_EQ(Are_Kept_Potentials_Current(), 0);
 }
 
+// A player's worth is kept against his record too: a change the record's accessors note renews
+// it, and a write behind the door gets the kept worth again and is named stale.
+TEST_F(AgingTest, KeptWorthIsRenewedByANotedChangeOnly) {
+    int nWorth = Get_Player_Worth(AGING_TEAM, AGING_SLOT);
+    EXPECT_EQ(Are_Kept_Worths_Current(), 1);
+    Set_Rating(RATING_RECEIVING, 90.0f);
+    int nNoted = Get_Player_Worth(AGING_TEAM, AGING_SLOT);
+    EXPECT_GT(nNoted, nWorth);
+    EXPECT_EQ(Are_Kept_Worths_Current(), 1);
+    gTeams[AGING_TEAM].aPlayers[AGING_SLOT].anVitalStats[VITAL_EXPERIENCE] = 5;
+    EXPECT_EQ(Get_Player_Worth(AGING_TEAM, AGING_SLOT), nNoted);
+    EXPECT_EQ(Are_Kept_Worths_Current(), 0);
+}
+
 // Health does not count in a receiver's overall: with Health above 120 his ratings are aged year
 // by year in the record, and his potential ends where the projected one ends.
 TEST_F(AgingTest, APotentialAgedYearByYearEndsWhereTheProjectedOneEnds) {
@@ -299,6 +313,21 @@ TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {
             << c.nYear << " position " << c.nPosition;
     }
     EXPECT_FLOAT_EQ(Get_Rating_Aging_Weight(RATING_KICK_RETURNS), 1.5f);
+}
+
+// A potential's grade is the number of the thresholds 59, 63, 66, 69, 75, 80, 85, 90 and 93 it
+// reaches: a point below each the grade before it, at it the next.
+TEST_F(AgingTest, PotentialGradeCountsTheThresholdsReached) {
+    const int kThresholds[] = {59, 63, 66, 69, 75, 80, 85, 90, 93};
+    for (int n = 0; n < 9; n++) {
+        for (int nPotential : {kThresholds[n] - 1, kThresholds[n]}) {
+            Scale_Player_Ratings_To_Overall(AGING_TEAM, AGING_SLOT, (float)nPotential + 0.5f);
+            ASSERT_EQ((int)Get_Player_Potential(AGING_TEAM, AGING_SLOT), nPotential);
+            EXPECT_EQ(Get_Potential_Grade(AGING_TEAM, AGING_SLOT),
+                      nPotential < kThresholds[n] ? n : n + 1)
+                << "potential " << nPotential;
+        }
+    }
 }
 
 // What the age adds to or takes from a trade value of 1000: the youngest are worth the most, a

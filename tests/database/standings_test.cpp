@@ -128,6 +128,12 @@ TEST_F(StandingsTest, ThreeDivisionsGiveAWildCardLine) {
     Set_Record(HAWKS, 1, 1);
     Update_Standings();
     EXPECT_EQ(Get_Team_Magic_Number(HAWKS), -1);
+    // Of two level runner-ups the earlier division's keeps the line.
+    Set_Record(HAWKS, 2, 1);
+    Update_Standings();
+    ASSERT_EQ(Get_Team_Standings_Key(HAWKS), Get_Team_Standings_Key(BEARS));
+    EXPECT_EQ(Get_League_Best_Runner_Up(0, 0), BEARS);
+    EXPECT_EQ(Get_League_Best_Runner_Up(0, 1), HAWKS);
 }
 
 // In a 17-game season the Archers chase the Bears. Before the postseason a team is in contention

@@ -293,6 +293,14 @@ TEST_F(FairSalaryTest, ComparableSalaryWeighsAgeAndOverall) {
     EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 0);
     Set_Team_Stat(1, TEAM_CONTROL, CONTROL_COMPUTER);
     EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 20078);
+    // A peer listed last who leaves the position leaves the comparison.
+    const int nLastTeam = FIXTURE_TEAM_COUNT - 1;
+    Add_Test_Player(nLastTeam, nSlot, POS_K, 45, 0, 30.0f);
+    Set_Player_Vital_Stat(nLastTeam, nSlot, VITAL_SALARY, 50000);
+    Set_Player_Vital_Stat(nLastTeam, nSlot, VITAL_CONTRACT_LENGTH, 2);
+    EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 28390);  // 511012 / 18
+    Set_Player_Vital_Stat(nLastTeam, nSlot, VITAL_POSITION, POS_P);
+    EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 20078);
     gTeams[1].aPlayers[nSlot + 3].anVitalStats[VITAL_POSITION] = POS_P;
     EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
 }

@@ -337,3 +337,38 @@ TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
     std::string stLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stLog.find("Loading Old League.draft"), std::string::npos) << stLog;
 }
+
+// With a salary cap a player's score falls with his cost: by the whole of it when the room is
+// below the low threshold (9125 thousand at inflation 1000), by half below the tight one
+// (22812). A cheap backup and a costly starter trade places across the low threshold.
+TEST_F(FantasyDraftTest, LittleRoomWeighsAPlayersWholeCost) {
+    Start_Fantasy_Draft(FANTASY_ORDER_TEAM_NUMBERS, FANTASY_ORDER_REPEATED);
+    for (const auto& entry : Player_Rosters()) {  // everyone else is drafted already
+        int nTeam, nSlot;
+        ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, entry.first));
+        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFTED_TO, 1);
+    }
+    const int kBackup = 0, kStarter = 1;
+    Make_Player(TEST_POOL_TEAM, kBackup, POS_QB, 26, 70.0f);
+    Make_Player(TEST_POOL_TEAM, kStarter, POS_QB, 26, 80.0f);
+    for (int nSlot : {kBackup, kStarter}) {
+        Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_DRAFTED_TO, NO_TEAM);
+        Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_SALARY, nSlot == kBackup ? 100 : 10000);
+        Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_CONTRACT_LENGTH, 2);
+    }
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+    const struct {
+        int nRoom, nChosen;
+    } kCases[] = {
+        {9124, kBackup},   // the whole cost
+        {9125, kStarter},  // half of it
+    };
+    for (const auto& c : kCases) {
+        Set_Universe_Stat(UNIVERSE_SALARY_CAP, c.nRoom * 1000);
+        int nTeam = NO_TEAM, nSlot = -1;
+        ASSERT_TRUE(Choose_Fantasy_Draft_Player(LAST_TEAM, &nTeam, &nSlot)) << c.nRoom;
+        EXPECT_EQ(nTeam, TEST_POOL_TEAM) << c.nRoom;
+        EXPECT_EQ(nSlot, c.nChosen) << c.nRoom;
+    }
+    End_Fantasy_Draft();
+}

@@ -97,6 +97,26 @@ TEST_F(InjuryTest, WeeklyStepHealsInjuriesAndSuspensionsOnlyInPlayedWeeks) {
     EXPECT_EQ(Weeks(), 0);
 }
 
+// The commissioner's tool heals the players of the teams in use and of the other rosters, each
+// keeping his injury's code, and counts them; a team out of use keeps its injuries.
+TEST_F(InjuryTest, ClearingInjuriesHealsTheTeamsInUseAndCountsThem) {
+    Clear_All_Injuries();  // whatever the fixture holds
+    const int nOutTeam = 1;
+    Hurt(9, 3);
+    for (int nTeam : {FREE_AGENT_TEAM, nOutTeam}) {
+        ASSERT_TRUE(Is_Player_Slot_Used(nTeam, 0));
+        Set_Player_Vital_Stat(nTeam, 0, VITAL_INJURY, 9);
+        Set_Player_Vital_Stat(nTeam, 0, VITAL_INJURY_WEEKS, 3);
+    }
+    Set_Team_Stat(nOutTeam, TEAM_CONTROL, CONTROL_NOT_IN_USE);
+    EXPECT_EQ(Clear_All_Injuries(), 2);
+    EXPECT_EQ(Weeks(), 0);
+    EXPECT_EQ(Code(), 9);
+    EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_INJURY_WEEKS), 0);
+    EXPECT_EQ(Get_Player_Vital_Stat(nOutTeam, 0, VITAL_INJURY_WEEKS), 3);
+    EXPECT_EQ(Clear_All_Injuries(), 0);
+}
+
 TEST_F(InjuryTest, LastingDamageNeverTakesARatingBelowItsFloor) {
     Set_Player_Rating(HURT_TEAM, HURT_SLOT, 25.0f, RATING_SPEED);
     Set_Player_Rating(HURT_TEAM, HURT_SLOT, 12.0f, RATING_FG_ACCURACY);

@@ -256,20 +256,28 @@ TEST_F(NewGameOptionsTest, AFreeAgentPoolAboveSixtyTwoIsBroughtToIt) {
 }
 
 // A new game holds a player of 24 or younger to 78 plus 6 for each season he played; an older one,
-// or one below his ceiling, keeps his ratings; a held player keeps his potential as far as it goes.
+// or one below his ceiling or at it when truncated, keeps his ratings; a held player keeps his
+// potential as far as it goes.
 TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {
     const struct {
         int nAge, nExperience, nCeiling;  // 0: not held
-    } kCases[] = {{23, 0, 78}, {24, 0, 78}, {24, 2, 90}, {25, 0, 0}, {24, 3, 0}};
+        float fOverall;                   // 0: above 92
+    } kCases[] = {{23, 0, 78, 0}, {24, 0, 78, 0}, {24, 2, 90, 0},
+                  {25, 0, 0, 0},  {24, 3, 0, 0},  {24, 1, 0, 84.6f}};
     const int nCount = (int)(sizeof kCases / sizeof kCases[0]);
     float afOverall[nCount];
     int anGrowth[nCount];
     for (int n = 0; n < nCount; n++) {
         int nSlot = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT + n, POS_WR,
                                     kCases[n].nAge, kCases[n].nExperience, 95.0f);
+        if (kCases[n].fOverall > 0)
+            Scale_Player_Ratings_To_Overall(FREE_AGENT_TEAM, nSlot, kCases[n].fOverall);
         afOverall[n] = Compute_Position_Rating(FREE_AGENT_TEAM, nSlot, POS_WR);
         anGrowth[n] = Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_GROWTH_RATE);
-        ASSERT_GT(afOverall[n], 92.0f);
+        if (kCases[n].fOverall > 0)
+            ASSERT_EQ((int)afOverall[n], (int)kCases[n].fOverall);
+        else
+            ASSERT_GT(afOverall[n], 92.0f);
     }
     Cap_Young_Player_Overall();
     for (int n = 0; n < nCount; n++) {
@@ -286,5 +294,24 @@ TEST_F(NewGameOptionsTest, YoungPlayersAreHeldToTheirExperiencesCeiling) {
             // The potential the lower ratings lost is steered back through the growth rate.
             EXPECT_GT(nGrowth, anGrowth[n]);
         }
+    }
+}
+
+// Steering a potential up gives a player whose prime starts within a year, or has started, two
+// years past his age to grow, to 25 at the earliest; a younger player keeps his prime.
+TEST_F(NewGameOptionsTest, SteeringPotentialUpPushesAPrimeAboutToStart) {
+    const struct {
+        int nAge, nPrimeStart, nPrimeStartAfter;
+    } kCases[] = {{25, 27, 27}, {26, 27, 28}, {28, 27, 30}, {22, 23, 25}};
+    for (const auto& c : kCases) {
+        int nSlot =
+            Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_WR, c.nAge, 0, 60.0f);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_PRIME_START, c.nPrimeStart);
+        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_PRIME_END, 34);
+        ASSERT_LT((int)Get_Player_Potential(FREE_AGENT_TEAM, nSlot), 90) << c.nAge;
+        Set_Player_Potential_For_Overall(FREE_AGENT_TEAM, nSlot, 90);
+        EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_PRIME_START),
+                  c.nPrimeStartAfter)
+            << "age " << c.nAge << ", prime from " << c.nPrimeStart;
     }
 }

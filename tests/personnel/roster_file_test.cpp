@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -486,4 +487,13 @@ TEST_F(RosterFileTest, LastNameListIsRebuiltFromTheRawList) {
     EXPECT_TRUE(Rebuild_Last_Names_File());
     EXPECT_EQ(Read_File("names/last.txt"), "smith\no'neil\n\nvan\n");
     EXPECT_EQ(Test_Get_Transcript().back().stText, "'RAWLAST.TXT' processed.");
+
+    // A list that cannot be replaced stays as it was, and the debug log says why.
+    std::ofstream("names/rawlast.txt") << "Jones\n";
+    ASSERT_EQ(chmod("names/last.txt", 0444), 0);
+    Test_Clear_Debug_Output();
+    EXPECT_FALSE(Rebuild_Last_Names_File());
+    EXPECT_EQ(Read_File("names/last.txt"), "smith\no'neil\n\nvan\n");
+    EXPECT_NE(Test_Get_Debug_Output().find("Cannot write names\\last.txt: "), std::string::npos)
+        << Test_Get_Debug_Output();
 }
