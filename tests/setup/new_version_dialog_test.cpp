@@ -23,20 +23,30 @@ namespace {
 #define LEARN_MORE_BUTTON 1117
 #define PICTURE_ITEM 1116
 
+// The dialog sits centred on its owner in the bold dialog font.
 TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     Test_Reset_Platform();
     mkdir("Help", 0755);
     Write_Text_File("Help/update.htm", "<p>");
+    HWND hOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 640, 420, NULL,
+                                  NULL, NULL, NULL);
+    ASSERT_NE(hOwner, nullptr);
+    RECT rcOwner, rcDialog = {};
+    GetWindowRect(hOwner, &rcOwner);
     bool bStillOpen = false;
     LONG nWeight = 0;
     Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
-        nWeight = Control_Font_Weight(hDlg, LEARN_MORE_BUTTON);  // the bold dialog font
+        nWeight = Control_Font_Weight(hDlg, LEARN_MORE_BUTTON);
+        GetWindowRect(hDlg, &rcDialog);
         EXPECT_TRUE(Test_Click_Control(hDlg, LEARN_MORE_BUTTON));
         bStillOpen = IsWindow(hDlg) && IsWindowVisible(hDlg);
         EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
     });
-    EXPECT_EQ(Open_Dialog(NULL, IDD_NEW_VERSION), 0);
+    EXPECT_EQ(Open_Dialog(hOwner, IDD_NEW_VERSION), 0);
+    DestroyWindow(hOwner);
     EXPECT_EQ(nWeight, FW_BOLD);
+    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
+    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
     EXPECT_TRUE(bStillOpen);
     ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
     EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("update.htm"), std::string::npos);
