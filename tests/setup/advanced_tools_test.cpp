@@ -7,6 +7,7 @@
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
+#include "dialog_owner.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -55,11 +56,9 @@ protected:
 // The Simulation Tool sits centred on its owner and takes 1 to 1000 seasons; another count is
 // refused with the reason and the dialog stays.
 TEST_F(AdvancedToolsTest, TheSimulationToolSitsOnItsOwnerAndTakesOneToAThousandSeasons) {
-    HWND hOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 640, 420, NULL,
-                                  NULL, NULL, NULL);
+    HWND hOwner = Create_Dialog_Owner();
     ASSERT_NE(hOwner, nullptr);
-    RECT rcOwner, rcDialog = {};
-    GetWindowRect(hOwner, &rcOwner);
+    RECT rcDialog = {};
     Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
         GetWindowRect(hDlg, &rcDialog);
         for (const char* szCount : {"0", "1001", "12"}) {
@@ -68,9 +67,8 @@ TEST_F(AdvancedToolsTest, TheSimulationToolSitsOnItsOwnerAndTakesOneToAThousandS
         }
     });
     EXPECT_EQ(Open_Dialog(hOwner, IDD_SIMULATION_TOOL), 12);
+    Expect_Centred_On(rcDialog, hOwner);
     DestroyWindow(hOwner);
-    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
-    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
     EXPECT_EQ(Count_Shown_With_Text("You must simulate at least 1 season."), 1);
     EXPECT_EQ(Count_Shown_With_Text("You cannot simulate more than 1000 seasons."), 1);
 }
@@ -91,8 +89,9 @@ TEST_F(AdvancedToolsTest, SimulationResultsOpenOnlyOnceASeasonIsRecorded) {
     record.nSeasons = 1;
     Write_Text_File(SIMULATOR_FILE, std::string((const char*)&record, sizeof record));
     Press_Results(true);
-    const char* szNone = "No seasons have been simulated yet. Simulate at least one season to see "
-                         "its results.";
+    const char* szNone =
+        "No seasons have been simulated yet. Simulate at least one season to see "
+        "its results.";
     EXPECT_EQ(Count_Shown_With_Text(szNone), 1);
     EXPECT_TRUE(Test_Get_Shell_Opens().empty());
 

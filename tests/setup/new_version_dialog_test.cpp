@@ -13,6 +13,7 @@
 #include "common/dialog_steps.h"
 #include "common/jpeg_file.h"
 #include "common/text_files.h"
+#include "dialog_owner.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -28,11 +29,9 @@ TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     Test_Reset_Platform();
     mkdir("Help", 0755);
     Write_Text_File("Help/update.htm", "<p>");
-    HWND hOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 640, 420, NULL,
-                                  NULL, NULL, NULL);
+    HWND hOwner = Create_Dialog_Owner();
     ASSERT_NE(hOwner, nullptr);
-    RECT rcOwner, rcDialog = {};
-    GetWindowRect(hOwner, &rcOwner);
+    RECT rcDialog = {};
     bool bStillOpen = false;
     LONG nWeight = 0;
     Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
@@ -43,10 +42,9 @@ TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
         EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
     });
     EXPECT_EQ(Open_Dialog(hOwner, IDD_NEW_VERSION), 0);
+    Expect_Centred_On(rcDialog, hOwner);
     DestroyWindow(hOwner);
     EXPECT_EQ(nWeight, FW_BOLD);
-    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
-    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
     EXPECT_TRUE(bStillOpen);
     ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
     EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find("update.htm"), std::string::npos);

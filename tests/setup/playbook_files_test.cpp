@@ -137,13 +137,21 @@ TEST_F(PlaybookFilesTest, SaveDialogShowsItsControlsInTheBoldFont) {
     EXPECT_EQ(nWeight, FW_BOLD);
 }
 
-// A playbook keeps at most 37 characters of the name it is saved under.
+// A playbook keeps at most 37 characters of the name it is saved under, and the Save dialog
+// proposes all of them again.
 TEST_F(PlaybookFilesTest, APlaybookKeepsAtMost37CharactersOfItsName) {
     gPlaybookSide = 0;
     const std::string stLong(39, 'N');
     Set_Playbook_Name(stLong.c_str());
     EXPECT_EQ(std::string(Get_Team_Offensive_Playbook(PLAYBOOK_TEAM)->szName),
               stLong.substr(0, 37));
+    std::string stProposed;
+    Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
+        stProposed = Test_Control_Text(hDlg, PLAYBOOK_NAME_EDIT);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_SAVE_PLAYBOOK);
+    EXPECT_EQ(stProposed, stLong.substr(0, 37));
 }
 
 // A file one byte short is refused and the team keeps its playbook; one byte long is accepted.
