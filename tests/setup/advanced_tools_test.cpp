@@ -7,6 +7,7 @@
 
 #include "common/dialog_steps.h"
 #include "common/text_files.h"
+#include "dialog_owner.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -33,6 +34,8 @@ namespace {
 #define EF_PATH 1409
 #define EF_FOLDERS 1413
 #define EF_DRIVES 1415
+#define SIMULATOR_RESET_BUTTON 1263
+#define SIMULATOR_TEXT_BUTTON 1296
 
 class AdvancedToolsTest : public ::testing::Test {
 protected:
@@ -53,11 +56,9 @@ protected:
 // The Simulation Tool sits centred on its owner and takes 1 to 1000 seasons; another count is
 // refused with the reason and the dialog stays.
 TEST_F(AdvancedToolsTest, TheSimulationToolSitsOnItsOwnerAndTakesOneToAThousandSeasons) {
-    HWND hOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 640, 420, NULL,
-                                  NULL, NULL, NULL);
+    HWND hOwner = Create_Dialog_Owner();
     ASSERT_NE(hOwner, nullptr);
-    RECT rcOwner, rcDialog = {};
-    GetWindowRect(hOwner, &rcOwner);
+    RECT rcDialog = {};
     Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
         GetWindowRect(hDlg, &rcDialog);
         for (const char* szCount : {"0", "1001", "12"}) {
@@ -66,11 +67,40 @@ TEST_F(AdvancedToolsTest, TheSimulationToolSitsOnItsOwnerAndTakesOneToAThousandS
         }
     });
     EXPECT_EQ(Open_Dialog(hOwner, IDD_SIMULATION_TOOL), 12);
+    Expect_Centred_On(rcDialog, hOwner);
     DestroyWindow(hOwner);
-    EXPECT_LE(abs((rcDialog.left + rcDialog.right) - (rcOwner.left + rcOwner.right)), 1);
-    EXPECT_LE(abs((rcDialog.top + rcDialog.bottom) - (rcOwner.top + rcOwner.bottom)), 1);
     EXPECT_EQ(Count_Shown_With_Text("You must simulate at least 1 season."), 1);
     EXPECT_EQ(Count_Shown_With_Text("You cannot simulate more than 1000 seasons."), 1);
+}
+
+// After Clear/Reset the results buttons say no season is recorded and open nothing; a recorded
+// season's results are written and opened.
+TEST_F(AdvancedToolsTest, SimulationResultsOpenOnlyOnceASeasonIsRecorded) {
+    auto Press_Results = [](bool bReset) {
+        Test_Script_Dialog(IDD_SIMULATION_TOOL, [&](HWND hDlg) {
+            if (bReset)
+                Test_Click_Control(hDlg, SIMULATOR_RESET_BUTTON);
+            Test_Click_Control(hDlg, SIMULATOR_TEXT_BUTTON);
+            Test_Click_Control(hDlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open_Dialog(NULL, IDD_SIMULATION_TOOL), -1);
+    };
+    SIMULATOR_RECORD record = {};
+    record.nSeasons = 1;
+    Write_Text_File(SIMULATOR_FILE, std::string((const char*)&record, sizeof record));
+    Press_Results(true);
+    const char* szNone =
+        "No seasons have been simulated yet. Simulate at least one season to see "
+        "its results.";
+    EXPECT_EQ(Count_Shown_With_Text(szNone), 1);
+    EXPECT_TRUE(Test_Get_Shell_Opens().empty());
+
+    Write_Text_File(SIMULATOR_FILE, std::string((const char*)&record, sizeof record));
+    Press_Results(false);
+    EXPECT_EQ(Count_Shown_With_Text(szNone), 1);
+    ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);
+    EXPECT_NE(Test_Get_Shell_Opens()[0].stFile.find(SIMULATOR_TEXT_FILE), std::string::npos);
+    EXPECT_EQ(Read_Text_File(SIMULATOR_TEXT_FILE).rfind("1 SEASONS SIMULATED\n", 0), 0u);
 }
 
 TEST_F(AdvancedToolsTest, ClearInjuriesCountsTheHealedAndSaysWhenNoneWere) {

@@ -322,6 +322,11 @@ TEST_F(FameTableTest, OldSavedGamesAreCopiedWithoutOverwriting) {
     setenv("HOME", szHome, 1);
     EXPECT_EQ(Import_Old_Saved_Games(), 0);  // nothing to offer: no question
     mkdir("Football Vanto 2019", 0755);
+    // A file of no name is no saved game: the game lists none such and could not resume it.
+    Write_Bytes("Football Vanto 2019/.vnt", FILE_BYTES{'x'});
+    Test_Clear_Transcript();
+    EXPECT_EQ(Import_Old_Saved_Games(), 0);
+    EXPECT_TRUE(Test_Get_Transcript().empty());
     Write_Bytes("Football Vanto 2019/Old League.vnt", FILE_BYTES{'o', 'l', 'd'});
     Write_Bytes("Old League.vnt", FILE_BYTES{'n', 'e', 'w'});
     Test_Answer_Message_Box_With_Text("this file", IDYES);

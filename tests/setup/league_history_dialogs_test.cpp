@@ -11,6 +11,7 @@
 #include "common/dialog_steps.h"
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
+#include "dialog_owner.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
@@ -113,6 +114,52 @@ TEST_F(LeagueHistoryDialogsTest, HallOfFameButtonsFollowTheBottomEdge) {
     });
     Open_Dialog(NULL, IDD_HALL_OF_FAME);
     EXPECT_EQ(aMoved, (std::vector<int>{40, 40, 40}));
+}
+
+// The Hall of Fame sits centred on its owner, and its list stands the columns on tab stops 106,
+// 152 and 193 dialog units: a letter after n tabs begins that far right of one after none.
+TEST_F(LeagueHistoryDialogsTest, HallOfFameSitsOnItsOwnerWithItsColumnsOnTheirTabStops) {
+    HWND hOwner = Create_Dialog_Owner();
+    ASSERT_NE(hOwner, nullptr);
+    RECT rcDialog = {};
+    int nRowHeight = 0;
+    Test_Script_Dialog(IDD_HALL_OF_FAME, [&](HWND hDlg) {
+        GetWindowRect(hDlg, &rcDialog);
+        HWND hList = GetDlgItem(hDlg, FAME_LIST);
+        SetFocus(GetDlgItem(hDlg, IDOK));  // no focus frame in the list
+        SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+        for (const char* szRow : {"H", "\tH", "\t\tH", "\t\t\tH"})
+            SendMessageA(hList, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)szRow);
+        nRowHeight = (int)SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0);
+        EXPECT_TRUE(Test_Snapshot_Window(hList, false, "fame.png"));
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(hOwner, IDD_HALL_OF_FAME);
+    Expect_Centred_On(rcDialog, hOwner);
+    DestroyWindow(hOwner);
+
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint32_t> aPixels;
+    ASSERT_TRUE(Test_Read_Png("fame.png", &nWidth, &nHeight, &aPixels));
+    ASSERT_GT(nRowHeight, 0);
+    ASSERT_GE(nHeight, 4 * nRowHeight);
+    // The first inked column of each row's band.
+    std::vector<int> anStarts;
+    for (int nRow = 0; nRow < 4; nRow++) {
+        const int nTop = nRow * nRowHeight;
+        const uint32_t nPaper = aPixels[(size_t)(nTop + nRowHeight / 2) * nWidth + nWidth - 1];
+        int nStart = -1;
+        for (int x = 0; x < nWidth && nStart < 0; x++) {
+            for (int y = nTop; y < nTop + nRowHeight && nStart < 0; y++)
+                if (aPixels[(size_t)y * nWidth + x] != nPaper)
+                    nStart = x;
+        }
+        anStarts.push_back(nStart);
+    }
+    const int nBaseX = LOWORD(GetDialogBaseUnits());
+    const int kStops[] = {106, 152, 193};
+    for (int n = 0; n < 3; n++)
+        EXPECT_EQ(anStarts[n + 1] - anStarts[0], kStops[n] * nBaseX / 4) << kStops[n];
 }
 
 TEST_F(LeagueHistoryDialogsTest, HistoryShowsEachSeasonAndItsAverages) {

@@ -251,7 +251,8 @@ TEST(NewGameDialogTest, ShuffleExcludesTheDraftAndTheFictionalPlayers) {
 }
 
 // Another season keeps the team chosen, found by its nickname, and shows that season's figures of
-// it, its fan base with commas.
+// it, its fan base with commas. Replay Mode follows the season: checked on coming from the modern
+// season to the last historical one, unchecked on the modern one.
 TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     const int nTeam = 4;
     Test_Reset_Platform();
@@ -274,12 +275,15 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     std::string stFirst, stAfter, stFans;
     std::vector<std::string> aSeasons;
     int nKept = -1, nFirstKept = -1;
+    std::vector<UINT> auReplay;
     Test_Script_Dialog(IDD_NEW_GAME, [&](HWND hDlg) {
         aSeasons = Combo_Items(hDlg, IDC_NEW_GAME_SEASON);
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 0);  // 2020
+        auReplay.push_back(IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE));
         Test_Choose_Row(hDlg, IDC_NEW_GAME_TEAM, nTeam);
         stFirst = Test_Control_Text(hDlg, IDC_NEW_GAME_CAPACITY);
         Test_Choose_Row(hDlg, IDC_NEW_GAME_SEASON, 1);
+        auReplay.push_back(IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE));
         nKept = Test_Control_Selection(hDlg, IDC_NEW_GAME_TEAM);
         stAfter = Test_Control_Text(hDlg, IDC_NEW_GAME_CAPACITY);
         stFans = Test_Control_Text(hDlg, IDC_NEW_GAME_FAN_BASE);
@@ -295,6 +299,7 @@ TEST(NewGameDialogTest, AnotherSeasonKeepsTheChosenTeam) {
     EXPECT_EQ(stAfter, "Stadium Capacity: 65,432");
     EXPECT_EQ(stFans, "Fan Base: 2,345,678");
     EXPECT_EQ(nFirstKept, 1);  // the first team there is the second here
+    EXPECT_EQ(auReplay, (std::vector<UINT>{BST_CHECKED, BST_UNCHECKED}));
 }
 
 // Replay Mode may be checked for the last historical season without a word, and Play starts the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "setup/new_game_internal.h"
 
@@ -27,9 +28,12 @@ TEST(NewGameFigures, ValueInMillionsOrBillionsAndPayrollInMillions) {
     EXPECT_EQ(Value(1000000), "Franchise Value: $1.00 Billion");
     EXPECT_EQ(Value(1050000), "Franchise Value: $1.05 Billion");
     EXPECT_EQ(Value(2500000), "Franchise Value: $2.50 Billion");
-    char sz[64];
-    Format_Payroll(187654, sz, sizeof sz);
-    EXPECT_STREQ(sz, "Player Payroll: $187.6 Million");
+    for (const auto& c : {std::pair<int, const char*>{187654, "Player Payroll: $187.6 Million"},
+                          {250000, "Player Payroll: $250.0 Million"}}) {
+        char sz[64];
+        Format_Payroll(c.first, sz, sizeof sz);
+        EXPECT_STREQ(sz, c.second);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/dialog_steps.h"
 #include "common/jpeg_file.h"
 #include "common/text_files.h"
+#include "dialog_owner.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -23,19 +24,26 @@ namespace {
 #define LEARN_MORE_BUTTON 1117
 #define PICTURE_ITEM 1116
 
+// The dialog sits centred on its owner in the bold dialog font.
 TEST(NewVersionDialogTest, LearnMoreOpensTheUpdatePageAndCancelEnds) {
     Test_Reset_Platform();
     mkdir("Help", 0755);
     Write_Text_File("Help/update.htm", "<p>");
+    HWND hOwner = Create_Dialog_Owner();
+    ASSERT_NE(hOwner, nullptr);
+    RECT rcDialog = {};
     bool bStillOpen = false;
     LONG nWeight = 0;
     Test_Script_Dialog(IDD_NEW_VERSION, [&](HWND hDlg) {
-        nWeight = Control_Font_Weight(hDlg, LEARN_MORE_BUTTON);  // the bold dialog font
+        nWeight = Control_Font_Weight(hDlg, LEARN_MORE_BUTTON);
+        GetWindowRect(hDlg, &rcDialog);
         EXPECT_TRUE(Test_Click_Control(hDlg, LEARN_MORE_BUTTON));
         bStillOpen = IsWindow(hDlg) && IsWindowVisible(hDlg);
         EXPECT_TRUE(Test_Click_Control(hDlg, IDCANCEL));
     });
-    EXPECT_EQ(Open_Dialog(NULL, IDD_NEW_VERSION), 0);
+    EXPECT_EQ(Open_Dialog(hOwner, IDD_NEW_VERSION), 0);
+    Expect_Centred_On(rcDialog, hOwner);
+    DestroyWindow(hOwner);
     EXPECT_EQ(nWeight, FW_BOLD);
     EXPECT_TRUE(bStillOpen);
     ASSERT_EQ(Test_Get_Shell_Opens().size(), 1u);

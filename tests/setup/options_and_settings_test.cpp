@@ -337,19 +337,23 @@ TEST_F(OptionsAndSettingsTest, EachArrowClickIsOneSeason) {
     EXPECT_EQ(stShown, std::to_string(nYear + 4 + 2));  // 5 seasons at opening, then 7
 }
 
-// Never set: 4 weeks, unchecked, and confirming stores -4; checked stores the weeks typed.
+// Never set: 4 weeks, unchecked, and confirming stores -4; checked stores the weeks typed. The
+// dialog shows its controls in the bold dialog font.
 TEST_F(OptionsAndSettingsTest, InjuryContingencyRemembersTheWeeks) {
     Set_User_Preference(PREF_INJURY_CONTINGENCY, 0);
     std::string stWeeks;
     bool bEnabled = true;
+    LONG nWeight = 0;
     Test_Script_Dialog(IDD_INJURY_CONTINGENCY, [&](HWND hDlg) {
         stWeeks = Test_Control_Text(hDlg, SET_INJURY_WEEKS);
         bEnabled = IsWindowEnabled(GetDlgItem(hDlg, SET_INJURY_WEEKS));
+        nWeight = Control_Font_Weight(hDlg, SET_INJURY_CHECK);
         Test_Click_Control(hDlg, IDOK);
     });
     EXPECT_EQ(Open_Dialog(NULL, IDD_INJURY_CONTINGENCY), 1);
     EXPECT_EQ(stWeeks, "4");
     EXPECT_FALSE(bEnabled);
+    EXPECT_EQ(nWeight, FW_BOLD);
     EXPECT_EQ(Get_User_Preference(PREF_INJURY_CONTINGENCY), -4);
 
     // Checked, the weeks typed are kept, at least one.

@@ -137,13 +137,21 @@ TEST_F(PlaybookFilesTest, SaveDialogShowsItsControlsInTheBoldFont) {
     EXPECT_EQ(nWeight, FW_BOLD);
 }
 
-// A playbook keeps at most 37 characters of the name it is saved under.
+// A playbook keeps at most 37 characters of the name it is saved under, and the Save dialog
+// proposes all of them again.
 TEST_F(PlaybookFilesTest, APlaybookKeepsAtMost37CharactersOfItsName) {
     gPlaybookSide = 0;
     const std::string stLong(39, 'N');
     Set_Playbook_Name(stLong.c_str());
     EXPECT_EQ(std::string(Get_Team_Offensive_Playbook(PLAYBOOK_TEAM)->szName),
               stLong.substr(0, 37));
+    std::string stProposed;
+    Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
+        stProposed = Test_Control_Text(hDlg, PLAYBOOK_NAME_EDIT);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Open_Dialog(NULL, IDD_SAVE_PLAYBOOK);
+    EXPECT_EQ(stProposed, stLong.substr(0, 37));
 }
 
 // A file one byte short is refused and the team keeps its playbook; one byte long is accepted.
@@ -465,25 +473,31 @@ TEST_F(PlaybookFilesTest, DeleteRemovesAFileOfALongName) {
     EXPECT_EQ(Count_Shown_With_Caption("Couldn't delete file"), 0);
 }
 
-// Once its last file is deleted the list is empty: Delete asks nothing more, and Load says that
-// no playbook is selected. The folder, read at each change, is left closed.
+// Once its last file is deleted the list is empty: the analyzer shows nothing of the deleted
+// playbooks, Delete asks nothing more, and Load says that no playbook is selected. The folder,
+// read at each change, is left closed.
 TEST_F(PlaybookFilesTest, AListEmptiedByDeleteHasNothingToLoadOrDelete) {
     gPlaybookSide = 1;
     ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
     Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
     Test_Answer_Message_Box_With_Caption("Confirm File Deletion", IDYES);
     int nRowsLeft = -1;
+    std::string stAnalysis = "?";
     const int nOpenBefore = Count_Open_Files();
     Test_Script_Dialog(IDD_LOAD_PLAYBOOK, [&](HWND hDlg) {
         Test_Click_Control(hDlg, 3);
         Test_Click_Control(hDlg, 3);
         nRowsLeft = (int)SendDlgItemMessageA(hDlg, PLAYBOOK_FILE_LIST, LB_GETCOUNT, 0, 0);
+        stAnalysis = Test_Control_Text(hDlg, ANALYZER_FORMATION_TEXT) +
+                     Test_Control_Text(hDlg, ANALYZER_PLAY_COUNTS) +
+                     Test_Control_Text(hDlg, ANALYZER_FIRST_POSITION);
         Test_Click_Control(hDlg, 3);
         Test_Click_Control(hDlg, IDOK);
     });
     EXPECT_EQ(Open_Dialog(NULL, IDD_LOAD_PLAYBOOK), 2);
     EXPECT_EQ(Count_Open_Files(), nOpenBefore);  // each reading of the folder closes it
     EXPECT_EQ(nRowsLeft, 0);
+    EXPECT_EQ(stAnalysis, "");
     EXPECT_EQ(Count_Shown_With_Caption("Confirm File Deletion"), 2);
     ASSERT_EQ(Count_Shown_With_Caption("Read Error"), 1);
     for (const TEST_SHOWN& shown : Test_Get_Transcript()) {
