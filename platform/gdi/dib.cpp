@@ -1,6 +1,6 @@
 // Device-independent bitmaps: DIB sections whose memory drawing changes directly, and copying
-// packed DIB rows (24 or 32 bits, bottom-up or top-down, rows padded to 4 bytes) into and out of
-// bitmaps.
+// packed DIB rows (16 bits of 5-5-5, 24 or 32 bits, bottom-up or top-down, rows padded to 4
+// bytes) into and out of bitmaps.
 #include "gdi_internal.h"
 
 #include <string.h>
@@ -12,7 +12,8 @@ namespace {
 bool Dib_Format_Supported(const BITMAPINFO* pInfo) {
     if (!pInfo) return false;
     const BITMAPINFOHEADER& h = pInfo->bmiHeader;
-    return h.biCompression == BI_RGB && (h.biBitCount == 24 || h.biBitCount == 32) &&
+    return h.biCompression == BI_RGB &&
+           (h.biBitCount == 16 || h.biBitCount == 24 || h.biBitCount == 32) &&
            h.biWidth > 0 && h.biHeight != 0 && h.biWidth <= 32768 && h.biHeight <= 32768 &&
            h.biHeight >= -32768;
 }
@@ -22,11 +23,24 @@ int Dib_Row_Of(int nScan, int nHeight, bool bBottomUp) {
     return bBottomUp ? nHeight - 1 - nScan : nScan;
 }
 
+// A 5-bit channel widened to 8 bits, its top bits repeated below so that 31 gives 255.
+uint32_t Widen_Channel(uint32_t nFive) {
+    return (nFive << 3) | (nFive >> 2);
+}
+
 }  // namespace
 
 void Dib_Row_To_Pixels(const uint8_t* pRow, int nBitCount, int nWidth, uint32_t* pOut) {
     if (nBitCount == 32) {
         memcpy(pOut, pRow, static_cast<size_t>(nWidth) * 4);
+        return;
+    }
+    if (nBitCount == 16) {
+        for (int x = 0; x < nWidth; ++x, pRow += 2) {
+            uint32_t nWord = static_cast<uint32_t>(pRow[0]) | (static_cast<uint32_t>(pRow[1]) << 8);
+            pOut[x] = Widen_Channel(nWord & 0x1F) | (Widen_Channel((nWord >> 5) & 0x1F) << 8) |
+                      (Widen_Channel((nWord >> 10) & 0x1F) << 16);
+        }
         return;
     }
     for (int x = 0; x < nWidth; ++x, pRow += 3)
@@ -39,6 +53,15 @@ void Pixels_To_Dib_Row(const uint32_t* pIn, int nBitCount, int nWidth, uint8_t* 
         memcpy(pRow, pIn, static_cast<size_t>(nWidth) * 4);
         return;
     }
+    if (nBitCount == 16) {
+        for (int x = 0; x < nWidth; ++x, pRow += 2) {
+            uint32_t nWord = ((pIn[x] >> 3) & 0x1F) | (((pIn[x] >> 11) & 0x1F) << 5) |
+                             (((pIn[x] >> 19) & 0x1F) << 10);
+            pRow[0] = static_cast<uint8_t>(nWord);
+            pRow[1] = static_cast<uint8_t>(nWord >> 8);
+        }
+        return;
+    }
     for (int x = 0; x < nWidth; ++x, pRow += 3) {
         pRow[0] = static_cast<uint8_t>(pIn[x]);
         pRow[1] = static_cast<uint8_t>(pIn[x] >> 8);
@@ -49,7 +72,10 @@ void Pixels_To_Dib_Row(const uint32_t* pIn, int nBitCount, int nWidth, uint8_t* 
 HBITMAP CreateDIBSection(HDC /*hdc*/, const BITMAPINFO* pInfo, UINT uUsage, VOID** ppBits,
                          HANDLE hSection, DWORD /*dwOffset*/) {
     if (ppBits) *ppBits = nullptr;
-    if (!Dib_Format_Supported(pInfo) || uUsage != DIB_RGB_COLORS || hSection) return nullptr;
+    // A section's memory is drawn on directly: 24 or 32 bits, never 16.
+    if (!Dib_Format_Supported(pInfo) || pInfo->bmiHeader.biBitCount == 16 ||
+        uUsage != DIB_RGB_COLORS || hSection)
+        return nullptr;
     const BITMAPINFOHEADER& h = pInfo->bmiHeader;
     const int nHeight = h.biHeight < 0 ? -h.biHeight : h.biHeight;
     GDI_BITMAP* p = Gdi_New_Bitmap(h.biWidth, nHeight, h.biBitCount);

@@ -116,7 +116,7 @@ GDI_BITMAP* Gdi_New_Bitmap(int nWidth, int nHeight, int nBitsPixel);
 GDI_PIXELS Gdi_Bitmap_Begin(GDI_BITMAP* pBitmap);
 // After drawing: a 24-bit DIB section's memory gets the pixels back.
 void Gdi_Bitmap_End(GDI_BITMAP* pBitmap);
-// Rows of a packed DIB to and from pixels; nBitCount 24 or 32.
+// Rows of a packed DIB to and from pixels; nBitCount 16 (5-5-5), 24 or 32.
 void Dib_Row_To_Pixels(const uint8_t* pRow, int nBitCount, int nWidth, uint32_t* pOut);
 void Pixels_To_Dib_Row(const uint32_t* pIn, int nBitCount, int nWidth, uint8_t* pRow);
 inline int Dib_Row_Bytes(int nWidth, int nBitCount) { return ((nWidth * nBitCount + 31) / 32) * 4; }

@@ -82,6 +82,7 @@ TEST(GdiDibTest, SectionFormatsAndSizesAtTheirLimits) {
         {1, 32768, 32, true},   {1, -32768, 32, true}, {32768, 1, 24, true},
         {1, -32769, 32, false}, {1, 32769, 32, false}, {32769, 1, 32, false},
         {0, 1, 32, false},      {1, 0, 32, false},     {1, 1, 8, false},
+        {1, 1, 16, false},
     };
     for (const CASE& c : aCases) {
         BITMAPINFO info = Dib_Info(c.nWidth, c.nHeight, c.nBitCount);
@@ -103,30 +104,43 @@ TEST(GdiDibTest, SectionFormatsAndSizesAtTheirLimits) {
 }
 
 TEST(GdiDibTest, SetDibitsReadsBottomUpOrTopDownAndGetDibitsWritesThemBack) {
-    // Rows of two 24-bit pixels padded to 8 bytes: red green, then blue white.
-    const std::vector<uint8_t> aBits = {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0};
+    // Rows of two pixels, red green then blue white, padded to 4 bytes: 24 bits, and 16 bits of
+    // 5-5-5 whose full channels widen to 255.
+    struct DEPTH {
+        WORD nBitCount;
+        std::vector<uint8_t> aBits;
+    };
+    const DEPTH aDepths[] = {
+        {24, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}},
+        {16, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0xFF, 0x7F}},
+    };
     struct CASE {
         LONG nHeight;
         std::vector<std::string> expected;
     };
-    for (const CASE& c : {CASE{2, {"b.", "rg"}}, CASE{-2, {"rg", "b."}}}) {
-        GDI_CANVAS canvas(2, 2);
-        HBITMAP hBitmap = static_cast<HBITMAP>(GetCurrentObject(canvas.hdc, OBJ_BITMAP));
-        BITMAPINFO info = Dib_Info(2, c.nHeight, 24);
-        EXPECT_EQ(SetDIBits(canvas.hdc, hBitmap, 0, 2, aBits.data(), &info, DIB_RGB_COLORS), 2);
-        EXPECT_EQ(canvas.Picture(), c.expected) << c.nHeight;
+    for (const DEPTH& depth : aDepths) {
+        for (const CASE& c : {CASE{2, {"b.", "rg"}}, CASE{-2, {"rg", "b."}}}) {
+            GDI_CANVAS canvas(2, 2);
+            HBITMAP hBitmap = static_cast<HBITMAP>(GetCurrentObject(canvas.hdc, OBJ_BITMAP));
+            BITMAPINFO info = Dib_Info(2, c.nHeight, depth.nBitCount);
+            EXPECT_EQ(SetDIBits(canvas.hdc, hBitmap, 0, 2, depth.aBits.data(), &info,
+                                DIB_RGB_COLORS),
+                      2);
+            EXPECT_EQ(canvas.Picture(), c.expected) << depth.nBitCount << " " << c.nHeight;
 
-        BITMAPINFO described = {};
-        described.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, nullptr, &described, DIB_RGB_COLORS), 2);
-        EXPECT_EQ(described.bmiHeader.biWidth, 2);
-        EXPECT_EQ(described.bmiHeader.biHeight, 2);
-        EXPECT_EQ(described.bmiHeader.biPlanes, 1);
-        EXPECT_EQ(described.bmiHeader.biBitCount, 32);
+            BITMAPINFO described = {};
+            described.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, nullptr, &described, DIB_RGB_COLORS),
+                      2);
+            EXPECT_EQ(described.bmiHeader.biWidth, 2);
+            EXPECT_EQ(described.bmiHeader.biHeight, 2);
+            EXPECT_EQ(described.bmiHeader.biPlanes, 1);
+            EXPECT_EQ(described.bmiHeader.biBitCount, 32);
 
-        std::vector<uint8_t> aOut(16, 0xAA);
-        EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, aOut.data(), &info, DIB_RGB_COLORS), 2);
-        EXPECT_EQ(aOut, aBits) << c.nHeight;  // same rows, padding zeroed
+            std::vector<uint8_t> aOut(depth.aBits.size(), 0xAA);
+            EXPECT_EQ(GetDIBits(canvas.hdc, hBitmap, 0, 2, aOut.data(), &info, DIB_RGB_COLORS), 2);
+            EXPECT_EQ(aOut, depth.aBits) << depth.nBitCount << " " << c.nHeight;  // padding zeroed
+        }
     }
 }
 

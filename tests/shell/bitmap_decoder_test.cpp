@@ -50,7 +50,7 @@ TEST_F(BitmapCacheTest, EachKindOfFileDrawsUprightInItsColours) {
         {"rgb.png", BITMAP_PNG, 2, 0, 4, 0, 24},     {"rgba.png", BITMAP_PNG, 6, 0, 4, 0, 32},
         {"palette.png", BITMAP_PNG, 3, 0, 2, 0, 24}, {"grey.png", BITMAP_PNG, 0, 1, 4, 0, 24},
         {"rgb.jpg", BITMAP_JPEG, 3, 0, 16, 12, 24},  {"bgr24.bmp", BITMAP_BMP, 24, 0, 6, 0, 24},
-        {"bgr32.bmp", BITMAP_BMP, 32, 0, 4, 0, 32},
+        {"bgr32.bmp", BITMAP_BMP, 32, 0, 4, 0, 32},  {"bgr16.bmp", BITMAP_BMP, 16, 0, 4, 7, 16},
     };
     for (const BITMAP_DECODER_CASE& c : cases) {
         const BITMAP_TEST_RGBA* pQuads = c.bGrey ? BITMAP_GREYS : nullptr;

@@ -95,6 +95,8 @@ void Bitmap_Test_Write_Bmp(const std::string& stPath, int nWidth, int nHeight, i
             const BITMAP_TEST_RGBA& px = pixels[static_cast<size_t>(y) * nWidth + x];
             if (nBitCount == 8)
                 bytes.push_back(px.r);
+            else if (nBitCount == 16)
+                put16(uint32_t(px.b >> 3) | uint32_t(px.g >> 3) << 5 | uint32_t(px.r >> 3) << 10);
             else
                 bytes.insert(bytes.end(), {px.b, px.g, px.r});
             if (nBitCount == 32)
