@@ -79,6 +79,10 @@ TEST_F(TextTest, NullPointersGoToTheDebugLog) {
     EXPECT_EQ(safe_strncpy(NULL, "abc", 8), 0);
     EXPECT_EQ(safe_strncat(szBuffer, NULL, 8), 0);
     EXPECT_STREQ(szBuffer, "abc");
+    size_t nLogged = Test_Get_Debug_Output().size();
+    Join_Strings(szBuffer, 8, "Joe", NULL, "Smith");
+    EXPECT_STREQ(szBuffer, "abc");
+    EXPECT_NE(Test_Get_Debug_Output().find("Null pointer in", nLogged), std::string::npos);
     const std::string& stOutput = Test_Get_Debug_Output();
     EXPECT_NE(stOutput.find("Null pointer in safe_strncpy(0x00000000,0x"), std::string::npos);
     EXPECT_NE(stOutput.find(",0x00000000,8)"), std::string::npos);

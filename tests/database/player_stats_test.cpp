@@ -345,10 +345,11 @@ TEST_F(PlayerStatsTest, LeaderValuesReadTogetherAreThoseReadAlone) {
     for (int nSlot = 0; nSlot < 7; nSlot++) {  // slot 6 is empty
         for (int nSeason : {SEASON_CURRENT, SEASON_PREVIOUS, SEASON_CAREER}) {
             for (uint32_t uAsked : {uAll, uAll & ~1u & ~(1u << 9)}) {
-                int anValues[LEADER_CATEGORY_COUNT];
+                int anValues[LEADER_CATEGORY_COUNT + 1];
                 for (int& nValue : anValues)
                     nValue = -77;
-                Get_Leader_Stat_Values(0, nSlot, nSeason, uAsked, anValues);
+                Get_Leader_Stat_Values(0, nSlot, nSeason, uAsked | ~uAll, anValues);
+                EXPECT_EQ(anValues[LEADER_CATEGORY_COUNT], -77);  // no category past the last
                 for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
                     int nExpected = uAsked & (1u << nCategory)
                                         ? Get_Leader_Stat_Value(0, nSlot, nCategory, nSeason)

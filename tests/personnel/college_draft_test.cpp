@@ -190,11 +190,18 @@ TEST_F(CollegeDraftTest, AHeldOrderStandsUntilTheHoldEndsOrTheOrderMoves) {
     Compute_Draft_Order();
     EXPECT_NE(gDraftOrder[0], SECOND_WORST_TEAM);
     Hold_Draft_Order(0);
-    Hold_Draft_Order(0);  // one end too many holds nothing
+    Hold_Draft_Order(0);  // one end too many holds nothing, and the next hold holds
     Win_Fifteen(gDraftOrder[0]);
     int nWinner = gDraftOrder[0];
     Compute_Draft_Order();
     EXPECT_NE(gDraftOrder[0], nWinner);
+    Hold_Draft_Order(1);
+    Compute_Draft_Order();
+    int nHeld = gDraftOrder[0];
+    Win_Fifteen(nHeld);
+    Compute_Draft_Order();
+    EXPECT_EQ(gDraftOrder[0], nHeld);
+    Hold_Draft_Order(0);
 }
 
 // How far a team went in the bracket moves its key down a hundred games a round: its furthest
