@@ -214,8 +214,14 @@ int Do_Rects_Overlap(const RECT* pA, const RECT* pB);
 // ---- bounded strings and text formats ----------------------------------------------------------
 int safe_strncpy(char* dst, const char* src, int nSize);
 int safe_strncat(char* dst, const char* src, int nSize);
+// szFirst, szJoin and szSecond one after the other, cut to nSize bytes with the terminator, and
+// the buffer's last byte cleared, as Format_String writes "%s%s%s".
+void Join_Strings(char* szOut, int nSize, const char* szFirst, const char* szJoin,
+                  const char* szSecond);
 int Format_String(char* szBuffer, int nSize, const char* szFormat, ...)
     __attribute__((format(printf, 3, 4)));
+// Format_String(szBuffer, nSize, "%d", nValue), the same bytes written, without the format.
+int Format_Int(char* szBuffer, int nSize, int nValue);
 int Append_Format_String(char* szBuffer, int nSize, const char* szFormat, ...)
     __attribute__((format(printf, 3, 4)));
 char* Find_Text_No_Case(const char* szText, const char* szPattern);

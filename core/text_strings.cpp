@@ -3,6 +3,7 @@
 #include "core/core.h"
 
 #include <ctype.h>
+#include <initializer_list>
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
@@ -50,6 +51,24 @@ int safe_strncat(char* dst, const char* src, int nSize) {
     return nLength;
 }
 
+void Join_Strings(char* szOut, int nSize, const char* szFirst, const char* szJoin,
+                  const char* szSecond) {
+    if (szOut == NULL || szFirst == NULL || szJoin == NULL || szSecond == NULL) {
+        Log_Null_Pointer(szOut, szFirst, nSize);
+        return;
+    }
+    if (nSize < 1)
+        return;
+    szOut[nSize - 1] = 0;  // as Format_String leaves it
+    int nUsed = 0;
+    for (const char* szPart : {szFirst, szJoin, szSecond}) {
+        int nCopied = Copy_Bounded(szOut, nUsed, szPart, nSize);
+        if (nCopied < 0)
+            return;
+        nUsed += nCopied;
+    }
+}
+
 // vsnprintf into nSize bytes, always terminated at the buffer's last byte.
 static int Format_Bounded(char* szBuffer, int nSize, const char* szFormat, va_list args) {
     if (nSize < 1)
@@ -65,6 +84,27 @@ int Format_String(char* szBuffer, int nSize, const char* szFormat, ...) {
     int nResult = Format_Bounded(szBuffer, nSize, szFormat, args);
     va_end(args);
     return nResult;
+}
+
+int Format_Int(char* szBuffer, int nSize, int nValue) {
+    if (nSize < 1)
+        return 0;
+    char szReversed[12];
+    int nLength = 0;
+    unsigned uRest = nValue < 0 ? 0u - (unsigned)nValue : (unsigned)nValue;
+    do {
+        szReversed[nLength++] = (char)('0' + uRest % 10);
+        uRest /= 10;
+    } while (uRest != 0);
+    if (nValue < 0)
+        szReversed[nLength++] = '-';
+    char szText[12];
+    for (int n = 0; n < nLength; n++)
+        szText[n] = szReversed[nLength - 1 - n];
+    szText[nLength] = 0;
+    szBuffer[nSize - 1] = 0;
+    Copy_Bounded(szBuffer, 0, szText, nSize);
+    return nLength;
 }
 
 int Append_Format_String(char* szBuffer, int nSize, const char* szFormat, ...) {

@@ -71,6 +71,32 @@ int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason) {
     return Get_Player_Stat(nTeam, nSlot, nSeason, pCategory->nStat);
 }
 
+static_assert(LEADER_CATEGORY_COUNT <= 32, "a bit per category");
+
+// A category of a stored statistic with no qualifying minimum.
+static int Is_Plain_Category(const LEADER_CATEGORY* pCategory) {
+    return pCategory->nStat >= 0 && pCategory->nStat < SEASON_STAT_STORED &&
+           pCategory->nMinStat < 0;
+}
+
+void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories,
+                            int* anValues) {
+    const int32_t* pStats = Is_Valid_Team(nTeam) && nSlot >= 0 && nSlot < PLAYERS_PER_TEAM
+                                ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason)
+                                : NULL;
+    int nPosition = pStats != NULL ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
+    for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
+        if (!(uCategories & (1u << nCategory)))
+            continue;
+        const LEADER_CATEGORY* pCategory = &kCategories[nCategory];
+        if (pStats == NULL || !Is_Plain_Category(pCategory))
+            anValues[nCategory] = Get_Leader_Stat_Value(nTeam, nSlot, nCategory, nSeason);
+        else
+            anValues[nCategory] =
+                Is_Leader_Category_Open(nCategory, nPosition) ? pStats[pCategory->nStat] : 0;
+    }
+}
+
 const RECORD_BOOK_ROW* Get_Record_Book_Row(int nTable, int nCategory, int nRow) {
     if (nTable < 0 || nTable >= RECORD_BOOK_TABLES || nCategory < 0 ||
         nCategory >= RECORD_BOOK_CATEGORIES || nRow < 0 || nRow >= RECORD_BOOK_ROWS) {

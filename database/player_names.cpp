@@ -201,7 +201,7 @@ static void Format_Full_Name(int nTeam, int nSlot, char* szOut, int nSize, int b
     if (bRestore)
         Restore_Over_Long_First_Name(szFirst, sizeof(szFirst));
     Get_Player_Last_Name(nTeam, nSlot, szLast, sizeof(szLast));
-    Format_String(szOut, nSize, "%s %s", szFirst, szLast);
+    Join_Strings(szOut, nSize, szFirst, " ", szLast);
 }
 
 void Get_Player_Full_Name(int nTeam, int nSlot, char* szOut, int nSize) {

@@ -319,10 +319,14 @@ static int Compute_Derived_Stat(int nTeam, int nSlot, int nSeason, int nStat, in
     return nValue;
 }
 
-// The current and the previous season's stored statistics have no repair: read as stored.
+// The current and the previous season's stored statistics have no repair: read as stored; so has
+// the career of a player off the kicking side (a kicker's longest kicks are looked up).
 const int32_t* Get_Plain_Season_Stats(int nTeam, int nSlot, int nSeason) {
     if ((nSeason == SEASON_CURRENT || nSeason == SEASON_PREVIOUS) &&
         Is_Player_Slot_Used(nTeam, nSlot))
+        return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason];
+    if (nSeason == SEASON_CAREER && Is_Player_Slot_Used(nTeam, nSlot) &&
+        Get_Position_Side(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) != SIDE_KICKING)
         return gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason];
     return NULL;
 }

@@ -219,8 +219,9 @@ extern int gDerivedStatCache2[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM][DERIVED_S
 extern int gDerivedStatCacheOn;
 
 int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat);
-// The stored statistics 0..19 of the current or the previous season of a used slot, as
-// Get_Player_Stat reads them; NULL for another kind or an unused slot.
+// The stored statistics 0..19 of the current or the previous season of a used slot, or of the
+// career of one off the kicking side, as Get_Player_Stat reads them; NULL for another kind or
+// player, or an unused slot.
 const int32_t* Get_Plain_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
@@ -283,6 +284,9 @@ int Get_Smoothed_Era_Value(int nYear);
 // The player's value in leader category 0..29 for a season kind; 0 when he does not qualify or
 // the category is not his position's.
 int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason);
+// His value in each category of uCategories (a bit per category), into anValues[category]; the
+// categories read straight from the stored statistics take one read of his record.
+void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories, int* anValues);
 // 1 when a player of the stored position (0..14) may lead the category: else his value is 0.
 int Is_Leader_Category_Open(int nCategory, int nPosition);
 int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory);

@@ -1,5 +1,7 @@
 // Who owns which draft pick, and the draft order: from a finished season's results, or projected
 // from the standings while a season is played.
+#include <string.h>
+
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
@@ -110,7 +112,20 @@ static int Uses_Fixed_Draft_Order(void) {
            (int64_t)gCurrentWeek * DAYS_PER_WEEK + SEASON_START_DAY < FIXED_ORDER_LAST_DAY;
 }
 
-void Compute_Draft_Order(void) {
+static int gDraftOrderHolds;
+static int gHeldOrderKnown;  // the order worked out under the hold, kept in gHeldOrder
+static uint8_t gHeldOrder[DRAFT_COLUMNS];
+
+void Hold_Draft_Order(int bHold) {
+    if (bHold)
+        gDraftOrderHolds++;
+    else if (gDraftOrderHolds > 0)
+        gDraftOrderHolds--;
+    if (gDraftOrderHolds == 0)
+        gHeldOrderKnown = 0;
+}
+
+static void Work_Out_Draft_Order(void) {
     if (Uses_Fixed_Draft_Order()) {
         for (int n = 0; n < DRAFT_COLUMNS; n++)
             gDraftOrder[n] = (uint8_t)(n < FIXED_DRAFT_ORDER_TEAMS ? FIXED_DRAFT_ORDER_2021[n] : n);
@@ -118,6 +133,14 @@ void Compute_Draft_Order(void) {
     }
     Store_Team_Yearly_Standings();
     Sort_Draft_Order(Get_Draft_Order_Key);
+}
+
+void Compute_Draft_Order(void) {
+    if (gHeldOrderKnown && memcmp(gHeldOrder, gDraftOrder, sizeof gHeldOrder) == 0)
+        return;
+    Work_Out_Draft_Order();
+    gHeldOrderKnown = gDraftOrderHolds > 0;
+    memcpy(gHeldOrder, gDraftOrder, sizeof gHeldOrder);
 }
 
 void Project_Draft_Order(void) {

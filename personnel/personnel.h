@@ -71,6 +71,10 @@ extern const int FIXED_DRAFT_ORDER_2021[FIXED_DRAFT_ORDER_TEAMS];
 
 // The order (draft_picks.cpp): the finished season's, or projected from the standings.
 void Compute_Draft_Order(void);
+// While held (the holds nest), the order worked out once stands for every later call that would
+// work it out again: for a stretch that changes no result, standing or team, such as a team's
+// contract renewals. A projected or otherwise moved order is worked out anew.
+void Hold_Draft_Order(int bHold);
 int Get_Team_Draft_Position(int nTeam);            // the team count when absent
 int Get_Team_Projected_Draft_Position(int nTeam);  // the team count when absent
 

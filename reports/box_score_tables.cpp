@@ -571,20 +571,20 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     const char *apPassing[6], *apRushing[5], *apReceiving[4];
     int anPassing[5] = {nCompletions, nAttempts, nPassYards, nPassTouchdowns, nInterceptions};
     for (int n = 0; n < 5; n++)
-        Format_String(aszPassing[n], sizeof(NUMBER_TEXT), "%d", anPassing[n]);
+        Format_Int(aszPassing[n], sizeof(NUMBER_TEXT), anPassing[n]);
     Format_Tenths(aszPassing[5], sizeof(NUMBER_TEXT), nRating);
-    Format_String(aszRushing[0], sizeof(NUMBER_TEXT), "%d", nRushes);
-    Format_String(aszRushing[1], sizeof(NUMBER_TEXT), "%d", nRushYards);
+    Format_Int(aszRushing[0], sizeof(NUMBER_TEXT), nRushes);
+    Format_Int(aszRushing[1], sizeof(NUMBER_TEXT), nRushYards);
     Format_Tenths(aszRushing[2], sizeof(NUMBER_TEXT), Round_Ratio(nRushYards, nRushes, 10));
-    Format_String(aszRushing[3], sizeof(NUMBER_TEXT), "%d",
-                  Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RUSHING_TOUCHDOWNS));
-    Format_String(aszRushing[4], sizeof(NUMBER_TEXT), "%d", nFumbles);
-    Format_String(aszReceiving[0], sizeof(NUMBER_TEXT), "%d", nReceptions);
-    Format_String(aszReceiving[1], sizeof(NUMBER_TEXT), "%d", nReceivingYards);
+    Format_Int(aszRushing[3], sizeof(NUMBER_TEXT),
+               Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RUSHING_TOUCHDOWNS));
+    Format_Int(aszRushing[4], sizeof(NUMBER_TEXT), nFumbles);
+    Format_Int(aszReceiving[0], sizeof(NUMBER_TEXT), nReceptions);
+    Format_Int(aszReceiving[1], sizeof(NUMBER_TEXT), nReceivingYards);
     Format_Tenths(aszReceiving[2], sizeof(NUMBER_TEXT),
                   Round_Ratio(nReceivingYards, nReceptions, 10));
-    Format_String(aszReceiving[3], sizeof(NUMBER_TEXT), "%d",
-                  Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RECEIVING_TOUCHDOWNS));
+    Format_Int(aszReceiving[3], sizeof(NUMBER_TEXT),
+               Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RECEIVING_TOUCHDOWNS));
     for (int n = 0; n < 6; n++)
         apPassing[n] = aszPassing[n];
     for (int n = 0; n < 5; n++)
@@ -644,7 +644,7 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
             Format_String(szValue, sizeof(szValue), "%d.%d", anValues[n] * 5 / 10,
                           anValues[n] * 5 % 10);
         else if (anValues[n] != 0)
-            Format_String(szValue, sizeof(szValue), "%d", anValues[n]);
+            Format_Int(szValue, sizeof(szValue), anValues[n]);
         Append_Format_String(
             st, nSize, n == 6 ? "<TD class=lmc>%s</TD></TR>" : "<TD class=lmc>%s</TD>", szValue);
     }

@@ -91,11 +91,14 @@ void Renew_Team_Contracts(int nTeam) {
         Get_Team_Label(nTeam, szLabel, sizeof(szLabel));
         Show_Message_Box("Renew Contracts", "The %s do not have any expiring contracts.", szLabel);
     }
-    // A player who leaves his slot leaves another player (or none) in it: look again.
+    // A player who leaves his slot leaves another player (or none) in it: look again. Renewals
+    // move no result, so the draft order their pick values read is worked out once.
+    Hold_Draft_Order(1);
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         while (Is_Player_Slot_Used(nTeam, nSlot) && !Advance_Player_Year(nTeam, nSlot)) {
         }
     }
+    Hold_Draft_Order(0);
     if (bLeagueTeam && !bHuman && Is_Team_Active(nTeam))
         Tidy_Team_Roster(nTeam);
     if (bHuman)  // whom the renewals let go, told while free agents can still be signed

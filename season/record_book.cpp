@@ -85,9 +85,9 @@ static void Write_Row_Player(RECORD_BOOK_ROW* pRow, int nTeam, int nSlot, int nV
 }
 
 // Step 1: each listed player's row follows his value now; a player gone from the league keeps
-// his row with the id -1. The slots refreshed are marked in abSeen.
+// his row with the id -1. The slots refreshed are marked with the category's bit in auSeen.
 static void Refresh_Category(RECORD_BOOK_ROW* aRows, int nCategory, const RECORD_BOOK_KIND* pKind,
-                             uint8_t abSeen[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM]) {
+                             uint32_t auSeen[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM]) {
     for (int nRow = 0; nRow < RECORD_BOOK_ROWS; nRow++) {
         RECORD_BOOK_ROW* pRow = &aRows[nRow];
         if (pRow->nPlayerId <= 0)
@@ -99,7 +99,7 @@ static void Refresh_Category(RECORD_BOOK_ROW* aRows, int nCategory, const RECORD
         }
         if (pKind->bThisYear && pRow->nYear != Get_Season_Year())
             continue;
-        abSeen[nTeam][nSlot] = 1;
+        auSeen[nTeam][nSlot] |= 1u << nCategory;
         int nValue = Get_Leader_Stat_Value(nTeam, nSlot, nCategory, pKind->nSeason);
         if (nValue != pRow->nValue && (!pKind->bUpward || nValue > pRow->nValue))
             Write_Row_Player(pRow, nTeam, nSlot, nValue);
@@ -148,7 +148,8 @@ typedef struct BOOK_CANDIDATE {
     uint32_t uOpenCategories;  // a bit per category; none for a slot emptied since it was eligible
 } BOOK_CANDIDATE;
 
-static_assert(RECORD_BOOK_CATEGORIES <= 32, "a bit per category");
+static_assert(RECORD_BOOK_CATEGORIES <= 32 && RECORD_BOOK_CATEGORIES <= LEADER_CATEGORY_COUNT,
+              "a bit and a leader category per category");
 
 static BOOK_CANDIDATE gBookCandidates[TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM];
 
@@ -193,22 +194,29 @@ void Update_Record_Book(int nKind) {
     }
     if (nKind & RECORD_BOOK_RESET_ELIGIBILITY)
         gEligibilityKnown = 0;
-    static uint8_t abSeen[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+    static uint32_t auSeen[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+    memset(auSeen, 0, sizeof auSeen);
     int nCandidates = List_Book_Candidates(&kind);
-    for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
-        RECORD_BOOK_ROW* aRows = gRecordBook[kind.nTable][nCategory];
-        memset(abSeen, 0, sizeof abSeen);
-        if (kind.bRefresh)
-            Refresh_Category(aRows, nCategory, &kind, abSeen);
-        for (int n = 0; n < nCandidates; n++) {
-            const BOOK_CANDIDATE* pCandidate = &gBookCandidates[n];
-            // A category closed to his position values him 0, which enters no table.
-            if (!(pCandidate->uOpenCategories & (1u << nCategory)) ||
-                abSeen[pCandidate->nTeam][pCandidate->nSlot])
-                continue;
-            int nValue = Get_Leader_Stat_Value(pCandidate->nTeam, pCandidate->nSlot, nCategory,
-                                               kind.nSeason);
-            Insert_Player_Value(aRows, pCandidate->nTeam, pCandidate->nSlot, nValue);
+    // The categories' tables are apart, so each is refreshed first and then offered the
+    // candidates in order, a candidate's values read together.
+    if (kind.bRefresh) {
+        for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++)
+            Refresh_Category(gRecordBook[kind.nTable][nCategory], nCategory, &kind, auSeen);
+    }
+    for (int n = 0; n < nCandidates; n++) {
+        const BOOK_CANDIDATE* pCandidate = &gBookCandidates[n];
+        // A category closed to his position values him 0, which enters no table.
+        uint32_t uOffered =
+            pCandidate->uOpenCategories & ~auSeen[pCandidate->nTeam][pCandidate->nSlot];
+        if (uOffered == 0)
+            continue;
+        int anValues[LEADER_CATEGORY_COUNT];
+        Get_Leader_Stat_Values(pCandidate->nTeam, pCandidate->nSlot, kind.nSeason, uOffered,
+                               anValues);
+        for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
+            if (uOffered & (1u << nCategory))
+                Insert_Player_Value(gRecordBook[kind.nTable][nCategory], pCandidate->nTeam,
+                                    pCandidate->nSlot, anValues[nCategory]);
         }
     }
 }

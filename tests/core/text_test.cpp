@@ -48,10 +48,8 @@ TEST_F(TextTest, SafeAppendReportsAFilledBuffer) {
         int nResult;
         bool bReported;
     } const cases[] = {
-        {"abc", "de", 8, "abcde", 5, false},
-        {"abc", "de", 6, "abcde", 5, true},
-        {"abc", "defgh", 6, "abcde", 5, true},
-        {"", "", 8, "", 0, false},
+        {"abc", "de", 8, "abcde", 5, false},   {"abc", "de", 6, "abcde", 5, true},
+        {"abc", "defgh", 6, "abcde", 5, true}, {"", "", 8, "", 0, false},
         {"abcde", "x", 6, "abcde", 5, true},  // a full buffer keeps its last character
         {"abc", "de", 1, "", 0, true},        // room for the terminator alone
     };
@@ -81,6 +79,10 @@ TEST_F(TextTest, NullPointersGoToTheDebugLog) {
     EXPECT_EQ(safe_strncpy(NULL, "abc", 8), 0);
     EXPECT_EQ(safe_strncat(szBuffer, NULL, 8), 0);
     EXPECT_STREQ(szBuffer, "abc");
+    size_t nLogged = Test_Get_Debug_Output().size();
+    Join_Strings(szBuffer, 8, "Joe", NULL, "Smith");
+    EXPECT_STREQ(szBuffer, "abc");
+    EXPECT_NE(Test_Get_Debug_Output().find("Null pointer in", nLogged), std::string::npos);
     const std::string& stOutput = Test_Get_Debug_Output();
     EXPECT_NE(stOutput.find("Null pointer in safe_strncpy(0x00000000,0x"), std::string::npos);
     EXPECT_NE(stOutput.find(",0x00000000,8)"), std::string::npos);
@@ -104,6 +106,52 @@ TEST_F(TextTest, FormatIntoSizedBuffers) {
     szBuffer[0] = 0;
     EXPECT_EQ(Append_Format_String(szBuffer, 0, "%s", "a"), 0);  // no room at all
     EXPECT_EQ(std::string(szBuffer, 8), std::string("\0xxxxxxx", 8));
+}
+
+// A join is cut where Format_String cuts the three pieces, in any piece, and writes nothing past
+// its size; no room at all leaves the buffer alone.
+TEST_F(TextTest, JoinedStringsCutAsTheFormatCutsThem) {
+    const struct {
+        const char* szFirst;
+        const char* szJoin;
+        const char* szSecond;
+        int nSize;
+    } kCases[] = {
+        {"Joe", " ", "Smith", 16}, {"Joe", " ", "Smith", 10}, {"Joe", " ", "Smith", 9},
+        {"Joe", " ", "Smith", 5},  {"Joe", " ", "Smith", 4},  {"Joe", " ", "Smith", 3},
+        {"Joe", ", ", "Smith", 5}, {"", " ", "Smith", 3},     {"Joe", "", "", 4},
+        {"Joe", " ", "Smith", 1},
+    };
+    for (const auto& c : kCases) {
+        char szJoined[16], szFormatted[16];
+        memset(szJoined, 'x', sizeof szJoined);
+        memset(szFormatted, 'x', sizeof szFormatted);
+        Join_Strings(szJoined, c.nSize, c.szFirst, c.szJoin, c.szSecond);
+        Format_String(szFormatted, c.nSize, "%s%s%s", c.szFirst, c.szJoin, c.szSecond);
+        EXPECT_EQ(std::string(szJoined, sizeof szJoined),
+                  std::string(szFormatted, sizeof szFormatted))
+            << c.szFirst << "|" << c.szJoin << "|" << c.szSecond << " in " << c.nSize;
+    }
+    char szBuffer[4] = "abc";
+    Join_Strings(szBuffer, 0, "Joe", " ", "Smith");
+    EXPECT_STREQ(szBuffer, "abc");
+}
+
+// A number is written as "%d" writes it: sign, extremes, a cut and no room, byte for byte.
+TEST_F(TextTest, NumbersWriteTheBytesOfTheFormat) {
+    for (int nValue : {0, 7, -1, 10, -90, 123456, INT_MAX, INT_MIN}) {
+        for (int nSize : {16, 12, 11, 4, 2, 1, 0}) {
+            char szWritten[16], szFormatted[16];
+            memset(szWritten, 'x', sizeof szWritten);
+            memset(szFormatted, 'x', sizeof szFormatted);
+            int nWritten = Format_Int(szWritten, nSize, nValue);
+            int nFormatted = Format_String(szFormatted, nSize, "%d", nValue);
+            EXPECT_EQ(nWritten, nFormatted);
+            EXPECT_EQ(std::string(szWritten, sizeof szWritten),
+                      std::string(szFormatted, sizeof szFormatted))
+                << nValue << " in " << nSize;
+        }
+    }
 }
 
 // A tracked append fills the buffer to its last byte and refuses a piece past it or past the
@@ -264,10 +312,14 @@ TEST_F(TextTest, FractionsAndCentsKeepTheirSignOnce) {
         const char* szDecimal;
         const char* szCents;
     } const cases[] = {
-        {0, 1, "0.0", "$0.00"},          {5, 1, "0.5", "$0.05"},
-        {-5, 1, "-0.5", "-$0.05"},       {-123, 1, "-12.3", "-$1.23"},
-        {1250, 2, "12.50", "$12.50"},    {-209458, 2, "-2094.58", "-$2094.58"},
-        {-7, 2, "-0.07", "-$0.07"},      {1234, 3, "1.234", "$12.34"},
+        {0, 1, "0.0", "$0.00"},
+        {5, 1, "0.5", "$0.05"},
+        {-5, 1, "-0.5", "-$0.05"},
+        {-123, 1, "-12.3", "-$1.23"},
+        {1250, 2, "12.50", "$12.50"},
+        {-209458, 2, "-2094.58", "-$2094.58"},
+        {-7, 2, "-0.07", "-$0.07"},
+        {1234, 3, "1.234", "$12.34"},
         {INT_MIN, 2, "-21474836.48", "-$21474836.48"},
     };
     for (const CASE& test : cases) {

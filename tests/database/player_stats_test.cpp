@@ -326,3 +326,44 @@ TEST_F(PlayerStatsTest, LeaderMinimumHoldsAtItsThresholdForSeasonLengthAndProgre
     Set_Player_Stat(0, 0, SEASON_PREVIOUS, kPassAttempts, 0);
     EXPECT_TRUE(Is_Leader_Qualified(0, 0, SEASON_PREVIOUS, 0));
 }
+
+// Read together, a player's leader values are those read one by one, in every season kind, for
+// each side (a kicker's career longest looked up over his lines); a category not asked for is
+// left alone. A kicker's career is no plain read; another player's is his record.
+TEST_F(PlayerStatsTest, LeaderValuesReadTogetherAreThoseReadAlone) {
+    const int kPositions[] = {POS_QB, POS_WR, POS_RB, POS_K, POS_P, POS_CB};
+    for (int nSlot = 0; nSlot < 6; nSlot++) {
+        Add_Player(0, nSlot, 7, kPositions[nSlot]);
+        for (int nSeason : {SEASON_CURRENT, SEASON_PREVIOUS, SEASON_CAREER})
+            for (int nStat = 0; nStat < SEASON_STAT_STORED; nStat++)
+                Set_Player_Stat(0, nSlot, nSeason, nStat, 300 + 37 * nSlot + 11 * nStat - nSeason);
+    }
+    gSeasonLines[Link_Line(3, 0, 20, 2017)].anStats[18] = 2000;
+    gPostseasonWeeks[0] = 18;
+    gCurrentWeek = 9;
+    const uint32_t uAll = (1u << LEADER_CATEGORY_COUNT) - 1;
+    for (int nSlot = 0; nSlot < 7; nSlot++) {  // slot 6 is empty
+        for (int nSeason : {SEASON_CURRENT, SEASON_PREVIOUS, SEASON_CAREER}) {
+            for (uint32_t uAsked : {uAll, uAll & ~1u & ~(1u << 9)}) {
+                int anValues[LEADER_CATEGORY_COUNT + 1];
+                for (int& nValue : anValues)
+                    nValue = -77;
+                Get_Leader_Stat_Values(0, nSlot, nSeason, uAsked | ~uAll, anValues);
+                EXPECT_EQ(anValues[LEADER_CATEGORY_COUNT], -77);  // no category past the last
+                for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
+                    int nExpected = uAsked & (1u << nCategory)
+                                        ? Get_Leader_Stat_Value(0, nSlot, nCategory, nSeason)
+                                        : -77;
+                    EXPECT_EQ(anValues[nCategory], nExpected)
+                        << "slot " << nSlot << " kind " << nSeason << " category " << nCategory;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Get_Plain_Season_Stats(0, 3, SEASON_CAREER), nullptr);
+    EXPECT_EQ(Get_Plain_Season_Stats(0, 4, SEASON_CAREER), nullptr);
+    EXPECT_EQ(Get_Plain_Season_Stats(0, 1, SEASON_CAREER),
+              gTeams[0].aPlayers[1].aanSeasonStats[SEASON_CAREER]);
+    EXPECT_EQ(Get_Plain_Season_Stats(0, 6, SEASON_CAREER), nullptr);
+    EXPECT_EQ(Get_Plain_Season_Stats(0, 1, SEASON_PREDICTED), nullptr);
+}

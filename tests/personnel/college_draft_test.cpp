@@ -161,6 +161,49 @@ TEST_F(CollegeDraftTest, OrderComesFromTheSeasonJustPlayed) {
     EXPECT_EQ(gDraftOrder[FIXED_DRAFT_ORDER_TEAMS - 1], FIXED_DRAFT_ORDER_2021[31]);
 }
 
+// Under a hold the order is worked out once: a result changed since is seen only once every hold
+// has ended, or once the order was moved (here by a projection) and is worked out anew.
+TEST_F(CollegeDraftTest, AHeldOrderStandsUntilTheHoldEndsOrTheOrderMoves) {
+    int nSeason = Get_Current_Season_Index();
+    auto Win_Fifteen = [nSeason](int nTeam) {
+        Set_Team_Yearly_Char(nTeam, nSeason, YEARLY_WINS, 15);
+        Set_Team_Yearly_Char(nTeam, nSeason, YEARLY_LOSSES, 1);
+    };
+    Hold_Draft_Order(1);
+    Compute_Draft_Order();
+    ASSERT_EQ(gDraftOrder[0], WORST_TEAM);
+    Win_Fifteen(WORST_TEAM);
+    Compute_Draft_Order();
+    EXPECT_EQ(gDraftOrder[0], WORST_TEAM);
+    Hold_Draft_Order(1);  // nested
+    Hold_Draft_Order(0);
+    Compute_Draft_Order();
+    EXPECT_EQ(gDraftOrder[0], WORST_TEAM);
+    Hold_Draft_Order(0);
+    Compute_Draft_Order();
+    EXPECT_EQ(gDraftOrder[0], SECOND_WORST_TEAM);
+
+    Hold_Draft_Order(1);
+    Compute_Draft_Order();
+    Win_Fifteen(SECOND_WORST_TEAM);
+    Project_Draft_Order();
+    Compute_Draft_Order();
+    EXPECT_NE(gDraftOrder[0], SECOND_WORST_TEAM);
+    Hold_Draft_Order(0);
+    Hold_Draft_Order(0);  // one end too many holds nothing, and the next hold holds
+    Win_Fifteen(gDraftOrder[0]);
+    int nWinner = gDraftOrder[0];
+    Compute_Draft_Order();
+    EXPECT_NE(gDraftOrder[0], nWinner);
+    Hold_Draft_Order(1);
+    Compute_Draft_Order();
+    int nHeld = gDraftOrder[0];
+    Win_Fifteen(nHeld);
+    Compute_Draft_Order();
+    EXPECT_EQ(gDraftOrder[0], nHeld);
+    Hold_Draft_Order(0);
+}
+
 // How far a team went in the bracket moves its key down a hundred games a round: its furthest
 // slot counts, 0..15 the first round, 16..23 the second, 24..27 the third, 28..29 the final and
 // 30 the title.

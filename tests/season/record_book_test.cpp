@@ -161,6 +161,18 @@ TEST_F(RecordBookTest, OnlyPlayersTakenBeforeTheirGameEnterTheGameTable) {
     EXPECT_EQ(Get_Player_Stat(nSigningTeam, nSignedSlot, SEASON_CAREER, PASS_YARDS), 26725);
 }
 
+// A week in which nobody was measured enters nobody in the Game table, whoever the longer
+// career scan before it listed.
+TEST_F(RecordBookTest, AWeekWithNobodyMeasuredEntersNoGame) {
+    Set_Player_Stat(0, 0, SEASON_CAREER, PASS_YARDS, 20000);
+    Update_Record_Book(RECORD_BOOK_CAREER | RECORD_BOOK_RESET_ELIGIBILITY);
+    ASSERT_EQ(Row(0, 0).nValue, 20000);
+    Take_Career_Snapshot(CAREER_SNAPSHOT_BEFORE);
+    Update_Record_Book(RECORD_BOOK_GAME);
+    EXPECT_EQ(Row(2, 0).nValue, 0);
+    EXPECT_EQ(Row(2, 0).nPlayerId, 0);
+}
+
 // The Season table: a row of this year rises but never falls, a row of an earlier year is left as
 // it is, and a player who left the league keeps his row with the id -1.
 TEST_F(RecordBookTest, SeasonRowsOnlyRiseAndGonePlayersKeepTheirRows) {
