@@ -951,6 +951,28 @@ TEST_F(GameDayTest, TheMenusAreGreyWhileAPlayIsNarrated) {
         EXPECT_FALSE(GetMenuState(hMenu, u, MF_BYPOSITION) & MF_GRAYED) << u;
 }
 
+// A play is narrated over the screen as it stands once the calls are in: the picker that was on
+// show when they came in gives way to the two called plays, as on a screen painted with both calls
+// made. The test skin has no background picture, so the buffer is cleared under the picture on
+// show: beyond the narration's column only what is drawn anew appears.
+TEST_F(GameDayTest, APlayIsNarratedOverTheCalledPlaysNotThePicker) {
+    Start_Live_Game(FIRST_DOWN);
+    pGame->currentPlay.aabNarration[0][0] = 0;  // one line to narrate
+    auto Narrated_Picture = [&](int bPickerShown, const char* szName) {
+        pGame->currentPlay.nOffensiveCall = bPickerShown ? -1 : 3;
+        pGame->currentPlay.nDefensiveCall = bPickerShown ? -1 : 4;
+        Paint_Games_Page_Afresh();
+        Clear_Back_Buffer();
+        pGame->currentPlay.nOffensiveCall = 3;
+        pGame->currentPlay.nDefensiveCall = 4;
+        Run_Watched_Game_Step(HOST_WATCH_ANIMATE, pGame);
+        return Picture_Digest(gMainWindow, szName);
+    };
+    const std::string stCalled = Narrated_Picture(0, "game_narrated_called_plays");
+    ASSERT_NE(stCalled, "no picture");
+    EXPECT_EQ(Narrated_Picture(1, "game_narrated_after_picker"), stCalled);
+}
+
 // A name too wide for its cell keeps clear of the rating, however few letters it has: the initial
 // and last name, cut short when even that is too wide; a name that fits stays whole.
 TEST_F(GameDayTest, APanelNameKeepsClearOfItsRating) {
