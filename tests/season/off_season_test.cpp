@@ -177,7 +177,7 @@ TEST_F(OffSeasonTest, RenewalKeepsThePersonsDepthChartAndTidiesTheComputers) {
     const int kTeam = 0;
     const int nStarter = Get_Player_ID(kTeam, 0);
     // Each slot's player id, role and depth rank.
-    auto Read_Roster = [kTeam]() {
+    auto Read_Roster = []() {
         std::vector<std::vector<int>> roster;
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
             roster.push_back({Get_Player_ID(kTeam, nSlot),

@@ -125,7 +125,7 @@ TEST_F(BarsTickerTest, PaintingTheButtonBarLeavesNoDrawingObjectBehind) {
 // Taking the bars down for the draft gives back what the news bar held: the ticker's drawing
 // context and the bar's kept picture.
 TEST_F(BarsTickerTest, TakingTheBarsDownForTheDraftLeavesNoDrawingObjectBehind) {
-    auto Show_Bar = [this] {
+    auto Show_Bar = [] {
         InvalidateRect(gNewsBar, NULL, FALSE);
         UpdateWindow(gNewsBar);
         Bars_Restart_Ticker();
