@@ -218,6 +218,9 @@ int safe_strncat(char* dst, const char* src, int nSize);
 // the buffer's last byte cleared, as Format_String writes "%s%s%s".
 void Join_Strings(char* szOut, int nSize, const char* szFirst, const char* szJoin,
                   const char* szSecond);
+// The same join appended to the text in szBuffer, as Append_Format_String writes "%s%s%s".
+void Append_Joined_Strings(char* szBuffer, int nSize, const char* szFirst, const char* szJoin,
+                           const char* szSecond);
 int Format_String(char* szBuffer, int nSize, const char* szFormat, ...)
     __attribute__((format(printf, 3, 4)));
 // Format_String(szBuffer, nSize, "%d", nValue), the same bytes written, without the format.

@@ -107,6 +107,17 @@ int Format_Int(char* szBuffer, int nSize, int nValue) {
     return nLength;
 }
 
+void Append_Joined_Strings(char* szBuffer, int nSize, const char* szFirst, const char* szJoin,
+                           const char* szSecond) {
+    if (nSize < 1)
+        return;
+    const char* pEnd = (const char*)memchr(szBuffer, 0, (size_t)nSize);
+    if (pEnd == NULL)
+        return;
+    int nUsed = (int)(pEnd - szBuffer);
+    Join_Strings(szBuffer + nUsed, nSize - nUsed, szFirst, szJoin, szSecond);
+}
+
 int Append_Format_String(char* szBuffer, int nSize, const char* szFormat, ...) {
     if (nSize < 1)
         return 0;

@@ -522,7 +522,7 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
 // Cells of numbers, empty when the group has nothing to show; the text of each is given.
 static void Append_Cells(char* st, int nSize, int bShow, const char* const* aszValues, int nCount) {
     for (int n = 0; n < nCount; n++)
-        Append_Format_String(st, nSize, "<TD class=lmc>%s</TD>", bShow ? aszValues[n] : "");
+        Append_Joined_Strings(st, nSize, "<TD class=lmc>", bShow ? aszValues[n] : "", "</TD>");
 }
 
 static void Append_Offense_Head(void) {
@@ -595,8 +595,8 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     Append_Cells(st, nSize, nAttempts != 0, apPassing, 6);
     Append_Cells(st, nSize, nRushes != 0, apRushing, 5);
     Append_Cells(st, nSize, nReceptions != 0, apReceiving, 3);
-    Append_Format_String(st, nSize, "<TD class=lmc>%s</TD></TR>",
-                         nReceptions != 0 ? apReceiving[3] : "");
+    Append_Joined_Strings(st, nSize, "<TD class=lmc>", nReceptions != 0 ? apReceiving[3] : "",
+                          "</TD></TR>");
     return 1;
 }
 
@@ -604,16 +604,14 @@ static int Get_Listed_Slot_Count(GAME* pGame, int bSide) {
     return Clamp(Find_Free_Player_Slot(pGame->anTeams[bSide]), 0, PLAYERS_PER_TEAM);
 }
 
-void Write_Box_Score_Offense_Table(GAME* pGame) {
+static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
     char szRow[BOX_ROW_SIZE];
-    static LOGGED_IDS logged;
-    Collect_Logged_Ids(pGame, &logged);
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Offense_Head();
         int nRows = 0;
         int nListed = Get_Listed_Slot_Count(pGame, bSide);
         for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Offense_Row(pGame, &logged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+            if (Format_Offense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Html(szRow);
                 nRows++;
             }
@@ -645,16 +643,13 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
                           anValues[n] * 5 % 10);
         else if (anValues[n] != 0)
             Format_Int(szValue, sizeof(szValue), anValues[n]);
-        Append_Format_String(
-            st, nSize, n == 6 ? "<TD class=lmc>%s</TD></TR>" : "<TD class=lmc>%s</TD>", szValue);
+        Append_Joined_Strings(st, nSize, "<TD class=lmc>", szValue, n == 6 ? "</TD></TR>" : "</TD>");
     }
     return 1;
 }
 
-void Write_Box_Score_Defense_Table(GAME* pGame) {
+static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
     char szRow[BOX_ROW_SIZE];
-    static LOGGED_IDS logged;
-    Collect_Logged_Ids(pGame, &logged);
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Box_Score_Html(
             TABLE_OPEN
@@ -669,11 +664,19 @@ void Write_Box_Score_Defense_Table(GAME* pGame) {
         int nRows = 0;
         int nListed = Get_Listed_Slot_Count(pGame, bSide);
         for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Defense_Row(pGame, &logged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+            if (Format_Defense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Html(szRow);
                 nRows++;
             }
         }
         Append_Box_Score_Html(TABLE_CLOSE);
     }
+}
+
+// The offence and defence tables of both sides, from one pass over the play log.
+void Write_Box_Score_Player_Tables(GAME* pGame) {
+    static LOGGED_IDS logged;
+    Collect_Logged_Ids(pGame, &logged);
+    Write_Offense_Table(pGame, &logged);
+    Write_Defense_Table(pGame, &logged);
 }

@@ -11,8 +11,7 @@ static void Write_Scoring_Play(GAME* pGame) {
 static void Write_Final_Tables(GAME* pGame) {
     Append_Box_Score_Html("</TBODY></TABLE><BR>\n");
     Write_Box_Score_Team_Stats(pGame);
-    Write_Box_Score_Offense_Table(pGame);
-    Write_Box_Score_Defense_Table(pGame);
+    Write_Box_Score_Player_Tables(pGame);
 }
 
 static void Write_Season_Reports(void) {

@@ -76,8 +76,7 @@ void Reset_Box_Score_Html(void);
 void Write_Scoring_Plays_Header(struct GAME* pGame);  // also empties the body
 void Append_Scoring_Play_Row(struct GAME* pGame);
 void Write_Box_Score_Team_Stats(struct GAME* pGame);
-void Write_Box_Score_Offense_Table(struct GAME* pGame);
-void Write_Box_Score_Defense_Table(struct GAME* pGame);
+void Write_Box_Score_Player_Tables(struct GAME* pGame);  // offence, then defence
 void Close_Box_Score_Html(void);
 int Is_Scoring_Play(int nResult);
 int Get_Scoring_Side(struct GAME* pGame);

@@ -109,7 +109,7 @@ TEST_F(TextTest, FormatIntoSizedBuffers) {
 }
 
 // A join is cut where Format_String cuts the three pieces, in any piece, and writes nothing past
-// its size; no room at all leaves the buffer alone.
+// its size, also appended to a text; no room at all leaves the buffer alone.
 TEST_F(TextTest, JoinedStringsCutAsTheFormatCutsThem) {
     const struct {
         const char* szFirst;
@@ -131,6 +131,16 @@ TEST_F(TextTest, JoinedStringsCutAsTheFormatCutsThem) {
         EXPECT_EQ(std::string(szJoined, sizeof szJoined),
                   std::string(szFormatted, sizeof szFormatted))
             << c.szFirst << "|" << c.szJoin << "|" << c.szSecond << " in " << c.nSize;
+        // Appended after two letters, as Append_Format_String appends them.
+        memset(szJoined, 'x', sizeof szJoined);
+        memset(szFormatted, 'x', sizeof szFormatted);
+        memcpy(szJoined, "ab", 3);
+        memcpy(szFormatted, "ab", 3);
+        Append_Joined_Strings(szJoined, c.nSize, c.szFirst, c.szJoin, c.szSecond);
+        Append_Format_String(szFormatted, c.nSize, "%s%s%s", c.szFirst, c.szJoin, c.szSecond);
+        EXPECT_EQ(std::string(szJoined, sizeof szJoined),
+                  std::string(szFormatted, sizeof szFormatted))
+            << "ab then " << c.szFirst << "|" << c.szJoin << "|" << c.szSecond << " in " << c.nSize;
     }
     char szBuffer[4] = "abc";
     Join_Strings(szBuffer, 0, "Joe", " ", "Smith");

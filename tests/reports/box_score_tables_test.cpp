@@ -127,7 +127,7 @@ TEST_F(BoxScoreTablesTest, DefenceColumnsReadTheirCounters) {
     const int kCounters[] = {5, 2, 7, 4, 1};  // half sacks, interceptions, tackles, assists, TDs
     for (int n = 0; n < 5; n++)
         pGame->aaanPlayerCounters[HOME_SIDE][0][n] = (int16_t)kCounters[n];
-    Write_Box_Score_Defense_Table(pGame.get());
+    Write_Box_Score_Player_Tables(pGame.get());
     std::string stBody = gBoxScoreHtml;
     size_t nRow = stBody.find(Name(2, nDefender));
     ASSERT_NE(nRow, std::string::npos) << stBody;
@@ -236,7 +236,7 @@ TEST_F(BoxScoreTablesTest, OffenceRowsReadTheLogAndTheCounters) {
     Log_Play(VISITOR_SIDE, RESULT_RUN, nRunner, 0, 7);
     Log_Play(VISITOR_SIDE, RESULT_TOUCHDOWN_RUN, nRunner, 0, 3);
     Log_Play(VISITOR_SIDE, RESULT_FUMBLE_RECOVERED, 0, nRunner, 0);
-    Write_Box_Score_Offense_Table(pGame.get());
+    Write_Box_Score_Player_Tables(pGame.get());
     std::string stBody = gBoxScoreHtml;
     size_t nFirst = stBody.find("<TR class=\"highlight\"><TD class=lml>");
     ASSERT_NE(nFirst, std::string::npos) << stBody;
