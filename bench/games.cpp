@@ -20,8 +20,11 @@
 
 #include "database/games.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "personnel/personnel.h"

@@ -11,6 +11,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 
 #define RANDOM_SPAN 4294967295.0
 #define PERCENT 100.0f

@@ -6,6 +6,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 
 #define LAST_TITLE_SEASON 2020   // the last season with a result
 #define LAST_PLACED_SEASON 2023  // the last season with a date and a place

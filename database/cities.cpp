@@ -10,6 +10,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/teams_writes.h"
 
 static const int32_t kDefaultCityStats[CITY_STAT_COUNT] = {
     1000000, 2500000, 20000, 25000, 0, 114000, 42000, 3, 0, 0,

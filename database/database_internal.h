@@ -36,7 +36,6 @@ int Get_Current_Day_Of_Month(void);
 void Get_Team_City_Name(char* st, int nSize, int nTeam);
 void Get_Team_Home_Location(char* st, int nSize, int nTeam);
 void Set_Team_City_Name(int nTeam, const char* st);
-void Clear_League_Teams(void);
 void Clear_All_Teams(void);
 void Clear_All_Team_Nicknames(void);
 
@@ -107,11 +106,18 @@ void Note_Team_Players_Changed(int nTeam);
 void Note_Player_Changed(int nTeam, int nSlot);         // a write to one player's record
 void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury alone
 void Note_League_Replaced(void);                        // a league read, restored or cleared
+void Note_Team_Images_Changed(int nTeam);  // a write to its playbooks or formation lineups
 
 // What a write to a team's record changes, for the kept tables: its slots (a whole record),
 // a field a kept table may read (its stats, its returners), or only fields no kept table reads
-// (docs/ARCHITECTURE.md lists them). The players in it are written through Edit_Player_Record.
-typedef enum TEAM_EDIT { EDIT_TEAM_SLOTS, EDIT_TEAM_DATA, EDIT_TEAM_UNKEPT } TEAM_EDIT;
+// (docs/ARCHITECTURE.md lists them), or its engine images (playbooks, formation lineups). The
+// players in it are written through Edit_Player_Record.
+typedef enum TEAM_EDIT {
+    EDIT_TEAM_SLOTS,
+    EDIT_TEAM_DATA,
+    EDIT_TEAM_UNKEPT,
+    EDIT_TEAM_IMAGES
+} TEAM_EDIT;
 // The record of a team, to read; NULL outside teams 0..40.
 const TEAM* Get_Team_Record(int nTeam);
 // The one door to a writable team record, noting the change as it opens: open it just before

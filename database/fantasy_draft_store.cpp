@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 
 static int Is_Fantasy_Pick(int nRound, int nPlace) {
     return nRound >= 0 && nRound < FANTASY_DRAFT_ROUNDS && nPlace >= 0 && nPlace < DRAFT_COLUMNS;

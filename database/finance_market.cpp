@@ -6,8 +6,10 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"

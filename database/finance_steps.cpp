@@ -4,12 +4,14 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/finance_internal.h"
+#include "database/teams_writes.h"
 
 #define HOME_GATE_SHARE 66
 #define VISITOR_GATE_SHARE 34

@@ -130,9 +130,7 @@ enum STADIUM_STAT {
 
 // Accessors.
 int Get_Team_Financial_Stat(int nTeam, int nStat);
-void Set_Team_Financial_Stat(int nTeam, int nStat, int nValue);
 int Get_Team_Financial_Rank(int nTeam, int nStat);
-void Clear_Previous_Financial_Stats(int nTeam);
 
 // Money.
 int Apply_Inflation(int nValue);
@@ -155,26 +153,12 @@ int Are_Kept_Team_Payrolls_Current(void);
 int Compute_League_Wealth_Index(void);
 int Get_League_Wealth_Index(void);
 int Compute_Weekly_League_Revenue(void);
-void Pay_Weekly_League_Revenue(void);
 
 // A team's market, prices, spending and projections.
 int Get_Team_Competition_Factor(int nTeam);
 int Get_Team_Market_Size(int nTeam);
-int Update_Team_Projected_Revenue(int nTeam);
 int Get_Team_Market_Ticket_Price(int nTeam);
-void Set_Team_Prices(int nTeam);
 int Are_Team_Prices_Owner_Set(int nTeam);     // the computer leaves them alone
-void Update_All_Team_Prices(int bSkipHuman);  // every team's but those the owner sets
 int Get_Team_Operating_Cost(int nTeam);
-void Set_Team_Season_Projections(int nTeam);
-void Initialize_Team_Finances(int nTeam);
-void Reset_All_Team_Finances(void);
 
-// The books of a played game and of the season's end.
-void Record_Game_Gate_Revenue(GAME* pGame);
-int Record_Game_Concessions(int nTeam, GAME* pGame);
-void Adjust_Fan_Support_For_Price(int nTeam);
-void Raise_Fan_Support(int nTeam);
-void Lower_Fan_Support(int nTeam);
-void Update_Team_Fan_Support(int nTeam);
 int Record_Team_Season_Finish(int nTeam);

@@ -7,6 +7,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 
 // What a franchise's history shows of a season.
 typedef struct FRANCHISE_SEASON {

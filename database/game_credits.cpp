@@ -4,8 +4,10 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"

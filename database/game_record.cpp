@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/database_internal.h"

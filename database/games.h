@@ -124,11 +124,6 @@ enum GAME_TOTAL {
 extern GAME* gLiveGame;  // the game being played; NULL between games
 
 GAME* Get_Live_Game(void);
-int Clear_Game(GAME* pGame);  // 0 for NULL, else 1
-// What a game credits outside its record, kept at kickoff (game_credits.cpp). A game stopped
-// part-way gives it all back before it is played again: 1 when the kept credits were this game's.
-void Keep_Game_Credits(int nHome, int nVisitor);
-int Take_Back_Game_Credits(int nHome, int nVisitor);
 int Get_Game_Quarter(GAME* pGame);
 int Get_Offensive_Team(GAME* pGame);
 int Get_Defensive_Team(GAME* pGame);
@@ -141,9 +136,7 @@ int Get_Game_Winner_Or_Loser(GAME* pGame, int bWinner);
 int Get_Game_Player_Counter(GAME* pGame, int nSide, int nSlot, int nCounter);
 int Get_Game_Stat_Leader(GAME* pGame, int nCounter, int nPositionFilter, int nSide);
 int Get_Game_Info(GAME* pGame, int n);
-void Set_Game_Info(GAME* pGame, int n, int nValue);
 int Get_Game_Info_Int(GAME* pGame, int n);
-void Set_Game_Info_Int(GAME* pGame, int n, int nValue);
 int Is_Play_From_Scrimmage(int nResult);
 
 // The game clock's rule of a game record (game_clock.cpp).
@@ -222,7 +215,6 @@ int Get_Team_Points_Rank(int nTeam, int bScored);
 #define REGULAR_SCHEDULE_WEEKS 18  // the home and away counts look at weeks 0..17
 
 int Get_Team_Schedule_Stat(int nTeam, int nWeek, int nField);
-void Set_Team_Schedule_Stat(int nTeam, int nWeek, int nField, int nValue);
 int Get_Team_Home_Away(int nTeam, int nWeek);  // 0 no game, 1 home, 2 away
 int Get_Team_Opponent(int nTeam, int nWeek);
 int Count_Team_Home_Games(int nTeam);
@@ -232,8 +224,4 @@ int Count_Team_Away_Games_At(int nTeam, int nOther);
 int Count_Team_Games_Against(int nTeam, int nOther);
 int Count_Team_Weeks_With_Game(int nTeam, int nWeeks);
 int Game_Scheduled_Today(int nTeam, int nWeek);
-int Clear_Scheduled_Game(int nTeamA, int nTeamB, int nWeek);
-void Clear_Scheduled_Games(int nTeam);
 int Get_Calendar_PBP_Flag(int nTeam, int nWeek);
-void Set_Calendar_PBP_Flag(int nWeek, int nTeam, int nValue);
-void Toggle_Calendar_PBP_Flag(int nTeam, int nWeek);

@@ -8,14 +8,9 @@
 int Get_Universe_Stat(int nStat);
 // On: each new season loads the player ratings file of its year before it starts.
 int Get_Ratings_Import_Setting(void);
-void Set_Ratings_Import_Setting(int bOn);
-void Set_Universe_Stat(int nStat, int nValue);
 int Modify_For_Universe_Stat(int nValue, int nStat);
-void Adjust_Trade_Goodwill(int nAmount);
 int Get_Head_Short(int nIndex);
-void Set_Head_Short(int nIndex, int nValue);
 void Get_Database_Notes(char* szOut, int nSize);
-void Set_Database_Notes(const char* szText);
 void Get_Skin_Name(char* szOut, int nSize);
 void Set_Skin_Name(const char* szText);
 void Get_Saved_Game_Name(char* szOut, int nSize);
@@ -25,15 +20,10 @@ void Set_Saved_Game_Name(const char* szText);
 void Forget_League_Files(void);             // a new league: none yet
 void Note_League_File(const char* szPath);  // loaded from or saved to
 void Get_Manager_Name(char* szOut, int nSize);
-void Set_Manager_Name(const char* szText);
 
 void Get_League_Name(int nLeague, char* szOut, int nSize);
-void Set_League_Abbreviation(int nLeague, const char* szText);
 int Find_League_By_Name(const char* szName);  // any case; 0 when no league has that name
 void Get_Division_Name(int nDivision, char* szOut, int nSize);
-void Set_Division_Name(int nDivision, const char* szText);
-void Clear_Unused_League_Names(void);
-void Swap_Leagues(void);
 
 int Get_Team_Division(int nTeam);
 int Get_Team_League(int nTeam);
@@ -71,7 +61,6 @@ inline int Is_Valid_Team(int nTeam) {
 int Is_Free_Agent_Team(int nTeam);
 int Is_Draft_Pool_Team(int nTeam);
 int Get_User_Team(void);
-void Set_User_Team(int nTeam);
 
 int Get_Min_Wild_Card_Teams(void);
 int Get_Max_Wild_Card_Teams(void);
@@ -93,7 +82,6 @@ int Is_College_Draft_On(void);
 
 int Get_Draft_Order_Team(int nPick);
 int Get_Draft_Pick_Owner(int nYear, int nRound, int nColumn);
-void Set_Draft_Pick_Owner(int nYear, int nRound, int nColumn, int nTeam);
 #define DRAFT_RECORD_YEAR_FACTOR 10000  // VITAL_DRAFT_RECORD: (team + 1) x 10000 + year
 #define DRAFT_OVERALL_PICK_FACTOR 1000  // VITAL_DRAFT_PICK mod 1000: the overall pick
 // The league player drafted with an overall pick of a year's draft; 0 when none is in the league.
@@ -111,7 +99,6 @@ int Is_Stored_Game_Over(int n);
 
 int Get_Team_Pass_Run_Edge(int nTeam);               // passing less running strength, less 600
 int Get_Run_Pass_Balance_For_Edge(int nDifference);  // by the edge less the league average
-void Set_Computer_Run_Pass_Balance(void);
 float Get_Season_Scoring_Base(void);
 void Get_Default_Team_Abbreviation(int nIndex, char* szOut, int nSize);
 
@@ -122,9 +109,6 @@ int Are_Trades_Allowed(void);
 // ---- user-interface state kept in the league ----------------------------------------------------
 int Get_Dialog_Team(void);        // dialog_team.cpp
 void Set_Dialog_Team(int nTeam);  // the user's team follows a human team
-// The week and the page shown are kept in the league; the main window follows through the host
-// services (shown_week_and_page.cpp).
-void Set_Current_Week(int nWeek);  // and the window title follows
 // The league's side of showing a page: the page kept and, for the Draft page, its round and year.
 void Set_Shown_Page(int nPage);
 void Show_League_Page(int nPage);  // the page set, then the main window shows it
@@ -159,12 +143,6 @@ void Log_Timestamp(const char* szText);
 
 // ---- league queries (league_queries.cpp) --------------------------------------------------------
 int Get_Playoff_Score(int nSlot);
-void Set_Playoff_Score(int nSlot, int nScore);
-void Set_Playoff_Team(int nSlot, int nTeam);
-void Set_Postseason_Week(int n, int nWeek);
-void Set_Commissioner_Mode(int nValue);
-void Clear_All_Games(void);
-void Increment_Universe_Stat(int nStat);
 int Get_Max_League_Division_Count(void);
 int Get_Weeks_Left_In_Postseason(void);
 int Get_Current_Season_Year(void);  // the season just played while in the off-season

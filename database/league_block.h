@@ -144,28 +144,15 @@ enum CITY_STAT {
 
 #define CITIES_FILE_NAME "Cities.txt"
 
-// ---- the block (saved_state.cpp) ---------------------------------------------------------------
-void Clear_League_Database(void);
-// The fantasy draft's state as FANTASY_DRAFT_STATE_SIZE bytes in the block's layout.
-void Set_Fantasy_Draft_State(const uint8_t* pBytes);
-// Brings the pick on the clock and the order of the fantasy draft into their ranges, as a load
-// does (load_validation.cpp); the number of values changed.
-int Repair_Fantasy_Draft_State(void);
-
 // The fantasy draft's stored state (fantasy_draft_store.cpp). A round's places are its picks in
 // order; a place's player is NO_FANTASY_PICK_PLAYER until it is taken.
 #define NO_FANTASY_PICK_PLAYER (-1)
-void Clear_Fantasy_Draft_State(void);  // round 0, place 0, every pick without a player
 int Get_Fantasy_Draft_Kind(int bLaterRounds);
-void Set_Fantasy_Draft_Kinds(int nFirstKind, int nLaterKind);
 int Get_Fantasy_Draft_Round(void);
 int Get_Fantasy_Draft_Place(void);
-void Set_Fantasy_Draft_Position(int nRound, int nPlace);
 int Get_Fantasy_Order_Team(int nRound, int nPlace);
-void Set_Fantasy_Order_Team(int nRound, int nPlace, int nTeam);
 int Get_Fantasy_Pick_Owner(void);  // the team on the clock
 int Get_Fantasy_Draft_Pick_Player(int nRound, int nPlace);
-void Set_Fantasy_Draft_Pick_Player(int nRound, int nPlace, int nId);
 // The player id of a pick already made (1), or 0 with *pId 0 for one not yet made.
 int Get_Fantasy_Overall_Pick_Player(int nOverall, int* pId);
 // Set once a league is loaded: from then on a player who changes teams gets a career line for

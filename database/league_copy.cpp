@@ -4,6 +4,7 @@
 
 #include "database/saved_games.h"
 #include "database/database_internal.h"
+#include "database/saved_games_writes.h"
 
 static SAVED_STATE* gpLeagueCopy = NULL;
 static int sbCopyChanged = 0;  // the copy held edits not saved yet

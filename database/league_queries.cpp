@@ -6,6 +6,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/database_internal.h"
+#include "database/league_writes.h"
 
 #define FIRST_EXTRA_UNIVERSE_STAT 20
 #define LAST_POSTSEASON_ENTRY 4

@@ -6,7 +6,9 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 
 // ---- universe stats ----------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "database/saved_games.h"
 #include "database/database_internal.h"
+#include "database/saved_games_writes.h"
 
 SAVED_STATE* Take_League_Snapshot(void) {
     SAVED_STATE* pSnapshot = static_cast<SAVED_STATE*>(malloc(sizeof(SAVED_STATE)));

@@ -7,6 +7,7 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"

@@ -6,7 +6,9 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 
 #define STATISTICS_SHARE_DIVISOR 10
 #define DEFAULT_WEEKLY_COUNTER 22

@@ -13,9 +13,11 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/saved_game_internal.h"
+#include "database/saved_games_writes.h"
 
 #define CALENDAR_SEASON_MIN 1998  // season numbers from here to +99 hold a calendar year
 #define SEASON_NUMBER_ENTRY 22

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 
 #define FIRST_NAMES_FILE "names\\first.txt"
 #define LAST_NAMES_FILE "names\\last.txt"

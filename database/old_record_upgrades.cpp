@@ -4,9 +4,11 @@
 
 #include "database/games.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/saved_games_writes.h"
 
 #define VITAL_OLD_UNIFORM 9
 #define VITAL_OLD_RINGS 18

@@ -2,6 +2,7 @@
 // summaries 299..305.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/database_internal.h"

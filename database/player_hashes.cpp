@@ -10,6 +10,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 
 #define HASH_FULL_COUNT 8190
 #define UNKNOWN_PLACE (-1)  // team or slot byte 255

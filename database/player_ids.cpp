@@ -1,6 +1,7 @@
 // New player ids.
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 
 #define ID_BASE_OFFSET 10101
 #define SHORT_ROUND_TRIES 1000

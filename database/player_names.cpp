@@ -10,6 +10,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 
 #define FALLBACK_FIRST_NAME "John"
 #define FALLBACK_LAST_NAME "Smith"

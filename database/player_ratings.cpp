@@ -7,6 +7,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 #include "database/ratings_internal.h"
 
 // The league mean each rating is normalised to; a rating that is not a number takes it.

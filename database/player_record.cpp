@@ -14,6 +14,7 @@
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 #include "database/records_internal.h"
 
 #define BAD_POTENTIAL_LIMIT 250

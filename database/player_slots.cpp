@@ -6,9 +6,11 @@
 #include "database/games.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 #include "database/ratings_internal.h"
 
 static PLAYER gSwapBuffer;

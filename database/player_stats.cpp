@@ -7,6 +7,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"

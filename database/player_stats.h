@@ -223,15 +223,7 @@ int Get_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat);
 // career of one off the kicking side, as Get_Player_Stat reads them; NULL for another kind or
 // player, or an unused slot.
 const int32_t* Get_Plain_Season_Stats(int nTeam, int nSlot, int nSeason);
-void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
-void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
-// A game's credit: the same amount to the current season's line, the current season and the career.
-void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
 void Get_Player_Season_Block(int nTeam, int nSlot, int nSeason, int* anStats);  // stored, raw
-void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
-void Clear_Player_Stat_History(int nTeam, int nSlot);
-void Clear_All_Current_Season_Stats(void);
-void Copy_Player_Season_Kind(int nTeam, int nSlot, int nFromSeason, int nToSeason);
 int Has_Any_Season_Stat(int nTeam, int nSlot, int nSeason);
 // The card-game values read as derived statistics 400..412 (gridiron_cards.cpp).
 // The card skills are stats 400..410; 411 is the salary tier, 412 the value.
@@ -292,7 +284,6 @@ int Is_Leader_Category_Open(int nCategory, int nPosition);
 int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory);
 // A row of the record book: table 0 career, 1 season, 2 game; null (and an error) out of range.
 const RECORD_BOOK_ROW* Get_Record_Book_Row(int nTable, int nCategory, int nRow);
-void Set_Record_Book_Row(int nTable, int nCategory, int nRow, const RECORD_BOOK_ROW* pRow);
 
 // ---- derived player grades (player_grades.cpp, grade_helpers.cpp, card_grades.cpp) -------------
 int Get_Player_Run_Block_Grade(int nTeam, int nSlot);  // 0..100
@@ -304,44 +295,20 @@ float Compress_Rating_Scale(float v);
 #define SEASON_LINE_FIELD_GOALS_TRIED STAT_FIELD_GOALS_TRIED
 
 int Get_Season_Line_Stat(int nLine, int iStat);
-void Set_Season_Line_Stat(int nLine, int nStat, int nValue);
-void Add_Season_Line_Stat(int nStat, int nLine, int nValue);
 int Get_Season_Line_Year(int nLine);
 int Get_Season_Line_Team(int nLine);
 int Get_Season_Line_Flag(int nLine);
-void Set_Season_Line_Year(int nLine, int nValue);
-void Set_Season_Line_Team(int nLine, int nValue);
-void Set_Season_Line_Flag(int nLine, int nValue);
-void Set_Season_Line_Marker(int nLine, int nValue);  // byte 9; generated history lines: 128
 int Get_Season_Line_Marker(int nLine);
 int Is_Season_Line_Blank(int nLine);
 int Find_Free_Season_Line(void);
 int Is_Season_Line_Linked(int nLine);
 
 int Get_Player_Season_Line(int nTeam, int nSlot, int n);
-void Set_Player_Season_Link(int nTeam, int nSlot, int n, int nLine);
 int Count_Player_Season_Links(int nTeam, int nSlot);
-void Remove_Player_Season_Link(int nTeam, int nSlot, int n);
-int Erase_Player_Season_Line(int nTeam, int nSlot, int n);
-void Erase_Player_Season_Lines(int nTeam, int nSlot);
-void Clear_Player_Season_Links(int nTeam, int nSlot);
-void Prune_Empty_Season_Links(int nTeam, int nSlot);
 int Has_Season_Line_Year(int nTeam, int nSlot, int nYear);
 int Get_Player_Main_Team_In_Year(int nTeam, int nSlot, int nYear);
 int Count_NFL_Seasons(int nTeam, int nSlot);
-void Sort_Player_Season_Links(int nTeam, int nSlot);
-void Sort_All_Player_Season_Links(void);
-// Copy_Player, the copy linking copies of the original's lines; 0 (nothing copied) when the pool is
-// too full for them.
-int Copy_Player_With_Season_Lines(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
 
-int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam);
 int Get_Current_Season_Line(int nTeam, int nSlot);
-int Add_Current_Season_Line(int nTeam, int nSlot, int bCache);
 int Get_Current_Season_Line_Stat(int nTeam, int nSlot, int nStat);
-void Set_Current_Season_Line_Stat(int nTeam, int nSlot, int nStat, int nValue);
-void Add_Current_Season_Line_Stat(int nTeam, int nSlot, int nStat, int nValue);
 int Get_Player_Season_Line_Cache(int nTeam, int nSlot);
-void Set_Player_Season_Line_Cache(int nTeam, int nSlot, int nLine);
-void Reset_Current_Season_Line_Cache(void);
-void Purge_Unreferenced_Season_Lines(void);

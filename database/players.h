@@ -26,9 +26,7 @@ void Load_Last_Names(void);
 void Forget_Name_Tables(void);
 int Take_First_Name(char* szOut, int nSize);  // 0 when the table is used up
 int Pick_Last_Name(char* szOut, int nSize);
-void Generate_Player_Name(int nTeam, int nSlot);
 int Make_Unique_Player_Id(int nTeam, int nSlot);
-void Assign_New_Player_Id(int nTeam, int nSlot);
 
 // ---- ratings kept in the predicted grades (base_ratings.cpp) ------------------------------------
 float Get_Player_Base_Rating(int nTeam, int nSlot, int nRating);
@@ -84,20 +82,14 @@ float Get_Player_Rating(int nTeam, int nSlot, int nRating);
 float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating);  // no floor applied
 // The stored value as it stands, not a number included; 0 for a bad index.
 float Get_Stored_Player_Rating(int nTeam, int nSlot, int nRating);
-void Set_Player_Rating(int nTeam, int nSlot, float fValue, int nRating);
 float Get_Rating_Target_Mean(int nRating);
 float Get_Lifted_Rating(int nTeam, int nSlot, int nRating);
-void Repair_Missing_Ratings(void);
 
 float Compute_Position_Rating(int nTeam, int nSlot, int nPosition);
 float Get_Player_Overall_Rating(int nTeam, int nSlot);
 
 // ---- aging and development (aging.cpp) ---------------------------------------------------------
-// An active player's development: VITAL_PRIME_START, VITAL_PRIME_END, VITAL_DECLINE_RATE and
-// VITAL_GROWTH_RATE (100 normal).
-void Modify_Player_Ratings(int nTeam, int nSlot, float fFraction, int bWeighted);
 float Get_Yearly_Aging_Change(int nTeam, int nSlot, int bRandom);
-void Age_Player_Ratings(int nTeam, int nSlot, int bReal);
 int Get_Position_Peak_Age(int nPosition);
 float Get_Rating_Aging_Weight(int nRating);
 
@@ -278,40 +270,24 @@ int Are_Kept_Worths_Current(void);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);
-void Set_Player_ID(int nTeam, int nSlot, int nId);
 int Get_Player_Vital_Stat(int nTeam, int nSlot, int nStat);
 int Get_Player_Vital_Stat_Raw(int nTeam, int nSlot, int nStat);
-void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue);
 int Get_Player_Byte_Stat(int nTeam, int nSlot, int n);
-void Set_Player_Byte_Stat(int nTeam, int nSlot, int n, int nValue);
 // szOut may be NULL.
 int Get_Player_Expanded_Position(int nTeam, int nSlot, char* szOut, int nSize);
 int16_t Get_Player_Grade(int nTeam, int nSlot, int n);
-void Set_Player_Grade(int nTeam, int nSlot, int n, int nValue);
 int Get_Player_Original_Team(int nTeam, int nSlot);
 int Get_Player_Draft_Year(int nTeam, int nSlot);
 int Get_Player_Age(int nTeam, int nSlot);
 int Get_Player_Exact_Age(int nTeam, int nSlot);
-void Set_Player_Exact_Age(int nTeam, int nSlot, int nAge);
-void Set_Player_Age_22(int nTeam, int nSlot);
 uint32_t Get_Player_Record_Checksum(int nId);
-void Reset_Implausible_Birth_Dates(void);
 
 // Whole records (player_slots.cpp).
-int Clear_Player(int nTeam, int nSlot);  // 1 when cleared
-void Copy_Player(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
 void Copy_Player_To_Memory(int nTeam, int nSlot, PLAYER* pBuffer);
-void Copy_Player_From_Memory(int nTeam, int nSlot, const PLAYER* pBuffer);
 // Brings a player record read from a file into the ranges a load keeps (load_validation.cpp):
 // texts end in their fields, vital stats, links, statistics and ratings lie in their ranges. The
 // number of values changed.
 int Repair_Player_Record(PLAYER* pPlayer, int nSeasonYear);
-int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB);  // 1 when swapped
-void Remove_Player_Slot(int nTeam, int nSlot);
-void Delete_Player(int nTeam, int nSlot);
-void Delete_Player_In_Place(int nTeam, int nSlot);
-void Delete_All_League_Players(void);
-void Compact_Team_Roster(int nTeam);
 // A swap that touches a team of the watched live game refills that game's lineups through the
 // function the engine installs when a game begins.
 typedef void (*LIVE_LINEUP_REFILL)(GAME* pGame);
@@ -370,9 +346,6 @@ extern PLAYER_ID_HASH gPlayerIdHash;
 extern OSTREL_ID_HASH gOstrelIdHash;
 extern PLAYER_NAME_HASH gPlayerNameHash;
 
-void Rebuild_Player_ID_Hash(void);
-void Rebuild_Ostrel_ID_Hash(void);
-void Rebuild_Player_Name_Hash(void);
 int Find_Player_ID(PLAYER_REF* pRef, int nId);  // pRef may be NULL
 int Get_Player_By_ID(int* pTeam, int* pSlot, int nId);
 int Find_Player_ID_Split(int* pTeam, int* pSlot, int nId);
@@ -383,10 +356,6 @@ int Get_Player_By_Name(int* pTeam, int* pSlot, const char* szFullName);
 // ==== players: names and the id sanity check (player_names.cpp) =================================
 #define PLAYER_NAME_TEXT_SIZE 48  // room for every name form below
 
-void Set_Player_Last_Name(int nTeam, int nSlot, const char* szName);
-void Set_Player_First_Name(int nTeam, int nSlot, const char* szName);
-void Set_Player_Ostrel_ID(int nTeam, int nSlot, const char* szId);
-void Set_Player_College_Name(int nTeam, int nSlot, char* szName);  // '&' becomes '+' in szName
 const char* Get_Player_Ostrel_ID(int nTeam, int nSlot);
 const char* Get_Player_First_Name_Ptr(int nTeam, int nSlot);
 const char* Get_Player_Last_Name_Ptr(int nTeam, int nSlot);

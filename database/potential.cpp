@@ -10,6 +10,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/database_internal.h"
+#include "database/players_writes.h"
 #include "database/ratings_internal.h"
 
 #define MAX_GROWTH_YEARS 40  // a prime start at most this far ahead of his age

@@ -1,5 +1,6 @@
 // The league setting that has each new season load its prepared player ratings file.
 #include "database/league.h"
+#include "database/league_writes.h"
 
 int Get_Ratings_Import_Setting(void) {
     return gSavedState.nRatingsImportSetting;

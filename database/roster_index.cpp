@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/records_internal.h"
 
@@ -16,6 +17,7 @@ static uint64_t s_auPlayersVersion[TOTAL_NUMBER_OF_TEAMS];
 static uint64_t s_auAllPlayersVersion[TOTAL_NUMBER_OF_TEAMS];  // a write not named to one player
 static uint64_t s_auAbilitiesVersion[TOTAL_NUMBER_OF_TEAMS];   // any write but to an injury
 static uint64_t s_aauPlayerVersion[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static uint64_t s_auImagesVersion[TOTAL_NUMBER_OF_TEAMS];  // its playbooks and formation lineups
 static uint64_t s_uLeagueRosterVersion = 0;
 static int s_bCachesOn = 1;
 
@@ -59,7 +61,17 @@ void Note_Roster_Changed(int nTeam) {
     s_auPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
     s_auAllPlayersVersion[nTeam] = s_auRosterVersion[nTeam];
     s_auAbilitiesVersion[nTeam] = s_auRosterVersion[nTeam];
+    s_auImagesVersion[nTeam] = s_auRosterVersion[nTeam];
     s_uLeagueRosterVersion = s_uLastVersion;
+}
+
+void Note_Team_Images_Changed(int nTeam) {
+    if (Is_Indexed_Team(nTeam))
+        s_auImagesVersion[nTeam] = ++s_uLastVersion;
+}
+
+uint64_t Get_Team_Images_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auImagesVersion[nTeam] : 0;
 }
 
 void Note_League_Replaced(void) {

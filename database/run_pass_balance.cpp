@@ -2,8 +2,10 @@
 // run/pass balance the computer sets from it for its teams.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 
 #define EDGE_BASE 600
 #define EVEN_RUN_PASS_BALANCE 10

@@ -16,6 +16,7 @@
 #include "database/saved_games.h"
 #include "database/database_internal.h"
 #include "database/saved_game_internal.h"
+#include "database/saved_games_writes.h"
 
 #define FILE_MAGIC "RUROZEVIZODIR"
 #define FILE_MAGIC_SIZE 13

@@ -57,24 +57,15 @@ extern int gDatabaseLoaded;
 // One copy of the whole block kept aside (league_copy.cpp): kept, put back (and then dropped), or
 // dropped. 1 when done; a put back without a copy changes nothing.
 int Keep_League_Copy(void);
-int Put_Back_League_Copy(void);
 void Drop_League_Copy(void);
 
 int Save_Game_File(const char* szPath);
 // Why the last save failed, in a sentence naming the file; "" after a save that succeeded.
 const char* Get_Save_Failure_Reason(void);
 int Read_Compressed_Chunks(FILE* pFile, void* pBlock, const char* szTitle);
-// Reads a saved game into the block, converted to the current layout; the load steps are the
-// caller's. 1 read, 0 failed (the block untouched, and one box has said why).
-int Read_Game_File(const char* szPath, int* pVersion);
-// The load's last repairs (load_validation.cpp): a week outside its season is brought back to the
-// week its games have reached, once the upgrades of old files have judged it as stored; then what
-// the load mended goes to the log and, in one box, to the person.
-void Repair_Current_Week(void);
+// What a load mended goes to the log and, in one box, to the person (load_validation.cpp).
 void Note_Playbooks_Mended(int nCount);  // counted with the load's other repairs
 void Tell_Load_Repairs(const char* szPath);
-void Set_Statistics_First_Year(void);  // load_repairs.cpp
-void Apply_Red_Zone_Blend(void);       // load_repairs.cpp
 // Calls pfnVisit for every used slot of the league teams in use and of teams 36..40.
 void For_Each_Roster_Player(void (*pfnVisit)(int nTeam, int nSlot));
 // SAVE_VERSION: the route boundaries, and for each upgrade step the version it is measured
@@ -119,12 +110,6 @@ enum SAVE_VERSION {
     SAVE_VERSION_SALARY_REPAIR = 8050,         // corrupt salaries repaired
     SAVE_VERSION_OVERTIME_RULES = 8510         // overtime rules and the default skin
 };
-// Old records brought to the current fields in place (old_record_upgrades.cpp).
-void Reset_Expanded_Position_Bytes(void);
-void Convert_Old_Player_Fields(void);
-void Copy_Old_Game_Weather(void);
-void Clear_Record_Book(void);
-void Repair_Player_Speed(void);  // load_repairs.cpp
 int Compute_Team_Table_Checksum(void);
 // Whether a person's edits changed the league since it was last saved or loaded
 // (league_edit_mark.cpp); changed when it was never marked.
@@ -133,10 +118,7 @@ void Forget_League_Mark(void);
 int Is_League_Changed(void);
 int Is_Database_Loaded(void);
 void Store_Manager_Name_In_Fame_File(const char* szName);
-void Rebuild_Records_From_Schedule(void);
-void Set_All_Players_Vital_6(void);  // every player's weekly counter back to its start
 
 // The whole league copied aside and put back (league_snapshot.cpp); null when out of memory.
 SAVED_STATE* Take_League_Snapshot(void);
-void Restore_League_Snapshot(const SAVED_STATE* pSnapshot);
 void Free_League_Snapshot(SAVED_STATE* pSnapshot);

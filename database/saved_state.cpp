@@ -3,9 +3,11 @@
 
 #include "core/core.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/teams_writes.h"
 
 SAVED_STATE gSavedState;
 

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/database_internal.h"

@@ -1,6 +1,7 @@
 // The marker byte of a career season line: the first byte after the team, which generated
 // history seasons carry as 128.
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 
 static int Is_Marker_Line(int nLine) {
     return nLine >= 0 && nLine < SEASON_LINE_COUNT;

@@ -7,9 +7,11 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/players_writes.h"
 
 // Attempts and makes alternate over four distance bands.
 #define FIRST_FIELD_GOALS_TRIED KICK_FG_ATTEMPTS_UNDER_30

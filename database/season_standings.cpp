@@ -6,9 +6,12 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/season_standings.h"
+#include "database/teams_writes.h"
 
 #define MAX_LEAGUE_SEEDS 8
 #define SECOND_ROUND_FIRST_SLOT 16

@@ -9,6 +9,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/teams_writes.h"
 
 #define NO_KEY (-2147483647)   // a team that is not ranked, or already placed
 #define ELIMINATED INT32_MIN   // the magic number of a team that cannot win its place

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"

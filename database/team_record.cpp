@@ -8,6 +8,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/teams_writes.h"
 
 int gActiveTeamCount;
 
@@ -36,6 +37,7 @@ TEAM* Edit_Team_Record(int nTeam, TEAM_EDIT eEdit) {
     case EDIT_TEAM_SLOTS: Note_Roster_Changed(nTeam); break;
     case EDIT_TEAM_DATA: Note_Team_Players_Changed(nTeam); break;
     case EDIT_TEAM_UNKEPT: break;
+    case EDIT_TEAM_IMAGES: Note_Team_Images_Changed(nTeam); break;
     }
     return &gTeams[nTeam];
 }
@@ -229,11 +231,6 @@ void Clear_Team(int nTeam) {
     TEAM* pTeam = Edit_Team_Record(nTeam, EDIT_TEAM_SLOTS);
     memset(pTeam, 0, sizeof(TEAM));
     pTeam->anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
-}
-
-void Clear_League_Teams(void) {
-    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
-        Clear_Team(nTeam);
 }
 
 void Clear_All_Teams(void) {

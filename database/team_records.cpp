@@ -9,6 +9,7 @@
 #include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/records_internal.h"
+#include "database/teams_writes.h"
 
 #define FIRST_FINAL_SLOT 28
 #define FIRST_SEMI_FINAL_SLOT 24

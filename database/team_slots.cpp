@@ -9,6 +9,7 @@
 #include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/player_internal.h"
+#include "database/teams_writes.h"
 
 static TEAM gSwapBuffer;
 

@@ -9,6 +9,7 @@
 #include "database/teams.h"
 #include "database/database_internal.h"
 #include "database/records_internal.h"
+#include "database/teams_writes.h"
 
 #define LAST_PAIRED_CATEGORY 4  // categories 0..4 are paired with category + 3
 #define PAIRED_CATEGORY_OFFSET 3

@@ -9,40 +9,25 @@
 extern int gActiveTeamCount;
 
 void Get_Team_String(char* st, int nSize, int nTeam, int nString);
-void Set_Team_String(int nTeam, int nString, const char* st);
-void Set_Team_Nickname(int nTeam, const char* st);
-void Set_Team_Home_Location(int nTeam, const char* st);
 // "stadiums\<picture name>.jpg"; the stadium's name stands in for a missing picture name.
 void Get_Stadium_Picture_Name(char* st, int nSize, int nTeam);
 int Get_Team_Stat(int nTeam, int nStat);
-void Set_Team_Stat(int nTeam, int nStat, int nValue);
 int Get_Team_Stadium_Stat(int nTeam, int nStat);
-void Set_Team_Stadium_Stat(int nTeam, int nStat, int nValue);
 int Get_Team_City_Stat(int nTeam, int nStat);
 int Is_Returning_Position(int nPosition);  // RB, FB, TE, WR, CB, S
-void Set_Team_Returner(int nTeam, int nKind, int nSlot);
 // The stored returner while he still plays a returning position; NO_SLOT_BYTE otherwise, and for
 // a team or kind out of range.
 uint8_t Get_Stored_Team_Returner(int nTeam, int nKind);
-void Set_All_Teams_Control(int nValue);
 int Backup_Team_Structure(TEAM* pBuffer, int nTeam);
-int Restore_Team_Structure(int nTeam, const TEAM* pBuffer);
-void Clear_Team(int nTeam);
 uint32_t Get_Teams_And_Cities_Sum(void);
 
 // Scheme and formation names.
 int Get_Defensive_Formation_Index(const char* szName);
 int Get_Offensive_Formation_Index(const char* szName);
-void Set_Team_Defensive_Formation(int nTeam, const char* szName);
-void Set_Team_Offensive_Formation(int nTeam, const char* szName);
 void Get_Defensive_Formation_Name(int nIndex, char* szOut, int nSize);
 void Get_Offensive_Formation_Name(int nIndex, char* szOut, int nSize);
 
 // ---- team slot operations (team_slots.cpp) -----------------------------------------------------
-void Swap_Teams(int nTeamA, int nTeamB);
-void Compact_Team_Slots(void);
-void Sort_Teams_By_Name(void);
-void Remove_Team_Record(int nTeam);  // the erased team's record; the dialog team follows
 
 // ---- human-run teams (human_team.cpp) -----------------------------------------------------------
 int Is_Human_Team(int nTeam);
@@ -55,10 +40,13 @@ int Has_Several_Human_Teams(void);
 
 // ---- a team's engine images (team_images.cpp) --------------------------------------------------
 // The raw playbook image (OFFENSIVE_PLAYBOOK_BYTES or DEFENSIVE_PLAYBOOK_BYTES) of a team in use
-// or a pseudo-team; NULL for any other team.
-uint8_t* Get_Team_Playbook_Image(int nTeam, int bDefence);
-// The FORMATION_SPOTS lineup entries of one formation; NULL for a bad team or formation.
-int32_t* Get_Team_Formation_Lineup(int nTeam, int nFormation);
+// or a pseudo-team, to read; NULL for any other team. Written through Edit_Team_Playbook_Image.
+const uint8_t* Get_Team_Playbook_Image(int nTeam, int bDefence);
+// The FORMATION_SPOTS lineup entries of one formation, to read; NULL for a bad team or formation.
+// Written through Edit_Team_Formation_Lineup.
+const int32_t* Get_Team_Formation_Lineup(int nTeam, int nFormation);
+// Changes with every write to the team's playbooks or formation lineups, and with its slots.
+uint64_t Get_Team_Images_Version(int nTeam);
 
 // ---- a team's logo file (team_logo_file.cpp) ----------------------------------------------------
 // The logo file name of a team, by its city: "logos\<key>.png", else ".jpg", else the filler.
@@ -127,16 +115,10 @@ void Format_Championship_Game_Line(int nYear, char* szOut, int nSize);
 int Count_Super_Bowl_Wins(int nTeam, int nStartYear);
 int Count_Early_League_Titles(int nTeam, int nStartYear);
 int Count_AFL_Titles(int nTeam, int nStartYear);
-// Every team in use gets its final-game wins and league titles before the season year; returns
-// the last value written.
-int Set_Team_Championship_Counts(void);
 
 // ---- standings (standings.cpp) ---------------------------------------------------------------
 int Get_Team_Standings_Key(int nTeam);  // league-wide; higher is better
 int Get_Team_Division_Key(int nTeam);
-void Rank_Teams_By_Record(void);  // every active team's YEARLY_LEAGUE_PLACE, 0 the best
-void Update_Standings(void);      // the ranking, then gDivisionStandings
-void Set_Division_Standings_Team(int nDivision, int nPlace, int nTeam);
 int Get_League_Best_Runner_Up(int nLeague, int bSecond);  // the wild-card line, or NO_TEAM
 int Get_Team_Magic_Number(int nTeam);  // chasing: -(wins still possible) or INT32_MIN; else >= 0
 int Has_Team_Clinched(int nTeam);
@@ -153,23 +135,12 @@ int Get_Team_Title_Level(int nTeam);  // also records the team's finish of the s
 int Get_Best_User_Team(void);
 
 // ---- cities (cities.cpp) -----------------------------------------------------------------------
-void Set_City_Name(int nCity, const char* szText);
-void Set_City_Photo(int nCity, const char* szText);
-void Set_City_Stat(int nCity, int nStat, int nValue);
 void Get_City_Name(int nCity, char* szOut, int nSize);
 void Get_City_Photo(int nCity, char* szOut, int nSize);
 int Get_City_Stat(int nCity, int nStat);
-void Set_Default_City_Stats(int nCity);
-void Sort_Cities(void);
 int Count_Cities(void);
 int Find_City_By_Name(const char* szName);  // the city's index, -1 when none has that name
-int Add_City(void);
-int Erase_City(void);  // 0 when refused: the last city of a league with teams
 void Export_Cities_File(void);
-void Import_Cities_File(void);
-// Replaces the city table with the file's cities, sorted; the number read, -1 when the file
-// cannot be opened. Import_Cities_File asks first and reports.
-int Read_Cities_File(const char* szPath);
 
 // ==== team season records and totals (team_records.cpp, team_totals.cpp) =======================
 // TEAM_YEARLY_CHAR bytes of a season row.
@@ -208,12 +179,7 @@ enum TEAM_HISTORY_STAT {
 #define TEAM_RECORD_SPACED_TEXT_SIZE 24  // "%d - %d - %d"
 
 int Get_Team_Yearly_Char(int nTeam, int nSeason, int nStat);
-void Set_Team_Yearly_Char(int nTeam, int nSeason, int nStat, int cValue);
 int Get_Team_Yearly_Int(int nTeam, int nSeason, int nStat);
-void Set_Team_Yearly_Int(int nTeam, int nSeason, int nStat, int nValue);
-void Set_Team_Record_Char(int nTeam, int nStat, int cValue);
-void Set_Team_Record_Int(int nTeam, int nStat, int nValue);
-void Clear_Season_Team_Records(int nTeam);
 int Get_Team_Record_Char(int nTeam, int nStat);
 int Get_Team_Wins(int nTeam);
 int Get_Team_Losses(int nTeam);
@@ -223,9 +189,6 @@ int Get_Team_Road_Losses(int nTeam);
 int Get_Team_Road_Ties(int nTeam);
 int Get_Team_Playoff_Wins(int nTeam);
 int Get_Team_Playoff_Losses(int nTeam);
-void Add_Team_Win(int nTeam, int bHome);
-void Add_Team_Loss(int nTeam, int bHome);
-void Add_Team_Tie(int nTeam, int bHome);
 int Get_Team_Winning_Percentage(int nTeam);
 int Get_Team_Games_Played(int nTeam);
 int Count_League_Games_Played(void);
@@ -249,13 +212,8 @@ int Get_History_Row_Year(int nRow);
 // The rows of the team's history in year order: the earlier seasons it played, then the seasons
 // its league has played; the count.
 int List_Team_History_Rows(int nTeam, int* anRows, int nMax);
-// Before a league becomes a new one whose first season is its current one: the seasons it played
-// and those it kept go to the earlier seasons' rows as that season sees them; every other row is
-// emptied.
-void Keep_Played_Seasons_As_Earlier(void);
 int Find_Playoff_Slot(int nTeam);
 int Get_Team_Playoff_Round(int nTeam);
-void Rebuild_Team_Records(void);
 
 // Team totals: stored stats 0..19 by category and season kind; ids from 100 are derived.
 #define TOTALS_CURRENT 0
@@ -269,12 +227,6 @@ void Rebuild_Team_Records(void);
 #define TOTALS_STAT_RUSHES 7
 #define TOTALS_STAT_RUSHING_YARDS 8
 
-void Set_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int nValue);
 int Get_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat);
-void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int nAmount);
-void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount);  // current, career
 int Get_League_Totals_Stat(int nCategory, int nSeason, int nStat);
 int Get_Team_Totals_Rank(int nTeam, int nCategory, int nStat);
-void Clear_Team_Current_Totals(int nTeam);
-void Clear_Team_Totals(int nTeam);
-void Copy_Team_Totals_To_Previous(int nTeam);

@@ -3,8 +3,10 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
 #include "database/database_internal.h"
+#include "database/teams_writes.h"
 
 // ---- season records from the schedule ----------------------------------------------------------
 

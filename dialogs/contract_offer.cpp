@@ -9,6 +9,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"

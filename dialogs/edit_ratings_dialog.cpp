@@ -1,6 +1,7 @@
 // The Edit Ratings dialog: the scouted player's 27 ratings typed in.
 #include "database/field_limits.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "shell/shell.h"

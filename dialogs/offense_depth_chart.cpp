@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"

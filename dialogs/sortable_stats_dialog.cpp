@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "pages/pages.h"

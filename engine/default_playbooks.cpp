@@ -34,8 +34,8 @@ static void Set_Default_Defence(DEFENSIVE_PLAYBOOK* pBook) {
 }
 
 void Set_Team_Default_Playbook(int nTeam) {
-    OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(nTeam);
-    DEFENSIVE_PLAYBOOK* pDefence = Get_Team_Defensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pOffence = Edit_Team_Offensive_Playbook(nTeam);
+    DEFENSIVE_PLAYBOOK* pDefence = Edit_Team_Defensive_Playbook(nTeam);
     if (pOffence == NULL || pDefence == NULL)
         return;
     Set_Default_Offence(pOffence);

@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 

@@ -4,6 +4,7 @@
 
 #include "database/games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 
 #define FIRST_DOWN_YARDS 10

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
@@ -12,7 +13,7 @@ static int Is_Lineup_Index(int nFormation, int nSpot) {
 }
 
 // Callers check the team and the formation first.
-static int32_t* Get_Lineup(int nTeam, int nFormation) {
+static const int32_t* Get_Lineup(int nTeam, int nFormation) {
     return Get_Team_Formation_Lineup(nTeam, nFormation);
 }
 
@@ -119,7 +120,7 @@ int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot) {
 void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId) {
     if (!Is_Lineup_Index(nFormation, nSpot) || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return;
-    Get_Lineup(nTeam, nFormation)[nSpot] = nId;
+    Edit_Team_Formation_Lineup(nTeam, nFormation)[nSpot] = nId;
 }
 
 // An entry's player as last looked up, kept while no roster of the league changed (uRosterVersion
@@ -319,7 +320,7 @@ static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS
 // goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty.
 static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds[FORMATION_SPOTS],
                                   uint8_t anSpares[FORMATION_SPOTS]) {
-    int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+    int32_t* pLineup = Edit_Team_Formation_Lineup(nTeam, nFormation);
     memcpy(pLineup, anIds, FORMATION_SPOTS * sizeof *anIds);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {

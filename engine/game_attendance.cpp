@@ -2,6 +2,7 @@
 // stadium's capacity.
 #include "database/finances.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 

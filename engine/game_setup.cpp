@@ -1,6 +1,8 @@
 // Setting up a game: the record, the players who can be credited, weather, crowd, line-ups and
 // starters, then the game itself.
 #include "database/games.h"
+#include "database/games_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"

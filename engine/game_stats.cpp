@@ -5,7 +5,9 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 
 #define NO_COUNTER (-1)

@@ -4,6 +4,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "engine/engine_internal.h"
 
 #define LAST_MODERN_YEAR 2016

@@ -1,6 +1,7 @@
 // What a pass outcome does: yards, clock, possession, returns and the statistics of the passer,
 // the receiver and the defenders.
 #include "database/games.h"
+#include "database/league_writes.h"
 #include "engine/engine_internal.h"
 
 // Statistics: offence (group 0) and defence (group 2).

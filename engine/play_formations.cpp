@@ -1,5 +1,6 @@
 // The two formations of the coming play and the 11 players each side puts on the field.
 #include "database/games.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 

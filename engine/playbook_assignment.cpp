@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 
 #define OLD_SCHOOL_BEFORE 1960

@@ -12,14 +12,14 @@ void Set_Offensive_Play_Route(int nTeam, int nPlay, int nReceiver, int nRoute) {
                      nReceiver, nRoute);
         return;
     }
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
     if (pBook != NULL)
         pBook->aPlays[nPlay].anRoutes[nReceiver] = nRoute;
 }
 
 // n counts from 0 (the quarterback); 0 when the play cannot be changed.
 int Set_Offensive_Play_Primary_Player(int nTeam, int nPlay, int n) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
     if (pBook == NULL || nPlay < 0 || nPlay >= TEAM_OFFENSIVE_PLAY_COUNT)
         return 0;
     pBook->aPlays[nPlay].nPrimaryPlayer = n + 1;
@@ -32,20 +32,20 @@ void Set_Defensive_Play_Role(int nTeam, int nPlay, int nPlayer, int nRole) {
                      nPlayer, nRole);
         return;
     }
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(nTeam);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(nTeam);
     if (pBook != NULL && nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT)
         pBook->aPlays[nPlay].anRoles[nPlayer] = nRole;
 }
 
 OFFENSIVE_PLAY* Get_Editable_Offensive_Play(int nTeam, int nPlay) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
     if (pBook == NULL || nPlay < 0 || nPlay >= TEAM_OFFENSIVE_PLAY_COUNT)
         return NULL;
     return &pBook->aPlays[nPlay];
 }
 
 DEFENSIVE_PLAY* Get_Editable_Defensive_Play(int nTeam, int nPlay) {
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(nTeam);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(nTeam);
     if (pBook == NULL || nPlay < 0 || nPlay >= DEFENSIVE_PLAY_COUNT)
         return NULL;
     return &pBook->aPlays[nPlay];

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 
 #define PLAYBOOK_PATH_SIZE 256
@@ -25,7 +26,7 @@ int Get_Playbook_Image_Size(int bDefence) {
 // A league team in use or a pseudo-team reads into its own image; any other number the scratch.
 static uint8_t* Get_Playbook_Destination(int nTeam, int bDefence) {
     if (Is_Valid_Team(nTeam)) {
-        uint8_t* pImage = Get_Team_Playbook_Image(nTeam, bDefence);
+        uint8_t* pImage = Edit_Team_Playbook_Image(nTeam, bDefence);
         if (pImage != NULL)
             return pImage;
     }

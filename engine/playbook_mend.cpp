@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 
 #define MEND_FAULT_SIZE 512
@@ -13,7 +14,7 @@ int Mend_League_Playbooks(const char* szFile) {
         if (!Is_Team_Active(nTeam))
             continue;
         for (int bDefence = 0; bDefence <= 1; bDefence++) {
-            uint8_t* pImage = Get_Team_Playbook_Image(nTeam, bDefence);
+            uint8_t* pImage = Edit_Team_Playbook_Image(nTeam, bDefence);
             char szFault[MEND_FAULT_SIZE];
             if (pImage == NULL || !Mend_Playbook_Image(pImage, bDefence, szFault, sizeof szFault))
                 continue;

@@ -221,9 +221,12 @@ void Copy_Play_Assignments(PLAY* pTo, const PLAY* pFrom) {
            offsetof(PLAY, szDescription) - offsetof(PLAY, nFormation));
 }
 
-// A team's images (playbook_images.cpp): teams in use and 36..40, else NULL.
-OFFENSIVE_PLAYBOOK* Get_Team_Offensive_Playbook(int nTeam);
-DEFENSIVE_PLAYBOOK* Get_Team_Defensive_Playbook(int nTeam);
+// A team's images (playbook_images.cpp): teams in use and 36..40, else NULL. The Edit_ doors
+// note the write as they open (Get_Team_Images_Version): open one just before the write.
+const OFFENSIVE_PLAYBOOK* Get_Team_Offensive_Playbook(int nTeam);
+const DEFENSIVE_PLAYBOOK* Get_Team_Defensive_Playbook(int nTeam);
+OFFENSIVE_PLAYBOOK* Edit_Team_Offensive_Playbook(int nTeam);
+DEFENSIVE_PLAYBOOK* Edit_Team_Defensive_Playbook(int nTeam);
 
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----
 // Team DEFAULT_PLAYBOOK reads the built-in tables. Name and description outputs hold

@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "database/games.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"
 

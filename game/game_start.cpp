@@ -2,11 +2,15 @@
 // and title counts, the draft pool, then its first season started at week 0. A league the
 // database builder made starts the same way, its ratings kept.
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "game/game.h"

@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/players.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "game/game.h"
 #include "tools/tools.h"
 

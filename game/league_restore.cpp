@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "game/game.h"
 #include "game/game_internal.h"

@@ -6,6 +6,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "personnel/personnel_internal.h"
 

@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 // Below this the ratings are taken as broken and rolled anew.

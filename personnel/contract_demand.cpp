@@ -2,6 +2,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define PRIME_SALARY_AGE 27

@@ -1,9 +1,11 @@
 // The terms a contract offer changes and what signing costs: years offered, cap room after
 // signing, the signing bonus charged, and the rookie contract of a drafted prospect.
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 #define MAX_OFFER_YEARS 7

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/saved_state.h"
 #include "personnel/personnel_internal.h"

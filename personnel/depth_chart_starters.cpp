@@ -2,6 +2,7 @@
 // places, and each place a departed starter leaves goes to the best player left for its position,
 // so that no newcomer or shifted player stands at another position's place.
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 void Note_Depth_Chart_Starters(int nTeam, DEPTH_CHART_STARTERS* pStarters) {

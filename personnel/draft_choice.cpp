@@ -4,10 +4,13 @@
 #include <limits.h>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define MISSING_PLAYER_RATING 60

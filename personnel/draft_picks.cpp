@@ -4,6 +4,8 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
 #include "database/season_standings.h"
 #include "personnel/personnel_internal.h"

@@ -4,7 +4,10 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 

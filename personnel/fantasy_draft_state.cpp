@@ -1,6 +1,7 @@
 // The fantasy draft's state kept beside old saved games.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "personnel/personnel.h"
 
 #define DRAFT_FILE_NAME_SIZE 280

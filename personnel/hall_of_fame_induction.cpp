@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 // The slot of the first inductee with a lower share than nVote (an empty slot counts 0); -1 when

@@ -7,6 +7,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 

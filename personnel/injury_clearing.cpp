@@ -2,6 +2,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 // The weeks out go to 0; the injury's code stays, as the player's history.

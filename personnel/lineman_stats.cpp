@@ -1,5 +1,6 @@
 // The predicted numbers of an offensive lineman that follow from his blocking figures.
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "personnel/personnel.h"
 

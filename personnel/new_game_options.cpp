@@ -3,11 +3,16 @@
 #include <math.h>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define SHUFFLE_PASSES 10

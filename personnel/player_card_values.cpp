@@ -4,6 +4,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 int Get_Report_User_Team(void) {

@@ -1,5 +1,6 @@
 // Creating a player of a given quality in an empty roster slot.
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define QUALITY_BASE_OVERALL 70.0f

@@ -3,7 +3,9 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 // Where a moved player lands: after the last player of his unit, or at the top when the roster

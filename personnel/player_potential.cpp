@@ -1,6 +1,7 @@
 // Steering a player's potential to a wanted overall through his growth rate.
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 #define POTENTIAL_STEP_LIMIT 200

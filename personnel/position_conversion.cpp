@@ -2,6 +2,7 @@
 // by fixed per-mille factors, so the change is permanent.
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 #define CONVERSION_GROUP_SIZE 5

@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 // A pulled value outside these bounds is taken as garbage and reset.

@@ -2,6 +2,7 @@
 // the Hall of Fame.
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define QUOTA_EXTRA_YEARS 3  // a player his team still counts on plays three years longer

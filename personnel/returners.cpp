@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define FALLBACK_RETURNER_SLOT 5

@@ -3,7 +3,9 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 
 // The player goes to the first free slot of the free agents (a full list first drops its least

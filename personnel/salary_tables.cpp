@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 

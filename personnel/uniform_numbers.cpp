@@ -2,6 +2,7 @@
 // team.
 #include "database/league.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define UNIFORM_NUMBER_DRAWS 101

@@ -2,6 +2,7 @@
 // without players gets a created one at a random position of the unit in the first empty slot.
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 
 #define NEW_UNIT_PLAYER_QUALITY 1.1f

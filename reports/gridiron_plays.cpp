@@ -157,7 +157,7 @@ static char* Find_Play_Gridiron_Byte(int nTeam, int nPlay, int nField) {
     if (nField < 0 || nField > GRIDIRON_PLAY_TYPE_FIELD || nPlay < 0 ||
         nPlay >= TEAM_OFFENSIVE_PLAY_COUNT)
         return nullptr;
-    OFFENSIVE_PLAYBOOK* pPlaybook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pPlaybook = Edit_Team_Offensive_Playbook(nTeam);
     return pPlaybook ? &pPlaybook->aPlays[nPlay].szName[GRIDIRON_PLAY_BYTES + nField] : nullptr;
 }
 

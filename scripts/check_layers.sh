@@ -3,6 +3,13 @@
 #   - no file includes another folder's *_internal.h;
 #   - gSavedState and gTeams[ appear only under database/, also through a macro of a database
 #     header that names them (directly or through another such macro);
+#   - the interface (shell/, pages/, dialogs/, setup/) includes no write header of the database
+#     (database/*_writes.h) and writes no reference global of the saved block
+#     (database/saved_state.h, the `inline ...& gX = ...` lines): no `=`, compound assignment,
+#     `++`/`--`, address taken, binding to a non-const reference or pointer, or copy into it, also
+#     through a macro; except the view settings listed under "View settings the interface writes"
+#     in docs/ARCHITECTURE.md (a listed name that is no such global is an error), and except the
+#     files of awaiting_actions below;
 #   - no file includes a header of a library its own library does not link (the link lines of
 #     CMakeLists.txt say which), of a higher folder of the simulation (personnel, engine, season,
 #     lowest first) or of a higher window folder within the interface (shell < pages < dialogs <
@@ -18,6 +25,42 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 doc=docs/ARCHITECTURE.md
 folders=(platform resources core database engine season personnel reports tools game shell pages dialogs setup)
+interface=(shell pages dialogs setup)
+
+# Interface files not yet changed over to the league actions of game/: they may still include the
+# database's write headers and write the saved block's globals. Temporary; emptied at the merge.
+awaiting_actions=(
+  dialogs/concessions_dialog.cpp
+  dialogs/contract_offer.cpp
+  dialogs/edit_player_dialog.cpp
+  dialogs/edit_ratings_dialog.cpp
+  dialogs/expenses_dialog.cpp
+  dialogs/fantasy_draft_dialogs.cpp
+  dialogs/league_editor_dialog.cpp
+  dialogs/offense_depth_chart.cpp
+  dialogs/sortable_stats_dialog.cpp
+  dialogs/special_teams_dialog.cpp
+  dialogs/stadium_editor_dialog.cpp
+  dialogs/tickets_dialog.cpp
+  dialogs/trade_proposal_dialog.cpp
+  dialogs/unit_depth_chart.cpp
+  pages/draft_page.cpp
+  pages/games_page.cpp
+  pages/play_picker.cpp
+  pages/scouting_report.cpp
+  pages/standings_page.cpp
+  pages/watched_game_screen.cpp
+  setup/advanced_tools_dialog.cpp
+  setup/city_editor_dialog.cpp
+  setup/game_matchup.cpp
+  setup/new_game_dialog.cpp
+  setup/options_dialog.cpp
+  setup/saved_game_dialogs.cpp
+  setup/setting_dialogs.cpp
+  shell/command_handlers_dialogs.cpp
+  shell/command_handlers_game.cpp
+  shell/timeline_bar.cpp
+)
 
 [ -f "$doc" ] || { echo "check_layers: $doc is missing" >&2; exit 1; }
 allowed="$(awk '/^#+ Allowed upward includes/ { on = 1; next }
@@ -119,9 +162,21 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[^[:space:
     print file, target, (is_upward(from, to) ? 1 : 0), (to != from && target ~ /_internal\.h$/ ? 1 : 0)
   }')"
 
+is_awaiting() {
+  local each
+  for each in "${awaiting_actions[@]}"; do [ "$each" = "$1" ] && return 0; done
+  return 1
+}
+
 used_edges=""
 while read -r file target upward internal; do
   [ -n "$file" ] || continue
+  case "${file%%/*}" in
+    shell | pages | dialogs | setup)
+      if [[ "$target" =~ ^database/[^/]+_writes\.h$ ]] && ! is_awaiting "$file"; then
+        fail "$file includes $target, a write header of the database (the interface changes the league through game/'s actions)"
+      fi ;;
+  esac
   if [ "$internal" = 1 ]; then
     fail "$file includes $target, an internal header of another folder"
   fi
@@ -176,6 +231,87 @@ if [ -n "$state_macros" ]; then
     fail "the saved state outside database/ through a macro: $hit"
   done < <(grep -rnwE "$(paste -sd'|' <<<"$state_macros")" --include='*.cpp' --include='*.h' \
              "${folders[@]}" apps | grep -v '^database/' || true)
+fi
+
+# The interface's writes to the saved block's reference globals. The globals are read from
+# database/saved_state.h; the view settings it may write from the table in the document.
+block_globals=""
+if [ -f database/saved_state.h ]; then
+  block_globals="$(sed -nE 's/^inline[^=(]*\(?&[[:space:]]*(g[A-Za-z0-9_]+)\)?[^=]*=.*$/\1/p' \
+    database/saved_state.h | sort -u)"
+  [ -n "$block_globals" ] || fail "no reference global of the saved block in database/saved_state.h"
+fi
+view_settings="$(awk '/^#+ View settings the interface writes/ { on = 1; next }
+                      /^#+ / { on = 0 }
+                      on && /^\| `/ { gsub(/[`| ]+/, " "); print $1 }' "$doc")"
+while IFS= read -r name; do
+  [ -n "$name" ] || continue
+  grep -qxF "$name" <<<"$block_globals" ||
+    fail "listed view setting $name is not a reference global of the saved block"
+done <<<"$view_settings"
+written="$(grep -vxF -f <(printf '%s\n' "$view_settings" | sed '/^$/d'; echo '^$') <<<"$block_globals" || true)"
+
+checked=()
+while IFS= read -r file; do
+  is_awaiting "$file" || checked+=("$file")
+done < <(find "${interface[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+
+if [ -n "$written" ] && [ "${#checked[@]}" -gt 0 ]; then
+  while IFS= read -r hit; do
+    fail "$hit"
+  done < <(WRITTEN="$written" xargs perl -e '
+    use strict; use warnings;
+    my @globals = split /\n/, $ENV{WRITTEN};
+    my (%body, %alias);
+    my @checked = @ARGV;
+    my @all = split /\n/, `find platform resources core database engine season personnel reports tools game shell pages dialogs setup -name "*.cpp" -o -name "*.h"`;
+    # Every macro of the sources, continued lines joined.
+    for my $file (@all) {
+      open my $in, "<", $file or next;
+      my $text = do { local $/; <$in> };
+      $text =~ s/\\\n/ /g;
+      while ($text =~ /^[ \t]*#[ \t]*define[ \t]+([A-Za-z_]\w*)(\([^)]*\))?(.*)$/mg) { $body{$1} = $3 }
+    }
+    # A macro that names a global stands for it (directly or through another such macro).
+    my %name = map { $_ => $_ } @globals;
+    my $grew = 1;
+    while ($grew) {
+      $grew = 0;
+      my $any = join "|", map { quotemeta } keys %name;
+      for my $macro (keys %body) {
+        next if exists $name{$macro};
+        if ($body{$macro} =~ /\b($any)\b/) { $name{$macro} = $name{$1}; $grew = 1 }
+      }
+    }
+    my $n = join "|", map { quotemeta } keys %name;
+    my $acc = qr/(?:\s*(?:\[[^\]]*\]|\.\w+|->\w+))*/;
+    my $write = qr/
+        \b(?<w>$n)\b$acc\s*(?:[-+*\/%&|^]|<<|>>)?=(?!=)
+      | (?:\+\+|--)\s*\b(?<w>$n)\b
+      | \b(?<w>$n)\b$acc\s*(?:\+\+|--)
+      | (?:^|[=(,{:?]|\breturn)\s*&\s*\b(?<w>$n)\b
+      | (?:^|[;{}])\s*(?!const\b)(?:static\s+)?[A-Za-z_][\w:<>]*\s*[&*]+\s*\w+\s*(?:=|\{)\s*&?\s*\b(?<w>$n)\b
+      | \b(?:memset|memcpy|memmove|safe_strncpy|strcpy|strncpy|strcat|strncat|snprintf|sprintf|Format_String|fread)\s*\(\s*&?\s*\b(?<w>$n)\b
+    /x;
+    # A macro whose body writes one of them writes it where it is used.
+    my %writing;
+    for my $macro (keys %body) { $writing{$macro} = $name{$+{w}} if $body{$macro} =~ $write }
+    my $wm = join "|", map { quotemeta } keys %writing;
+    for my $file (@checked) {
+      open my $in, "<", $file or next;
+      my $line = 0;
+      while (my $text = <$in>) {
+        $line++;
+        next if $text =~ /^\s*#\s*define\b/;
+        $text =~ s{//.*$}{};
+        $text =~ s/"(?:\\.|[^"\\])*"/""/g;
+        if ($text =~ $write) {
+          print "$file:$line writes $name{$+{w}} of the saved block (the interface changes the league through game/\x27s actions)\n";
+        } elsif ($wm ne "" && $text =~ /\b($wm)\b/) {
+          print "$file:$line writes $writing{$1} of the saved block through the macro $1\n";
+        }
+      }
+    }' <<<"$(printf '%s\n' "${checked[@]}")" || true)
 fi
 
 if [ "$failures" -gt 0 ]; then

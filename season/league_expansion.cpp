@@ -5,10 +5,13 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
 #include "database/season_standings.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "personnel/personnel.h"

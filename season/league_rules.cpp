@@ -6,7 +6,9 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "season/season.h"
 
 #define MIN_SEASON_GAMES 4

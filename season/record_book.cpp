@@ -12,6 +12,7 @@
 #include "database/games.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -4,9 +4,11 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "season/season.h"
 
 #define LAST_SCHEDULE_FILE_YEAR 2000

@@ -4,8 +4,10 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "season/season.h"
 
 #define DEFAULT_KICKOFF 1300

@@ -4,8 +4,11 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 

@@ -3,13 +3,17 @@
 // the score ticker and the screen refreshed.
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
 #include "database/season_standings.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "season/season.h"
 

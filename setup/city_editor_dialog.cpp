@@ -9,6 +9,7 @@
 #include "database/field_limits.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "setup/setup.h"

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"

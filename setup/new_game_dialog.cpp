@@ -4,11 +4,15 @@
 #include <string.h>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "game/game.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"

@@ -88,11 +88,11 @@ static void Save_Playbook_Editor_Texts(HWND hDlg) {
     const int nPlay = Get_Playbook_Editor_Play();
     if (gPlaybookSide) {
         DEFENSIVE_PLAY* pPlay = Get_Editable_Defensive_Play(nTeam, nPlay);
-        Store_Texts(hDlg, Get_Team_Defensive_Playbook(nTeam), pPlay,
+        Store_Texts(hDlg, Edit_Team_Defensive_Playbook(nTeam), pPlay,
                     pPlay != NULL ? &gDefaultDefensivePlays[nPlay] : NULL);
     } else {
         OFFENSIVE_PLAY* pPlay = Get_Editable_Offensive_Play(nTeam, nPlay);
-        Store_Texts(hDlg, Get_Team_Offensive_Playbook(nTeam), pPlay,
+        Store_Texts(hDlg, Edit_Team_Offensive_Playbook(nTeam), pPlay,
                     pPlay != NULL ? &gDefaultOffensivePlays[nPlay] : NULL);
     }
 }

@@ -23,10 +23,10 @@
 static char* Get_Dialog_Playbook_Name(void) {
     int nTeam = Get_Dialog_Team();
     if (gPlaybookSide != 0) {
-        DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(nTeam);
+        DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(nTeam);
         return pBook != NULL ? pBook->szName : NULL;
     }
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
     return pBook != NULL ? pBook->szName : NULL;
 }
 

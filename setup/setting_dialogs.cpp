@@ -5,6 +5,7 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"

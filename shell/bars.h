@@ -16,7 +16,6 @@ HWND Get_Progress_Window(void);  // null when none is open
 void Format_Progress_Text(char* szOut, int nSize);
 INT_PTR Progress_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void Step_Progress_Bar(HWND hBar);           // one PBM_STEPIT
-POINT Dialog_Units_To_Pixels(int x, int y);  // by the default GUI font's base units
 
 // ---- the skinned message box's layout (message_layout.cpp) --------------------------------------
 #define MESSAGE_BUTTON_COUNT 3

@@ -113,8 +113,3 @@ void Get_Team_Info_Column_Name(char* szOut, int nSize, int nIndex) {
 void Get_Standings_Column_Name(char* szOut, int nSize, int nIndex) {
     Copy_Column_Name(szOut, nSize, kStandingsColumns, nIndex);
 }
-
-void Fill_Standings_Column_Combo(HWND hCombo) {
-    for (int n = 0; n < STANDINGS_COLUMN_COUNT; n++)
-        SendMessageA(hCombo, CB_INSERTSTRING, (WPARAM)n, (LPARAM)kStandingsColumns[n]);
-}

@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/season_standings.h"
+#include "database/season_standings_writes.h"
 #include "engine/engine.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"

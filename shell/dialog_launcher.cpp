@@ -14,15 +14,6 @@ static void Repaint_Window(HWND hWnd) {
     UpdateWindow(hWnd);
 }
 
-INT_PTR Cancel_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    (void)wParam;
-    (void)lParam;
-    if (uMsg != WM_INITDIALOG)
-        return FALSE;
-    EndDialog(hDlg, IDCANCEL);
-    return TRUE;
-}
-
 // The template and lParam an id runs with: the sortable-statistics forms share template 114,
 // and the stat-choosing forms tell their shared procedure which one they are.
 static int Get_Dialog_Template(int idDialog, LPARAM* pParam) {

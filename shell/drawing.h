@@ -103,7 +103,6 @@ int Draw_Text_Best_Font(HDC hdc, RECT* pRect, const char* szText, UINT uFormat, 
 // A one-line text's font: the preferred one when the text fits nWidth pixels, else the largest
 // smaller bold font that holds it (font 0 when none does). Taken: the caller releases it.
 HFONT Take_App_Font_To_Fit(HDC hdc, const char* szText, int nWidth, int nPreferred);
-int Draw_Text_Over_Dialog_Item(HWND hDlg, HDC hdc, const char* szText, UINT uFormat, int nControl);
 
 // ---- skins and page text colours (skins.cpp) ----------------------------------------------------
 int Is_Skin_Earth(void);

@@ -79,14 +79,3 @@ int Draw_Text_Best_Font(HDC hdc, RECT* pRect, const char* szText, UINT uFormat, 
         Release_App_Font(hFont);
     }
 }
-
-// Over a control's rectangle, in the dialog's client coordinates; -1 without the control.
-int Draw_Text_Over_Dialog_Item(HWND hDlg, HDC hdc, const char* szText, UINT uFormat, int nControl) {
-    HWND hControl = GetDlgItem(hDlg, nControl);
-    if (!hControl)
-        return -1;
-    RECT rect;
-    GetWindowRect(hControl, &rect);
-    MapWindowPoints(NULL, hDlg, (POINT*)&rect, 2);
-    return Draw_Text_Best_Font(hdc, &rect, szText, uFormat, -1);
-}

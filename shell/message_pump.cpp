@@ -22,7 +22,3 @@ int Pump_Shell_Messages(void) {
 HWND Get_Main_Window(void) {
     return gMainWindow;
 }
-
-void Set_Big_Icon(HWND hWnd) {
-    SendMessageA(hWnd, WM_SETICON, ICON_BIG, (LPARAM)gAppIcon);
-}

@@ -126,10 +126,3 @@ void Close_Shell_Progress_Window(void) {
 void Step_Progress_Bar(HWND hBar) {
     SendMessageA(hBar, PBM_STEPIT, 0, 0);
 }
-
-// A point in dialog units of the default GUI font, in pixels.
-POINT Dialog_Units_To_Pixels(int x, int y) {
-    LONG nUnits = GetDialogBaseUnits();
-    POINT pt = {x * LOWORD(nUnits) / 4, y * HIWORD(nUnits) / 8};
-    return pt;
-}

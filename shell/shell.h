@@ -25,15 +25,12 @@ extern HICON gAppIcon;
 
 HWND Get_Main_Window(void);
 int Release_Main_Window_DC(HDC hDC);
-void Set_Big_Icon(HWND hWnd);
 
 // ---- the dialog launcher and the message pump ---------------------------------------------------
 extern int gChooseStatDialogId;
 
 INT_PTR Do_Dialog(HWND hParent, int idDialog, LPARAM lParam);
 INT_PTR Open_Dialog(HWND hParent, int idDialog);
-// A dialog procedure that ends its dialog with IDCANCEL as soon as it starts.
-INT_PTR Cancel_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 int Pump_Shell_Messages(void);  // the host services' pump
 
 // ---- dialog procedures --------------------------------------------------------------------------

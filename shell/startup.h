@@ -104,4 +104,3 @@ void Get_Team_Stat_Column_Name(char* szOut, int nSize, int nIndex);      // Cale
 void Get_Player_Leader_Column_Name(char* szOut, int nSize, int nIndex);  // Leaders
 void Get_Team_Info_Column_Name(char* szOut, int nSize, int nIndex);      // Finances
 void Get_Standings_Column_Name(char* szOut, int nSize, int nIndex);      // Standings
-void Fill_Standings_Column_Combo(HWND hCombo);

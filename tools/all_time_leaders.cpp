@@ -9,8 +9,10 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "tools/tools.h"
 
 #define COMBINE_FIELD_COUNT 8

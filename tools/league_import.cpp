@@ -6,9 +6,12 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "tools/tools.h"
 
 #define PATH_BUFFER_SIZE 260

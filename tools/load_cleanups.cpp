@@ -4,7 +4,9 @@
 
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

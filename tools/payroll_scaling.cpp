@@ -5,6 +5,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -9,6 +9,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

@@ -12,6 +12,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
 #include "personnel/personnel.h"
 #include "season/season.h"

@@ -8,6 +8,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
 

@@ -4,9 +4,12 @@
 // seasons in the rows the new league's seasons reach last).
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 #include "tools/tools.h"

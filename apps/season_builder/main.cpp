@@ -23,6 +23,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "engine/engine.h"
 #include "game/game.h"

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_teams.h"
 #include "platform/test_api.h"

@@ -3,8 +3,11 @@
 
 #include "database/field_limits.h"
 #include "database/finances.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 

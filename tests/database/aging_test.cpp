@@ -8,6 +8,8 @@
 
 #include "common/random_peek.h"
 #include "database/database_internal.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "personnel/new_player_test_support.h"
 
 #define AGING_TEAM 0

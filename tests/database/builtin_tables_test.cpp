@@ -3,6 +3,7 @@
 // again from the test's message.
 #include "database/league.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/teams.h"
 #include "database_test_fixture.h"
 #include "common/value_digest.h"

@@ -2,7 +2,9 @@
 // before a new game's first season.
 #include <string>
 
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 #include "fixtures/fixture_league.h"
 

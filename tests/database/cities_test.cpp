@@ -4,6 +4,7 @@
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 
 class CitiesTest : public DatabaseTest {

@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/players.h"
 #include "fixtures/fixture_teams.h"
 #include "platform/test_api.h"

@@ -4,8 +4,12 @@
 #include <functional>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 
 #define BASE_CASH 22812500

@@ -2,8 +2,13 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "database/games_writes.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "records_fixture.h"
 
 namespace {

@@ -1,7 +1,10 @@
 // Derived player grades: the scouting step and the clamp, the kicking grades of other positions,
 // the projected peak, the games-per-season write-back, and the summaries of non-returners.
 #include "database/database_internal.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "player_test_fixture.h"
 
 namespace {

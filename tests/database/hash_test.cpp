@@ -3,6 +3,8 @@
 #include "core/host_services.h"
 #include "game/game.h"
 #include "player_test_fixture.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 
 class HashTest : public PlayerTest {
 protected:

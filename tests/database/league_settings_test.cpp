@@ -3,7 +3,11 @@
 #include <fstream>
 
 #include "database/database_internal.h"
+#include "database/league_block_writes.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "player_test_fixture.h"
+#include "database/players_writes.h"
 
 // Whether the field holds the text and nothing but zero bytes after it.
 static bool Field_Holds(const char* pField, int nSize, const char* szText) {

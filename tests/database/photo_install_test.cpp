@@ -6,7 +6,10 @@
 #include <iterator>
 #include <string>
 
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 #include "fixtures/fixture_league.h"
 

@@ -5,6 +5,7 @@
 #include <math.h>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database_test_fixture.h"
 #include "common/value_digest.h"
 #include "fixtures/fixture_league.h"

@@ -1,7 +1,11 @@
 // The player record: slot queries, vital stats with their repairs and derived values, byte stats,
 // grades, draft data, ages and the checksum.
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "player_test_fixture.h"
 
 TEST_F(PlayerTest, VitalStatSentinelsAndUnknownIds) {

@@ -2,8 +2,12 @@
 #include <vector>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "player_test_fixture.h"
 
 static std::vector<int> Roster_Ids(int nTeam) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database_test_fixture.h"
 
 class PlayerStatsTest : public DatabaseTest {

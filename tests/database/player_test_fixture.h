@@ -5,6 +5,8 @@
 #include <string>
 
 #include "database_test_fixture.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 
 class PlayerTest : public DatabaseTest {
 protected:

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"

@@ -1,12 +1,21 @@
 // Every public setter of a player or team record renews what the kept tables hold against: it
 // moves the written player's version (or his team's), unless its field is one no kept table reads
 // (the architecture's list), and then it moves nothing.
+#include <vector>
+
 #include "database/database_internal.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/player_internal.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
+#include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "player_test_fixture.h"
 
 namespace {
@@ -177,6 +186,105 @@ TEST_F(RecordVersionsTest, KeptFieldsDifferInAllButTheUnkeptFields) {
         EXPECT_EQ(Are_Kept_Fields_Equal(&record, &changed), !c.bKept) << c.szField;
         EXPECT_EQ(Are_Kept_Fields_Equal(&changed, &record), !c.bKept) << c.szField;
     }
+}
+
+// A bulk writer moves whole team records or the whole block: each team it moves renews its
+// roster, players and images, and the roster indexes built before stay true to the rosters.
+TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
+    struct {
+        const char* szName;
+        std::vector<int> anTeams;  // the teams whose records it moves
+        void (*pfnWrite)(void);
+    } cases[] = {
+        {"Swap_Teams", {0, 1}, [] { Swap_Teams(0, 1); }},
+        {"Sort_Teams_By_Name",
+         {0, 1},
+         [] {
+             Set_Team_String(0, TEAM_CITY, "Zenith");
+             Sort_Teams_By_Name();
+         }},
+        {"Compact_Team_Slots",
+         {0, 1},
+         [] {
+             Restore_Team_Structure(0, Get_Team_Record(2));
+             Compact_Team_Slots();
+         }},
+        {"Remove_Team_Record", {0, 1}, [] { Remove_Team_Record(0); }},
+        {"Restore_Team_Structure", {1}, [] { Restore_Team_Structure(1, Get_Team_Record(0)); }},
+        {"Compact_Team_Roster",
+         {0},
+         [] {
+             Clear_Player(0, 0);
+             Compact_Team_Roster(0);
+         }},
+        {"Delete_All_League_Players", {0, 1}, [] { Delete_All_League_Players(); }},
+        {"Restore_League_Snapshot",
+         {0, 1},
+         [] {
+             SAVED_STATE* pSnapshot = Take_League_Snapshot();
+             Swap_Players(0, 0, 1, 0);
+             Restore_League_Snapshot(pSnapshot);
+             Free_League_Snapshot(pSnapshot);
+         }},
+        {"Put_Back_League_Copy",
+         {0, 1},
+         [] {
+             Keep_League_Copy();
+             Swap_Players(0, 0, 1, 0);
+             Put_Back_League_Copy();
+         }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Put_Player(1, 0, 21, POS_K);
+        Put_Player(1, 1, 22, POS_K);
+        Put_Player(1, 2, 23, POS_TE);
+        for (int nTeam : {0, 1})
+            ASSERT_NE(Count_Team_Position_Players(nTeam, POS_QB) + 1, 0);  // builds the indexes
+        uint64_t auImages[2] = {Get_Team_Images_Version(0), Get_Team_Images_Version(1)};
+        uint64_t auPlayers[2] = {Get_Team_Players_Version(0), Get_Team_Players_Version(1)};
+        uint64_t uLeague = Get_League_Roster_Version();
+        c.pfnWrite();
+        for (int nTeam : c.anTeams) {
+            EXPECT_NE(Get_Team_Images_Version(nTeam), auImages[nTeam]) << c.szName << " " << nTeam;
+            EXPECT_NE(Get_Team_Players_Version(nTeam), auPlayers[nTeam])
+                << c.szName << " " << nTeam;
+        }
+        EXPECT_NE(Get_League_Roster_Version(), uLeague) << c.szName;
+        EXPECT_TRUE(Are_Kept_Roster_Indexes_Current()) << c.szName;
+    }
+}
+
+// The playbooks and formation lineups are written through their own door, which renews the
+// team's images and nothing that reads its players; reading them renews nothing.
+TEST_F(RecordVersionsTest, TheImageDoorsRenewTheTeamsImages) {
+    struct {
+        const char* szName;
+        void* (*pfnOpen)(void);
+        bool bMoves;
+    } cases[] = {
+        {"Edit_Team_Playbook_Image offence", [] { return (void*)Edit_Team_Playbook_Image(0, 0); },
+         true},
+        {"Edit_Team_Playbook_Image defence", [] { return (void*)Edit_Team_Playbook_Image(0, 1); },
+         true},
+        {"Edit_Team_Formation_Lineup",
+         [] { return (void*)Edit_Team_Formation_Lineup(0, FORMATION_COUNT - 1); }, true},
+        {"Get_Team_Playbook_Image", [] { return (void*)Get_Team_Playbook_Image(0, 1); }, false},
+        {"Get_Team_Formation_Lineup", [] { return (void*)Get_Team_Formation_Lineup(0, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        uint64_t uImages = Get_Team_Images_Version(0);
+        uint64_t uPlayers = Get_Team_Players_Version(0);
+        uint64_t uOther = Get_Team_Images_Version(1);
+        ASSERT_NE(c.pfnOpen(), nullptr) << c.szName;
+        EXPECT_EQ(Get_Team_Images_Version(0) != uImages, c.bMoves) << c.szName;
+        EXPECT_EQ(Get_Team_Players_Version(0), uPlayers) << c.szName;
+        EXPECT_EQ(Get_Team_Images_Version(1), uOther) << c.szName;
+    }
+    uint64_t uLast = Get_Team_Images_Version(0);
+    EXPECT_EQ(Edit_Team_Playbook_Image(NO_TEAM, 0), nullptr);
+    EXPECT_EQ(Edit_Team_Formation_Lineup(0, FORMATION_COUNT), nullptr);
+    EXPECT_EQ(Get_Team_Images_Version(0), uLast);
 }
 
 // A stopped game's credits taken back put the hurt back as they were at kickoff: that renews

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database_test_fixture.h"
 
 class TwoTeamTest : public DatabaseTest {

@@ -2,8 +2,11 @@
 // blend, the speed repair, the weekly counter and the first season of shown statistics.
 #include <math.h>
 
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "saved_game_fixture.h"
 #include "game/game.h"
 #include "tools/tools.h"

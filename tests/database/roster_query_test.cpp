@@ -1,7 +1,9 @@
 // Finding players by position, unit and order; availability; draft picks; releases.
 #include <vector>
 
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 #include "records_fixture.h"
 

@@ -1,6 +1,9 @@
 // The computer's run/pass balance from its teams' passing and running strength, and the scheme
 // check that fits a team's defence to its roster.
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"

@@ -1,5 +1,6 @@
 // The schedule rows' checked access, the opponent queries and the calendar's play-by-play flag.
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database_test_fixture.h"
 
 class ScheduleRowsTest : public DatabaseTest {

@@ -1,7 +1,10 @@
 // The scouting error: the user's scouting level and divisor, the error of one player worked out
 // by hand, its stability within a month, how a shown value moves, and the letter grades.
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "personnel/new_player_test_support.h"
 
 #define SCOUTED_TEAM 5

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "player_test_fixture.h"
 
 class SeasonLineTest : public PlayerTest {

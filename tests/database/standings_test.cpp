@@ -2,8 +2,11 @@
 // division places, magic numbers, past seasons' places and finalists.
 #include <stdint.h>
 
+#include "database/league_writes.h"
 #include "database/season_standings.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "records_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Who runs a team: a person, the computer, or nobody for a team slot not in use, and the
 // computer running every team while the season simulator plays.
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The team record's fields, labels, returners, whole-record copies and the user preferences.
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "records_fixture.h"
 
 class TeamRecordsTest : public TwoTeamTest {

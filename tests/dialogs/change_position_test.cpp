@@ -5,6 +5,7 @@
 
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"

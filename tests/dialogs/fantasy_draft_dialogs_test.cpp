@@ -1,7 +1,10 @@
 // The fantasy draft's dialogs: Start Fantasy Draft's order choices and the first round by cash,
 // the order list's filters set anew, and the Fantasy Draft Order list filtered by position.
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/new_player_test_support.h"
 
 #include <algorithm>

@@ -2,9 +2,13 @@
 // a free agent signs after a counter-offer, a full roster is told before any money moves, debt
 // stops a signing in Owner Mode only, and the person's college draft pick lets the draft go on.
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/new_player_test_support.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 // The computer's defensive formation, the kicking range, the try for two and resting starters.
+#include "database/games_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "season/season.h"

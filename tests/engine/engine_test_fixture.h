@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"

@@ -2,6 +2,8 @@
 // weighted choice of a sacker over a fixed sequence of draws.
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "personnel/personnel_internal.h"

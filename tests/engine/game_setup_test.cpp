@@ -1,8 +1,11 @@
 // Setting up a game: the weather, the crowd and the kind of weather a game shows.
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 

@@ -1,6 +1,7 @@
 // Crediting a play's statistics to a player, both teams and the game's counters.
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"

@@ -8,8 +8,10 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "common/kept_tables_check.h"  // every game of the program ends with the check

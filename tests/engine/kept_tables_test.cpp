@@ -9,9 +9,13 @@
 
 #include "database/finances.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
 #include "common/random_peek.h"
@@ -56,7 +60,7 @@ protected:
                      GAME_TEST_HOME, Get_Team_Position_Player(GAME_TEST_HOME, POS_QB, 1));
         Set_Player_Rating(GAME_TEST_VISITOR, Get_Team_Position_Player(GAME_TEST_VISITOR, POS_WR, 0),
                           RATING_FLOOR, RATING_HANDS);
-        DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(GAME_TEST_VISITOR)->aPlays[3];
+        DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(GAME_TEST_VISITOR)->aPlays[3];
         for (int32_t& nRole : pPlay->anRoles)
             nRole = 0;
         Advance_All_Players_One_Week();

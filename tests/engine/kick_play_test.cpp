@@ -5,6 +5,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

@@ -8,6 +8,8 @@
 
 #include "engine/engine_internal.h"
 #include "game_test_fixture.h"
+#include "database/games_writes.h"
+#include "database/teams_writes.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // interception, sack, safety, sack fumble) and the outcome draw at its ends and on a try.
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"

@@ -9,8 +9,11 @@
 #include "common/value_digest.h"
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/playbook_facts_internal.h"
 #include "engine/play_test_fixture.h"
@@ -35,7 +38,7 @@ protected:
     // Moves every pass of the home playbook to the punt formation, so that none is drawn outside a
     // punt situation; returns the first of them.
     static int Bar_Every_Pass(void) {
-        OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(TEST_HOME);
+        OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
         int nFirstPass = -1;
         for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT; p++) {
             if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
@@ -140,7 +143,7 @@ TEST_F(PlayCallingTest, AZeroWeightPlaybookGivesItsFirstPlayOfTheClass) {
 // back to the first pass of the playbook.
 TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
     Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(TEST_HOME);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
     int nFirstPass = -1, nOpen = -1;
     for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nOpen < 0; p++) {
         if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
@@ -248,7 +251,7 @@ TEST_F(PlayCallingTest, RunChanceOfAnEvenOffence) {
 
 TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
     Fill_Play_Matchup_Table(pGame);
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(TEST_VISITOR);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(TEST_VISITOR);
     for (auto& play : pBook->aPlays)
         play.szName[0] = '\0';
     Fill_Play_Matchup_Table(pGame);
@@ -262,7 +265,7 @@ TEST_F(PlayCallingTest, DefensiveCallWithAnEmptyPlaybookIsUniform) {
 // The defence's call reads its own plays' formations only, whatever its offensive playbook holds:
 // a defence whose own offence has no run to call reports nothing.
 TEST_F(PlayCallingTest, ADefensiveCallReadsOnlyTheDefensivePlays) {
-    OFFENSIVE_PLAYBOOK* pOwnOffence = Get_Team_Offensive_Playbook(TEST_VISITOR);
+    OFFENSIVE_PLAYBOOK* pOwnOffence = Edit_Team_Offensive_Playbook(TEST_VISITOR);
     for (int nPlay = 0; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++) {
         if (Is_Run_Play(TEST_VISITOR, nPlay))
             pOwnOffence->aPlays[nPlay].szName[0] = '\0';
@@ -286,7 +289,7 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
                                 &gPlayMatchupTable[0][0] + sizeof gPlayMatchupTable / sizeof(int));
     };
     std::vector<int> before = Fill();
-    DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
+    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
     for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
         pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
     auto [kept, anew] = Read_Kept_And_Anew(Fill);
@@ -310,7 +313,7 @@ TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {
 
 // The uniform draw of an all-zero playbook keeps the largest draw inside the playbook.
 TEST_F(PlayCallingTest, TheLargestDrawOfAnEmptyDefensivePlaybookIsItsLastPlay) {
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(TEST_VISITOR);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(TEST_VISITOR);
     for (auto& play : pBook->aPlays)
         play.szName[0] = '\0';
     Fill_Play_Matchup_Table(pGame);

@@ -9,6 +9,7 @@
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/game_test_fixture.h"
 #include "core/host_services.h"
@@ -457,7 +458,7 @@ TEST_F(PlayLoopTest, APlaybookEditedBetweenGamesIsReadAnew) {
 
     for (int nTeam : {GAME_TEST_HOME, GAME_TEST_VISITOR}) {
         for (int nPlay : anOddRuns)
-            Get_Team_Offensive_Playbook(nTeam)->aPlays[nPlay].szName[0] = '\0';
+            Edit_Team_Offensive_Playbook(nTeam)->aPlays[nPlay].szName[0] = '\0';
     }
     Reset_Game();
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "database/games.h"
+#include "database/games_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/engine_test_fixture.h"

@@ -9,8 +9,10 @@
 #include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "common/value_digest.h"
+#include "database/league_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine_test_fixture.h"
 #include "game/game.h"
@@ -112,8 +114,8 @@ TEST_F(EngineTest, BuiltInTablesKeepTheirContent) {
 
 // Plays 54..59 come from the built-in table whatever a team's image holds.
 TEST_F(EngineTest, FixedPlaysAndOutOfRangeReads) {
-    snprintf(Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[58].szName, PLAY_NAME_SIZE, "Trick");
-    Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[58].nType = PLAY_PASS;
+    snprintf(Edit_Team_Offensive_Playbook(TEST_HOME)->aPlays[58].szName, PLAY_NAME_SIZE, "Trick");
+    Edit_Team_Offensive_Playbook(TEST_HOME)->aPlays[58].nType = PLAY_PASS;
     char szName[PLAY_NAME_SIZE];
     Get_Offensive_Play_Name(TEST_HOME, HARD_CODED_PUNT_PLAY, szName, sizeof(szName));
     EXPECT_STREQ(szName, "Punt");
@@ -201,7 +203,7 @@ TEST_F(EngineTest, PlayDepthClasses) {
 // A dive's designed gain by its ball carrier and hole (half the hole, plus a step that grows with
 // the carrier); a play with a lead block aims two yards shorter.
 TEST_F(EngineTest, TheDesignedGainOfADive) {
-    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[0];
+    OFFENSIVE_PLAY* pPlay = &Edit_Team_Offensive_Playbook(TEST_HOME)->aPlays[0];
     const int nRoute = pPlay->anRoutes[2];
     ASSERT_NE(nRoute, ROUTE_LEAD_BLOCK);
     const struct {
@@ -272,12 +274,12 @@ TEST_F(EngineTest, PlayResultCounters) {
     EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 0);
 
     // The first defensive play clears as any other; the default playbook starts both sides afresh.
-    DEFENSIVE_PLAYBOOK* pCounted = Get_Team_Defensive_Playbook(TEST_VISITOR);
+    DEFENSIVE_PLAYBOOK* pCounted = Edit_Team_Defensive_Playbook(TEST_VISITOR);
     pCounted->aanPlays[0][CLASS_INSIDE_RUN] = 4;
     Reset_Play_Usage_Counters(TEST_VISITOR, PLAYBOOK_SIDE_DEFENCE, 0);
     EXPECT_EQ(pDefence->aanPlays[0][CLASS_INSIDE_RUN], 0);
     pCounted->aanPlays[22][CLASS_INSIDE_RUN] = 4;
-    Get_Team_Offensive_Playbook(TEST_VISITOR)->aanPlays[0][SITUATION_ALL] = 4;
+    Edit_Team_Offensive_Playbook(TEST_VISITOR)->aanPlays[0][SITUATION_ALL] = 4;
     Set_Team_Default_Playbook(TEST_VISITOR);
     EXPECT_EQ(pDefence->aanPlays[22][CLASS_INSIDE_RUN], 0);
     EXPECT_EQ(Get_Team_Offensive_Playbook(TEST_VISITOR)->aanPlays[0][SITUATION_ALL], 0);
@@ -508,7 +510,7 @@ TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
     Get_Editable_Offensive_Play(TEST_HOME, 3)->nFormation = 99;
     Get_Editable_Offensive_Play(TEST_HOME, 7)->anRoutes[2] = PASS_ROUTE_COUNT;
     Get_Editable_Defensive_Play(TEST_HOME, 5)->anRoles[1] = -1;
-    OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(TEST_HOME);
+    OFFENSIVE_PLAYBOOK* pOffence = Edit_Team_Offensive_Playbook(TEST_HOME);
     memset(pOffence->szName, 'x', sizeof pOffence->szName);
     std::vector<uint8_t> visitorOffence(
         Image_Bytes(Get_Team_Playbook_Image(TEST_VISITOR, 0), OFFENSIVE_PLAYBOOK_BYTES));
@@ -555,9 +557,9 @@ TEST_F(EngineTest, LoadingMendsDamagedPlaybooks) {
 // defensive playbook takes the built-in plays place by place, an offence left without a draw play
 // takes all the built-in plays; the log says why.
 TEST_F(EngineTest, LoadingMendsPlaybooksThatCannotBePlayed) {
-    DEFENSIVE_PLAYBOOK* pDefence = Get_Team_Defensive_Playbook(TEST_HOME);
+    DEFENSIVE_PLAYBOOK* pDefence = Edit_Team_Defensive_Playbook(TEST_HOME);
     memset(pDefence->aPlays, 0, sizeof pDefence->aPlays);
-    OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(TEST_VISITOR);
+    OFFENSIVE_PLAYBOOK* pOffence = Edit_Team_Offensive_Playbook(TEST_VISITOR);
     for (OFFENSIVE_PLAY& play : pOffence->aPlays)
         play.nType = play.nType == PLAY_DRAW ? PLAY_DIVE : play.nType;
     ASSERT_EQ(Save_Game_File("unplayable.vnt"), SAVE_OK);
@@ -585,7 +587,7 @@ TEST_F(EngineTest, ASchemesPlaybookReplacesOnlyAThinOne) {
     ASSERT_EQ(Write_Scheme_Playbook_Files(), 1);
     for (int nScheme : {0, 1}) {
         Set_Team_Default_Playbook(TEST_HOME);
-        Get_Team_Defensive_Playbook(TEST_HOME)->szName[0] = 0;
+        Edit_Team_Defensive_Playbook(TEST_HOME)->szName[0] = 0;
         Set_Team_Stat(TEST_HOME, TEAM_CONTROL, CONTROL_COMPUTER);
         Set_Team_Stat(TEST_HOME, TEAM_DEFENSIVE_SCHEME, nScheme);
         Check_Defensive_Playbook_Scheme(TEST_HOME);
@@ -626,9 +628,9 @@ TEST_F(EngineTest, FirstSchemesBySlotOrByNicknameAndSeason) {
 // line and each defensive play's inside-run counters.
 TEST_F(EngineTest, PlayResultsSummaryHasALinePerPlay) {
     Reset_All_Play_Usage_Counters();
-    Get_Team_Offensive_Playbook(TEST_HOME)->aanPlays[0][SITUATION_ALL] = 3;
-    Get_Team_Offensive_Playbook(TEST_HOME)->aanYards[0][SITUATION_ALL] = 12;
-    Get_Team_Defensive_Playbook(TEST_VISITOR)->aanPlays[29][CLASS_INSIDE_RUN] = 2;
+    Edit_Team_Offensive_Playbook(TEST_HOME)->aanPlays[0][SITUATION_ALL] = 3;
+    Edit_Team_Offensive_Playbook(TEST_HOME)->aanYards[0][SITUATION_ALL] = 12;
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aanPlays[29][CLASS_INSIDE_RUN] = 2;
     Write_Play_Results_Summary();
     std::vector<std::string> lines;
     std::istringstream text(Read_Text_File("PlayResults.csv"));

@@ -8,6 +8,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
@@ -407,7 +408,7 @@ TEST_F(RunPlayTest, TheHandoffIsToldByTheCarrierAndOnAReadOptionByTheClock) {
         EXPECT_FALSE(Handoff_Told(PRO_DIVE, nClock)) << nClock;
         EXPECT_TRUE(Handoff_Told(nFullbackDive, nClock)) << nClock;
     }
-    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(TEST_HOME)->aPlays[PRO_DIVE];
+    OFFENSIVE_PLAY* pPlay = &Edit_Team_Offensive_Playbook(TEST_HOME)->aPlays[PRO_DIVE];
     safe_strncpy(pPlay->szName, "Pro 21 Read Option", sizeof pPlay->szName);
     pPlay->anRoutes[1] = ROUTE_PLAY_ACTION;
     ASSERT_TRUE(Is_Read_Option_Play(TEST_HOME, PRO_DIVE));

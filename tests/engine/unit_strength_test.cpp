@@ -5,7 +5,9 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 

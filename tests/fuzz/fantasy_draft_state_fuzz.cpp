@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"

@@ -10,6 +10,7 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

@@ -1,6 +1,7 @@
 // A league file (league and division names) from elsewhere, read into the fixture league.
 #include "core/core.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/tools.h"
 

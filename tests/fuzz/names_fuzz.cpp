@@ -2,6 +2,7 @@
 // from it.
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
 

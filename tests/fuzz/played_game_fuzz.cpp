@@ -11,6 +11,7 @@
 
 #include "core/core.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/saved_games.h"

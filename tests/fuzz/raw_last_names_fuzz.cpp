@@ -1,6 +1,7 @@
 // A raw last-name list from elsewhere, made into the last-name list, which then names players.
 #include "core/core.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel_internal.h"
 

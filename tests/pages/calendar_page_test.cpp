@@ -7,9 +7,11 @@
 #include <string>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

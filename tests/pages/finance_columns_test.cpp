@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "personnel/personnel.h"

@@ -11,10 +11,14 @@
 #include "common/user_waits.h"
 #include "core/host_services.h"
 #include "database/games.h"
+#include "database/games_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"
@@ -394,7 +398,7 @@ TEST_F(GameDayTest, ADiagramDrawnTwiceLeavesTheGeneratorAlone) {
 // A long play name keeps clear of the key badge in the cell's lower right corner: no letter of the
 // (white) name is drawn right of its strip, where the badge sits.
 TEST_F(GameDayTest, APlayNameKeepsClearOfItsKeyBadge) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(DAY_HOME);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(DAY_HOME);
     ASSERT_NE(pBook, nullptr);
     safe_strncpy(pBook->aPlays[0].szName, "'I' 583 Play Action Pass", PLAY_NAME_SIZE);
     const RECT cell = {11, 290, 157, 385};
@@ -448,7 +452,7 @@ TEST_F(GameDayTest, ALongTeamLabelKeepsInsideItsBox) {
 // the outer two half a yard shallower; a deep defender set up near the line drops from 11.25.
 TEST_F(GameDayTest, DeepZoneDefendersShareTheWidth) {
     const int nPlay = 4;
-    DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(DAY_HOME)->aPlays[nPlay];
+    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(DAY_HOME)->aPlays[nPlay];
     std::vector<std::pair<double, int>> byX;
     int nShallowest = 0;
     for (int n = 0; n < PLAY_DEFENDERS; n++) {
@@ -488,7 +492,7 @@ TEST_F(GameDayTest, DeepZoneDefendersShareTheWidth) {
 // over for a defender left of the middle; a stunt loops the same way from either side.
 TEST_F(GameDayTest, ADefendersChalkFollowsHisRolesGeometry) {
     const int nPlay = 4;
-    DEFENSIVE_PLAY* pPlay = &Get_Team_Defensive_Playbook(DAY_HOME)->aPlays[nPlay];
+    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(DAY_HOME)->aPlays[nPlay];
     const struct {
         const char* szRole;
         bool bLeft;
@@ -1045,7 +1049,7 @@ TEST_F(GameDayTest, AGradeTextNamesOneOfTheSixKindsOfOffence) {
         EXPECT_EQ(stText.size() > strlen(c.szLabel), c.szLabel[0] != 0) << c.nKind;  // a letter
     }
     // The long labels only for a play described in fewer than 76 characters.
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(DAY_HOME);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(DAY_HOME);
     ASSERT_NE(pBook, nullptr);
     char* szDescription = pBook->aPlays[4].szDescription;
     for (int nLength : {75, 76}) {

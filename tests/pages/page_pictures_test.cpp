@@ -6,10 +6,14 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "pages_test_fixture.h"

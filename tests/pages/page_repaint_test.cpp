@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_state.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"

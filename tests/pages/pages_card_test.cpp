@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "common/jpeg_file.h"

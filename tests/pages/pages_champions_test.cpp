@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 

@@ -1,7 +1,10 @@
 // The Draft board: each pick's text for the coming draft (own, traded, forfeited), past drafts
 // (drafted, forfeited, gone), the arrows' limits and what the mouse opens.
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "platform/test_api.h"

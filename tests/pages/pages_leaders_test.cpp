@@ -6,7 +6,9 @@
 #include <string>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "resources/resource.h"

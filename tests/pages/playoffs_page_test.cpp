@@ -9,6 +9,7 @@
 
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
+#include "database/league_writes.h"
 
 namespace {
 

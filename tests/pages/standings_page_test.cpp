@@ -2,6 +2,7 @@
 // the earth skin) for both hover and click, the league switch only with two leagues, and a team
 // name that opens the team's Calendar page.
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 #include "resources/resource.h"

@@ -5,9 +5,12 @@
 #include <string.h>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"
 #include "platform/test_api.h"

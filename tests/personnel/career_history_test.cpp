@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "common/value_digest.h"

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "database/finances.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/season_standings.h"
+#include "database/season_standings_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "season/season.h"

@@ -4,6 +4,7 @@
 // but never below the league minimum.
 #include "database/finances.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -2,8 +2,12 @@
 // and demands, the rookie option, the repairs on loading and the payroll scaling.
 #include "database/finance_internal.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

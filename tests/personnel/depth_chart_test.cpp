@@ -1,7 +1,9 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
 #include "common/uncached_read.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "common/user_waits.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 

@@ -11,6 +11,9 @@
 
 #include "common/text_files.h"
 #include "common/user_waits.h"
+#include "database/league_block_writes.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"

@@ -3,8 +3,11 @@
 // variation pulls as the Options dialog says.
 #include "database/finances.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"

@@ -14,6 +14,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "dialogs/dialogs.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel_internal.h"

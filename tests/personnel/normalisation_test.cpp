@@ -4,6 +4,7 @@
 
 #include "database/database_test_fixture.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 
 class NormalisationTest : public DatabaseTest {

@@ -1,9 +1,13 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 #include "common/uncached_read.h"

@@ -1,7 +1,9 @@
 // Projections: the era-scaled table, completing predicted lines, the lineman, punt and field-goal
 // numbers derived from other numbers, and the record book's order.
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 #include "common/value_digest.h"

@@ -9,6 +9,8 @@
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "common/value_digest.h"
+#include "database/league_writes.h"
+#include "database/players_writes.h"
 
 #define GOLDEN_SEED 4242
 #define DRAWS_BEFORE_TALENTS 29  // health 2, durability 2, ratings 2..26 one each

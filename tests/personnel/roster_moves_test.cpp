@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

@@ -2,7 +2,9 @@
 // ratio into 400..2000.
 #include <vector>
 
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "common/value_digest.h"

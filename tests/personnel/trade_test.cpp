@@ -1,7 +1,12 @@
 // Trades: player, pick and cash values, the verdict, carrying a trade out, the trade rules, the
 // computer's trade search, the counter offer and the trading block's search on the fixture league.
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
+#include "database/player_stats_writes.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 

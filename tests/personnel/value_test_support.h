@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/player_stats.h"
+#include "database/players_writes.h"
 #include "personnel/new_player_test_support.h"
 
 #define TEST_FREE_AGENT_SLOT FIXTURE_FREE_AGENT_COUNT  // the first free slot of team 36

@@ -1,8 +1,12 @@
 // The yearly step of a player: experience and contract count-down, renewals by the computer and
 // by the user, free agents retiring and the Hall of Fame vote.
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"

@@ -20,10 +20,14 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -604,9 +608,9 @@ TEST_F(EncyclopediaTemplateTest, PlaysNameEachSidesCallFromItsPlaybook) {
         const char* szDefence;
     } kBooks[] = {{1, "Foxes Dive", "Foxes Cover"}, {2, "Rangers Dive", "Rangers Cover"}};
     for (const auto& c : kBooks) {
-        snprintf(Get_Team_Offensive_Playbook(c.nTeam)->aPlays[0].szName, PLAY_NAME_SIZE, "%s",
+        snprintf(Edit_Team_Offensive_Playbook(c.nTeam)->aPlays[0].szName, PLAY_NAME_SIZE, "%s",
                  c.szOffence);
-        snprintf(Get_Team_Defensive_Playbook(c.nTeam)->aPlays[3].szName, PLAY_NAME_SIZE, "%s",
+        snprintf(Edit_Team_Defensive_Playbook(c.nTeam)->aPlays[3].szName, PLAY_NAME_SIZE, "%s",
                  c.szDefence);
     }
     pGame->nPlayCount = 2;

@@ -7,6 +7,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

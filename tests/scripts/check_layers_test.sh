@@ -58,13 +58,20 @@ fault apps/season_builder/planted.cpp 'int Week(void) { return gSavedState.nWeek
 fault tools/planted_shell.cpp '#include "shell/shell.h"\n' \
   "the tools library including the interface" "tools/planted_shell.cpp includes shell/shell.h"
 
-# An upward include however it is written, and between libraries that do not link each other.
+# fault_each <message>: each "file|text" line of the input planted in a file of its own
+# (file_<n>.cpp) as a fault whose failure names that file followed by the message.
 n=0
-while IFS='|' read -r file text; do
-  n=$((n + 1))
-  file="${file%.cpp}_$n.cpp"
-  fault "$file" "$text" "$file: $text" "$file includes"
-done <<'CASES'
+fault_each() {
+  local file text
+  while IFS='|' read -r file text; do
+    n=$((n + 1))
+    file="${file%.cpp}_$n.cpp"
+    fault "$file" "$text" "$file: $text" "$file$1"
+  done
+}
+
+# An upward include however it is written, and between libraries that do not link each other.
+fault_each " includes" <<'CASES'
 database/planted.cpp|#include <engine/engine.h>\n
 database/planted.cpp|#include "../engine/engine.h"\n
 database/planted.cpp|#include "database/../engine/engine.h"\n
@@ -79,6 +86,46 @@ allow game/planted_tools.cpp '#include "tools/tools.h"\n' \
   "the league operations including the tools they link"
 allow apps/season_builder/planted_shell.cpp '#include "shell/shell.h"\n' \
   "a program including the interface"
+
+# The interface includes no write header of the database, however the include is written; the
+# league operations may.
+fault_each " includes database/teams_writes.h, a write header" <<'CASES'
+dialogs/planted_writes.cpp|#include "database/teams_writes.h"\n
+pages/planted_writes.cpp|#include <database/teams_writes.h>\n
+setup/planted_writes.cpp|#include "../database/teams_writes.h"\n
+shell/planted_writes.cpp|#define PLANTED_WRITES "database/teams_writes.h"\n#include PLANTED_WRITES\n
+CASES
+allow game/planted_writes.cpp '#include "database/teams_writes.h"\n' \
+  "the league operations including a write header"
+
+# The interface writes no reference global of the saved block but the listed view settings: each
+# form of a write, also through a macro; reads and const bindings pass.
+plant database/planted_alias.h \
+  '#define PLANTED_USER gUserTeam\n#define PLANTED_SET_USER(n) (PLANTED_USER = (n))\n'
+while IFS='|' read -r file global text; do
+  n=$((n + 1))
+  file="${file%.cpp}_$n.cpp"
+  fault "$file" "$text" "$file: $text" "$file:1 writes $global of the saved block"
+done <<'CASES'
+pages/planted_global.cpp|gUserTeam|void F(void) { gUserTeam = 3; }\n
+pages/planted_global.cpp|gCurrentWeek|void F(void) { gCurrentWeek += 1; }\n
+dialogs/planted_global.cpp|gCurrentWeek|void F(void) { ++gCurrentWeek; }\n
+dialogs/planted_global.cpp|gDraftPick|void F(void) { gDraftPick--; }\n
+setup/planted_global.cpp|gDivisionNames|void F(void) { gDivisionNames[1][0] = 0; }\n
+setup/planted_global.cpp|gRecordBook|void F(void) { Fill(&gRecordBook); }\n
+shell/planted_global.cpp|gUniverseStats|void F(void) { int32_t* p = gUniverseStats; p[0] = 1; }\n
+shell/planted_global.cpp|gDifficulty|void F(void) { int32_t& r = gDifficulty; r = 1; }\n
+shell/planted_global.cpp|gSkinName|void F(void) { safe_strncpy(gSkinName, "x", 2); }\n
+pages/planted_global.cpp|gUserTeam|void F(void) { PLANTED_USER = 2; }\n
+dialogs/planted_global.cpp|gUserTeam|void F(void) { PLANTED_SET_USER(2); }\n
+CASES
+allow pages/planted_reads.cpp \
+  'int F(void) {\n    const int32_t& r = gUserTeam;\n    const int32_t* p = gUniverseStats;\n    return r == gCurrentWeek && p[0] != 0 && PLANTED_USER >= 0;\n}\n' \
+  "the interface reading the saved block's globals"
+allow dialogs/planted_view.cpp 'void F(int n) { gDialogTeam = n; gScoutSlot++; }\n' \
+  "the interface writing view settings"
+sed -i 's/^| `gDialogTeam` |/| `gPlantedSetting` | planted |\n&/' "$work/tree/docs/ARCHITECTURE.md"
+faults+=("a listed view setting that is no global|listed view setting gPlantedSetting is not")
 
 status=0
 output="$(bash "$work/tree/scripts/check_layers.sh" "$work/tree" 2>&1)" || status=$?

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "common/progress_steps.h"
+#include "database/games_writes.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/season_standings.h"
+#include "database/season_standings_writes.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "season/season_internal.h"
 #include "season_test_fixture.h"
+#include "database/teams_writes.h"
 
 struct FORMULA_CASE {
     void (*pfnSource)(void);

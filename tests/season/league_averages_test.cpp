@@ -2,6 +2,7 @@
 // of the season has been played, then the season's team totals summed over the league.
 #include "database/records_fixture.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "season/season.h"
 
 namespace {

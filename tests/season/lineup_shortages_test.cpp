@@ -3,7 +3,9 @@
 // left short; a computer team's shortage is not the person's to hear.
 #include <algorithm>
 
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "engine/playbooks.h"
 #include "game/game.h"

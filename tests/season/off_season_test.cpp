@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/season_standings.h"
+#include "database/season_standings_writes.h"
+#include "database/teams_writes.h"
 #include "engine/engine.h"
 #include "personnel/personnel_internal.h"
 #include "season_test_fixture.h"

@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/games_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
 

@@ -1,5 +1,7 @@
 // The schedule driver: its choice of source, the postseason weeks and leagues it cannot schedule.
 #include "season_test_fixture.h"
+#include "database/league_writes.h"
+#include "database/teams_writes.h"
 
 struct SOURCE_CASE {
     int nTeams;

@@ -9,6 +9,7 @@
 #include "common/text_files.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
+#include "database/teams_writes.h"
 
 class ScheduleFilesTest : public SeasonTest {
 protected:

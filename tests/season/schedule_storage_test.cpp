@@ -1,5 +1,6 @@
 // Putting games into the rows, their weekdays and kickoffs, and the calendar queries.
 #include "season_test_fixture.h"
+#include "database/teams_writes.h"
 
 #define MONDAY 0
 #define THURSDAY 3

@@ -13,7 +13,9 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/playbooks.h"
 #include "common/kept_tables_check.h"  // every game of the program ends with the check
 #include "common/value_digest.h"       // constant tables and seeded results are pinned by a hash

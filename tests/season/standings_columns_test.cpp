@@ -1,6 +1,9 @@
 // The standings table's statistics texts for a fixture league: a team with three games and
 // chosen totals, the league-average row, a team that has not played, and the blocking scores.
+#include "database/games_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "season_test_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "common/dialog_steps.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

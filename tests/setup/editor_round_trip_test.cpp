@@ -15,6 +15,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"

@@ -14,9 +14,11 @@
 
 #include "common/file_size_limit.h"
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league_block.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"

@@ -11,6 +11,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "platform/png_file.h"
 #include "platform/test_api.h"

@@ -12,6 +12,7 @@
 
 #include "common/dialog_steps.h"
 #include "database/league_block.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
@@ -221,7 +222,7 @@ TEST_F(PlaybookEditorTest, ChoicesAreCheckedAndWrittenAtOnce) {
 // stored with it, so Escape keeps them.
 TEST_F(PlaybookEditorTest, UnavailableRouteMovesTheWayOfThePick) {
     const int nPlay = 20;  // "Pro 262 Hover" from the Pro Set: receiver 2 is a wide receiver
-    OFFENSIVE_PLAY* pPlay = &Get_Team_Offensive_Playbook(EDITOR_TEAM)->aPlays[nPlay];
+    OFFENSIVE_PLAY* pPlay = &Edit_Team_Offensive_Playbook(EDITOR_TEAM)->aPlays[nPlay];
     pPlay->anRoutes[2] = 15;  // "Chair"
     Show_Play(0, nPlay / 10, nPlay % 10);
     std::vector<std::vector<int>> aanUnavailable;
@@ -246,7 +247,7 @@ TEST_F(PlaybookEditorTest, UnavailableRouteMovesTheWayOfThePick) {
 // A choice that would leave a playbook the game cannot play is taken back with the reason: the
 // last draw play stays a draw, and as it was not edited, no hint about its result data follows.
 TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(EDITOR_TEAM);
     const int nLastDraw = 7;
     pBook->aanPlays[nLastDraw][SITUATION_ALL] = 1;
     for (int nPlay = nLastDraw + 1; nPlay < TEAM_OFFENSIVE_PLAY_COUNT; nPlay++)
@@ -275,7 +276,7 @@ TEST_F(PlaybookEditorTest, ChoiceThatLeavesNoDrawPlayIsTakenBack) {
 // A place without a play that gets a name starts as the built-in play of its number under that
 // name, and a choice made on such a place is kept on that play: the playbook stays playable.
 TEST_F(PlaybookEditorTest, AnEmptyPlaceNamedStartsAsTheBuiltInPlay) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(EDITOR_TEAM);
     memset(&pBook->aPlays[12], 0, 2 * sizeof(OFFENSIVE_PLAY));
     Show_Play(0, 1, 2);
     Run_Editor([&](HWND hDlg) {
@@ -550,7 +551,7 @@ TEST_F(PlaybookEditorTest, FoldersListTheirPlays) {
 // The result boxes read the play's counters; the first Clear empties the play shown, the second
 // (on another play) offers the whole side.
 TEST_F(PlaybookEditorTest, ResultBoxesAndClearingThem) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(EDITOR_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(EDITOR_TEAM);
     for (int nPlay : {12, 30, 40}) {
         pBook->aanPlays[nPlay][SITUATION_ALL] = 4;
         pBook->aanYards[nPlay][SITUATION_ALL] = 30;
@@ -594,7 +595,7 @@ TEST_F(PlaybookEditorTest, ResultBoxesAndClearingThem) {
 // called and the play's letter grade against it.
 TEST_F(PlaybookEditorTest, DefensiveResultBoxesReadEachClassOfPlay) {
     const int nPlay = 12, nShortPasses = 3;
-    DEFENSIVE_PLAYBOOK* pBook = Get_Team_Defensive_Playbook(EDITOR_TEAM);
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(EDITOR_TEAM);
     pBook->aanPlays[nPlay][nShortPasses] = 4;
     pBook->aanYards[nPlay][nShortPasses] = 18;
     pBook->aabConversions[nPlay][nShortPasses] = 1;

@@ -17,6 +17,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -98,7 +99,7 @@ TEST_F(PlaybookFilesTest, SaveAndLoadRoundTripByteExact) {
         SCOPED_TRACE(bDefence ? "defence" : "offence");
         gPlaybookSide = bDefence;
         int nSize = Get_Playbook_Image_Size(bDefence);
-        uint8_t* pImage = Get_Team_Playbook_Image(PLAYBOOK_TEAM, bDefence);
+        uint8_t* pImage = Edit_Team_Playbook_Image(PLAYBOOK_TEAM, bDefence);
         Fill_Carried_Bytes(pImage, bDefence, 11 + bDefence);
         std::vector<uint8_t> abSaved(pImage, pImage + nSize);
         Test_Script_Dialog(IDD_SAVE_PLAYBOOK, [&](HWND hDlg) {
@@ -157,7 +158,7 @@ TEST_F(PlaybookFilesTest, APlaybookKeepsAtMost37CharactersOfItsName) {
 // A file one byte short is refused and the team keeps its playbook; one byte long is accepted.
 TEST_F(PlaybookFilesTest, ShortFileIsRefusedWithTheTeamUnchanged) {
     gPlaybookSide = 1;
-    uint8_t* pImage = Get_Team_Playbook_Image(PLAYBOOK_TEAM, 1);
+    uint8_t* pImage = Edit_Team_Playbook_Image(PLAYBOOK_TEAM, 1);
     std::vector<uint8_t> abBefore(pImage, pImage + DEFENSIVE_PLAYBOOK_BYTES);
     std::vector<uint8_t> abFile(pImage, pImage + DEFENSIVE_PLAYBOOK_BYTES);
     abFile.push_back(0x5A);
@@ -306,7 +307,7 @@ TEST_F(PlaybookFilesTest, AFailedSaveSaysWhyAndLeavesNoPartOfAFile) {
 // dialog with the side's notice.
 TEST_F(PlaybookFilesTest, DefaultNameAndEmptyFolder) {
     gPlaybookSide = 1;
-    Get_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
+    Edit_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
     char szNickname[64];
     Get_Team_String(szNickname, sizeof szNickname, PLAYBOOK_TEAM, TEAM_NICKNAME);
     std::string stProposed;
@@ -383,7 +384,7 @@ TEST_F(PlaybookFilesTest, SchemeCheckOffersTheMatchingPlaybook) {
     for (const CASE& c : aCases) {
         SCOPED_TRACE(testing::Message() << "scheme " << c.nScheme << " human " << c.bHuman);
         Set_Team_Default_Playbook(PLAYBOOK_TEAM);
-        Get_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
+        Edit_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
         Set_Team_Stat(PLAYBOOK_TEAM, TEAM_CONTROL, c.bHuman ? CONTROL_HUMAN : CONTROL_COMPUTER);
         Set_Team_Stat(PLAYBOOK_TEAM, TEAM_DEFENSIVE_SCHEME, c.nScheme);
         Test_Clear_Transcript();
@@ -401,7 +402,7 @@ TEST_F(PlaybookFilesTest, SchemeCheckOffersTheMatchingPlaybook) {
     // Commissioner Mode still asks before a human team's playbook is replaced.
     gCommissionerMode = 1;
     Set_Team_Default_Playbook(PLAYBOOK_TEAM);
-    Get_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
+    Edit_Team_Defensive_Playbook(PLAYBOOK_TEAM)->szName[0] = 0;
     Set_Team_Stat(PLAYBOOK_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
     Set_Team_Stat(PLAYBOOK_TEAM, TEAM_DEFENSIVE_SCHEME, 1);
     Test_Clear_Transcript();
@@ -512,7 +513,7 @@ TEST_F(PlaybookFilesTest, AListEmptiedByDeleteHasNothingToLoadOrDelete) {
 // of an older export.
 TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
     Write_Text_File("plays.csv", "an older export\n");
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(PLAYBOOK_TEAM);
     memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
     const uint8_t kCards[2][9] = {{1, 2, 4, 0, 9, 5, 15, 3, 3},  // touchdown, long pass
                                   {0, 7, 0, 1, 2, 1, 4, 0, 0}};  // field goal, no bonus
@@ -550,7 +551,7 @@ TEST_F(PlaybookFilesTest, PlaysCsvListsTheCardPlays) {
 // The defence's picks are judged against a range that grows with the cards: a third to a half
 // more than the cards, and one.
 TEST_F(PlaybookFilesTest, PlaysCsvRangesTheDefencePicksByTheCards) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(PLAYBOOK_TEAM);
     memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
     const uint8_t kCard[9] = {0, 7, 0, 1, 2, 1, 4, 0, 0};  // pass rush and coverage, inside run
     for (int nPlay = 0; nPlay < 6; nPlay++) {
@@ -574,7 +575,7 @@ TEST_F(PlaybookFilesTest, PlaysCsvRangesTheDefencePicksByTheCards) {
 // A card whose play type byte (from a playbook file) names no type is listed without one and
 // counted under none.
 TEST_F(PlaybookFilesTest, PlaysCsvLeavesAnUnknownPlayTypeUncounted) {
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(PLAYBOOK_TEAM);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(PLAYBOOK_TEAM);
     memset(pBook->abCardData, 0, TEAM_OFFENSIVE_PLAY_COUNT);
     const uint8_t kCard[9] = {1, 2, 4, 0, 9, 0, 0, 0, 4};  // play types are 0 to 3
     pBook->abCardData[0] = 1;

@@ -5,7 +5,9 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "resources/resource.h"

@@ -7,6 +7,7 @@
 
 #include "database/games.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/saved_games.h"
 #include "pages/pages.h"
 #include "platform/test_api.h"

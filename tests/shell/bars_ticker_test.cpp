@@ -9,8 +9,10 @@
 
 #include "bars_test_fixture.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -5,6 +5,7 @@
 
 #include "bitmap_test_support.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "pages/pages.h"
 

@@ -1,6 +1,7 @@
 // The shared list and combo fillers on a small dialog run by the headless dialog manager.
 #include "canvas_test_support.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"

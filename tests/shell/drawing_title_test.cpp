@@ -1,4 +1,6 @@
 #include "drawing_test_fixture.h"
+#include "database/league_block_writes.h"
+#include "database/league_writes.h"
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/saved_games.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

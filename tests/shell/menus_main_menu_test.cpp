@@ -1,6 +1,7 @@
 // Menu 101 and accelerator table 101, the draft and page-help labels and the greyed menu bar.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "game/game.h"
 #include "menus_window_fixture.h"
 

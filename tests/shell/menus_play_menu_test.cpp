@@ -6,6 +6,7 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "fixtures/fixture_league.h"
 #include "menus_window_fixture.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bars_test_fixture.h"
+#include "database/games_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"

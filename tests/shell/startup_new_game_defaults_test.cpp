@@ -1,8 +1,10 @@
 // A new game's preferences, and the user's own choices kept when a saved game is loaded; the
 // header texts of the pages' chosen columns.
 #include "common/value_digest.h"
+#include "database/league_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "setup/setup.h"

@@ -9,8 +9,12 @@
 
 #include "bars_test_fixture.h"
 #include "common/value_digest.h"
+#include "database/games_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"
 #include "season/season.h"

@@ -22,10 +22,14 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
@@ -944,7 +948,7 @@ TEST_F(SeasonBuildTest, DefensiveSchemesFollowTheYear) {
 // The running quarterbacks' teams take that playbook from 2013 on, not before.
 TEST_F(SeasonBuildTest, RunningQuarterbacksPlaybookIsTakenFrom2013) {
     const int nTeam = 4;  // one of those teams
-    OFFENSIVE_PLAYBOOK* pBook = Get_Team_Offensive_Playbook(nTeam);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
     snprintf(pBook->szName, sizeof pBook->szName, "Running QB");
     const uint8_t* pImage = Get_Team_Playbook_Image(nTeam, 0);
     mkdir("playbooks", 0755);
@@ -952,7 +956,7 @@ TEST_F(SeasonBuildTest, RunningQuarterbacksPlaybookIsTakenFrom2013) {
                     std::string(pImage, pImage + Get_Playbook_Image_Size(0)));
     gSeasonNumber = 0;
     for (int nYear : {2012, 2013, 2015}) {
-        snprintf(Get_Team_Offensive_Playbook(nTeam)->szName, sizeof pBook->szName, "Before");
+        snprintf(Edit_Team_Offensive_Playbook(nTeam)->szName, sizeof pBook->szName, "Before");
         Set_Universe_Stat(UNIVERSE_FIRST_YEAR, nYear);
         Set_Team_Schemes_And_Playbooks();
         const char* szName = Get_Team_Offensive_Playbook(nTeam)->szName;

@@ -15,6 +15,7 @@
 #include "common/value_digest.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "common/download_pages.h"

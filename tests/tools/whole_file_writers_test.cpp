@@ -15,6 +15,7 @@
 #include "database/league.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"

@@ -13,6 +13,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/teams.h"
 #include "season/season.h"
 #include "setup/setup.h"

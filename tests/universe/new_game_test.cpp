@@ -16,6 +16,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "pages/pages.h"

@@ -8,6 +8,7 @@
 
 #include "common/dialog_steps.h"
 #include "database/finances.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"

@@ -1,0 +1,44 @@
+// The writes of database/player_stats.h: the doors that change the league, which the interface
+// (shell/, pages/, dialogs/, setup/) reaches only through game/'s actions.
+#pragma once
+
+#include "database/player_stats.h"
+
+// ---- player statistics (player_stats.cpp, derived_stats.cpp, stat_tables.cpp) -----------------
+void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
+void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
+// A game's credit: the same amount to the current season's line, the current season and the career.
+void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
+void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
+void Clear_Player_Stat_History(int nTeam, int nSlot);
+void Clear_All_Current_Season_Stats(void);
+void Copy_Player_Season_Kind(int nTeam, int nSlot, int nFromSeason, int nToSeason);
+
+// ---- leader categories (leader_stats.cpp) ------------------------------------------------------
+void Set_Record_Book_Row(int nTable, int nCategory, int nRow, const RECORD_BOOK_ROW* pRow);
+
+// ==== players: career season lines (season_lines.cpp) ===========================================
+void Set_Season_Line_Stat(int nLine, int nStat, int nValue);
+void Add_Season_Line_Stat(int nStat, int nLine, int nValue);
+void Set_Season_Line_Year(int nLine, int nValue);
+void Set_Season_Line_Team(int nLine, int nValue);
+void Set_Season_Line_Flag(int nLine, int nValue);
+void Set_Season_Line_Marker(int nLine, int nValue);  // byte 9; generated history lines: 128
+void Set_Player_Season_Link(int nTeam, int nSlot, int n, int nLine);
+void Remove_Player_Season_Link(int nTeam, int nSlot, int n);
+int Erase_Player_Season_Line(int nTeam, int nSlot, int n);
+void Erase_Player_Season_Lines(int nTeam, int nSlot);
+void Clear_Player_Season_Links(int nTeam, int nSlot);
+void Prune_Empty_Season_Links(int nTeam, int nSlot);
+void Sort_Player_Season_Links(int nTeam, int nSlot);
+void Sort_All_Player_Season_Links(void);
+// Copy_Player, the copy linking copies of the original's lines; 0 (nothing copied) when the pool is
+// too full for them.
+int Copy_Player_With_Season_Lines(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
+int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam);
+int Add_Current_Season_Line(int nTeam, int nSlot, int bCache);
+void Set_Current_Season_Line_Stat(int nTeam, int nSlot, int nStat, int nValue);
+void Add_Current_Season_Line_Stat(int nTeam, int nSlot, int nStat, int nValue);
+void Set_Player_Season_Line_Cache(int nTeam, int nSlot, int nLine);
+void Reset_Current_Season_Line_Cache(void);
+void Purge_Unreferenced_Season_Lines(void);
