@@ -188,6 +188,12 @@ TEST_F(RecordVersionsTest, KeptFieldsDifferInAllButTheUnkeptFields) {
     }
 }
 
+// The roster indexes of teams 0 and 1 built as they stand, by asking them.
+void Build_Roster_Indexes(void) {
+    for (int nTeam : {0, 1})
+        Count_Team_Position_Players(nTeam, POS_QB);
+}
+
 // A bulk writer moves whole team records or the whole block: each team it moves renews its
 // roster, players and images, and the roster indexes built before stay true to the rosters.
 TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
@@ -223,6 +229,7 @@ TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
          [] {
              SAVED_STATE* pSnapshot = Take_League_Snapshot();
              Swap_Players(0, 0, 1, 0);
+             Build_Roster_Indexes();
              Restore_League_Snapshot(pSnapshot);
              Free_League_Snapshot(pSnapshot);
          }},
@@ -231,6 +238,7 @@ TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
          [] {
              Keep_League_Copy();
              Swap_Players(0, 0, 1, 0);
+             Build_Roster_Indexes();
              Put_Back_League_Copy();
          }},
     };
@@ -239,8 +247,7 @@ TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
         Put_Player(1, 0, 21, POS_K);
         Put_Player(1, 1, 22, POS_K);
         Put_Player(1, 2, 23, POS_TE);
-        for (int nTeam : {0, 1})
-            ASSERT_NE(Count_Team_Position_Players(nTeam, POS_QB) + 1, 0);  // builds the indexes
+        Build_Roster_Indexes();
         uint64_t auImages[2] = {Get_Team_Images_Version(0), Get_Team_Images_Version(1)};
         uint64_t auPlayers[2] = {Get_Team_Players_Version(0), Get_Team_Players_Version(1)};
         uint64_t uLeague = Get_League_Roster_Version();
