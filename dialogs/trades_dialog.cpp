@@ -352,15 +352,15 @@ static void Ask_Computer_Partner(HWND hDlg, int nPartner) {
     EnableWindow(hDlg, TRUE);
     if (nVerdict >= TRADE_ACCEPTED_VERDICT) {
         if (!bFirstButton) {
-            Change_Trade_Goodwill(-1);
+            Answer_Agreed_Trade(0);
         } else if (Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs) >= TRADE_ACCEPTED_VERDICT) {
-            Change_Trade_Goodwill(1);
+            Answer_Agreed_Trade(1);
             Complete_Trade(hDlg);
             return;
         } else {
             Show_Message_Box("Confused", "%s",
                              "I don't think that's the trade that I agreed to. Please try again.");
-            Change_Trade_Goodwill(-1);
+            Answer_Agreed_Trade(0);
         }
     } else if (bFirstButton) {
         EnableWindow(hDlg, FALSE);

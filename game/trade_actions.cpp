@@ -15,6 +15,11 @@ ACTION_RESULT Carry_Out_Trade(TRADE_OFFER* pOffer) {
     return Action_Done(HOST_REPAINT | HOST_REDRAW_PAGE);
 }
 
+ACTION_RESULT Answer_Agreed_Trade(int bTaken) {
+    Change_Trade_Goodwill(bTaken ? 1 : -1);
+    return Action_Done(0);
+}
+
 ACTION_RESULT Release_Player(int nTeam, int nSlot) {
     if (!Is_Team_Active(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM ||
         !Is_Player_Slot_Used(nTeam, nSlot))

@@ -8,6 +8,9 @@
 // The offer's players, picks and cash change hands; refused with the trade rules' reason when
 // the offer is not legal (the rosters may have moved since it was made).
 ACTION_RESULT Carry_Out_Trade(TRADE_OFFER* pOffer);
+// The person's answer to an offer the partner accepted: the league's trade goodwill rises when he
+// takes it (the trade is carried out apart) and falls when he turns it down or changed it.
+ACTION_RESULT Answer_Agreed_Trade(int bTaken);
 // Refused for an empty slot and for a team at its roster floor.
 ACTION_RESULT Release_Player(int nTeam, int nSlot);
 // Every computer team's depth chart set by the computer (the trading block opens on them), or

@@ -56,13 +56,14 @@ static int First_Slot_At(int nPosition) {
     return NO_PLAYER;
 }
 
-// The fixture with team 0 the person's, in Owner Mode, no Commissioner, no draft.
+// The fixture with team 0 the person's, in Owner Mode at difficulty 1, no Commissioner, no draft.
 static void Build_Test_League(void) {
     Build_Fixture_League();
     gAllTeamsComputer = 0;
     gUserTeam = FIXTURE_HUMAN_TEAM;
     gCommissionerMode = 0;
     gOwnerMode = 1;
+    gDifficulty = 1;
     gDraftRound = NO_DRAFT_ROUND;
 }
 
@@ -204,6 +205,12 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
              ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, sIdB));
              EXPECT_EQ(nTeam, COMPUTER_TEAM);
          }},
+        {"an agreed trade taken", [] { Set_Universe_Stat(UNIVERSE_TRADE_GOODWILL, 0); },
+         [] { return Answer_Agreed_Trade(1); },
+         [] { EXPECT_GT(Get_Universe_Stat(UNIVERSE_TRADE_GOODWILL), 0); }},
+        {"an agreed trade turned down", [] { Set_Universe_Stat(UNIVERSE_TRADE_GOODWILL, 0); },
+         [] { return Answer_Agreed_Trade(0); },
+         [] { EXPECT_LT(Get_Universe_Stat(UNIVERSE_TRADE_GOODWILL), 0); }},
         {"release", [] { sReleased = Get_Player_ID(FIXTURE_HUMAN_TEAM, 10); },
          [] { return Release_Player(FIXTURE_HUMAN_TEAM, 10); },
          [] {
