@@ -174,6 +174,9 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
              EXPECT_EQ(Get_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_RUN_PASS_BALANCE),
                        RUN_PASS_BALANCE_CHOICES - 1);
          }},
+        {"the first personnel", [] { Set_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_OFFENSIVE_SYSTEM, 2); },
+         [] { return Set_Offense_Choice(FIXTURE_HUMAN_TEAM, TEAM_OFFENSIVE_SYSTEM, 0); },
+         [] { EXPECT_EQ(Get_Team_Stat(FIXTURE_HUMAN_TEAM, TEAM_OFFENSIVE_SYSTEM), 0); }},
         {"defensive scheme",
          {},
          [] { return Set_Defensive_Scheme(FIXTURE_HUMAN_TEAM, 1); },
@@ -244,11 +247,13 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
          [] {
              gDraftRound = 2;
              gDraftPick = 3;
+             gCurrentWeek = 5;
          },
          [] { return End_College_Draft_With_Empty_Pool(); },
          [] {
              EXPECT_FALSE(Is_College_Draft_On());
              EXPECT_EQ(gDraftPick, 0);
+             EXPECT_EQ(gCurrentWeek, 0);  // the next season set up
          }},
     };
     for (const DONE_CASE& c : kCases) {
@@ -331,7 +336,7 @@ TEST_F(TeamOperationsActionsTest, ARefusalGivesItsReasonAndChangesNothing) {
               " is no choice of the offense.")},
         {"no such scheme",
          {},
-         [] { return Set_Defensive_Scheme(FIXTURE_HUMAN_TEAM, -1); },
+         [] { return Set_Defensive_Scheme(FIXTURE_HUMAN_TEAM, DEFENSIVE_SCHEME_CHOICES); },
          Text("The choice must be from 0 to 1.")},
         {"a computer team's scheme",
          {},
