@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "dialogs/dialogs.h"
+#include "game/team_finance_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -77,15 +78,13 @@ static void Fill_Concessions(HWND hDlg) {
 
 static void Step_Concession(HWND hDlg, int nSpinId, int bUp) {
     int nTeam = Get_Dialog_Team();
-    if (!Can_Change_Finances(nTeam))
-        return;
     for (const CONCESSION_COLUMN& column : kConcessionColumns) {
         if (column.nSpinId != nSpinId)
             continue;
         int nPrice = Step_Concession_Price(Get_Team_Financial_Stat(nTeam, column.nPriceStat), bUp,
                                            Get_Universe_Stat(UNIVERSE_INFLATION));
-        Set_Team_Financial_Stat(nTeam, column.nPriceStat, nPrice);
-        Set_Cents_Text(hDlg, column.nPriceId, nPrice);
+        if (Set_Concession_Price(nTeam, column.nPriceStat, nPrice).bDone)
+            Set_Cents_Text(hDlg, column.nPriceId, nPrice);
     }
 }
 

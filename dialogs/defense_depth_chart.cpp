@@ -4,13 +4,14 @@
 #include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "game/depth_chart_actions.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
 #define DEFENSE_SCHEME_COMBO 1439
-#define SCHEME_COUNT 2
+#define SCHEME_COUNT DEFENSIVE_SCHEME_CHOICES
 
 static const char* const kSchemeNames[SCHEME_COUNT] = {"4-3", "3-4"};
 static const char* const kSchemeLabels[SCHEME_COUNT] = {
@@ -37,7 +38,7 @@ static int On_Defense_Extra_Command(HWND hDlg, int nTeam, int nId, int nCode) {
         return 1;
     int nChoice = (int)SendDlgItemMessageA(hDlg, DEFENSE_SCHEME_COMBO, CB_GETCURSEL, 0, 0);
     if (nChoice >= 0 && nChoice != Get_Team_Stat(nTeam, TEAM_DEFENSIVE_SCHEME))
-        Set_Team_Defensive_Scheme(nTeam, nChoice);
+        Set_Defensive_Scheme(nTeam, nChoice);
     Refill_Defense_Dialog(hDlg);
     return 1;
 }

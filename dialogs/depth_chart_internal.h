@@ -1,6 +1,7 @@
 // What the three depth-chart dialogs (Offense, Defense, Special Teams) share inside dialogs/.
 #pragma once
 
+#include "game/depth_chart_actions.h"
 #include "platform/windows.h"
 #include "shell/shell.h"
 
@@ -34,7 +35,6 @@
 // The list row of a player: name, position, rating, games and the statistics summary, each
 // followed by a tab. The defence's rating column leads with the peak.
 void Format_Depth_Chart_Row(int nTeam, int nSlot, char* szOut, int nSize, int bDefenceRating);
-int Has_Depth_Chart_Editing_Right(int nTeam);
 // The rows of the unit's players from slot nFirst on, at most nMax, until one of another unit.
 int Fill_Unit_List(HWND hList, int nTeam, int nUnit, int nFirst, int nMax, int bDefenceRating);
 void Set_List_Tab_Stops(HWND hDlg, int nListId, const int* pnStops, int nStops);

@@ -10,15 +10,12 @@
 #include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "game/depth_chart_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
 #define DEPTH_BUTTON_FONT 17
 #define ANY_POSITION_CODE 15
-
-int Has_Depth_Chart_Editing_Right(int nTeam) {
-    return gCommissionerMode || Is_Human_Team(nTeam);
-}
 
 // "   %d" for one number, "%d/%d" for two, padded to two characters.
 static void Format_Rating_Column(int nTeam, int nSlot, int bDefenceRating, char* szOut, int nSize) {
@@ -146,7 +143,7 @@ int On_Depth_Chart_Team_Command(HWND hDlg, int nId, int nCode, const char* szCap
             int nTeam = (int)SendDlgItemMessageA(hDlg, DEPTH_TEAM_COMBO, CB_GETCURSEL, 0, 0);
             if (nTeam >= 0) {
                 Set_Dialog_Team(nTeam);
-                Sort_Roster_By_Position(nTeam);
+                Order_Team_Roster(nTeam);
                 Refresh_Depth_Chart_Dialog(hDlg, NULL, szCaption);
             }
         } else if (nCode == CBN_CLOSEUP) {
@@ -155,7 +152,7 @@ int On_Depth_Chart_Team_Command(HWND hDlg, int nId, int nCode, const char* szCap
         return 1;
     case DEPTH_VIEW_MY_TEAM:
         Set_Dialog_Team(Get_User_Team());
-        Sort_Roster_By_Position(Get_Dialog_Team());
+        Order_Team_Roster(Get_Dialog_Team());
         Refresh_Depth_Chart_Dialog(hDlg, NULL, szCaption);
         Fill_Team_List(hDlg);
         return 1;
@@ -163,7 +160,7 @@ int On_Depth_Chart_Team_Command(HWND hDlg, int nId, int nCode, const char* szCap
         if (nCode == CBN_SELCHANGE) {
             int nPeriod = (int)SendDlgItemMessageA(hDlg, DEPTH_PERIOD_COMBO, CB_GETCURSEL, 0, 0);
             if (nPeriod >= 0)
-                gStatPeriod = nPeriod;
+                Set_User_Preference(PREF_STAT_PERIOD, nPeriod);
             Refresh_Depth_Chart_Dialog(hDlg, NULL, szCaption);
         } else if (nCode == CBN_CLOSEUP) {
             Redraw_Window(hDlg);

@@ -129,7 +129,6 @@ void Format_Team_Cap_Sentence(char* szOut, int nSize, int nTeam);
 int Step_Budget(int nBudget, int bUp, int nInflation);
 int Step_Concession_Price(int nPrice, int bUp, int nInflation);
 int Step_Ticket_Price(int nPrice, int bUp, int nInflation);
-int Can_Change_Finances(int nTeam);  // the Commissioner, or the user's own team
 void Set_Up_Finance_Spins(HWND hDlg, const int* pnSpins, int nCount);
 int Is_Spin_Up(WPARAM wParam);                                 // a spin's WM_VSCROLL: 1 up, 0 down
 void Set_Money_Text(HWND hDlg, int nId, int nDollars);         // "$1,234" or "-$1,234"

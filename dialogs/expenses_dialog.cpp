@@ -5,6 +5,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "dialogs/dialogs.h"
+#include "game/team_finance_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -53,11 +54,9 @@ static void Fill_Expenses(HWND hDlg) {
 
 static void Step_Expense_Budget(HWND hDlg, int nStat, int bUp) {
     int nTeam = Get_Dialog_Team();
-    if (!Can_Change_Finances(nTeam))
-        return;
-    Set_Team_Financial_Stat(nTeam, nStat,
-                            Step_Budget(Get_Team_Financial_Stat(nTeam, nStat), bUp,
-                                        Get_Universe_Stat(UNIVERSE_INFLATION)));
+    Set_Expense_Budget(nTeam, nStat,
+                       Step_Budget(Get_Team_Financial_Stat(nTeam, nStat), bUp,
+                                   Get_Universe_Stat(UNIVERSE_INFLATION)));
     Fill_Expenses(hDlg);
 }
 

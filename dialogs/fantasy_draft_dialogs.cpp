@@ -12,14 +12,13 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/draft_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
 #define FANTASY_ORDER_ROUNDS 65
 #define FANTASY_ROW_SIZE 256
-#define FANTASY_FIRST_BY_CASH 2
-#define FANTASY_FIRST_BY_REVENUE 3
 
 typedef struct ORDER_CHOICE {
     int nButton;
@@ -27,16 +26,16 @@ typedef struct ORDER_CHOICE {
 } ORDER_CHOICE;
 
 static const ORDER_CHOICE kFirstRoundChoices[] = {
-    {IDC_FANTASY_FIRST_RANDOM, 1},
+    {IDC_FANTASY_FIRST_RANDOM, FANTASY_FIRST_RANDOM},
     {IDC_FANTASY_FIRST_CASH, FANTASY_FIRST_BY_CASH},
     {IDC_FANTASY_FIRST_REVENUE, FANTASY_FIRST_BY_REVENUE},
-    {IDC_FANTASY_FIRST_ALPHABETICAL, 4},
+    {IDC_FANTASY_FIRST_ALPHABETICAL, FANTASY_FIRST_ALPHABETICAL},
 };
 static const ORDER_CHOICE kLaterRoundChoices[] = {
-    {IDC_FANTASY_LATER_REVERSE, 7},
-    {IDC_FANTASY_LATER_REPEAT, 6},
-    {IDC_FANTASY_LATER_SNAKE, 5},
-    {IDC_FANTASY_LATER_RANDOM, 1},
+    {IDC_FANTASY_LATER_REVERSE, FANTASY_LATER_REVERSE},
+    {IDC_FANTASY_LATER_REPEAT, FANTASY_LATER_REPEAT},
+    {IDC_FANTASY_LATER_SNAKE, FANTASY_LATER_SNAKE},
+    {IDC_FANTASY_LATER_RANDOM, FANTASY_LATER_RANDOM},
 };
 
 static int Read_Order_Choice(HWND hDlg, const ORDER_CHOICE* pChoices, int nCount, int nNone) {
@@ -59,47 +58,19 @@ static void Check_Order_Choice(HWND hDlg, const ORDER_CHOICE* pChoices, int nCou
 }
 
 int Read_Fantasy_First_Round_Order(HWND hDlg) {
-    return Read_Order_Choice(hDlg, kFirstRoundChoices, 4, 1);
+    return Read_Order_Choice(hDlg, kFirstRoundChoices, 4, FANTASY_FIRST_RANDOM);
 }
 
 int Read_Fantasy_Later_Round_Order(HWND hDlg) {
-    return Read_Order_Choice(hDlg, kLaterRoundChoices, 4, 7);
+    return Read_Order_Choice(hDlg, kLaterRoundChoices, 4, FANTASY_LATER_REVERSE);
 }
 
-static int sOrderStat;
-
-// Lowest first; equal figures keep team order.
-static int Compare_Teams_By_Stat(const void* pA, const void* pB) {
-    int nA = *(const int*)pA;
-    int nB = *(const int*)pB;
-    int nValueA = Get_Team_Financial_Stat(nA, sOrderStat);
-    int nValueB = Get_Team_Financial_Stat(nB, sOrderStat);
-    if (nValueA != nValueB)
-        return nValueA < nValueB ? -1 : 1;
-    return nA - nB;
-}
-
-// The first round by cash or by last season's revenue, lowest first.
-static void Fill_First_Round_By_Money(int nCode) {
-    int anTeams[LEAGUE_TEAM_COUNT];
-    int nTeams = Count_Active_Teams();
-    for (int n = 0; n < nTeams; n++)
-        anTeams[n] = n;
-    sOrderStat = nCode == FANTASY_FIRST_BY_CASH ? FIN_CASH : FIN_LAST_REVENUE;
-    qsort(anTeams, (size_t)nTeams, sizeof anTeams[0], Compare_Teams_By_Stat);
-    for (int n = 0; n < nTeams; n++)
-        Set_Fantasy_Order_Team(0, n, anTeams[n]);
-}
-
-static void Begin_Fantasy_Draft(HWND hDlg) {
+static void Take_Fantasy_Draft_Choices(HWND hDlg) {
     int nFirst = Read_Fantasy_First_Round_Order(hDlg);
     int nLater = Read_Fantasy_Later_Round_Order(hDlg);
-    Set_Universe_Stat(UNIVERSE_ANNOUNCE_PICKS,
-                      IsDlgButtonChecked(hDlg, IDC_FANTASY_ANNOUNCE) == BST_CHECKED);
-    if (nFirst == FANTASY_FIRST_BY_CASH || nFirst == FANTASY_FIRST_BY_REVENUE)
-        Fill_First_Round_By_Money(nFirst);
+    int bAnnounce = IsDlgButtonChecked(hDlg, IDC_FANTASY_ANNOUNCE) == BST_CHECKED;
     EndDialog(hDlg, IDOK);
-    Start_Fantasy_Draft(nFirst, nLater);
+    Begin_Fantasy_Draft(nFirst, nLater, bAnnounce);
 }
 
 INT_PTR Start_Fantasy_Draft_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -117,7 +88,7 @@ INT_PTR Start_Fantasy_Draft_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPA
         return (INT_PTR)On_Dialog_Ctl_Color(uMsg, hDlg, (HWND)lParam, (HDC)wParam);
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IDOK: Begin_Fantasy_Draft(hDlg); return TRUE;
+        case IDOK: Take_Fantasy_Draft_Choices(hDlg); return TRUE;
         case IDCANCEL: EndDialog(hDlg, IDCANCEL); return TRUE;
         case IDC_DIALOG_HELP: Open_Help_Page("fantasyDraft"); return TRUE;
         default:

@@ -4,13 +4,11 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "dialogs/dialogs.h"
+#include "game/team_finance_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
 #define BUDGET_STEP_FACTOR 100
-#define BUDGET_LIMIT 50000000
-#define CONCESSION_PRICE_LIMIT 10000
-#define TICKET_PRICE_LIMIT 50000
 
 int Step_Budget(int nBudget, int bUp, int nInflation) {
     int nStep = Get_Price_Step(nInflation) * BUDGET_STEP_FACTOR;
@@ -30,13 +28,6 @@ int Step_Ticket_Price(int nPrice, int bUp, int nInflation) {
     int nStep = Max_Int(1, Get_Price_Step(nInflation));
     int nNew = nPrice + (bUp ? nStep : -nStep);
     return Clamp(nNew - nNew % nStep, 0, TICKET_PRICE_LIMIT);
-}
-
-int Can_Change_Finances(int nTeam) {
-    int nUser = Get_User_Team();
-    if (!Is_Team_Active(nUser))
-        nUser = 0;
-    return gCommissionerMode || nTeam == nUser;
 }
 
 // Each spin steps between 0 (down) and 1 (up); enabled only where the figures may change.

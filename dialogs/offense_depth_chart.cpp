@@ -8,13 +8,14 @@
 #include "database/teams_writes.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "game/depth_chart_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
 #define OFFENSE_PERSONNEL_COMBO 1458
 #define OFFENSE_BALANCE_COMBO 1445
-#define PERSONNEL_COUNT 4
-#define BALANCE_COUNT 21
+#define PERSONNEL_COUNT OFFENSE_PERSONNEL_CHOICES
+#define BALANCE_COUNT RUN_PASS_BALANCE_CHOICES
 #define BALANCE_EVEN 10
 #define MISMATCH_FIT 850  // per mille
 
@@ -62,8 +63,7 @@ static int Store_Combo_Choice(HWND hDlg, int nTeam, int nComboId, int nStat) {
     int nChoice = (int)SendDlgItemMessageA(hDlg, nComboId, CB_GETCURSEL, 0, 0);
     if (nChoice < 0 || nChoice == Get_Team_Stat(nTeam, nStat))
         return 0;
-    Set_Team_Stat(nTeam, nStat, nChoice);
-    return 1;
+    return Set_Offense_Choice(nTeam, nStat, nChoice).bDone;
 }
 
 static int On_Offense_Extra_Command(HWND hDlg, int nTeam, int nId, int nCode) {

@@ -8,6 +8,7 @@
 #include "database/teams_writes.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "game/depth_chart_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -136,13 +137,14 @@ void Refill_Special_Teams_Dialog(HWND hDlg) {
 static void Choose_Returner(HWND hDlg, int nTeam, int nComboId, int nKind) {
     int nIndex = (int)SendDlgItemMessageA(hDlg, nComboId, CB_GETCURSEL, 0, 0);
     if (Has_Depth_Chart_Editing_Right(nTeam) && nIndex >= 0)
-        Set_Team_Returner(nTeam, nKind, Get_Eligible_Returner(nTeam, nIndex));
+        Name_Returner(nTeam, nKind, Get_Eligible_Returner(nTeam, nIndex));
     Refill_Special_Teams_Dialog(hDlg);
 }
 
 static void Move_Kicker(HWND hDlg, int nTeam, int nRow, int nNewRow) {
     int nFirst = Get_Kicker_First_Slot(nTeam);
-    Swap_Players(nTeam, nFirst + nRow, nTeam, nFirst + nNewRow);
+    if (!Move_Depth_Chart_Player(nTeam, nFirst + nRow, nFirst + nNewRow).bDone)
+        return;
     Fill_Kicker_List(hDlg, nTeam);
     SendDlgItemMessageA(hDlg, DEPTH_STARTERS, LB_SETCURSEL, nNewRow, 0);
 }
@@ -224,9 +226,7 @@ static INT_PTR On_Special_Teams_Command(HWND hDlg, int nId, int nCode) {
         }
         break;
     case DEPTH_AUTO_SORT:
-        Fill_Depth_Chart_Unit(UNIT_KICKERS, nTeam, 0);
-        Sort_Depth_Chart_Unit(nTeam, UNIT_KICKERS);
-        Choose_Team_Returners(nTeam);
+        Sort_Depth_Chart(nTeam, UNIT_KICKERS);
         Refill_Special_Teams_Dialog(hDlg);
         break;
     default: return FALSE;
@@ -239,8 +239,7 @@ static INT_PTR On_Special_Teams_Command(HWND hDlg, int nId, int nCode) {
 static void Init_Special_Teams_Dialog(HWND hDlg) {
     Init_Depth_Chart_Fonts(hDlg);
     int nTeam = Get_Dialog_Team();
-    Sort_Roster_By_Position(nTeam);
-    Find_Or_Create_Team_Unit_Player(nTeam, UNIT_KICKERS);
+    Order_Special_Teams(nTeam);
     Center_Window(hDlg, GetParent(hDlg));
     Refresh_Depth_Chart_Dialog(hDlg, NULL, "Special Teams");
 }

@@ -7,6 +7,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/team_finance_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -91,12 +92,10 @@ static void Fill_Tickets(HWND hDlg) {
 
 static void Step_Ticket(HWND hDlg, int bUp) {
     int nTeam = Get_Dialog_Team();
-    if (!Can_Change_Finances(nTeam))
-        return;
     int nPrice = Step_Ticket_Price(Get_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE), bUp,
                                    Get_Universe_Stat(UNIVERSE_INFLATION));
-    Set_Team_Financial_Stat(nTeam, FIN_TICKET_PRICE, nPrice);
-    Set_Cents_Text(hDlg, IDC_TICKET_PRICE, nPrice);
+    if (Set_Ticket_Price(nTeam, nPrice).bDone)
+        Set_Cents_Text(hDlg, IDC_TICKET_PRICE, nPrice);
 }
 
 static void On_Tickets_Command(HWND hDlg, int nId, int nCode) {

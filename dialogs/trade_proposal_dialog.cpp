@@ -5,6 +5,7 @@
 #include "database/league_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/trade_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -38,22 +39,17 @@ static void Fill_Proposal(HWND hDlg) {
 
 // Accepted when it is still legal; the rosters may have moved since it was made.
 static void Accept_Proposal(HWND hDlg) {
-    char szReason[TRADE_REASON_SIZE] = "";
-    if (!Check_Trade_Legality(&gTradeProposal, szReason)) {
-        Show_Message_Box("Illegal Trade", "%s", szReason);
-        EndDialog(hDlg, 0);
-        return;
-    }
-    Implement_Trade(&gTradeProposal);
-    Host_League_Changed(HOST_REPAINT | HOST_REDRAW_PAGE);
-    EndDialog(hDlg, 1);
+    ACTION_RESULT result = Carry_Out_Trade(&gTradeProposal);
+    if (!result.bDone)
+        Show_Message_Box("Illegal Trade", "%s", result.szReason);
+    EndDialog(hDlg, result.bDone);
 }
 
 // The Trades dialog opens on the proposal, the human team on the user's side.
 static void Negotiate_Proposal(HWND hDlg) {
     gTradeOffer = gTradeProposal;
     Reverse_Trade_Offer(&gTradeOffer);
-    gTradePartner = NO_TEAM;
+    Set_User_Preference(PREF_TRADE_PARTNER, NO_TEAM);
     Set_User_Team(gTradeOffer.acTeam[0]);
     EndDialog(hDlg, 0);
     Open_Dialog(GetParent(hDlg), IDD_TRADES);

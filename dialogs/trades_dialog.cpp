@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/trade_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -137,7 +138,7 @@ static void Fill_Cap_And_Cash_Lines(HWND hDlg) {
 static void Fill_Roster_Lists(HWND hDlg) {
     int nPartner = gTradeOffer.acTeam[1];
     if (!Is_Human_Team(nPartner) && Count_Trade_Offer_Items(&gTradeOffer, 1) == 0)
-        Set_Team_Depth_Chart(nPartner);
+        Set_Trade_Partner_Depth_Chart(nPartner);
     for (int nSide = 0; nSide < TRADE_SIDES; nSide++)
         Fill_Trade_Roster_List(GetDlgItem(hDlg, kHalves[nSide].nRoster), gTradeOffer.acTeam[nSide]);
 }
@@ -164,7 +165,7 @@ static void Refresh_Trades_Dialog(HWND hDlg) {
     Fill_Partner_Combo(hDlg, nUser);
     gTradeOffer.acTeam[0] = (int8_t)nUser;
     gTradeOffer.acTeam[1] = (int8_t)Get_Trade_Team(hDlg);
-    gTradePartner = gTradeOffer.acTeam[1];
+    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Roster_Lists(hDlg);
     Fill_Offer_Lists(hDlg);
     Fill_Cap_And_Cash_Lines(hDlg);
@@ -196,7 +197,7 @@ static void Show_Owner_Controls(HWND hDlg) {
 static void Init_Trades_Dialog(HWND hDlg) {
     Set_Dialog_Font(hDlg);
     if (gTradePartner == NO_TEAM)
-        gTradePartner = gTradeOffer.acTeam[1];
+        Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     else
         Init_Trade_Offer(&gTradeOffer);
     SetDlgItemTextA(hDlg, TRADES_SUBMIT, gCommissionerMode ? "&Force Trade" : "&Submit Offer");
@@ -266,7 +267,7 @@ static void Change_Partner(HWND hDlg) {
     gTradeOffer.acTeam[1] = (int8_t)Get_Trade_Team(hDlg);
     Warn_If_Over_Cap();
     Clear_Trade_Offer_Side(&gTradeOffer, 1);
-    gTradePartner = gTradeOffer.acTeam[1];
+    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Roster_Lists(hDlg);
     Fill_Offer_Lists(hDlg);
     Fill_Cap_And_Cash_Lines(hDlg);
@@ -321,12 +322,11 @@ static int Show_Illegal_Trade(void) {
 // An offer that is no longer legal (a human partner's permission asks no rules) is refused with
 // its reason.
 static void Complete_Trade(HWND hDlg) {
-    if (Show_Illegal_Trade() || !Implement_Trade(&gTradeOffer))
+    if (Show_Illegal_Trade() || !Carry_Out_Trade(&gTradeOffer).bDone)
         return;
     Clear_Trade_Offer_Items(&gTradeOffer);
     Show_Cash_Edits(hDlg);
     gTradeOffer.nDone = 1;
-    Host_League_Changed(HOST_REPAINT | HOST_REDRAW_PAGE);
     if (Is_College_Draft_On()) {
         EndDialog(hDlg, 1);
         Run_College_Draft();
@@ -352,15 +352,15 @@ static void Ask_Computer_Partner(HWND hDlg, int nPartner) {
     EnableWindow(hDlg, TRUE);
     if (nVerdict >= TRADE_ACCEPTED_VERDICT) {
         if (!bFirstButton) {
-            Change_Trade_Goodwill(-1);
+            Answer_Agreed_Trade(0);
         } else if (Evaluate_Trade_Offer_Frozen(&gTradeOffer, needs) >= TRADE_ACCEPTED_VERDICT) {
-            Change_Trade_Goodwill(1);
+            Answer_Agreed_Trade(1);
             Complete_Trade(hDlg);
             return;
         } else {
             Show_Message_Box("Confused", "%s",
                              "I don't think that's the trade that I agreed to. Please try again.");
-            Change_Trade_Goodwill(-1);
+            Answer_Agreed_Trade(0);
         }
     } else if (bFirstButton) {
         EnableWindow(hDlg, FALSE);
@@ -404,7 +404,7 @@ static void Get_Counter_Offer(HWND hDlg) {
         gTradeOffer = asked;
         return;
     }
-    gTradePartner = gTradeOffer.acTeam[1];
+    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Offer_Lists(hDlg);
 }
 

@@ -7,6 +7,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/trade_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -311,7 +312,7 @@ static void Reset_Trading_Block(HWND hDlg) {
     Clear_Trading_Block_Offers();
     SendDlgItemMessageA(hDlg, BLOCK_OFFERS, LB_RESETCONTENT, 0, 0);
     Fill_Request_Combo(hDlg);
-    Set_Computer_Depth_Charts(0);
+    Set_Computer_Trade_Depth_Charts();
     int bOwner = gOwnerMode == 1;
     SendDlgItemMessageA(hDlg, BLOCK_SPIN, UDM_SETRANGE, 0, MAKELONG(1, 0));
     SetDlgItemTextA(hDlg, BLOCK_CASH, "0");
@@ -415,7 +416,7 @@ static void Open_Block_Offer(HWND hDlg) {
     TRADE_OFFER saved = gTradeOffer;
     gTradeOffer = gTradingBlockOffers[nRecord];
     gTradeOffer.nDone = 0;
-    gTradePartner = NO_TEAM;
+    Set_User_Preference(PREF_TRADE_PARTNER, NO_TEAM);
     EnableWindow(hDlg, FALSE);
     Open_Dialog(hDlg, IDD_TRADES);
     EnableWindow(hDlg, TRUE);
@@ -453,8 +454,9 @@ static INT_PTR On_Block_Command(HWND hDlg, int nId, int nCode) {
         return TRUE;
     case BLOCK_PERIOD:
         if (nCode == CBN_SELCHANGE) {
-            gStatPeriod =
-                Max_Int(0, (int)SendDlgItemMessageA(hDlg, BLOCK_PERIOD, CB_GETCURSEL, 0, 0));
+            Set_User_Preference(
+                PREF_STAT_PERIOD,
+                Max_Int(0, (int)SendDlgItemMessageA(hDlg, BLOCK_PERIOD, CB_GETCURSEL, 0, 0)));
             Fill_Offers_List(hDlg);
         }
         return TRUE;

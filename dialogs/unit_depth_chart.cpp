@@ -6,6 +6,7 @@
 #include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
+#include "game/depth_chart_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -69,7 +70,8 @@ void Refill_Unit_Chart(HWND hDlg, const UNIT_CHART* pChart) {
 // Exchanges two slots and lets the selection of the list follow the player.
 static void Move_Player(HWND hDlg, const UNIT_CHART* pChart, int nListId, int nSlot, int nOther,
                         int nNewRow) {
-    Swap_Players(Get_Dialog_Team(), nSlot, Get_Dialog_Team(), nOther);
+    if (!Move_Depth_Chart_Player(Get_Dialog_Team(), nSlot, nOther).bDone)
+        return;
     Fill_Unit_Lists(hDlg, pChart);
     SendDlgItemMessageA(hDlg, nListId, LB_SETCURSEL, nNewRow, 0);
 }
@@ -79,8 +81,8 @@ static void Swap_Starter_And_Reserve(HWND hDlg, const UNIT_CHART* pChart, int nF
     int nReserve = Get_List_Selection(hDlg, DEPTH_RESERVES);
     if (nStarter < 0 || nReserve < 0)
         return;
-    Swap_Players(Get_Dialog_Team(), nFirst + nStarter, Get_Dialog_Team(),
-                 nFirst + STARTER_COUNT + nReserve);
+    Move_Depth_Chart_Player(Get_Dialog_Team(), nFirst + nStarter,
+                            nFirst + STARTER_COUNT + nReserve);
     SendDlgItemMessageA(hDlg, DEPTH_STARTERS, LB_SETCURSEL, -1, 0);
     SendDlgItemMessageA(hDlg, DEPTH_RESERVES, LB_SETCURSEL, -1, 0);
     Fill_Unit_Lists(hDlg, pChart);
@@ -167,8 +169,7 @@ static INT_PTR On_Unit_Chart_Command(HWND hDlg, const UNIT_CHART* pChart, int nI
     case DEPTH_STARTER_SCOUTING: Scout_Row(hDlg, pChart, DEPTH_STARTERS, nFirst); break;
     case DEPTH_RESERVE_SCOUTING: Scout_Row(hDlg, pChart, DEPTH_RESERVES, nReserveFirst); break;
     case DEPTH_AUTO_SORT:
-        Fill_Depth_Chart_Unit(pChart->nUnit, nTeam, 0);
-        Sort_Depth_Chart_Unit(nTeam, pChart->nUnit);
+        Sort_Depth_Chart(nTeam, pChart->nUnit);
         Fill_Unit_Lists(hDlg, pChart);
         break;
     default: return FALSE;
@@ -181,7 +182,7 @@ static INT_PTR On_Unit_Chart_Command(HWND hDlg, const UNIT_CHART* pChart, int nI
 // grows to show the reserves before it is centred.
 static void Init_Unit_Chart(HWND hDlg, const UNIT_CHART* pChart) {
     Init_Depth_Chart_Fonts(hDlg);
-    Sort_Roster_By_Position(Get_Dialog_Team());
+    Order_Team_Roster(Get_Dialog_Team());
     LIST_DIALOG_LAYOUT* pLayout = pChart->pLayout;
     if (pLayout->rcLineUnits.bottom == 0)
         Layout_List_Dialog(hDlg, pLayout, LIST_LAYOUT_RESET);

@@ -5,6 +5,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "game/draft_actions.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
@@ -244,7 +245,7 @@ int Get_Draft_Page_Hot_Spot(int x, int y) {
 static void Move_Draft_Page(int nArrow) {
     int nYear = Get_Draft_Page_Year(), nRound = Get_Draft_Page_Round();
     if (nArrow == PREVIOUS_YEAR || nArrow == NEXT_YEAR)
-        gDraftYear = nYear + (nArrow == NEXT_YEAR ? 1 : -1);
+        Set_User_Preference(PREF_DRAFT_YEAR, nYear + (nArrow == NEXT_YEAR ? 1 : -1));
     else
         Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, nRound + (nArrow == NEXT_ROUND ? 1 : -1));
     Play_Sound("button.wav");
@@ -254,9 +255,7 @@ static void Move_Draft_Page(int nArrow) {
 // A draft whose pool ran dry cannot go on: it ends, and the next season is set up.
 static void End_Draft_With_Empty_Pool(void) {
     Do_Message_Box(kEmptyPoolNotice, "College Draft", MB_OK);
-    gDraftPick = 0;
-    gDraftRound = NO_DRAFT_ROUND;
-    Setup_Next_Season();
+    End_College_Draft_With_Empty_Pool();
     Force_Page_Repaint();
 }
 

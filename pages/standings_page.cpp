@@ -242,7 +242,7 @@ void Click_Standings_Page(int x, int y) {
     if (nTeam == NO_TEAM)
         return;
     Play_Sound("button.wav");
-    gDialogTeam = nTeam;
+    Set_Dialog_Team(nTeam);
     if (Is_Human_Team(nTeam))
         Set_User_Team(nTeam);
     Show_News_Page(CALENDAR_PAGE);

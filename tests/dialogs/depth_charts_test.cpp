@@ -284,6 +284,23 @@ TEST_F(DepthChartsTest, ADepthChartKeepsTheFontsOthersHold) {
     EXPECT_EQ(Get_App_Font_Use_Count(kButtonFont), 0);
 }
 
+// Each chart, and the one of another team chosen in it, opens on the roster in position order.
+TEST_F(DepthChartsTest, AChartShownPutsTheRosterInPositionOrder) {
+    const int nOther = DC_TEAM + 1;
+    for (int nTemplate : {IDD_OFFENSE, IDD_DEFENSE, IDD_SPECIAL_TEAMS}) {
+        SCOPED_TRACE(nTemplate);
+        SetUp();
+        Swap_Players(DC_TEAM, 0, DC_TEAM, FIXTURE_ROSTER_SIZE - 1);
+        Swap_Players(nOther, 0, nOther, FIXTURE_ROSTER_SIZE - 1);
+        Test_Script_Dialog(nTemplate, [&](HWND hDlg) {
+            EXPECT_EQ(Position(0), POS_QB);
+            Test_Choose_Row(hDlg, DEPTH_TEAM_COMBO, nOther);
+        });
+        Open_Dialog(NULL, nTemplate);
+        EXPECT_EQ(Get_Player_Vital_Stat(nOther, 0, VITAL_POSITION), POS_QB);
+    }
+}
+
 // A computer team's returner combo snaps back; the last kicker cannot be released.
 // A row's games column counts a kicker's games on the offence's chart and everyone's starts
 // elsewhere.
