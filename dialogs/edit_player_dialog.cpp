@@ -333,11 +333,23 @@ static int Read_Money_Boxes(HWND hDlg, EDITED_PLAYER* p) {
     return 1;
 }
 
+// The draft boxes as typed. Boxes that still show the stored draft data are taken as they are
+// (an undrafted player's pick of -1 among them); a changed one must lie within its limit.
 static int Read_Draft_Boxes(HWND hDlg, PLAYER_DRAFT_SHOWN* p) {
     p->nDraftedBy = (int)SendDlgItemMessageA(hDlg, EP_DRAFTED_BY, CB_GETCURSEL, 0, 0);
-    return Read_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &p->nYear) &&
-           Read_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &p->nRound) &&
-           Read_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &p->nPick);
+    if (!Read_Number_Box(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &p->nYear) ||
+        !Read_Number_Box(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &p->nRound) ||
+        !Read_Number_Box(hDlg, EP_DRAFT_PICK, "Pick #", 0, &p->nPick))
+        return 0;
+    PLAYER_DRAFT_SHOWN stored = Get_Player_Draft_Shown(gScoutTeam, gScoutSlot);
+    int bRecordKept = p->nDraftedBy == stored.nDraftedBy && p->nYear == stored.nYear;
+    int bPickKept = p->nRound == stored.nRound && p->nPick == stored.nPick;
+    return (bRecordKept ||
+            Check_Box_Limit(hDlg, EP_DRAFT_YEAR, "Draft Year", 0, &kDraftYearLimit, 1, p->nYear)) &&
+           (bPickKept ||
+            (Check_Box_Limit(hDlg, EP_DRAFT_ROUND, "Draft Round", 0, &kDraftRoundLimit, 1,
+                             p->nRound) &&
+             Check_Box_Limit(hDlg, EP_DRAFT_PICK, "Pick #", 0, &kDraftPickLimit, 1, p->nPick)));
 }
 
 static int Read_Edit_Player_Numbers(HWND hDlg, EDITED_PLAYER* p) {

@@ -31,12 +31,11 @@ const PLAYER_EDIT_VITAL kPlayerEditVitals[PLAYER_EDIT_VITALS] = {
 
 // The draft parts each hold a part of one vital stat: the year of the draft record, the round and
 // pick of the draft pick.
-static const FIELD_LIMIT kDraftYearLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_RECORD, 0,
-                                            DRAFT_TEAM_FACTOR - 1};
-static const FIELD_LIMIT kDraftRoundLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0,
-                                             FANTASY_DRAFT_ROUNDS};
-static const FIELD_LIMIT kDraftPickLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0,
-                                            DRAFT_PICK_MODULUS - 1};
+const FIELD_LIMIT kDraftYearLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_RECORD, 0,
+                                     DRAFT_TEAM_FACTOR - 1};
+const FIELD_LIMIT kDraftRoundLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0, FANTASY_DRAFT_ROUNDS};
+const FIELD_LIMIT kDraftPickLimit = {LIMITED_VITAL_STAT, VITAL_DRAFT_PICK, 0,
+                                     DRAFT_PICK_MODULUS - 1};
 
 PLAYER_DRAFT_SHOWN Get_Player_Draft_Shown(int nTeam, int nSlot) {
     int nRecord = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFT_RECORD);

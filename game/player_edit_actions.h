@@ -4,6 +4,7 @@
 // reason the dialog shows, or changes the league through the database's doors.
 #pragma once
 
+#include "database/field_limits.h"
 #include "database/players.h"
 #include "game/league_actions.h"
 
@@ -28,6 +29,8 @@ typedef struct PLAYER_DRAFT_SHOWN {
 } PLAYER_DRAFT_SHOWN;
 
 PLAYER_DRAFT_SHOWN Get_Player_Draft_Shown(int nTeam, int nSlot);
+// The limits of the shown parts, which a changed part must keep.
+extern const FIELD_LIMIT kDraftYearLimit, kDraftRoundLimit, kDraftPickLimit;
 
 // The refusal of an action on a slot that holds no player.
 ACTION_RESULT Refuse_Missing_Player(int nTeam, int nSlot);
