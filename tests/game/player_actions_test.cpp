@@ -100,6 +100,7 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
     const int nId = Fixture_Player_Id(TEAM, nWr);
     int nNewSlot = -1;
     int nCash = 0;
+    int anPredicted[PLAYER_EDIT_STATS] = {};
     const std::vector<DONE_CASE> cases = {
         {"Edit_Player",
          [&] {
@@ -112,6 +113,8 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
              edit.draft.nRound = 2;
              edit.draft.nPick = 40;
              edit.anStats[STAT_GAMES] = 9;
+             for (int i = 0; i < PLAYER_EDIT_STATS; i++)
+                 anPredicted[i] = Get_Player_Stat(TEAM, nWr, SEASON_PREDICTED, i);
              return Edit_Player(TEAM, nWr, &edit);
          },
          [&] {
@@ -125,6 +128,8 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
              EXPECT_EQ(draft.nRound, 2);
              EXPECT_EQ(draft.nPick, 40);
              EXPECT_EQ(Get_Player_Stat(TEAM, nWr, SEASON_CURRENT, STAT_GAMES), 9);
+             for (int i = 0; i < PLAYER_EDIT_STATS; i++)  // no lineman's line derived
+                 EXPECT_EQ(Get_Player_Stat(TEAM, nWr, SEASON_PREDICTED, i), anPredicted[i]) << i;
          }},
         {"Change_Player_Position out of his group",
          [&] { return Change_Player_Position(TEAM, nWr, POS_QB, -1); },
@@ -210,6 +215,24 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
              return Change_Offer_Years(TEAM, nWr, 1);
          },
          [&] { EXPECT_EQ(Vital(TEAM, nWr, VITAL_CONTRACT_YEARS_LEFT), 4); }},
+        {"Change_Offer_Years fewer",
+         [&] {
+             Set_Player_Vital_Stat(TEAM, nWr, VITAL_CONTRACT_YEARS_LEFT, 3);
+             return Change_Offer_Years(TEAM, nWr, -1);
+         },
+         [&] { EXPECT_EQ(Vital(TEAM, nWr, VITAL_CONTRACT_YEARS_LEFT), 2); }},
+        {"Restore_Player_Contract",
+         [&] {
+             PLAYER_CONTRACT contract = {900, 2, 5, 300};
+             return Restore_Player_Contract(TEAM, nWr, &contract);
+         },
+         [&] {
+             PLAYER_CONTRACT c = Get_Player_Contract(TEAM, nWr);
+             EXPECT_EQ(c.nSalary, 900);
+             EXPECT_EQ(c.nYearsLeft, 2);
+             EXPECT_EQ(c.nLength, 5);
+             EXPECT_EQ(c.nBonus, 300);
+         }},
         {"Change_Offer_Bonus",
          [&] {
              Set_Player_Vital_Stat(TEAM, nWr, VITAL_SIGNING_BONUS, 50000);  // above his asking
