@@ -12,6 +12,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -191,10 +192,8 @@ int Update_Contract_Offer_Controls(HWND hDlg) {
                                             : Get_Salary_Demand(nTeam, nSlot, nWorth);
     int nMinimumSalary = Get_Player_Minimum_Salary(nTeam, nSlot);
     int nFewest = Get_Fewest_Offer_Years();
-    int nYears = Clamp(Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT), nFewest,
-                       Get_Most_Offer_Years());
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, nYears);
-    Calculate_Contract_Demand(nTeam, nSlot, nWorth);
+    Price_Contract_Offer(nTeam, nSlot);
+    int nYears = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT);
     int nBonus = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS);
     int nSalary = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY);
 
@@ -342,15 +341,12 @@ static void Accept_Contract_Offer(HWND hDlg) {
     }
     if (!Confirm_Bonus_Before_Draft(nPayer, nTeam, nSlot))
         return;
-    Charge_Signing_Bonus(nPayer, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS));
+    Pay_Signing_Bonus(nPayer, nTeam, nSlot);
     EndDialog(hDlg, CONTRACT_SIGNED);
 }
 
-static void Change_Offer_Bonus(HWND hDlg, int nStep) {
-    Set_Player_Vital_Stat(
-        gScoutTeam, gScoutSlot, VITAL_SIGNING_BONUS,
-        Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_SIGNING_BONUS) + nStep);
-    Calculate_Contract_Demand(gScoutTeam, gScoutSlot, 0);
+static void Step_Offer_Bonus(HWND hDlg, int nStep) {
+    Change_Offer_Bonus(gScoutTeam, gScoutSlot, nStep);
     Update_Contract_Offer_Controls(hDlg);
 }
 
@@ -369,15 +365,15 @@ static void On_Contract_Offer_Command(HWND hDlg, int nId) {
     case IDC_OFFER_DECLINE:
     case IDCANCEL: EndDialog(hDlg, CONTRACT_DECLINED); break;
     case IDC_OFFER_FEWER_YEARS:
-        Offer_Fewer_Contract_Years(gScoutTeam, gScoutSlot);
+        Change_Offer_Years(gScoutTeam, gScoutSlot, -1);
         Update_Contract_Offer_Controls(hDlg);
         break;
     case IDC_OFFER_MORE_YEARS:
-        Offer_More_Contract_Years(gScoutTeam, gScoutSlot);
+        Change_Offer_Years(gScoutTeam, gScoutSlot, 1);
         Update_Contract_Offer_Controls(hDlg);
         break;
-    case IDC_OFFER_SMALLER_BONUS: Change_Offer_Bonus(hDlg, -OFFER_BONUS_STEP); break;
-    case IDC_OFFER_BIGGER_BONUS: Change_Offer_Bonus(hDlg, OFFER_BONUS_STEP); break;
+    case IDC_OFFER_SMALLER_BONUS: Step_Offer_Bonus(hDlg, -OFFER_BONUS_STEP); break;
+    case IDC_OFFER_BIGGER_BONUS: Step_Offer_Bonus(hDlg, OFFER_BONUS_STEP); break;
     case IDC_SCOUTING: Scout_Offered_Player(hDlg); break;
     default: break;
     }
@@ -431,9 +427,7 @@ INT_PTR Contract_Offer_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM l
 int Open_Contract_Offer_Dialog(HWND hWnd, int nTeam, int nSlot) {
     gScoutTeam = nTeam;
     gScoutSlot = nSlot;
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, 0);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH,
-                          Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT));
+    Open_Contract_Offer(nTeam, nSlot);
     if (hWnd)
         EnableWindow(hWnd, FALSE);
     sOpenTradingBlock = 0;

@@ -3,6 +3,7 @@
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "dialogs/dialogs.h"
+#include "game/player_edit_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -55,9 +56,10 @@ static int Store_Edited_Ratings(HWND hDlg) {
         if (!Read_Rating_Box(hDlg, nRating, &afValues[nRating]))
             return 0;
     }
-    for (int nRating = 0; nRating < RATING_COUNT; nRating++)
-        Set_Player_Rating(gScoutTeam, gScoutSlot, afValues[nRating], nRating);
-    return 1;
+    ACTION_RESULT result = Edit_Player_Ratings(gScoutTeam, gScoutSlot, afValues);
+    if (!result.bDone)
+        Show_Message_Box("Invalid Entry", "%s", result.szReason);
+    return result.bDone;
 }
 
 static void Init_Edit_Ratings(HWND hDlg) {

@@ -11,6 +11,7 @@
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -227,7 +228,7 @@ int Find_Players(const FIND_PLAYERS_LIMITS* pLimits, SORTABLE_LISTVIEW* pList) {
 static void Run_Find_Search(HWND hDlg) {
     Set_App_Cursor(LISTVIEW_CURSOR_WAIT);
     if (!sDepthChartsSet && !(gLiveGame != NULL && Is_Game_Watched(gLiveGame))) {
-        Set_Computer_Depth_Charts(0);
+        Set_Computer_Team_Depth_Charts();
         sDepthChartsSet = 1;
     }
     FIND_PLAYERS_LIMITS limits;

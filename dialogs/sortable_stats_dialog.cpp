@@ -8,6 +8,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -16,7 +17,6 @@
 #define FANTASY_MODE_PICKING 1
 #define LIST_TEXT_SIZE 512
 #define ROSTER_FULL PLAYERS_PER_TEAM
-#define MOVE_REFUSED 255
 
 static SORTABLE_LISTVIEW sPlayerList;
 static LISTVIEW_DIALOG_LAYOUT sListLayout;
@@ -192,20 +192,6 @@ static void Select_Team_Item(HWND hDlg) {
     SendMessageA(hCombo, CB_SETCURSEL, 0, 0);
 }
 
-// Every free agent's wish (years, demand, no bonus yet), then the pool in its order.
-static void Price_Free_Agents(void) {
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (!Is_Player_Slot_Used(FREE_AGENT_TEAM, nSlot))
-            continue;
-        int nYears = Get_Desired_Contract_Years(FREE_AGENT_TEAM, nSlot);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CONTRACT_YEARS_LEFT, nYears);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_CONTRACT_LENGTH, nYears);
-        Set_Player_Vital_Stat(FREE_AGENT_TEAM, nSlot, VITAL_SIGNING_BONUS, 0);
-        Calculate_Contract_Demand(FREE_AGENT_TEAM, nSlot, 0);
-    }
-    Sort_Free_Agent_Pool();
-}
-
 static void Set_Up_List_Kind(HWND hDlg) {
     switch (gListKind) {
     case LIST_KIND_FREE_AGENTS:
@@ -297,7 +283,7 @@ static int Has_Roster_Room(int nTeam, int nTeamOfPlayer, int nSlot) {
     return 0;
 }
 
-static void Sign_Free_Agent(HWND hDlg, int nSlot) {
+static void Sign_Listed_Free_Agent(HWND hDlg, int nSlot) {
     int nUserTeam = Get_User_Team();
     if (Is_Transaction_Refused() || !Is_Team_Active(nUserTeam) ||
         !Has_Roster_Room(nUserTeam, FREE_AGENT_TEAM, nSlot))
@@ -307,8 +293,10 @@ static void Sign_Free_Agent(HWND hDlg, int nSlot) {
         Show_League_As_It_Is(hDlg, nId);
         return;
     }
-    if (Move_Player_To_Team(nUserTeam, FREE_AGENT_TEAM, nSlot) == MOVE_REFUSED) {
-        Show_Roster_Full_Message(FREE_AGENT_TEAM, nSlot);
+    int nNewSlot = NO_PLAYER;
+    ACTION_RESULT signing = Sign_Free_Agent(nUserTeam, nSlot, &nNewSlot);
+    if (!signing.bDone) {
+        Show_Message_Box("Too Many Players", "%s", signing.szReason);
         return;
     }
     Refresh_And_Scroll_Back(hDlg);
@@ -320,7 +308,7 @@ static void Draft_Prospect(HWND hDlg, int nTeam, int nSlot) {
     int nDrafter = Get_Draft_Pick_On_The_Clock_Owner();
     if (!Is_Person_Drafting() || !Has_Roster_Room(nDrafter, nTeam, nSlot))
         return;
-    Set_Draft_Pick_Contract(nTeam, nSlot);
+    Offer_Rookie_Contract(nTeam, nSlot);
     int nId = Get_Player_ID(nTeam, nSlot);
     if (!Open_Contract_Offer_Dialog(hDlg, nTeam, nSlot)) {
         // An offer the user cannot pay for leads to the Trading Block, whose trades let the
@@ -341,7 +329,7 @@ static void Take_List_Action(HWND hDlg) {
     if (!Get_Selected_Player(&nTeam, &nSlot))
         return;
     switch (gListKind) {
-    case LIST_KIND_FREE_AGENTS: Sign_Free_Agent(hDlg, nSlot); break;
+    case LIST_KIND_FREE_AGENTS: Sign_Listed_Free_Agent(hDlg, nSlot); break;
     case LIST_KIND_COLLEGE_DRAFT: Draft_Prospect(hDlg, nTeam, nSlot); break;
     default:
         if (Is_Fantasy_Picking()) {
@@ -361,7 +349,7 @@ static void Scout_Selected_Player(HWND hDlg) {
     if (!Get_Selected_Player(&nTeam, &nSlot))
         return;
     if (gListKind == LIST_KIND_COLLEGE_DRAFT && Is_College_Draft_On())
-        Set_Draft_Pick_Contract(nTeam, nSlot);
+        Offer_Rookie_Contract(nTeam, nSlot);
     int nId = Get_Player_ID(nTeam, nSlot);
     uint32_t uBefore = Get_Player_Record_Checksum(nId);
     uint64_t uRosters = Get_League_Roster_Version();

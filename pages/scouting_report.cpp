@@ -10,6 +10,7 @@
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
+#include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
@@ -144,7 +145,7 @@ static void Show_Scouting_Report_Step(HWND hDlg, int nStep) {
     gScoutTeam = nTeam;
     gScoutSlot = nSlot;
     Prune_Empty_Season_Links(nTeam, nSlot);
-    Repair_Player_Card_Values(nTeam, nSlot);
+    Repair_Player_Card(nTeam, nSlot);
     Update_Scouting_Report_Buttons(hDlg);
     InvalidateRect(hDlg, NULL, FALSE);
 }
@@ -169,42 +170,33 @@ void Show_Roster_Full_Message(int nTeam, int nSlot) {
 // The contract offer to the user's own player or a free agent; a signed free agent joins the
 // user's team.
 static void Negotiate_With_Player(HWND hDlg, int nTeam, int nSlot) {
-    static const int kContractVitals[4] = {VITAL_SALARY, VITAL_CONTRACT_YEARS_LEFT,
-                                           VITAL_CONTRACT_LENGTH, VITAL_SIGNING_BONUS};
     if (nTeam == FREE_AGENT_TEAM &&
         Refuse_After_Deadline("Free agent signings are not allowed after week %d of the season."))
         return;
-    int anKept[4];
-    for (int n = 0; n < 4; n++)
-        anKept[n] = Get_Player_Vital_Stat(nTeam, nSlot, kContractVitals[n]);
-    Calculate_Contract_Demand(nTeam, nSlot, 0);
+    PLAYER_CONTRACT kept = Get_Player_Contract(nTeam, nSlot);
+    Ask_Contract_Demand(nTeam, nSlot);
     int bSigned = Get_Interface_Table()->pOpenContractOffer(hDlg, nTeam, nSlot);
     gScoutTeam = nTeam;  // the offer dialog shows its player through the same preferences
     gScoutSlot = nSlot;
     int bRestore = !bSigned;
     if (bSigned && Is_Player_Holding_Out(nTeam, nSlot))
-        Clear_Player_Injury(nTeam, nSlot);
+        End_Player_Holdout(nTeam, nSlot);
     if (bSigned && nTeam == FREE_AGENT_TEAM) {
         int nUserTeam = Get_Report_User_Team();
-        int nNewSlot = Move_Player_To_Team(nUserTeam, FREE_AGENT_TEAM, nSlot);
-        if (nNewSlot == NO_SLOT_BYTE) {
-            Show_Roster_Full_Message(nTeam, nSlot);
+        int nNewSlot = NO_PLAYER;
+        ACTION_RESULT signing = Sign_Free_Agent(nUserTeam, nSlot, &nNewSlot);
+        if (!signing.bDone) {
+            Show_Message_Box("Too Many Players", "%s", signing.szReason);
             bRestore = 1;
         } else {
-            if (nUserTeam != FREE_AGENT_TEAM) {
-                int nLine =
-                    Add_Player_Season_Line(nUserTeam, nNewSlot, Get_Season_Year(), nUserTeam);
-                Set_Player_Season_Line_Cache(nUserTeam, nNewSlot, nLine);
-            }
             gScoutTeam = nUserTeam;
             gScoutSlot = nNewSlot;
             gScoutList = NULL;  // he is no longer where the list has him
         }
     }
     if (bRestore)
-        for (int n = 0; n < 4; n++)
-            Set_Player_Vital_Stat(nTeam, nSlot, kContractVitals[n], anKept[n]);
-    Repair_Player_Card_Values(gScoutTeam, gScoutSlot);
+        Restore_Player_Contract(nTeam, nSlot, &kept);
+    Repair_Player_Card(gScoutTeam, gScoutSlot);
     Update_Scouting_Report_Buttons(hDlg);
     InvalidateRect(hDlg, NULL, FALSE);
 }
@@ -229,7 +221,7 @@ static void Do_Player_Action(HWND hDlg) {
     int nSlot = gScoutSlot;
     if (gCommissionerMode) {
         if (Do_Dialog(hDlg, IDD_EDIT_PLAYER, 0)) {
-            Repair_Player_Card_Values(gScoutTeam, gScoutSlot);
+            Repair_Player_Card(gScoutTeam, gScoutSlot);
             InvalidateRect(hDlg, NULL, FALSE);
         } else {
             EndDialog(hDlg, 1);
@@ -296,7 +288,7 @@ static void Scouting_Report_Mouse(HWND hDlg, UINT uMsg, int x, int y) {
     switch (nSpot) {
     case REPORT_HOT_ROLE:
         Do_Dialog(hDlg, IDD_CHANGE_POSITION, 0);
-        Repair_Player_Card_Values(gScoutTeam, gScoutSlot);
+        Repair_Player_Card(gScoutTeam, gScoutSlot);
         InvalidateRect(hDlg, NULL, FALSE);
         return;
     case REPORT_HOT_NAME: Open_Player_Web_Page(hDlg, gScoutTeam, gScoutSlot); return;
@@ -313,7 +305,7 @@ static void Scouting_Report_Mouse(HWND hDlg, UINT uMsg, int x, int y) {
 static void Init_Scouting_Report(HWND hDlg, LPARAM lParam) {
     gScoutList = (SORTABLE_LISTVIEW*)lParam;
     Prune_Empty_Season_Links(gScoutTeam, gScoutSlot);
-    Repair_Player_Card_Values(gScoutTeam, gScoutSlot);
+    Repair_Player_Card(gScoutTeam, gScoutSlot);
     sButtonFont = Take_App_Font(REPORT_BUTTON_FONT);
     static const int kButtons[REPORT_BUTTON_COUNT] = {IDC_PREVIOUS_PLAYER, IDC_NEXT_PLAYER,
                                                       IDC_RELEASE_PLAYER,  IDC_PLAYER_ACTION,

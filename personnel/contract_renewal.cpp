@@ -50,29 +50,6 @@ int Get_Desired_Contract_Years(int nTeam, int nSlot) {
 
 // ---- renewal ---------------------------------------------------------------------------------------
 
-typedef struct CONTRACT_FIELDS {
-    int nSalary;
-    int nYearsLeft;
-    int nLength;
-    int nBonus;
-} CONTRACT_FIELDS;
-
-static CONTRACT_FIELDS Read_Contract(int nTeam, int nSlot) {
-    CONTRACT_FIELDS c;
-    c.nSalary = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY);
-    c.nYearsLeft = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT);
-    c.nLength = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH);
-    c.nBonus = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS);
-    return c;
-}
-
-static void Write_Contract(int nTeam, int nSlot, const CONTRACT_FIELDS* pContract) {
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, pContract->nSalary);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, pContract->nYearsLeft);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, pContract->nLength);
-    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, pContract->nBonus);
-}
-
 static void Set_Contract_Years(int nTeam, int nSlot, int nYears) {
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, nYears);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, nYears);
@@ -144,7 +121,7 @@ int Check_Renew_Contract(int nTeam, int nSlot, int bReleasing) {
     int nPotential = (int)Get_Player_Potential(nTeam, nSlot);
     int nOverall = (int)Get_Checked_Overall_Rating(nTeam, nSlot);
     int nWorth = Get_Player_Worth(nTeam, nSlot);
-    CONTRACT_FIELDS old = Read_Contract(nTeam, nSlot);
+    PLAYER_CONTRACT old = Get_Player_Contract(nTeam, nSlot);
     int nYears = Get_Desired_Contract_Years(nTeam, nSlot);
     int nFair = Get_Fair_Salary(nTeam, nSlot, nWorth);
     int nBonus = Get_Salary_Demand(nTeam, nSlot, nWorth);
@@ -164,7 +141,7 @@ int Check_Renew_Contract(int nTeam, int nSlot, int bReleasing) {
             if (bReleasing)
                 Release_With_New_Demand(nTeam, nSlot, nYears);
             else
-                Write_Contract(nTeam, nSlot, &old);
+                Set_Player_Contract(nTeam, nSlot, &old);
             return 0;
         }
         nSalary = Min_Int(nFair, (int)(((int64_t)nOffer + nFair) / 2));

@@ -67,6 +67,22 @@ int Count_Affordable_Draft_Pool_Players(void) {
     return nAffordable;
 }
 
+PLAYER_CONTRACT Get_Player_Contract(int nTeam, int nSlot) {
+    PLAYER_CONTRACT c;
+    c.nSalary = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY);
+    c.nYearsLeft = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT);
+    c.nLength = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH);
+    c.nBonus = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS);
+    return c;
+}
+
+void Set_Player_Contract(int nTeam, int nSlot, const PLAYER_CONTRACT* pContract) {
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, pContract->nSalary);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, pContract->nYearsLeft);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, pContract->nLength);
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS, pContract->nBonus);
+}
+
 int Set_Draft_Pick_Contract(int nTeam, int nSlot) {
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_YEARS_LEFT, ROOKIE_CONTRACT_YEARS);
     Set_Player_Vital_Stat(nTeam, nSlot, VITAL_CONTRACT_LENGTH, ROOKIE_CONTRACT_YEARS);

@@ -480,6 +480,12 @@ void Report_And_Clear_User_Injuries(void);
 void Calculate_Contract_Demand(int nTeam, int nSlot, int nWorth);  // nWorth 0: computed
 
 // ---- contract terms (contract_terms.cpp) ---------------------------------------------------------
+// The four fields of his contract, in thousands and years.
+typedef struct PLAYER_CONTRACT {
+    int nSalary, nYearsLeft, nLength, nBonus;
+} PLAYER_CONTRACT;
+PLAYER_CONTRACT Get_Player_Contract(int nTeam, int nSlot);
+void Set_Player_Contract(int nTeam, int nSlot, const PLAYER_CONTRACT* pContract);
 // One year fewer or more offered (years left and length), then his demand anew.
 void Offer_Fewer_Contract_Years(int nTeam, int nSlot);
 void Offer_More_Contract_Years(int nTeam, int nSlot);

@@ -445,6 +445,39 @@ TEST_F(EditPlayerTest, ClearEmptiesEveryStatisticBox) {
         EXPECT_EQ(Get_Player_Stat(gScoutTeam, gScoutSlot, SEASON_CURRENT, i), 0) << i;
 }
 
+// A move out of his group that the user cancels puts the position back as stored.
+TEST_F(EditPlayerTest, ACancelledPositionChangeShowsHisPositionAgain) {
+    Test_Answer_Message_Box_With_Caption("Position Change", IDCANCEL);
+    int nShown = -1;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, EP_POSITION, POS_QB);
+        nShown = Test_Control_Selection(hDlg, EP_POSITION);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_EQ(nShown, POS_WR);
+    EXPECT_EQ(Get_Player_Vital_Stat(gScoutTeam, gScoutSlot, VITAL_POSITION), POS_WR);
+}
+
+// Clear on a viewed line takes his lines with it: the view falls back to one he has, and the
+// boxes are written without a refusal.
+TEST_F(EditPlayerTest, ClearOnAViewedLineRefusesNothing) {
+    ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
+    Test_Answer_Message_Box_With_Caption("Please verify", IDOK);
+    int nView = -1;
+    Test_Script_Dialog(IDD_EDIT_PLAYER, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, EP_SEASON_VIEW, 4);
+        Test_Click_Control(hDlg, EP_CLEAR);
+        nView = Test_Control_Selection(hDlg, EP_SEASON_VIEW);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_EDIT_PLAYER, 0);
+    EXPECT_LT(nView, 4);
+    for (const TEST_SHOWN& shown : Test_Get_Transcript())
+        EXPECT_NE(shown.stCaption, "Invalid Entry") << shown.stText;
+    EXPECT_EQ(Count_Player_Season_Links(gScoutTeam, gScoutSlot), 0);
+}
+
 // A line added for this season is the one then viewed, after the lines he had.
 TEST_F(EditPlayerTest, AnAddedLineIsTheOneViewed) {
     ASSERT_GE(Add_Player_Season_Line(gScoutTeam, gScoutSlot, Get_Season_Year() - 1, EDIT_TEAM), 0);
