@@ -4,6 +4,7 @@
 
 #include "database/player_stats.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "player_test_fixture.h"
 
@@ -16,10 +17,10 @@ protected:
 };
 
 TEST_F(FixtureTest, BuildsTheSameBlockEveryTime) {
-    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(&gSavedState);
-    std::vector<uint8_t> first(pBlock, pBlock + sizeof(gSavedState));
+    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(Test_League_Block());
+    std::vector<uint8_t> first(pBlock, pBlock + sizeof(SAVED_STATE));
     Build_Fixture_League();
-    EXPECT_EQ(memcmp(first.data(), pBlock, sizeof(gSavedState)), 0);
+    EXPECT_EQ(memcmp(first.data(), pBlock, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Last_Error(), "");
 }
 

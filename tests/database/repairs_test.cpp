@@ -2,6 +2,7 @@
 // blend, the speed repair, the weekly counter and the first season of shown statistics.
 #include <math.h>
 
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "saved_game_fixture.h"
@@ -122,7 +123,7 @@ TEST_F(RepairsTest, SlowBallCarriersAreSpedUp) {
     nSlot = 0;
     for (const auto& test : kCases) {
         SCOPED_TRACE(nSlot);
-        EXPECT_FLOAT_EQ(gTeams[0].aPlayers[nSlot].afRatings[RATING_SPEED], test.fRepaired);
+        EXPECT_FLOAT_EQ(Get_Player_Record(0, nSlot)->afRatings[RATING_SPEED], test.fRepaired);
         nSlot++;
     }
 }
