@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/player_stats.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
@@ -113,4 +114,13 @@ TEST_F(FixtureTest, CareerLines) {
     EXPECT_EQ(Get_Player_Main_Team_In_Year(FREE_AGENT_TEAM, 0, FIXTURE_FIRST_YEAR - 1), 5);
     EXPECT_EQ(Count_NFL_Seasons(0, 1), 0);
     EXPECT_EQ(Get_Season_Line_Stat(Get_Player_Season_Line(31, 0, 1), 0), 15 + 31 % 3);
+}
+
+// A write through the test door's block renews every kept table, as a league read does.
+TEST_F(FixtureTest, TheTestDoorsBlockWriteRenewsTheKeptTables) {
+    int nQuarterback = Get_Team_Position_Player(0, POS_QB, 0);  // the roster index kept
+    ASSERT_NE(nQuarterback, NO_SLOT_BYTE);
+    Test_Edit_League_Block()->aTeams[0].aPlayers[nQuarterback].anVitalStats[VITAL_POSITION] = POS_K;
+    EXPECT_EQ(Are_Kept_Roster_Indexes_Current(), 1);
+    EXPECT_NE(Get_Team_Position_Player(0, POS_QB, 0), nQuarterback);
 }
