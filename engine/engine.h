@@ -32,6 +32,9 @@ void Set_Game_End_Hook(GAME_END_HOOK pfnHook);
 // Every table kept beside the league worked out anew from it: the name of the first that differs
 // from what is kept, "" when all agree. Leaves the league and the generator as they were.
 const char* Check_Kept_Tables(void);
+// A game-end hook (Set_Game_End_Hook) that checks the kept tables and reports a stale one as an
+// error naming the game's teams: the program sets it when VANTO_CHECK_KEPT_TABLES asks.
+void Report_Stale_Kept_Tables_After_Game(GAME* pGame);
 
 // ---- down, distance and scoring (downs.cpp, possession.cpp) -------------------------------------
 // The red-zone drives of the games played since the program started (or the counts were cleared),

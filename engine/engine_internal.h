@@ -403,3 +403,4 @@ int Are_Kept_Spot_Values_Current(void);
 int Are_Kept_Matchup_Rows_Current(void);
 int Are_Kept_Lineup_Players_Current(void);
 int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over
+int Are_Kept_Receiver_Pairs_Current(void);   // the receiver threat's first two receivers

@@ -1,6 +1,7 @@
 // The check of the tables kept beside the league: each one worked out anew from the league and
-// compared with what is kept. The tests run it after every game they play (Set_Game_End_Hook),
-// so a write that forgot to note itself fails the test that made it.
+// compared with what is kept. The tests run it at the end of every case and after every game of
+// the engine's and the season's programs, the program after every game and league action when
+// VANTO_CHECK_KEPT_TABLES is set, so a write that forgot to note itself is named where it ran.
 #include <string.h>
 
 #include "core/core.h"
@@ -32,6 +33,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"unit strengths", Are_Kept_Unit_Strengths_Current},
     {"event estimates", Are_Kept_Event_Estimates_Current},
     {"run-chance spot values", Are_Kept_Spot_Values_Current},
+    {"receiver pairs", Are_Kept_Receiver_Pairs_Current},
     {"matchup rows", Are_Kept_Matchup_Rows_Current},
 };
 
@@ -56,4 +58,11 @@ const char* Check_Kept_Tables(void) {
     }
     Set_Random_State_At(s_auState, nIndex);
     return szStale;
+}
+
+void Report_Stale_Kept_Tables_After_Game(GAME* pGame) {
+    const char* szStale = Check_Kept_Tables();
+    if (szStale[0] != '\0')
+        Report_Error("after the game of teams %d at %d the kept %s differ from the league",
+                     pGame->anTeams[VISITOR_SIDE], pGame->anTeams[HOME_SIDE], szStale);
 }

@@ -104,19 +104,35 @@ static void Read_Receiver_Pair(int nTeam, RECEIVER_PAIR* pOut) {
 // Kept while no write reaches the team's players but one to an injury (the pair counts the hurt
 // too). Checking a rating may repair the record (and draw): a pair whose reading wrote anything
 // is not kept, so the repair runs as often as before.
+static RECEIVER_PAIR s_aKeptReceiverPairs[TOTAL_NUMBER_OF_TEAMS];
+
 static const RECEIVER_PAIR* Get_Receiver_Pair(int nTeam, RECEIVER_PAIR* pScratch) {
-    static RECEIVER_PAIR s_aKept[TOTAL_NUMBER_OF_TEAMS];
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || !Are_Derived_Caches_On()) {
         Read_Receiver_Pair(nTeam, pScratch);
         return pScratch;
     }
-    RECEIVER_PAIR* pKept = &s_aKept[nTeam];
+    RECEIVER_PAIR* pKept = &s_aKeptReceiverPairs[nTeam];
     uint64_t uVersion = Get_Team_Abilities_Version(nTeam) + 1;  // never 0
     if (pKept->uVersion == uVersion)
         return pKept;
     Read_Receiver_Pair(nTeam, pKept);
     pKept->uVersion = Get_Team_Abilities_Version(nTeam) + 1 == uVersion ? uVersion : 0;
     return pKept;
+}
+
+int Are_Kept_Receiver_Pairs_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        const RECEIVER_PAIR* pKept = &s_aKeptReceiverPairs[nTeam];
+        if (pKept->uVersion == 0 || pKept->uVersion != Get_Team_Abilities_Version(nTeam) + 1)
+            continue;
+        RECEIVER_PAIR now;
+        Read_Receiver_Pair(nTeam, &now);
+        for (int n = 0; n < 2; n++) {
+            if (now.anSlots[n] != pKept->anSlots[n] || now.anRatings[n] != pKept->anRatings[n])
+                return 0;
+        }
+    }
+    return 1;
 }
 
 static int Compute_Top_Receiver_Threat(GAME* pGame) {

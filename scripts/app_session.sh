@@ -6,6 +6,8 @@
 # clicked through and the Games page of the week, its screenshots in <build>/app_session/gameday.
 # Then the saved-game scenario in two runs (New Game, two weeks, Save as "My League", leave; then
 # Resume "My League" and one more week), its screenshots in <build>/app_session/saved-game.
+# The kept tables are checked after every game and league action (VANTO_CHECK_KEPT_TABLES): a
+# stale one fails the run.
 # Needs a display; without one it starts a virtual X server through xvfb-run (package xvfb).
 #   scripts/app_session.sh [build folder]
 set -euo pipefail
@@ -18,6 +20,7 @@ game="$build/game"
 out="$build/app_session"
 rm -rf "$out"
 cd "$game"
+export VANTO_CHECK_KEPT_TABLES=1
 run() {
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     timeout 900 "$driver" "$@"

@@ -313,6 +313,20 @@ if [ -n "$written" ] && [ "${#checked[@]}" -gt 0 ]; then
       }
     }' <<<"$(printf '%s\n' "${checked[@]}")" || true)
 fi
+# ---- the tests reach the league through the doors ----------------------------------------------
+# A test reads and writes the league through the database's doors and the one test door
+# (database/test_league_doors.h), never through gSavedState or gTeams; and only tests/ include
+# that door.
+if [ -d tests ]; then
+  while IFS= read -r hit; do
+    fail "the saved state named in a test (use the database's doors or database/test_league_doors.h): $hit"
+  done < <(grep -rnwE 'gSavedState|gTeams' --include='*.cpp' --include='*.h' tests || true)
+fi
+while IFS= read -r hit; do
+  fail "the test door outside tests/: $hit"
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?test_league_doors\.h[">]' \
+           --include='*.cpp' --include='*.h' "${folders[@]}" apps \
+           | grep -v '^database/test_league_doors\.cpp:' || true)
 
 if [ "$failures" -gt 0 ]; then
   echo "check_layers: $failures problem(s)" >&2

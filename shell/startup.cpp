@@ -1,7 +1,9 @@
 // The program's frame: start-up in its fixed order, the one message loop and shut-down.
 
 #include "database/saved_games.h"
+#include "engine/engine.h"
 #include "game/game.h"
+#include "game/league_actions.h"
 #include "reports/reports.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
@@ -36,6 +38,8 @@ static void Select_Display_Backend(void) {
 
 int Run_Application(int argc, char** argv) {
     Select_Display_Backend();
+    if (Are_Kept_Table_Checks_On())  // VANTO_CHECK_KEPT_TABLES: after every game as after an action
+        Set_Game_End_Hook(Report_Stale_Kept_Tables_After_Game);
     char szCommandLine[TEXT_BUFFER_SIZE];
     Join_Command_Line_Arguments(argc, argv, szCommandLine, sizeof szCommandLine);
     int nExitCode = WinMain(Get_App_Instance(), NULL, szCommandLine, SW_SHOWNORMAL);

@@ -3,6 +3,7 @@
 //   app_session_driver <screenshot folder> [gameday | saved-game-1 | saved-game-2]
 #include "app_session.h"
 
+#include "core/core.h"
 #include "setup/setup.h"
 #include "shell/startup.h"
 
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
                                   : Session_Result();
     if (nResult == 0 && nExit != 0) {
         fprintf(stderr, "app_session: FAILED: the game ended with code %d\n", nExit);
+        return 1;
+    }
+    // The script sets VANTO_CHECK_KEPT_TABLES: a game or an action that left a kept table stale
+    // reported it.
+    if (nResult == 0 && strstr(gRecentErrors, " the kept ") != nullptr) {
+        fprintf(stderr, "app_session: FAILED: %s\n", gRecentErrors);
         return 1;
     }
     return nResult;

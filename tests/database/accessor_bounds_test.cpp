@@ -1,6 +1,7 @@
 // Every checked accessor on a bad index: the exact message, and the block left as it was.
 #include <functional>
 
+#include "database/database_internal.h"
 #include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league_writes.h"
@@ -8,6 +9,7 @@
 #include "database/player_stats_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 
@@ -21,11 +23,11 @@ struct BAD_CALL {
 class AccessorBoundsTest : public DatabaseTest {
 protected:
     void Expect_Unchanged_With_Message(const BAD_CALL& badCall) {
-        memcpy(&gBlockBefore, &gSavedState, sizeof(SAVED_STATE));
+        memcpy(&gBlockBefore, Test_League_Block(), sizeof(SAVED_STATE));
         Clear_Errors();
         badCall.call();
         EXPECT_EQ(Last_Error(), badCall.szExpected);
-        EXPECT_EQ(memcmp(&gBlockBefore, &gSavedState, sizeof(SAVED_STATE)), 0)
+        EXPECT_EQ(memcmp(&gBlockBefore, Test_League_Block(), sizeof(SAVED_STATE)), 0)
             << "block changed by the call expecting: " << badCall.szExpected;
     }
 };
@@ -148,16 +150,16 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
     }
     EXPECT_EQ(Get_Roster_Position(0, 0), POS_QB);
     EXPECT_EQ(Get_Player_Net_Trade_Value(0, 1, 0), 0);  // an empty slot is worth nothing
-    EXPECT_EQ(Get_Team_Playbook_Image(0, 0), gTeams[0].abOffensivePlaybook);
+    EXPECT_EQ(Get_Team_Playbook_Image(0, 0), Get_Team_Record(0)->abOffensivePlaybook);
     EXPECT_EQ(Get_Team_Playbook_Image(LAST_DRAFT_POOL_TEAM, 1),
-              gTeams[LAST_DRAFT_POOL_TEAM].abDefensivePlaybook);
+              Get_Team_Record(LAST_DRAFT_POOL_TEAM)->abDefensivePlaybook);
     for (int nTeam : {-1, 5, 41})
         EXPECT_EQ(Get_Team_Playbook_Image(nTeam, 0), nullptr) << nTeam;
     const int kFormations[][2] = {{-1, 0}, {41, 0}, {0, -1}, {0, FORMATION_COUNT}};
     for (const auto& c : kFormations)
         EXPECT_EQ(Get_Team_Formation_Lineup(c[0], c[1]), nullptr) << c[0] << "," << c[1];
     EXPECT_EQ(Get_Team_Formation_Lineup(0, FORMATION_COUNT - 1),
-              gTeams[0].aanFormationLineups[FORMATION_COUNT - 1]);
+              Get_Team_Record(0)->aanFormationLineups[FORMATION_COUNT - 1]);
     for (int nCategory : {-1, LEADER_CATEGORY_COUNT})
         EXPECT_EQ(Get_Leader_Stat_Value(0, 0, nCategory, SEASON_CURRENT), 0) << nCategory;
 }

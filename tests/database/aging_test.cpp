@@ -6,10 +6,12 @@
 
 #include <functional>
 
+#include "common/case_end_check.h"
 #include "common/random_peek.h"
 #include "database/database_internal.h"
 #include "database/league_writes.h"
 #include "database/players_writes.h"
+#include "database/test_league_doors.h"
 #include "personnel/new_player_test_support.h"
 
 #define AGING_TEAM 0
@@ -250,7 +252,7 @@ TEST_F(AgingTest, KeptPotentialFollowsEveryChangeItReads) {
              Set_Rating(RATING_HEALTH, 60.0f);
              Set_Rating(RATING_RECEIVING, 95.0f);
          }},
-        {"the decline setting", [] { gSavedState.nAgingConstant = 2000; }},
+        {"the decline setting", [] { gAgingModifier = 2000; }},
     };
     for (const auto& c : changes) {
         float fBefore = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
@@ -267,7 +269,8 @@ TEST_F(AgingTest, KeptPotentialFollowsEveryChangeItReads) {
     }
     // Nothing notes a write behind the door: the kept answer is given again, and named stale.
     float fKept = Get_Player_Potential(AGING_TEAM, AGING_SLOT);
-    gTeams[AGING_TEAM].aPlayers[AGING_SLOT].afRatings[RATING_RECEIVING] -= 20.0f;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(AGING_TEAM, AGING_SLOT)->afRatings[RATING_RECEIVING] -= 20.0f;
     EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fKept);
     EXPECT_EQ(Are_Kept_Potentials_Current(), 0);
 }
@@ -281,7 +284,8 @@ TEST_F(AgingTest, KeptWorthIsRenewedByANotedChangeOnly) {
     int nNoted = Get_Player_Worth(AGING_TEAM, AGING_SLOT);
     EXPECT_GT(nNoted, nWorth);
     EXPECT_EQ(Are_Kept_Worths_Current(), 1);
-    gTeams[AGING_TEAM].aPlayers[AGING_SLOT].anVitalStats[VITAL_EXPERIENCE] = 5;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(AGING_TEAM, AGING_SLOT)->anVitalStats[VITAL_EXPERIENCE] = 5;
     EXPECT_EQ(Get_Player_Worth(AGING_TEAM, AGING_SLOT), nNoted);
     EXPECT_EQ(Are_Kept_Worths_Current(), 0);
 }

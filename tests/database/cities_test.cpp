@@ -5,6 +5,7 @@
 #include "common/text_files.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 
 class CitiesTest : public DatabaseTest {
@@ -212,10 +213,11 @@ TEST_F(CitiesTest, ImportPassesOverFieldsBeyondTheStats) {
     for (int nCity = 0; nCity < CITY_COUNT; nCity++)
         stText += "City" + std::to_string(100 + nCity) + ",1,2,3,4,5,6,7,8,9,10,77,78\n";
     Write_Cities_File(stText.c_str());
-    memset(gSavedState.aaabDraftPickOwners, 9, sizeof gSavedState.aaabDraftPickOwners);
+    memset(Test_Edit_League_Block()->aaabDraftPickOwners, 9,
+           sizeof Test_League_Block()->aaabDraftPickOwners);
     EXPECT_EQ(::Read_Cities_File(CITIES_FILE_NAME), CITY_COUNT);
     EXPECT_EQ(Get_City_Stat(CITY_COUNT - 1, CITY_STAT_COUNT - 1), 10);
-    for (uint8_t bOwner : gSavedState.aaabDraftPickOwners[0][0])
+    for (uint8_t bOwner : Test_League_Block()->aaabDraftPickOwners[0][0])
         ASSERT_EQ(bOwner, 9);
 }
 

@@ -7,10 +7,13 @@
 
 #include <set>
 
+#include "database/database_internal.h"
 #include "database/finances.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/saved_games.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
@@ -287,7 +290,7 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         {"control", [](SAVED_STATE* p) { p->aTeams[0].anStats[TEAM_CONTROL] = 7; },
          [] { return Get_Team_Stat(0, TEAM_CONTROL); }, CONTROL_COMPUTER},
         {"returner", [](SAVED_STATE* p) { p->aTeams[0].abReturners[KICK_RETURNER] = 200; },
-         [] { return (int)gTeams[0].abReturners[KICK_RETURNER]; }, NO_SLOT_BYTE},
+         [] { return (int)Get_Team_Record(0)->abReturners[KICK_RETURNER]; }, NO_SLOT_BYTE},
         {"opponent",
          [](SAVED_STATE* p) { p->aTeams[0].aanSchedule[0][SCHEDULE_OPPONENT] = INT_MIN; },
          [] { return Get_Team_Schedule_Stat(0, 0, SCHEDULE_OPPONENT); }, 0},
@@ -400,43 +403,43 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
         {"draft strategy", [](SAVED_STATE* p) { p->anDraftStrategy[14] = 30000; },
          [] { return (int)gDraftStrategy[14]; }, DRAFT_INPUT_LIMIT},
         {"cash", [](SAVED_STATE* p) { p->aTeams[0].anFinancialStats[68] = INT_MAX; },
-         [] { return gTeams[0].anFinancialStats[68]; }, 0},
+         [] { return Get_Team_Record(0)->anFinancialStats[68]; }, 0},
         {"spending", [](SAVED_STATE* p) { p->aTeams[0].anFinancialStats[59] = INT_MIN; },
-         [] { return gTeams[0].anFinancialStats[59]; }, 0},
+         [] { return Get_Team_Record(0)->anFinancialStats[59]; }, 0},
         {"city income", [](SAVED_STATE* p) { p->aCities[0].anStats[CITY_INCOME] = INT_MIN; },
          [] { return gCities[0].anStats[CITY_INCOME]; }, 0},
         {"career stat",
          [](SAVED_STATE* p) {
              p->aTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7] = INT_MAX;
          },
-         [] { return gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7]; }, 0},
+         [] { return Get_Player_Record(2, 1)->aanSeasonStats[SEASON_CAREER][7]; }, 0},
         {"capacity", [](SAVED_STATE* p) { p->aTeams[0].anStadiumStats[STADIUM_CAPACITY] = -5; },
          [] { return Get_Team_Stadium_Stat(0, STADIUM_CAPACITY); }, 0},
         {"prime start",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_PRIME_START] = INT_MIN; },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_PRIME_START]; }, 0},
+         [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_PRIME_START]; }, 0},
         {"salary",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY] = INT_MAX; },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_SALARY]; }, 10000000},
+         [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_SALARY]; }, 10000000},
         {"rating", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[20] = INFINITY; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[20]; }, (int)RATING_HIGHEST},
+         [] { return (int)Get_Player_Record(2, 1)->afRatings[20]; }, (int)RATING_HIGHEST},
         {"rating below the range",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[21] = -0.5f; },
-         [] { return (int)(gTeams[2].aPlayers[1].afRatings[21] * 10); }, 0},
+         [] { return (int)(Get_Player_Record(2, 1)->afRatings[21] * 10); }, 0},
         {"rating not a number",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = NAN; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; },
+         [] { return (int)Get_Player_Record(2, 1)->afRatings[RATING_HEALTH]; },
          (int)Get_Rating_Target_Mean(RATING_HEALTH)},
         // Health above 120 reads as the base rating: kept as stored, it still does after the load.
         {"health read as the base rating",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = 130.0f; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, 130},
+         [] { return (int)Get_Player_Record(2, 1)->afRatings[RATING_HEALTH]; }, 130},
         {"health beyond the bound",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[RATING_HEALTH] = INFINITY; },
-         [] { return (int)gTeams[2].aPlayers[1].afRatings[RATING_HEALTH]; }, (int)RATING_BOUND},
+         [] { return (int)Get_Player_Record(2, 1)->afRatings[RATING_HEALTH]; }, (int)RATING_BOUND},
         {"birth in year 0",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE] = 515; },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_BIRTH_DATE]; },
+         [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_BIRTH_DATE]; },
          (FIXTURE_FIRST_YEAR - 22) * 10000 + 101},
         {"season line year",
          [](SAVED_STATE* p) {
@@ -445,27 +448,28 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [] { return Has_Season_Line_Year(0, 3, INT_MAX); }, 0},
         {"prospect experience",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_EXPERIENCE] = -3; },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_EXPERIENCE]; }, -3},
+         [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_EXPERIENCE]; }, -3},
         {"weekly counter",
          [](SAVED_STATE* p) {
              p->aTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER] = INT_MAX;
          },
-         [] { return gTeams[2].aPlayers[1].anVitalStats[VITAL_WEEKLY_COUNTER]; }, 99000000},
+         [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_WEEKLY_COUNTER]; }, 99000000},
         // Within a season of its limit a statistic is held back, so play never takes it past.
         {"statistic near its limit",
          [](SAVED_STATE* p) {
              p->aTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7] = 99999990;
          },
-         [] { return gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CAREER][7]; }, 99000000},
+         [] { return Get_Player_Record(2, 1)->aanSeasonStats[SEASON_CAREER][7]; }, 99000000},
         {"roster slot on the field", [](SAVED_STATE* p) { p->aGames[0].aabOnField[0][3] = 85; },
          [] { return (int)gGames[0].aabOnField[0][3]; }, NO_SLOT_BYTE},
         {"season link", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anSeasonLinks[0] = 40000; },
-         [] { return gTeams[2].aPlayers[1].anSeasonLinks[0]; }, -1},
+         [] { return Get_Player_Record(2, 1)->anSeasonLinks[0]; }, -1},
         {"last name",
          [](SAVED_STATE* p) {
              memset(p->aTeams[2].aPlayers[1].szLastName, 'A', PLAYER_LAST_NAME_SIZE);
          },
-         [] { return (int)strlen(gTeams[2].aPlayers[1].szLastName); }, PLAYER_LAST_NAME_SIZE - 1},
+         [] { return (int)strlen(Get_Player_Record(2, 1)->szLastName); },
+         PLAYER_LAST_NAME_SIZE - 1},
         {"position",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].anVitalStats[VITAL_POSITION] = -3; },
          [] { return Player_Id(2, 1); }, Fixture_Player_Id(2, 2)},
@@ -534,7 +538,7 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          NULL, 0},
     };
     ASSERT_EQ(kPlayerId, Player_Id(2, 1));
-    ASSERT_GE(gTeams[0].aPlayers[3].anSeasonLinks[0], 0);
+    ASSERT_GE(Get_Player_Record(0, 3)->anSeasonLinks[0], 0);
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szName);
         auto pBlock = Copy_League();
@@ -619,12 +623,14 @@ TEST_F(DamagedSaveTest, WeekOutsideTheSeasonIsWhereItsGamesStand) {
         Schedule_Game(0, 1, 0, 0, 10, 7);
         Schedule_Game(2, 3, 2, 1, 3, 0, test.nClock);  // week 1 has no games
         // Only the teams in use hold the season: a team out of use has no games.
-        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_OPPONENT] = 1;
-        gTeams[FIXTURE_TEAM_COUNT].aanSchedule[0][SCHEDULE_GAME_INDEX] = NO_GAME_INDEX;
+        Edit_Team_Record(FIXTURE_TEAM_COUNT, EDIT_TEAM_SLOTS)->aanSchedule[0][SCHEDULE_OPPONENT] =
+            1;
+        Edit_Team_Record(FIXTURE_TEAM_COUNT, EDIT_TEAM_SLOTS)->aanSchedule[0][SCHEDULE_GAME_INDEX] =
+            NO_GAME_INDEX;
         gGames[0].anInfo[GAME_INFO_YEAR] = gGames[1].anInfo[GAME_INFO_YEAR] =
             (int16_t)test.nGameYear;
         gCurrentWeek = INT_MIN;
-        Write_Block_File("week.vnt", "1904", reinterpret_cast<uint8_t*>(&gSavedState),
+        Write_Block_File("week.vnt", "1904", reinterpret_cast<const uint8_t*>(Test_League_Block()),
                          sizeof(SAVED_STATE));
         Test_Clear_Transcript();
         ASSERT_EQ(Load_Universe("week.vnt"), 1);
@@ -654,7 +660,7 @@ TEST_F(DamagedSaveTest, PotentialAndWorthEndForAnyAgeOrPrime) {
     for (const auto& test : kCases) {
         SCOPED_TRACE(testing::Message() << test.nFirstYear << " " << test.nPrimeStart);
         gUniverseStats[UNIVERSE_FIRST_YEAR] = test.nFirstYear;
-        int32_t* pVitals = gTeams[2].aPlayers[1].anVitalStats;
+        int32_t* pVitals = Edit_Player_Record(2, 1, EDIT_PLAYER_SLOT)->anVitalStats;
         pVitals[VITAL_PRIME_START] = test.nPrimeStart;
         pVitals[VITAL_PRIME_END] = test.nPrimeStart;
         float fPotential = Get_Player_Potential(2, 1);

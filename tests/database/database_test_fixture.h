@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/league_block_writes.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "fixtures/fixture_teams.h"
 #include "platform/test_api.h"
@@ -36,7 +37,7 @@ protected:
 
     // A player record written straight into the roster (ids are unique per test).
     static PLAYER* Add_Player(int nTeam, int nSlot, int nId, int nPosition) {
-        PLAYER* pPlayer = &gTeams[nTeam].aPlayers[nSlot];
+        PLAYER* pPlayer = Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT);
         memset(pPlayer, 0, sizeof(PLAYER));
         for (int n = 0; n < SEASON_LINK_COUNT; n++)
             pPlayer->anSeasonLinks[n] = -1;
@@ -47,6 +48,6 @@ protected:
     }
 
     static int Player_Id(int nTeam, int nSlot) {
-        return gTeams[nTeam].aPlayers[nSlot].anVitalStats[0];
+        return Get_Player_Record(nTeam, nSlot)->anVitalStats[0];
     }
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/case_end_check.h"
+#include "database/database_internal.h"
 #include "database/finances.h"
 #include "database/finances_writes.h"
 #include "database/games.h"
@@ -10,6 +12,9 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/player_internal.h"
+#include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 
 #define BASE_CASH 22812500
@@ -57,7 +62,7 @@ protected:
     // The slot of the player of that id on team 0, -1 when none.
     static int Find_Player_Slot(int nId) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (gTeams[0].aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == nId)
+            if (Get_Player_Record(0, nSlot)->anVitalStats[VITAL_PLAYER_ID] == nId)
                 return nSlot;
         }
         return -1;
@@ -166,7 +171,8 @@ TEST_F(FinanceTest, SetterHoldsCashAndFanSupportInTheirRanges) {
     };
     for (const auto& c : kCases) {
         Set_Team_Financial_Stat(0, c.nStat, c.nValue);
-        EXPECT_EQ(gTeams[0].anFinancialStats[c.nStat], c.nStored) << c.nStat << "," << c.nValue;
+        EXPECT_EQ(Get_Team_Record(0)->anFinancialStats[c.nStat], c.nStored)
+            << c.nStat << "," << c.nValue;
     }
     EXPECT_EQ(Last_Error(), "");
 
@@ -174,17 +180,17 @@ TEST_F(FinanceTest, SetterHoldsCashAndFanSupportInTheirRanges) {
     EXPECT_EQ(Last_Error(), "");
     Set_Team_Financial_Stat(37, FIN_CASH, 5);
     EXPECT_EQ(Last_Error(), "nTeam out of bounds in Set_Team_Financial_Stat(37,68,5)");
-    EXPECT_EQ(gTeams[37].anFinancialStats[FIN_CASH], 0);
+    EXPECT_EQ(Get_Team_Record(37)->anFinancialStats[FIN_CASH], 0);
     Set_Team_Financial_Stat(36, FIN_CASH, 5);
     EXPECT_EQ(Fin(36, FIN_CASH), 5);
     static TEAM before;
-    before = gTeams[0];
+    before = *Get_Team_Record(0);
     for (int nStat : {-1, TEAM_FINANCIAL_STAT_COUNT}) {
         Set_Team_Financial_Stat(0, nStat, 5);
         EXPECT_EQ(Last_Error(), "nStat out of bounds in Set_Team_Financial_Stat(0," +
                                     std::to_string(nStat) + ",5)");
     }
-    EXPECT_EQ(memcmp(&gTeams[0], &before, sizeof(TEAM)), 0);
+    EXPECT_EQ(memcmp(Get_Team_Record(0), &before, sizeof(TEAM)), 0);
     EXPECT_EQ(Fin(NO_TEAM, FIN_CASH), 0);
 }
 
@@ -268,8 +274,8 @@ TEST_F(FinanceTest, KeptPayrollFollowsEveryChangeOfACapCharge) {
     for (int nSlot = 0; nSlot < 52; nSlot++)
         Add_Paid_Player(0, nSlot, 2000);
     // A one-year contract at his minimum (five years' experience) counts as the two-year minimum.
-    PLAYER* pVeteran = &gTeams[0].aPlayers[52];
-    *pVeteran = gTeams[0].aPlayers[0];
+    PLAYER* pVeteran = Edit_Player_Record(0, 52, EDIT_PLAYER_SLOT);
+    *pVeteran = *Get_Player_Record(0, 0);
     pVeteran->anVitalStats[VITAL_PLAYER_ID] = 9999;
     pVeteran->anVitalStats[VITAL_SALARY] = 990;
     pVeteran->anVitalStats[VITAL_CONTRACT_LENGTH] = 1;
@@ -300,7 +306,8 @@ TEST_F(FinanceTest, KeptPayrollFollowsEveryChangeOfACapCharge) {
         EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 1) << c.szChange;
     }
     // A write behind the database's door notes nothing: the check sees the kept payroll stale.
-    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] += 1000;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(0, 0)->anVitalStats[VITAL_SALARY] += 1000;
     EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 0);
 }
 
@@ -319,7 +326,7 @@ TEST_F(FinanceTest, FantasyDraftAndCachesOffPayrollsAreWorkedOutOnEveryRead) {
     Set_Derived_Caches_On(0);
     Add_Paid_Player(0, 0, 1000);
     EXPECT_EQ(Fin(0, FIN_PAYROLL), 1000);
-    gTeams[0].aPlayers[0].anVitalStats[VITAL_SALARY] = 1500;  // behind the door
+    Test_Unnoted_Player_Record(0, 0)->anVitalStats[VITAL_SALARY] = 1500;  // behind the door
     EXPECT_EQ(Fin(0, FIN_PAYROLL), 1500);
     Set_Derived_Caches_On(1);
 }
@@ -352,12 +359,12 @@ TEST_F(FinanceTest, DerivedSeasonFiguresCombineTheStoredOnes) {
 TEST_F(FinanceTest, ClearingTheSeasonLeavesLastSeasonsFigures) {
     Add_Market_Team(0, 0, 0, 0);
     for (int nStat = 0; nStat < TEAM_FINANCIAL_STAT_COUNT; nStat++)
-        gTeams[0].anFinancialStats[nStat] = nStat + 1;
+        Edit_Team_Record(0, EDIT_TEAM_SLOTS)->anFinancialStats[nStat] = nStat + 1;
     Clear_Previous_Financial_Stats(0);
     const int kCleared[] = {10, 14, 15, 19, 22, 29, 36, 51, 54, 57, 60, 63, 70, 72};
     for (int nStat = 0; nStat < TEAM_FINANCIAL_STAT_COUNT; nStat++) {
         bool bCleared = std::count(std::begin(kCleared), std::end(kCleared), nStat) > 0;
-        EXPECT_EQ(gTeams[0].anFinancialStats[nStat], bCleared ? 0 : nStat + 1) << nStat;
+        EXPECT_EQ(Get_Team_Record(0)->anFinancialStats[nStat], bCleared ? 0 : nStat + 1) << nStat;
     }
     Clear_Previous_Financial_Stats(37);
     EXPECT_EQ(Last_Error(), "nTeam out of bounds in Clear_Previous_Financial_Stats");

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "database/player_stats.h"
+#include "database/players.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "player_test_fixture.h"
 
@@ -16,10 +18,10 @@ protected:
 };
 
 TEST_F(FixtureTest, BuildsTheSameBlockEveryTime) {
-    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(&gSavedState);
-    std::vector<uint8_t> first(pBlock, pBlock + sizeof(gSavedState));
+    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(Test_League_Block());
+    std::vector<uint8_t> first(pBlock, pBlock + sizeof(SAVED_STATE));
     Build_Fixture_League();
-    EXPECT_EQ(memcmp(first.data(), pBlock, sizeof(gSavedState)), 0);
+    EXPECT_EQ(memcmp(first.data(), pBlock, sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Last_Error(), "");
 }
 
@@ -112,4 +114,13 @@ TEST_F(FixtureTest, CareerLines) {
     EXPECT_EQ(Get_Player_Main_Team_In_Year(FREE_AGENT_TEAM, 0, FIXTURE_FIRST_YEAR - 1), 5);
     EXPECT_EQ(Count_NFL_Seasons(0, 1), 0);
     EXPECT_EQ(Get_Season_Line_Stat(Get_Player_Season_Line(31, 0, 1), 0), 15 + 31 % 3);
+}
+
+// A write through the test door's block renews every kept table, as a league read does.
+TEST_F(FixtureTest, TheTestDoorsBlockWriteRenewsTheKeptTables) {
+    int nQuarterback = Get_Team_Position_Player(0, POS_QB, 0);  // the roster index kept
+    ASSERT_NE(nQuarterback, NO_SLOT_BYTE);
+    Test_Edit_League_Block()->aTeams[0].aPlayers[nQuarterback].anVitalStats[VITAL_POSITION] = POS_K;
+    EXPECT_EQ(Are_Kept_Roster_Indexes_Current(), 1);
+    EXPECT_NE(Get_Team_Position_Player(0, POS_QB, 0), nQuarterback);
 }

@@ -8,6 +8,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "records_fixture.h"
 #include "shell/shell.h"
 
@@ -303,7 +304,7 @@ TEST_F(LeagueTest, HeadShortsAreTheNamedSettingsByIndex) {
     EXPECT_EQ(gNoSameDivisionDivisionalRound, 1);
     Set_Head_Short(85, 1);  // past the shorts: nothing
     EXPECT_EQ(gUniverseStats[0], 0);
-    EXPECT_EQ(gSavedState.abUnused5[0], 0);
+    EXPECT_EQ(Test_League_Block()->abUnused5[0], 0);
 }
 
 TEST_F(LeagueTest, TextsAreCutToTheirFields) {
@@ -330,7 +331,7 @@ TEST_F(LeagueTest, TextsAreCutToTheirFields) {
 // teams in use (here with team 3 out of use) has no division, a team out of use none at all.
 TEST_F(LeagueTest, EveryTeamsGroupsAtOnceAreEachTeamsOwn) {
     Build_League({0, 1, 4, 5}, 8);
-    gTeams[3].anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
+    Edit_Team_Record(3, EDIT_TEAM_SLOTS)->anStats[TEAM_CONTROL] = CONTROL_NOT_IN_USE;
     int anDivisions[LEAGUE_TEAM_COUNT], anLeagues[LEAGUE_TEAM_COUNT];
     Get_League_Team_Groups(anDivisions, anLeagues);
     EXPECT_EQ(anDivisions[31], DIVISION_COUNT);

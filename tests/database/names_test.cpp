@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 
+#include "database/player_internal.h"
 #include "player_test_fixture.h"
 #include "database/players_writes.h"
 
@@ -63,7 +64,7 @@ TEST_F(PlayerTest, NameTablesHandOutAHundredNamesOfTheFileOnce) {
 
 TEST_F(PlayerTest, SettersKeepWithinTheirFieldsAndClearTheRest) {
     Put_Player(0, 0, 11);
-    const PLAYER* pPlayer = &gTeams[0].aPlayers[0];
+    const PLAYER* pPlayer = Get_Player_Record(0, 0);
     Set_Player_First_Name(0, 0, "Maximilianus-X");
     Set_Player_First_Name(0, 0, "Christopherson");  // 14: the first 11 stay
     Set_Player_Last_Name(0, 0, "Abcdefghijklmnopqrstuvw");

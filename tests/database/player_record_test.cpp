@@ -1,6 +1,7 @@
 // The player record: slot queries, vital stats with their repairs and derived values, byte stats,
 // grades, draft data, ages and the checksum.
 #include "database/league_writes.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players_writes.h"
@@ -97,8 +98,8 @@ TEST_F(PlayerTest, ByteStatsAndGradesIgnoreBadIndexes) {
     EXPECT_EQ(Get_Player_Byte_Stat(0, 0, 4), 0);
     EXPECT_EQ(Get_Player_Grade(0, 0, 5), -300);
     EXPECT_EQ(Get_Player_Grade(0, 0, 6), 0);
-    EXPECT_EQ(gTeams[0].aPlayers[0].anGrades[5], -300);
-    EXPECT_EQ(gTeams[0].aPlayers[1].anVitalStats[0], 0);  // nothing spilled into the next slot
+    EXPECT_EQ(Get_Player_Record(0, 0)->anGrades[5], -300);
+    EXPECT_EQ(Get_Player_Record(0, 1)->anVitalStats[0], 0);  // nothing spilled into the next slot
 }
 
 TEST_F(PlayerTest, DraftRecordGivesOriginalTeamAndYear) {
@@ -178,7 +179,7 @@ TEST_F(PlayerTest, ImplausibleBirthDatesBecomeTwentyTwoOutsideTheHallOfFame) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_BIRTH_DATE), 19990704);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 1, VITAL_BIRTH_DATE), 19210704);
     EXPECT_EQ(Get_Player_Vital_Stat(HALL_OF_FAME_TEAM, 0, VITAL_BIRTH_DATE), 18500704);
-    EXPECT_EQ(gTeams[0].aPlayers[2].anVitalStats[VITAL_BIRTH_DATE], 0);  // the empty slot after
+    EXPECT_EQ(Get_Player_Record(0, 2)->anVitalStats[VITAL_BIRTH_DATE], 0);  // the empty slot after
     EXPECT_EQ(Last_Error(), "");
 }
 

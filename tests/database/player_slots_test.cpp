@@ -1,8 +1,10 @@
 // Whole player records: clearing, copying, swapping, removing and compacting.
 #include <vector>
 
+#include "database/database_internal.h"
 #include "database/games.h"
 #include "database/games_writes.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players_writes.h"
@@ -28,7 +30,7 @@ TEST_F(PlayerTest, ClearPlayerLeavesAnEmptySlotWithoutLines) {
     for (int n = 0; n < SEASON_LINK_COUNT; n++)
         expected.anSeasonLinks[n] = -1;
     expected.nCurrentSeasonLine = -1;
-    EXPECT_EQ(memcmp(&gTeams[0].aPlayers[4], &expected, sizeof(PLAYER)), 0);
+    EXPECT_EQ(memcmp(Get_Player_Record(0, 4), &expected, sizeof(PLAYER)), 0);
 }
 
 TEST_F(PlayerTest, ClearPlayerRefusesBadIndexes) {
@@ -77,7 +79,7 @@ TEST_F(PlayerTest, CopiesRefuseNegativeIndexes) {
     EXPECT_EQ(Last_Error(), "Negative destination in Copy_Player_From_Memory()");
     Copy_Player_To_Memory(0, 0, &buffer);
     Copy_Player_From_Memory(1, 7, &buffer);
-    EXPECT_EQ(memcmp(&gTeams[1].aPlayers[7], &gTeams[0].aPlayers[0], sizeof(PLAYER)), 0);
+    EXPECT_EQ(memcmp(Get_Player_Record(1, 7), Get_Player_Record(0, 0), sizeof(PLAYER)), 0);
 }
 
 TEST_F(PlayerTest, SwapChecksArgumentsInOrder) {
@@ -116,13 +118,13 @@ TEST_F(PlayerTest, SwapMovesReturnerMarksWithinOneTeam) {
     ASSERT_TRUE(Swap_Players(0, 2, 0, 5));
     EXPECT_EQ(Get_Player_ID(0, 2), 16);
     EXPECT_EQ(Get_Player_ID(0, 5), 13);
-    EXPECT_EQ(gTeams[0].abReturners[KICK_RETURNER], 5);
-    EXPECT_EQ(gTeams[0].abReturners[PUNT_RETURNER], 2);
+    EXPECT_EQ(Get_Team_Record(0)->abReturners[KICK_RETURNER], 5);
+    EXPECT_EQ(Get_Team_Record(0)->abReturners[PUNT_RETURNER], 2);
 
     ASSERT_TRUE(Swap_Players(0, 5, 1, 2));  // between teams the marks stay
     EXPECT_EQ(Get_Player_ID(1, 2), 13);
-    EXPECT_EQ(gTeams[0].abReturners[KICK_RETURNER], 5);
-    EXPECT_EQ(gTeams[1].abReturners[KICK_RETURNER], 2);
+    EXPECT_EQ(Get_Team_Record(0)->abReturners[KICK_RETURNER], 5);
+    EXPECT_EQ(Get_Team_Record(1)->abReturners[KICK_RETURNER], 2);
 }
 
 TEST_F(PlayerTest, RemovingSlotZeroOfAFullTeamMovesEveryoneUp) {

@@ -2,8 +2,10 @@
 // the passer rating, the cache of predicted values and the built-in tables.
 #include <initializer_list>
 
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 
 class PlayerStatsTest : public DatabaseTest {
@@ -75,7 +77,7 @@ TEST_F(PlayerStatsTest, TheSetterReportsBadIndexesAndWritesNothing) {
          "Invalid nStat in Set_Player_Stat(nTeam = 0, nSlot = 0, nSeason = 1, "
          "nStat = 20, nValue = 9)"},
     };
-    SAVED_STATE* pBefore = new SAVED_STATE(gSavedState);
+    SAVED_STATE* pBefore = new SAVED_STATE(*Test_League_Block());
     for (const CASE& c : kCases) {
         Clear_Errors();
         Set_Player_Stat(c.nTeam, c.nSlot, SEASON_PREVIOUS, c.nStat, 9);
@@ -83,7 +85,7 @@ TEST_F(PlayerStatsTest, TheSetterReportsBadIndexesAndWritesNothing) {
     }
     Set_Player_Stat(0, 0, -1, 3, 9);
     Set_Player_Stat(0, 0, SEASON_KIND_COUNT, 3, 9);
-    EXPECT_EQ(memcmp(pBefore, &gSavedState, sizeof(SAVED_STATE)), 0);
+    EXPECT_EQ(memcmp(pBefore, Test_League_Block(), sizeof(SAVED_STATE)), 0);
     delete pBefore;
 }
 
@@ -108,7 +110,7 @@ TEST_F(PlayerStatsTest, KickingLongestsAreTheLongestOfTheCareer) {
     Set_Player_Stat(0, 0, SEASON_PREVIOUS, 18, 45);
     Set_Player_Stat(0, 0, SEASON_CAREER, 18, -4);
     EXPECT_EQ(Get_Player_Stat(0, 0, SEASON_CAREER, 18), 52);
-    EXPECT_EQ(gTeams[0].aPlayers[0].aanSeasonStats[SEASON_CAREER][18], 52);
+    EXPECT_EQ(Get_Player_Record(0, 0)->aanSeasonStats[SEASON_CAREER][18], 52);
 
     Set_Player_Stat(0, 0, SEASON_PREDICTED, 18, 70);
     EXPECT_EQ(Get_Predicted_Stat(0, 0, 18), 67);
@@ -364,7 +366,7 @@ TEST_F(PlayerStatsTest, LeaderValuesReadTogetherAreThoseReadAlone) {
     EXPECT_EQ(Get_Plain_Season_Stats(0, 3, SEASON_CAREER), nullptr);
     EXPECT_EQ(Get_Plain_Season_Stats(0, 4, SEASON_CAREER), nullptr);
     EXPECT_EQ(Get_Plain_Season_Stats(0, 1, SEASON_CAREER),
-              gTeams[0].aPlayers[1].aanSeasonStats[SEASON_CAREER]);
+              Get_Player_Record(0, 1)->aanSeasonStats[SEASON_CAREER]);
     EXPECT_EQ(Get_Plain_Season_Stats(0, 6, SEASON_CAREER), nullptr);
     EXPECT_EQ(Get_Plain_Season_Stats(0, 1, SEASON_PREDICTED), nullptr);
 }

@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include "common/case_end_check.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players_writes.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 #include "tools/tools.h"
@@ -26,7 +29,7 @@ protected:
     }
 
     static float Stored(int nSlot, int nRating) {
-        return gTeams[0].aPlayers[nSlot].afRatings[nRating];
+        return Get_Player_Record(0, nSlot)->afRatings[nRating];
     }
 };
 
@@ -94,11 +97,11 @@ TEST_F(RatingsTest, HugeValuesAreReportedButStored) {
     EXPECT_EQ(Stored(0, RATING_DISTANCE), 1500.0f);
 
     Clear_Errors();
-    SAVED_STATE* pBefore = new SAVED_STATE(gSavedState);
+    SAVED_STATE* pBefore = new SAVED_STATE(*Test_League_Block());
     Set_Player_Rating(41, 0, 50.0f, RATING_DISTANCE);
     Set_Player_Rating(0, 100, 50.0f, RATING_DISTANCE);
     Set_Player_Rating(0, 0, 50.0f, RATING_COUNT);
-    EXPECT_EQ(memcmp(pBefore, &gSavedState, sizeof(SAVED_STATE)), 0);
+    EXPECT_EQ(memcmp(pBefore, Test_League_Block(), sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Last_Error(), "");
     delete pBefore;
 }
@@ -238,7 +241,8 @@ TEST_F(RatingsTest, KeptPositionValuesFollowEveryWriteToThePlayer) {
             EXPECT_EQ(Compute_Position_Rating(0, 0, nPosition), fresh(nPosition)) << c.szChange;
         EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 1) << c.szChange;
     }
-    gTeams[0].aPlayers[0].afRatings[RATING_ACCURACY] -= 30.0f;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(0, 0)->afRatings[RATING_ACCURACY] -= 30.0f;
     EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
 
     // A position outside the fifteen is worked out and kept nowhere: the next slot's kept value
@@ -248,7 +252,7 @@ TEST_F(RatingsTest, KeptPositionValuesFollowEveryWriteToThePlayer) {
     Compute_Position_Rating(0, 2, POS_QB);
     Compute_Position_Rating(0, 1, POSITION_COUNT);
     EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 1);
-    gTeams[0].aPlayers[2].afRatings[RATING_ACCURACY] -= 30.0f;
+    Test_Unnoted_Player_Record(0, 2)->afRatings[RATING_ACCURACY] -= 30.0f;
     EXPECT_EQ(Are_Kept_Position_Ratings_Current(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "database/league_writes.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/players_writes.h"
 #include "database/saved_games.h"
@@ -125,7 +126,7 @@ TEST_F(RepairsTest, SlowBallCarriersAreSpedUp) {
     nSlot = 0;
     for (const auto& test : kCases) {
         SCOPED_TRACE(nSlot);
-        EXPECT_FLOAT_EQ(gTeams[0].aPlayers[nSlot].afRatings[RATING_SPEED], test.fRepaired);
+        EXPECT_FLOAT_EQ(Get_Player_Record(0, nSlot)->afRatings[RATING_SPEED], test.fRepaired);
         nSlot++;
     }
 }

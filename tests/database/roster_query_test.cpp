@@ -4,6 +4,10 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "common/case_end_check.h"
+#include "database/player_internal.h"
+#include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "personnel/personnel_internal.h"
 #include "records_fixture.h"
 
@@ -19,7 +23,8 @@ protected:
     }
 
     static void Set_Injury_Weeks(int nTeam, int nSlot, int nWeeks) {
-        gTeams[nTeam].aPlayers[nSlot].anVitalStats[VITAL_INJURY_WEEKS] = nWeeks;
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_INJURY_WEEKS] =
+            nWeeks;
     }
 };
 
@@ -90,7 +95,7 @@ TEST_F(RosterQueryTest, UnitWithoutPlayersGetsOneCreated) {
     Fill_Roster(0, {POS_QB, POS_RB, POS_DE}, 100);
     EXPECT_EQ(Find_Or_Create_Team_Unit_Player(0, UNIT_DEFENCE), 2);
     EXPECT_EQ(Find_Or_Create_Team_Unit_Player(0, UNIT_KICKERS), 3);
-    int nPosition = gTeams[0].aPlayers[3].anVitalStats[VITAL_POSITION];
+    int nPosition = Get_Player_Record(0, 3)->anVitalStats[VITAL_POSITION];
     EXPECT_TRUE(nPosition == POS_K || nPosition == POS_P) << nPosition;
     EXPECT_NE(Player_Id(0, 3), 0);
     EXPECT_EQ(Get_Unit_First_Reserve_Slot(0, UNIT_KICKERS), 5);
@@ -113,8 +118,8 @@ TEST_F(RosterQueryTest, LeaguePlayersAreNumberedInTeamThenSlotOrder) {
     EXPECT_EQ(Get_N_Position_Player(POS_QB, 3), 0);
     EXPECT_EQ(Last_Error(), "NO_PLAYER returned in Get_N_Position_Player(3)");
 
-    gTeams[1].aPlayers[0].szLastName[0] = 'M';
-    gTeams[0].aPlayers[2].szLastName[0] = 'M';
+    Edit_Player_Record(1, 0, EDIT_PLAYER_SLOT)->szLastName[0] = 'M';
+    Edit_Player_Record(0, 2, EDIT_PLAYER_SLOT)->szLastName[0] = 'M';
     Add_Player(FREE_AGENT_TEAM, 0, 300, POS_QB)->szLastName[0] = 'M';
     EXPECT_EQ(Count_League_Players_By_Initial('M'), 2);
 }
@@ -147,7 +152,9 @@ TEST_F(RosterQueryTest, LeaguePositionListsFollowSlotsAndTeamsInUse) {
     EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
     EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 1);
 
-    gTeams[1].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_QB;  // one more quarterback
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(1, 0)->anVitalStats[VITAL_POSITION] =
+        POS_QB;  // one more quarterback
     EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
     EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
     Set_Derived_Caches_On(0);
@@ -155,8 +162,9 @@ TEST_F(RosterQueryTest, LeaguePositionListsFollowSlotsAndTeamsInUse) {
     Set_Derived_Caches_On(1);
     Set_Player_Vital_Stat(1, 0, VITAL_POSITION, POS_WR);
     EXPECT_EQ(list(POS_QB), (SLOTS{0, 1, 101}));
-    gTeams[0].aPlayers[1].anVitalStats[VITAL_POSITION] = POS_WR;  // the same count, other players
-    gTeams[1].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_QB;
+    Test_Unnoted_Player_Record(0, 1)->anVitalStats[VITAL_POSITION] =
+        POS_WR;  // the same count, other players
+    Test_Unnoted_Player_Record(1, 0)->anVitalStats[VITAL_POSITION] = POS_QB;
     EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
 
     const PLAYER_REF* pPlayers;

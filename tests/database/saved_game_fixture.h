@@ -14,6 +14,7 @@
 #include "database/games.h"
 #include "database/games_writes.h"
 #include "database/saved_game_internal.h"
+#include "database/test_league_doors.h"
 #include "shell/shell.h"
 #include "database_test_fixture.h"
 
@@ -80,12 +81,12 @@ protected:
 
     static std::unique_ptr<SAVED_STATE> Copy_League() {
         std::unique_ptr<SAVED_STATE> pBlock(new SAVED_STATE);
-        memcpy(pBlock.get(), &gSavedState, sizeof(SAVED_STATE));
+        memcpy(pBlock.get(), Test_League_Block(), sizeof(SAVED_STATE));
         return pBlock;
     }
 
     static bool Is_League(const SAVED_STATE* pBlock) {
-        return memcmp(pBlock, &gSavedState, sizeof(SAVED_STATE)) == 0;
+        return memcmp(pBlock, Test_League_Block(), sizeof(SAVED_STATE)) == 0;
     }
 
     // Every box shown since the last clear, "caption|text" each.

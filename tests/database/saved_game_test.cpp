@@ -20,6 +20,7 @@
 #include "database/saved_games_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "saved_game_fixture.h"
 #include "game/game.h"
@@ -55,7 +56,7 @@ TEST_F(SavedGameTest, FileIsTheHeaderAndOneStreamPerChunkOfTheBlock) {
     BYTES file = Read_File("round_trip.vnt");
     ASSERT_GT(file.size(), (size_t)kHeaderSize);
     EXPECT_EQ(0, memcmp(file.data(), "RUROZEVIZODIR1904    Cc\0", 24));
-    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(&gSavedState);
+    const uint8_t* pBlock = reinterpret_cast<const uint8_t*>(Test_League_Block());
     size_t nAt = kHeaderSize;
     BYTES raw(kLastChunkSize + 1);
     for (int nChunk = 0; nChunk < kChunkCount; nChunk++) {
@@ -69,7 +70,7 @@ TEST_F(SavedGameTest, FileIsTheHeaderAndOneStreamPerChunkOfTheBlock) {
         // The stretch of the block that holds nothing carries the record of the chunks' order.
         size_t nUnused = offsetof(SAVED_STATE, abUnused8);
         if (nUnused / kChunkSize == (size_t)nChunk)
-            memset(raw.data() + nUnused % kChunkSize, 0, sizeof(gSavedState.abUnused8));
+            memset(raw.data() + nUnused % kChunkSize, 0, sizeof(Test_League_Block()->abUnused8));
         EXPECT_EQ(0, memcmp(raw.data(), pBlock + (size_t)nChunk * kChunkSize, nRaw));
         nAt += 4 + (size_t)nLength;
     }
@@ -243,7 +244,7 @@ TEST_F(SavedGameTest, LoadUniverseGivesTheSavedLeagueBack) {
     EXPECT_EQ(Get_Universe_Stat(UNIVERSE_FIRST_YEAR), 1998);
     EXPECT_EQ(gSeasonNumber, 7);
     EXPECT_EQ(gAllTeamsComputer, 0);
-    EXPECT_EQ(gSavedState.nShufflingPlayers, 1);
+    EXPECT_EQ(Test_League_Block()->nShufflingPlayers, 1);
     char szCity[TEAM_STRING_SIZE];
     Get_Team_String(szCity, sizeof(szCity), 0, TEAM_CITY);
     EXPECT_STREQ(szCity, "Alder Creek");

@@ -1,4 +1,5 @@
 // The schedule rows' checked access, the opponent queries and the calendar's play-by-play flag.
+#include "database/database_internal.h"
 #include "database/games.h"
 #include "database/games_writes.h"
 #include "database_test_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(ScheduleRowsTest, ClearingGamesAndWholeSchedules) {
     Set_Team_Schedule_Stat(2, 4, SCHEDULE_KICKOFF, 1630);
     Clear_Scheduled_Games(2);
     for (int nWeek = 0; nWeek < SCHEDULE_WEEKS; nWeek++) {
-        const int32_t* pRow = gTeams[2].aanSchedule[nWeek];
+        const int32_t* pRow = Get_Team_Record(2)->aanSchedule[nWeek];
         EXPECT_EQ(pRow[SCHEDULE_OPPONENT], 0);
         EXPECT_EQ(pRow[SCHEDULE_KICKOFF], 0);
         EXPECT_EQ(pRow[SCHEDULE_GAME_INDEX], NO_GAME_INDEX);

@@ -1,4 +1,6 @@
 // The team record's fields, labels, returners, whole-record copies and the user preferences.
+#include "database/database_internal.h"
+#include "database/player_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "database_test_fixture.h"
@@ -85,7 +87,7 @@ TEST_F(DatabaseTest, ReturnerIsKeptOnlyAtAReturningPosition) {
     Set_Team_Returner(0, PUNT_RETURNER, 0);
     int nChosen = Get_Team_Returner(0, PUNT_RETURNER);
     ASSERT_LT(nChosen, PLAYERS_PER_TEAM);
-    EXPECT_TRUE(Is_Returning_Position(gTeams[0].aPlayers[nChosen].anVitalStats[VITAL_POSITION]));
+    EXPECT_TRUE(Is_Returning_Position(Get_Player_Record(0, nChosen)->anVitalStats[VITAL_POSITION]));
 }
 
 TEST_F(DatabaseTest, BackupAndRestoreCopyTheWholeRecord) {
@@ -97,7 +99,7 @@ TEST_F(DatabaseTest, BackupAndRestoreCopyTheWholeRecord) {
     Clear_Team(5);
     EXPECT_EQ(Get_Team_Stat(5, TEAM_CONTROL), CONTROL_NOT_IN_USE);
     ASSERT_EQ(Restore_Team_Structure(5, &backup), 1);
-    EXPECT_EQ(memcmp(&backup, &gTeams[5], sizeof(TEAM)), 0);
+    EXPECT_EQ(memcmp(&backup, Get_Team_Record(5), sizeof(TEAM)), 0);
     EXPECT_EQ(Player_Id(5, 0), 77);
 
     // The free agents are the last record kept this way.
@@ -124,9 +126,9 @@ TEST_F(DatabaseTest, SchemeAndFormationNames) {
 
 TEST_F(DatabaseTest, PlainChecksumSumsTeamsAndCities) {
     uint32_t uBefore = Get_Teams_And_Cities_Sum();
-    gCities[99].anStats[9] = 5;      // last word of the range
-    gTeams[0].aszStrings[0][0] = 1;  // first word's low byte
-    gUserTeam = 1000;                // outside the range
+    gCities[99].anStats[9] = 5;                                  // last word of the range
+    Edit_Team_Record(0, EDIT_TEAM_SLOTS)->aszStrings[0][0] = 1;  // first word's low byte
+    gUserTeam = 1000;                                            // outside the range
     EXPECT_EQ(Get_Teams_And_Cities_Sum(), uBefore + 6);
 }
 

@@ -2,6 +2,7 @@
 // and the rebuild from the stored games.
 #include <string.h>
 
+#include "database/database_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "records_fixture.h"
@@ -9,7 +10,7 @@
 class TeamRecordsTest : public TwoTeamTest {
 protected:
     static const int8_t* Current_Row(int nTeam) {
-        return gTeams[nTeam].aanYearlyChars[gSeasonNumber];
+        return Get_Team_Record(nTeam)->aanYearlyChars[gSeasonNumber];
     }
 
     static void Set_Record(int nTeam, int nWins, int nLosses, int nTies) {
@@ -34,7 +35,8 @@ TEST_F(TeamRecordsTest, EachResultChangesOnlyItsOwnBytes) {
         {16, Add_Team_Tie, 0, {YEARLY_TIES, -1}},
     };
     for (const auto& c : kCases) {
-        memset(gTeams[0].aanYearlyChars[gSeasonNumber], 0, YEARLY_CHAR_BYTES);
+        memset(Edit_Team_Record(0, EDIT_TEAM_SLOTS)->aanYearlyChars[gSeasonNumber], 0,
+               YEARLY_CHAR_BYTES);
         gCurrentWeek = c.nWeek;
         c.pAdd(0, c.bHome);
         for (int nByte = 0; nByte < YEARLY_CHAR_BYTES; nByte++) {
@@ -256,16 +258,16 @@ TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
     // Between seasons every category's current totals become last season's and are cleared; the
     // kept ones and the stats beside the block stay.
     for (int n = 0; n < 2 * TEAM_TOTALS_STATS; n++)
-        gTeams[0].anStats[n] = 100 + n;
+        Edit_Team_Record(0, EDIT_TEAM_SLOTS)->anStats[n] = 100 + n;
     static TEAM expected;
-    expected = gTeams[0];
+    expected = *Get_Team_Record(0);
     for (auto& aanKinds : expected.aaanTotals) {
         memcpy(aanKinds[TOTALS_PREVIOUS], aanKinds[TOTALS_CURRENT], sizeof(aanKinds[0]));
         memset(aanKinds[TOTALS_CURRENT], 0, sizeof(aanKinds[0]));
     }
     Copy_Team_Totals_To_Previous(0);
     Clear_Team_Current_Totals(0);
-    EXPECT_EQ(memcmp(&gTeams[0], &expected, sizeof(TEAM)), 0);
+    EXPECT_EQ(memcmp(Get_Team_Record(0), &expected, sizeof(TEAM)), 0);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_PREVIOUS, 8), 100);
     EXPECT_EQ(Get_Team_Totals_Stat(0, 3, TOTALS_CURRENT, 8), 0);
     // Clearing all of a team's totals clears last season's too, and no other team's.
@@ -308,7 +310,8 @@ class RebuildRecordsTest : public ShortSeasonTest {};
 TEST_F(RebuildRecordsTest, RegularSeasonRecordsAreRecountedFromTheStoredGames) {
     Play_Short_Season();
     for (int nTeam = 0; nTeam < 5; nTeam++) {
-        memset(gTeams[nTeam].aanYearlyChars[kSeason], 9, YEARLY_CHAR_BYTES);
+        memset(Edit_Team_Record(nTeam, EDIT_TEAM_SLOTS)->aanYearlyChars[kSeason], 9,
+               YEARLY_CHAR_BYTES);
     }
     gCurrentWeek = 4;
     Rebuild_Team_Records();
@@ -320,7 +323,7 @@ TEST_F(RebuildRecordsTest, RegularSeasonRecordsAreRecountedFromTheStoredGames) {
         {1, 1, 1, 0, 1, 0, 0}, {2, 0, 2, 1, 0, 1, 1}, {3, 1, 0, 1, 0, 0, 0}, {4, 1, 1, 0, 0, 1, 0},
     };
     for (const auto& r : kRecords) {
-        const int8_t* pRow = gTeams[r.nTeam].aanYearlyChars[kSeason];
+        const int8_t* pRow = Get_Team_Record(r.nTeam)->aanYearlyChars[kSeason];
         EXPECT_EQ(pRow[YEARLY_WINS], r.nWins) << r.nTeam;
         EXPECT_EQ(pRow[YEARLY_LOSSES], r.nLosses) << r.nTeam;
         EXPECT_EQ(pRow[YEARLY_TIES], r.nTies) << r.nTeam;
@@ -338,7 +341,7 @@ TEST_F(RebuildRecordsTest, OffSeasonKeepsTheSavedRows) {
     gCurrentWeek = OFF_SEASON_WEEK;
     Rebuild_Team_Records();
     for (int nTeam = 0; nTeam < 5; nTeam++)
-        EXPECT_EQ(gTeams[nTeam].aanYearlyChars[kSeason + 1][YEARLY_WINS], 0) << nTeam;
+        EXPECT_EQ(Get_Team_Record(nTeam)->aanYearlyChars[kSeason + 1][YEARLY_WINS], 0) << nTeam;
 }
 
 // A franchise's history: the seasons a league kept from the one it was made from, in the rows its

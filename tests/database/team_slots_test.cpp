@@ -1,7 +1,10 @@
 // Swapping, sorting, compacting and erasing teams: every stored team reference must follow its
 // team to the new number.
+#include "database/database_internal.h"
+#include "database/player_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "database_test_fixture.h"
 #include "personnel/personnel.h"
 
@@ -11,25 +14,27 @@ class TeamSlotsTest : public DatabaseTest {
 protected:
     // Home team nHome meets nVisitor in week nWeek.
     static void Schedule_Game(int nWeek, int nHome, int nVisitor) {
-        gTeams[nHome].aanSchedule[nWeek][SCHEDULE_OPPONENT] = nVisitor + 1;
-        gTeams[nVisitor].aanSchedule[nWeek][SCHEDULE_OPPONENT] = -1 - nHome;
+        Edit_Team_Record(nHome, EDIT_TEAM_SLOTS)->aanSchedule[nWeek][SCHEDULE_OPPONENT] =
+            nVisitor + 1;
+        Edit_Team_Record(nVisitor, EDIT_TEAM_SLOTS)->aanSchedule[nWeek][SCHEDULE_OPPONENT] =
+            -1 - nHome;
     }
 
     static int Find_Team(const char* szNickname) {
         for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
             if (Is_Team_Active(nTeam) &&
-                strcmp(gTeams[nTeam].aszStrings[TEAM_NICKNAME], szNickname) == 0)
+                strcmp(Get_Team_Record(nTeam)->aszStrings[TEAM_NICKNAME], szNickname) == 0)
                 return nTeam;
         return NO_TEAM;
     }
 
     // The opponent's nickname in a team's week row, with "@" for an away game.
     static std::string Opponent(const char* szNickname, int nWeek) {
-        int nCode = gTeams[Find_Team(szNickname)].aanSchedule[nWeek][SCHEDULE_OPPONENT];
+        int nCode = Get_Team_Record(Find_Team(szNickname))->aanSchedule[nWeek][SCHEDULE_OPPONENT];
         if (nCode > 0)
-            return gTeams[nCode - 1].aszStrings[TEAM_NICKNAME];
+            return Get_Team_Record(nCode - 1)->aszStrings[TEAM_NICKNAME];
         if (nCode < 0)
-            return std::string("@") + gTeams[-1 - nCode].aszStrings[TEAM_NICKNAME];
+            return std::string("@") + Get_Team_Record(-1 - nCode)->aszStrings[TEAM_NICKNAME];
         return "";
     }
 
@@ -38,7 +43,7 @@ protected:
         int nLine = nNextLine++;
         gSeasonLines[nLine].nYear = 2020;
         gSeasonLines[nLine].nTeam = (int8_t)nLineTeam;
-        gTeams[nTeam].aPlayers[nSlot].anSeasonLinks[0] = nLine;
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_SLOT)->anSeasonLinks[0] = nLine;
         return nLine;
     }
 };
@@ -55,8 +60,8 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
     Add_Player(5, 0, 501, POS_WR);
     int nLineOfThree = Add_Season_Line(3, 0, 3);
     int nLineOfSeven = Add_Season_Line(5, 0, 7);  // traded from the Sevens
-    gTeams[5].aPlayers[0].anVitalStats[13] = (7 + 1) * 10000 + 2019;
-    gTeams[5].aPlayers[0].anVitalStats[26] = 3;
+    Edit_Player_Record(5, 0, EDIT_PLAYER_SLOT)->anVitalStats[13] = (7 + 1) * 10000 + 2019;
+    Edit_Player_Record(5, 0, EDIT_PLAYER_SLOT)->anVitalStats[26] = 3;
     gDraftPickOwners[0][0][3] = 3;
     gDraftPickOwners[0][0][7] = 3;        // the Threes own the Sevens' first pick
     gDraftPickOwners[1][6][5] = 7 + 128;  // an unmade pick of the Sevens
@@ -75,8 +80,8 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
     gRecordBook[1][4][0].nPlayerId = -1;
     gRecordBook[1][4][0].nTeam = 7;
     gUniverseStats[UNIVERSE_FANTASY_DRAFT] = 1;
-    gSavedState.aanFantasyDraftOrder[2][0] = 3;
-    gTeams[3].aPlayers[0].anVitalStats[26] = 7;
+    Test_Edit_League_Block()->aanFantasyDraftOrder[2][0] = 3;
+    Edit_Player_Record(3, 0, EDIT_PLAYER_SLOT)->anVitalStats[26] = 7;
     gDialogTeam = 3;
     gUserTeam = 7;
     gScoutTeam = 3;
@@ -84,16 +89,16 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
 
     Swap_Teams(3, 7);
 
-    EXPECT_STREQ(gTeams[7].aszStrings[TEAM_NICKNAME], "Threes");
-    EXPECT_STREQ(gTeams[3].aszStrings[TEAM_NICKNAME], "Sevens");
+    EXPECT_STREQ(Get_Team_Record(7)->aszStrings[TEAM_NICKNAME], "Threes");
+    EXPECT_STREQ(Get_Team_Record(3)->aszStrings[TEAM_NICKNAME], "Sevens");
     EXPECT_EQ(Opponent("Threes", 0), "Sevens");
     EXPECT_EQ(Opponent("Sevens", 0), "@Threes");
-    EXPECT_EQ(gTeams[1].aanSchedule[1][SCHEDULE_OPPONENT], -1 - 7);
-    EXPECT_EQ(gTeams[5].aanSchedule[2][SCHEDULE_OPPONENT], 3 + 1);
+    EXPECT_EQ(Get_Team_Record(1)->aanSchedule[1][SCHEDULE_OPPONENT], -1 - 7);
+    EXPECT_EQ(Get_Team_Record(5)->aanSchedule[2][SCHEDULE_OPPONENT], 3 + 1);
     EXPECT_EQ(gSeasonLines[nLineOfThree].nTeam, 7);
     EXPECT_EQ(gSeasonLines[nLineOfSeven].nTeam, 3);
-    EXPECT_EQ(gTeams[5].aPlayers[0].anVitalStats[13], (3 + 1) * 10000 + 2019);
-    EXPECT_EQ(gTeams[5].aPlayers[0].anVitalStats[26], 7);
+    EXPECT_EQ(Get_Player_Record(5, 0)->anVitalStats[13], (3 + 1) * 10000 + 2019);
+    EXPECT_EQ(Get_Player_Record(5, 0)->anVitalStats[26], 7);
     EXPECT_EQ(gDraftPickOwners[0][0][7], 7);  // the Threes' own pick, in their new column
     EXPECT_EQ(gDraftPickOwners[0][0][3], 7);  // the Sevens' pick, still owned by the Threes
     EXPECT_EQ(gDraftPickOwners[1][6][5], 3 + 128);
@@ -109,8 +114,8 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
     EXPECT_EQ(gGames[0].nPossession, 3);
     EXPECT_EQ(gGames[1].anTeams[1], 7);
     EXPECT_EQ(gRecordBook[1][4][0].nTeam, 3);
-    EXPECT_EQ(gSavedState.aanFantasyDraftOrder[2][0], 7);
-    EXPECT_EQ(gTeams[7].aPlayers[0].anVitalStats[26], 3);
+    EXPECT_EQ(Test_League_Block()->aanFantasyDraftOrder[2][0], 7);
+    EXPECT_EQ(Get_Player_Record(7, 0)->anVitalStats[26], 3);
     EXPECT_EQ(gDialogTeam, 7);
     EXPECT_EQ(gUserTeam, 3);
     EXPECT_EQ(gScoutTeam, 7);
@@ -119,10 +124,11 @@ TEST_F(TeamSlotsTest, SwapRemapsEveryTeamReference) {
 
 // The walk over the game records ends at the last one: the preferences stored after it are no game.
 TEST_F(TeamSlotsTest, SwapStopsAtTheLastGameRecord) {
-    gSavedState.anPreferenceInts[7] = 2020;  // where a record after the last would keep its year
-    gSavedState.anPreferenceInts[0] = 3;     // and its visitor
+    Test_Edit_League_Block()->anPreferenceInts[7] =
+        2020;  // where a record after the last would keep its year
+    Test_Edit_League_Block()->anPreferenceInts[0] = 3;  // and its visitor
     Swap_Teams(3, 7);
-    EXPECT_EQ(gSavedState.anPreferenceInts[0], 3);
+    EXPECT_EQ(Test_League_Block()->anPreferenceInts[0], 3);
 }
 
 TEST_F(TeamSlotsTest, UserTeamFollowsAHumanDialogTeam) {
@@ -158,7 +164,7 @@ TEST_F(TeamSlotsTest, SortByNameKeepsEveryReferenceWithItsTeam) {
 
     const char* kOrder[] = {"Falcons", "Bears", "Bulldogs", "Sharks"};
     for (int nTeam = 0; nTeam < 4; nTeam++)
-        EXPECT_STREQ(gTeams[nTeam].aszStrings[TEAM_NICKNAME], kOrder[nTeam]);
+        EXPECT_STREQ(Get_Team_Record(nTeam)->aszStrings[TEAM_NICKNAME], kOrder[nTeam]);
     EXPECT_EQ(Opponent("Sharks", 0), "Falcons");
     EXPECT_EQ(Opponent("Falcons", 0), "@Sharks");
     EXPECT_EQ(Opponent("Bulldogs", 0), "Bears");
@@ -188,7 +194,7 @@ TEST_F(TeamSlotsTest, CompactionMovesUsedTeamsToTheFrontInOrder) {
     EXPECT_EQ(Count_Active_Teams(), 3);
     const char* kOrder[] = {"Ants", "Bees", "Cats"};
     for (int nTeam = 0; nTeam < 3; nTeam++)
-        EXPECT_STREQ(gTeams[nTeam].aszStrings[TEAM_NICKNAME], kOrder[nTeam]);
+        EXPECT_STREQ(Get_Team_Record(nTeam)->aszStrings[TEAM_NICKNAME], kOrder[nTeam]);
     for (int nTeam = 3; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
         EXPECT_FALSE(Is_Team_Active(nTeam));
     EXPECT_EQ(Opponent("Cats", 0), "Ants");
@@ -212,7 +218,7 @@ TEST_F(EraseTeamTest, PlayersGoToTheFreeAgentsAndTheLeagueCloses) {
     ASSERT_EQ(Erase_Team(1, 0), 1);
     EXPECT_EQ(Count_Active_Teams(), 2);
     EXPECT_EQ(gActiveTeamCount, 2);
-    EXPECT_STREQ(gTeams[1].aszStrings[TEAM_NICKNAME], "Cats");
+    EXPECT_STREQ(Get_Team_Record(1)->aszStrings[TEAM_NICKNAME], "Cats");
     // The pool is sorted and refilled after each release, so only membership is fixed.
     std::set<int> ids;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)

@@ -3,16 +3,19 @@
 #include <functional>
 
 #include "common/text_files.h"
+#include "database/database_internal.h"
 #include "database/finances.h"
 #include "database/games_writes.h"
 #include "database/league_block_writes.h"
 #include "database/league_writes.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
@@ -135,14 +138,14 @@ TEST_F(SavedGameTest, OldUniverseFileIsConvertedAndUpgraded) {
     Get_Team_String(szText, sizeof(szText), 1, TEAM_NICKNAME);
     EXPECT_STREQ(szText, "Foxes");
     EXPECT_EQ(Get_Team_Stat(1, TEAM_DIVISION), 4);
-    EXPECT_EQ(gTeams[1].anStadiumStats[STADIUM_CAPACITY], 65000);
-    EXPECT_EQ(gTeams[1].anFinancialStats[79], 5000000);
+    EXPECT_EQ(Get_Team_Record(1)->anStadiumStats[STADIUM_CAPACITY], 65000);
+    EXPECT_EQ(Get_Team_Record(1)->anFinancialStats[79], 5000000);
     // The depth chart set after the load packs the roster and chooses a returner anew.
     int nTeam = NO_TEAM;
     int nSlot = NO_PLAYER;
     ASSERT_TRUE(Find_Player_ID_Split(&nTeam, &nSlot, 7901));
     EXPECT_EQ(nTeam, 1);
-    EXPECT_TRUE(Is_Returner_Position(1, gTeams[1].abReturners[KICK_RETURNER]));
+    EXPECT_TRUE(Is_Returner_Position(1, Get_Team_Record(1)->abReturners[KICK_RETURNER]));
     EXPECT_EQ(Get_Player_Byte_Stat(1, nSlot, BYTE_UNIFORM_NUMBER), 88);
     EXPECT_EQ(Get_Player_Vital_Stat(1, nSlot, VITAL_DRAFT_PICK), 2000 * 100000 + 15);
     EXPECT_EQ(Get_Player_Vital_Stat(1, nSlot, VITAL_WEEKLY_COUNTER), 22);
@@ -229,11 +232,14 @@ TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {
     for (int n = 0; n < SCHEDULE_FIELDS; n++)
         EXPECT_EQ(Get_Team_Schedule_Stat(0, 2, n), kRow[n]) << "field " << n;
     EXPECT_EQ(Get_Team_Schedule_Stat(0, 5, SCHEDULE_GAME_INDEX), NO_GAME_INDEX);
-    EXPECT_STREQ(reinterpret_cast<const char*>(gTeams[0].abOffensivePlaybook + 17536), "OFFENCE");
+    EXPECT_STREQ(reinterpret_cast<const char*>(Get_Team_Record(0)->abOffensivePlaybook + 17536),
+                 "OFFENCE");
     // ... while its plays are the default ones again.
-    EXPECT_STREQ(reinterpret_cast<const char*>(gTeams[0].abOffensivePlaybook + 192), "Pro 21 Dive");
-    EXPECT_EQ(gTeams[0].aanFormationLineups[0][0], 5);
-    EXPECT_STREQ(reinterpret_cast<const char*>(gTeams[0].abDefensivePlaybook + 9248), "DEFENCE");
+    EXPECT_STREQ(reinterpret_cast<const char*>(Get_Team_Record(0)->abOffensivePlaybook + 192),
+                 "Pro 21 Dive");
+    EXPECT_EQ(Get_Team_Record(0)->aanFormationLineups[0][0], 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(Get_Team_Record(0)->abDefensivePlaybook + 9248),
+                 "DEFENCE");
     EXPECT_EQ(gGames[12].anScores[VISITOR_SIDE], 17);
     EXPECT_EQ(gGames[12].anInfo[GAME_INFO_WIND_SPEED], 15);
     EXPECT_EQ(gGames[12].anInfo[GAME_INFO_WIND_ANGLE], 270);
@@ -245,7 +251,7 @@ TEST_F(SavedGameTest, OldSavedBlockKeepsGamesLinesAndRecordBook) {
 // "always" row runs, while this edition's own files take no conversion at all.
 TEST_F(SavedGameTest, CheckedVersionsWarnOfChangedTeams) {
     Build_Fixture_League();
-    gTeams[0].aPlayers[0].anVitalStats[9] = 77;  // an old uniform number
+    Edit_Player_Record(0, 0, EDIT_PLAYER_SLOT)->anVitalStats[9] = 77;  // an old uniform number
     int nChecksum = Compute_Team_Table_Checksum();
     const struct {
         const char* szDigits;
@@ -260,8 +266,8 @@ TEST_F(SavedGameTest, CheckedVersionsWarnOfChangedTeams) {
     for (const auto& test : kCases) {
         SCOPED_TRACE(std::string(test.szDigits) + (test.bWarning ? " changed" : ""));
         gTeamChecksum = test.nStoredChecksum;
-        Write_Block_File("checked.vnt", test.szDigits, reinterpret_cast<uint8_t*>(&gSavedState),
-                         sizeof(SAVED_STATE));
+        Write_Block_File("checked.vnt", test.szDigits,
+                         reinterpret_cast<const uint8_t*>(Test_League_Block()), sizeof(SAVED_STATE));
         auto pSaved = Copy_League();
         Test_Clear_Transcript();
         ASSERT_EQ(Load_Game_File("checked.vnt"), 1);
@@ -272,7 +278,7 @@ TEST_F(SavedGameTest, CheckedVersionsWarnOfChangedTeams) {
                                         "corrupted.",
                   test.bWarning);
         EXPECT_EQ(Get_Player_Byte_Stat(0, 0, BYTE_UNIFORM_NUMBER), test.nUniform);
-        memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
+        memcpy(Test_Edit_League_Block(), pSaved.get(), sizeof(SAVED_STATE));
     }
 }
 
@@ -291,14 +297,14 @@ TEST_F(SavedGameTest, OnlyOlderFilesResetImplausibleBirthDatesAndTwoWaySpecialis
     } kCases[] = {{"1390", 19990315, false}, {"1900", 19990315, true}, {"1904", 18900315, true}};
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.szDigits);
-        Write_Block_File("birth.vnt", test.szDigits, reinterpret_cast<uint8_t*>(&gSavedState),
-                         sizeof(SAVED_STATE));
+        Write_Block_File("birth.vnt", test.szDigits,
+                         reinterpret_cast<const uint8_t*>(Test_League_Block()), sizeof(SAVED_STATE));
         auto pSaved = Copy_League();
         ASSERT_EQ(Load_Game_File("birth.vnt"), 1);
         EXPECT_EQ(Get_Player_Vital_Stat(2, 1, VITAL_BIRTH_DATE), test.nBirthDate);
         int nTeam, nSlot;
         EXPECT_EQ(Get_Player_By_ID(&nTeam, &nSlot, nTwoWayId) != 0, test.bTwoWayKept);
-        memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
+        memcpy(Test_Edit_League_Block(), pSaved.get(), sizeof(SAVED_STATE));
     }
 }
 
@@ -337,7 +343,7 @@ TEST_F(SavedGameTest, OwnFileIsReadAsItsOwnVersionWhateverItsDigits) {
                       std::string::npos)
                 << boxes[0];
         }
-        memcpy(&gSavedState, pSaved.get(), sizeof(SAVED_STATE));
+        memcpy(Test_Edit_League_Block(), pSaved.get(), sizeof(SAVED_STATE));
     }
     // A refused file leaves nothing it mended to be told by the next load.
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1800);
@@ -356,9 +362,9 @@ TEST_F(SavedGameTest, OwnFileIsReadAsItsOwnVersionWhateverItsDigits) {
 // handed over.
 TEST_F(SavedGameTest, LoadHandsOverTheSeasonOfCorruptedCounter) {
     Build_Fixture_League();
-    gTeams[2].aPlayers[1].aanSeasonStats[SEASON_CURRENT][STAT_STARTS] = 3;
+    Edit_Player_Record(2, 1, EDIT_PLAYER_SLOT)->aanSeasonStats[SEASON_CURRENT][STAT_STARTS] = 3;
     gCurrentWeek = -1840700291;
-    Write_Block_File("corrupted.vnt", "1800", reinterpret_cast<uint8_t*>(&gSavedState),
+    Write_Block_File("corrupted.vnt", "1800", reinterpret_cast<const uint8_t*>(Test_League_Block()),
                      sizeof(SAVED_STATE));
     Test_Clear_Transcript();
     ASSERT_EQ(Load_Game_File("corrupted.vnt"), 1);
@@ -479,7 +485,8 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
              Set_Saved_Game_Name("Old League");
              Set_Fantasy_Draft_Position(0, 5);
              std::ofstream("Old League.draft", std::ios::binary)
-                 .write(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
+                 .write(reinterpret_cast<const char*>(Test_League_Block()) +
+                            FANTASY_DRAFT_STATE_OFFSET,
                         FANTASY_DRAFT_STATE_SIZE);
              Set_Fantasy_Draft_Position(0, 0);
          },
@@ -542,7 +549,7 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
     for (const auto& step : kSteps) {
         for (int nVersion : {step.nLastVersion, step.nLastVersion + 1}) {
             SCOPED_TRACE(std::string(step.szStep) + " " + std::to_string(nVersion));
-            memcpy(&gSavedState, pLeague.get(), sizeof(SAVED_STATE));
+            memcpy(Test_Edit_League_Block(), pLeague.get(), sizeof(SAVED_STATE));
             step.prepare();
             Run_Version_Upgrade_Chain(nVersion);
             EXPECT_EQ(step.ran(), nVersion == step.nLastVersion);
@@ -554,7 +561,7 @@ TEST_F(SavedGameTest, UpgradeStepsStopAtTheirVersions) {
 
     // Every file of the later chain has its ratings made anew: a rating below the floor comes back
     // into range, and the league's regulars stand at each rating's target mean.
-    memcpy(&gSavedState, pLeague.get(), sizeof(SAVED_STATE));
+    memcpy(Test_Edit_League_Block(), pLeague.get(), sizeof(SAVED_STATE));
     Set_Player_Rating(3, 5, -3.0f, RATING_SPEED);
     Run_Version_Upgrade_Chain(SAVE_VERSION_FIRST_THOUSANDS);
     EXPECT_GE(Get_Stored_Player_Rating(3, 5, RATING_SPEED), RATING_FLOOR);

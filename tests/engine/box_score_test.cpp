@@ -22,10 +22,10 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         gGameNumber = 7;
-        gTeams[GAME_TEST_HOME].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] =
-            GAME_TEST_VISITOR + 1;
-        gTeams[GAME_TEST_VISITOR].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] =
-            -1 - GAME_TEST_HOME;
+        Set_Team_Schedule_Stat(GAME_TEST_HOME, GAME_TEST_WEEK, SCHEDULE_OPPONENT,
+                               GAME_TEST_VISITOR + 1);
+        Set_Team_Schedule_Stat(GAME_TEST_VISITOR, GAME_TEST_WEEK, SCHEDULE_OPPONENT,
+                               -1 - GAME_TEST_HOME);
     }
 
     // The team's row of the season being played.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/players_writes.h"
+#include "database/database_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "engine/engine_internal.h"
@@ -93,7 +94,7 @@ TEST_F(EngineTest, FormationNamesCoordinatesAndStarters) {
 // Every spot of a full roster's formations is filled from the depth chart.
 TEST_F(EngineTest, LineupsFillFromTheDepthChart) {
     ASSERT_EQ(Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS), 1);
-    const int32_t(*aanLineups)[FORMATION_SPOTS] = gTeams[TEST_HOME].aanFormationLineups;
+    const int32_t(*aanLineups)[FORMATION_SPOTS] = Get_Team_Record(TEST_HOME)->aanFormationLineups;
     EXPECT_EQ(aanLineups[FORMATION_PRO_SET][0], Fixture_Player_Id(TEST_HOME, 0));  // QB1
     EXPECT_EQ(aanLineups[FORMATION_PRO_SET][1], Fixture_Player_Id(TEST_HOME, FIRST_RB_SLOT));
     EXPECT_EQ(aanLineups[FORMATION_FIELD_GOAL][1], Fixture_Player_Id(TEST_HOME, KICKER_SLOT));
@@ -140,7 +141,7 @@ TEST_F(EngineTest, ShortRosterLeavesSpotsEmpty) {
         Clear_Player(TEST_HOME, nSlot);
     EXPECT_EQ(Fill_Formation_Lineup(FORMATION_PRO_SET, TEST_HOME, LINEUP_MODE_STARTERS), 0);
     EXPECT_EQ(Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS), 0);
-    EXPECT_EQ(gTeams[TEST_HOME].aanFormationLineups[FORMATION_PRO_SET][10], LINEUP_EMPTY);
+    EXPECT_EQ(Get_Team_Record(TEST_HOME)->aanFormationLineups[FORMATION_PRO_SET][10], LINEUP_EMPTY);
     EXPECT_EQ(Fill_Team_Formation_Lineups(50, LINEUP_MODE_STARTERS), 0);
 }
 
@@ -190,9 +191,9 @@ TEST_F(EngineTest, OnlyTheSlotsTheGameListsTakeTheField) {
     int nFarId = Get_Player_ID(TEST_HOME, kFarSlot);
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++)
         for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-            ASSERT_NE(gTeams[TEST_HOME].aanFormationLineups[nFormation][nSpot], nFarId)
+            ASSERT_NE(Get_Team_Record(TEST_HOME)->aanFormationLineups[nFormation][nSpot], nFarId)
                 << nFormation << "/" << nSpot;
-    EXPECT_EQ(gTeams[TEST_HOME].aanFormationLineups[FORMATION_PRO_SET][0],
+    EXPECT_EQ(Get_Team_Record(TEST_HOME)->aanFormationLineups[FORMATION_PRO_SET][0],
               Fixture_Player_Id(TEST_HOME, 1));  // QB2
 
     Set_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 0, nFarId);

@@ -66,10 +66,10 @@ protected:
     // warnings are the only boxes it may raise.
     int nTwoMinuteWarnings = 0;
     void Watch_Game() {
-        gTeams[GAME_TEST_HOME].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] =
-            GAME_TEST_VISITOR + 1;
-        gTeams[GAME_TEST_VISITOR].aanSchedule[GAME_TEST_WEEK][SCHEDULE_OPPONENT] =
-            -1 - GAME_TEST_HOME;
+        Set_Team_Schedule_Stat(GAME_TEST_HOME, GAME_TEST_WEEK, SCHEDULE_OPPONENT,
+                               GAME_TEST_VISITOR + 1);
+        Set_Team_Schedule_Stat(GAME_TEST_VISITOR, GAME_TEST_WEEK, SCHEDULE_OPPONENT,
+                               -1 - GAME_TEST_HOME);
         Set_Calendar_PBP_Flag(GAME_TEST_WEEK, GAME_TEST_HOME, 1);
         Test_Set_Strict(true, [this](const TEST_SHOWN& shown) {
             if (shown.stCaption == "Two-Minute Warning") {

@@ -10,12 +10,14 @@
 #include "database/finances.h"
 #include "database/games.h"
 #include "database/games_writes.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
 #include "common/random_peek.h"
@@ -431,7 +433,7 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         Get_Player_Rating(GAME_TEST_HOME, nSlot, RATING_PASSING);  // kept again for his version
         Get_Team_Financial_Stat(GAME_TEST_HOME, FIN_PAYROLL);
         Fill_Lineups(GAME_TEST_HOME);
-        c.pWrite(&gTeams[GAME_TEST_HOME].aPlayers[nSlot]);
+        c.pWrite(Test_Unnoted_Player_Record(GAME_TEST_HOME, nSlot));
         uint32_t uNext = Peek_Random_Number();
         uint64_t uDraws = Count_Random_Draws();
         EXPECT_STREQ(Check_Kept_Tables(), c.szTable);
@@ -444,11 +446,34 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
     Seed_Random(5);
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
     Fill_Lineups(GAME_TEST_HOME);
-    for (PLAYER& player : gTeams[GAME_TEST_HOME].aPlayers) {
-        if (player.anVitalStats[VITAL_PLAYER_ID] > 0)
-            player.anVitalStats[VITAL_PLAYER_ID] += 100000;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        PLAYER* pPlayer = Test_Unnoted_Player_Record(GAME_TEST_HOME, nSlot);
+        if (pPlayer->anVitalStats[VITAL_PLAYER_ID] > 0)
+            pPlayer->anVitalStats[VITAL_PLAYER_ID] += 100000;
     }
     EXPECT_STREQ(Check_Kept_Tables(), "depth-chart answers and spare orders");
+    // The program's game-end check (VANTO_CHECK_KEPT_TABLES) reports it, naming the game.
+    ASSERT_EQ(gRecentErrors[0], '\0');
+    Report_Stale_Kept_Tables_After_Game(&gGames[0]);
+    std::string stExpected = "after the game of teams " +
+                             std::to_string(gGames[0].anTeams[VISITOR_SIDE]) + " at " +
+                             std::to_string(gGames[0].anTeams[HOME_SIDE]) +
+                             " the kept depth-chart answers and spare orders differ";
+    EXPECT_NE(strstr(gRecentErrors, stExpected.c_str()), nullptr) << gRecentErrors;
+    SetUp();  // the league renewed for the check at the case's end
+}
+
+// The receiver threat's first two receivers are kept against the team's abilities, which a write
+// noted as an injury alone does not move: a receiver's ratings written so leave the pair stale.
+TEST_F(KeptTablesTest, AReceiverPairIsStaleAfterRatingsNotedAsAnInjury) {
+    Seed_Random(5);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
+    EXPECT_EQ(Are_Kept_Receiver_Pairs_Current(), 1);
+    int nSlot = Get_Team_Position_Player(GAME_TEST_HOME, POS_WR, 0);
+    for (float& fRating : Edit_Player_Record(GAME_TEST_HOME, nSlot, EDIT_PLAYER_INJURY)->afRatings)
+        fRating *= 0.5f;
+    EXPECT_EQ(Are_Kept_Receiver_Pairs_Current(), 0);
+    SetUp();  // the league renewed for the check at the case's end
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
     // The person watches the game, so the play's events are told; none is told yet.
     void Watch_Play() {
         gSimulationRunning = 1;
-        gTeams[TEST_HOME].aanSchedule[gCurrentWeek][SCHEDULE_OPPONENT] = TEST_VISITOR + 1;
-        gTeams[TEST_VISITOR].aanSchedule[gCurrentWeek][SCHEDULE_OPPONENT] = -1 - TEST_HOME;
+        Set_Team_Schedule_Stat(TEST_HOME, gCurrentWeek, SCHEDULE_OPPONENT, TEST_VISITOR + 1);
+        Set_Team_Schedule_Stat(TEST_VISITOR, gCurrentWeek, SCHEDULE_OPPONENT, -1 - TEST_HOME);
         Set_Calendar_PBP_Flag(gCurrentWeek, TEST_HOME, 1);
         memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
                sizeof pGame->currentPlay.aabNarration);

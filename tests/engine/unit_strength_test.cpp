@@ -8,6 +8,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
@@ -258,7 +259,7 @@ TEST_F(UnitStrengthTest, TheCheckFindsAStrengthAnUnnotedWriteLeftStale) {
         nBench++;
     Set_Player_Rating(nTeam, nBench, 50.0f, RATING_TACKLING);
     float* pRating =
-        &gTeams[nTeam].aPlayers[pGame->aabOnField[bSide][0]].afRatings[RATING_TACKLING];
+        &Test_Unnoted_Player_Record(nTeam, pGame->aabOnField[bSide][0])->afRatings[RATING_TACKLING];
     *pRating -= 20.0f;
     EXPECT_FALSE(Are_Kept_Unit_Strengths_Current());
     *pRating += 20.0f;

@@ -8,6 +8,7 @@
 #include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "fuzz/fuzz_support.h"
 #include "personnel/personnel.h"
@@ -22,9 +23,10 @@ void Fuzz_Write_Seeds(const char* szFolder) {
         for (int nPlace = 0; nPlace < DRAFT_COLUMNS; nPlace++)
             Set_Fantasy_Order_Team(nRound, nPlace, nPlace % FIXTURE_TEAM_COUNT);
     }
-    Fuzz_Write_File(FUZZ_DRAFT_FILE,
-                    reinterpret_cast<const uint8_t*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
-                    FANTASY_DRAFT_STATE_SIZE);
+    Fuzz_Write_File(
+        FUZZ_DRAFT_FILE,
+        reinterpret_cast<const uint8_t*>(Test_League_Block()) + FANTASY_DRAFT_STATE_OFFSET,
+        FANTASY_DRAFT_STATE_SIZE);
     Fuzz_Keep_Seed(FUZZ_DRAFT_FILE, szFolder);
 }
 

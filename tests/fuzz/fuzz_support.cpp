@@ -15,6 +15,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
@@ -36,13 +37,13 @@ static void Fuzz_Start(void) {
     }
     Test_Reset_Platform();
     Build_Fixture_League();
-    gpFixtureState = new SAVED_STATE(gSavedState);
+    gpFixtureState = new SAVED_STATE(*Test_League_Block());
 }
 
 void Fuzz_Reset_League(void) {
     // The player lookups are left as the fixture built them: the text readers touch no player
     // they find, and a load rebuilds them.
-    gSavedState = *gpFixtureState;
+    *Test_Edit_League_Block() = *gpFixtureState;
     Test_Clear_Transcript();
     Test_Clear_Debug_Output();
     remove("debug.txt");

@@ -19,6 +19,7 @@
 #include "database/saved_state.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/engine_internal.h"
 #include "fixtures/fixture_league.h"
 #include "pages/game_screen_internal.h"
@@ -55,8 +56,8 @@ protected:
         gTextDisplaySpeed = 0;
         for (int nTeam : {DAY_VISITOR, DAY_HOME})
             Set_Team_Default_Playbook(nTeam);
-        gTeams[DAY_HOME].aanSchedule[DAY_WEEK][SCHEDULE_OPPONENT] = DAY_VISITOR + 1;
-        gTeams[DAY_VISITOR].aanSchedule[DAY_WEEK][SCHEDULE_OPPONENT] = -1 - DAY_HOME;
+        Set_Team_Schedule_Stat(DAY_HOME, DAY_WEEK, SCHEDULE_OPPONENT, DAY_VISITOR + 1);
+        Set_Team_Schedule_Stat(DAY_VISITOR, DAY_WEEK, SCHEDULE_OPPONENT, -1 - DAY_HOME);
         Set_Calendar_PBP_Flag(DAY_WEEK, DAY_HOME, 1);
         Set_Team_Stat(DAY_HOME, TEAM_CONTROL, CONTROL_HUMAN);
         gShowNewsTicker = 0;
@@ -208,13 +209,13 @@ protected:
 
 TEST_F(GameDayTest, AWatchedGameCalledByKeysRepeatsWithOrWithoutRepaintsAndResizes) {
     // A game changes the league (injuries, statistics): both start from the same one.
-    std::vector<unsigned char> league((unsigned char*)&gSavedState,
-                                      (unsigned char*)(&gSavedState + 1));
+    std::vector<unsigned char> league((unsigned char*)Test_League_Block(),
+                                      (unsigned char*)(Test_League_Block() + 1));
     std::vector<unsigned char> plain = Play_Watched_Game(0);
-    memcpy(&gSavedState, league.data(), league.size());
+    memcpy(Test_Edit_League_Block(), league.data(), league.size());
     const int nPlainCalls = nCallsMade;
     EXPECT_GT(nPlainCalls, 20);  // the person's keys called the home team's plays
-    memcpy(&gSavedState, league.data(), league.size());
+    memcpy(Test_Edit_League_Block(), league.data(), league.size());
     std::vector<unsigned char> painted = Play_Watched_Game(1);
     EXPECT_EQ(nCallsMade, nPlainCalls);
     EXPECT_TRUE(plain == painted);

@@ -5,6 +5,7 @@
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/saved_state.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "pages_test_fixture.h"
 
@@ -21,7 +22,7 @@ uint64_t Hash_League_And_Generator() {
         for (size_t n = 0; n < nSize; n++)
             uHash = (uHash ^ p[n]) * 1099511628211ull;
     };
-    Add(&gSavedState, sizeof gSavedState);
+    Add(Test_League_Block(), sizeof(SAVED_STATE));
     Add(gMtState, sizeof gMtState);
     Add(&gMtIndex, sizeof gMtIndex);
     uint64_t uDraws = Count_Random_Draws();

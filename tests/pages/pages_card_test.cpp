@@ -13,6 +13,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "common/jpeg_file.h"
@@ -741,10 +742,10 @@ TEST_F(PagesCardTest, PaintingTheCardWritesNothing) {
     gScoutingRadius = 0;
     bool bSame = false;
     Test_Script_Dialog(IDD_SCOUTING_REPORT, [&](HWND hDlg) {
-        SAVED_STATE* pBefore = new SAVED_STATE(gSavedState);
+        SAVED_STATE* pBefore = new SAVED_STATE(*Test_League_Block());
         InvalidateRect(hDlg, NULL, FALSE);
         UpdateWindow(hDlg);
-        bSame = memcmp(pBefore, &gSavedState, sizeof(SAVED_STATE)) == 0;
+        bSame = memcmp(pBefore, Test_League_Block(), sizeof(SAVED_STATE)) == 0;
         delete pBefore;
     });
     Open_Scouting_Report_At(kTeam, nKicker, gMainWindow);

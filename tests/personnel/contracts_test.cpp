@@ -1,5 +1,6 @@
 // Money: the minimum salaries, draft-slot money and rating values of the tables, fair salaries
 // and demands, the rookie option, the repairs on loading and the payroll scaling.
+#include "common/case_end_check.h"
 #include "database/finance_internal.h"
 #include "database/finances.h"
 #include "database/finances_writes.h"
@@ -8,6 +9,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 
@@ -305,7 +307,8 @@ TEST_F(FairSalaryTest, ComparableSalaryWeighsAgeAndOverall) {
     EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 28390);  // 511012 / 18
     Set_Player_Vital_Stat(nLastTeam, nSlot, VITAL_POSITION, POS_P);
     EXPECT_EQ(Get_Comparable_Salary(FREE_AGENT_TEAM, nKicker), 20078);
-    gTeams[1].aPlayers[nSlot + 3].anVitalStats[VITAL_POSITION] = POS_P;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(1, nSlot + 3)->anVitalStats[VITAL_POSITION] = POS_P;
     EXPECT_EQ(Are_Kept_League_Position_Lists_Current(), 0);
 }
 

@@ -1,9 +1,11 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
+#include "common/case_end_check.h"
 #include "common/uncached_read.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 
@@ -278,7 +280,8 @@ TEST_F(DepthChartTest, KeptOverallValueFollowsItsRatingsAndTheSeason) {
         EXPECT_EQ(Are_Kept_Overall_Values_Current(), 1) << c.szChange;
     }
     int nKept = Get_Checked_Overall_Value(TEST_TEAM, nSlot);
-    gTeams[TEST_TEAM].aPlayers[nSlot].anVitalStats[VITAL_POSITION] = POS_WR;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(TEST_TEAM, nSlot)->anVitalStats[VITAL_POSITION] = POS_WR;
     EXPECT_EQ(Get_Checked_Overall_Value(TEST_TEAM, nSlot), nKept);
     EXPECT_EQ(Are_Kept_Overall_Values_Current(), 0);
     EXPECT_NE(fresh(), nKept);  // the caches off answer nothing kept

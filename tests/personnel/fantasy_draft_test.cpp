@@ -15,6 +15,7 @@
 #include "database/league_writes.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 
@@ -306,8 +307,9 @@ TEST_F(FantasyDraftTest, NeedsFallAsAPositionFills) {
 TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
     Set_Saved_Game_Name("Old League");
     Clear_Fantasy_Draft_State();
-    std::string stState(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
-                        FANTASY_DRAFT_STATE_SIZE);
+    std::string stState(
+        reinterpret_cast<const char*>(Test_League_Block()) + FANTASY_DRAFT_STATE_OFFSET,
+        FANTASY_DRAFT_STATE_SIZE);
     const int32_t nRound = 999;
     memcpy(&stState[offsetof(SAVED_STATE, nFantasyDraftRound) - FANTASY_DRAFT_STATE_OFFSET],
            &nRound, sizeof nRound);
@@ -329,9 +331,9 @@ TEST_F(FantasyDraftTest, StateFileFromElsewhereIsKeptInRange) {
     EXPECT_EQ(Get_Fantasy_Order_Team(0, 0), 0);
 
     // A state with nothing out of range is taken without a word.
-    std::ofstream("Old League.draft", std::ios::binary)
-        << std::string(reinterpret_cast<const char*>(&gSavedState) + FANTASY_DRAFT_STATE_OFFSET,
-                       FANTASY_DRAFT_STATE_SIZE);
+    std::ofstream("Old League.draft", std::ios::binary) << std::string(
+        reinterpret_cast<const char*>(Test_League_Block()) + FANTASY_DRAFT_STATE_OFFSET,
+        FANTASY_DRAFT_STATE_SIZE);
     remove("debug.txt");
     int nOpenFiles = Count_Open_Files();
     Load_Fantasy_Draft_State();

@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "dialogs/dialogs.h"
@@ -89,7 +90,7 @@ protected:
     }
 
     static float Stored_Rating(int nTeam, int nSlot, int nRating) {
-        return gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+        return Get_Player_Record(nTeam, nSlot)->afRatings[nRating];
     }
 
     // The text of the newest reported error, "" when none was reported since the set-up.

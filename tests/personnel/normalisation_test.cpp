@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "database/database_test_fixture.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "personnel/personnel.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     static float Pass_Blocking(int nTeam, int nSlot) {
-        return gTeams[nTeam].aPlayers[nSlot].afRatings[RATING_PASS_BLOCKING];
+        return Get_Player_Record(nTeam, nSlot)->afRatings[RATING_PASS_BLOCKING];
     }
 
     // Where a player added to a league team is after the depth chart the normalisation sets.
@@ -87,7 +88,7 @@ TEST_F(NormalisationTest, EqualValuesAreOnlyShifted) {
         EXPECT_FLOAT_EQ(Pass_Blocking(0, nSlot), 78.0f);
     EXPECT_FLOAT_EQ(Pass_Blocking(FREE_AGENT_TEAM, nFreeAgent), 78.0f);
     EXPECT_FLOAT_EQ(Pass_Blocking(FIRST_DRAFT_POOL_TEAM, nProspect), 70.0f);
-    EXPECT_EQ(gTeams[0].aPlayers[0].afRatings[RATING_HEALTH], 5.0f);
+    EXPECT_EQ(Get_Player_Record(0, 0)->afRatings[RATING_HEALTH], 5.0f);
 }
 
 TEST_F(NormalisationTest, SpreadIsRescaledAroundTheTargetMean) {
@@ -130,6 +131,6 @@ TEST_F(NormalisationTest, ARatingNoPlayerCountsForIsOnlyPulled) {
     Set_Player_Rating(0, 0, 50.0f, RATING_FG_ACCURACY);
     Set_Player_Rating(FREE_AGENT_TEAM, nFreeAgent, 97.0f, RATING_FG_ACCURACY);
     Normalize_Player_Ratings();
-    EXPECT_EQ(gTeams[0].aPlayers[Slot_Of_Added(0, 0)].afRatings[RATING_FG_ACCURACY], 50.0f);
-    EXPECT_EQ(gTeams[FREE_AGENT_TEAM].aPlayers[nFreeAgent].afRatings[RATING_FG_ACCURACY], 96.0f);
+    EXPECT_EQ(Get_Player_Record(0, Slot_Of_Added(0, 0))->afRatings[RATING_FG_ACCURACY], 50.0f);
+    EXPECT_EQ(Get_Player_Record(FREE_AGENT_TEAM, nFreeAgent)->afRatings[RATING_FG_ACCURACY], 96.0f);
 }

@@ -1,5 +1,6 @@
 // Player value: a season's production in money, the career production score, potential, and
 // the predicted season line's modifiers and consistency rules.
+#include "common/case_end_check.h"
 #include "database/finances.h"
 #include "database/finances_writes.h"
 #include "database/player_stats.h"
@@ -8,6 +9,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "personnel/personnel_internal.h"
 #include "personnel/value_test_support.h"
 #include "common/uncached_read.h"
@@ -245,8 +247,9 @@ TEST_F(PlayerValueTest, KeptWorthFollowsEveryChangeItReads) {
         EXPECT_EQ(Are_Kept_Worths_Current(), 1) << c.szChange;
     }
     int nKept = Get_Player_Worth(FREE_AGENT_TEAM, nSlot);
-    gTeams[FREE_AGENT_TEAM].aPlayers[nSlot].aanSeasonStats[SEASON_PREVIOUS][OFF_RECEIVING_YARDS] =
-        300;
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(FREE_AGENT_TEAM, nSlot)
+        ->aanSeasonStats[SEASON_PREVIOUS][OFF_RECEIVING_YARDS] = 300;
     EXPECT_EQ(Get_Player_Worth(FREE_AGENT_TEAM, nSlot), nKept);
     EXPECT_EQ(Are_Kept_Worths_Current(), 0);
     EXPECT_NE(fresh(nSlot), nKept);  // the caches off answer nothing kept

@@ -12,6 +12,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
 #include "personnel/personnel_internal.h"
@@ -272,7 +273,7 @@ TEST_F(UnitRatingsTest, TheKeptRatingsCheckFindsOnlyAnUnnotedWrite) {
     EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 1);
     ASSERT_NE(Rate_Running_Unit(2), nRunning);  // worked out anew and kept
 
-    gTeams[2].aPlayers[nTackle].afRatings[RATING_RUN_BLOCKING] = fBlocking;
+    Test_Unnoted_Player_Record(2, nTackle)->afRatings[RATING_RUN_BLOCKING] = fBlocking;
     EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 0);
     Build_Fixture_League();  // renewed: nothing is stale
     EXPECT_EQ(Are_Kept_Unit_Ratings_Current(), 1);

@@ -126,6 +126,17 @@ allow dialogs/planted_view.cpp 'void F(int n) { gDialogTeam = n; gScoutSlot++; }
   "the interface writing view settings"
 sed -i 's/^| `gDialogTeam` |/| `gPlantedSetting` | planted |\n&/' "$work/tree/docs/ARCHITECTURE.md"
 faults+=("a listed view setting that is no global|listed view setting gPlantedSetting is not")
+# The tests reach the league through the doors: the saved state named in a test, the test door
+# included outside tests/, and a test through the door.
+mkdir -p "$work/tree/tests/planted"
+fault tests/planted/teams_test.cpp 'int Id(void) { return gTeams[0].aPlayers[0].anVitalStats[0]; }\n' \
+  "a test naming gTeams" "the saved state named in a test (use the database's doors or database/test_league_doors.h): tests/planted/teams_test.cpp:1:"
+fault tests/planted/block_test.cpp 'const void* Block(void) { return &gSavedState; }\n' \
+  "a test naming gSavedState" "named in a test (use the database's doors or database/test_league_doors.h): tests/planted/block_test.cpp:1:"
+fault season/planted_door.cpp '#include "database/test_league_doors.h"\n' \
+  "the test door included by the simulation" "the test door outside tests/: season/planted_door.cpp:1:"
+allow tests/planted/door_test.cpp '#include "database/test_league_doors.h"\nint N(void) { return MissingTeamsFile(); }\n' \
+  "a test through the test door, a name that holds gTeams inside a word"
 
 status=0
 output="$(bash "$work/tree/scripts/check_layers.sh" "$work/tree" 2>&1)" || status=$?

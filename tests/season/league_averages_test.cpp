@@ -3,6 +3,7 @@
 #include "database/records_fixture.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "season/season.h"
 
 namespace {
@@ -53,10 +54,10 @@ TEST_F(LeagueAveragesTest, DefaultsUntilALeagueGameIsPlayedThenTheSeasonTotals) 
 
 // The four averages are all that is written: the saved block's bytes after them stay as they were.
 TEST_F(LeagueAveragesTest, TheBytesAfterTheAveragesAreKept) {
-    memset(gSavedState.abUnused0, 0x5A, sizeof gSavedState.abUnused0);
+    memset(Test_Edit_League_Block()->abUnused0, 0x5A, sizeof Test_League_Block()->abUnused0);
     Update_League_Averages();
     Expect_Averages(420, 625, 1120, 2350);
-    for (uint8_t b : gSavedState.abUnused0)
+    for (uint8_t b : Test_League_Block()->abUnused0)
         EXPECT_EQ(b, 0x5A);
 }
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/core.h"
+#include "database/database_internal.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/league_block_writes.h"
 #include "database/league_writes.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
@@ -251,8 +253,10 @@ TEST_F(LeagueRulesTest, TheCapTableHoldsFrom1994To2021) {
 TEST_F(LeagueRulesTest, CareerCurvesEndThePrimeByPosition) {
     Add_Numbered_Team(0, 0);
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
-        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_PLAYER_ID] = 1 + nPosition;
-        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_POSITION] = nPosition;
+        Edit_Player_Record(0, nPosition, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] =
+            1 + nPosition;
+        Edit_Player_Record(0, nPosition, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_POSITION] =
+            nPosition;
     }
     Set_Universe_Stat(UNIVERSE_FIRST_YEAR, 1990);
     gSeasonNumber = 0;
@@ -330,14 +334,14 @@ TEST_F(LeagueRulesTest, NewTeamRosterCoversEveryPosition) {
 TEST_F(LeagueRulesTest, FullRosterIsStillSetUp) {
     Add_Numbered_Team(0, 0);
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        gTeams[0].aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] = nSlot + 1;
-        gTeams[0].aPlayers[nSlot].anVitalStats[VITAL_POSITION] = POS_WR;
+        Edit_Player_Record(0, nSlot, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] = nSlot + 1;
+        Edit_Player_Record(0, nSlot, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_POSITION] = POS_WR;
     }
     Set_Team_Returner(0, KICK_RETURNER, NO_SLOT_BYTE);
     Fill_New_Team_Roster(0);
     EXPECT_EQ(Count_Players(0, ALL_ROSTERS), PLAYERS_PER_TEAM);
     // Equal return ratings: the first receiver behind the offensive starters.
-    EXPECT_EQ(gTeams[0].abReturners[KICK_RETURNER], 11);
+    EXPECT_EQ(Get_Team_Record(0)->abReturners[KICK_RETURNER], 11);
 }
 
 // The year's cap is taken whole once it is twice the current cap; only a smaller raise follows

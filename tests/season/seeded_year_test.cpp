@@ -8,6 +8,7 @@
 
 #include "common/value_digest.h"
 #include "database/saved_state.h"
+#include "database/test_league_doors.h"
 #include "season_test_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     }
 
     static uint64_t League_Hash() {
-        return Hash_Bytes(kHashStart, &gSavedState, sizeof gSavedState);
+        return Hash_Bytes(kHashStart, Test_League_Block(), sizeof(SAVED_STATE));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "personnel/personnel.h"
@@ -94,7 +95,7 @@ typedef std::unique_ptr<SAVED_STATE> BLOCK;
 
 BLOCK Copy_League() {
     BLOCK pBlock(new SAVED_STATE);
-    memcpy(pBlock.get(), &gSavedState, sizeof(SAVED_STATE));
+    memcpy(pBlock.get(), Test_League_Block(), sizeof(SAVED_STATE));
     return pBlock;
 }
 
@@ -174,7 +175,7 @@ std::string Name_Block_Byte(size_t nAt) {
 // The fields where the league differs from the block, each named once with both values.
 std::vector<std::string> Differences_From(const SAVED_STATE& before) {
     const int32_t* pBefore = reinterpret_cast<const int32_t*>(&before);
-    const int32_t* pAfter = reinterpret_cast<const int32_t*>(&gSavedState);
+    const int32_t* pAfter = reinterpret_cast<const int32_t*>(Test_League_Block());
     std::vector<std::string> differences;
     for (size_t n = 0; n < sizeof(SAVED_STATE) / 4; n++) {
         if (pBefore[n] != pAfter[n])
@@ -217,7 +218,7 @@ protected:
         ASSERT_EQ(Load_Universe("edited.vnt"), 1);
         EXPECT_EQ(Read_Text_File("debug.txt").find("Loading edited.vnt: "), std::string::npos);
         EXPECT_EQ(Test_Get_Transcript().size(), 0u);
-        memcpy(&pSaved->aaaRecordBook, &gSavedState.aaaRecordBook, sizeof(RECORD_BOOK));
+        memcpy(&pSaved->aaaRecordBook, &Test_League_Block()->aaaRecordBook, sizeof(RECORD_BOOK));
         std::vector<std::string> differences = Differences_From(*pSaved);
         EXPECT_EQ(differences.size(), 0u);
         for (size_t n = 0; n < differences.size() && n < 20; n++)

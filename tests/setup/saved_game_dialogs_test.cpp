@@ -31,6 +31,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"
@@ -154,7 +155,7 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
     }
     EXPECT_EQ(stListed, "My League");
     auto pSaved = std::make_unique<SAVED_STATE>();
-    memcpy(pSaved.get(), &gSavedState, sizeof(SAVED_STATE));
+    memcpy(pSaved.get(), Test_League_Block(), sizeof(SAVED_STATE));
 
     Set_Player_Vital_Stat(2, 4, VITAL_SALARY, 999);
     Set_City_Stat(0, 1, 12345);
@@ -165,7 +166,7 @@ TEST_F(SavedGameDialogsTest, SavedGameResumesByteForByte) {
         }
     });
     EXPECT_EQ(Open_Dialog(gMainWindow, IDD_RESUME_GAME), 1);
-    EXPECT_EQ(memcmp(pSaved.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
+    EXPECT_EQ(memcmp(pSaved.get(), Test_League_Block(), sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Confirm_Save_Changes(NULL), 1);  // nothing changed since the load
 }
 

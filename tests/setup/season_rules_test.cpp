@@ -9,6 +9,7 @@
 #include "database/league_block.h"
 #include "database/league_block_writes.h"
 #include "database/league_writes.h"
+#include "database/player_internal.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
@@ -204,14 +205,17 @@ TEST_F(SeasonRulesTest, PlayoffRulesKeepTheUsersChoiceBetweenTheirYears) {
 
 TEST_F(SeasonRulesTest, CareerCurvesAreReset) {
     Add_Team(0, "City", "Team", 0);
-    gTeams[0].aPlayers[0].anVitalStats[VITAL_PLAYER_ID] = 11;
-    gTeams[0].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_QB;
-    gTeams[FREE_AGENT_TEAM].aPlayers[0].anVitalStats[VITAL_PLAYER_ID] = 12;
-    gTeams[FREE_AGENT_TEAM].aPlayers[0].anVitalStats[VITAL_POSITION] = POS_RB;
-    gTeams[5].aPlayers[0].anVitalStats[VITAL_PLAYER_ID] = 13;  // a team not in use
+    Edit_Player_Record(0, 0, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] = 11;
+    Edit_Player_Record(0, 0, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_POSITION] = POS_QB;
+    Edit_Player_Record(FREE_AGENT_TEAM, 0, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] = 12;
+    Edit_Player_Record(FREE_AGENT_TEAM, 0, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_POSITION] = POS_RB;
+    Edit_Player_Record(5, 0, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] =
+        13;  // a team not in use
     for (int nPosition = POS_QB + 1; nPosition < POSITION_COUNT; nPosition++) {
-        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_PLAYER_ID] = 20 + nPosition;
-        gTeams[0].aPlayers[nPosition].anVitalStats[VITAL_POSITION] = nPosition;
+        Edit_Player_Record(0, nPosition, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_PLAYER_ID] =
+            20 + nPosition;
+        Edit_Player_Record(0, nPosition, EDIT_PLAYER_SLOT)->anVitalStats[VITAL_POSITION] =
+            nPosition;
     }
     Set_Season(2021, 0);
     Reset_Player_Career_Curves();
@@ -220,7 +224,7 @@ TEST_F(SeasonRulesTest, CareerCurvesAreReset) {
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_DECLINE_RATE), 100);
     EXPECT_EQ(Get_Player_Vital_Stat(0, 0, VITAL_GROWTH_RATE), 100);
     EXPECT_EQ(Get_Player_Vital_Stat(FREE_AGENT_TEAM, 0, VITAL_PRIME_END), 27);
-    EXPECT_EQ(gTeams[5].aPlayers[0].anVitalStats[VITAL_PRIME_END], 0);
+    EXPECT_EQ(Get_Player_Record(5, 0)->anVitalStats[VITAL_PRIME_END], 0);
     // Slot n holds position n: every other position's last prime age, RB .. P.
     const int kPrimeEnds[POSITION_COUNT] = {0,  27, 29, 29, 29, 28, 30, 29,
                                             29, 30, 29, 28, 28, 35, 35};

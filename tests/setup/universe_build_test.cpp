@@ -14,6 +14,7 @@
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/test_league_doors.h"
 #include "fixtures/fixture_league.h"
 #include "game/game.h"
 #include "platform/test_api.h"
@@ -39,9 +40,9 @@ TEST(UniverseBuild, TheGameInProgressIsReplacedOnlyWhenTheUserAgrees) {
         gDatabaseLoaded = 1;
         Mark_League_Unchanged();
         Test_Answer_Message_Box_With_Caption("Create Database", nAnswer);
-        std::string stBefore((const char*)&gSavedState, sizeof(SAVED_STATE));
+        std::string stBefore((const char*)Test_League_Block(), sizeof(SAVED_STATE));
         EXPECT_EQ(Run_Database_Build(DATABASE_BUILD_MODERN, MODERN_UNIVERSE_YEAR), 0);
-        EXPECT_TRUE(stBefore == std::string((const char*)&gSavedState, sizeof(SAVED_STATE)));
+        EXPECT_TRUE(stBefore == std::string((const char*)Test_League_Block(), sizeof(SAVED_STATE)));
         EXPECT_EQ(Count_Shown("replaces the game in progress"), 1);
         EXPECT_EQ(Count_Shown("no 2021 database was built"), nAnswer == IDYES ? 1 : 0);
     }

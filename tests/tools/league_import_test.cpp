@@ -10,6 +10,7 @@
 
 #include "common/text_files.h"
 #include "core/core.h"
+#include "database/database_internal.h"
 #include "database/finances.h"
 #include "database/finances_writes.h"
 #include "database/league.h"
@@ -103,10 +104,11 @@ TEST_F(LeagueImportTest, TeamLineFillsTheTeam) {
     EXPECT_EQ(Get_Team_Stadium_Stat(1, STADIUM_SURFACE), STADIUM_NATURAL_GRASS);
     EXPECT_EQ(Get_Team_Stadium_Stat(0, STADIUM_CAPACITY), 65000);
     EXPECT_EQ(Get_Team_Stadium_Stat(0, STADIUM_SIGHT_LINES), 900);
-    EXPECT_EQ(gTeams[0].anFinancialStats[FIN_FAN_SUPPORT],
+    EXPECT_EQ(Get_Team_Record(0)->anFinancialStats[FIN_FAN_SUPPORT],
               1050);  // read as 1000 outside Owner Mode
     EXPECT_EQ(Get_Team_Financial_Stat(0, FIN_TICKET_PRICE), 6000);
-    EXPECT_EQ(gTeams[0].anFinancialStats[FIN_CASH], Get_Base_Team_Cash());  // as Owner Mode reads
+    EXPECT_EQ(Get_Team_Record(0)->anFinancialStats[FIN_CASH],
+              Get_Base_Team_Cash());  // as Owner Mode reads
     EXPECT_EQ(Get_Team_Stat(1, TEAM_CITY_INDEX), 1);
     EXPECT_EQ(Get_Team_Stat(1, TEAM_TIME_ZONE), 1);
     EXPECT_EQ(Get_Team_Stat(0, TEAM_IMPORT_STRENGTH), 0);

@@ -30,6 +30,7 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_build_inputs.h"
 #include "fixtures/fixture_league.h"
@@ -1167,13 +1168,13 @@ TEST_F(SeasonBuildTest, ABuildThatMakesNoTeamLeavesTheGameAsItWas) {
     Write_Text_File("Input/Stats/leagues/2020_league.csv", "h\nA,B,C,D,E\nF,G,H,I,J\n");
     Write_Text_File("Input/Stats/2020_teams.csv", "header\n12345678901,no letter first\n");
     gCurrentWeek = 5;  // a game under way
-    std::string stBefore((const char*)&gSavedState, sizeof(SAVED_STATE));
+    std::string stBefore((const char*)Test_League_Block(), sizeof(SAVED_STATE));
     EXPECT_EQ(Create_Universe_For_Year(2020), BUILD_NO_TEAMS);
     EXPECT_FALSE(File_Exists("databases/universe-2020.dat"));
     // The name matcher's two reports were begun anew, each with its heading.
     EXPECT_EQ(Read_Text_File(ROSTER_DOUBLES_PATH), "Names found twice in game database:\n\n\n");
     EXPECT_EQ(Read_Text_File(ROSTER_UNKNOWNS_PATH), "Names not found in game database:\n\n\n");
-    EXPECT_TRUE(stBefore == std::string((const char*)&gSavedState, sizeof(SAVED_STATE)));
+    EXPECT_TRUE(stBefore == std::string((const char*)Test_League_Block(), sizeof(SAVED_STATE)));
     int nNotices = 0;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nNotices += shown.stText.find("made no team") != std::string::npos;

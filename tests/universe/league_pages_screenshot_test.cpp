@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/test_league_doors.h"
 #include "pages/pages.h"
 #include "season/season.h"
 #include "universe_window_fixture.h"
@@ -64,13 +65,14 @@ protected:
 };
 
 TEST_F(LeaguePagesScreenshotTest, RepaintingLeavesTheLeagueAndTheGeneratorAlone) {
-    std::vector<char> before(sizeof gSavedState);
+    std::vector<char> before(sizeof(SAVED_STATE));
     for (const PAGE_SHOT& page : kPages) {
         Repaint(page);  // the page switch may set up what the page shows
-        memcpy(before.data(), &gSavedState, sizeof gSavedState);
+        memcpy(before.data(), Test_League_Block(), sizeof(SAVED_STATE));
         uint64_t nDraws = Count_Random_Draws();
         Repaint(page);
-        EXPECT_EQ(memcmp(before.data(), &gSavedState, sizeof gSavedState), 0) << page.szName;
+        EXPECT_EQ(memcmp(before.data(), Test_League_Block(), sizeof(SAVED_STATE)), 0)
+            << page.szName;
         EXPECT_EQ(Count_Random_Draws(), nDraws) << page.szName;
     }
     EXPECT_EQ(Get_Recent_Errors()[0], 0) << Get_Recent_Errors();

@@ -17,6 +17,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "pages/pages.h"
@@ -199,7 +200,7 @@ TEST_F(NewGameDialogTest, EverySeasonStartsWithRoomToSignAMinimumSalaryFreeAgent
 TEST_F(NewGameDialogTest, CancelPutsBackTheLeagueOfBefore) {
     Set_City_Stat(0, 1, 4321);  // an edit the universe file does not hold
     auto pBefore = std::make_unique<SAVED_STATE>();
-    memcpy(pBefore.get(), &gSavedState, sizeof(SAVED_STATE));
+    memcpy(pBefore.get(), Test_League_Block(), sizeof(SAVED_STATE));
     int nYearShown = 0;
     Test_Script_Dialog(IDD_NEW_GAME, [&nYearShown](HWND hDlg) {
         HWND hSeason = GetDlgItem(hDlg, IDC_NEW_GAME_SEASON);
@@ -210,7 +211,7 @@ TEST_F(NewGameDialogTest, CancelPutsBackTheLeagueOfBefore) {
     });
     EXPECT_EQ(Open_Dialog(gMainWindow, IDD_NEW_GAME), IDCANCEL);
     EXPECT_EQ(nYearShown, 2021);
-    EXPECT_EQ(memcmp(pBefore.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
+    EXPECT_EQ(memcmp(pBefore.get(), Test_League_Block(), sizeof(SAVED_STATE)), 0);
     EXPECT_EQ(Get_Season_Year(), 2019);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "database/test_league_doors.h"
 #include "game/game.h"
 #include "platform/test_api.h"
 #include "season/season.h"
@@ -45,7 +46,7 @@ TEST(SeasonSimulatorUniverse, LeagueIsUnchangedAndTalliesAddUp) {
         ADD_FAILURE() << "unexpected " << shown.stCaption << ": " << shown.stText;
     });
     std::unique_ptr<SAVED_STATE> pBefore(new SAVED_STATE);
-    memcpy(pBefore.get(), &gSavedState, sizeof(SAVED_STATE));
+    memcpy(pBefore.get(), Test_League_Block(), sizeof(SAVED_STATE));
 
     auto tStart = std::chrono::steady_clock::now();
     Run_Season_Simulator(SIMULATED_SEASONS);
@@ -54,7 +55,7 @@ TEST(SeasonSimulatorUniverse, LeagueIsUnchangedAndTalliesAddUp) {
     std::printf("%d seasons simulated in %.1f s (%.2f s a season)\n", SIMULATED_SEASONS, fSeconds,
                 fSeconds / SIMULATED_SEASONS);
 
-    EXPECT_EQ(memcmp(pBefore.get(), &gSavedState, sizeof(SAVED_STATE)), 0);
+    EXPECT_EQ(memcmp(pBefore.get(), Test_League_Block(), sizeof(SAVED_STATE)), 0);
     EXPECT_FALSE(std::filesystem::exists("[Auto Save].vnt"));
     int nSeason = -1, nTarget = -1;
     EXPECT_EQ(Get_Season_Simulator_Progress(&nSeason, &nTarget), 0);

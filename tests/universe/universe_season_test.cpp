@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "database/database_internal.h"
 #include "database/finances.h"
 #include "database/games.h"
 #include "database/league.h"
@@ -370,7 +371,7 @@ TEST_F(UniverseSeason, AGameStoppedPartWayIsCreditedOnce) {
     while (Get_Team_Schedule_Stat(nHome, 0, SCHEDULE_OPPONENT) <= 0)
         nHome++;
     int nVisitor = Get_Team_Schedule_Stat(nHome, 0, SCHEDULE_OPPONENT) - 1;
-    std::vector<TEAM> before = {gTeams[nHome], gTeams[nVisitor]};
+    std::vector<TEAM> before = {*Get_Team_Record(nHome), *Get_Team_Record(nVisitor)};
     std::vector<SEASON_LINE> linesBefore(std::begin(gSeasonLines), std::end(gSeasonLines));
 
     sPumpsLeft = 60;
@@ -383,7 +384,7 @@ TEST_F(UniverseSeason, AGameStoppedPartWayIsCreditedOnce) {
     const int anTeams[2] = {nHome, nVisitor};
     for (int n = 0; n < 2; n++) {
         SCOPED_TRACE(anTeams[n]);
-        const TEAM& now = gTeams[anTeams[n]];
+        const TEAM& now = *Get_Team_Record(anTeams[n]);
         EXPECT_EQ(memcmp(now.aaanTotals, before[n].aaanTotals, sizeof(now.aaanTotals)), 0);
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             const PLAYER& player = now.aPlayers[nSlot];
@@ -499,7 +500,7 @@ TEST_F(UniverseSeason, NoSeasonOpensAfterTheNinetyNinth) {
     gSeasonNumber = 99;
     ASSERT_TRUE(Is_Season_Complete());
     int nWeek = gCurrentWeek;
-    std::vector<TEAM> before(gTeams, gTeams + LEAGUE_TEAM_COUNT);
+    std::vector<TEAM> before(Get_Team_Record(0), Get_Team_Record(0) + LEAGUE_TEAM_COUNT);
 
     Test_Answer_Message_Box_With_Caption("Season Limit", IDOK);
     Advance_Weeks(22);
@@ -509,7 +510,7 @@ TEST_F(UniverseSeason, NoSeasonOpensAfterTheNinetyNinth) {
     EXPECT_EQ(gCurrentWeek, nWeek);
     EXPECT_EQ(gAdvanceInProgress, 0);
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
-        EXPECT_EQ(memcmp(&gTeams[nTeam], &before[nTeam], sizeof(TEAM)), 0) << nTeam;
+        EXPECT_EQ(memcmp(Get_Team_Record(nTeam), &before[nTeam], sizeof(TEAM)), 0) << nTeam;
     int nShown = 0;
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nShown += shown.stCaption == "Season Limit";

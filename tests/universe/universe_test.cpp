@@ -19,6 +19,7 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/player_internal.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -215,7 +216,7 @@ TEST_P(UniverseTest, PlayerIdsAreUnique) {
 TEST_P(UniverseTest, RatingsAndAgesAreInRange) {
     For_Each_Signed_Player([](int nTeam, int nSlot) {
         for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
-            float fRating = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+            float fRating = Get_Player_Record(nTeam, nSlot)->afRatings[nRating];
             EXPECT_TRUE(fRating >= 1.0f && fRating <= 99.0f)
                 << "team " << nTeam << " slot " << nSlot << " rating " << nRating << " = "
                 << fRating;
