@@ -12,12 +12,9 @@
 static int Is_Call_In_Playbook(GAME* pGame, int nStage, int nPlay) {
     switch (nStage) {
     case STAGE_KICKOFF_CALL: return nPlay >= 0 && nPlay < KICKING_PLAY_COUNT;
-    case STAGE_OFFENCE_CALLS:
-        return nPlay >= 0 && nPlay < OFFENSIVE_PLAY_COUNT &&
-               Is_Offensive_Play_Defined(Get_Offensive_Team(pGame), nPlay);
-    case STAGE_DEFENCE_CALLS:
-        return nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT &&
-               Is_Defensive_Play_Defined(Get_Defensive_Team(pGame), nPlay);
+    // A number outside the playbook is not defined in it.
+    case STAGE_OFFENCE_CALLS: return Is_Offensive_Play_Defined(Get_Offensive_Team(pGame), nPlay);
+    case STAGE_DEFENCE_CALLS: return Is_Defensive_Play_Defined(Get_Defensive_Team(pGame), nPlay);
     default: return 0;
     }
 }

@@ -3,13 +3,17 @@
 // leaves the league byte for byte as it was.
 #include <gtest/gtest.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/live_game.h"
+#include "common/text_files.h"
 #include "database/games.h"
+#include "database/league.h"
+#include "database/players.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
 #include "engine/engine.h"
@@ -28,13 +32,15 @@ namespace {
 #define NO_CALL (-1)
 #define FIRST_QUARTER_CLOCK 100  // seconds played: the first quarter
 #define FIRST_POSTSEASON_WEEK 17
+#define RATED_TEAM 4
+#define RATED_SLOT 2
 
 struct ACTION_CASE {
     const char* szName;
     std::function<void(GAME*)> arrange;  // the league before, beyond the live game at first down
     std::function<ACTION_RESULT(GAME*)> act;
-    const char* szReason;                // NULL: done
-    std::function<void(GAME*)> expect;   // the league after a done case
+    const char* szReason;               // NULL: done
+    std::function<void(GAME*)> expect;  // the league after a done case
 };
 
 class WeekRunActionsTest : public ::testing::Test {
@@ -82,8 +88,8 @@ int First_Defined_Offensive_Play(int nTeam) {
 TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReason) {
     auto none = [](GAME*) {};
     const ACTION_CASE kCases[] = {
-        {"advance a week", [](GAME*) { gLiveGame = NULL; }, [](GAME*) { return Advance(1); },
-         NULL, Expect_Week_Played},
+        {"advance a week", [](GAME*) { gLiveGame = NULL; }, [](GAME*) { return Advance(1); }, NULL,
+         Expect_Week_Played},
         {"pregame-free advance", [](GAME*) { gLiveGame = NULL; },
          [](GAME*) { return Advance_Without_Pregame(1); }, NULL,
          [](GAME* p) {
@@ -124,8 +130,8 @@ TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReaso
          }},
         {"halt now", [](GAME*) { gSimulationRunning = 1; }, [](GAME*) { return Halt_Advance(); },
          NULL, [](GAME*) { EXPECT_EQ(gSimulationRunning, 0); }},
-        {"resume a game saved between weeks", none,
-         [](GAME*) { return Resume_Saved_Advance(); }, "The game was saved between weeks.", none},
+        {"resume a game saved between weeks", none, [](GAME*) { return Resume_Saved_Advance(); },
+         "The game was saved between weeks.", none},
         {"offensive call", none,
          [](GAME*) { return Call_Watched_Play(First_Defined_Offensive_Play(DAY_HOME)); }, NULL,
          [](GAME* p) {
@@ -159,8 +165,7 @@ TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReaso
         {"computer's call with both made",
          [](GAME* p) { p->currentPlay.nOffensiveCall = p->currentPlay.nDefensiveCall = 0; },
          [](GAME*) { return Let_Computer_Call_Play(); }, "No play call is open.", none},
-        {"timeout", none,
-         [](GAME* p) { return Call_Timeout(p, HOME_SIDE); }, NULL,
+        {"timeout", none, [](GAME* p) { return Call_Timeout(p, HOME_SIDE); }, NULL,
          [](GAME* p) {
              EXPECT_TRUE(p->nFlags & GAME_FLAG_TIMEOUT_STOP);
              EXPECT_EQ(p->anTimeouts[HOME_SIDE], 2);
@@ -182,6 +187,20 @@ TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReaso
          [](GAME*) { EXPECT_EQ(gWaitingForClick, 0); }},
         {"click with nothing waiting", none, [](GAME*) { return Continue_Watched_Game(); },
          "No play waits for a click.", none},
+        {"load the season's ratings file",
+         [](GAME*) {
+             Set_Player_Ostrel_ID(RATED_TEAM, RATED_SLOT, "Id2");
+             mkdir("Input", 0755);
+             mkdir("Input/Ratings", 0755);
+             mkdir("Input/Ratings/Simulation", 0755);
+             Write_Text_File("Input/Ratings/Simulation/" + std::to_string(Get_Season_Year()) +
+                                 "_Player_Ratings.csv",
+                             "header\nId2,,,,,,66\n");
+         },
+         [](GAME*) { return Load_Player_Ratings_File(); }, NULL,
+         [](GAME*) {
+             EXPECT_EQ(Get_Stored_Player_Rating(RATED_TEAM, RATED_SLOT, RATING_ACCURACY), 66.0f);
+         }},
         {"clear the all-time leaders", [](GAME*) { gRecordBook[0][0][0].nValue = 99; },
          [](GAME*) { return Clear_All_Time_Leaders(); }, NULL,
          [](GAME*) { EXPECT_EQ(gRecordBook[0][0][0].nValue, 0); }},
@@ -210,8 +229,8 @@ TEST_F(WeekRunActionsTest, ATimeoutRefusedForWantOfOneNamesTheTeam) {
     const std::vector<unsigned char> before = League_Bytes();
     char szNickname[TEAM_STRING_SIZE];
     Get_Team_Nickname(DAY_VISITOR, szNickname, sizeof szNickname);
-    const std::string stWanted = std::string("The ") + szNickname +
-                                 " do not have any more timeouts remaining in this half.";
+    const std::string stWanted =
+        std::string("The ") + szNickname + " do not have any more timeouts remaining in this half.";
     EXPECT_EQ(Call_Timeout(pGame, VISITOR_SIDE).szReason, stWanted);
     EXPECT_TRUE(League_Bytes() == before);
 }
