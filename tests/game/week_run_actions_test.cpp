@@ -187,9 +187,19 @@ TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReaso
          [](GAME*) { EXPECT_EQ(gWaitingForClick, 0); }},
         {"click with nothing waiting", none, [](GAME*) { return Continue_Watched_Game(); },
          "No play waits for a click.", none},
-        {"load the season's ratings file",
+        {"seasons during the fantasy draft: its notice, nothing played",
+         [](GAME*) { Set_Universe_Stat(UNIVERSE_FANTASY_DRAFT, 1); },
+         [](GAME*) { return Play_Seasons(1); }, NULL,
+         [](GAME*) {
+             EXPECT_EQ(Test_Get_Transcript().size(), 1u);
+             EXPECT_EQ(Test_Get_Transcript()[0].stCaption, "Fantasy Draft");
+             EXPECT_EQ(gCurrentWeek, DAY_WEEK);
+             EXPECT_EQ(gAllTeamsComputer, 0);
+         }},
+        {"load the season's ratings file, a rating below the floor mended",
          [](GAME*) {
              Set_Player_Ostrel_ID(RATED_TEAM, RATED_SLOT, "Id2");
+             Set_Player_Rating(RATED_TEAM, RATED_SLOT, 0.0f, RATING_SPEED);
              mkdir("Input", 0755);
              mkdir("Input/Ratings", 0755);
              mkdir("Input/Ratings/Simulation", 0755);
@@ -200,6 +210,8 @@ TEST_F(WeekRunActionsTest, EachActionChangesTheLeagueAsToldOrRefusesWithItsReaso
          [](GAME*) { return Load_Player_Ratings_File(); }, NULL,
          [](GAME*) {
              EXPECT_EQ(Get_Stored_Player_Rating(RATED_TEAM, RATED_SLOT, RATING_ACCURACY), 66.0f);
+             EXPECT_EQ(Get_Stored_Player_Rating(RATED_TEAM, RATED_SLOT, RATING_SPEED),
+                       RATING_FLOOR);
          }},
         {"clear the all-time leaders", [](GAME*) { gRecordBook[0][0][0].nValue = 99; },
          [](GAME*) { return Clear_All_Time_Leaders(); }, NULL,

@@ -77,18 +77,23 @@ TEST_F(AdvanceTest, TheAdvanceIntoThePostseasonSchedulesTheFirstRound) {
 }
 
 // Without a championship game the league finals end the season: the weeks after them hold no game
-// and are passed over to the week after the postseason.
+// and are passed over to the week after the postseason, where an advance of more weeks ends too.
 TEST_F(AdvanceTest, WithoutAChampionshipGameTheLeagueFinalsEndThePostseason) {
-    gSuperBowl = 0;
-    gCurrentWeek = kFinalWeek - 1;
-    Set_Playoff_Team(24, FIXTURE_HUMAN_TEAM);
-    Set_Playoff_Team(25, 3);
-    Set_Playoff_Team(29, 17);
-    ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
-    Advance_Weeks(1);
-    EXPECT_TRUE(Is_Season_Complete());
-    EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
-    EXPECT_TRUE(Is_Past_Postseason());
+    // One week, and the weeks that put the target one past the week after the postseason.
+    for (const int nWeeks : {1, kLastPostseasonWeek + 3 - kFinalWeek}) {
+        SCOPED_TRACE(nWeeks);
+        SetUp();
+        gSuperBowl = 0;
+        gCurrentWeek = kFinalWeek - 1;
+        Set_Playoff_Team(24, FIXTURE_HUMAN_TEAM);
+        Set_Playoff_Team(25, 3);
+        Set_Playoff_Team(29, 17);
+        ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+        Advance_Weeks(nWeeks);
+        EXPECT_TRUE(Is_Season_Complete());
+        EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
+        EXPECT_TRUE(Is_Past_Postseason());
+    }
 }
 
 // Two finalists level on seeding: the team of the first slot is at home.
