@@ -15,6 +15,14 @@ int Get_Game_Weather(GAME* pGame);                               // weather kind
 // ---- the play loop (play_loop.cpp, play_runner.cpp, watched_game.cpp) ---------------------------
 int Is_Game_Watched(GAME* pGame);
 GAME* Get_Displayed_Game(void);
+// Where the live game's play calls stand: Get_Play_Call_Stage.
+enum PLAY_CALL_STAGE {
+    STAGE_NO_GAME = 0,
+    STAGE_OFFENCE_CALLS = 1,
+    STAGE_DEFENCE_CALLS = 2,
+    STAGE_KICKOFF_CALL = 3,
+    STAGE_CALLS_MADE = 4
+};
 int Get_Play_Call_Stage(void);
 void Make_Computer_Play_Calls(void);
 int Choose_Timeout_Team(GAME* pGame);

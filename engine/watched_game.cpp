@@ -10,14 +10,6 @@
 #define EXTRA_POINT_CALL HARD_CODED_FIELD_GOAL_PLAY
 #define NO_CALL (-1)
 
-enum PLAY_CALL_STAGE {
-    STAGE_NO_GAME = 0,
-    STAGE_OFFENCE_CALLS = 1,
-    STAGE_DEFENCE_CALLS = 2,
-    STAGE_KICKOFF_CALL = 3,
-    STAGE_CALLS_MADE = 4
-};
-
 static int Is_Game_Marked_Watched(const GAME* pGame) {
     return Get_Calendar_PBP_Flag(pGame->anTeams[VISITOR_SIDE], gCurrentWeek) ||
            Get_Calendar_PBP_Flag(pGame->anTeams[HOME_SIDE], gCurrentWeek);
@@ -179,7 +171,9 @@ void Take_Watched_Play_Calls(GAME* pGame, int nOffenceCall, int nDefenceCall) {
 // Waits on the normal message loop until the person clicks on, the page changes or fast-forward
 // starts.
 void Wait_For_Next_Play(void) {
+    gWaitingForClick = 1;
     Host_Watch_Game(HOST_WATCH_NEXT_PLAY, gLiveGame);
+    gWaitingForClick = 0;
 }
 
 // Only a person's game waits for the click.

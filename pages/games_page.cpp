@@ -7,6 +7,7 @@
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "game/game_day_actions.h"
 #include "pages/game_screen_internal.h"
 
 #define TAB_FONT 2
@@ -321,10 +322,8 @@ int Click_Game_Screen(int x, int y) {
     GAME* pGame = Get_Displayed_Game();
     if (pGame == NULL)
         return 0;
-    if (gWaitingForClick) {
-        gWaitingForClick = 0;
+    if (Continue_Watched_Game().bDone)
         return 1;
-    }
     const int bWatched = Is_Watched_Game_Shown();
     const int bCalling = bWatched && Get_Picker_Side() != PICKER_NONE;
     if (!bCalling && (Is_In(&kBoxScoreButton, x, y) || Is_In(&kRecapButton, x, y))) {

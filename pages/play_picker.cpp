@@ -4,13 +4,9 @@
 // click read the same design point, so what lights up is what a click calls.
 #include "database/games.h"
 #include "engine/playbooks.h"
+#include "game/game_day_actions.h"
 #include "pages/game_screen_internal.h"
 
-#define STAGE_NO_GAME 0
-#define STAGE_OFFENCE 1
-#define STAGE_DEFENCE 2
-#define STAGE_KICKOFF 3
-#define STAGE_CALLED 4
 #define NO_PREVIEW (-1)
 #define PLAY_KEY_FIRST 40116
 #define PLAY_KEY_LAST 40125
@@ -37,9 +33,9 @@ static POINT ptPickerHover = {-1, -1};
 
 int Get_Picker_Side(void) {
     switch (Get_Play_Call_Stage()) {
-    case STAGE_OFFENCE: return PICKER_OFFENCE;
-    case STAGE_DEFENCE: return PICKER_DEFENCE;
-    case STAGE_KICKOFF: return PICKER_KICKING;
+    case STAGE_OFFENCE_CALLS: return PICKER_OFFENCE;
+    case STAGE_DEFENCE_CALLS: return PICKER_DEFENCE;
+    case STAGE_KICKOFF_CALL: return PICKER_KICKING;
     default: return PICKER_NONE;
     }
 }
@@ -69,10 +65,10 @@ static int Get_Picker_Play(int nSide, int nCell) {
 
 int Get_Shown_Play_Call(int bDefence) {
     switch (Get_Play_Call_Stage()) {
-    case STAGE_OFFENCE:
-    case STAGE_KICKOFF: return gPickedOffensivePlay;
-    case STAGE_DEFENCE: return gPickedDefensivePlay;
-    case STAGE_CALLED:
+    case STAGE_OFFENCE_CALLS:
+    case STAGE_KICKOFF_CALL: return gPickedOffensivePlay;
+    case STAGE_DEFENCE_CALLS: return gPickedDefensivePlay;
+    case STAGE_CALLS_MADE:
         return bDefence ? gLiveGame->currentPlay.nDefensiveCall
                         : gLiveGame->currentPlay.nOffensiveCall;
     default: return NO_PREVIEW;
@@ -83,9 +79,9 @@ int Get_Shown_Play_Call(int bDefence) {
 // other side's call stays hidden until both are made.
 int Get_Side_Shown_Call(int bDefence) {
     switch (Get_Play_Call_Stage()) {
-    case STAGE_OFFENCE:
-    case STAGE_KICKOFF: return bDefence ? NO_PREVIEW : gPickedOffensivePlay;
-    case STAGE_DEFENCE: return bDefence ? gPickedDefensivePlay : NO_PREVIEW;
+    case STAGE_OFFENCE_CALLS:
+    case STAGE_KICKOFF_CALL: return bDefence ? NO_PREVIEW : gPickedOffensivePlay;
+    case STAGE_DEFENCE_CALLS: return bDefence ? gPickedDefensivePlay : NO_PREVIEW;
     default: return Get_Shown_Play_Call(bDefence);
     }
 }
@@ -317,10 +313,10 @@ void Draw_Game_Screen_Centre(HDC hdc, int bRestore) {
         return;
     }
     switch (Get_Play_Call_Stage()) {
-    case STAGE_OFFENCE: Draw_Play_Picker(hdc, PICKER_OFFENCE, bRestore); break;
-    case STAGE_DEFENCE: Draw_Play_Picker(hdc, PICKER_DEFENCE, bRestore); break;
-    case STAGE_KICKOFF: Draw_Play_Picker(hdc, PICKER_KICKING, bRestore); break;
-    case STAGE_CALLED: Draw_Called_Play_Diagrams(hdc); break;
+    case STAGE_OFFENCE_CALLS: Draw_Play_Picker(hdc, PICKER_OFFENCE, bRestore); break;
+    case STAGE_DEFENCE_CALLS: Draw_Play_Picker(hdc, PICKER_DEFENCE, bRestore); break;
+    case STAGE_KICKOFF_CALL: Draw_Play_Picker(hdc, PICKER_KICKING, bRestore); break;
+    case STAGE_CALLS_MADE: Draw_Called_Play_Diagrams(hdc); break;
     default: Draw_Game_Tiles(hdc); break;
     }
 }
@@ -351,28 +347,12 @@ void Redraw_Game_Side_Panels(void) {
 
 // ---- calls --------------------------------------------------------------------------------------
 
+// The cell n of the page the picker shows, called for the side now calling.
 int Call_Picker_Play(int n) {
-    GAME* pGame = gLiveGame;
-    if (pGame == NULL || n < 0 || n >= PICKER_CELLS)
+    const int nSide = Get_Picker_Side();
+    if (nSide == PICKER_NONE || n < 0 || n >= PICKER_CELLS ||
+        !Call_Watched_Play(Get_Picker_Play(nSide, n)).bDone)
         return 0;
-    switch (Get_Play_Call_Stage()) {
-    case STAGE_KICKOFF: pGame->currentPlay.nOffensiveCall = (int8_t)n; break;
-    case STAGE_OFFENCE: {
-        int nPlay = Get_Picker_Page(PICKER_OFFENCE) * PICKER_CELLS + n;
-        if (!Is_Offensive_Play_Defined(Get_Offensive_Team(pGame), nPlay))
-            return 0;
-        pGame->currentPlay.nOffensiveCall = (int8_t)nPlay;
-        break;
-    }
-    case STAGE_DEFENCE: {
-        int nPlay = Get_Picker_Page(PICKER_DEFENCE) * PICKER_CELLS + n;
-        if (!Is_Defensive_Play_Defined(Get_Defensive_Team(pGame), nPlay))
-            return 0;
-        pGame->currentPlay.nDefensiveCall = (int8_t)nPlay;
-        break;
-    }
-    default: return 0;
-    }
     Force_Page_Repaint();
     return 1;
 }
@@ -381,15 +361,15 @@ int Show_Picker_Page(int n) {
     if (n < 0)
         n = 0;
     int nStage = Get_Play_Call_Stage();
-    if (nStage == STAGE_OFFENCE && n < OFFENSIVE_CATEGORY_COUNT)
+    if (nStage == STAGE_OFFENCE_CALLS && n < OFFENSIVE_CATEGORY_COUNT)
         gOffensiveSelectorPage = n;
-    else if (nStage == STAGE_DEFENCE && n < DEFENSIVE_CATEGORY_COUNT)
+    else if (nStage == STAGE_DEFENCE_CALLS && n < DEFENSIVE_CATEGORY_COUNT)
         gDefensiveSelectorPage = n;
     else
         return 0;
     // The previewed play left the cells with its page: the panels light none until the mouse
     // finds one of the new page's.
-    if (nStage == STAGE_OFFENCE)
+    if (nStage == STAGE_OFFENCE_CALLS)
         gPickedOffensivePlay = NO_PREVIEW;
     else
         gPickedDefensivePlay = NO_PREVIEW;
@@ -403,14 +383,11 @@ int Handle_Game_Screen_Command(int idCommand) {
         return Call_Picker_Play(idCommand - PLAY_KEY_FIRST);
     if (idCommand >= PAGE_KEY_FIRST && idCommand <= PAGE_KEY_LAST)
         return Show_Picker_Page(idCommand - PAGE_KEY_FIRST);
-    if (!gWaitingForClick)
-        return 0;
-    gWaitingForClick = 0;
-    return 1;
+    return Continue_Watched_Game().bDone;
 }
 
 // The Playbook button lets the computer call; the first use in a run explains it.
-static void Click_Playbook_Button(GAME* pGame) {
+static void Click_Playbook_Button(void) {
     if (!gAutoPlayNoticeShown) {
         gAutoPlayNoticeShown = 1;
         int nAnswer = Do_Message_Box(
@@ -419,11 +396,7 @@ static void Click_Playbook_Button(GAME* pGame) {
         if (nAnswer != IDOK)
             return;
     }
-    int nStage = Get_Play_Call_Stage();
-    if (nStage == STAGE_OFFENCE || nStage == STAGE_KICKOFF)
-        pGame->currentPlay.nOffensiveCall = (int8_t)Choose_Offensive_Play(pGame);
-    else if (nStage == STAGE_DEFENCE)
-        pGame->currentPlay.nDefensiveCall = (int8_t)Choose_Defensive_Play(pGame);
+    Let_Computer_Call_Play();
     Force_Page_Repaint();
 }
 
@@ -433,7 +406,7 @@ int Click_Play_Calling_Area(GAME* pGame, int x, int y) {
     const int bPending = Get_Picker_Side() != PICKER_NONE;
     if (y <= PICKER_TAB_BOTTOM) {
         if (bPending && x >= PLAYBOOK_BUTTON_LEFT && x <= PLAYBOOK_BUTTON_RIGHT) {
-            Click_Playbook_Button(pGame);
+            Click_Playbook_Button();
             return 1;
         }
         if (x >= PAGE_TAB_LEFT)

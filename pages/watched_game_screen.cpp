@@ -2,6 +2,7 @@
 // animation of each play, the wait for the click that starts the next one and the play's last
 // picture. Every wait for the person goes through the platform, which refuses it when nobody can
 // answer.
+#include "game/advance_actions.h"
 #include "pages/game_screen_internal.h"
 
 #define ANIMATION_FRAMES 11
@@ -15,7 +16,7 @@ static void Show_Screen_Anew(void) {
 
 // The program is ending: the run stops with the game, and the program's own loop gets the quit.
 static void End_Run_For_Quit(int nExitCode) {
-    gSimulationRunning = 0;
+    Halt_Advance();
     PostQuitMessage(nExitCode);
 }
 
@@ -78,13 +79,10 @@ static void Animate_Play(void) {
 }
 
 // Waits on the normal message loop until the person clicks on, the Games page is left,
-// fast-forward starts or the run is stopped.
+// fast-forward starts or the run is stopped. The engine holds the wait open meanwhile.
 static void Wait_For_Click(void) {
-    gWaitingForClick = 1;
-    if (!Is_Waiting_For_Click() || !Platform_Begin_User_Wait("next play")) {
-        gWaitingForClick = 0;
+    if (!Is_Waiting_For_Click() || !Platform_Begin_User_Wait("next play"))
         return;
-    }
     MSG msg;
     while (Is_Waiting_For_Click() && gSimulationRunning) {
         if (!GetMessageA(&msg, NULL, 0, 0)) {
@@ -96,7 +94,6 @@ static void Wait_For_Click(void) {
             DispatchMessageA(&msg);
         }
     }
-    gWaitingForClick = 0;
 }
 
 void Run_Watched_Game_Step(int nStep, GAME* pGame) {

@@ -36,10 +36,21 @@
 #define TIMELINE_FIRST_ENTRY 176  // four season-timeline entries
 #define SEASON_START_STEPS 20
 
-static int gUnattendedAdvance = 0;
+// The week's run, written only here. The saved block keeps the fields a saved game resumes by,
+// where the load and the engine read them: the advance under way and its target week (both
+// cleared by every load), the running flag and the resume flag (set while a watched game is saved
+// in the middle of its week). The rest is the program's own.
+struct WEEK_RUN {
+    int16_t& bInProgress;
+    int16_t& nTargetWeek;
+    int32_t& bRunning;
+    int32_t& bResume;
+    int bUnattended;  // the season simulator: nothing asked, no auto-save
+};
+static WEEK_RUN sRun = {gAdvanceInProgress, gRunTargetWeek, gSimulationRunning, gResumeAdvance, 0};
 
 void Set_Unattended_Advance(int bUnattended) {
-    gUnattendedAdvance = bUnattended != 0;
+    sRun.bUnattended = bUnattended != 0;
 }
 
 static int Get_Last_Postseason_Week(void) {
@@ -47,15 +58,15 @@ static int Get_Last_Postseason_Week(void) {
 }
 
 int Is_Simulation_Running(void) {
-    return gSimulationRunning && gCurrentWeek < gRunTargetWeek;
+    return sRun.bRunning && gCurrentWeek < sRun.nTargetWeek;
 }
 
 int Is_Advance_In_Progress(void) {
-    return gAdvanceInProgress;
+    return sRun.bInProgress;
 }
 
 int Get_Target_Week(void) {
-    return gRunTargetWeek;
+    return sRun.nTargetWeek;
 }
 
 int Is_Past_Postseason(void) {
@@ -97,12 +108,12 @@ static void Close_Week(int nPlayedWeek) {
 }
 
 static void Run_Week_Loop(void) {
-    gSimulationRunning = 1;
+    sRun.bRunning = 1;
     Show_Current_Week();
-    if (!gResumeAdvance)
+    if (!sRun.bResume)
         Set_Computer_Depth_Charts(0);
-    while (gSimulationRunning && gCurrentWeek < gRunTargetWeek) {
-        if (!gResumeAdvance) {
+    while (sRun.bRunning && gCurrentWeek < sRun.nTargetWeek) {
+        if (!sRun.bResume) {
             Compute_League_Wealth_Index();
             Compute_Weekly_League_Revenue();
             Auto_Sign_Free_Agents();
@@ -113,7 +124,7 @@ static void Run_Week_Loop(void) {
         int nWeek = gCurrentWeek;
         Play_Week_Games();
         // A stop during the week leaves it uncounted, to be played again in full.
-        if (!gSimulationRunning || gCurrentWeek >= gRunTargetWeek)
+        if (!sRun.bRunning || gCurrentWeek >= sRun.nTargetWeek)
             break;
         Close_Week(nWeek);
         gCurrentWeek++;
@@ -124,8 +135,8 @@ static void Run_Week_Loop(void) {
     Log_Debug_Line("Return TDs (Interception):     %3d\nReturn TDs (Fumble Receovery): %3d",
                    Get_Universe_Stat(UNIVERSE_INT_RETURN_TDS),
                    Get_Universe_Stat(UNIVERSE_FUMBLE_RETURN_TDS));
-    gResumeAdvance = 0;
-    gSimulationRunning = 0;
+    sRun.bResume = 0;
+    sRun.bRunning = 0;
     Show_Current_Week();
 }
 
@@ -134,7 +145,7 @@ static void Finish_Advance(void) {
     Set_Computer_Depth_Charts(0);
     Report_And_Clear_User_Injuries();
     // What the week left short is told now, while the person can still sign or trade for it.
-    if (!gUnattendedAdvance)
+    if (!sRun.bUnattended)
         Tell_Lineup_Shortages();
     Host_League_Changed(HOST_PLAY_MENU);
     // The off-season week has no regular season behind it: its draft is already under way.
@@ -153,57 +164,57 @@ static void Finish_Advance(void) {
     gSkipPregameDialog = 0;
     Repaint_Season_Windows();
     Host_League_Changed(HOST_PLAY_MENU | HOST_TICKER_LINES);
-    gAdvanceInProgress = 0;
-    gRunTargetWeek = 0;
+    sRun.bInProgress = 0;
+    sRun.nTargetWeek = 0;
     gScoutingRadius = 0;
 }
 
 int Advance_Weeks(int nWeeks) {
-    if (gAdvanceInProgress)
+    if (sRun.bInProgress)
         return 0;
     gRunTradeAttempts = 0;
-    gAdvanceInProgress = 1;
+    sRun.bInProgress = 1;
     if (Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) >= 1) {
         Show_Message_Box("Fantasy Draft", "%s",
                          "Football Vanto can't play games during the Fantasy Draft.\n\nTo abort "
                          "the Fantasy Draft (or finish it automatically), choose \"End Fantasy "
                          "Draft...\" from the Tools Menu.");
-        gAdvanceInProgress = 0;
+        sRun.bInProgress = 0;
         return 0;
     }
     // The draft order of a finished season is computed once, here.
     int bSeasonComplete = Is_Season_Complete();
     if (bSeasonComplete && !Check_Next_Season_Allowed()) {
-        gAdvanceInProgress = 0;
+        sRun.bInProgress = 0;
         return 0;
     }
     if (bSeasonComplete)
         Compute_Draft_Order();
-    if (gCommissionerMode && !gUnattendedAdvance &&
+    if (gCommissionerMode && !sRun.bUnattended &&
         Do_Message_Box("Would you like to turn Commissioner Mode off before proceeding?",
                        "Commissioner Mode", MB_YESNO | MB_ICONQUESTION) == IDYES)
         Set_Commissioner_Mode(0);
-    gRunTargetWeek = (int16_t)(gCurrentWeek + nWeeks);
+    sRun.nTargetWeek = (int16_t)(gCurrentWeek + nWeeks);
     Host_League_Changed(HOST_PLAY_MENU | HOST_TICKER_SCORES);
     Repaint_Season_Windows();
-    if (gAutoSave && !gUnattendedAdvance && gCurrentWeek % AUTO_SAVE_EVERY < nWeeks &&
+    if (gAutoSave && !sRun.bUnattended && gCurrentWeek % AUTO_SAVE_EVERY < nWeeks &&
         Save_Game_File(AUTO_SAVE_FILE) != SAVE_OK)
         Show_Message_Box("Auto Save", "Football Vanto could not auto-save the game file!\n\n%s",
                          Get_Save_Failure_Reason());
     int nFirstPlayoffWeek = Get_First_Playoff_Week();
-    if (gRunTargetWeek > nFirstPlayoffWeek && gCurrentWeek < nFirstPlayoffWeek)
-        gRunTargetWeek = (int16_t)nFirstPlayoffWeek;
-    if (gRunTargetWeek > Get_Last_Postseason_Week() + 1)
-        gRunTargetWeek = (int16_t)(Get_Last_Postseason_Week() + 1);
+    if (sRun.nTargetWeek > nFirstPlayoffWeek && gCurrentWeek < nFirstPlayoffWeek)
+        sRun.nTargetWeek = (int16_t)nFirstPlayoffWeek;
+    if (sRun.nTargetWeek > Get_Last_Postseason_Week() + 1)
+        sRun.nTargetWeek = (int16_t)(Get_Last_Postseason_Week() + 1);
     if (bSeasonComplete) {
         Log_Timestamp("Off-Season Started");
         Process_Off_Season();
         // A person's league is kept under its own name as each season ends; the seasons that the
         // computer plays for every team (the tools that simulate them) are not saved.
-        if (!gUnattendedAdvance && !gAllTeamsComputer)
+        if (!sRun.bUnattended && !gAllTeamsComputer)
             Auto_Save_Game();
     } else if (gCurrentWeek != OFF_SEASON_WEEK) {
-        if (!gUnattendedAdvance && !gResumeAdvance)
+        if (!sRun.bUnattended && !sRun.bResume)
             Tell_Lineup_Shortages();
         Run_Week_Loop();
     }
@@ -253,7 +264,7 @@ void Start_Season(int bFromDraft) {
     // The week queries find games by their stored week: last season's records must go.
     Clear_All_Games();
     Create_Season_Schedule();
-    gRunTargetWeek = (int16_t)gCurrentWeek;
+    sRun.nTargetWeek = (int16_t)gCurrentWeek;
 }
 
 // A league that imports ratings takes the new season's file first, when there is one.
@@ -283,14 +294,14 @@ void Simulate_Seasons(int nSeasons) {
 
 // The game shown play by play: the live one of a running advance, else the selected stored one.
 static GAME* Get_Watched_Game(void) {
-    if (gAdvanceInProgress && gLiveGame != NULL && Is_Game_Watched(gLiveGame))
+    if (sRun.bInProgress && gLiveGame != NULL && Is_Game_Watched(gLiveGame))
         return gLiveGame;
     return gSelectedGame >= 0 ? Get_Game_Record(gSelectedGame) : NULL;
 }
 
 void Stop_Watching_Game(void) {
     GAME* pGame = Get_Watched_Game();
-    if (!gAdvanceInProgress || pGame == NULL)
+    if (!sRun.bInProgress || pGame == NULL)
         return;
     int nWeek = Get_Game_Info(pGame, GAME_INFO_WEEK);
     int nHome = pGame->anTeams[HOME_SIDE], nVisitor = pGame->anTeams[VISITOR_SIDE];
@@ -306,7 +317,7 @@ void Stop_Watching_Game(void) {
 void Stop_Simulation(void) {
     Stop_Watching_Game();
     gAllTeamsComputer = 0;
-    gRunTargetWeek = (int16_t)(gCurrentWeek + 1);
+    sRun.nTargetWeek = (int16_t)(gCurrentWeek + 1);
     gRunTradeAttempts = 0;
 }
 
@@ -314,4 +325,40 @@ void Stop_Simulation(void) {
 void Refresh_Main_Window_After_Resume(void) {
     Repaint_Season_Windows();
     Host_League_Changed(HOST_PLAY_MENU | HOST_TICKER_LINES);
+}
+
+// The run ends at once: the week in progress stays uncounted, to be played again in full.
+void Halt_Week_Run(void) {
+    sRun.bRunning = 0;
+}
+
+// A saved game opened in the middle of a watched week plays that week on from where it was saved.
+int Resume_Saved_Week(void) {
+    if (!sRun.bResume)
+        return 0;
+    sRun.bInProgress = 0;
+    Advance_Weeks(1);
+    return 1;
+}
+
+// A watched game saved in the middle of its week is marked in the file to resume there.
+int Save_Game_Keeping_Week(const char* szPath) {
+    if (sRun.bRunning && gLiveGame && Is_Game_Watched(gLiveGame))
+        sRun.bResume = 1;
+    int nResult = Save_Game_File(szPath);
+    sRun.bResume = 0;
+    return nResult;
+}
+
+void Advance_Weeks_Without_Pregame(int nWeeks) {
+    gSkipPregameDialog = 1;
+    Advance_Weeks(nWeeks);
+    gSkipPregameDialog = 0;
+}
+
+// Whichever way the run ends, the user's teams are theirs again when it returns.
+void Advance_Weeks_By_Computer(int nWeeks) {
+    gAllTeamsComputer = 1;
+    Advance_Weeks(nWeeks);
+    gAllTeamsComputer = 0;
 }

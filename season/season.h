@@ -19,6 +19,11 @@ void Start_Season(int bFromDraft);
 void Begin_Next_Season(void);
 void Simulate_Seasons(int nSeasons);  // whole seasons, every team run by the computer
 void Stop_Simulation(void);           // the running advance ends after the week in progress
+void Halt_Week_Run(void);             // it ends now, the week in progress uncounted
+int Resume_Saved_Week(void);          // 1 when the opened game was saved mid-week and played on
+int Save_Game_Keeping_Week(const char* szPath);  // SAVE_OK or why not; a watched week resumes
+void Advance_Weeks_Without_Pregame(int nWeeks);  // the user's games without their pre-game dialog
+void Advance_Weeks_By_Computer(int nWeeks);      // every team run by the computer meanwhile
 // While set, an advance asks the person nothing and writes no auto-save (the season simulator).
 void Set_Unattended_Advance(int bUnattended);
 void Stop_Watching_Game(void);

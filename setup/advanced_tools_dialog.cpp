@@ -11,6 +11,7 @@
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"
 #include "game/game.h"
+#include "game/league_tool_actions.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -102,11 +103,6 @@ static void Create_Historical_Database(HWND hDlg) {
                        nYear);
 }
 
-static void Load_Player_Ratings(void) {
-    Load_Season_Player_Ratings(1);
-    Repair_Missing_Ratings();
-}
-
 // The tools that close the dialog before they run.
 static int Run_Closing_Tool(HWND hDlg, int nId) {
     switch (nId) {
@@ -144,11 +140,11 @@ static INT_PTR On_Advanced_Tools_Command(HWND hDlg, int nId, int nCode) {
     case AT_CLEAR_LEADERS:
         if (Confirm_Tool("This will erase every all-time leader list. Continue?",
                          "Clear All-Time Leaders"))
-            Clear_Record_Book();
+            Clear_All_Time_Leaders();
         return TRUE;
     case AT_CLEAR_INJURIES: Do_Clear_Injuries(); return TRUE;
     case AT_EXPORT_RATINGS: Export_Player_Ratings(); return TRUE;
-    case AT_LOAD_RATINGS: Load_Player_Ratings(); return TRUE;
+    case AT_LOAD_RATINGS: Load_Player_Ratings_File(); return TRUE;
     case AT_CALIBRATE_RATINGS: Normalize_Player_Ratings(); return TRUE;
     case AT_SORT_ALL_TEAMS: Set_All_Depth_Charts(0); return TRUE;
     case AT_HISTORICAL_DATABASE: Create_Historical_Database(hDlg); return TRUE;

@@ -9,7 +9,9 @@
 #include "database/league.h"
 #include "database/saved_games.h"
 #include "engine/engine.h"
+#include "game/advance_actions.h"
 #include "game/game.h"
+#include "game/saved_game_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -102,12 +104,8 @@ static void Resume_Selected_Game(HWND hDlg) {
     Show_News_Page(gCurrentPage);
     Update_Main_Window_Title();
     Show_Resumed_Bars();
-    if (gResumeAdvance) {
-        gAdvanceInProgress = 0;
-        Advance_Weeks(1);
-    } else {
+    if (!Resume_Saved_Advance().bDone)
         Refresh_Main_Window_After_Resume();
-    }
 }
 
 static void Delete_Selected_Game(HWND hDlg) {
@@ -180,11 +178,7 @@ static void Save_Under_Typed_Name(HWND hDlg) {
         Do_Message_Box("A saved game with that name already exists. Overwrite?", "Filename in use",
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    Set_Saved_Game_Name(szName);
-    if (gSimulationRunning && gLiveGame && Is_Game_Watched(gLiveGame))
-        gResumeAdvance = 1;
-    int nResult = Save_Game_File(szPath);
-    gResumeAdvance = 0;
+    int nResult = Save_Game(szName, szPath);
     if (nResult == SAVE_OK) {
         EndDialog(hDlg, 1);
         return;
@@ -196,7 +190,7 @@ static void Save_Under_Typed_Name(HWND hDlg) {
 static INT_PTR Open_Save_Game_Dialog_Window(HWND hDlg) {
     Set_Dialog_Font(hDlg);
     Center_Window(hDlg, GetWindow(hDlg, GW_OWNER));
-    Update_Default_Save_Name();
+    Refresh_Default_Save_Name();
     char szName[SAVED_GAME_NAME_SIZE];
     Get_Saved_Game_Name(szName, sizeof szName);
     SendDlgItemMessageA(hDlg, IDC_SAVE_NAME, EM_LIMITTEXT, SAVED_GAME_NAME_SIZE - 1, 0);

@@ -34,6 +34,7 @@ void Command_Exit(HWND hWnd, int nUnused);
 void Command_Retire(HWND hWnd, int nUnused);
 void Command_Advance_Weeks(HWND hWnd, int nWeeks);
 void Command_Through_Trading_Deadline(HWND hWnd, int nUnused);
+void Command_Stop_Play(HWND hWnd, int nUnused);  // the running advance ends after its week
 void Command_Finish_Quarter(HWND hWnd, int nUnused);
 void Command_Finish_Game(HWND hWnd, int nUnused);
 void Command_View_Recap(HWND hWnd, int nUnused);

@@ -5,7 +5,10 @@
 #include "database/saved_games.h"
 #include "database/teams.h"
 #include "engine/engine.h"
+#include "game/advance_actions.h"
+#include "game/debug_key_actions.h"
 #include "game/game.h"
+#include "game/game_day_actions.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -13,7 +16,6 @@
 #include "tools/tools.h"
 
 #define LAST_TRADING_WEEK 11
-#define FINISH_GAME_QUARTERS 10  // past any overtime: the game is played to its end
 #define DIALOG_CANCELLED 2
 
 GAME* Get_Watched_Displayed_Game(void) {
@@ -39,7 +41,7 @@ void Command_Resume_Game(HWND hWnd, int nUnused) {
         return;
     if (!Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
-    Stop_Simulation();
+    Stop_Advance();
     Open_Dialog(hWnd, IDD_RESUME_GAME);
     if (!Is_Database_Loaded())
         Do_Splash_Screen();
@@ -60,7 +62,7 @@ void Command_New_Game(HWND hWnd, int nUnused) {
 // The notice that a command must wait for the week's games, and the run stopped after them.
 static void Refuse_During_Week(const char* szCaption, const char* szText) {
     Show_Message_Box(szCaption, "%s", szText);
-    Stop_Simulation();
+    Stop_Advance();
 }
 
 static void Leave_Main_Window(HWND hWnd) {
@@ -81,19 +83,19 @@ void Close_Main_Window(HWND hWnd) {
     }
     if (!Get_Interface_Table()->pConfirmSaveChanges(hWnd))
         return;
-    gWaitingForClick = 0;
-    if (gAdvanceInProgress) {
-        Stop_Simulation();
-        gSimulationRunning = 0;
+    Continue_Watched_Game();
+    if (Is_Advance_In_Progress()) {
+        Stop_Advance();
+        Halt_Advance();
         bCloseAfterAdvance = 1;
         return;
     }
-    gSimulationRunning = 0;
+    Halt_Advance();
     Leave_Main_Window(hWnd);
 }
 
 void Close_Main_Window_After_Advance(void) {
-    if (!bCloseAfterAdvance || gAdvanceInProgress)
+    if (!bCloseAfterAdvance || Is_Advance_In_Progress())
         return;
     bCloseAfterAdvance = 0;
     if (gMainWindow && IsWindow(gMainWindow))
@@ -117,24 +119,26 @@ void Command_Retire(HWND hWnd, int nUnused) {
 
 void Command_Advance_Weeks(HWND hWnd, int nWeeks) {
     (void)hWnd;
-    Advance_Weeks(nWeeks);
+    Advance(nWeeks);
 }
 
-// Past the deadline there is nothing to play up to: a count below one would make the advance
-// run the off-season hand-over of a finished season instead.
+void Command_Stop_Play(HWND hWnd, int nUnused) {
+    (void)hWnd;
+    (void)nUnused;
+    Stop_Advance();
+}
+
+// Past the deadline there is nothing to play up to, and the advance refuses the count.
 void Command_Through_Trading_Deadline(HWND hWnd, int nUnused) {
     (void)hWnd;
     (void)nUnused;
-    int nWeeks = LAST_TRADING_WEEK - gCurrentWeek;
-    if (nWeeks >= 1)
-        Advance_Weeks(nWeeks);
+    Advance(LAST_TRADING_WEEK - gCurrentWeek);
 }
 
 void Command_Finish_Quarter(HWND hWnd, int nUnused) {
     (void)hWnd;
     (void)nUnused;
-    if (gLiveGame)
-        gSkipToQuarter = Get_Game_Quarter(gLiveGame) + 1;
+    Finish_Watched_Quarter(gLiveGame);
 }
 
 void Command_Finish_Game(HWND hWnd, int nUnused) {
@@ -145,7 +149,7 @@ void Command_Finish_Game(HWND hWnd, int nUnused) {
         return;
     if (Do_Message_Box("Simulate the remainder of this game?", "Finish Game",
                        MB_TASKMODAL | MB_ICONQUESTION | MB_OKCANCEL) == IDOK)
-        gSkipToQuarter = Get_Game_Quarter(pGame) + FINISH_GAME_QUARTERS;
+        Finish_Watched_Game(pGame);
 }
 
 // Opens a report of the current game. Only while that game is played is its file written first:
@@ -186,24 +190,19 @@ void Command_Timeout(HWND hWnd, int nUnused) {
     GAME* pGame = Get_Watched_Displayed_Game();
     if (!pGame)
         return;
-    if (pGame->nFlags & (GAME_FLAG_TIMEOUT_STOP | GAME_FLAG_OTHER_STOP)) {
-        Show_Message_Box("No Timeout Needed", "%s", "The clock is already stopped.");
+    // Which side calls is asked only while the clock runs.
+    const int nSide = Is_Game_Clock_Stopped(pGame) ? VISITOR_SIDE : Choose_Timeout_Team(pGame);
+    if (nSide != VISITOR_SIDE && nSide != HOME_SIDE)
+        return;
+    const int nBefore = pGame->anTimeouts[nSide];
+    const ACTION_RESULT result = Call_Timeout(pGame, nSide);
+    if (!result.bDone) {
+        Show_Message_Box(Is_Game_Clock_Stopped(pGame) ? "No Timeout Needed" : "No Timeouts", "%s",
+                         result.szReason);
         return;
     }
-    int nSide = Choose_Timeout_Team(pGame);
-    if (nSide != 0 && nSide != 1)
-        return;
     char szNickname[TEXT_BUFFER_SIZE];
     Get_Team_Nickname(pGame->anTeams[nSide], szNickname, sizeof(szNickname));
-    int nBefore = pGame->anTimeouts[nSide];
-    if (nBefore < 1) {
-        Show_Message_Box("No Timeouts",
-                         "The %s do not have any more timeouts remaining in this half.",
-                         szNickname);
-        return;
-    }
-    pGame->nFlags = (pGame->nFlags | GAME_FLAG_TIMEOUT_STOP) & ~GAME_FLAG_OTHER_STOP;
-    pGame->anTimeouts[nSide] = nBefore - 1;
     Announce_Timeout(szNickname, nBefore);
 }
 
@@ -218,7 +217,7 @@ void Command_Play_Seasons(HWND hWnd, int idDialog) {
     if (nSeasons < 1)
         return;
     Debug_Timer("ID_PLAY_SEASONS", 1);
-    Simulate_Seasons(nSeasons);
+    Play_Seasons(nSeasons);
     Debug_Timer(NULL, 2);
 }
 

@@ -53,7 +53,7 @@ static const MAIN_COMMAND kMainCommands[] = {
     {ID_LEAGUE_STADIUM_EDITOR, Command_Open_Dialog, IDD_STADIUM_EDITOR, NULL},
     {ID_PLAYERS_FIND, Command_Open_Dialog, IDD_FIND_PLAYERS, NULL},
     {ID_HELP_PAGE, Command_Help_On_Page, 0, NULL},
-    {ID_PLAY_STOP, NULL, 0, NULL, Stop_Simulation},
+    {ID_PLAY_STOP, Command_Stop_Play, 0, NULL},
     {ID_PLAY_FINISH_QUARTER, Command_Finish_Quarter, 0, NULL},
     {ID_PLAY_FINISH_GAME, Command_Finish_Game, 0, NULL},
     {ID_GAME_OPTIONS, Command_Open_Dialog, IDD_OPTIONS, NULL},

@@ -74,8 +74,6 @@ void Close_Main_Window(HWND hWnd);
 // calls this after each message and the window goes once the advance has returned.
 void Close_Main_Window_After_Advance(void);
 
-// ---- the debug keys Ctrl+F1..Ctrl+F12 on the live game (debug_keys.cpp) ------------------------
+// ---- the debug keys Ctrl+F1..Ctrl+F12 on the live game (game/debug_key_actions.h) ---------------
 #define ID_DEBUG_VISITOR_SCORE_DOWN 40140
 #define ID_DEBUG_DOWN_UP 40151
-// Changes the live game by the key's command; 0 when there is no live game or no such key.
-int Apply_Debug_Key(int idCommand);

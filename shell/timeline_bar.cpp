@@ -8,6 +8,7 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "game/advance_actions.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "shell/path_canvas.h"
@@ -363,33 +364,18 @@ int Confirm_Timeline_Simulation(int nWeeks) {
     return Do_Message_Box(szQuestion, "Confirm", MB_YESNO);
 }
 
-// Weeks played without the pre-game dialog of the user's games.
-static void Advance_Without_Pregame(int nWeeks) {
-    if (nWeeks <= 0)
-        return;
-    gSkipPregameDialog = 1;
-    Advance_Weeks(nWeeks);
-    gSkipPregameDialog = 0;
-}
-
-// The off-season closed and the next season set up with the computer drafting for every team;
-// whichever way the run ends, the user's teams are theirs again when it returns here.
-static void Begin_Season_By_Computer(void) {
-    gAllTeamsComputer = 1;
-    Advance_Weeks(TIMELINE_SEASON_WEEKS);
-    gAllTeamsComputer = 0;
-}
 
 static void Begin_Season_From_Timeline(void) {
     if (Count_Draft_Pool_Players() <= TIMELINE_COMPUTER_DRAFT_POOL) {
-        Advance_Weeks(TIMELINE_SEASON_WEEKS);
+        Advance(TIMELINE_SEASON_WEEKS);
         return;
     }
     if (Is_Advance_In_Progress() ||
         Do_Message_Box("Are you sure you want the computer to draft for you?", "College Draft",
                        MB_YESNO) != IDYES)
         return;
-    Begin_Season_By_Computer();
+    // The off-season closed and the next season set up with the computer drafting for every team.
+    Advance_By_Computer(TIMELINE_SEASON_WEEKS);
 }
 
 static void Take_Off_Season_Step(int nWeek, int k) {
@@ -400,13 +386,13 @@ static void Take_Off_Season_Step(int nWeek, int k) {
     switch (k) {
     case STEP_RENEW_CONTRACTS:
         if (Has_Renewable_Contracts(nWeek))
-            Advance_Weeks(TIMELINE_SEASON_WEEKS);
+            Advance(TIMELINE_SEASON_WEEKS);
         break;
     case STEP_FREE_AGENTS: Open_Dialog(gMainWindow, IDD_FREE_AGENTS); break;
     case STEP_COLLEGE_DRAFT:
         if (!Any_Team_Has_Expiring_Contracts() ||
             Do_Message_Box("Proceed to contract renewal?", "Confirm", MB_YESNO) == IDYES)
-            Advance_Weeks(1);
+            Advance(1);
         break;
     case STEP_BEGIN_SEASON: Begin_Season_From_Timeline(); break;
     default: break;
@@ -424,7 +410,7 @@ void Play_To_Timeline_Week(int a, int b) {
     if (b == a) {
         if (!Is_Advance_In_Progress() &&
             Do_Message_Box("Play one week?", "Confirm", MB_YESNO) == IDYES)
-            Advance_Weeks(1);
+            Advance(1);
         return;
     }
     if (b < a)
@@ -459,7 +445,7 @@ void Click_Timeline(int x, int y) {
         return;
     }
     if (!Is_Off_Season_Week(w) && Is_Point_In(&kWeekSpot, x, y)) {
-        Advance_Weeks(1);
+        Advance(1);
         return;
     }
     int k = Find_Timeline_Box(x, y);

@@ -498,12 +498,15 @@ TEST_F(PlayLoopTest, TheMatchupIsShownBeforeAGameOfAPersonsTeam) {
 }
 
 int gWatchedCalls[2];
+int gWaitOpenAtNextPlay = -1;
 
 void Record_Watched_Calls(int nStep, GAME* pGame) {
     if (nStep == HOST_WATCH_PLAY_CALLS) {
         gWatchedCalls[0] = pGame->currentPlay.nOffensiveCall;
         gWatchedCalls[1] = pGame->currentPlay.nDefensiveCall;
     }
+    if (nStep == HOST_WATCH_NEXT_PLAY)
+        gWaitOpenAtNextPlay = gWaitingForClick;
 }
 
 // A person's defence is left open for the play selector, on the page of the computer's call,
@@ -525,6 +528,10 @@ TEST_F(PlayLoopTest, APersonsDefenceCallsUnlessItsPlaysAreAutomatic) {
         EXPECT_EQ(gWatchedCalls[1], bAutomatic ? 23 : -1) << bAutomatic;
         EXPECT_EQ(gDefensiveSelectorPage, bAutomatic ? 0 : 2) << bAutomatic;
     }
+    // The engine holds the wait for the click open while the screen waits, and closes it after.
+    Wait_For_Next_Play();
+    EXPECT_EQ(gWaitOpenAtNextPlay, 1);
+    EXPECT_EQ(gWaitingForClick, 0);
     Set_Host_Services(&saved);
     gWaitingForClick = 1;
     EXPECT_TRUE(Is_Waiting_For_Click());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/live_game.h"
 #include "common/user_waits.h"
 #include "core/host_services.h"
 #include "database/games.h"
@@ -178,16 +179,7 @@ protected:
 
     // The live game of the week, watched, at a down with both calls open.
     void Start_Live_Game(int nDown) {
-        gLiveGame = pGame;
-        Clear_Game(pGame);
-        pGame->anTeams[VISITOR_SIDE] = DAY_VISITOR;
-        pGame->anTeams[HOME_SIDE] = DAY_HOME;
-        pGame->nPossession = DAY_HOME;
-        pGame->nFlags = nDown;
-        pGame->nYardLine = 65;
-        pGame->nYardsToGo = 10;
-        pGame->currentPlay.nOffensiveCall = -1;
-        pGame->currentPlay.nDefensiveCall = -1;
+        Start_Test_Live_Game(pGame, DAY_VISITOR, DAY_HOME, nDown);
     }
 
     // The watched game from the same seed: its record.
@@ -574,12 +566,12 @@ TEST_F(GameDayTest, TheClickIsAwaitedOnlyOnTheGamesPage) {
     for (int nPage : {STANDINGS_PAGE, GAMES_PAGE}) {
         gCurrentPage = nPage;
         Test_Clear_Transcript();
+        gWaitingForClick = 1;  // the engine holds the wait open around the step
         Run_Watched_Game_Step(HOST_WATCH_NEXT_PLAY, pGame);
         int nWaits = 0;
         for (const TEST_SHOWN& shown : Test_Get_Transcript())
             nWaits += shown.nKind == TEST_SHOWN_USER_WAIT;
         EXPECT_EQ(nWaits, nPage == GAMES_PAGE ? 1 : 0) << nPage;
-        EXPECT_EQ(gWaitingForClick, 0);
     }
 }
 
@@ -598,8 +590,9 @@ TEST_F(GameDayTest, TheClickWaitEndsWithTheClickOrEndsTheRunWithAQuit) {
             PostQuitMessage(3);
         else
             PostMessageA(gMainWindow, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        gWaitingForClick = 1;  // the engine holds the wait open around the step, and closes it
         Run_Watched_Game_Step(HOST_WATCH_NEXT_PLAY, pGame);
-        EXPECT_EQ(gWaitingForClick, 0);
+        EXPECT_EQ(gWaitingForClick, bQuit ? 1 : 0);  // a click ends the wait itself
         EXPECT_EQ(gSimulationRunning, bQuit ? 0 : 1);
         MSG msg;
         ASSERT_EQ(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE), bQuit ? TRUE : FALSE);

@@ -82,18 +82,23 @@ TEST_F(AdvanceTest, TheAdvanceIntoThePostseasonSchedulesTheFirstRound) {
 }
 
 // Without a championship game the league finals end the season: the weeks after them hold no game
-// and are passed over to the week after the postseason.
+// and are passed over to the week after the postseason, where an advance of more weeks ends too.
 TEST_F(AdvanceTest, WithoutAChampionshipGameTheLeagueFinalsEndThePostseason) {
-    gSuperBowl = 0;
-    gCurrentWeek = kFinalWeek - 1;
-    Set_Playoff_Team(24, FIXTURE_HUMAN_TEAM);
-    Set_Playoff_Team(25, 3);
-    Set_Playoff_Team(29, 17);
-    ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
-    Advance_Weeks(1);
-    EXPECT_TRUE(Is_Season_Complete());
-    EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
-    EXPECT_TRUE(Is_Past_Postseason());
+    // One week, and the weeks that put the target one past the week after the postseason.
+    for (const int nWeeks : {1, kLastPostseasonWeek + 3 - kFinalWeek}) {
+        SCOPED_TRACE(nWeeks);
+        SetUp();
+        gSuperBowl = 0;
+        gCurrentWeek = kFinalWeek - 1;
+        Set_Playoff_Team(24, FIXTURE_HUMAN_TEAM);
+        Set_Playoff_Team(25, 3);
+        Set_Playoff_Team(29, 17);
+        ASSERT_EQ(Schedule_Next_Playoff_Round(), 1);
+        Advance_Weeks(nWeeks);
+        EXPECT_TRUE(Is_Season_Complete());
+        EXPECT_EQ(gCurrentWeek, kLastPostseasonWeek + 1);
+        EXPECT_TRUE(Is_Past_Postseason());
+    }
 }
 
 // Two finalists level on seeding: the team of the first slot is at home.
@@ -263,6 +268,64 @@ TEST_F(AdvanceTest, AnExitDuringTheWeekStopsAfterTheGameBeingPlayed) {
     EXPECT_EQ(nDialogs, 0);
 }
 
+// Games are played only while the run is on and the week is short of its target.
+TEST_F(AdvanceTest, TheRunPlaysOnlyWhileOnAndShortOfItsTarget) {
+    const struct {
+        int bRunning, nWeek, bPlays;
+    } kCases[] = {{1, 4, 1}, {1, 5, 0}, {0, 4, 0}};
+    gRunTargetWeek = 5;
+    for (const auto& c : kCases) {
+        gSimulationRunning = c.bRunning;
+        gCurrentWeek = c.nWeek;
+        EXPECT_EQ(Is_Simulation_Running(), c.bPlays) << c.bRunning << " " << c.nWeek;
+    }
+}
+
+// A run halted during its week (the program quitting) leaves the week uncounted, to be played
+// again in full; the same week played through is counted.
+TEST_F(AdvanceTest, ARunHaltedDuringItsWeekLeavesTheWeekUncounted) {
+    const int nWeek = kAdvanceFirstPostseasonWeek - 3;
+    ASSERT_TRUE(Schedule_Game(3, 4, nWeek, 0));
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES halting = kept;
+    halting.pShowScore = [](GAME*) { Halt_Week_Run(); };
+    for (const bool bHalt : {true, false}) {
+        SCOPED_TRACE(bHalt ? "halted" : "played through");
+        gCurrentWeek = nWeek;
+        Set_Host_Services(bHalt ? &halting : &kept);
+        Advance_Weeks(1);
+        Set_Host_Services(&kept);
+        EXPECT_EQ(gCurrentWeek, bHalt ? nWeek : nWeek + 1);
+        EXPECT_FALSE(Is_Advance_In_Progress());
+    }
+}
+
+// Weeks played without the pre-game dialog open none before the person's game and leave it on
+// for the weeks after; a plain week opens it.
+TEST_F(AdvanceTest, WeeksWithoutThePregameDialogOpenNoneBeforeThePersonsGame) {
+    const int nWeek = kAdvanceFirstPostseasonWeek - 3;
+    const HOST_SERVICES kept = *Host();
+    HOST_SERVICES counting = kept;
+    static int nDialogs;
+    counting.pOpenDialog = [](int, int, int) { return nDialogs++, IDOK; };
+    Set_Host_Services(&counting);
+    for (const bool bWithout : {true, false}) {
+        SCOPED_TRACE(bWithout ? "without" : "plain");
+        const int nPlayed = nWeek + (bWithout ? 0 : 1);
+        ASSERT_TRUE(Schedule_Game(6, FIXTURE_HUMAN_TEAM, nPlayed, 0));
+        gCurrentWeek = nPlayed;
+        nDialogs = 0;
+        if (bWithout)
+            Advance_Weeks_Without_Pregame(1);
+        else
+            Advance_Weeks(1);
+        EXPECT_EQ(gCurrentWeek, nPlayed + 1);
+        EXPECT_EQ(nDialogs, bWithout ? 0 : 1);
+        EXPECT_EQ(gSkipPregameDialog, 0);
+    }
+    Set_Host_Services(&kept);
+}
+
 // Each finished game takes the ticker slot of its count (three slots of three lines): each team's
 // nickname and score, the winner's line in the winning colour, then "(OT)" past regulation.
 TEST_F(SeasonTest, TheTickerPutsEachGameInItsSlot) {
@@ -335,6 +398,11 @@ TEST_F(AdvanceTest, StoppingAWatchedGameTurnsItsPlayByPlayOff) {
 
     Set_Calendar_PBP_Flag(kWeek, kVisitor, 1);
     ASSERT_TRUE(Get_Calendar_PBP_Flag(kHome, kWeek));
+    gAdvanceInProgress = 0;  // no advance: nothing is being watched
+    Stop_Watching_Game();
+    EXPECT_TRUE(Get_Calendar_PBP_Flag(kVisitor, kWeek));
+    EXPECT_EQ(gCurrentPage, kNewsPage);
+    gAdvanceInProgress = 1;
     Stop_Watching_Game();
     EXPECT_FALSE(Get_Calendar_PBP_Flag(kVisitor, kWeek));
     EXPECT_EQ(gCurrentPage, kCalendarPage);

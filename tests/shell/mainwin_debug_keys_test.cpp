@@ -1,4 +1,5 @@
 // The debug keys Ctrl+F1..Ctrl+F12 on the live game, one step each way and held in range.
+#include "game/debug_key_actions.h"
 #include "shell/mainwin_fixture.h"
 
 namespace {

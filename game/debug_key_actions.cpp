@@ -1,9 +1,10 @@
 // The debug keys Ctrl+F1..Ctrl+F12: the live game's scores, ball position, clock, yards to go and
 // down, one step each way, after which the computer's pending play calls are made again.
 
+#include "game/debug_key_actions.h"
+
 #include "database/games.h"
 #include "engine/engine.h"
-#include "shell/shell.h"
 
 #define DEBUG_YARD_STEP 10
 #define DEBUG_CLOCK_STEP 10
@@ -90,6 +91,7 @@ int Apply_Debug_Key(int idCommand) {
             continue;
         Apply_Key_To_Game(gLiveGame, key);
         Make_Computer_Play_Calls();
+        Action_Done(0);
         return 1;
     }
     return 0;
