@@ -109,6 +109,7 @@ int Are_Trades_Allowed(void);
 // ---- user-interface state kept in the league ----------------------------------------------------
 int Get_Dialog_Team(void);        // dialog_team.cpp
 void Set_Dialog_Team(int nTeam);  // the user's team follows a human team
+void Set_User_Team(int nTeam);    // which of the person's teams the screens act for
 // The league's side of showing a page: the page kept and, for the Draft page, its round and year.
 void Set_Shown_Page(int nPage);
 void Show_League_Page(int nPage);  // the page set, then the main window shows it

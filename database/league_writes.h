@@ -17,7 +17,6 @@ void Set_League_Abbreviation(int nLeague, const char* szText);
 void Set_Division_Name(int nDivision, const char* szText);
 void Clear_Unused_League_Names(void);
 void Swap_Leagues(void);
-void Set_User_Team(int nTeam);
 void Set_Draft_Pick_Owner(int nYear, int nRound, int nColumn, int nTeam);
 void Set_Computer_Run_Pass_Balance(void);
 

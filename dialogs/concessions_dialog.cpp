@@ -1,7 +1,6 @@
 // The Concessions dialog: beverage, food and souvenir prices (set by spin buttons) with the
 // profits of the last game and per game of this season and the last.
 #include "database/finances.h"
-#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "dialogs/dialogs.h"

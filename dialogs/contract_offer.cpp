@@ -9,7 +9,6 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
-#include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "game/player_move_actions.h"

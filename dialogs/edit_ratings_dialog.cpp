@@ -1,7 +1,6 @@
 // The Edit Ratings dialog: the scouted player's 27 ratings typed in.
 #include "database/field_limits.h"
 #include "database/players.h"
-#include "database/players_writes.h"
 #include "dialogs/dialogs.h"
 #include "game/player_edit_actions.h"
 #include "resources/resource.h"

@@ -1,7 +1,6 @@
 // The Expenses dialog: a team's scouting and medical budgets (set by spin buttons), its other
 // expenses, revenue and cash, each with the team's rank in the league.
 #include "database/finances.h"
-#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "dialogs/dialogs.h"

@@ -7,8 +7,6 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_block_writes.h"
-#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"

@@ -5,7 +5,6 @@
 #include "database/league_block.h"
 #include "database/players.h"
 #include "database/teams.h"
-#include "database/teams_writes.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"
 #include "game/depth_chart_actions.h"

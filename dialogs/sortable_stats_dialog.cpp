@@ -5,7 +5,6 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
-#include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "game/player_move_actions.h"

@@ -2,7 +2,6 @@
 // and last season's revenue and attendance (none in a league's first season, as Concessions),
 // and the market of the team's city and stadium.
 #include "database/finances.h"
-#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"

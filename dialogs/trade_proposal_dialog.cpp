@@ -2,7 +2,6 @@
 // taken into the Trades dialog to negotiate.
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_writes.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "game/trade_actions.h"

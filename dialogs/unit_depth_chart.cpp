@@ -2,7 +2,6 @@
 // by Up, Down and Swap, released, scouted and sorted by the computer.
 #include "database/league.h"
 #include "database/players.h"
-#include "database/players_writes.h"
 #include "database/teams.h"
 #include "dialogs/depth_chart_internal.h"
 #include "dialogs/dialogs.h"

@@ -3,7 +3,6 @@
 // column tabs that open the chooser and the team names that open the team's Calendar page.
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_writes.h"
 #include "database/teams.h"
 #include "engine/engine.h"
 #include "pages/pages.h"

@@ -30,36 +30,14 @@ interface=(shell pages dialogs setup)
 # Interface files not yet changed over to the league actions of game/: they may still include the
 # database's write headers and write the saved block's globals. Temporary; emptied at the merge.
 awaiting_actions=(
-  dialogs/concessions_dialog.cpp
-  dialogs/contract_offer.cpp
-  dialogs/edit_player_dialog.cpp
-  dialogs/edit_ratings_dialog.cpp
-  dialogs/expenses_dialog.cpp
-  dialogs/fantasy_draft_dialogs.cpp
   dialogs/league_editor_dialog.cpp
-  dialogs/offense_depth_chart.cpp
-  dialogs/sortable_stats_dialog.cpp
-  dialogs/special_teams_dialog.cpp
   dialogs/stadium_editor_dialog.cpp
-  dialogs/tickets_dialog.cpp
-  dialogs/trade_proposal_dialog.cpp
-  dialogs/unit_depth_chart.cpp
-  pages/draft_page.cpp
-  pages/games_page.cpp
-  pages/play_picker.cpp
-  pages/scouting_report.cpp
-  pages/standings_page.cpp
-  pages/watched_game_screen.cpp
-  setup/advanced_tools_dialog.cpp
   setup/city_editor_dialog.cpp
   setup/game_matchup.cpp
   setup/new_game_dialog.cpp
   setup/options_dialog.cpp
-  setup/saved_game_dialogs.cpp
   setup/setting_dialogs.cpp
   shell/command_handlers_dialogs.cpp
-  shell/command_handlers_game.cpp
-  shell/timeline_bar.cpp
 )
 
 [ -f "$doc" ] || { echo "check_layers: $doc is missing" >&2; exit 1; }

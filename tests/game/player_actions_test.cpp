@@ -15,6 +15,7 @@
 #include "database/players.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "engine/engine.h"
 #include "fixtures/fixture_league.h"
 #include "game/player_edit_actions.h"
@@ -78,8 +79,8 @@ int Vital_Index(int nVital) {
 }
 
 std::vector<uint8_t> League_Bytes() {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&gSavedState);
-    return std::vector<uint8_t>(p, p + sizeof gSavedState);
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(Test_League_Block());
+    return std::vector<uint8_t>(p, p + sizeof(SAVED_STATE));
 }
 
 class PlayerActionsTest : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "database/saved_games.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
@@ -104,7 +105,7 @@ static std::function<void()> Same_As(std::function<void()> steps) {
         ASSERT_NE(pAfterAction, nullptr);
         Build_Test_League();
         steps();
-        EXPECT_EQ(memcmp(&gSavedState, pAfterAction, sizeof(SAVED_STATE)), 0);
+        EXPECT_EQ(memcmp(Test_League_Block(), pAfterAction, sizeof(SAVED_STATE)), 0);
         Restore_League_Snapshot(pAfterAction);
         Free_League_Snapshot(pAfterAction);
     };
@@ -401,7 +402,7 @@ TEST_F(TeamOperationsActionsTest, ARefusalGivesItsReasonAndChangesNothing) {
         ACTION_RESULT result = c.act();
         EXPECT_FALSE(result.bDone);
         EXPECT_EQ(std::string(result.szReason), reason);
-        EXPECT_EQ(memcmp(&gSavedState, pBefore, sizeof(SAVED_STATE)), 0);
+        EXPECT_EQ(memcmp(Test_League_Block(), pBefore, sizeof(SAVED_STATE)), 0);
         Free_League_Snapshot(pBefore);
     }
 }

@@ -16,6 +16,7 @@
 #include "database/players.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/test_league_doors.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 #include "fixtures/fixture_league.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     static std::vector<unsigned char> League_Bytes() {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(&gSavedState);
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(Test_League_Block());
         return std::vector<unsigned char>(p, p + sizeof(SAVED_STATE));
     }
 };

@@ -101,13 +101,13 @@ allow game/planted_writes.cpp '#include "database/teams_writes.h"\n' \
 # The interface writes no reference global of the saved block but the listed view settings: each
 # form of a write, also through a macro; reads and const bindings pass.
 plant database/planted_alias.h \
-  '#define PLANTED_USER gUserTeam\n#define PLANTED_SET_USER(n) (PLANTED_USER = (n))\n'
+  '#define PLANTED_USER gCommissionerMode\n#define PLANTED_SET_USER(n) (PLANTED_USER = (n))\n'
 while IFS='|' read -r file global text; do
   n=$((n + 1))
   file="${file%.cpp}_$n.cpp"
   fault "$file" "$text" "$file: $text" "$file:1 writes $global of the saved block"
 done <<'CASES'
-pages/planted_global.cpp|gUserTeam|void F(void) { gUserTeam = 3; }\n
+pages/planted_global.cpp|gCommissionerMode|void F(void) { gCommissionerMode = 3; }\n
 pages/planted_global.cpp|gCurrentWeek|void F(void) { gCurrentWeek += 1; }\n
 dialogs/planted_global.cpp|gCurrentWeek|void F(void) { ++gCurrentWeek; }\n
 dialogs/planted_global.cpp|gDraftPick|void F(void) { gDraftPick--; }\n
@@ -116,8 +116,8 @@ setup/planted_global.cpp|gRecordBook|void F(void) { Fill(&gRecordBook); }\n
 shell/planted_global.cpp|gUniverseStats|void F(void) { int32_t* p = gUniverseStats; p[0] = 1; }\n
 shell/planted_global.cpp|gDifficulty|void F(void) { int32_t& r = gDifficulty; r = 1; }\n
 shell/planted_global.cpp|gSkinName|void F(void) { safe_strncpy(gSkinName, "x", 2); }\n
-pages/planted_global.cpp|gUserTeam|void F(void) { PLANTED_USER = 2; }\n
-dialogs/planted_global.cpp|gUserTeam|void F(void) { PLANTED_SET_USER(2); }\n
+pages/planted_global.cpp|gCommissionerMode|void F(void) { PLANTED_USER = 2; }\n
+dialogs/planted_global.cpp|gCommissionerMode|void F(void) { PLANTED_SET_USER(2); }\n
 CASES
 allow pages/planted_reads.cpp \
   'int F(void) {\n    const int32_t& r = gUserTeam;\n    const int32_t* p = gUniverseStats;\n    return r == gCurrentWeek && p[0] != 0 && PLANTED_USER >= 0;\n}\n' \
