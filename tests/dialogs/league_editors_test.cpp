@@ -14,6 +14,7 @@
 #include "database/saved_state.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/city_stadium_actions.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
