@@ -217,6 +217,35 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
              return result;
          },
          [] { EXPECT_EQ(City_Name(0), "Aaa City"); }},
+        {"a photo chosen", [] { return Choose_City_Photo(3, "Skyline"); },
+         [] {
+             char szPhoto[CITY_PHOTO_SIZE];
+             Get_City_Photo(3, szPhoto, (int)sizeof szPhoto);
+             EXPECT_STREQ(szPhoto, "Skyline");
+         }},
+        {"a city erased",
+         [] {
+             int nCities = Count_Cities();
+             ACTION_RESULT result = Erase_League_City(1);
+             EXPECT_EQ(Count_Cities(), nCities - 1);
+             return result;
+         },
+         [] {
+             for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++)
+                 EXPECT_LT(Get_Team_Stat(nTeam, TEAM_CITY_INDEX), Count_Cities()) << nTeam;
+         }},
+        {"the cities sorted",
+         [] {
+             Set_City_Name(0, "Zzyzx");
+             return Sort_League_Cities();
+         },
+         [] { EXPECT_EQ(City_Name(Count_Cities() - 1), "Zzyzx"); }},
+        {"the teams sorted",
+         [] {
+             Set_Team_String(0, TEAM_CITY, "Zzyzx");
+             return Sort_League_Teams();
+         },
+         [] { EXPECT_EQ(Team_String(Count_Active_Teams() - 1, TEAM_CITY), "Zzyzx"); }},
         {"a new city",
          [] {
              int nCity;
@@ -395,6 +424,43 @@ TEST_F(LeagueSetupActionsTest, TheLeaguesStructureRefusesWhatItCannotHold) {
     const LEAGUE_SETTINGS_EDIT* pLeague = League_Settings([](LEAGUE_SETTINGS_EDIT&) {});
     EXPECT_FALSE(Change_Team_Division(nOutside, nFullDivision, pTeam, pLeague, &Refused_Field).bDone);
     EXPECT_EQ(Get_Team_Stat(nOutside, TEAM_DIVISION), nOld);
+}
+
+// A season's universe loaded for the New Game dialog, a game started from it with the choices,
+// and the league kept before it put back.
+TEST_F(LeagueSetupActionsTest, ANewGameStartsWithItsChoicesOrPutsBackTheLeagueBefore) {
+    ASSERT_TRUE(Platform_Make_Directory("databases"));
+    ASSERT_EQ(Save_Game_File("databases/universe-2020.dat"), SAVE_OK);
+    Set_Team_String(0, TEAM_CITY, "Before");
+    ASSERT_TRUE(Keep_League_Copy());
+    EXPECT_TRUE(Load_New_Game_Season(2020).bDone);
+    EXPECT_NE(Team_String(0, TEAM_CITY), "Before");
+    EXPECT_TRUE(Put_Back_League_Before_New_Game().bDone);
+    EXPECT_EQ(Team_String(0, TEAM_CITY), "Before");
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+
+    ASSERT_TRUE(Load_New_Game_Season(2020).bDone);
+    NEW_GAME_CHOICES choices = {};
+    choices.nSeason = 2020;
+    choices.nUserTeam = 6;
+    choices.abHuman[2] = 1;
+    choices.nDifficulty = 3;
+    safe_strncpy(choices.szManagerName, "Lee Park", (int)sizeof choices.szManagerName);
+    choices.bReplayMode = 1;
+    EXPECT_TRUE(Start_New_Game(&choices).bDone);
+    EXPECT_EQ(gUserTeam, 6);
+    EXPECT_EQ(Count_Human_Teams(), 2);
+    EXPECT_EQ(Team_String(6, TEAM_MANAGER_NAME), "Lee Park");
+    EXPECT_EQ(gDifficulty, 3);
+    EXPECT_EQ(gReplayMode, 1);
+    EXPECT_EQ(gCurrentWeek, 0);
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+
+    choices.nUserTeam = LEAGUE_TEAM_COUNT;  // no team to run
+    Mark_League_Unchanged();
+    EXPECT_STREQ(Start_New_Game(&choices).szReason,
+                 "There is no team 36 to run in the league loaded.");
+    EXPECT_FALSE(Is_League_Changed());
 }
 
 }  // namespace
