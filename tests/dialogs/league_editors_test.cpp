@@ -105,17 +105,19 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
     }
 }
 
-// A text typed into a name box stops at its field's length: the box shows what will be stored.
+// A text typed into a name box stops at its field's length: the box shows what will be stored,
+// and the League Editor's close (Escape too) stores it.
 TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
     struct CASE {
         int nTemplate, nBox;
         const char* szShown;
+        int nTeamString;  // the string of the dialog's team it is stored in; -1: none checked
     } const kCases[] = {
-        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem"},
-        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St"},
+        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho", -1},
+        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem", TEAM_ABBREVIATION},
+        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho", TEAM_CITY},
+        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho", TEAM_NICKNAME},
+        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St", -1},
     };
     gCommissionerMode = 1;
     for (const CASE& c : kCases) {
@@ -128,6 +130,11 @@ TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
         });
         Do_Dialog(NULL, c.nTemplate, 0);
         EXPECT_EQ(stShown, c.szShown);
+        if (c.nTeamString >= 0) {
+            char szStored[TEAM_STRING_SIZE];
+            Get_Team_String(szStored, (int)sizeof szStored, gDialogTeam, c.nTeamString);
+            EXPECT_STREQ(szStored, c.szShown);
+        }
     }
 }
 

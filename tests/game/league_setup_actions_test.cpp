@@ -147,8 +147,24 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
                                      &Refused_Field);
          },
          [] { EXPECT_EQ(gUserTeam, NO_USER_TEAM); }},
-        {"a home city", [] { return Set_Team_Home_City(4, 7); },
-         [] { EXPECT_EQ(Get_Team_Stat(4, TEAM_CITY_INDEX), 7); }},
+        {"a home city, the first of the table",
+         [] {
+             EXPECT_NE(Get_Team_Stat(4, TEAM_CITY_INDEX), 0);
+             return Set_Team_Home_City(4, 0);
+         },
+         [] { EXPECT_EQ(Get_Team_Stat(4, TEAM_CITY_INDEX), 0); }},
+        {"a start year, after the question",
+         [] {
+             gSeasonNumber = 2;
+             Test_Answer_Message_Box(IDOK);
+             return Edit_League_Settings(
+                 League_Settings([](LEAGUE_SETTINGS_EDIT& e) { e.nStartYear = 2005; }),
+                 &Refused_Field);
+         },
+         [] {
+             EXPECT_EQ(Get_Universe_Stat(UNIVERSE_FIRST_YEAR), 2005);
+             EXPECT_EQ(gSeasonNumber, 0);
+         }},
         {"a division",
          [] {
              const LEAGUE_TEAM_EDIT* pTeam = League_Team(5, [](LEAGUE_TEAM_EDIT&) {});
@@ -258,6 +274,7 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
                                      safe_strncpy(e.szName, "Lakeside Field", (int)sizeof e.szName);
                                      e.nCapacity = 71234;
                                      e.nStructure = 2;
+                                     e.nSurface = 1;
                                      e.anGradeItems[2] = 4;
                                  }));
          },
@@ -265,6 +282,7 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
              EXPECT_EQ(Team_String(6, TEAM_HOME_LOCATION), "Lakeside Field");
              EXPECT_EQ(Get_Team_Stadium_Stat(6, STADIUM_CAPACITY), 71234);
              EXPECT_EQ(Get_Team_Stadium_Stat(6, STADIUM_STRUCTURE), 2);
+             EXPECT_EQ(Get_Team_Stadium_Stat(6, STADIUM_SURFACE), 1);
              EXPECT_EQ(Get_Team_Stadium_Stat(6, STADIUM_SIGHT_LINES), 1200);
          }},
         {"the options",
@@ -342,6 +360,8 @@ TEST_F(LeagueSetupActionsTest, EachRefusalSaysWhyAndChangesNothing) {
          },
          "Wins are counted from the results of this season's games; they cannot be typed.",
          LEAGUE_FIELD_WINS},
+        {"a city past the table", [] { return Set_Team_Home_City(4, Count_Cities()); },
+         "There is no city 32 for team 4.", -1},
         {"a week past the season", [] { return Set_League_Week(SCHEDULE_WEEKS); },
          "There is no week 22.", -1},
         {"a time zone beyond the limit",
@@ -439,6 +459,7 @@ TEST_F(LeagueSetupActionsTest, ANewGameStartsWithItsChoicesOrPutsBackTheLeagueBe
     EXPECT_EQ(Team_String(0, TEAM_CITY), "Before");
     EXPECT_STREQ(Check_Kept_Tables(), "");
 
+    ASSERT_TRUE(Keep_League_Copy());
     ASSERT_TRUE(Load_New_Game_Season(2020).bDone);
     NEW_GAME_CHOICES choices = {};
     choices.nSeason = 2020;
@@ -455,6 +476,7 @@ TEST_F(LeagueSetupActionsTest, ANewGameStartsWithItsChoicesOrPutsBackTheLeagueBe
     EXPECT_EQ(gReplayMode, 1);
     EXPECT_EQ(gCurrentWeek, 0);
     EXPECT_STREQ(Check_Kept_Tables(), "");
+    EXPECT_FALSE(Put_Back_League_Before_New_Game().bDone);  // the start let the copy go
 
     choices.nUserTeam = LEAGUE_TEAM_COUNT;  // no team to run
     Mark_League_Unchanged();
