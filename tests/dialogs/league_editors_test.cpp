@@ -106,7 +106,7 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
 }
 
 // A text typed into a name box stops at its field's length: the box shows what will be stored,
-// and the League Editor's close (Escape too) stores it.
+// and the League Editor's Done stores it.
 TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
     struct CASE {
         int nTemplate, nBox;
@@ -126,14 +126,18 @@ TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
         Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
             Replace_Box_Text(hDlg, c.nBox, "Memorial Stadium At The Lakeshore Park");
             stShown = Test_Control_Text(hDlg, c.nBox);
-            Test_Click_Control(hDlg, IDCANCEL);
+            Test_Click_Control(hDlg, c.nTeamString >= 0 ? IDOK : IDCANCEL);
         });
         Do_Dialog(NULL, c.nTemplate, 0);
         EXPECT_EQ(stShown, c.szShown);
-        if (c.nTeamString >= 0) {
-            char szStored[TEAM_STRING_SIZE];
-            Get_Team_String(szStored, (int)sizeof szStored, gDialogTeam, c.nTeamString);
-            EXPECT_STREQ(szStored, c.szShown);
+        if (c.nTeamString >= 0) {  // the close sorted the teams: the edited one is somewhere
+            int nStored = 0;
+            for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+                char szStored[TEAM_STRING_SIZE];
+                Get_Team_String(szStored, (int)sizeof szStored, nTeam, c.nTeamString);
+                nStored += strcmp(szStored, c.szShown) == 0;
+            }
+            EXPECT_EQ(nStored, 1);
         }
     }
 }
