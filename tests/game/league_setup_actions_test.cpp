@@ -120,6 +120,23 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
              EXPECT_EQ(gPlayoffOvertimeRule, 3);
              EXPECT_EQ(gOvertimePeriodLength, 5);
          }},
+        {"rules off their lists, which keep the stored ones",
+         [] {
+             gPlayoffOvertimeRule = 2;
+             gKickoffTouchbackLine = 1;
+             gOvertimeRule = 1;
+             return Edit_League_Settings(League_Settings([](LEAGUE_SETTINGS_EDIT& e) {
+                                             e.nPlayoffOvertimeRule = 4;
+                                             e.nKickoffTouchbackLine = 2;
+                                             e.nOvertimeRule = LEAGUE_SETTING_UNCHOSEN;
+                                         }),
+                                         &Refused_Field);
+         },
+         [] {
+             EXPECT_EQ(gPlayoffOvertimeRule, 2);
+             EXPECT_EQ(gKickoffTouchbackLine, 1);
+             EXPECT_EQ(gOvertimeRule, 1);
+         }},
         {"a team's fields",
          [] {
              gOwnerMode = 1;  // the cash a team holds shows in Owner Mode only
@@ -133,6 +150,7 @@ TEST_F(LeagueSetupActionsTest, EachActionLeavesTheLeagueAsAsked) {
          },
          [] {
              EXPECT_EQ(Team_String(3, TEAM_NICKNAME), "Herons");
+             EXPECT_NE(Team_String(3, TEAM_CITY), "");  // the home, not typed, as it was
              EXPECT_EQ(Team_String(3, TEAM_ABBREVIATION), "HER");
              EXPECT_EQ(Get_Team_Financial_Stat(3, FIN_CASH), 12345678);
              EXPECT_EQ(Get_Team_Stat(3, TEAM_CONTROL), CONTROL_HUMAN);
