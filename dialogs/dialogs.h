@@ -57,7 +57,6 @@ int Read_Limited_Number_Box(HWND hDlg, int nId, const char* szLabel, int bMoney,
 int Refuse_Rating_Update_While_Simulating(void);
 
 // ---- the stadium editor (stadium_editor_dialog.cpp) -------------------------------------------
-int Get_Stadium_Grade_Item(int nValue);  // "Poor" 0 .. "Excellent" 4 of a per-mille grade
 
 // ---- depth charts (depth_chart_rows.cpp) --------------------------------------------------------
 struct LIST_DIALOG_LAYOUT;

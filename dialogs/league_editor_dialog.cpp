@@ -2,19 +2,13 @@
 // control; it adds and erases teams. What may change follows Commissioner Mode and the season.
 #include <string.h>
 
-#include "database/field_limits.h"
 #include "database/finances.h"
-#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_writes.h"
-#include "database/season_standings_writes.h"
 #include "database/teams.h"
-#include "database/season_standings.h"
-#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
 #include "game/game.h"
-#include "personnel/personnel.h"
+#include "game/league_edit_actions.h"
 #include "resources/resource.h"
 #include "season/season.h"
 #include "shell/shell.h"
@@ -59,26 +53,19 @@ static const int kDivisionNameIds[DIVISION_COUNT] = {1303, 1304, 1305, 1309,
                                                      1310, 1311, 1318, 1319};
 static const int kDivisionCountIds[DIVISION_COUNT] = {1306, 1307, 1308, 1312,
                                                       1313, 1314, 1320, 1321};
-struct LE_PERCENT_COMBO {
-    int nId, nStat;
-};
-static const LE_PERCENT_COMBO kPercentCombos[] = {
-    {1079, UNIVERSE_SALARY_DEMANDS},   {1080, UNIVERSE_REVENUE_SETTING},
-    {1081, UNIVERSE_INJURY_FREQUENCY}, {1082, UNIVERSE_INJURY_SEVERITY},
-    {1206, UNIVERSE_DRAFT_TALENT},     {1213, UNIVERSE_AGING},
-};
+// The percentage combos, in the order of kLeaguePercentStats.
+static const int kPercentComboIds[LEAGUE_PERCENT_SETTINGS] = {1079, 1080, 1081, 1082, 1206, 1213};
 
 // The season rules shown as check boxes.
 struct LE_RULE_BOX {
     int nId;
-    int32_t* pnValue;
+    int LEAGUE_SETTINGS_EDIT::*pbValue;
 };
-static int32_t sSuperBowl, sNoSameDivision;  // the 16-bit settings, as the table holds ints
 static const LE_RULE_BOX kRuleBoxes[] = {
-    {1455, &sSuperBowl},
-    {1456, &sNoSameDivision},
-    {1453, &gOvertimeGames},
-    {1454, &gTwoPointConversions},
+    {1455, &LEAGUE_SETTINGS_EDIT::bSuperBowl},
+    {1456, &LEAGUE_SETTINGS_EDIT::bNoSameDivisionDivisionalRound},
+    {1453, &LEAGUE_SETTINGS_EDIT::bOvertimeGames},
+    {1454, &LEAGUE_SETTINGS_EDIT::bTwoPointConversions},
 };
 #define LE_REAL_SCHEDULES 1479  // no setting holds it in this league: shown off and disabled
 
@@ -91,25 +78,27 @@ static const LE_RULE_BOX kRuleBoxes[] = {
 #define LE_PERIOD_STEP 5
 struct LE_RULE_COMBO {
     int nId;
-    int32_t* pnValue;
+    int LEAGUE_SETTINGS_EDIT::*pnItem;
     const char* aszItems[5];
 };
 static const LE_RULE_COMBO kRuleCombos[] = {
     {LE_OVERTIME_RULE,
-     &gOvertimeRule,
+     &LEAGUE_SETTINGS_EDIT::nOvertimeRule,
      {"Sudden Death", "6-Point Threshold", "Sudden Death (no ties)",
       "6-Point Threshold (no ties)"}},
     {LE_PLAYOFF_OVERTIME,
-     &gPlayoffOvertimeRule,
+     &LEAGUE_SETTINGS_EDIT::nPlayoffOvertimeRule,
      {"Sudden Death", "6-Point Threshold", "Sudden Death (no ties)",
       "6-Point Threshold (no ties)"}},
-    {1209, &gOvertimePossession, {"Coin Flip", "Home Team"}},
+    {1209, &LEAGUE_SETTINGS_EDIT::nOvertimePossession, {"Coin Flip", "Home Team"}},
     {1210,
-     &gExtraPointLine,
+     &LEAGUE_SETTINGS_EDIT::nExtraPointLine,
      {"2-Yard Line", "15-Yard Line", "20-Yard Line", "25-Yard Line", "30-Yard Line"}},
-    {1420, &gKickoffTouchbackLine, {"20-Yard Line", "25-Yard Line"}},
-    {1421, &gKickoffLocation, {"30-Yard Line", "35-Yard Line", "40-Yard Line"}},
-    {1212, &gMissedFieldGoalSpot, {"Kick Location", "Line of Scrimmage", "20-Yard Line"}},
+    {1420, &LEAGUE_SETTINGS_EDIT::nKickoffTouchbackLine, {"20-Yard Line", "25-Yard Line"}},
+    {1421, &LEAGUE_SETTINGS_EDIT::nKickoffLocation, {"30-Yard Line", "35-Yard Line", "40-Yard Line"}},
+    {1212,
+     &LEAGUE_SETTINGS_EDIT::nMissedFieldGoalSpot,
+     {"Kick Location", "Line of Scrimmage", "20-Yard Line"}},
 };
 
 static int sScheduleMarked = 0;
@@ -149,39 +138,38 @@ static void Fill_Division_Combo(HWND hDlg) {
     SendMessageA(hCombo, CB_SETCURSEL, Get_Team_Stat(Get_Dialog_Team(), TEAM_DIVISION), 0);
 }
 
-static void Fill_Rule_Controls(HWND hDlg) {
-    sSuperBowl = gSuperBowl;
-    sNoSameDivision = gNoSameDivisionDivisionalRound;
+static void Fill_Rule_Controls(HWND hDlg, const LEAGUE_SETTINGS_EDIT* pShown) {
     for (const LE_RULE_BOX& r : kRuleBoxes)
-        CheckDlgButton(hDlg, r.nId, *r.pnValue ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(hDlg, r.nId, pShown->*r.pbValue ? BST_CHECKED : BST_UNCHECKED);
     EnableWindow(GetDlgItem(hDlg, LE_REAL_SCHEDULES), FALSE);
     for (const LE_RULE_COMBO& c : kRuleCombos)
-        SendDlgItemMessageA(hDlg, c.nId, CB_SETCURSEL, *c.pnValue, 0);
+        SendDlgItemMessageA(hDlg, c.nId, CB_SETCURSEL, pShown->*c.pnItem, 0);
     SendDlgItemMessageA(hDlg, LE_PERIOD_LENGTH, CB_SETCURSEL,
-                        (LE_LONGEST_PERIOD - gOvertimePeriodLength) / LE_PERIOD_STEP, 0);
+                        (LE_LONGEST_PERIOD - pShown->nOvertimePeriodLength) / LE_PERIOD_STEP, 0);
     EnableWindow(GetDlgItem(hDlg, LE_PERIOD_LENGTH), gCommissionerMode != 0);
     for (const LE_RULE_COMBO& c : kRuleCombos)
         EnableWindow(GetDlgItem(hDlg, c.nId), gCommissionerMode != 0);
 }
 
-static void Read_Rule_Controls(HWND hDlg) {
+static int Get_Combo_Item(HWND hDlg, int nId) {
+    return (int)SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
+}
+
+static void Take_Rule_Controls(HWND hDlg, LEAGUE_SETTINGS_EDIT* pEdit) {
     for (const LE_RULE_BOX& r : kRuleBoxes)
-        *r.pnValue = IsDlgButtonChecked(hDlg, r.nId) == BST_CHECKED;
-    gSuperBowl = (int16_t)sSuperBowl;
-    gNoSameDivisionDivisionalRound = (int16_t)sNoSameDivision;
+        pEdit->*r.pbValue = IsDlgButtonChecked(hDlg, r.nId) == BST_CHECKED;
     for (const LE_RULE_COMBO& c : kRuleCombos) {
-        int nItem = (int)SendDlgItemMessageA(hDlg, c.nId, CB_GETCURSEL, 0, 0);
-        if (nItem >= 0)
-            *c.pnValue = nItem;
+        int nItem = Get_Combo_Item(hDlg, c.nId);
+        pEdit->*c.pnItem = nItem >= 0 ? nItem : LEAGUE_SETTING_UNCHOSEN;
     }
-    int nItem = (int)SendDlgItemMessageA(hDlg, LE_PERIOD_LENGTH, CB_GETCURSEL, 0, 0);
-    if (nItem >= 0)
-        gOvertimePeriodLength = LE_LONGEST_PERIOD - LE_PERIOD_STEP * nItem;
+    int nItem = Get_Combo_Item(hDlg, LE_PERIOD_LENGTH);
+    pEdit->nOvertimePeriodLength =
+        nItem >= 0 ? LE_LONGEST_PERIOD - LE_PERIOD_STEP * nItem : LEAGUE_SETTING_UNCHOSEN;
 }
 
 // Playoff games cannot end in a tie: the two rules that allow one are refused.
 static void On_Playoff_Overtime_Chosen(HWND hDlg) {
-    int nItem = (int)SendDlgItemMessageA(hDlg, LE_PLAYOFF_OVERTIME, CB_GETCURSEL, 0, 0);
+    int nItem = Get_Combo_Item(hDlg, LE_PLAYOFF_OVERTIME);
     if (nItem >= LE_FIRST_UNTIED_RULE)
         return;
     SendDlgItemMessageA(hDlg, LE_PLAYOFF_OVERTIME, CB_SETCURSEL, LE_FIRST_UNTIED_RULE, 0);
@@ -189,103 +177,108 @@ static void On_Playoff_Overtime_Chosen(HWND hDlg) {
 }
 
 static void Fill_League_Fields(HWND hDlg) {
-    char szText[TEXT_BUFFER_SIZE];
-    for (int nLeague = 0; nLeague < LEAGUE_COUNT; nLeague++) {
-        Get_League_Name(nLeague, szText, (int)sizeof szText);
-        SetDlgItemTextA(hDlg, nLeague ? LE_LEAGUE_NAME_1 : LE_LEAGUE_NAME_0, szText);
-    }
-    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
-        Get_Division_Name(nDivision, szText, (int)sizeof szText);
-        SetDlgItemTextA(hDlg, kDivisionNameIds[nDivision], szText);
-    }
-    Set_Number_Box(hDlg, LE_SEASON_GAMES,
-                   Min_Int(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), MAX_SEASON_GAMES));
-    int nShownWildCards = Get_Shown_Wild_Card_Teams(Get_Universe_Stat(WILD_CARD_TEAMS));
-    Set_Number_Box(hDlg, LE_WILD_CARDS, nShownWildCards);
+    LEAGUE_SETTINGS_EDIT shown;
+    Read_League_Settings(&shown);
+    for (int nLeague = 0; nLeague < LEAGUE_COUNT; nLeague++)
+        SetDlgItemTextA(hDlg, nLeague ? LE_LEAGUE_NAME_1 : LE_LEAGUE_NAME_0,
+                        shown.aszLeagueNames[nLeague]);
+    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++)
+        SetDlgItemTextA(hDlg, kDivisionNameIds[nDivision], shown.aszDivisionNames[nDivision]);
+    Set_Number_Box(hDlg, LE_SEASON_GAMES, shown.nSeasonGames);
+    Set_Number_Box(hDlg, LE_WILD_CARDS, Get_Shown_Wild_Card_Teams(shown.nWildCards));
     EnableWindow(GetDlgItem(hDlg, LE_WILD_CARDS), Has_Wild_Card_League() && Is_Wild_Card_Open());
-    Format_Dollars(Get_Universe_Stat(UNIVERSE_SALARY_CAP), szText, (int)sizeof szText);
+    char szText[TEXT_BUFFER_SIZE];
+    Format_Dollars(shown.nSalaryCap, szText, (int)sizeof szText);
     SetDlgItemTextA(hDlg, LE_SALARY_CAP, szText);
-    Set_Number_Box(hDlg, LE_START_YEAR, Get_Universe_Stat(UNIVERSE_FIRST_YEAR));
-    Set_Number_Box(hDlg, LE_INFLATION, Get_Universe_Stat(UNIVERSE_INFLATION));
-    for (const LE_PERCENT_COMBO& c : kPercentCombos)
-        SendDlgItemMessageA(hDlg, c.nId, CB_SETCURSEL,
-                            (Get_Universe_Stat(c.nStat) + 100) / LE_PERCENT_STEP, 0);
+    Set_Number_Box(hDlg, LE_START_YEAR, shown.nStartYear);
+    Set_Number_Box(hDlg, LE_INFLATION, shown.nInflation);
+    for (int n = 0; n < LEAGUE_PERCENT_SETTINGS; n++)
+        SendDlgItemMessageA(hDlg, kPercentComboIds[n], CB_SETCURSEL,
+                            (shown.anPercents[n] + 100) / LE_PERCENT_STEP, 0);
     // Item i is week i, named "Week i+1"; the postseason shows no item.
     SendDlgItemMessageA(hDlg, LE_CURRENT_DATE, CB_SETCURSEL,
                         gCurrentWeek >= 0 && gCurrentWeek < LE_DATE_WEEKS ? gCurrentWeek : -1, 0);
     static const int kStructureIds[] = {LE_SEASON_GAMES, LE_ADD_TEAM, LE_ERASE_TEAM};
     Enable_Ids(hDlg, kStructureIds, 3, Is_Structure_Open());
-    int anCommissionerIds[3 + sizeof kPercentCombos / sizeof kPercentCombos[0]] = {
-        LE_SALARY_CAP, LE_INFLATION, LE_START_YEAR};
-    int nIds = 3;
-    for (const LE_PERCENT_COMBO& c : kPercentCombos)
-        anCommissionerIds[nIds++] = c.nId;
-    Enable_Ids(hDlg, anCommissionerIds, nIds, gCommissionerMode != 0);
-    EnableWindow(GetDlgItem(hDlg, LE_CURRENT_DATE), gCommissionerMode != 0);
-    Fill_Rule_Controls(hDlg);
+    static const int kCommissionerIds[] = {LE_SALARY_CAP, LE_INFLATION, LE_START_YEAR,
+                                           LE_CURRENT_DATE};
+    Enable_Ids(hDlg, kCommissionerIds, 4, gCommissionerMode != 0);
+    Enable_Ids(hDlg, kPercentComboIds, LEAGUE_PERCENT_SETTINGS, gCommissionerMode != 0);
+    Fill_Rule_Controls(hDlg, &shown);
     Fill_Division_Counts(hDlg);
 }
 
-static const FIELD_LIMIT* Find_League_Limit(int nStat) {
-    return Find_Field_Limit(LIMITED_UNIVERSE_STAT, nStat);
+// The boxes of a refused field, and the caption its refusal shows under.
+struct LE_REFUSED_BOX {
+    int nField, nId;
+    const char* szCaption;
+};
+static const LE_REFUSED_BOX kRefusedBoxes[] = {
+    {LEAGUE_FIELD_SEASON_GAMES, LE_SEASON_GAMES, "Illegal League"},
+    {LEAGUE_FIELD_SALARY_CAP, LE_SALARY_CAP, "Invalid Entry"},
+    {LEAGUE_FIELD_START_YEAR, LE_START_YEAR, "Invalid Entry"},
+    {LEAGUE_FIELD_INFLATION, LE_INFLATION, "Invalid Entry"},
+    {LEAGUE_FIELD_WINS, LE_WINS, "Invalid Entry"},
+    {LEAGUE_FIELD_LOSSES, LE_LOSSES, "Invalid Entry"},
+};
+
+// An action's answer: a refusal is shown (an empty reason was told already) with the focus in the
+// box it names. 1 when it was done.
+static int Show_Edit_Result(HWND hDlg, const ACTION_RESULT& result, int nRefused) {
+    if (result.bDone)
+        return 1;
+    const LE_REFUSED_BOX* pBox = NULL;
+    for (const LE_REFUSED_BOX& box : kRefusedBoxes) {
+        if (box.nField == nRefused)
+            pBox = &box;
+    }
+    if (result.szReason[0] != '\0')
+        Show_Message_Box(pBox ? pBox->szCaption : "Invalid Entry", "%s", result.szReason);
+    if (pBox)
+        SetFocus(GetDlgItem(hDlg, pBox->nId));
+    return 0;
 }
 
-// Above the most the league keeps, the factor is set to it with a notice; below the least, the box
-// is refused.
-static int Read_Inflation_Box(HWND hDlg, int* pnFactor) {
-    if (!Read_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1, pnFactor))
+// The league's boxes as typed; 0 when one holds no number (the user was told).
+static int Take_League_Fields(HWND hDlg, LEAGUE_SETTINGS_EDIT* pEdit) {
+    Read_League_Settings(pEdit);
+    if (!Read_Number_Box(hDlg, LE_SEASON_GAMES, "Season Games", 0, &pEdit->nSeasonGames) ||
+        !Read_Number_Box(hDlg, LE_WILD_CARDS, "Wild Card Teams", 0, &pEdit->nWildCards) ||
+        !Read_Number_Box(hDlg, LE_SALARY_CAP, "Salary Cap", 1, &pEdit->nSalaryCap) ||
+        !Read_Number_Box(hDlg, LE_START_YEAR, "Start Year", 0, &pEdit->nStartYear) ||
+        !Read_Number_Box(hDlg, LE_INFLATION, "Inflation Factor", 1, &pEdit->nInflation))
         return 0;
-    *pnFactor = Check_Inflation_Factor(*pnFactor);
-    return Check_Box_Limit(hDlg, LE_INFLATION, "Inflation Factor", 1,
-                           Find_League_Limit(UNIVERSE_INFLATION), 1, *pnFactor);
+    pEdit->bWildCardsEditable = IsWindowEnabled(GetDlgItem(hDlg, LE_WILD_CARDS));
+    Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_0, pEdit->aszLeagueNames[0], LE_LEAGUE_NAME_CHARS);
+    Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_1, pEdit->aszLeagueNames[1], LE_LEAGUE_NAME_CHARS);
+    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++)
+        Get_Edit_Box_Text(hDlg, kDivisionNameIds[nDivision], pEdit->aszDivisionNames[nDivision],
+                          LE_DIVISION_NAME_CHARS);
+    for (int n = 0; n < LEAGUE_PERCENT_SETTINGS; n++) {
+        int nItem = Get_Combo_Item(hDlg, kPercentComboIds[n]);
+        pEdit->anPercents[n] =
+            nItem >= 0 ? nItem * LE_PERCENT_STEP - 100 : LEAGUE_SETTING_UNCHOSEN;
+    }
+    Take_Rule_Controls(hDlg, pEdit);
+    return 1;
 }
 
-// Every number first, so a box without one, or with one the league cannot keep or play, stops the
-// read before anything changed.
-static int Read_League_Fields(HWND hDlg) {
-    int nGames, nWildCards, nCap, nYear, nInflation;
-    if (!Read_Number_Box(hDlg, LE_SEASON_GAMES, "Season Games", 0, &nGames) ||
-        !Read_Number_Box(hDlg, LE_WILD_CARDS, "Wild Card Teams", 0, &nWildCards) ||
-        !Read_Limited_Number_Box(hDlg, LE_SALARY_CAP, "Salary Cap", 1,
-                                 Find_League_Limit(UNIVERSE_SALARY_CAP), &nCap) ||
-        !Read_Limited_Number_Box(hDlg, LE_START_YEAR, "Start Year", 0,
-                                 Find_League_Limit(UNIVERSE_FIRST_YEAR), &nYear) ||
-        !Read_Inflation_Box(hDlg, &nInflation))
-        return 0;
-    nGames = Check_Season_Games(nGames);
-    if (!Has_Wild_Card_League())
-        nWildCards = 0;
-    else if (IsWindowEnabled(GetDlgItem(hDlg, LE_WILD_CARDS)))
-        nWildCards = Check_Wild_Card_Teams(nWildCards);
-    else
-        nWildCards = Get_Universe_Stat(WILD_CARD_TEAMS);
-    char szText[TEXT_BUFFER_SIZE];
-    if (Find_Season_Settings_Fault(nGames, nWildCards, szText, (int)sizeof szText)) {
-        Show_League_Fault(szText);
-        SetFocus(GetDlgItem(hDlg, LE_SEASON_GAMES));
-        return 0;
-    }
-    Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_0, szText, LE_LEAGUE_NAME_CHARS);
-    Set_League_Abbreviation(0, szText);
-    Get_Edit_Box_Text(hDlg, LE_LEAGUE_NAME_1, szText, LE_LEAGUE_NAME_CHARS);
-    Set_League_Abbreviation(1, szText);
-    for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
-        Get_Edit_Box_Text(hDlg, kDivisionNameIds[nDivision], szText, LE_DIVISION_NAME_CHARS);
-        Set_Division_Name(nDivision, szText);
-    }
-    if (nGames != Min_Int(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), MAX_SEASON_GAMES))
+// A change of the season's games marks the schedule to be made anew.
+static void Note_Season_Games_Change(int nGamesBefore) {
+    if (Get_Universe_Stat(UNIVERSE_SEASON_GAMES) != nGamesBefore)
         sScheduleMarked = 1;
-    Set_Universe_Stat(UNIVERSE_SEASON_GAMES, nGames);
-    Set_Universe_Stat(WILD_CARD_TEAMS, nWildCards);
-    Set_Universe_Stat(UNIVERSE_SALARY_CAP, nCap);
-    Set_Universe_Stat(UNIVERSE_INFLATION, nInflation);
-    Change_Start_Year(nYear);
-    for (const LE_PERCENT_COMBO& c : kPercentCombos) {
-        int nItem = (int)SendDlgItemMessageA(hDlg, c.nId, CB_GETCURSEL, 0, 0);
-        if (nItem >= 0)
-            Set_Universe_Stat(c.nStat, nItem * LE_PERCENT_STEP - 100);
-    }
-    Read_Rule_Controls(hDlg);
+}
+
+static int Read_League_Fields(HWND hDlg) {
+    LEAGUE_SETTINGS_EDIT edit;
+    if (!Take_League_Fields(hDlg, &edit))
+        return 0;
+    int nGamesBefore = Min_Int(Get_Universe_Stat(UNIVERSE_SEASON_GAMES), MAX_SEASON_GAMES);
+    int nRefused;
+    ACTION_RESULT result = Edit_League_Settings(&edit, &nRefused);
+    if (!Show_Edit_Result(hDlg, result, nRefused))
+        return 0;
+    Note_Season_Games_Change(nGamesBefore);
     return 1;
 }
 
@@ -293,17 +286,15 @@ static int Read_League_Fields(HWND hDlg) {
 
 static void Fill_Team_Fields(HWND hDlg) {
     const int nTeam = Get_Dialog_Team();
-    char szText[TEXT_BUFFER_SIZE];
-    Get_Team_String(szText, (int)sizeof szText, nTeam, TEAM_CITY);
-    SetDlgItemTextA(hDlg, LE_HOME, szText);
-    Get_Team_String(szText, (int)sizeof szText, nTeam, TEAM_NICKNAME);
-    SetDlgItemTextA(hDlg, LE_NICKNAME, szText);
-    Get_Team_String(szText, (int)sizeof szText, nTeam, TEAM_ABBREVIATION);
-    SetDlgItemTextA(hDlg, LE_ABBREVIATION, szText);
-    Get_Team_String(szText, (int)sizeof szText, nTeam, TEAM_MANAGER_NAME);
-    SetDlgItemTextA(hDlg, LE_GM_NAME, szText);
+    LEAGUE_TEAM_EDIT shown;
+    Read_League_Team(nTeam, &shown);
+    SetDlgItemTextA(hDlg, LE_HOME, shown.szHome);
+    SetDlgItemTextA(hDlg, LE_NICKNAME, shown.szNickname);
+    SetDlgItemTextA(hDlg, LE_ABBREVIATION, shown.szAbbreviation);
+    SetDlgItemTextA(hDlg, LE_GM_NAME, shown.szManagerName);
     HWND hCities = GetDlgItem(hDlg, LE_HOME_CITY);
     SendMessageA(hCities, CB_RESETCONTENT, 0, 0);
+    char szText[TEXT_BUFFER_SIZE];
     for (int nCity = 0; nCity < Count_Cities(); nCity++) {
         Get_City_Name(nCity, szText, (int)sizeof szText);
         SendMessageA(hCities, CB_ADDSTRING, 0, (LPARAM)szText);
@@ -311,15 +302,12 @@ static void Fill_Team_Fields(HWND hDlg) {
     SendMessageA(hCities, CB_SETCURSEL, Get_Team_Stat(nTeam, TEAM_CITY_INDEX), 0);
     Fill_Division_Combo(hDlg);
     SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_SETCURSEL,
-                        Get_Fan_Loyalty_Grade(Get_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT)) -
-                            Get_Lowest_Fan_Loyalty_Grade(),
-                        0);
-    Format_Dollars(Get_Team_Financial_Stat(nTeam, FIN_CASH), szText, (int)sizeof szText);
+                        shown.nLoyaltyGrade - Get_Lowest_Fan_Loyalty_Grade(), 0);
+    Format_Dollars(shown.nCash, szText, (int)sizeof szText);
     SetDlgItemTextA(hDlg, LE_CASH, szText);
-    int nSeason = Get_Current_Season_Index();
-    Set_Number_Box(hDlg, LE_WINS, Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_WINS));
-    Set_Number_Box(hDlg, LE_LOSSES, Get_Team_Yearly_Char(nTeam, nSeason, YEARLY_LOSSES));
-    int bHuman = Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
+    Set_Number_Box(hDlg, LE_WINS, shown.nWins);
+    Set_Number_Box(hDlg, LE_LOSSES, shown.nLosses);
+    int bHuman = shown.nControl == CONTROL_HUMAN;
     CheckDlgButton(hDlg, LE_HUMAN, bHuman ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(hDlg, LE_COMPUTER, bHuman ? BST_UNCHECKED : BST_CHECKED);
     static const int kStructureIds[] = {LE_HOME, LE_NICKNAME, LE_DIVISION};
@@ -330,63 +318,35 @@ static void Fill_Team_Fields(HWND hDlg) {
     EnableWindow(GetDlgItem(hDlg, LE_GM_NAME), gCommissionerMode && bHuman);
 }
 
-static void Set_Edited_Team_Control(int nTeam, int bHuman) {
-    if (bHuman) {
-        Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_HUMAN);
-        if (Count_Human_Teams() == 1)
-            gUserTeam = nTeam;
-        return;
-    }
-    Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_COMPUTER);
-    if (gUserTeam == nTeam)
-        gUserTeam = Get_Human_Team(0);
-}
-
-// The season's wins and losses are counted from its games whenever a league is opened: a box that
-// no longer shows the count is refused.
-static int Read_Record_Box(HWND hDlg, int nId, const char* szLabel, int nRecordByte) {
-    int nValue;
-    if (!Read_Number_Box(hDlg, nId, szLabel, 0, &nValue))
+// The team's boxes as typed; 0 when one holds no number (the user was told).
+static int Take_Team_Fields(HWND hDlg, LEAGUE_TEAM_EDIT* pEdit) {
+    Read_League_Team(Get_Dialog_Team(), pEdit);
+    if (!Read_Number_Box(hDlg, LE_CASH, "Cash", 1, &pEdit->nCash) ||
+        !Read_Number_Box(hDlg, LE_WINS, "Wins", 0, &pEdit->nWins) ||
+        !Read_Number_Box(hDlg, LE_LOSSES, "Losses", 0, &pEdit->nLosses))
         return 0;
-    if (nValue == Get_Team_Yearly_Char(Get_Dialog_Team(), Get_Current_Season_Index(), nRecordByte))
-        return 1;
-    Show_Message_Box("Invalid Entry",
-                     "%s are counted from the results of this season's games; they cannot be "
-                     "typed.",
-                     szLabel);
-    SetFocus(GetDlgItem(hDlg, nId));
-    return 0;
+    Get_Edit_Box_Text(hDlg, LE_HOME, pEdit->szHome, LE_TEAM_TEXT_CHARS);
+    Get_Edit_Box_Text(hDlg, LE_NICKNAME, pEdit->szNickname, LE_TEAM_TEXT_CHARS);
+    Get_Edit_Box_Text(hDlg, LE_ABBREVIATION, pEdit->szAbbreviation, LE_ABBREVIATION_CHARS);
+    Get_Edit_Box_Text(hDlg, LE_GM_NAME, pEdit->szManagerName, LE_TEAM_TEXT_CHARS);
+    int nItem = Get_Combo_Item(hDlg, LE_LOYALTY);
+    pEdit->nLoyaltyGrade =
+        nItem >= 0 ? nItem + Get_Lowest_Fan_Loyalty_Grade() : LEAGUE_SETTING_UNCHOSEN;
+    if (!IsWindowEnabled(GetDlgItem(hDlg, LE_HUMAN)))
+        pEdit->nControl = LEAGUE_SETTING_UNCHOSEN;
+    else
+        pEdit->nControl =
+            IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED ? CONTROL_HUMAN : CONTROL_COMPUTER;
+    return 1;
 }
 
 static int Read_Team_Fields(HWND hDlg) {
-    const int nTeam = Get_Dialog_Team();
-    int nCash;
-    if (!Read_Number_Box(hDlg, LE_CASH, "Cash", 1, &nCash) ||
-        !Read_Record_Box(hDlg, LE_WINS, "Wins", YEARLY_WINS) ||
-        !Read_Record_Box(hDlg, LE_LOSSES, "Losses", YEARLY_LOSSES))
+    LEAGUE_TEAM_EDIT edit;
+    if (!Take_Team_Fields(hDlg, &edit))
         return 0;
-    char szText[TEXT_BUFFER_SIZE];
-    Get_Edit_Box_Text(hDlg, LE_HOME, szText, LE_TEAM_TEXT_CHARS);
-    Set_Team_String(nTeam, TEAM_CITY, szText);
-    Get_Edit_Box_Text(hDlg, LE_NICKNAME, szText, LE_TEAM_TEXT_CHARS);
-    Check_Team_Nickname_Length(szText);
-    Set_Team_String(nTeam, TEAM_NICKNAME, szText);
-    Get_Edit_Box_Text(hDlg, LE_ABBREVIATION, szText, LE_ABBREVIATION_CHARS);
-    Set_Team_String(nTeam, TEAM_ABBREVIATION, szText);
-    // The loyalty and the cash change only when the person changed what they show: in General
-    // Manager Mode they show the same neutral values for every team.
-    int nItem = (int)SendDlgItemMessageA(hDlg, LE_LOYALTY, CB_GETCURSEL, 0, 0);
-    int nGrade = nItem + Get_Lowest_Fan_Loyalty_Grade();
-    if (nItem >= 0 &&
-        nGrade != Get_Fan_Loyalty_Grade(Get_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT)))
-        Set_Team_Financial_Stat(nTeam, FIN_FAN_SUPPORT, Get_Grade_Fan_Loyalty(nGrade));
-    if (nCash != Get_Team_Financial_Stat(nTeam, FIN_CASH))
-        Set_Team_Financial_Stat(nTeam, FIN_CASH, Check_Team_Cash(nCash));
-    if (IsWindowEnabled(GetDlgItem(hDlg, LE_HUMAN)))
-        Set_Edited_Team_Control(nTeam, IsDlgButtonChecked(hDlg, LE_HUMAN) == BST_CHECKED);
-    Get_Edit_Box_Text(hDlg, LE_GM_NAME, szText, LE_TEAM_TEXT_CHARS);
-    Set_Team_String(nTeam, TEAM_MANAGER_NAME, szText);
-    return 1;
+    int nRefused;
+    ACTION_RESULT result = Edit_League_Team(Get_Dialog_Team(), &edit, &nRefused);
+    return Show_Edit_Result(hDlg, result, nRefused);
 }
 
 static void Fill_Everything(HWND hDlg) {
@@ -402,44 +362,25 @@ static void Fill_Everything(HWND hDlg) {
 static void Finish_League_Editor(HWND hDlg) {
     if (!Read_Team_Fields(hDlg) || !Read_League_Fields(hDlg))
         return;
-    Sort_Teams_By_Name();
-    Refresh_Standings();
-    if (Count_Active_Teams() < 2) {
-        Show_Message_Box("Invalid League",
-                         "There must always be at least two teams. You must create "
-                         "one or more teams in order to leave the League Editor.");
+    ACTION_RESULT result = Finish_League_Edit(sScheduleMarked);
+    if (!result.bDone) {
+        if (result.szReason[0] != '\0')
+            Show_Message_Box(Count_Active_Teams() < 2 ? "Invalid League" : "Illegal League", "%s",
+                             result.szReason);
         Fill_Everything(hDlg);
         return;
     }
-    if (sScheduleMarked) {
-        if (!Create_Season_Schedule()) {  // it said why
-            Fill_Everything(hDlg);
-            return;
-        }
-        sScheduleMarked = 0;
-        Compute_Draft_Order();  // every team in the order, the standings stored, as a load does
-    }
-    char szWhy[TEXT_BUFFER_SIZE];
-    if (Find_League_Load_Fault(szWhy, (int)sizeof szWhy)) {
-        Show_League_Fault(szWhy);
-        Fill_Everything(hDlg);
-        return;
-    }
+    sScheduleMarked = 0;
     EndDialog(hDlg, 1);
 }
 
 static void Add_Team_From_Editor(HWND hDlg) {
     if (!Read_Team_Fields(hDlg))
         return;
-    if (Count_Active_Teams() >= LEAGUE_TEAM_COUNT) {
-        Show_Message_Box("Add Team Failed", "Cannot exceed %d teams in database",
-                         LEAGUE_TEAM_COUNT);
-        return;
-    }
-    char szWhy[TEXT_BUFFER_SIZE];
-    int nTeam = Add_League_Editor_Team(szWhy, (int)sizeof szWhy);
-    if (nTeam < 0) {
-        Show_Message_Box("Add Team Failed", "No team can be added: %s.", szWhy);
+    int nTeam;
+    ACTION_RESULT result = Add_League_Team(&nTeam);
+    if (!result.bDone) {
+        Show_Message_Box("Add Team Failed", "%s", result.szReason);
         return;
     }
     Set_Dialog_Team(nTeam);
@@ -453,11 +394,12 @@ static void Erase_Team_From_Editor(HWND hDlg) {
                             "Erase Players", "Move to Free Agent List", "Cancel");
     if (nChoice != IDYES && nChoice != IDNO)
         return;
-    int nTeam = Get_Dialog_Team();
-    if (!Erase_Team(nTeam, nChoice == IDYES))
+    LEAGUE_SETTINGS_EDIT league;
+    int bTyped = Take_League_Fields(hDlg, &league);  // what was typed is kept where it can be
+    if (!bTyped)
+        Read_League_Settings(&league);
+    if (!Erase_League_Team(Get_Dialog_Team(), nChoice == IDYES, &league).bDone)
         return;
-    Read_League_Fields(hDlg);  // what was typed is kept before the fields are filled anew
-    Close_Up_League_Structure();
     Set_Dialog_Team(0);
     sScheduleMarked = 1;
     Fill_Everything(hDlg);
@@ -466,12 +408,18 @@ static void Erase_Team_From_Editor(HWND hDlg) {
 static void On_Division_Chosen(HWND hDlg) {
     const int nTeam = Get_Dialog_Team();
     int nOld = Get_Team_Stat(nTeam, TEAM_DIVISION);
-    int nNew = (int)SendDlgItemMessageA(hDlg, LE_DIVISION, CB_GETCURSEL, 0, 0);
+    int nNew = Get_Combo_Item(hDlg, LE_DIVISION);
     if (nNew < 0 || nNew == nOld)
         return;
-    Set_Team_Stat(nTeam, TEAM_DIVISION, nNew);
-    if (!Read_Team_Fields(hDlg) || !Read_League_Fields(hDlg) || !Close_Up_League_Structure()) {
-        Set_Team_Stat(nTeam, TEAM_DIVISION, nOld);
+    LEAGUE_TEAM_EDIT team;
+    LEAGUE_SETTINGS_EDIT league;
+    if (!Take_Team_Fields(hDlg, &team) || !Take_League_Fields(hDlg, &league)) {
+        SendDlgItemMessageA(hDlg, LE_DIVISION, CB_SETCURSEL, nOld, 0);
+        return;
+    }
+    int nRefused;
+    ACTION_RESULT result = Change_Team_Division(nTeam, nNew, &team, &league, &nRefused);
+    if (!Show_Edit_Result(hDlg, result, nRefused)) {
         SendDlgItemMessageA(hDlg, LE_DIVISION, CB_SETCURSEL, nOld, 0);
         return;
     }
@@ -480,16 +428,11 @@ static void On_Division_Chosen(HWND hDlg) {
     Fill_Division_Combo(hDlg);
 }
 
-static void Set_Every_Team_Control(int bHuman) {
+static void Confirm_Every_Team_Control(int bHuman) {
     const char* szText = bHuman ? "This will convert ALL teams to human control. Continue?"
                                 : "This will convert ALL teams to computer control. Continue?";
-    if (Do_Message_Box(szText, bHuman ? "Human Control" : "Computer Control", MB_YESNO) != IDYES)
-        return;
-    Set_All_Teams_Control(bHuman ? CONTROL_HUMAN : CONTROL_COMPUTER);
-    if (!bHuman)
-        gUserTeam = NO_USER_TEAM;
-    else if (gUserTeam < 0 || gUserTeam >= Count_Active_Teams())
-        gUserTeam = 0;
+    if (Do_Message_Box(szText, bHuman ? "Human Control" : "Computer Control", MB_YESNO) == IDYES)
+        Set_Every_Team_Control(bHuman);
 }
 
 static void On_Computer_Chosen(HWND hDlg) {
@@ -511,7 +454,7 @@ static void Init_League_Editor(HWND hDlg) {
         Do_Message_Box("Certain aspects of the League Editor are disabled unless you are in "
                        "Commmissioner Mode.\n\nWould you like to turn on Commissioner Mode now?",
                        "Team Editing Disabled", MB_YESNO) == IDYES)
-        gCommissionerMode = 1;
+        Switch_Commissioner_Mode(1);
     Limit_Edit_Box(hDlg, LE_LEAGUE_NAME_0, LE_LEAGUE_NAME_CHARS);
     Limit_Edit_Box(hDlg, LE_LEAGUE_NAME_1, LE_LEAGUE_NAME_CHARS);
     for (int nId : kDivisionNameIds)
@@ -520,8 +463,8 @@ static void Init_League_Editor(HWND hDlg) {
     for (int nId : kTeamTexts)
         Limit_Edit_Box(hDlg, nId, LE_TEAM_TEXT_CHARS);
     Limit_Edit_Box(hDlg, LE_ABBREVIATION, LE_ABBREVIATION_CHARS);
-    for (const LE_PERCENT_COMBO& c : kPercentCombos)
-        Fill_Percent_Combo(GetDlgItem(hDlg, c.nId));
+    for (int nId : kPercentComboIds)
+        Fill_Percent_Combo(GetDlgItem(hDlg, nId));
     for (const LE_RULE_COMBO& c : kRuleCombos) {
         for (const char* szItem : c.aszItems) {
             if (szItem)
@@ -551,20 +494,18 @@ static INT_PTR On_League_Editor_Command(HWND hDlg, int nId, int nCode) {
     case IDOK:
     case IDCANCEL: Finish_League_Editor(hDlg); return TRUE;
     case LE_REFRESH:
-        if (Read_Team_Fields(hDlg) && Read_League_Fields(hDlg)) {
-            Sort_Teams_By_Name();
-            Refresh_Standings();
-        }
+        if (Read_Team_Fields(hDlg) && Read_League_Fields(hDlg))
+            Sort_League_Teams();
         Fill_Everything(hDlg);
         return TRUE;
     case LE_ADD_TEAM: Add_Team_From_Editor(hDlg); return TRUE;
     case LE_ERASE_TEAM: Erase_Team_From_Editor(hDlg); return TRUE;
     case LE_ALL_CPU:
-        Set_Every_Team_Control(0);
+        Confirm_Every_Team_Control(0);
         Fill_Team_Fields(hDlg);
         return TRUE;
     case LE_ALL_HUMAN:
-        Set_Every_Team_Control(1);
+        Confirm_Every_Team_Control(1);
         Fill_Team_Fields(hDlg);
         return TRUE;
     case LE_HUMAN: EnableWindow(GetDlgItem(hDlg, LE_GM_NAME), gCommissionerMode != 0); return TRUE;
@@ -582,11 +523,11 @@ static INT_PTR On_League_Editor_Command(HWND hDlg, int nId, int nCode) {
         Fill_Team_List(hDlg);
         Fill_Team_Fields(hDlg);
         return TRUE;
-    case LE_HOME_CITY: Set_Team_Stat(Get_Dialog_Team(), TEAM_CITY_INDEX, nItem); return TRUE;
+    case LE_HOME_CITY: Set_Team_Home_City(Get_Dialog_Team(), nItem); return TRUE;
     case LE_DIVISION: On_Division_Chosen(hDlg); return TRUE;
     case LE_CURRENT_DATE:
         if (nItem >= 0)
-            Set_Current_Week(nItem);
+            Set_League_Week(nItem);
         return TRUE;
     case LE_PLAYOFF_OVERTIME: On_Playoff_Overtime_Chosen(hDlg); return TRUE;
     default: return FALSE;

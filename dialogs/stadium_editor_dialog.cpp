@@ -1,11 +1,10 @@
 // The Stadium Editor: a team's stadium shown, and edited in Commissioner Mode.
-#include "database/field_limits.h"
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
-#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
+#include "game/city_stadium_actions.h"
 #include "resources/resource.h"
 #include "shell/shell.h"
 
@@ -17,30 +16,19 @@
 #define SE_HELP 9
 #define SE_PICTURE 1428
 #define SE_NAME_CHARS 31
-#define SE_GRADE_COUNT 5
-#define SE_GRADE_BASE 800
-#define SE_GRADE_STEP 100
-#define SE_STADIUM_NAME TEAM_HOME_LOCATION  // team string 3
 
-static const int kGradeCombos[] = {1309, 1310, 1311};
-static const int kGradeStats[] = {STADIUM_CONVENIENCE, STADIUM_COMFORT, STADIUM_SIGHT_LINES};
-#define SE_GRADES ((int)(sizeof kGradeCombos / sizeof kGradeCombos[0]))
-
-int Get_Stadium_Grade_Item(int nValue) {
-    int nItem = (nValue + SE_GRADE_STEP / 2) / SE_GRADE_STEP - SE_GRADE_BASE / SE_GRADE_STEP;
-    return Clamp(nItem, 0, SE_GRADE_COUNT - 1);
-}
+static const int kGradeCombos[STADIUM_GRADES] = {1309, 1310, 1311};
 
 static void Fill_Stadium_Combos(HWND hDlg) {
     static const char* const kStructures[] = {"Open", "Domed", "Convertible"};
     static const char* const kSurfaces[] = {"Natural Grass", "Artificial Turf"};
-    static const char* const kGrades[SE_GRADE_COUNT] = {"Poor", "Fair", "Average", "Good",
+    static const char* const kGrades[STADIUM_GRADE_ITEMS] = {"Poor", "Fair", "Average", "Good",
                                                         "Excellent"};
     for (const char* sz : kStructures)
         SendDlgItemMessageA(hDlg, SE_STRUCTURE, CB_ADDSTRING, 0, (LPARAM)sz);
     for (const char* sz : kSurfaces)
         SendDlgItemMessageA(hDlg, SE_SURFACE, CB_ADDSTRING, 0, (LPARAM)sz);
-    for (int n = 0; n < SE_GRADES; n++) {
+    for (int n = 0; n < STADIUM_GRADES; n++) {
         for (const char* sz : kGrades)
             SendDlgItemMessageA(hDlg, kGradeCombos[n], CB_ADDSTRING, 0, (LPARAM)sz);
     }
@@ -48,20 +36,15 @@ static void Fill_Stadium_Combos(HWND hDlg) {
 }
 
 static void Show_Stadium(HWND hDlg) {
-    const int nTeam = Get_Dialog_Team();
-    char szName[TEAM_STRING_SIZE];
-    Get_Team_String(szName, (int)sizeof szName, nTeam, SE_STADIUM_NAME);
-    SetDlgItemTextA(hDlg, SE_NAME, szName);
-    SetWindowTextA(hDlg, szName);
-    Set_Number_Box(hDlg, SE_CAPACITY, Get_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY));
-    SendDlgItemMessageA(hDlg, SE_STRUCTURE, CB_SETCURSEL,
-                        Get_Team_Stadium_Stat(nTeam, STADIUM_STRUCTURE), 0);
-    SendDlgItemMessageA(hDlg, SE_SURFACE, CB_SETCURSEL,
-                        Get_Team_Stadium_Stat(nTeam, STADIUM_SURFACE), 0);
-    for (int n = 0; n < SE_GRADES; n++)
-        SendDlgItemMessageA(hDlg, kGradeCombos[n], CB_SETCURSEL,
-                            Get_Stadium_Grade_Item(Get_Team_Stadium_Stat(nTeam, kGradeStats[n])),
-                            0);
+    STADIUM_EDIT shown;
+    Read_Stadium(Get_Dialog_Team(), &shown);
+    SetDlgItemTextA(hDlg, SE_NAME, shown.szName);
+    SetWindowTextA(hDlg, shown.szName);
+    Set_Number_Box(hDlg, SE_CAPACITY, shown.nCapacity);
+    SendDlgItemMessageA(hDlg, SE_STRUCTURE, CB_SETCURSEL, shown.nStructure, 0);
+    SendDlgItemMessageA(hDlg, SE_SURFACE, CB_SETCURSEL, shown.nSurface, 0);
+    for (int n = 0; n < STADIUM_GRADES; n++)
+        SendDlgItemMessageA(hDlg, kGradeCombos[n], CB_SETCURSEL, shown.anGradeItems[n], 0);
     static const int kFields[] = {SE_NAME, SE_CAPACITY, SE_STRUCTURE, SE_SURFACE, 1309, 1310, 1311};
     for (int nId : kFields)
         EnableWindow(GetDlgItem(hDlg, nId), gCommissionerMode != 0);
@@ -71,25 +54,20 @@ static void Show_Stadium(HWND hDlg) {
 // keep (nothing stored). Outside Commissioner Mode the fields cannot change, so this stores what
 // was shown.
 static int Store_Stadium(HWND hDlg) {
-    const int nTeam = Get_Dialog_Team();
-    int nCapacity = 0;
-    if (!Read_Limited_Number_Box(hDlg, SE_CAPACITY, "Capacity", 1,
-                                 Find_Field_Limit(LIMITED_STADIUM_STAT, STADIUM_CAPACITY),
-                                 &nCapacity))
+    STADIUM_EDIT edit;
+    if (!Read_Number_Box(hDlg, SE_CAPACITY, "Capacity", 1, &edit.nCapacity))
         return 0;
-    char szName[TEAM_STRING_SIZE];
-    Get_Edit_Box_Text(hDlg, SE_NAME, szName, SE_NAME_CHARS);
-    Set_Team_String(nTeam, SE_STADIUM_NAME, szName);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_CAPACITY, nCapacity);
-    Set_Team_Stadium_Stat(nTeam, STADIUM_STRUCTURE,
-                          (int)SendDlgItemMessageA(hDlg, SE_STRUCTURE, CB_GETCURSEL, 0, 0));
-    Set_Team_Stadium_Stat(nTeam, STADIUM_SURFACE,
-                          (int)SendDlgItemMessageA(hDlg, SE_SURFACE, CB_GETCURSEL, 0, 0));
-    for (int n = 0; n < SE_GRADES; n++) {
-        int nItem = (int)SendDlgItemMessageA(hDlg, kGradeCombos[n], CB_GETCURSEL, 0, 0);
-        Set_Team_Stadium_Stat(nTeam, kGradeStats[n], SE_GRADE_BASE + SE_GRADE_STEP * nItem);
-    }
-    return 1;
+    Get_Edit_Box_Text(hDlg, SE_NAME, edit.szName, SE_NAME_CHARS);
+    edit.nStructure = (int)SendDlgItemMessageA(hDlg, SE_STRUCTURE, CB_GETCURSEL, 0, 0);
+    edit.nSurface = (int)SendDlgItemMessageA(hDlg, SE_SURFACE, CB_GETCURSEL, 0, 0);
+    for (int n = 0; n < STADIUM_GRADES; n++)
+        edit.anGradeItems[n] = (int)SendDlgItemMessageA(hDlg, kGradeCombos[n], CB_GETCURSEL, 0, 0);
+    ACTION_RESULT result = Edit_Stadium(Get_Dialog_Team(), &edit);
+    if (result.bDone)
+        return 1;
+    Show_Message_Box("Invalid Entry", "%s", result.szReason);
+    SetFocus(GetDlgItem(hDlg, SE_CAPACITY));
+    return 0;
 }
 
 static void On_Stadium_Team_Chosen(HWND hDlg) {

@@ -8,8 +8,7 @@
 #     (database/saved_state.h, the `inline ...& gX = ...` lines): no `=`, compound assignment,
 #     `++`/`--`, address taken, binding to a non-const reference or pointer, or copy into it, also
 #     through a macro; except the view settings listed under "View settings the interface writes"
-#     in docs/ARCHITECTURE.md (a listed name that is no such global is an error), and except the
-#     files of awaiting_actions below;
+#     in docs/ARCHITECTURE.md (a listed name that is no such global is an error);
 #   - no file includes a header of a library its own library does not link (the link lines of
 #     CMakeLists.txt say which), of a higher folder of the simulation (personnel, engine, season,
 #     lowest first) or of a higher window folder within the interface (shell < pages < dialogs <
@@ -27,18 +26,6 @@ doc=docs/ARCHITECTURE.md
 folders=(platform resources core database engine season personnel reports tools game shell pages dialogs setup)
 interface=(shell pages dialogs setup)
 
-# Interface files not yet changed over to the league actions of game/: they may still include the
-# database's write headers and write the saved block's globals. Temporary; emptied at the merge.
-awaiting_actions=(
-  dialogs/league_editor_dialog.cpp
-  dialogs/stadium_editor_dialog.cpp
-  setup/city_editor_dialog.cpp
-  setup/game_matchup.cpp
-  setup/new_game_dialog.cpp
-  setup/options_dialog.cpp
-  setup/setting_dialogs.cpp
-  shell/command_handlers_dialogs.cpp
-)
 
 [ -f "$doc" ] || { echo "check_layers: $doc is missing" >&2; exit 1; }
 allowed="$(awk '/^#+ Allowed upward includes/ { on = 1; next }
@@ -140,18 +127,12 @@ edges="$(xargs grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[^[:space:
     print file, target, (is_upward(from, to) ? 1 : 0), (to != from && target ~ /_internal\.h$/ ? 1 : 0)
   }')"
 
-is_awaiting() {
-  local each
-  for each in "${awaiting_actions[@]}"; do [ "$each" = "$1" ] && return 0; done
-  return 1
-}
-
 used_edges=""
 while read -r file target upward internal; do
   [ -n "$file" ] || continue
   case "${file%%/*}" in
     shell | pages | dialogs | setup)
-      if [[ "$target" =~ ^database/[^/]+_writes\.h$ ]] && ! is_awaiting "$file"; then
+      if [[ "$target" =~ ^database/[^/]+_writes\.h$ ]]; then
         fail "$file includes $target, a write header of the database (the interface changes the league through game/'s actions)"
       fi ;;
   esac
@@ -229,10 +210,7 @@ while IFS= read -r name; do
 done <<<"$view_settings"
 written="$(grep -vxF -f <(printf '%s\n' "$view_settings" | sed '/^$/d'; echo '^$') <<<"$block_globals" || true)"
 
-checked=()
-while IFS= read -r file; do
-  is_awaiting "$file" || checked+=("$file")
-done < <(find "${interface[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+mapfile -t checked < <(find "${interface[@]}" \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
 
 if [ -n "$written" ] && [ "${#checked[@]}" -gt 0 ]; then
   while IFS= read -r hit; do

@@ -6,11 +6,10 @@
 #include <string.h>
 #include <strings.h>
 
-#include "database/field_limits.h"
 #include "database/league_block.h"
 #include "database/teams.h"
-#include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
+#include "game/city_stadium_actions.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
@@ -27,24 +26,10 @@
 #define CE_PHOTO_EXTENSION ".jpg"
 #define CE_NAME_CHARS (CITY_NAME_SIZE - 1)
 #define CE_PHOTO_CHARS (CITY_PHOTO_SIZE - 1)
-#define CE_DEGREE_THOUSANDTHS 1000
+#define CE_DEGREE_THOUSANDTHS DEGREE_THOUSANDTHS
 
-struct CITY_FIELD {
-    int nId;
-    const char* szLabel;
-    int nStat;
-};
-static const CITY_FIELD kCityFields[] = {
-    {1289, "City Population", CITY_POPULATION},
-    {1290, "Region Population", CITY_REGION_POPULATION},
-    {1291, "New Population / Year", CITY_GROWTH},
-    {1292, "Per Capita Income", CITY_INCOME},
-    {1293, "Altitude", CITY_ALTITUDE},
-    {1294, "Longitude", CITY_LONGITUDE},
-    {1295, "Latitude", CITY_LATITUDE},
-    {1252, "Time Zone", CITY_TIME_ZONE},
-};
-#define CE_FIELD_COUNT ((int)(sizeof kCityFields / sizeof kCityFields[0]))
+// The boxes of the city figures, by CITY_STAT id.
+static const int kCityBoxes[CITY_EDITED_STATS] = {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1252};
 
 static int Is_Degree_Stat(int nStat) {
     return nStat == CITY_LONGITUDE || nStat == CITY_LATITUDE;
@@ -111,27 +96,28 @@ static void Select_City_Photo(HWND hDlg) {
     }
 }
 
-static void Store_City_Photo(HWND hDlg) {
-    char szPhoto[TEXT_BUFFER_SIZE] = "";
+// The photo chosen in the list, or an empty name when none is.
+static void Get_Chosen_Photo(HWND hDlg, char* szPhoto, int nSize) {
+    char szItem[TEXT_BUFFER_SIZE] = "";
     HWND hList = GetDlgItem(hDlg, CE_PHOTO_LIST);
     int nItem = (int)SendMessageA(hList, LB_GETCURSEL, 0, 0);
     if (nItem >= 0)
-        SendMessageA(hList, LB_GETTEXT, nItem, (LPARAM)szPhoto);
-    Set_City_Photo(gCurrentCity, szPhoto);
+        SendMessageA(hList, LB_GETTEXT, nItem, (LPARAM)szItem);
+    safe_strncpy(szPhoto, szItem, nSize);
 }
 
 // ---- the values ------------------------------------------------------------------------------------
 
 static void Show_City_Values(HWND hDlg) {
-    for (const CITY_FIELD& f : kCityFields) {
-        int nValue = Get_City_Stat(gCurrentCity, f.nStat);
+    for (int nStat = 0; nStat < CITY_EDITED_STATS; nStat++) {
+        int nValue = Get_City_Stat(gCurrentCity, nStat);
         char szText[32];
-        if (Is_Degree_Stat(f.nStat))
+        if (Is_Degree_Stat(nStat))
             Format_City_Degrees(nValue, szText, (int)sizeof szText);
         else
             Format_String(szText, (int)sizeof szText, "%d", nValue);
-        SetDlgItemTextA(hDlg, f.nId, szText);
-        EnableWindow(GetDlgItem(hDlg, f.nId), gCommissionerMode != 0);
+        SetDlgItemTextA(hDlg, kCityBoxes[nStat], szText);
+        EnableWindow(GetDlgItem(hDlg, kCityBoxes[nStat]), gCommissionerMode != 0);
     }
     Select_City_Photo(hDlg);
 }
@@ -141,30 +127,28 @@ static void Show_City_Values(HWND hDlg) {
 static int Store_City_Values(HWND hDlg) {
     if (Count_Cities() == 0)
         return 1;
-    int anValues[CE_FIELD_COUNT];
-    for (int n = 0; n < CE_FIELD_COUNT; n++) {
-        const CITY_FIELD& f = kCityFields[n];
-        const FIELD_LIMIT* pLimit = Find_Field_Limit(LIMITED_CITY_STAT, f.nStat);
-        if (!Is_Degree_Stat(f.nStat)) {
-            if (!Read_Limited_Number_Box(hDlg, f.nId, f.szLabel, 0, pLimit, &anValues[n]))
+    CITY_EDIT edit;
+    for (int nStat = 0; nStat < CITY_EDITED_STATS; nStat++) {
+        if (!Is_Degree_Stat(nStat)) {
+            if (!Read_Number_Box(hDlg, kCityBoxes[nStat], Get_City_Stat_Label(nStat), 0,
+                                 &edit.anStats[nStat]))
                 return 0;
             continue;
         }
         char szText[TEXT_BUFFER_SIZE];
-        GetDlgItemTextA(hDlg, f.nId, szText, (int)sizeof szText);
-        if (!Parse_City_Degrees(szText, &anValues[n]) ||
-            !Is_Within_Field_Limit(pLimit, anValues[n])) {
-            Show_Message_Box("Invalid Entry", "%s must be a number of degrees from %d to %d.",
-                             f.szLabel, pLimit->nMin / CE_DEGREE_THOUSANDTHS,
-                             pLimit->nMax / CE_DEGREE_THOUSANDTHS);
-            SetFocus(GetDlgItem(hDlg, f.nId));
-            return 0;
-        }
+        GetDlgItemTextA(hDlg, kCityBoxes[nStat], szText, (int)sizeof szText);
+        if (!Parse_City_Degrees(szText, &edit.anStats[nStat]))
+            edit.anStats[nStat] = INT32_MAX;  // refused as beyond the degrees a city may have
     }
-    for (int n = 0; n < CE_FIELD_COUNT; n++)
-        Set_City_Stat(gCurrentCity, kCityFields[n].nStat, anValues[n]);
-    Store_City_Photo(hDlg);
-    return 1;
+    Get_Chosen_Photo(hDlg, edit.szPhoto, (int)sizeof edit.szPhoto);
+    int nRefused;
+    ACTION_RESULT result = Edit_City(gCurrentCity, &edit, &nRefused);
+    if (result.bDone)
+        return 1;
+    Show_Message_Box("Invalid Entry", "%s", result.szReason);
+    if (nRefused >= 0)
+        SetFocus(GetDlgItem(hDlg, kCityBoxes[nRefused]));
+    return 0;
 }
 
 static void Fill_City_List(HWND hDlg) {
@@ -201,13 +185,7 @@ static void On_City_Chosen(HWND hDlg) {
 static void Rename_Current_City(HWND hDlg) {
     if (!Store_City_Values(hDlg))
         return;
-    Do_Dialog(hDlg, IDD_RENAME_CITY, 0);
-    char szName[CITY_NAME_SIZE];
-    Get_City_Name(gCurrentCity, szName, (int)sizeof szName);
-    Sort_Cities();
-    int nFound = Find_City_By_Name(szName);
-    if (nFound >= 0)
-        gCurrentCity = nFound;  // the list follows the renamed city
+    Do_Dialog(hDlg, IDD_RENAME_CITY, 0);  // the list follows the renamed city
     Fill_City_List(hDlg);
     Show_City_Values(hDlg);
 }
@@ -215,10 +193,21 @@ static void Rename_Current_City(HWND hDlg) {
 static void Add_New_City(HWND hDlg) {
     if (!Store_City_Values(hDlg))
         return;
-    if (Add_City() < 0) {
-        Show_Message_Box("Add City Failed", "Cannot exceed %d cities in database", CITY_COUNT);
+    int nCity;
+    ACTION_RESULT result = Add_League_City(&nCity);
+    if (!result.bDone) {
+        Show_Message_Box("Add City Failed", "%s", result.szReason);
         return;
     }
+    gCurrentCity = nCity;
+    Fill_City_List(hDlg);
+    Show_City_Values(hDlg);
+}
+
+static void Erase_Current_City(HWND hDlg) {
+    ACTION_RESULT result = Erase_League_City(gCurrentCity);
+    if (!result.bDone)
+        Show_Message_Box("Can't Erase City", "%s", result.szReason);
     Fill_City_List(hDlg);
     Show_City_Values(hDlg);
 }
@@ -236,19 +225,13 @@ static INT_PTR On_City_Editor_Command(HWND hDlg, int nId, int nCode) {
     switch (nId) {
     case IDOK:
         if (Store_City_Values(hDlg)) {
-            Sort_Cities();
+            Sort_League_Cities();
             EndDialog(hDlg, 1);
         }
         return TRUE;
     case IDCANCEL: EndDialog(hDlg, 0); return TRUE;  // Escape: nothing typed is stored
     case CE_EDIT_NAME: Rename_Current_City(hDlg); return TRUE;
-    case CE_ERASE_CITY:
-        if (!Erase_City())
-            Show_Message_Box("Can't Erase City",
-                             "Every team needs a home city, so the last city cannot be erased.");
-        Fill_City_List(hDlg);
-        Show_City_Values(hDlg);
-        return TRUE;
+    case CE_ERASE_CITY: Erase_Current_City(hDlg); return TRUE;
     case CE_ADD_CITY: Add_New_City(hDlg); return TRUE;
     case CE_HELP: Show_Help_Topic(IDD_CITY_EDITOR); return TRUE;
     case CE_CITY_LIST:
@@ -256,8 +239,11 @@ static INT_PTR On_City_Editor_Command(HWND hDlg, int nId, int nCode) {
             On_City_Chosen(hDlg);
         return TRUE;
     case CE_PHOTO_LIST:
-        if (nCode == LBN_SELCHANGE && Count_Cities() > 0)
-            Store_City_Photo(hDlg);
+        if (nCode == LBN_SELCHANGE && Count_Cities() > 0) {
+            char szPhoto[CITY_PHOTO_SIZE];
+            Get_Chosen_Photo(hDlg, szPhoto, (int)sizeof szPhoto);
+            Choose_City_Photo(gCurrentCity, szPhoto);
+        }
         return TRUE;
     default: return FALSE;
     }
@@ -273,13 +259,13 @@ INT_PTR City_Editor_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPar
 static int Store_City_Name(HWND hDlg) {
     char szName[CITY_NAME_SIZE];
     Get_Edit_Box_Text(hDlg, RC_NAME, szName, CE_NAME_CHARS);
-    if (szName[0] == '\0') {
-        Show_Message_Box("Can't Erase Name",
-                         "All cities must have a name. If you wish to erase a city, return to the "
-                         "City Editor and hit the 'Erase City' button.");
+    int nCity;
+    ACTION_RESULT result = Rename_City(gCurrentCity, szName, &nCity);
+    if (!result.bDone) {
+        Show_Message_Box("Can't Erase Name", "%s", result.szReason);
         return 0;
     }
-    Set_City_Name(gCurrentCity, szName);
+    gCurrentCity = nCity;
     return 1;
 }
 

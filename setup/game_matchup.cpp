@@ -4,10 +4,10 @@
 #include <stdlib.h>
 
 #include "database/games.h"
-#include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/teams.h"
+#include "game/game_option_actions.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -159,9 +159,8 @@ static void Init_Matchup(HWND hDlg) {
     }
 }
 
-static void Set_Matchup_Play_By_Play(int nValue) {
-    Set_Calendar_PBP_Flag(sMatchup.nWeek, sMatchup.nVisitor, nValue);
-    Set_Calendar_PBP_Flag(sMatchup.nWeek, sMatchup.nHome, nValue);
+static void Choose_Matchup_Coaching(int nCoaching) {
+    Choose_Game_Coaching(sMatchup.nWeek, sMatchup.nVisitor, sMatchup.nHome, nCoaching);
 }
 
 // Every button closes the dialog. It has no Cancel: Escape makes no choice for the person, and
@@ -169,12 +168,9 @@ static void Set_Matchup_Play_By_Play(int nValue) {
 static INT_PTR On_Matchup_Command(HWND hDlg, int nId, int nCode) {
     (void)nCode;
     switch (nId) {
-    case MU_PLAY: Set_Matchup_Play_By_Play(1); break;
-    case MU_SIMULATE: Set_Matchup_Play_By_Play(0); break;
-    case MU_SIMULATE_ALL:
-        Set_Matchup_Play_By_Play(0);
-        gSkipPregameDialog = 1;
-        break;
+    case MU_PLAY: Choose_Matchup_Coaching(COACH_THIS_GAME); break;
+    case MU_SIMULATE: Choose_Matchup_Coaching(SIMULATE_THIS_GAME); break;
+    case MU_SIMULATE_ALL: Choose_Matchup_Coaching(SIMULATE_THE_RUN); break;
     case IDCANCEL: return TRUE;
     default: return FALSE;
     }

@@ -4,16 +4,13 @@
 #include <string.h>
 
 #include "database/finances.h"
-#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/saved_games.h"
-#include "database/saved_games_writes.h"
 #include "database/teams.h"
-#include "database/teams_writes.h"
 #include "game/game.h"
+#include "game/game_option_actions.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
@@ -25,9 +22,7 @@
 
 #define FIRST_OFFERED_SEASON 1951
 #define LAST_OFFERED_SEASON 2021
-#define MANAGER_NAME_SIZE 64
 #define NEW_GAME_PATH_SIZE 64
-#define DIFFICULTY_LEVELS 4
 
 static const char* const kDifficultyNames[DIFFICULTY_LEVELS] = {"Fan", "Coach", "Head Coach",
                                                                 "Vanto"};
@@ -44,10 +39,6 @@ static int Selected_Item_Data(HWND hDlg, int nId) {
     if (nItem < 0)
         return -1;
     return (int)SendDlgItemMessageA(hDlg, nId, CB_GETITEMDATA, nItem, 0);
-}
-
-static void Format_Universe_Path(int nYear, char* szPath, int nSize) {
-    Format_String(szPath, nSize, "databases/universe-%d.dat", nYear);
 }
 
 // The seasons whose universe file is installed, the newest chosen.
@@ -149,16 +140,13 @@ static void Load_Chosen_Season(HWND hDlg) {
     if (gbNewGameLoaded && nTeam >= 0)
         Get_Team_String(szNickname, sizeof szNickname, nTeam, TEAM_NICKNAME);
     int nPreviousYear = gDatabaseLoaded ? Get_Universe_Stat(UNIVERSE_FIRST_YEAR) : 0;
-    char szPath[NEW_GAME_PATH_SIZE];
-    Format_Universe_Path(nYear, szPath, sizeof szPath);
-    gbNewGameLoaded = Load_Universe(szPath);
+    gbNewGameLoaded = Load_New_Game_Season(nYear).bDone;
     EnableWindow(GetDlgItem(hDlg, IDC_PLAY), gbNewGameLoaded);
     // The universe brings the page it was saved on: the window behind shows none while choosing.
     Show_News_Page(0);
     Fill_Team_Combo(hDlg);
     if (!gbNewGameLoaded)
         return;
-    Load_Season_Player_Ratings(0);
     SendDlgItemMessageA(hDlg, IDC_NEW_GAME_TEAM, CB_SETCURSEL, Find_Team_By_Nickname(szNickname),
                         0);
     Show_Chosen_Team(hDlg);
@@ -194,10 +182,9 @@ static void Open_New_Game_Dialog(HWND hDlg) {
     EnableWindow(GetDlgItem(hDlg, IDC_PLAY), FALSE);
     Fill_Season_Combo(hDlg);
     Load_Chosen_Season(hDlg);
-    gDifficulty = 0;
     for (const char* szLevel : kDifficultyNames)
         SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_ADDSTRING, 0, (LPARAM)szLevel);
-    SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_SETCURSEL, gDifficulty, 0);
+    SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_SETCURSEL, 0, 0);  // "Fan" first
     Fill_Manager_Name(hDlg);
 }
 
@@ -220,58 +207,39 @@ static void On_Option_Clicked(HWND hDlg, int nId) {
 
 // ---- Play and Cancel ----------------------------------------------------------------------------
 
-// Who runs which team, the difficulty and the manager's name, as the dialog shows them.
-static int Take_Team_Choices(HWND hDlg) {
+// Who runs which team, the difficulty, the manager's name and the options, as the dialog shows
+// them.
+static void Take_New_Game_Choices(HWND hDlg, NEW_GAME_CHOICES* pChoices) {
+    memset(pChoices, 0, sizeof *pChoices);
+    pChoices->nSeason = Selected_Item_Data(hDlg, IDC_NEW_GAME_SEASON);
     int nChosen = (int)SendDlgItemMessageA(hDlg, IDC_NEW_GAME_TEAM, CB_GETCURSEL, 0, 0);
-    if (nChosen < 0)
-        nChosen = 0;
-    Set_All_Teams_Computer();
-    int nTeams = Count_Active_Teams();
-    for (int nTeam = 0; nTeam < nTeams; nTeam++) {
-        if (SendDlgItemMessageA(hDlg, IDC_NEW_GAME_HUMANS, LB_GETSEL, nTeam, 0) > 0)
-            Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_HUMAN);
-    }
-    Set_Team_Stat(nChosen, TEAM_CONTROL, CONTROL_HUMAN);
+    pChoices->nUserTeam = nChosen < 0 ? 0 : nChosen;
+    int nTeams = Min_Int(Count_Active_Teams(), LEAGUE_TEAM_COUNT);
+    for (int nTeam = 0; nTeam < nTeams; nTeam++)
+        pChoices->abHuman[nTeam] =
+            SendDlgItemMessageA(hDlg, IDC_NEW_GAME_HUMANS, LB_GETSEL, nTeam, 0) > 0;
     int nLevel = (int)SendDlgItemMessageA(hDlg, IDC_NEW_GAME_DIFFICULTY, CB_GETCURSEL, 0, 0);
-    gDifficulty = nLevel < 0 ? 0 : nLevel;
-    Set_User_Preference(PREF_FAME_TABLE, gDifficulty);
-    char szName[MANAGER_NAME_SIZE];
-    GetDlgItemTextA(hDlg, IDC_NEW_GAME_NAME, szName, sizeof szName);
-    Set_Team_String(nChosen, TEAM_MANAGER_NAME, szName);
-    return nChosen;
+    pChoices->nDifficulty = nLevel < 0 ? 0 : nLevel;
+    GetDlgItemTextA(hDlg, IDC_NEW_GAME_NAME, pChoices->szManagerName,
+                    sizeof pChoices->szManagerName);
+    pChoices->bReplayMode = IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE) == BST_CHECKED;
+    pChoices->options.bFictionalPlayers =
+        IsDlgButtonChecked(hDlg, IDC_FICTIONAL_PLAYERS) == BST_CHECKED;
+    pChoices->options.bShufflePlayers = IsDlgButtonChecked(hDlg, IDC_SHUFFLE_PLAYERS) == BST_CHECKED;
+    pChoices->options.bEqualizeCities = IsDlgButtonChecked(hDlg, IDC_EQUALIZE_CITIES) == BST_CHECKED;
 }
 
 static void Play_New_Game(HWND hDlg) {
     if (!gbNewGameLoaded)
         return;
-    int nYear = Selected_Item_Data(hDlg, IDC_NEW_GAME_SEASON);
-    int nUserTeam = Take_Team_Choices(hDlg);
-    NEW_GAME_OPTIONS options = {};
-    options.bFictionalPlayers = IsDlgButtonChecked(hDlg, IDC_FICTIONAL_PLAYERS) == BST_CHECKED;
-    options.bShufflePlayers = IsDlgButtonChecked(hDlg, IDC_SHUFFLE_PLAYERS) == BST_CHECKED;
-    options.bEqualizeCities = IsDlgButtonChecked(hDlg, IDC_EQUALIZE_CITIES) == BST_CHECKED;
+    NEW_GAME_CHOICES choices;
+    Take_New_Game_Choices(hDlg, &choices);
     int bFantasyDraft = IsDlgButtonChecked(hDlg, IDC_FANTASY_DRAFT) == BST_CHECKED;
-    int bReplay = IsDlgButtonChecked(hDlg, IDC_REPLAY_MODE) == BST_CHECKED;
     EndDialog(hDlg, 1);
     // The main window takes the activation back as the progress windows of the start close.
     EnableWindow(Get_Main_Window(), TRUE);
-    Drop_League_Copy();
-    gbNewGameCopyKept = 0;
-    gReplayMode = (int16_t)(bReplay && nYear <= LAST_REPLAY_RATINGS_YEAR);
-    Load_Season_Player_Ratings(0);
-    Apply_New_Game_Options(&options);
-    Set_New_Game_Defaults();
-    // The team chosen in the dialog is the user's, whichever human team comes first, and its
-    // manager's name is the one the fame file keeps.
-    gUserTeam = nUserTeam;
-    gDialogTeam = nUserTeam;
-    char szManager[TEAM_STRING_SIZE];
-    Get_Team_String(szManager, sizeof szManager, nUserTeam, TEAM_MANAGER_NAME);
-    Set_Manager_Name(szManager);
-    Store_Manager_Name_In_Fame_File(szManager);
-    gCurrentPage = STANDINGS_PAGE;
-    Log_Debug_Line("Start_Game(TRUE)");
-    Start_Game(1);
+    gbNewGameCopyKept = 0;  // the start lets the copy go
+    Start_New_Game(&choices);
     Create_Button_Bar();
     Show_News_Page(STANDINGS_PAGE);
     if (bFantasyDraft)
@@ -282,10 +250,8 @@ static void Play_New_Game(HWND hDlg) {
 static void Cancel_New_Game(HWND hDlg) {
     EndDialog(hDlg, IDCANCEL);
     EnableWindow(Get_Main_Window(), TRUE);
-    if (gbNewGameCopyKept && Put_Back_League_Copy()) {
-        Rebuild_Tables_After_League_Change();
-        gDatabaseLoaded = 1;
-    }
+    if (gbNewGameCopyKept)
+        Put_Back_League_Before_New_Game();
     gbNewGameCopyKept = 0;
     if (gbNewGameHadBars) {
         Create_Button_Bar();

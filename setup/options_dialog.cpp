@@ -11,6 +11,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "engine/engine.h"
+#include "game/game_option_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
@@ -44,14 +45,20 @@ static const char kBuildTag[] = "    ";
 
 static const struct {
     int nId;
-    int nPreference;
+    int GAME_OPTIONS::*pbValue;
 } kOptionBoxes[] = {
-    {1023, PREF_COMMISSIONER_MODE}, {1024, PREF_PERFECT_SCOUTING},
-    {1029, PREF_RETIRED_SETTING},   {1031, PREF_SOUND_EFFECTS},
-    {1032, PREF_DARK_TEXT},         {1028, PREF_AUTO_SAVE},
-    {1036, PREF_AUTO_FILL_ROSTERS}, {OPTIONS_NEWS_TICKER, PREF_SHOW_NEWS_TICKER},
-    {1033, PREF_STANDINGS_OUTPUT},  {1034, PREF_AWARDS_OUTPUT},
-    {1035, PREF_FINANCES_OUTPUT},
+    {1023, &GAME_OPTIONS::bCommissionerMode},
+    {1024, &GAME_OPTIONS::bPerfectScouting},
+    {1029, &GAME_OPTIONS::bComputerOffersTrades},
+    {1031, &GAME_OPTIONS::bSoundEffects},
+    {1032, &GAME_OPTIONS::bDarkText},
+    {1028, &GAME_OPTIONS::bAutoSave},
+    {1036, &GAME_OPTIONS::bAutoFillRosters},
+    {OPTIONS_NEWS_TICKER, &GAME_OPTIONS::bShowNewsTicker},
+    {1033, &GAME_OPTIONS::bStandingsOutput},
+    {1034, &GAME_OPTIONS::bAwardsOutput},
+    {1035, &GAME_OPTIONS::bFinancesOutput},
+    {OPTIONS_REPLAY_MODE, &GAME_OPTIONS::bReplayMode},
 };
 
 // The skin folders behind the list's entries.
@@ -89,8 +96,10 @@ void Fill_Reversion_List(HWND hDlg) {
         Format_String(szItem, sizeof szItem, nPercent >= 0 ? "+%d%%" : "%d%%", nPercent);
         SendMessageA(hCombo, CB_ADDSTRING, 0, (LPARAM)szItem);
     }
-    SendMessageA(hCombo, CB_SETCURSEL, Clamp((gAgingModifier + 100) / 10, 0, REVERSION_ITEMS - 1),
-                 0);
+    GAME_OPTIONS shown;
+    Read_Game_Options(&shown);
+    SendMessageA(hCombo, CB_SETCURSEL,
+                 Clamp((shown.nAgingModifier + 100) / 10, 0, REVERSION_ITEMS - 1), 0);
 }
 
 // One entry "Skin: <folder>" per folder under "Skins"; the current skin's is selected.
@@ -126,7 +135,7 @@ void Apply_Skin_Choice(HWND hDlg) {
     int nIndex = (int)SendMessageA(hCombo, CB_GETITEMDATA, nItem, 0) - SKIN_ITEM_BASE;
     if (nIndex < 0 || nIndex >= (int)gSkinFolders.size() || gSkinFolders[nIndex].empty())
         return;
-    safe_strncpy(gSkinName, gSkinFolders[nIndex].c_str(), sizeof gSkinName);
+    Set_Skin_Name(gSkinFolders[nIndex].c_str());
     Create_Skin_Brush();
     Redraw_Window(hDlg);
     gLastPaintedPage = -1;
@@ -164,24 +173,24 @@ void Show_Special_Tool_Button(HWND hDlg) {
 }
 
 void Load_Options_Controls(HWND hDlg) {
+    GAME_OPTIONS shown;
+    Read_Game_Options(&shown);
     for (const auto& box : kOptionBoxes)
-        CheckDlgButton(hDlg, box.nId,
-                       Get_User_Preference(box.nPreference) ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(hDlg, box.nId, shown.*box.pbValue ? BST_CHECKED : BST_UNCHECKED);
     EnableWindow(GetDlgItem(hDlg, OPTIONS_REPLAY_MODE), Is_Replay_Year() ? TRUE : FALSE);
-    CheckDlgButton(hDlg, OPTIONS_REPLAY_MODE,
-                   Is_Replay_Year() && gReplayMode ? BST_CHECKED : BST_UNCHECKED);
     static const char* const kSpeeds[] = {"Very Slow", "Slow",      "Normal",
                                           "Fast",      "Very Fast", "Instant"};
     Fill_Combo(hDlg, OPTIONS_TEXT_SPEED, kSpeeds, 6,
-               SPEED_STEPS - Clamp(gTextDisplaySpeed, 0, SPEED_STEPS * SPEED_STEP) / SPEED_STEP);
+               SPEED_STEPS - Clamp(shown.nTextDisplaySpeed, 0, SPEED_STEPS * SPEED_STEP) /
+                                 SPEED_STEP);
     static const char* const kPlayCalling[] = {"Manual", "Automatic"};
     Fill_Combo(hDlg, OPTIONS_OFFENSIVE_PLAYS, kPlayCalling, 2,
-               Clamp(Get_User_Preference(PREF_AUTOMATIC_OFFENSIVE_PLAYS), 0, 1));
+               Clamp(shown.nAutomaticOffensivePlays, 0, 1));
     Fill_Combo(hDlg, OPTIONS_DEFENSIVE_PLAYS, kPlayCalling, 2,
-               Clamp(Get_User_Preference(PREF_AUTOMATIC_DEFENSIVE_PLAYS), 0, 1));
+               Clamp(shown.nAutomaticDefensivePlays, 0, 1));
     Fill_Difficulty_List(hDlg);
     static const char* const kFinances[] = {"General Manager Mode", "Owner Mode"};
-    Fill_Combo(hDlg, OPTIONS_FINANCES, kFinances, 2, gOwnerMode ? 1 : 0);
+    Fill_Combo(hDlg, OPTIONS_FINANCES, kFinances, 2, shown.nOwnerMode ? 1 : 0);
     Fill_Reversion_List(hDlg);
 }
 
@@ -194,28 +203,36 @@ static void Apply_News_Ticker(void) {
     Resize_Bars();
 }
 
+// The combos whose item is the option's value.
+static const struct {
+    int nId;
+    int GAME_OPTIONS::*pnValue;
+} kOptionCombos[] = {
+    {OPTIONS_OFFENSIVE_PLAYS, &GAME_OPTIONS::nAutomaticOffensivePlays},
+    {OPTIONS_DEFENSIVE_PLAYS, &GAME_OPTIONS::nAutomaticDefensivePlays},
+    {OPTIONS_DIFFICULTY, &GAME_OPTIONS::nDifficulty},
+    {OPTIONS_FINANCES, &GAME_OPTIONS::nOwnerMode},
+};
+
 void Store_Options_Controls(HWND hDlg) {
+    GAME_OPTIONS chosen;
+    Read_Game_Options(&chosen);
     for (const auto& box : kOptionBoxes)
-        Set_User_Preference(box.nPreference, IsDlgButtonChecked(hDlg, box.nId) == BST_CHECKED);
-    gReplayMode = Is_Replay_Year() && IsDlgButtonChecked(hDlg, OPTIONS_REPLAY_MODE) == BST_CHECKED;
+        chosen.*box.pbValue = IsDlgButtonChecked(hDlg, box.nId) == BST_CHECKED;
     int nSpeed = Get_Combo_Choice(hDlg, OPTIONS_TEXT_SPEED);
     if (nSpeed >= 0)
-        gTextDisplaySpeed = (SPEED_STEPS - nSpeed) * SPEED_STEP;
-    const struct {
-        int nId, nPreference;
-    } kCombos[] = {{OPTIONS_OFFENSIVE_PLAYS, PREF_AUTOMATIC_OFFENSIVE_PLAYS},
-                   {OPTIONS_DEFENSIVE_PLAYS, PREF_AUTOMATIC_DEFENSIVE_PLAYS},
-                   {OPTIONS_DIFFICULTY, PREF_FAME_TABLE},
-                   {OPTIONS_DIFFICULTY, PREF_DIFFICULTY},
-                   {OPTIONS_FINANCES, PREF_OWNER_MODE}};
-    for (const auto& combo : kCombos) {
+        chosen.nTextDisplaySpeed = (SPEED_STEPS - nSpeed) * SPEED_STEP;
+    for (const auto& combo : kOptionCombos) {
         int nChoice = Get_Combo_Choice(hDlg, combo.nId);
         if (nChoice >= 0)
-            Set_User_Preference(combo.nPreference, nChoice);
+            chosen.*combo.pnValue = nChoice;
     }
     int nReversion = Get_Combo_Choice(hDlg, OPTIONS_REVERSION);
     if (nReversion >= 0)
-        gAgingModifier = (int16_t)(nReversion * 10 - 100);
+        chosen.nAgingModifier = nReversion * 10 - 100;
+    ACTION_RESULT result = Set_Game_Options(&chosen);
+    if (!result.bDone)
+        Show_Message_Box("Options", "%s", result.szReason);
     Apply_News_Ticker();
 }
 

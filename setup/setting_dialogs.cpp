@@ -5,7 +5,7 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/league_writes.h"
+#include "game/game_option_actions.h"
 #include "resources/resource.h"
 #include "setup/setup.h"
 #include "shell/shell.h"
@@ -51,7 +51,7 @@ INT_PTR Database_Notes_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM l
     if (LOWORD(wParam) == IDOK) {
         char szNotes[NOTES_LIMIT];
         GetDlgItemTextA(hDlg, NOTES_EDIT, szNotes, sizeof szNotes);
-        Set_Database_Notes(szNotes);
+        Edit_Database_Notes(szNotes);  // the edit holds no more than the notes take
         EndDialog(hDlg, 1);
         return TRUE;
     }
@@ -155,8 +155,7 @@ static void Store_Injury_Contingency(HWND hDlg) {
     char szWeeks[SETTING_TEXT_SIZE];
     GetDlgItemTextA(hDlg, INJURY_WEEKS, szWeeks, sizeof szWeeks);
     int nWeeks = Max_Int(atoi(szWeeks), 1);
-    int bOn = IsWindowEnabled(GetDlgItem(hDlg, INJURY_WEEKS));
-    Set_User_Preference(PREF_INJURY_CONTINGENCY, bOn ? nWeeks : -nWeeks);
+    Set_Injury_Contingency(IsWindowEnabled(GetDlgItem(hDlg, INJURY_WEEKS)), nWeeks);
 }
 
 INT_PTR Injury_Contingency_Dialog_Proc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -4,9 +4,8 @@
 #include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
-#include "database/season_standings.h"
-#include "database/season_standings_writes.h"
 #include "engine/engine.h"
+#include "game/game_option_actions.h"
 #include "personnel/personnel.h"
 #include "resources/resource.h"
 #include "season/season.h"
@@ -43,7 +42,7 @@ static int Check_Owner_Mode(void) {
         Show_Help_Topic(OWNER_MODE_HELP_TOPIC);
         return 0;
     }
-    gOwnerMode = 1;
+    Switch_Owner_Mode(1);
     return 1;
 }
 
@@ -99,11 +98,9 @@ void Command_League_Editor(HWND hWnd, int idDialog) {
                          "The League Editor is disabled during the College Draft.");
         return;
     }
-    Open_Dialog(hWnd, idDialog);
-    if (gCommissionerMode && (gCurrentPage == PAGE_STANDINGS || gCurrentPage == PAGE_PLAYOFFS)) {
-        Refresh_Standings();
+    Open_Dialog(hWnd, idDialog);  // its close brought the standings up to date
+    if (gCommissionerMode && (gCurrentPage == PAGE_STANDINGS || gCurrentPage == PAGE_PLAYOFFS))
         Redraw_Main_Window();
-    }
 }
 
 void Command_College_Draft(HWND hWnd, int nUnused) {

@@ -18,6 +18,7 @@
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "dialogs/dialogs.h"
+#include "game/city_stadium_actions.h"
 #include "fixtures/fixture_league.h"
 #include "personnel/personnel.h"
 #include "platform/test_api.h"
@@ -108,17 +109,19 @@ TEST_F(LeagueEditorsTest, StadiumEditsOnlyInCommissionerModeAndCancelKeepsAll) {
     }
 }
 
-// A text typed into a name box stops at its field's length: the box shows what will be stored.
+// A text typed into a name box stops at its field's length: the box shows what will be stored,
+// and the League Editor's Done stores it.
 TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
     struct CASE {
         int nTemplate, nBox;
         const char* szShown;
+        int nTeamString;  // the string of the dialog's team it is stored in; -1: none checked
     } const kCases[] = {
-        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem"},
-        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho"},
-        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St"},
+        {IDD_STADIUM_EDITOR, SE_NAME, "Memorial Stadium At The Lakesho", -1},
+        {IDD_LEAGUE_EDITOR, LE_ABBREVIATION, "Mem", TEAM_ABBREVIATION},
+        {IDD_LEAGUE_EDITOR, LE_HOME, "Memorial Stadium At The Lakesho", TEAM_CITY},
+        {IDD_LEAGUE_EDITOR, LE_NICKNAME, "Memorial Stadium At The Lakesho", TEAM_NICKNAME},
+        {IDD_LEAGUE_EDITOR, LE_DIVISION_0_NAME, "Memorial St", -1},
     };
     gCommissionerMode = 1;
     for (const CASE& c : kCases) {
@@ -127,10 +130,19 @@ TEST_F(LeagueEditorsTest, TypedNamesStopAtTheirFieldsLength) {
         Test_Script_Dialog(c.nTemplate, [&](HWND hDlg) {
             Replace_Box_Text(hDlg, c.nBox, "Memorial Stadium At The Lakeshore Park");
             stShown = Test_Control_Text(hDlg, c.nBox);
-            Test_Click_Control(hDlg, IDCANCEL);
+            Test_Click_Control(hDlg, c.nTeamString >= 0 ? IDOK : IDCANCEL);
         });
         Do_Dialog(NULL, c.nTemplate, 0);
         EXPECT_EQ(stShown, c.szShown);
+        if (c.nTeamString >= 0) {  // the close sorted the teams: the edited one is somewhere
+            int nStored = 0;
+            for (int nTeam = 0; nTeam < Count_Active_Teams(); nTeam++) {
+                char szStored[TEAM_STRING_SIZE];
+                Get_Team_String(szStored, (int)sizeof szStored, nTeam, c.nTeamString);
+                nStored += strcmp(szStored, c.szShown) == 0;
+            }
+            EXPECT_EQ(nStored, 1);
+        }
     }
 }
 
