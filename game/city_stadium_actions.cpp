@@ -8,6 +8,7 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "game/field_limit_refusals.h"
 
 // ---- cities -------------------------------------------------------------------------------------

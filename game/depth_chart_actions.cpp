@@ -4,8 +4,10 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "engine/playbooks.h"
 #include "personnel/personnel.h"
 

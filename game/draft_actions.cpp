@@ -7,6 +7,8 @@
 #include "database/finances.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
+#include "database/league_writes.h"
 #include "database/players.h"
 #include "database/saved_state.h"
 #include "personnel/personnel.h"

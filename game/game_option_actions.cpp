@@ -4,10 +4,15 @@
 #include <string.h>
 
 #include "core/core.h"
+#include "database/finances_writes.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league.h"
+#include "database/league_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "personnel/personnel.h"
 #include "season/season.h"
 
@@ -181,6 +186,12 @@ ACTION_RESULT Start_New_Game(const NEW_GAME_CHOICES* pChoices) {
     Log_Debug_Line("Start_Game(TRUE)");
     Start_Game(1);
     return Action_Done(0);
+}
+
+int Renew_Team_Projected_Revenue(int nTeam) {
+    int nRevenue = Update_Team_Projected_Revenue(nTeam);
+    Action_Done(0);
+    return nRevenue;
 }
 
 ACTION_RESULT Put_Back_League_Before_New_Game(void) {

@@ -63,5 +63,8 @@ ACTION_RESULT Load_New_Game_Season(int nYear);
 ACTION_RESULT Start_New_Game(const NEW_GAME_CHOICES* pChoices);
 // The league kept before the New Game dialog put back, with the tables a load rebuilds.
 ACTION_RESULT Put_Back_League_Before_New_Game(void);
+// The team's projected revenue worked out anew and kept, as the New Game dialog shows a team's
+// franchise value: the revenue.
+int Renew_Team_Projected_Revenue(int nTeam);
 // "databases/universe-<year>.dat", the universe file of a season.
 void Format_Universe_Path(int nYear, char* szPath, int nSize);

@@ -2,7 +2,9 @@
 #include "game/league_tool_actions.h"
 
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "personnel/personnel.h"
 
 ACTION_RESULT Clear_All_Time_Leaders(void) {

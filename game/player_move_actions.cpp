@@ -4,7 +4,9 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "game/player_edit_actions.h"
 #include "personnel/personnel.h"
 
@@ -126,4 +128,11 @@ ACTION_RESULT Repair_Player_Card(int nTeam, int nSlot) {
         return Refuse_Missing_Player(nTeam, nSlot);
     Repair_Player_Card_Values(nTeam, nSlot);
     return Action_Done(0);
+}
+
+ACTION_RESULT Open_Player_Card(int nTeam, int nSlot) {
+    if (!Is_Player_Slot_Used(nTeam, nSlot))
+        return Refuse_Missing_Player(nTeam, nSlot);
+    Prune_Empty_Season_Links(nTeam, nSlot);
+    return Repair_Player_Card(nTeam, nSlot);
 }

@@ -33,3 +33,5 @@ ACTION_RESULT Price_Free_Agents(void);
 ACTION_RESULT Set_Computer_Team_Depth_Charts(void);
 // The card's repairs before it shows him (personnel/Repair_Player_Card_Values).
 ACTION_RESULT Repair_Player_Card(int nTeam, int nSlot);
+// The card opened on him: his empty season links pruned, then the card's repairs.
+ACTION_RESULT Open_Player_Card(int nTeam, int nSlot);

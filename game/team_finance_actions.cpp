@@ -2,6 +2,7 @@
 #include "game/team_finance_actions.h"
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/saved_state.h"

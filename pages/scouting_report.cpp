@@ -142,8 +142,7 @@ static void Show_Scouting_Report_Step(HWND hDlg, int nStep) {
     Step_Scouting_Report_Player(nStep, &nTeam, &nSlot);
     gScoutTeam = nTeam;
     gScoutSlot = nSlot;
-    Prune_Empty_Season_Links(nTeam, nSlot);
-    Repair_Player_Card(nTeam, nSlot);
+    Open_Player_Card(nTeam, nSlot);
     Update_Scouting_Report_Buttons(hDlg);
     InvalidateRect(hDlg, NULL, FALSE);
 }
@@ -302,8 +301,7 @@ static void Scouting_Report_Mouse(HWND hDlg, UINT uMsg, int x, int y) {
 
 static void Init_Scouting_Report(HWND hDlg, LPARAM lParam) {
     gScoutList = (SORTABLE_LISTVIEW*)lParam;
-    Prune_Empty_Season_Links(gScoutTeam, gScoutSlot);
-    Repair_Player_Card(gScoutTeam, gScoutSlot);
+    Open_Player_Card(gScoutTeam, gScoutSlot);
     sButtonFont = Take_App_Font(REPORT_BUTTON_FONT);
     static const int kButtons[REPORT_BUTTON_COUNT] = {IDC_PREVIOUS_PLAYER, IDC_NEXT_PLAYER,
                                                       IDC_RELEASE_PLAYER,  IDC_PLAYER_ACTION,

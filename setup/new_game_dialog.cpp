@@ -90,7 +90,7 @@ static void Show_Franchise_Figures(HWND hDlg, int nTeam) {
     int nIncome = Get_City_Stat(nCity, 3);
     Format_String(szText, sizeof szText, "Fan Income: $%d,%03d", nIncome / 1000, nIncome % 1000);
     SetDlgItemTextA(hDlg, IDC_NEW_GAME_INCOME, szText);
-    Format_Franchise_Value(Update_Team_Projected_Revenue(nTeam), szText, sizeof szText);
+    Format_Franchise_Value(Renew_Team_Projected_Revenue(nTeam), szText, sizeof szText);
     SetDlgItemTextA(hDlg, IDC_NEW_GAME_VALUE, szText);
     int nCapacity = Get_Team_Stadium_Stat(nTeam, 0);
     Format_String(szText, sizeof szText, "Stadium Capacity: %d,%03d", nCapacity / 1000,

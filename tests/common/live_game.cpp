@@ -1,5 +1,6 @@
 #include "common/live_game.h"
 
+#include "database/games_writes.h"
 #include "engine/engine.h"
 
 void Start_Test_Live_Game(GAME* pGame, int nVisitor, int nHome, int nDown) {

@@ -12,6 +12,7 @@
 #include "engine/engine_internal.h"
 #include "game_test_fixture.h"
 #include "reports/reports.h"
+#include "database/games_writes.h"
 #include "database/players_writes.h"
 #include "database/teams_writes.h"
 

@@ -13,6 +13,7 @@
 #include "database/league_block.h"
 #include "database/player_stats.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
 #include "database/test_league_doors.h"
@@ -90,7 +91,7 @@ protected:
     }
 };
 
-struct DONE_CASE {
+struct PLAYER_DONE_CASE {
     const char* szName;
     std::function<ACTION_RESULT()> act;
     std::function<void()> check;  // the league afterwards
@@ -102,7 +103,7 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
     int nNewSlot = -1;
     int nCash = 0;
     int anPredicted[PLAYER_EDIT_STATS] = {};
-    const std::vector<DONE_CASE> cases = {
+    const std::vector<PLAYER_DONE_CASE> cases = {
         {"Edit_Player",
          [&] {
              EDITED_PLAYER edit = Edit_As_Stored(TEAM, nWr);
@@ -293,7 +294,7 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
         {"Set_Computer_Team_Depth_Charts", [&] { return Set_Computer_Team_Depth_Charts(); },
          [&] {}},
     };
-    for (const DONE_CASE& c : cases) {
+    for (const PLAYER_DONE_CASE& c : cases) {
         SCOPED_TRACE(c.szName);
         Build_Fixture_League();
         ACTION_RESULT result = c.act();
@@ -316,7 +317,7 @@ TEST_F(PlayerActionsTest, RecalculatedRatingsFollowThePredictedLine) {
     EXPECT_EQ(Get_Player_Rating(TEAM, nWr, 1), fBefore);
 }
 
-struct REFUSED_CASE {
+struct PLAYER_REFUSED_CASE {
     const char* szName;
     std::function<void()> setUp;  // before the league is taken as it was
     std::function<ACTION_RESULT()> act;
@@ -334,7 +335,7 @@ TEST_F(PlayerActionsTest, ARefusalSaysWhyAndChangesNothing) {
     };
     auto nothing = [] {};
     int nSlot = -1;
-    const std::vector<REFUSED_CASE> cases = {
+    const std::vector<PLAYER_REFUSED_CASE> cases = {
         {"an empty slot", nothing,
          [] {
              EDITED_PLAYER edit = Edit_As_Stored(TEAM, 0);
@@ -390,7 +391,7 @@ TEST_F(PlayerActionsTest, ARefusalSaysWhyAndChangesNothing) {
         {"a bonus paid by no team", nothing, [nWr] { return Pay_Signing_Bonus(-1, TEAM, nWr); },
          "Team -1 cannot pay a signing bonus."},
     };
-    for (const REFUSED_CASE& c : cases) {
+    for (const PLAYER_REFUSED_CASE& c : cases) {
         SCOPED_TRACE(c.szName);
         Build_Fixture_League();
         c.setUp();

@@ -9,12 +9,17 @@
 #include <string.h>
 
 #include "database/finances.h"
+#include "database/finances_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_writes.h"
 #include "database/players.h"
+#include "database/players_writes.h"
 #include "database/saved_games.h"
+#include "database/saved_games_writes.h"
 #include "database/saved_state.h"
 #include "database/teams.h"
+#include "database/teams_writes.h"
 #include "database/test_league_doors.h"
 #include "engine/engine.h"
 #include "engine/playbooks.h"
@@ -31,14 +36,14 @@ namespace {
 #define OTHER_COMPUTER_TEAM 2
 #define LOW_CASH_TEAM 7
 
-struct DONE_CASE {
+struct TEAM_DONE_CASE {
     const char* szName;
     std::function<void()> prepare;  // may be empty
     std::function<ACTION_RESULT()> act;
     std::function<void()> expect;  // the league afterwards
 };
 
-struct REFUSED_CASE {
+struct TEAM_REFUSED_CASE {
     const char* szName;
     std::function<void()> prepare;  // may be empty
     std::function<ACTION_RESULT()> act;
@@ -113,7 +118,7 @@ static std::function<void()> Same_As(std::function<void()> steps) {
 
 TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
     static int sIdA, sIdB, sReleased;
-    const DONE_CASE kCases[] = {
+    const TEAM_DONE_CASE kCases[] = {
         {"ticket price",
          {},
          [] { return Set_Ticket_Price(FIXTURE_HUMAN_TEAM, 4600); },
@@ -257,7 +262,7 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
              EXPECT_EQ(gCurrentWeek, 0);  // the next season set up
          }},
     };
-    for (const DONE_CASE& c : kCases) {
+    for (const TEAM_DONE_CASE& c : kCases) {
         SCOPED_TRACE(c.szName);
         SetUp();
         if (c.prepare)
@@ -270,7 +275,7 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
 }
 
 TEST_F(TeamOperationsActionsTest, ARefusalGivesItsReasonAndChangesNothing) {
-    const REFUSED_CASE kCases[] = {
+    const TEAM_REFUSED_CASE kCases[] = {
         {"another team's ticket price",
          {},
          [] { return Set_Ticket_Price(COMPUTER_TEAM, 100); },
@@ -391,7 +396,7 @@ TEST_F(TeamOperationsActionsTest, ARefusalGivesItsReasonAndChangesNothing) {
          [] { return End_College_Draft_With_Empty_Pool(); },
          Text("The draft pool still holds players.")},
     };
-    for (const REFUSED_CASE& c : kCases) {
+    for (const TEAM_REFUSED_CASE& c : kCases) {
         SCOPED_TRACE(c.szName);
         SetUp();
         if (c.prepare)
