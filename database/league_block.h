@@ -164,4 +164,8 @@ int Is_Recording_Season_Lines(void);
 
 // ---- user preferences (user_preferences.cpp) ---------------------------------------------------
 int Get_User_Preference(int nPreference);
-void Set_User_Preference(int nPreference, int nValue);
+// A preference that chooses only what the screens show (a page, its columns and filters, the
+// dialog's team, the scouted player, the print choices, ...): set as Set_User_Preference does.
+// Any other preference is league state, set by the league's own code: refused and reported.
+int Is_View_Preference(int nPreference);
+void Set_View_Preference(int nPreference, int nValue);

@@ -4,6 +4,9 @@
 
 #include "database/league_block.h"
 
+// ---- user preferences (user_preferences.cpp) ---------------------------------------------------
+void Set_User_Preference(int nPreference, int nValue);
+
 // ---- the block (saved_state.cpp) ---------------------------------------------------------------
 void Clear_League_Database(void);
 // The fantasy draft's state as FANTASY_DRAFT_STATE_SIZE bytes in the block's layout.

@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/database_internal.h"
+#include "database/league_block_writes.h"
 
 int gListKind = LIST_KIND_ROSTER;
 

@@ -4,6 +4,7 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/players_writes.h"

@@ -2,6 +2,7 @@
 // through the host services.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 

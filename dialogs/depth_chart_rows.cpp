@@ -160,7 +160,7 @@ int On_Depth_Chart_Team_Command(HWND hDlg, int nId, int nCode, const char* szCap
         if (nCode == CBN_SELCHANGE) {
             int nPeriod = (int)SendDlgItemMessageA(hDlg, DEPTH_PERIOD_COMBO, CB_GETCURSEL, 0, 0);
             if (nPeriod >= 0)
-                Set_User_Preference(PREF_STAT_PERIOD, nPeriod);
+                Set_View_Preference(PREF_STAT_PERIOD, nPeriod);
             Refresh_Depth_Chart_Dialog(hDlg, NULL, szCaption);
         } else if (nCode == CBN_CLOSEUP) {
             Redraw_Window(hDlg);

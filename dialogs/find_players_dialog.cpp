@@ -119,13 +119,13 @@ static void Fill_Find_Fields(HWND hDlg) {
 }
 
 static void Store_Find_Fields(HWND hDlg) {
-    Set_User_Preference(FIND_PREF_POSITION, Get_Chosen_Position(hDlg));
-    Set_User_Preference(FIND_PREF_AGE, Get_Number(hDlg, IDC_FIND_AGE));
-    Set_User_Preference(FIND_PREF_OVERALL, Get_Number(hDlg, IDC_FIND_OVERALL));
-    Set_User_Preference(FIND_PREF_PEAK, Get_Number(hDlg, IDC_FIND_PEAK));
-    Set_User_Preference(FIND_PREF_SALARY, Get_Number(hDlg, IDC_FIND_SALARY));
+    Set_View_Preference(FIND_PREF_POSITION, Get_Chosen_Position(hDlg));
+    Set_View_Preference(FIND_PREF_AGE, Get_Number(hDlg, IDC_FIND_AGE));
+    Set_View_Preference(FIND_PREF_OVERALL, Get_Number(hDlg, IDC_FIND_OVERALL));
+    Set_View_Preference(FIND_PREF_PEAK, Get_Number(hDlg, IDC_FIND_PEAK));
+    Set_View_Preference(FIND_PREF_SALARY, Get_Number(hDlg, IDC_FIND_SALARY));
     for (int i = 0; i < FIND_PLAYERS_RATINGS; i++)
-        Set_User_Preference(FIND_PREF_RATINGS + i, Get_Number(hDlg, kRatingEdits[i]));
+        Set_View_Preference(FIND_PREF_RATINGS + i, Get_Number(hDlg, kRatingEdits[i]));
 }
 
 static void Read_Find_Limits(HWND hDlg, FIND_PLAYERS_LIMITS* pLimits) {

@@ -399,7 +399,7 @@ static void On_Sortable_Stats_Command(HWND hDlg, int nId, int nCode) {
         break;
     case IDC_POSITION_COMBO:
         if (nCode == CBN_SELCHANGE) {
-            Set_User_Preference(
+            Set_View_Preference(
                 PREF_LIST_POSITION,
                 (int)SendDlgItemMessageA(hDlg, IDC_POSITION_COMBO, CB_GETCURSEL, 0, 0));
             Refresh_Player_List(hDlg);

@@ -48,7 +48,7 @@ static void Accept_Proposal(HWND hDlg) {
 static void Negotiate_Proposal(HWND hDlg) {
     gTradeOffer = gTradeProposal;
     Reverse_Trade_Offer(&gTradeOffer);
-    Set_User_Preference(PREF_TRADE_PARTNER, NO_TEAM);
+    Set_View_Preference(PREF_TRADE_PARTNER, NO_TEAM);
     Set_User_Team(gTradeOffer.acTeam[0]);
     EndDialog(hDlg, 0);
     Open_Dialog(GetParent(hDlg), IDD_TRADES);

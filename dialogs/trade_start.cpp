@@ -10,7 +10,7 @@ void Start_Trade_Offer_For_Player(int nTeam, int nSlot) {
     gTradeOffer.acTeam[1] = (int8_t)nTeam;
     Append_Trade_Offer_Item(&gTradeOffer, 1, nSlot);
     // The Trades dialog takes its partner from the prepared offer.
-    Set_User_Preference(PREF_TRADE_PARTNER, NO_TEAM);
+    Set_View_Preference(PREF_TRADE_PARTNER, NO_TEAM);
 }
 
 int Get_Remembered_Trade_Partner(int nUser) {

@@ -165,7 +165,7 @@ static void Refresh_Trades_Dialog(HWND hDlg) {
     Fill_Partner_Combo(hDlg, nUser);
     gTradeOffer.acTeam[0] = (int8_t)nUser;
     gTradeOffer.acTeam[1] = (int8_t)Get_Trade_Team(hDlg);
-    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
+    Set_View_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Roster_Lists(hDlg);
     Fill_Offer_Lists(hDlg);
     Fill_Cap_And_Cash_Lines(hDlg);
@@ -197,7 +197,7 @@ static void Show_Owner_Controls(HWND hDlg) {
 static void Init_Trades_Dialog(HWND hDlg) {
     Set_Dialog_Font(hDlg);
     if (gTradePartner == NO_TEAM)
-        Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
+        Set_View_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     else
         Init_Trade_Offer(&gTradeOffer);
     SetDlgItemTextA(hDlg, TRADES_SUBMIT, gCommissionerMode ? "&Force Trade" : "&Submit Offer");
@@ -267,7 +267,7 @@ static void Change_Partner(HWND hDlg) {
     gTradeOffer.acTeam[1] = (int8_t)Get_Trade_Team(hDlg);
     Warn_If_Over_Cap();
     Clear_Trade_Offer_Side(&gTradeOffer, 1);
-    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
+    Set_View_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Roster_Lists(hDlg);
     Fill_Offer_Lists(hDlg);
     Fill_Cap_And_Cash_Lines(hDlg);
@@ -404,7 +404,7 @@ static void Get_Counter_Offer(HWND hDlg) {
         gTradeOffer = asked;
         return;
     }
-    Set_User_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
+    Set_View_Preference(PREF_TRADE_PARTNER, gTradeOffer.acTeam[1]);
     Fill_Offer_Lists(hDlg);
 }
 

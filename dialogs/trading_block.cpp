@@ -416,7 +416,7 @@ static void Open_Block_Offer(HWND hDlg) {
     TRADE_OFFER saved = gTradeOffer;
     gTradeOffer = gTradingBlockOffers[nRecord];
     gTradeOffer.nDone = 0;
-    Set_User_Preference(PREF_TRADE_PARTNER, NO_TEAM);
+    Set_View_Preference(PREF_TRADE_PARTNER, NO_TEAM);
     EnableWindow(hDlg, FALSE);
     Open_Dialog(hDlg, IDD_TRADES);
     EnableWindow(hDlg, TRUE);
@@ -450,11 +450,11 @@ static INT_PTR On_Block_Command(HWND hDlg, int nId, int nCode) {
         return TRUE;
     case BLOCK_REQUEST:
         if (nCode == CBN_SELCHANGE)
-            Set_User_Preference(PREF_BLOCK_REQUEST, Get_Request_Kind(hDlg));
+            Set_View_Preference(PREF_BLOCK_REQUEST, Get_Request_Kind(hDlg));
         return TRUE;
     case BLOCK_PERIOD:
         if (nCode == CBN_SELCHANGE) {
-            Set_User_Preference(
+            Set_View_Preference(
                 PREF_STAT_PERIOD,
                 Max_Int(0, (int)SendDlgItemMessageA(hDlg, BLOCK_PERIOD, CB_GETCURSEL, 0, 0)));
             Fill_Offers_List(hDlg);

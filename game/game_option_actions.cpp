@@ -8,6 +8,7 @@
 #include "database/games.h"
 #include "database/games_writes.h"
 #include "database/league.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"

@@ -245,9 +245,9 @@ int Get_Draft_Page_Hot_Spot(int x, int y) {
 static void Move_Draft_Page(int nArrow) {
     int nYear = Get_Draft_Page_Year(), nRound = Get_Draft_Page_Round();
     if (nArrow == PREVIOUS_YEAR || nArrow == NEXT_YEAR)
-        Set_User_Preference(PREF_DRAFT_YEAR, nYear + (nArrow == NEXT_YEAR ? 1 : -1));
+        Set_View_Preference(PREF_DRAFT_YEAR, nYear + (nArrow == NEXT_YEAR ? 1 : -1));
     else
-        Set_User_Preference(DRAFT_PAGE_ROUND_PREFERENCE, nRound + (nArrow == NEXT_ROUND ? 1 : -1));
+        Set_View_Preference(DRAFT_PAGE_ROUND_PREFERENCE, nRound + (nArrow == NEXT_ROUND ? 1 : -1));
     Play_Sound("button.wav");
     Force_Page_Repaint();
 }

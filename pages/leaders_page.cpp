@@ -360,7 +360,7 @@ static void Cycle_Leaders_Kind(void) {
     int nKind = (Get_Leaders_Kind() + 1) % (LEADERS_ALL_TIME + 1);
     if (nKind == LEADERS_SECOND_LEAGUE && Count_Active_Leagues() < 2)
         nKind = LEADERS_BOTH_LEAGUES;
-    Set_User_Preference(PREF_LEADER_KIND, nKind);
+    Set_View_Preference(PREF_LEADER_KIND, nKind);
     Force_Page_Repaint();
 }
 

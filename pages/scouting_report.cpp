@@ -278,7 +278,7 @@ static void Scouting_Report_Mouse(HWND hDlg, UINT uMsg, int x, int y) {
     RECT point = {x, y, x, y};
     Scale_Client_Rect_To_Design(&point);
     int nSpot = Get_Scouting_Report_Hot_Spot(point.left, point.top);
-    Set_User_Preference(PREF_HOVERED_BAR_BUTTON, nSpot);
+    Set_View_Preference(PREF_HOVERED_BAR_BUTTON, nSpot);
     Set_App_Cursor(nSpot == REPORT_HOT_NONE ? 0 : 1);
     if (uMsg != WM_LBUTTONDOWN)
         return;

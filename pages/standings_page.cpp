@@ -226,7 +226,7 @@ static void Repaint_Standings_In_Full(void) {
 void Click_Standings_Page(int x, int y) {
     if (Is_League_Switch_Point(x, y)) {
         Play_Sound("button.wav");
-        Set_User_Preference(PREF_SHOWN_LEAGUE, (Get_Shown_League() + 1) % 2);
+        Set_View_Preference(PREF_SHOWN_LEAGUE, (Get_Shown_League() + 1) % 2);
         Repaint_Standings_In_Full();
         return;
     }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
 #include "personnel/personnel_internal.h"

@@ -2,6 +2,7 @@
 // read from the preferences, and the lists built from every eligible player.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "reports/leader_lists.h"

@@ -9,6 +9,7 @@
 #include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"

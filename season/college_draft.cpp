@@ -2,6 +2,7 @@
 // person runs, the unmade picks logged, and the next season set up after the last pick.
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/teams.h"

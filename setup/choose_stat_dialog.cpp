@@ -71,7 +71,7 @@ static void Init_Choose_Stat_Dialog(HWND hDlg) {
 static INT_PTR On_Choose_Stat_Command(HWND hDlg, int nId) {
     int nChoice = nId - CHOOSE_STAT_FIRST_BUTTON;
     if (nChoice >= 0 && nChoice < Count_Stat_Choices(gChooseStatDialogId)) {
-        Set_User_Preference(Get_User_Preference(PREF_CHOSEN_COLUMN), nChoice);
+        Set_View_Preference(Get_User_Preference(PREF_CHOSEN_COLUMN), nChoice);
         EndDialog(hDlg, 1);
         return TRUE;
     }

@@ -88,10 +88,10 @@ static void Fill_Print_Lists(HWND hDlg) {
 }
 
 static void Remember_Print_Choices(HWND hDlg) {
-    Set_User_Preference(PREF_PRINT_PERIOD, Get_Choice(hDlg, PRINT_PERIOD));
-    Set_User_Preference(PREF_PRINT_GROUP, Get_Choice(hDlg, PRINT_GROUP));
-    Set_User_Preference(PREF_PRINT_SORT, Get_Choice(hDlg, PRINT_SORT));
-    Set_User_Preference(PREF_PRINT_FORMAT, Get_Choice(hDlg, PRINT_FORMAT));
+    Set_View_Preference(PREF_PRINT_PERIOD, Get_Choice(hDlg, PRINT_PERIOD));
+    Set_View_Preference(PREF_PRINT_GROUP, Get_Choice(hDlg, PRINT_GROUP));
+    Set_View_Preference(PREF_PRINT_SORT, Get_Choice(hDlg, PRINT_SORT));
+    Set_View_Preference(PREF_PRINT_FORMAT, Get_Choice(hDlg, PRINT_FORMAT));
 }
 
 // "Output\name.ext"; 0 after telling the user when the name is empty or not a plain file name.

@@ -76,7 +76,7 @@ static void Show_Last_Season(HWND hDlg, int nSeasons) {
 
 static void Init_Play_Seasons_Dialog(HWND hDlg) {
     Set_Dialog_Font(hDlg);
-    Set_User_Preference(PREF_SEASONS_TO_SIMULATE, SEASONS_DEFAULT);
+    Set_View_Preference(PREF_SEASONS_TO_SIMULATE, SEASONS_DEFAULT);
     SendDlgItemMessageA(hDlg, SEASONS_ARROWS, UDM_SETRANGE, 0, MAKELPARAM(1, 0));
     char szYear[SETTING_TEXT_SIZE];
     Format_String(szYear, sizeof szYear, "%d", Get_Season_Year());
@@ -88,7 +88,7 @@ static void Init_Play_Seasons_Dialog(HWND hDlg) {
 // The arrows report 1 for up and 0 for down; the count stays within 1..100.
 static void Step_Seasons(HWND hDlg, int nPosition) {
     int nSeasons = Clamp(Get_Seasons_To_Play() + (nPosition > 0 ? 1 : -1), 1, SEASONS_MAX);
-    Set_User_Preference(PREF_SEASONS_TO_SIMULATE, nSeasons);
+    Set_View_Preference(PREF_SEASONS_TO_SIMULATE, nSeasons);
     Show_Last_Season(hDlg, nSeasons);
 }
 

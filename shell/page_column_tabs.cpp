@@ -53,15 +53,15 @@ static void Repaint_Page_In_Full(void) {
 
 int Choose_Page_Column(HWND hWnd, int nPreference, int nEmptyValue, int idDialog) {
     Play_Sound("button.wav");
-    Set_User_Preference(PREF_CHOSEN_COLUMN, nPreference);
+    Set_View_Preference(PREF_CHOSEN_COLUMN, nPreference);
     int nOldValue = Get_User_Preference(nPreference);
-    Set_User_Preference(nPreference, nEmptyValue);
+    Set_View_Preference(nPreference, nEmptyValue);
     Repaint_Page_In_Full();
     // Only a chooser that reports a choice keeps one: Cancel, Escape or a dialog that could not
     // open give the column back.
     INT_PTR nResult = Open_Dialog(hWnd, idDialog);
     if (nResult != CHOOSER_MADE_A_CHOICE)
-        Set_User_Preference(nPreference, nOldValue);
+        Set_View_Preference(nPreference, nOldValue);
     return nResult == CHOOSER_MADE_A_CHOICE;
 }
 
@@ -106,7 +106,7 @@ static void Explain_General_Manager_Column(int nColumn) {
 void Click_Finances_Page(int x, int y) {
     if (Is_Point_In(&kFinancesHeadingBand, x, y)) {
         Play_Sound("button.wav");
-        Set_User_Preference(PREF_SHOWN_LEAGUE, (Get_User_Preference(PREF_SHOWN_LEAGUE) + 1) % 2);
+        Set_View_Preference(PREF_SHOWN_LEAGUE, (Get_User_Preference(PREF_SHOWN_LEAGUE) + 1) % 2);
         Repaint_Page_In_Full();
         return;
     }
@@ -157,6 +157,6 @@ void Click_Hall_Of_Fame_Page(int x, int y) {
     if (k < 0)
         return;
     Play_Sound("button.wav");
-    Set_User_Preference(PREF_FAME_TABLE, k);
+    Set_View_Preference(PREF_FAME_TABLE, k);
     Repaint_Page_In_Full();
 }

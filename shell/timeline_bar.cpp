@@ -89,7 +89,7 @@ static void Load_Off_Season_Steps(void) {
 
 static void Save_Off_Season_Steps(void) {
     for (int k = 0; k < OFF_SEASON_STEP_COUNT; k++)
-        Set_User_Preference(PREF_OFF_SEASON_STEPS + k, anSteps[k]);
+        Set_View_Preference(PREF_OFF_SEASON_STEPS + k, anSteps[k]);
 }
 
 void Get_Timeline_Phase_Name(char* szOut, int nSize, int nWeek) {

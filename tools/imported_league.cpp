@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"

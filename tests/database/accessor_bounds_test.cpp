@@ -4,6 +4,7 @@
 #include "database/database_internal.h"
 #include "database/field_limits.h"
 #include "database/finances.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"

@@ -525,3 +525,30 @@ TEST_F(ShortSeasonTest, ScheduleRecordShowsTiesOnlyWhenThereAreAny) {
         EXPECT_STREQ(sz, record.szRecord) << record.nTeam << "," << record.nWeeks;
     }
 }
+
+// The interface sets only the preferences of what the screens show; a rule stays as it was and
+// the refusal is reported.
+TEST_F(LeagueTest, AViewPreferenceIsSetAndARulePreferenceRefused) {
+    struct CASE {
+        int nPreference;
+        int bView;
+    };
+    const CASE cases[] = {
+        {PREF_STAT_PANEL_PAGE, 1},   {PREF_USER_TEAM, 1},          {PREF_CURRENT_PAGE, 1},
+        {PREF_CHOSEN_COLUMN, 1},     {PREF_CALENDAR_COLUMNS + 4, 1}, {PREF_OFF_SEASON_STEPS + 3, 1},
+        {PREF_DIFFICULTY, 0},        {PREF_SIMULATION_RUNNING, 0}, {PREF_CURRENT_WEEK, 0},
+        {PREF_CALENDAR_COLUMNS + 5, 0}, {PREF_OFF_SEASON_STEPS + 4, 0}, {PREF_TEXT_DISPLAY_SPEED, 0},
+        {-1, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.nPreference);
+        Set_User_Preference(c.nPreference, 5);
+        gRecentErrors[0] = '\0';
+        Set_View_Preference(c.nPreference, 7);
+        EXPECT_EQ(Is_View_Preference(c.nPreference), c.bView);
+        if (c.nPreference >= 0) {
+            EXPECT_EQ(Get_User_Preference(c.nPreference), c.bView ? 7 : 5);
+        }
+        EXPECT_EQ(strstr(Get_Recent_Errors(), "not a view setting") != NULL, !c.bView);
+    }
+}

@@ -2,6 +2,7 @@
 // blend, the speed repair, the weekly counter and the first season of shown statistics.
 #include <math.h>
 
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/player_internal.h"
 #include "database/player_stats.h"

@@ -2,6 +2,7 @@
 // by hand, its stability within a month, how a shown value moves, and the letter grades.
 #include "database/finances.h"
 #include "database/finances_writes.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players_writes.h"

@@ -1,5 +1,6 @@
 // The team record's fields, labels, returners, whole-record copies and the user preferences.
 #include "database/database_internal.h"
+#include "database/league_block_writes.h"
 #include "database/player_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"

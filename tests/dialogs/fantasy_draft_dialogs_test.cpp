@@ -2,6 +2,7 @@
 // the order list's filters set anew, and the Fantasy Draft Order list filtered by position.
 #include "database/finances.h"
 #include "database/finances_writes.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"

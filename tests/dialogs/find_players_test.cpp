@@ -7,6 +7,7 @@
 #include "common/dialog_steps.h"
 #include "database/finances.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"

@@ -3,6 +3,7 @@
 // stops a signing in Owner Mode only, and the person's college draft pick lets the draft go on.
 #include "database/finances.h"
 #include "database/finances_writes.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/players.h"

@@ -2,6 +2,7 @@
 // random generator as they were, even where reading a figure repairs the league.
 #include <string.h>
 
+#include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/saved_state.h"

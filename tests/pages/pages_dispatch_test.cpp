@@ -1,5 +1,6 @@
 // Page dispatch: the page drawn into the back buffer only when it changed or a repaint was
 // forced, the start-up picture without a league, the page switch and the page area.
+#include "database/league_block_writes.h"
 #include "engine/engine.h"
 #include "pages_test_fixture.h"
 

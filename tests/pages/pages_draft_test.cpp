@@ -1,5 +1,6 @@
 // The Draft board: each pick's text for the coming draft (own, traded, forfeited), past drafts
 // (drafted, forfeited, gone), the arrows' limits and what the mouse opens.
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"

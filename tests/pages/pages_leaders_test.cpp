@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players.h"

@@ -1,6 +1,7 @@
 // The Standings page's places under the mouse: the column tabs where they are drawn (shifted with
 // the earth skin) for both hover and click, the league switch only with two leagues, and a team
 // name that opens the team's Calendar page.
+#include "database/league_block_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "fixtures/fixture_league.h"

@@ -12,6 +12,7 @@
 #include "common/progress_steps.h"
 #include "common/text_files.h"
 #include "database/finances.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"

@@ -13,6 +13,7 @@
 #include "database/games_writes.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"

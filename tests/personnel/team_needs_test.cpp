@@ -2,6 +2,7 @@
 // ratio into 400..2000.
 #include <vector>
 
+#include "database/league_block_writes.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"

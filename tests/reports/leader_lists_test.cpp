@@ -6,6 +6,7 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/saved_games.h"

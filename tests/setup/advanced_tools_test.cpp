@@ -10,6 +10,7 @@
 #include "dialog_owner.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players.h"

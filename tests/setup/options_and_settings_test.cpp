@@ -11,6 +11,7 @@
 #include "core/host_services.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"

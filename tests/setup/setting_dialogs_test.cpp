@@ -5,6 +5,7 @@
 
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"

@@ -6,6 +6,7 @@
 
 #include "bars_test_fixture.h"
 #include "database/games_writes.h"
+#include "database/league_block_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "resources/resource.h"

@@ -1,6 +1,7 @@
 // A new game's preferences, and the user's own choices kept when a saved game is loaded; the
 // header texts of the pages' chosen columns.
 #include "common/value_digest.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/saved_games.h"
 #include "database/teams.h"

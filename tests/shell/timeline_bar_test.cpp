@@ -10,6 +10,7 @@
 #include "bars_test_fixture.h"
 #include "common/value_digest.h"
 #include "database/games_writes.h"
+#include "database/league_block_writes.h"
 #include "database/league_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/league_block_writes.h"
 #include "database/test_league_doors.h"
 #include "pages/pages.h"
 #include "season/season.h"
