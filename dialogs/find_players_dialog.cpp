@@ -11,6 +11,7 @@
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
 #include "engine/engine.h"
+#include "game/draft_actions.h"
 #include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
@@ -252,7 +253,7 @@ static void Go_Get_Player(HWND hDlg) {
         !Is_Player_Slot_Used(nTeam, nSlot))
         return;
     if (Is_Fantasy_Draft_Running()) {
-        Record_Fantasy_Draft_Pick(nTeam, nSlot, Get_Fantasy_Pick_Owner());
+        Make_Fantasy_Draft_Pick(nTeam, nSlot);
         EndDialog(hDlg, 1);
         return;
     }

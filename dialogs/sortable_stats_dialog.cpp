@@ -7,6 +7,7 @@
 #include "database/players.h"
 #include "database/teams.h"
 #include "dialogs/dialogs.h"
+#include "game/draft_actions.h"
 #include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "resources/resource.h"
@@ -315,8 +316,8 @@ static void Draft_Prospect(HWND hDlg, int nTeam, int nSlot) {
         Show_League_As_It_Is(hDlg, nId);
         return;
     }
-    Record_Draft_Pick(nDrafter, nTeam, nSlot);
-    Advance_Draft_Pick();
+    if (!Make_College_Draft_Pick(nDrafter, nTeam, nSlot).bDone)
+        return;
     SetWindowPos(hDlg, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Run_College_Draft();
     SetWindowPos(hDlg, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -332,7 +333,7 @@ static void Take_List_Action(HWND hDlg) {
     case LIST_KIND_COLLEGE_DRAFT: Draft_Prospect(hDlg, nTeam, nSlot); break;
     default:
         if (Is_Fantasy_Picking()) {
-            Record_Fantasy_Draft_Pick(nTeam, nSlot, Get_Fantasy_Pick_Owner());
+            Make_Fantasy_Draft_Pick(nTeam, nSlot);
             Show_List_Cap_Text(hDlg);
         } else if (Confirm_Release_Player(nTeam, nSlot)) {
             Refresh_And_Scroll_Back(hDlg);

@@ -62,3 +62,28 @@ ACTION_RESULT End_College_Draft_With_Empty_Pool(void) {
     Setup_Next_Season();
     return Action_Done(0);
 }
+
+ACTION_RESULT Make_College_Draft_Pick(int nDrafter, int nTeam, int nSlot) {
+    if (!Is_College_Draft_On())
+        return Action_Refused("%s", "The College Draft is not under way.");
+    if (!Is_Team_Active(nDrafter))
+        return Action_Refused("Team %d cannot draft.", nDrafter);
+    if (!Is_Draft_Pool_Team(nTeam) || !Is_Player_Slot_Used(nTeam, nSlot))
+        return Action_Refused("There is no prospect in slot %d of team %d.", nSlot, nTeam);
+    Record_Draft_Pick(nDrafter, nTeam, nSlot);
+    Advance_Draft_Pick();
+    return Action_Done(0);
+}
+
+ACTION_RESULT Make_Fantasy_Draft_Pick(int nTeam, int nSlot) {
+    if (Get_Universe_Stat(UNIVERSE_FANTASY_DRAFT) == FANTASY_DRAFT_OFF)
+        return Action_Refused("%s", "The fantasy draft is not under way.");
+    if (!Is_Fantasy_Draft_Roster(nTeam) || !Is_Player_Slot_Used(nTeam, nSlot))
+        return Action_Refused("There is no player in slot %d of team %d.", nSlot, nTeam);
+    if (Get_Player_Vital_Stat(nTeam, nSlot, VITAL_DRAFTED_TO) != NO_TEAM)
+        return Action_Refused("%s", "He has been drafted already.");
+    if (!Is_Team_Active(Get_Fantasy_Pick_Owner()))
+        return Action_Refused("%s", "No team is on the clock.");
+    Record_Fantasy_Draft_Pick(nTeam, nSlot, Get_Fantasy_Pick_Owner());
+    return Action_Done(0);
+}

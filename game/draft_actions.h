@@ -20,3 +20,8 @@ ACTION_RESULT Begin_Fantasy_Draft(int nFirstKind, int nLaterKind, int bAnnounceP
 // Refused while the draft is off or its pool still holds players; else the draft ends and the
 // next season is set up.
 ACTION_RESULT End_College_Draft_With_Empty_Pool(void);
+// The person's pick of the college draft: the player to nDrafter, the next pick on the clock.
+ACTION_RESULT Make_College_Draft_Pick(int nDrafter, int nTeam, int nSlot);
+// The fantasy draft's pick of the team on the clock; refused with the reason the draft would
+// refuse it for.
+ACTION_RESULT Make_Fantasy_Draft_Pick(int nTeam, int nSlot);

@@ -8,6 +8,7 @@
 #include "database/player_stats.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "game/draft_actions.h"
 #include "game/player_move_actions.h"
 #include "pages/pages.h"
 #include "personnel/personnel.h"
@@ -224,7 +225,7 @@ static void Do_Player_Action(HWND hDlg) {
             EndDialog(hDlg, 1);
         }
     } else if (Is_Fantasy_Draft_Running()) {
-        Record_Fantasy_Draft_Pick(nTeam, nSlot, Get_Fantasy_Pick_Owner());
+        Make_Fantasy_Draft_Pick(nTeam, nSlot);
         EndDialog(hDlg, 1);
     } else if (nTeam == Get_Report_User_Team() || nTeam == FREE_AGENT_TEAM) {
         Negotiate_With_Player(hDlg, nTeam, nSlot);

@@ -3,6 +3,7 @@
 #include "database/league.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "game/trade_actions.h"
 #include "personnel/personnel.h"
 #include "shell/shell.h"
 
@@ -216,8 +217,10 @@ int Confirm_Release_Player(int nTeam, int nSlot) {
     Format_String(szQuestion, sizeof(szQuestion), "Are you sure you want to release %s?", szName);
     if (Do_Message_Box(szQuestion, "Release Player?", DIALOG_RELEASE_BOX_TYPE) != IDYES)
         return 0;
-    Release_Player_To_Free_Agents(nTeam, nSlot);
-    return 1;
+    ACTION_RESULT result = Release_Player(nTeam, nSlot);
+    if (!result.bDone)
+        Show_Message_Box("Release Player", "%s", result.szReason);
+    return result.bDone;
 }
 
 void Redraw_Window(HWND hWnd) {

@@ -249,6 +249,24 @@ TEST_F(TeamOperationsActionsTest, EachActionLeavesTheLeagueAsItShould) {
              EXPECT_EQ(Get_Fantasy_Order_Team(0, 0), LOW_CASH_TEAM);
              EXPECT_EQ(Get_Fantasy_Order_Team(0, 1), 0);  // equal cash keeps team order
          }},
+        {"a college pick",
+         [] {
+             gDraftRound = 2;
+             gDraftPick = 3;
+             Copy_Player(FIRST_DRAFT_POOL_TEAM, 0, COMPUTER_TEAM, 0);
+         },
+         [] { return Make_College_Draft_Pick(COMPUTER_TEAM, FIRST_DRAFT_POOL_TEAM, 0); },
+         [] {
+             EXPECT_FALSE(Is_Player_Slot_Used(FIRST_DRAFT_POOL_TEAM, 0));
+             EXPECT_EQ(gDraftPick, 4);
+         }},
+        {"a fantasy pick",
+         [] { Begin_Fantasy_Draft(FANTASY_FIRST_ALPHABETICAL, FANTASY_LATER_SNAKE, 0); },
+         [] { return Make_Fantasy_Draft_Pick(COMPUTER_TEAM, 0); },
+         [] {
+             EXPECT_EQ(Get_Player_Vital_Stat(COMPUTER_TEAM, 0, VITAL_DRAFTED_TO),
+                       Get_Fantasy_Order_Team(0, 0));
+         }},
         {"a draft whose pool ran dry ends",
          [] {
              gDraftRound = 2;
@@ -384,6 +402,25 @@ TEST_F(TeamOperationsActionsTest, ARefusalGivesItsReasonAndChangesNothing) {
          {},
          [] { return Begin_Fantasy_Draft(FANTASY_FIRST_RANDOM, 2, 0); },
          Text("There is no later-round order 2.")},
+        {"a college pick while the draft is off",
+         {},
+         [] { return Make_College_Draft_Pick(COMPUTER_TEAM, FIRST_DRAFT_POOL_TEAM, 0); },
+         Text("The College Draft is not under way.")},
+        {"a college pick of no prospect",
+         [] { gDraftRound = 2; },
+         [] { return Make_College_Draft_Pick(COMPUTER_TEAM, COMPUTER_TEAM, 0); },
+         Text("There is no prospect in slot 0 of team 1.")},
+        {"a fantasy pick while the draft is off",
+         {},
+         [] { return Make_Fantasy_Draft_Pick(COMPUTER_TEAM, 0); },
+         Text("The fantasy draft is not under way.")},
+        {"a fantasy pick of a player drafted already",
+         [] {
+             Begin_Fantasy_Draft(FANTASY_FIRST_ALPHABETICAL, FANTASY_LATER_SNAKE, 0);
+             Set_Player_Vital_Stat(COMPUTER_TEAM, 0, VITAL_DRAFTED_TO, COMPUTER_TEAM);
+         },
+         [] { return Make_Fantasy_Draft_Pick(COMPUTER_TEAM, 0); },
+         Text("He has been drafted already.")},
         {"ending a draft that is off",
          {},
          [] { return End_College_Draft_With_Empty_Pool(); },
