@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "database/finances.h"
+#include "database/games.h"
 #include "database/players.h"
 #include "personnel/personnel.h"
 #include "engine/engine_internal.h"

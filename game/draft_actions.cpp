@@ -57,9 +57,7 @@ ACTION_RESULT End_College_Draft_With_Empty_Pool(void) {
         return Action_Refused("The College Draft is not under way.");
     if (Count_Draft_Pool_Players() > 0)
         return Action_Refused("The draft pool still holds players.");
-    gDraftPick = 0;
-    gDraftRound = NO_DRAFT_ROUND;
-    Setup_Next_Season();
+    Close_Empty_College_Draft();
     return Action_Done(0);
 }
 

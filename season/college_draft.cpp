@@ -126,6 +126,10 @@ void End_Draft_Empty_Pool(void) {
     Show_Message_Box("College Draft", "%s",
                      "The College Draft has ended because the draft pool is empty.\n\nPlease "
                      "report this problem to Football Vanto support, with your saved game.");
+    Close_Empty_College_Draft();
+}
+
+void Close_Empty_College_Draft(void) {
     gDraftPick = 0;
     gDraftRound = NO_DRAFT_ROUND;
     Setup_Next_Season();

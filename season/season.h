@@ -42,6 +42,7 @@ void Run_Computer_Draft_Pick(void);
 void Advance_Draft_Pick(void);
 void Prompt_User_Draft_Pick(void);
 void End_Draft_Empty_Pool(void);
+void Close_Empty_College_Draft(void);  // the draft ended, the next season set up; no notice
 void End_College_Draft_Command(void);
 int Get_Logged_Draft_Pick_Team(int nYear, int nOverallPick);  // 128 when not logged
 void Setup_Next_Season(void);

@@ -536,6 +536,7 @@ TEST_F(LeagueTest, AViewPreferenceIsSetAndARulePreferenceRefused) {
     const CASE cases[] = {
         {PREF_STAT_PANEL_PAGE, 1},   {PREF_USER_TEAM, 1},          {PREF_CURRENT_PAGE, 1},
         {PREF_CHOSEN_COLUMN, 1},     {PREF_CALENDAR_COLUMNS + 4, 1}, {PREF_OFF_SEASON_STEPS + 3, 1},
+        {99, 1},                     {PREF_LIST_POSITION, 1},
         {PREF_DIFFICULTY, 0},        {PREF_SIMULATION_RUNNING, 0}, {PREF_CURRENT_WEEK, 0},
         {PREF_CALENDAR_COLUMNS + 5, 0}, {PREF_OFF_SEASON_STEPS + 4, 0}, {PREF_TEXT_DISPLAY_SPEED, 0},
         {-1, 0},

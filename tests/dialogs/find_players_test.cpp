@@ -184,6 +184,17 @@ TEST_F(FindPlayersTest, TheBoxesOpenWithTheLastSearchsLimits) {
                        [&](HWND hDlg) { stSalary = Test_Control_Text(hDlg, IDC_FIND_SALARY); });
     Open_Dialog(NULL, IDD_FIND_PLAYERS);
     EXPECT_EQ(stSalary, "50");
+    // OK keeps the limits typed for the next search.
+    Test_Script_Dialog(IDD_FIND_PLAYERS, [&](HWND hDlg) {
+        SetDlgItemInt(hDlg, IDC_FIND_OVERALL, 61, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_PEAK, 66, FALSE);
+        SetDlgItemInt(hDlg, IDC_FIND_SALARY, 33, FALSE);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Open_Dialog(NULL, IDD_FIND_PLAYERS);
+    EXPECT_EQ(Get_User_Preference(62), 61);
+    EXPECT_EQ(Get_User_Preference(71), 66);
+    EXPECT_EQ(Get_User_Preference(70), 33);
 }
 
 // With no player chosen the status tells the user team's room under the cap, or its payroll when

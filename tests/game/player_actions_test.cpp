@@ -289,6 +289,12 @@ TEST_F(PlayerActionsTest, EachActionChangesTheLeagueAsItSays) {
              return Repair_Player_Card(TEAM, nWr);
          },
          [&] { EXPECT_NE(Vital(TEAM, nWr, VITAL_BIRTH_DATE), 0); }},
+        {"Open_Player_Card repairs the card too",
+         [&] {
+             Set_Player_Vital_Stat(TEAM, nWr, VITAL_BIRTH_DATE, 0);
+             return Open_Player_Card(TEAM, nWr);
+         },
+         [&] { EXPECT_NE(Vital(TEAM, nWr, VITAL_BIRTH_DATE), 0); }},
         {"Recalculate_Player_Ratings", [&] { return Recalculate_Player_Ratings(TEAM, nWr); },
          [&] {}},
         {"Set_Computer_Team_Depth_Charts", [&] { return Set_Computer_Team_Depth_Charts(); },
@@ -388,6 +394,8 @@ TEST_F(PlayerActionsTest, ARefusalSaysWhyAndChangesNothing) {
          "There is no player"},
         {"a holdout of a player not holding out", nothing,
          [nWr] { return End_Player_Holdout(TEAM, nWr); }, "He is not holding out."},
+        {"a card of an empty slot", nothing, [] { return Open_Player_Card(TEAM, 99); },
+         "There is no player in slot 99 of team"},
         {"a bonus paid by no team", nothing, [nWr] { return Pay_Signing_Bonus(-1, TEAM, nWr); },
          "Team -1 cannot pay a signing bonus."},
     };

@@ -8,6 +8,7 @@
 #include "common/text_files.h"
 #include "database/league.h"
 #include "database/league_block.h"
+#include "database/league_block_writes.h"
 #include "database/teams.h"
 #include "fixtures/fixture_league.h"
 #include "platform/test_api.h"
@@ -133,4 +134,23 @@ TEST_F(PrintDialogTest, RefusesAnEmptyNameOrAPathAndOpensNoFailedFile) {
     EXPECT_TRUE(Test_Get_Shell_Opens().empty());
 }
 
+// The period, group and sort chosen are remembered for the next time the dialog opens.
+TEST_F(PrintDialogTest, TheChoicesAreRememberedWhenItPrints) {
+    for (int nPreference : {PREF_PRINT_PERIOD, PREF_PRINT_GROUP, PREF_PRINT_SORT})
+        Set_User_Preference(nPreference, 0);
+    Test_Script_Dialog(IDD_PRINT, [&](HWND hDlg) {
+        Test_Choose_Row(hDlg, PRINT_PERIOD, 1);
+        Test_Choose_Row(hDlg, PRINT_GROUP, 1);
+        Test_Choose_Row(hDlg, PRINT_SORT, 1);
+        Test_Type_Into(hDlg, PRINT_FILE_NAME, "remembered");
+        Test_Click_Control(hDlg, IDOK);
+        Test_Click_Control(hDlg, IDCANCEL);
+    });
+    Do_Dialog(NULL, IDD_PRINT, 0);
+    EXPECT_EQ(Get_User_Preference(PREF_PRINT_PERIOD), 1);
+    EXPECT_EQ(Get_User_Preference(PREF_PRINT_GROUP), 1);
+    EXPECT_EQ(Get_User_Preference(PREF_PRINT_SORT), 1);
+}
+
 }  // namespace
+
