@@ -690,6 +690,22 @@ TEST_F(LeagueEditorsTest, DivisionNamesAndRuleChoicesComeBackAsTyped) {
     EXPECT_EQ(gOvertimePeriodLength, 15);
 }
 
+// Each rule's check box goes back to its own rule.
+TEST_F(LeagueEditorsTest, EachRuleBoxStoresItsOwnRule) {
+    gCommissionerMode = 1;
+    gSuperBowl = gNoSameDivisionDivisionalRound = gOvertimeGames = gTwoPointConversions = 0;
+    Test_Script_Dialog(IDD_LEAGUE_EDITOR, [&](HWND hDlg) {
+        for (int nId : {1455, 1456, 1453, 1454})
+            CheckDlgButton(hDlg, nId, BST_CHECKED);
+        Test_Click_Control(hDlg, IDOK);
+    });
+    Do_Dialog(NULL, IDD_LEAGUE_EDITOR, 0);
+    EXPECT_EQ(gSuperBowl, 1);
+    EXPECT_EQ(gNoSameDivisionDivisionalRound, 1);
+    EXPECT_EQ(gOvertimeGames, 1);
+    EXPECT_EQ(gTwoPointConversions, 1);
+}
+
 // Playoff games cannot end in a tie: a rule that allows one is set to the first that does not,
 // with the reason; the untied rules are kept as chosen.
 TEST_F(LeagueEditorsTest, APlayoffRuleThatAllowsATieIsRefused) {

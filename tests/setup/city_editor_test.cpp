@@ -92,6 +92,29 @@ TEST_F(CityEditorTest, DoneStoresEscapeAndViewingModeKeepEverything) {
     }
 }
 
+// Each figure typed goes back to its own field: no box stores what another holds.
+TEST_F(CityEditorTest, EachFigureGoesBackToItsOwnField) {
+    // One more than the field holds; the time zone (stat 4, 0..3) goes round.
+    auto Typed = [](int nStat) {
+        int nValue = Get_City_Stat(1, nStat) + 1;
+        return nStat == 4 ? nValue % 4 : nValue;
+    };
+    const int kBoxes[][2] = {{1289, 0}, {1290, 1}, {1291, 2}, {1292, 3}, {1293, 4}, {1252, 7}};
+    gCommissionerMode = 1;
+    gCurrentCity = 1;
+    Test_Script_Dialog(IDD_CITY_EDITOR, [&](HWND hDlg) {
+        for (const auto& box : kBoxes)
+            Replace_Box_Text(hDlg, box[0], std::to_string(Typed(box[1])));
+        Test_Click_Control(hDlg, IDOK);
+    });
+    std::vector<int> anExpected;  // what each field should hold after Done
+    for (const auto& box : kBoxes)
+        anExpected.push_back(Typed(box[1]));
+    Do_Dialog(NULL, IDD_CITY_EDITOR, 0);
+    for (size_t i = 0; i < anExpected.size(); i++)
+        EXPECT_EQ(Get_City_Stat(1, kBoxes[i][1]), anExpected[i]) << kBoxes[i][0];
+}
+
 // Longitude and latitude each show in their own box and go back to their own field.
 TEST_F(CityEditorTest, LongitudeAndLatitudeKeepTheirOwnBoxes) {
     Set_City_Stat(1, CITY_LONGITUDE, -74006);
