@@ -69,11 +69,139 @@ void Join_Strings(char* szOut, int nSize, const char* szFirst, const char* szJoi
     }
 }
 
-// vsnprintf into nSize bytes, always terminated at the buffer's last byte.
+// ---- the common conversions written by hand ----------------------------------------------------
+
+// Text written into nSize bytes as vsnprintf writes it: what passes the end is counted, not kept.
+typedef struct FORMAT_OUT {
+    char* st;
+    int nSize;
+    int nLength;  // the length of the whole text, written or not
+} FORMAT_OUT;
+
+static void Out_Text(FORMAT_OUT* p, const char* sz, int nLength) {
+    int nRoom = p->nSize - 1 - p->nLength;
+    if (nRoom > 0)
+        memmove(p->st + p->nLength, sz, (size_t)Min_Int(nLength, nRoom));
+    p->nLength += nLength;
+}
+
+static void Out_Fill(FORMAT_OUT* p, char ch, int nCount) {
+    if (nCount <= 0)
+        return;
+    int nRoom = p->nSize - 1 - p->nLength;
+    if (nRoom > 0)
+        memset(p->st + p->nLength, ch, (size_t)Min_Int(nCount, nRoom));
+    p->nLength += nCount;
+}
+
+// A number's sign and digits within nWidth: blanks before, blanks after (bLeft) or zeros
+// between the sign and the digits (bZeros).
+static void Out_Number(FORMAT_OUT* p, unsigned long long uValue, int bNegative, int nWidth,
+                       int bLeft, int bZeros) {
+    char szDigits[24];
+    int nStart = (int)sizeof(szDigits);
+    do {
+        szDigits[--nStart] = (char)('0' + uValue % 10);
+        uValue /= 10;
+    } while (uValue != 0);
+    int nDigits = (int)sizeof(szDigits) - nStart;
+    int nPad = nWidth - nDigits - bNegative;
+    if (!bLeft && !bZeros)
+        Out_Fill(p, ' ', nPad);
+    if (bNegative)
+        Out_Text(p, "-", 1);
+    if (!bLeft && bZeros)
+        Out_Fill(p, '0', nPad);
+    Out_Text(p, szDigits + nStart, nDigits);
+    if (bLeft)
+        Out_Fill(p, ' ', nPad);
+}
+
+// Writes the format when it asks only for %d, %i, %u (with l or ll), %s, %c and %%, with the
+// flags '-' and '0' and a written width. Returns 0 at anything else (a precision, a '*', another
+// conversion or flag, a null string), the arguments then left half read.
+static int Format_Common(FORMAT_OUT* p, const char* szFormat, va_list args) {
+    const char* pAt = szFormat;
+    for (;;) {
+        const char* pPercent = strchr(pAt, '%');
+        if (pPercent == NULL) {
+            Out_Text(p, pAt, (int)strlen(pAt));
+            return 1;
+        }
+        Out_Text(p, pAt, (int)(pPercent - pAt));
+        pAt = pPercent + 1;
+        int bLeft = 0, bZeros = 0, nWidth = 0, nLongs = 0;
+        for (;; pAt++) {
+            if (*pAt == '-')
+                bLeft = 1;
+            else if (*pAt == '0')
+                bZeros = 1;
+            else
+                break;
+        }
+        for (; *pAt >= '0' && *pAt <= '9'; pAt++) {
+            if (nWidth > 100000)
+                return 0;
+            nWidth = nWidth * 10 + (*pAt - '0');
+        }
+        for (; *pAt == 'l' && nLongs < 2; pAt++)
+            nLongs++;
+        char chConversion = *pAt++;
+        if (chConversion == 'd' || chConversion == 'i') {
+            long long nValue = nLongs == 0   ? va_arg(args, int)
+                               : nLongs == 1 ? va_arg(args, long)
+                                             : va_arg(args, long long);
+            unsigned long long uMagnitude =
+                nValue < 0 ? 0ull - (unsigned long long)nValue : (unsigned long long)nValue;
+            Out_Number(p, uMagnitude, nValue < 0, nWidth, bLeft, bZeros);
+        } else if (chConversion == 'u') {
+            unsigned long long uValue = nLongs == 0   ? va_arg(args, unsigned)
+                                        : nLongs == 1 ? va_arg(args, unsigned long)
+                                                      : va_arg(args, unsigned long long);
+            Out_Number(p, uValue, 0, nWidth, bLeft, bZeros);
+        } else if (nLongs > 0 || bZeros) {
+            return 0;
+        } else if (chConversion == 's') {
+            const char* sz = va_arg(args, const char*);
+            if (sz == NULL)
+                return 0;
+            int nLength = (int)strlen(sz);
+            if (!bLeft)
+                Out_Fill(p, ' ', nWidth - nLength);
+            Out_Text(p, sz, nLength);
+            if (bLeft)
+                Out_Fill(p, ' ', nWidth - nLength);
+        } else if (chConversion == 'c') {
+            char ch = (char)va_arg(args, int);
+            if (!bLeft)
+                Out_Fill(p, ' ', nWidth - 1);
+            Out_Text(p, &ch, 1);
+            if (bLeft)
+                Out_Fill(p, ' ', nWidth - 1);
+        } else if (chConversion == '%' && pAt == pPercent + 2) {
+            Out_Text(p, "%", 1);
+        } else {
+            return 0;
+        }
+    }
+}
+
+// vsnprintf into nSize bytes, always terminated at the buffer's last byte; the common
+// conversions are written by hand, byte for byte as vsnprintf writes them.
 static int Format_Bounded(char* szBuffer, int nSize, const char* szFormat, va_list args) {
     if (nSize < 1)
         return 0;
-    int nResult = vsnprintf(szBuffer, (size_t)nSize, szFormat, args);
+    va_list argsAgain;
+    va_copy(argsAgain, args);
+    FORMAT_OUT out = {szBuffer, nSize, 0};
+    int nResult;
+    if (Format_Common(&out, szFormat, args)) {
+        szBuffer[Min_Int(out.nLength, nSize - 1)] = 0;
+        nResult = out.nLength;
+    } else {
+        nResult = vsnprintf(szBuffer, (size_t)nSize, szFormat, argsAgain);
+    }
+    va_end(argsAgain);
     szBuffer[nSize - 1] = 0;
     return nResult;
 }

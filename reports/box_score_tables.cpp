@@ -47,17 +47,28 @@ static void Track_Open_Table(const char* szPiece) {
         gBoxTableOpen = 0;
 }
 
-void Append_Box_Score_Html(const char* szPiece) {
+// 0 when the piece did not fit and the body is cut.
+static int Append_Box_Piece(const char* szPiece) {
     if (gBoxCut)
-        return;
+        return 0;
     if (!Append_Tracked_Text(gBoxScoreHtml, BOX_SCORE_HTML_SIZE, &gBoxLength, szPiece,
                              BOX_SCORE_HTML_SIZE - 1 - BOX_CLOSING_RESERVE)) {
         gBoxCut = 1;
         Log_Debug_Line("Box score cut at %d bytes: the rest of the game's tables do not fit",
                        Box_Length());
-        return;
+        return 0;
     }
-    Track_Open_Table(szPiece);
+    return 1;
+}
+
+void Append_Box_Score_Html(const char* szPiece) {
+    if (Append_Box_Piece(szPiece))
+        Track_Open_Table(szPiece);
+}
+
+// A table's row: its cells hold escaped texts, numbers and fixed words, never a table's tag.
+static void Append_Box_Score_Row(const char* szRow) {
+    Append_Box_Piece(szRow);
 }
 
 void Reset_Box_Score_Html(void) {
@@ -178,20 +189,42 @@ const char* Get_Scoring_Play_Type(int nResult) {
     return kTypes[nResult];
 }
 
+// A listed player as his box-score rows read him, looked up once: his position group and his
+// place in the game's roster (-1 when the game did not list him).
+typedef struct BOX_PLAYER {
+    int nId;
+    int nGroup;
+    int nRosterIndex;
+} BOX_PLAYER;
+
+static void Find_Box_Player(GAME* pGame, int bSide, int nSlot, BOX_PLAYER* pPlayer) {
+    int nTeam = pGame->anTeams[bSide];
+    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    pPlayer->nGroup = nPosition == POS_QB ? GROUP_QUARTERBACK : Get_Position_Group(nPosition);
+    pPlayer->nId = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PLAYER_ID);
+    pPlayer->nRosterIndex = -1;
+    for (int n = 0; n < GAME_ROSTER_SLOTS; n++) {
+        if (pGame->aanRosterIds[bSide][n] == pPlayer->nId) {
+            pPlayer->nRosterIndex = n;
+            break;
+        }
+    }
+}
+
+static int Get_Player_Counter(GAME* pGame, int bSide, const BOX_PLAYER* pPlayer, int nGroup,
+                              int nCounter) {
+    if (pPlayer->nGroup != nGroup || nCounter < 0 || nCounter >= GAME_PLAYER_COUNTERS ||
+        pPlayer->nRosterIndex < 0)
+        return 0;
+    return pGame->aaanPlayerCounters[bSide][pPlayer->nRosterIndex][nCounter];
+}
+
 // A player's game counter for the position group asked; 0 for another group or a player the
 // game did not list.
 int Get_Box_Player_Counter(GAME* pGame, int bSide, int nSlot, int nGroup, int nCounter) {
-    int nTeam = pGame->anTeams[bSide];
-    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    int nPlayerGroup = nPosition == POS_QB ? GROUP_QUARTERBACK : Get_Position_Group(nPosition);
-    if (nPlayerGroup != nGroup || nCounter < 0 || nCounter >= GAME_PLAYER_COUNTERS)
-        return 0;
-    int nId = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_PLAYER_ID);
-    for (int n = 0; n < GAME_ROSTER_SLOTS; n++) {
-        if (pGame->aanRosterIds[bSide][n] == nId)
-            return pGame->aaanPlayerCounters[bSide][n][nCounter];
-    }
-    return 0;
+    BOX_PLAYER player;
+    Find_Box_Player(pGame, bSide, nSlot, &player);
+    return Get_Player_Counter(pGame, bSide, &player, nGroup, nCounter);
 }
 
 // The play-log matches of one measure: whose plays, which of the two players, which results.
@@ -283,11 +316,8 @@ static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
     }
 }
 
-// Count_Player_Plays read from the tally.
-static int Count_Logged_Plays(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
-                              int nMeasure) {
-    int nId = Get_Player_Vital_Stat(pGame->anTeams[bSide], nSlot, VITAL_PLAYER_ID);
-    int nIndex = Find_Logged_Id(pLogged, bSide, nId);
+// Count_Player_Plays read from the tally; nIndex is the player's id's place in it, -1 for none.
+static int Count_Logged_Plays(const LOGGED_IDS* pLogged, int bSide, int nIndex, int nMeasure) {
     return nIndex < 0 ? 0 : pLogged->aaanValues[bSide][nIndex][nMeasure];
 }
 
@@ -343,7 +373,7 @@ void Append_Scoring_Play_Row(GAME* pGame) {
                   bSide == HOME_SIDE ? "highlight" : "none", szTeam, szQuarter, szClock,
                   Get_Scoring_Play_Type(Get_Play_Result(&pGame->currentPlay)), szEscaped,
                   pGame->anScores[VISITOR_SIDE], pGame->anScores[HOME_SIDE]);
-    Append_Box_Score_Html(szRow);
+    Append_Box_Score_Row(szRow);
 }
 
 // ---- team statistics ----------------------------------------------------------------------------
@@ -494,7 +524,7 @@ void Write_Box_Score_Team_Stats(GAME* pGame) {
             szRow, sizeof(szRow),
             "<TR class=%s><TD class=lml>%s</TD>\n<TD class=lmc>%s</TD><TD class=lmc>%s</TD></TR>",
             nRow % 2 == 0 ? "none" : "highlight", kLabels[nRow], aszValues[0], aszValues[1]);
-        Append_Box_Score_Html(szRow);
+        Append_Box_Score_Row(szRow);
     }
     Append_Box_Score_Html(TABLE_CLOSE);
 }
@@ -552,21 +582,24 @@ typedef char NUMBER_TEXT[16];
 // One player's offence row; 0 when he has nothing to show.
 static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    int nCompletions = Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_COMPLETIONS);
+    BOX_PLAYER player;
+    Find_Box_Player(pGame, bSide, nSlot, &player);
+    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    int nCompletions = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_COMPLETIONS);
     int nAttempts =
-        Max_Int(nCompletions, Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_QUARTERBACK, 0));
-    int nRushes = Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RUSHES);
-    int nReceptions = Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RECEPTIONS);
-    int nFumbles = Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_FUMBLES);
+        Max_Int(nCompletions, Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 0));
+    int nRushes = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RUSHES);
+    int nReceptions = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RECEPTIONS);
+    int nFumbles = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_FUMBLES);
     if (nAttempts <= 0 && nRushes <= 0 && nReceptions <= 0 && nFumbles <= 0)
         return 0;
-    int nPassYards = Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_QUARTERBACK, 2);
-    int nPassTouchdowns = Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_QUARTERBACK, 3);
-    int nInterceptions = Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_QUARTERBACK, 4);
+    int nPassYards = Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 2);
+    int nPassTouchdowns = Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 3);
+    int nInterceptions = Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 4);
     int nRating =
         Compute_Passer_Rating(nAttempts, nCompletions, nPassYards, nPassTouchdowns, nInterceptions);
-    int nRushYards = Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RUSHING_YARDS);
-    int nReceivingYards = Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_SKILL, 3);
+    int nRushYards = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RUSHING_YARDS);
+    int nReceivingYards = Get_Player_Counter(pGame, bSide, &player, GROUP_SKILL, 3);
     NUMBER_TEXT aszPassing[6], aszRushing[5], aszReceiving[4];
     const char *apPassing[6], *apRushing[5], *apReceiving[4];
     int anPassing[5] = {nCompletions, nAttempts, nPassYards, nPassTouchdowns, nInterceptions};
@@ -577,14 +610,14 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     Format_Int(aszRushing[1], sizeof(NUMBER_TEXT), nRushYards);
     Format_Tenths(aszRushing[2], sizeof(NUMBER_TEXT), Round_Ratio(nRushYards, nRushes, 10));
     Format_Int(aszRushing[3], sizeof(NUMBER_TEXT),
-               Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RUSHING_TOUCHDOWNS));
+               Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RUSHING_TOUCHDOWNS));
     Format_Int(aszRushing[4], sizeof(NUMBER_TEXT), nFumbles);
     Format_Int(aszReceiving[0], sizeof(NUMBER_TEXT), nReceptions);
     Format_Int(aszReceiving[1], sizeof(NUMBER_TEXT), nReceivingYards);
     Format_Tenths(aszReceiving[2], sizeof(NUMBER_TEXT),
                   Round_Ratio(nReceivingYards, nReceptions, 10));
     Format_Int(aszReceiving[3], sizeof(NUMBER_TEXT),
-               Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_RECEIVING_TOUCHDOWNS));
+               Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RECEIVING_TOUCHDOWNS));
     for (int n = 0; n < 6; n++)
         apPassing[n] = aszPassing[n];
     for (int n = 0; n < 5; n++)
@@ -612,7 +645,7 @@ static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
         int nListed = Get_Listed_Slot_Count(pGame, bSide);
         for (int nSlot = 0; nSlot < nListed; nSlot++) {
             if (Format_Offense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
-                Append_Box_Score_Html(szRow);
+                Append_Box_Score_Row(szRow);
                 nRows++;
             }
         }
@@ -623,13 +656,16 @@ static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
 // One player's defence row; 0 when all seven values are 0.
 static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    int anValues[7] = {Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_DEFENCE, 2),
-                       Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_DEFENCE, 3),
-                       Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_DEFENCE, 0),
-                       Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_PASSES_DEFENSED),
-                       Count_Logged_Plays(pGame, pLogged, bSide, nSlot, MEASURE_FUMBLES_RECOVERED),
-                       Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_DEFENCE, 1),
-                       Get_Box_Player_Counter(pGame, bSide, nSlot, GROUP_DEFENCE, 4)};
+    BOX_PLAYER player;
+    Find_Box_Player(pGame, bSide, nSlot, &player);
+    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    int anValues[7] = {Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 2),
+                       Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 3),
+                       Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 0),
+                       Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_PASSES_DEFENSED),
+                       Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_FUMBLES_RECOVERED),
+                       Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 1),
+                       Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 4)};
     int bAny = 0;
     for (int nValue : anValues)
         bAny |= nValue > 0;
@@ -665,7 +701,7 @@ static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
         int nListed = Get_Listed_Slot_Count(pGame, bSide);
         for (int nSlot = 0; nSlot < nListed; nSlot++) {
             if (Format_Defense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
-                Append_Box_Score_Html(szRow);
+                Append_Box_Score_Row(szRow);
                 nRows++;
             }
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -145,6 +147,56 @@ TEST_F(TextTest, JoinedStringsCutAsTheFormatCutsThem) {
     char szBuffer[4] = "abc";
     Join_Strings(szBuffer, 0, "Joe", " ", "Smith");
     EXPECT_STREQ(szBuffer, "abc");
+}
+
+int Libc_Format(char* szBuffer, int nSize, const char* szFormat, ...)
+    __attribute__((format(printf, 3, 4)));
+int Libc_Format(char* szBuffer, int nSize, const char* szFormat, ...) {
+    va_list args;
+    va_start(args, szFormat);
+    int nResult = vsnprintf(szBuffer, (size_t)nSize, szFormat, args);
+    va_end(args);
+    if (nSize > 0)
+        szBuffer[nSize - 1] = 0;
+    return nResult;
+}
+
+// Format_String and the C library's vsnprintf, in sizes that hold the text, cut it anywhere and
+// leave no room: the same count and the same 40 bytes.
+#define EXPECT_FORMATTED_AS_LIBC(...)                                                         \
+    for (int nSize : {40, 12, 7, 4, 2, 1, 0}) {                                               \
+        char szOurs[40], szLibc[40];                                                          \
+        memset(szOurs, 'x', sizeof szOurs);                                                   \
+        memset(szLibc, 'x', sizeof szLibc);                                                   \
+        int nOurs = Format_String(szOurs, nSize, __VA_ARGS__);                                \
+        int nLibc = nSize > 0 ? Libc_Format(szLibc, nSize, __VA_ARGS__) : 0;                  \
+        EXPECT_EQ(nOurs, nLibc) << #__VA_ARGS__ << " in " << nSize;                           \
+        EXPECT_EQ(std::string(szOurs, sizeof szOurs), std::string(szLibc, sizeof szLibc))     \
+            << #__VA_ARGS__ << " in " << nSize;                                               \
+    }
+
+// The conversions written by hand with their flags and widths, and the formats they hand on.
+TEST_F(TextTest, FormatsWriteTheBytesOfTheLibrary) {
+    const char* volatile szNull = nullptr;  // unknown to the compiler's format checks
+    EXPECT_FORMATTED_AS_LIBC("plain text, no conversion");
+    EXPECT_FORMATTED_AS_LIBC("%s: %s at %s\n", "Week 3", "Alpha", "Beta");
+    EXPECT_FORMATTED_AS_LIBC("<%5s|%-5s|%2s|%-2s>", "ab", "cd", "long", "long");
+    EXPECT_FORMATTED_AS_LIBC("%d %i %d %d %d", 0, -7, 42, INT_MAX, INT_MIN);
+    EXPECT_FORMATTED_AS_LIBC("%3d|%-4d|%02d|%03d|%05d|%01d", 7, -7, 5, -5, -123, 0);
+    EXPECT_FORMATTED_AS_LIBC("%u %3u %ld %-6ld %lld %lu", 4000000000u, 7u, -5000000000L, 12L,
+                             LLONG_MIN, ULONG_MAX);
+    EXPECT_FORMATTED_AS_LIBC("%c%3c%-3c|%d%%|%%d", 'a', 'b', 'c', 50);
+    EXPECT_FORMATTED_AS_LIBC("%c.", '\0');
+    EXPECT_FORMATTED_AS_LIBC("%d yards (%.1f per play) %x %5.2s", 12, 3.25, 255, "abc");
+    EXPECT_FORMATTED_AS_LIBC("%s and %+d or % d, %#o %*d", "a", 3, 4, 8, 5, 6);
+    EXPECT_FORMATTED_AS_LIBC("%d then %s", 3, szNull);
+    EXPECT_FORMATTED_AS_LIBC("%hd %hhu %zu", (short)-3, (unsigned char)200, (size_t)9);
+    // Formats the compiler would question, given as texts: both flags, a '%' with a width,
+    // a bare '%' at the end.
+    for (const char* szFormat : {"%-05d|", "%0-5d|", "%5%|%d", "%-%|%d", "%d %"}) {
+        SCOPED_TRACE(szFormat);
+        EXPECT_FORMATTED_AS_LIBC(szFormat, -42);
+    }
 }
 
 // A number is written as "%d" writes it: sign, extremes, a cut and no room, byte for byte.
