@@ -299,7 +299,8 @@ static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
         }
         std::sort(pIds, pIds + 2 * nCount);
         pOut->anCounts[bSide] = (int)(std::unique(pIds, pIds + 2 * nCount) - pIds);
-        memset(pOut->aaanValues[bSide], 0, sizeof(pOut->aaanValues[bSide]));
+        memset(pOut->aaanValues[bSide], 0,
+               (size_t)pOut->anCounts[bSide] * sizeof(pOut->aaanValues[bSide][0]));
     }
     for (int n = 0; n < nCount; n++) {
         const PLAY* pPlay = &pGame->aPlayLog[n];
@@ -549,10 +550,14 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
                   szPosition);
 }
 
-// Cells of numbers, empty when the group has nothing to show; the text of each is given.
-static void Append_Cells(char* st, int nSize, int bShow, const char* const* aszValues, int nCount) {
+typedef char NUMBER_TEXT[16];
+
+#define NUMBER_CELL "<TD class=lmc>%s</TD>"
+
+// Points a group's cells at their texts, or at empty texts when the group has nothing to show.
+static void Show_Cells(const char** apCells, const NUMBER_TEXT* aszValues, int nCount, int bShow) {
     for (int n = 0; n < nCount; n++)
-        Append_Joined_Strings(st, nSize, "<TD class=lmc>", bShow ? aszValues[n] : "", "</TD>");
+        apCells[n] = bShow ? aszValues[n] : "";
 }
 
 static void Append_Offense_Head(void) {
@@ -577,7 +582,6 @@ static void Append_Offense_Head(void) {
     Append_Box_Score_Html(szRow);
 }
 
-typedef char NUMBER_TEXT[16];
 
 // One player's offence row; 0 when he has nothing to show.
 static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
@@ -601,7 +605,6 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     int nRushYards = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RUSHING_YARDS);
     int nReceivingYards = Get_Player_Counter(pGame, bSide, &player, GROUP_SKILL, 3);
     NUMBER_TEXT aszPassing[6], aszRushing[5], aszReceiving[4];
-    const char *apPassing[6], *apRushing[5], *apReceiving[4];
     int anPassing[5] = {nCompletions, nAttempts, nPassYards, nPassTouchdowns, nInterceptions};
     for (int n = 0; n < 5; n++)
         Format_Int(aszPassing[n], sizeof(NUMBER_TEXT), anPassing[n]);
@@ -618,18 +621,18 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
                   Round_Ratio(nReceivingYards, nReceptions, 10));
     Format_Int(aszReceiving[3], sizeof(NUMBER_TEXT),
                Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_RECEIVING_TOUCHDOWNS));
-    for (int n = 0; n < 6; n++)
-        apPassing[n] = aszPassing[n];
-    for (int n = 0; n < 5; n++)
-        apRushing[n] = aszRushing[n];
-    for (int n = 0; n < 4; n++)
-        apReceiving[n] = aszReceiving[n];
+    const char* apCells[15];
+    Show_Cells(apCells, aszPassing, 6, nAttempts != 0);
+    Show_Cells(apCells + 6, aszRushing, 5, nRushes != 0);
+    Show_Cells(apCells + 11, aszReceiving, 4, nReceptions != 0);
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Cells(st, nSize, nAttempts != 0, apPassing, 6);
-    Append_Cells(st, nSize, nRushes != 0, apRushing, 5);
-    Append_Cells(st, nSize, nReceptions != 0, apReceiving, 3);
-    Append_Joined_Strings(st, nSize, "<TD class=lmc>", nReceptions != 0 ? apReceiving[3] : "",
-                          "</TD></TR>");
+    Append_Format_String(st, nSize,
+                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
+                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
+                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL "</TR>",
+                         apCells[0], apCells[1], apCells[2], apCells[3], apCells[4], apCells[5],
+                         apCells[6], apCells[7], apCells[8], apCells[9], apCells[10], apCells[11],
+                         apCells[12], apCells[13], apCells[14]);
     return 1;
 }
 
@@ -671,16 +674,21 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
         bAny |= nValue > 0;
     if (!bAny)
         return 0;
-    Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
+    NUMBER_TEXT aszValues[7];
     for (int n = 0; n < 7; n++) {
-        NUMBER_TEXT szValue = "";
+        aszValues[n][0] = '\0';
         if (anValues[n] != 0 && n == 2)
-            Format_String(szValue, sizeof(szValue), "%d.%d", anValues[n] * 5 / 10,
+            Format_String(aszValues[n], sizeof(NUMBER_TEXT), "%d.%d", anValues[n] * 5 / 10,
                           anValues[n] * 5 % 10);
         else if (anValues[n] != 0)
-            Format_Int(szValue, sizeof(szValue), anValues[n]);
-        Append_Joined_Strings(st, nSize, "<TD class=lmc>", szValue, n == 6 ? "</TD></TR>" : "</TD>");
+            Format_Int(aszValues[n], sizeof(NUMBER_TEXT), anValues[n]);
     }
+    Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
+    Append_Format_String(st, nSize,
+                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
+                         NUMBER_CELL "</TR>",
+                         aszValues[0], aszValues[1], aszValues[2], aszValues[3], aszValues[4],
+                         aszValues[5], aszValues[6]);
     return 1;
 }
 
