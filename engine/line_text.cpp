@@ -39,22 +39,20 @@ void Put_Padded(LINE_TEXT* p, const char* sz, int nWidth) {
 
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros) {
     char szDigits[16];
-    int nDigits = 0;
-    int64_t nValue = n < 0 ? -(int64_t)n : n;
+    int nStart = (int)sizeof(szDigits) - 1;
+    szDigits[nStart] = '\0';
+    unsigned uValue = n < 0 ? 0u - (unsigned)n : (unsigned)n;
     do {
-        szDigits[nDigits++] = (char)('0' + nValue % 10);
-        nValue /= 10;
-    } while (nValue > 0);
-    int nPad = nWidth - nDigits - (n < 0);
-    if (!bZeros)
+        szDigits[--nStart] = (char)('0' + uValue % 10);
+        uValue /= 10;
+    } while (uValue > 0);
+    int nPad = (int)sizeof(szDigits) - 1 - nStart;
+    nPad = nWidth - nPad - (n < 0);
+    if (!bZeros && nPad > 0)
         Put_Chars(p, ' ', nPad);
     if (n < 0)
         Put_Chars(p, '-', 1);
-    if (bZeros)
+    if (bZeros && nPad > 0)
         Put_Chars(p, '0', nPad);
-    char szText[16];
-    for (int i = 0; i < nDigits; i++)
-        szText[i] = szDigits[nDigits - 1 - i];
-    szText[nDigits] = '\0';
-    Put_Text(p, szText);
+    Put_Text(p, szDigits + nStart);
 }
