@@ -123,12 +123,10 @@ static void Out_Number(FORMAT_OUT* p, unsigned long long uValue, int bNegative, 
 static int Format_Common(FORMAT_OUT* p, const char* szFormat, va_list args) {
     const char* pAt = szFormat;
     for (;;) {
-        const char* pPercent = strchr(pAt, '%');
-        if (pPercent == NULL) {
-            Out_Text(p, pAt, (int)strlen(pAt));
-            return 1;
-        }
+        const char* pPercent = strchrnul(pAt, '%');
         Out_Text(p, pAt, (int)(pPercent - pAt));
+        if (*pPercent == '\0')
+            return 1;
         pAt = pPercent + 1;
         int bLeft = 0, bZeros = 0, nWidth = 0, nLongs = 0;
         for (;; pAt++) {
