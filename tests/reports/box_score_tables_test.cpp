@@ -139,6 +139,52 @@ TEST_F(BoxScoreTablesTest, DefenceColumnsReadTheirCounters) {
         << stRow;
 }
 
+// Each offence column in its place: a passer who also ran, with every figure a different number,
+// and a receiver whose passing and rushing groups stay empty.
+TEST_F(BoxScoreTablesTest, OffenceColumnsReadTheirFigures) {
+    int nPasser = 0, nReceiver = 0;
+    while (Fixture_Slot_Position(nPasser) != POS_QB)
+        nPasser++;
+    while (Fixture_Slot_Position(nReceiver) == POS_QB ||
+           Get_Position_Group(Fixture_Slot_Position(nReceiver)) != GROUP_SKILL)
+        nReceiver++;
+    const int nPasserId = Get_Player_ID(2, nPasser), nReceiverId = Get_Player_ID(2, nReceiver);
+    pGame->aanRosterIds[HOME_SIDE][0] = nPasserId;
+    pGame->aanRosterIds[HOME_SIDE][1] = nReceiverId;
+    const int kPassing[] = {9, 0, 123, 2, 1};  // attempts, -, yards, touchdowns, interceptions
+    for (int n = 0; n < 5; n++)
+        pGame->aaanPlayerCounters[HOME_SIDE][0][n] = (int16_t)kPassing[n];
+    pGame->aaanPlayerCounters[HOME_SIDE][1][3] = 40;  // receiving yards
+    for (int nYards : {8, 15, 17})
+        Log_Play(HOME_SIDE, RESULT_COMPLETE, nReceiverId, nPasserId, nYards);
+    Log_Play(HOME_SIDE, RESULT_RUN, nPasserId, 0, 6);
+    Log_Play(HOME_SIDE, RESULT_RUN, nPasserId, 0, 5);
+    Write_Box_Score_Player_Tables(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    auto Row = [&](int nSlot) {
+        size_t nAt = stBody.find(Name(2, nSlot));
+        return nAt == std::string::npos ? std::string()
+                                        : stBody.substr(nAt, stBody.find("</TR>", nAt) + 5 - nAt);
+    };
+    std::string stPasser = Row(nPasser), stReceiver = Row(nReceiver);
+    EXPECT_NE(stPasser.find("<TD class=lmc>3</TD><TD class=lmc>9</TD><TD class=lmc>123</TD>"
+                            "<TD class=lmc>2</TD><TD class=lmc>1</TD><TD class=lmc>"),
+              std::string::npos)
+        << stPasser;
+    EXPECT_NE(stPasser.find("</TD><TD class=lmc>2</TD><TD class=lmc>11</TD><TD class=lmc>5.5</TD>"
+                            "<TD class=lmc>0</TD><TD class=lmc>0</TD><TD class=lmc></TD>"
+                            "<TD class=lmc></TD><TD class=lmc></TD><TD class=lmc></TD></TR>"),
+              std::string::npos)
+        << stPasser;
+    std::string stEmpty;
+    for (int n = 0; n < 11; n++)
+        stEmpty += "<TD class=lmc></TD>";
+    EXPECT_NE(stReceiver.find(stEmpty + "<TD class=lmc>3</TD><TD class=lmc>40</TD>"
+                                        "<TD class=lmc>13.3</TD><TD class=lmc>0</TD></TR>"),
+              std::string::npos)
+        << stReceiver;
+}
+
 // Every row of the team table, each side's figure read from its own field: the whole table pinned.
 TEST_F(BoxScoreTablesTest, TeamStatsTableShowsEveryFigure) {
     const int kTotals[2][GAME_TOTAL_POSSESSION_SECONDS + 1] = {
