@@ -192,8 +192,9 @@ TEST_F(TextTest, FormatsWriteTheBytesOfTheLibrary) {
     EXPECT_FORMATTED_AS_LIBC("%d then %s", 3, szNull);
     EXPECT_FORMATTED_AS_LIBC("%hd %hhu %zu", (short)-3, (unsigned char)200, (size_t)9);
     // Formats the compiler would question, given as texts: both flags, a '%' with a width,
-    // a bare '%' at the end.
-    for (const char* szFormat : {"%-05d|", "%0-5d|", "%5%|%d", "%-%|%d", "%d %"}) {
+    // a bare '%' at the end, a third 'l', a width past any line.
+    for (const char* szFormat :
+         {"%-05d|", "%0-5d|", "%5%|%d", "%-%|%d", "%d %", "%llld|%d", "%2000000d|"}) {
         SCOPED_TRACE(szFormat);
         EXPECT_FORMATTED_AS_LIBC(szFormat, -42);
     }
