@@ -553,6 +553,7 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
 typedef char NUMBER_TEXT[16];
 
 #define NUMBER_CELL "<TD class=lmc>%s</TD>"
+#define FIVE_NUMBER_CELLS NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
 
 // Points a group's cells at their texts, or at empty texts when the group has nothing to show.
 static void Show_Cells(const char** apCells, const NUMBER_TEXT* aszValues, int nCount, int bShow) {
@@ -581,7 +582,6 @@ static void Append_Offense_Head(void) {
     safe_strncat(szRow, "</TR>", sizeof(szRow));
     Append_Box_Score_Html(szRow);
 }
-
 
 // One player's offence row; 0 when he has nothing to show.
 static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
@@ -626,10 +626,7 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     Show_Cells(apCells + 6, aszRushing, 5, nRushes != 0);
     Show_Cells(apCells + 11, aszReceiving, 4, nReceptions != 0);
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(st, nSize,
-                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
-                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
-                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL "</TR>",
+    Append_Format_String(st, nSize, FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS "</TR>",
                          apCells[0], apCells[1], apCells[2], apCells[3], apCells[4], apCells[5],
                          apCells[6], apCells[7], apCells[8], apCells[9], apCells[10], apCells[11],
                          apCells[12], apCells[13], apCells[14]);
@@ -684,11 +681,11 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
             Format_Int(aszValues[n], sizeof(NUMBER_TEXT), anValues[n]);
     }
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(st, nSize,
-                         NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
-                         NUMBER_CELL "</TR>",
-                         aszValues[0], aszValues[1], aszValues[2], aszValues[3], aszValues[4],
-                         aszValues[5], aszValues[6]);
+    Append_Format_String(
+        st, nSize,
+        NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL "</TR>",
+        aszValues[0], aszValues[1], aszValues[2], aszValues[3], aszValues[4], aszValues[5],
+        aszValues[6]);
     return 1;
 }
 

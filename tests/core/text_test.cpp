@@ -163,16 +163,16 @@ int Libc_Format(char* szBuffer, int nSize, const char* szFormat, ...) {
 
 // Format_String and the C library's vsnprintf, in sizes that hold the text, cut it anywhere and
 // leave no room: the same count and the same 40 bytes.
-#define EXPECT_FORMATTED_AS_LIBC(...)                                                         \
-    for (int nSize : {40, 12, 7, 4, 2, 1, 0}) {                                               \
-        char szOurs[40], szLibc[40];                                                          \
-        memset(szOurs, 'x', sizeof szOurs);                                                   \
-        memset(szLibc, 'x', sizeof szLibc);                                                   \
-        int nOurs = Format_String(szOurs, nSize, __VA_ARGS__);                                \
-        int nLibc = nSize > 0 ? Libc_Format(szLibc, nSize, __VA_ARGS__) : 0;                  \
-        EXPECT_EQ(nOurs, nLibc) << #__VA_ARGS__ << " in " << nSize;                           \
-        EXPECT_EQ(std::string(szOurs, sizeof szOurs), std::string(szLibc, sizeof szLibc))     \
-            << #__VA_ARGS__ << " in " << nSize;                                               \
+#define EXPECT_FORMATTED_AS_LIBC(...)                                                     \
+    for (int nSize : {40, 12, 7, 4, 2, 1, 0}) {                                           \
+        char szOurs[40], szLibc[40];                                                      \
+        memset(szOurs, 'x', sizeof szOurs);                                               \
+        memset(szLibc, 'x', sizeof szLibc);                                               \
+        int nOurs = Format_String(szOurs, nSize, __VA_ARGS__);                            \
+        int nLibc = nSize > 0 ? Libc_Format(szLibc, nSize, __VA_ARGS__) : 0;              \
+        EXPECT_EQ(nOurs, nLibc) << #__VA_ARGS__ << " in " << nSize;                       \
+        EXPECT_EQ(std::string(szOurs, sizeof szOurs), std::string(szLibc, sizeof szLibc)) \
+            << #__VA_ARGS__ << " in " << nSize;                                           \
     }
 
 // The conversions written by hand with their flags and widths, and the formats they hand on.
