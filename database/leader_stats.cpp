@@ -36,10 +36,15 @@ static const LEADER_CATEGORY kCategories[LEADER_CATEGORY_COUNT] = {
     {123, FOR_KICKERS, 122, 16},  {115, FOR_KICKERS, 2, 16},    {VITAL_CAP_IMPACT, FOR_ALL, -1, 0},
 };
 
-int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
-    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT)
-        return 0;
-    const LEADER_CATEGORY* pCategory = &kCategories[nCategory];
+// A player's statistic as Get_Player_Stat reads it, from his plain numbers when they are at hand.
+static int Read_Stat(const int32_t* pStats, int nTeam, int nSlot, int nSeason, int nStat) {
+    if (pStats != NULL && nStat >= 0 && nStat < SEASON_STAT_STORED)
+        return pStats[nStat];
+    return Get_Player_Stat(nTeam, nSlot, nSeason, nStat);
+}
+
+static int Is_Qualified(const LEADER_CATEGORY* pCategory, const int32_t* pStats, int nTeam,
+                        int nSlot, int nSeason) {
     if (pCategory->nMinStat < 0)
         return 1;
     // A longer season is measured as 17 games. The setting is read as stored, without the
@@ -48,7 +53,13 @@ int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
     int nThreshold = (pCategory->nMinOver17 * nGames + MAX_LEADER_GAMES / 2) / MAX_LEADER_GAMES;
     if (nSeason == SEASON_CURRENT)
         nThreshold = (nThreshold * Get_Season_Progress() + 500) / 1000;
-    return Get_Player_Stat(nTeam, nSlot, nSeason, pCategory->nMinStat) >= nThreshold;
+    return Read_Stat(pStats, nTeam, nSlot, nSeason, pCategory->nMinStat) >= nThreshold;
+}
+
+int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
+    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT)
+        return 0;
+    return Is_Qualified(&kCategories[nCategory], NULL, nTeam, nSlot, nSeason);
 }
 
 int Is_Leader_Category_Open(int nCategory, int nPosition) {
@@ -58,43 +69,41 @@ int Is_Leader_Category_Open(int nCategory, int nPosition) {
     return (kCategories[nCategory].nGroups & (1 << Get_Position_Group_QB4(nPosition))) != 0;
 }
 
+// The value of an open category to a used slot, its plain numbers passed when at hand.
+static int Category_Value(const LEADER_CATEGORY* pCategory, const int32_t* pStats, int nTeam,
+                          int nSlot, int nSeason) {
+    if (!Is_Qualified(pCategory, pStats, nTeam, nSlot, nSeason))
+        return 0;
+    if (pCategory->nStat == VITAL_CAP_IMPACT)
+        return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
+    return Read_Stat(pStats, nTeam, nSlot, nSeason, pCategory->nStat);
+}
+
 int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason) {
     if (!Is_Valid_Team(nTeam) || nSlot < 0 || nSlot >= PLAYERS_PER_TEAM)
         return 0;
     if (!Is_Player_Slot_Used(nTeam, nSlot) ||
         !Is_Leader_Category_Open(nCategory, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)))
         return 0;
-    const LEADER_CATEGORY* pCategory = &kCategories[nCategory];
-    if (!Is_Leader_Qualified(nTeam, nSlot, nSeason, nCategory))
-        return 0;
-    if (pCategory->nStat == VITAL_CAP_IMPACT)
-        return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
-    return Get_Player_Stat(nTeam, nSlot, nSeason, pCategory->nStat);
+    return Category_Value(&kCategories[nCategory], NULL, nTeam, nSlot, nSeason);
 }
 
 static_assert(LEADER_CATEGORY_COUNT <= 32, "a bit per category");
 
-// A category of a stored statistic with no qualifying minimum.
-static int Is_Plain_Category(const LEADER_CATEGORY* pCategory) {
-    return pCategory->nStat >= 0 && pCategory->nStat < SEASON_STAT_STORED &&
-           pCategory->nMinStat < 0;
-}
-
+// The slot and the position are checked once for all the categories asked for.
 void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories,
                             int* anValues) {
-    const int32_t* pStats = Is_Valid_Team(nTeam) && nSlot >= 0 && nSlot < PLAYERS_PER_TEAM
-                                ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason)
-                                : NULL;
-    int nPosition = pStats != NULL ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : 0;
+    int bUsed = Is_Valid_Team(nTeam) && nSlot >= 0 && nSlot < PLAYERS_PER_TEAM &&
+                Is_Player_Slot_Used(nTeam, nSlot);
+    int nPosition = bUsed ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : -1;
+    const int32_t* pStats = bUsed ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason) : NULL;
     for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
         if (!(uCategories & (1u << nCategory)))
             continue;
-        const LEADER_CATEGORY* pCategory = &kCategories[nCategory];
-        if (pStats == NULL || !Is_Plain_Category(pCategory))
-            anValues[nCategory] = Get_Leader_Stat_Value(nTeam, nSlot, nCategory, nSeason);
-        else
-            anValues[nCategory] =
-                Is_Leader_Category_Open(nCategory, nPosition) ? pStats[pCategory->nStat] : 0;
+        anValues[nCategory] =
+            Is_Leader_Category_Open(nCategory, nPosition)
+                ? Category_Value(&kCategories[nCategory], pStats, nTeam, nSlot, nSeason)
+                : 0;
     }
 }
 

@@ -36,11 +36,15 @@ int Get_Playoff_Seat(int nTeams, int nLeague, int nSeedIndex) {
     return kSeats[nTeams - 1][nLeague][nSeedIndex];
 }
 
-void Clear_Playoff_Bracket(void) {
+static void Clear_Bracket_Slots(void) {
     for (int nSlot = 0; nSlot < PLAYOFF_SLOT_COUNT; nSlot++) {
         Set_Playoff_Team(nSlot, NO_TEAM);
         Set_Playoff_Score(nSlot, 0);
     }
+}
+
+void Clear_Playoff_Bracket(void) {
+    Clear_Bracket_Slots();
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (Is_Team_Active(nTeam))
             Set_Team_Stat(nTeam, TEAM_PLAYOFF_SEED, 0);
@@ -90,7 +94,8 @@ static int Best_Unseeded(const int* anCandidates, int nCandidates, const int* an
     return nBest;
 }
 
-static void Seed_League(int nLeague) {
+// A league's seeds seated in the bracket; each seeded team's seed goes to anTeamSeeds.
+static void Seed_League(int nLeague, int* anTeamSeeds) {
     int anLeaders[DIVISIONS_PER_LEAGUE], nDivisions = 0;
     for (int n = 0; n < DIVISIONS_PER_LEAGUE; n++) {
         int nDivision = nLeague * DIVISIONS_PER_LEAGUE + n;
@@ -115,16 +120,26 @@ static void Seed_League(int nLeague) {
         if (anSeeds[nSeed] == NO_TEAM)
             continue;
         Set_Playoff_Team(Get_Playoff_Seat(nTeams, nLeague, nSeed), anSeeds[nSeed]);
-        Set_Team_Stat(anSeeds[nSeed], TEAM_PLAYOFF_SEED, nSeed + 1);
+        if (anSeeds[nSeed] >= 0 && anSeeds[nSeed] < LEAGUE_TEAM_COUNT)
+            anTeamSeeds[anSeeds[nSeed]] = nSeed + 1;
+        else
+            Set_Team_Stat(anSeeds[nSeed], TEAM_PLAYOFF_SEED, nSeed + 1);
     }
 }
 
+// Each team's seed is written once, when it is worked out: a seed that stays is not written
+// (a team's write is noted as a change to its players).
 void Seed_Playoff_Teams(void) {
-    Clear_Playoff_Bracket();
+    Clear_Bracket_Slots();
+    int anTeamSeeds[LEAGUE_TEAM_COUNT] = {0};
     int nLeagues = Count_Active_Leagues();
     for (int nLeague = 0; nLeague < nLeagues && nLeague < 2; nLeague++) {
-        Seed_League(nLeague);
+        Seed_League(nLeague, anTeamSeeds);
         Separate_Division_Rivals();
+    }
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (Is_Team_Active(nTeam) || anTeamSeeds[nTeam] != 0)
+            Set_Team_Stat(nTeam, TEAM_PLAYOFF_SEED, anTeamSeeds[nTeam]);
     }
 }
 

@@ -328,6 +328,17 @@ TEST_F(PlayerStatsTest, LeaderMinimumHoldsAtItsThresholdForSeasonLengthAndProgre
     // A count without a minimum always qualifies.
     Set_Player_Stat(0, 0, SEASON_PREVIOUS, kPassAttempts, 0);
     EXPECT_TRUE(Is_Leader_Qualified(0, 0, SEASON_PREVIOUS, 0));
+    // Short of the minimum the value is 0, read alone or together; no category past the table
+    // qualifies.
+    gUniverseStats[UNIVERSE_SEASON_GAMES] = 17;
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, kPassAttempts, 223);
+    Set_Player_Stat(0, 0, SEASON_PREVIOUS, 1, 150);  // completions
+    EXPECT_EQ(Get_Leader_Stat_Value(0, 0, kCompletionPercent, SEASON_PREVIOUS), 0);
+    int anValues[LEADER_CATEGORY_COUNT];
+    Get_Leader_Stat_Values(0, 0, SEASON_PREVIOUS, 1u << kCompletionPercent, anValues);
+    EXPECT_EQ(anValues[kCompletionPercent], 0);
+    for (int nCategory : {-1, LEADER_CATEGORY_COUNT})
+        EXPECT_FALSE(Is_Leader_Qualified(0, 0, SEASON_PREVIOUS, nCategory)) << nCategory;
 }
 
 // Read together, a player's leader values are those read one by one, in every season kind, for

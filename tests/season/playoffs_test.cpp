@@ -92,6 +92,28 @@ TEST_F(PlayoffsTest, EqualKeysSeedTheEarlierRowAndTheLowerNumber) {
         EXPECT_EQ(Get_Team_Stat(kLeague0[n], TEAM_PLAYOFF_SEED), n + 1) << "team " << kLeague0[n];
 }
 
+// Seeding again writes only the seeds that move: a team whose seed stays has no change noted,
+// and a team that falls out of the field reads seed 0.
+TEST_F(PlayoffsTest, ReseedingWritesOnlyTheSeedsThatMove) {
+    const int kStaying[] = {15, 11, 3, 14, 0};  // seeds 1, 2, 4, 5 and an unseeded team
+    uint64_t auBefore[FIXTURE_TEAM_COUNT];
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        auBefore[nTeam] = Get_Team_Abilities_Version(nTeam);
+    Seed_Playoff_Teams();
+    for (int nTeam = 0; nTeam < FIXTURE_TEAM_COUNT; nTeam++)
+        EXPECT_EQ(Get_Team_Abilities_Version(nTeam), auBefore[nTeam]) << "team " << nTeam;
+
+    Set_Team_Record_Char(12, YEARLY_WINS, 0);  // a wild card drops out; 10 comes in last
+    Update_Standings();
+    for (int nTeam : kStaying)
+        auBefore[nTeam] = Get_Team_Abilities_Version(nTeam);
+    Seed_Playoff_Teams();
+    EXPECT_EQ(Get_Team_Stat(12, TEAM_PLAYOFF_SEED), 0);
+    EXPECT_EQ(Get_Team_Stat(10, TEAM_PLAYOFF_SEED), 7);
+    for (int nTeam : kStaying)
+        EXPECT_EQ(Get_Team_Abilities_Version(nTeam), auBefore[nTeam]) << "team " << nTeam;
+}
+
 // The first round: 5 v 4, 7 v 2 and 6 v 3 a league, the better seed at home; seed 1 waits.
 TEST_F(PlayoffsTest, FirstRoundGamesAtTheBetterSeed) {
     gCurrentWeek = kFirstPostseasonWeek;
