@@ -164,9 +164,8 @@ static int Get_Raw_Need(int nTeam, int nKind, int nPosition) {
 // ---- kept raw measures --------------------------------------------------------------------------
 
 // A team's raw measures are asked for at every roster move, offer and renewal while its players
-// stay the same: each is kept against the team's abilities version (no measure reads who is
-// hurt), its record and the settings its players' worths and potentials read, and only when
-// working it out drew and wrote nothing.
+// stay the same: each is kept against the team's players version, its record and the settings its
+// players' worths and potentials read, and only when working it out drew and wrote nothing.
 namespace {
 struct KEPT_TEAM_NEEDS {
     uint64_t uVersion;
@@ -180,7 +179,7 @@ KEPT_TEAM_NEEDS gKeptNeeds[TOTAL_NUMBER_OF_TEAMS];
 }  // namespace
 
 static int Is_Kept_Needs_Key_Current(const KEPT_TEAM_NEEDS* pKept, int nTeam) {
-    return pKept->uVersion == Get_Team_Abilities_Version(nTeam) &&
+    return pKept->uVersion == Get_Team_Players_Version(nTeam) &&
            pKept->nWins == Get_Team_Wins(nTeam) && pKept->nLosses == Get_Team_Losses(nTeam) &&
            Are_Player_Value_Settings_Current(&pKept->settings);
 }
@@ -198,10 +197,10 @@ static int Get_Kept_Raw_Need(int nTeam, int nKind, int nPosition) {
     int bCurrent = Is_Kept_Needs_Key_Current(pKept, nTeam);
     if (bCurrent && (pKept->uKept & uBit))
         return pKept->aanRaw[nKind][nPosition];
-    uint64_t uVersion = Get_Team_Abilities_Version(nTeam);
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
     uint64_t uDraws = Count_Random_Draws();
     int nRaw = Get_Raw_Need(nTeam, nKind, nPosition);
-    if (Count_Random_Draws() != uDraws || Get_Team_Abilities_Version(nTeam) != uVersion)
+    if (Count_Random_Draws() != uDraws || Get_Team_Players_Version(nTeam) != uVersion)
         return nRaw;
     if (!bCurrent) {
         pKept->uVersion = uVersion;

@@ -159,8 +159,8 @@ TEST_F(TeamNeedsTest, RecordMovesStarterAndAgeNeeds) {
     EXPECT_EQ(Normalize_Worth_By_Position(-40, POS_DT), 0);
 }
 
-// The raw measures are kept for each team: every change they read renews them, an injury alone
-// keeps them, and a write behind the door is answered as kept and named stale.
+// The raw measures are kept for each team: every change they read renews them, an injury moves
+// none, and a write behind the door is answered as kept and named stale.
 TEST_F(TeamNeedsTest, KeptNeedsFollowEveryChangeTheyRead) {
     gCurrentWeek = 3;  // the record read is this season's
     gPostseasonWeeks[0] = 19;
