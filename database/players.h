@@ -267,6 +267,15 @@ int Are_Kept_Composite_Ratings_Current(void);
 int Are_Kept_Position_Ratings_Current(void);
 int Are_Kept_Potentials_Current(void);
 int Are_Kept_Worths_Current(void);
+// What a value worked out from a player's record reads besides it: the season year and the ageing
+// settings. A value kept against the record's version keeps these beside it.
+typedef struct PLAYER_VALUE_SETTINGS {
+    int nYear;
+    int nAgingSetting;
+    int nDeclineSetting;
+} PLAYER_VALUE_SETTINGS;
+PLAYER_VALUE_SETTINGS Get_Player_Value_Settings(void);
+int Are_Player_Value_Settings_Current(const PLAYER_VALUE_SETTINGS* pSettings);
 int Find_Free_Player_Slot(int nTeam);
 uint8_t Get_First_Empty_Player_Slot(int nTeam);
 int Get_Player_ID(int nTeam, int nSlot);

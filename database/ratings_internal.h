@@ -96,9 +96,7 @@ int Are_Kept_Player_Values_Current(const KEPT_PLAYER_TABLE<COUNT>& table, WORK_O
 struct PLAYER_RECORD_MEMO {
     PLAYER record;
     uint64_t uVersion;
-    int nYear;
-    int nAgingSetting;
-    int nDeclineSetting;
+    PLAYER_VALUE_SETTINGS settings;
     bool bKnown;
 };
 

@@ -1,4 +1,5 @@
-// The key of a value kept for a player's record: his version or his record, and the settings.
+// The key of a value kept for a player's record: his version or his record, and the settings it
+// reads besides.
 #include "core/core.h"
 #include "database/league.h"
 #include "database/players.h"
@@ -6,10 +7,18 @@
 #include "database/player_internal.h"
 #include "database/ratings_internal.h"
 
+PLAYER_VALUE_SETTINGS Get_Player_Value_Settings(void) {
+    return {Get_Season_Year(), Get_Universe_Stat(UNIVERSE_AGING), Get_Decline_Setting()};
+}
+
+int Are_Player_Value_Settings_Current(const PLAYER_VALUE_SETTINGS* pSettings) {
+    return pSettings->nYear == Get_Season_Year() &&
+           pSettings->nAgingSetting == Get_Universe_Stat(UNIVERSE_AGING) &&
+           pSettings->nDeclineSetting == Get_Decline_Setting();
+}
+
 static int Are_Memo_Settings_Current(const PLAYER_RECORD_MEMO* pMemo) {
-    return pMemo->bKnown && pMemo->nYear == Get_Season_Year() &&
-           pMemo->nAgingSetting == Get_Universe_Stat(UNIVERSE_AGING) &&
-           pMemo->nDeclineSetting == Get_Decline_Setting();
+    return pMemo->bKnown && Are_Player_Value_Settings_Current(&pMemo->settings);
 }
 
 int Is_Record_Memo_Current(const PLAYER_RECORD_MEMO* pMemo, uint64_t uVersion) {
@@ -34,8 +43,6 @@ int Does_Record_Memo_Answer(PLAYER_RECORD_MEMO* pMemo, int nTeam, int nSlot, PLA
 void Keep_Record_Memo(PLAYER_RECORD_MEMO* pMemo, const PLAYER* pRecord, uint64_t uVersion) {
     pMemo->record = *pRecord;
     pMemo->uVersion = uVersion;
-    pMemo->nYear = Get_Season_Year();
-    pMemo->nAgingSetting = Get_Universe_Stat(UNIVERSE_AGING);
-    pMemo->nDeclineSetting = Get_Decline_Setting();
+    pMemo->settings = Get_Player_Value_Settings();
     pMemo->bKnown = true;
 }

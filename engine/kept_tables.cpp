@@ -24,6 +24,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"position ratings", Are_Kept_Position_Ratings_Current},
     {"potentials", Are_Kept_Potentials_Current},
     {"worths", Are_Kept_Worths_Current},
+    {"team needs", Are_Kept_Team_Needs_Current},
     {"team payrolls", Are_Kept_Team_Payrolls_Current},
     {"league position lists", Are_Kept_League_Position_Lists_Current},
     {"unit ratings", Are_Kept_Unit_Ratings_Current},

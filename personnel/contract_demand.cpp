@@ -51,8 +51,9 @@ void Calculate_Contract_Demand(int nTeam, int nSlot, int nWorth) {
     } else {
         if (nWorth == 0)
             nWorth = Get_Player_Worth(nTeam, nSlot);
-        nAsking = Get_Salary_Demand(nTeam, nSlot, nWorth);
-        nSalary = Get_Fair_Salary(nTeam, nSlot, nWorth);
+        FAIR_SALARY fair = Work_Out_Fair_Salary(nTeam, nSlot, nWorth);
+        nAsking = Get_Salary_Demand_Of_Fair(nTeam, nSlot, fair.nFair);
+        nSalary = Get_Fair_Salary_Again(&fair, nTeam, nSlot, nWorth);
     }
 
     int nBonus = Max_Int(nAsking, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_SIGNING_BONUS));

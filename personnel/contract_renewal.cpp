@@ -123,8 +123,9 @@ int Check_Renew_Contract(int nTeam, int nSlot, int bReleasing) {
     int nWorth = Get_Player_Worth(nTeam, nSlot);
     PLAYER_CONTRACT old = Get_Player_Contract(nTeam, nSlot);
     int nYears = Get_Desired_Contract_Years(nTeam, nSlot);
-    int nFair = Get_Fair_Salary(nTeam, nSlot, nWorth);
-    int nBonus = Get_Salary_Demand(nTeam, nSlot, nWorth);
+    FAIR_SALARY fair = Work_Out_Fair_Salary(nTeam, nSlot, nWorth);
+    int nFair = fair.nFair;
+    int nBonus = Get_Salary_Demand_After_Fair(&fair, nTeam, nSlot, nWorth);
 
     if (gCommissionerMode) {
         Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SALARY, nFair);

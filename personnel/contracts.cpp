@@ -161,21 +161,47 @@ int Get_Fair_Salary(int nTeam, int nSlot, int nWorth) {
     return Round_Salary_To_Minimum(nTeam, nSlot, v);
 }
 
-// The signing bonus he asks, thousands: a prospect by his draft slot, anyone else by how far his
-// fair salary's half lies above his minimum, younger players asking more.
-int Get_Salary_Demand(int nTeam, int nSlot, int nWorth) {
-    int d;
-    if (Is_Draft_Pool_Team(nTeam)) {
-        d = Get_Draft_Pool_Asking_Value(nTeam, nSlot);
-    } else {
-        int nFair = Get_Fair_Salary(nTeam, nSlot, nWorth);
-        int nMinimum = Get_Player_Minimum_Salary(nTeam, nSlot);
-        d = Mul_Div(DEMAND_FACTOR * (Mul_Div(nFair, 1, 2) - nMinimum), 1,
-                    Get_Player_Age(nTeam, nSlot) - DEMAND_AGE_OFFSET);
-    }
+FAIR_SALARY Work_Out_Fair_Salary(int nTeam, int nSlot, int nWorth) {
+    FAIR_SALARY fair;
+    fair.uDraws = Count_Random_Draws();
+    fair.uVersion = Get_League_Players_Version();
+    fair.nFair = Get_Fair_Salary(nTeam, nSlot, nWorth);
+    return fair;
+}
+
+int Get_Fair_Salary_Again(const FAIR_SALARY* pFair, int nTeam, int nSlot, int nWorth) {
+    if (Count_Random_Draws() == pFair->uDraws && Get_League_Players_Version() == pFair->uVersion)
+        return pFair->nFair;
+    return Get_Fair_Salary(nTeam, nSlot, nWorth);
+}
+
+// The asked amount on the league's settings: raised by the salary demands, cut to the price step.
+static int Settle_Salary_Demand(int d) {
     d = Mul_Div(d, Get_Universe_Stat(UNIVERSE_SALARY_DEMANDS) + 100, 100);
     d -= d % Get_Price_Step(Get_Universe_Stat(UNIVERSE_INFLATION));
     return Max_Int(0, d);
+}
+
+// How far half the fair salary lies above his minimum, younger players asking more.
+int Get_Salary_Demand_Of_Fair(int nTeam, int nSlot, int nFair) {
+    int nMinimum = Get_Player_Minimum_Salary(nTeam, nSlot);
+    return Settle_Salary_Demand(Mul_Div(DEMAND_FACTOR * (Mul_Div(nFair, 1, 2) - nMinimum), 1,
+                                        Get_Player_Age(nTeam, nSlot) - DEMAND_AGE_OFFSET));
+}
+
+// The signing bonus he asks, thousands: a prospect by his draft slot, anyone else by his fair
+// salary.
+int Get_Salary_Demand(int nTeam, int nSlot, int nWorth) {
+    if (Is_Draft_Pool_Team(nTeam))
+        return Settle_Salary_Demand(Get_Draft_Pool_Asking_Value(nTeam, nSlot));
+    return Get_Salary_Demand_Of_Fair(nTeam, nSlot, Get_Fair_Salary(nTeam, nSlot, nWorth));
+}
+
+int Get_Salary_Demand_After_Fair(const FAIR_SALARY* pFair, int nTeam, int nSlot, int nWorth) {
+    if (Is_Draft_Pool_Team(nTeam))
+        return Get_Salary_Demand(nTeam, nSlot, nWorth);
+    return Get_Salary_Demand_Of_Fair(nTeam, nSlot,
+                                     Get_Fair_Salary_Again(pFair, nTeam, nSlot, nWorth));
 }
 
 // Per mille of the league's caps that the teams and the free agents are paid.

@@ -49,6 +49,7 @@ extern const int POSITION_NEED_WEIGHTS[POSITION_COUNT];
 void Get_Team_Needs(int nTeam, TEAM_NEEDS needs);
 void Average_Position_Needs(int nPosition);  // all three of one position
 void Compute_Position_Need_Averages(void);
+int Are_Kept_Team_Needs_Current(void);  // the kept raw measures checked (Check_Kept_Tables)
 
 // ---- roster moves (roster_moves.cpp) -----------------------------------------------------------
 void Trim_Roster(int nTeam);

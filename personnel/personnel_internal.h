@@ -148,6 +148,19 @@ int Get_Rookie_Contract_Years(void);
 // ---- salaries and demands (contracts.cpp) ------------------------------------------------------
 int Get_Comparable_Salary(int nTeam, int nSlot);
 int Get_Fair_Salary(int nTeam, int nSlot, int nWorth);    // nWorth 0: computed
+// A fair salary with the marks to ask for it again: the same answer while nothing has drawn or
+// written since it was begun, else worked out anew.
+typedef struct FAIR_SALARY {
+    int nFair;
+    uint64_t uDraws;
+    uint64_t uVersion;
+} FAIR_SALARY;
+FAIR_SALARY Work_Out_Fair_Salary(int nTeam, int nSlot, int nWorth);
+int Get_Fair_Salary_Again(const FAIR_SALARY* pFair, int nTeam, int nSlot, int nWorth);
+// The signing bonus a player who is no prospect asks for the fair salary given.
+int Get_Salary_Demand_Of_Fair(int nTeam, int nSlot, int nFair);
+// Get_Salary_Demand after the fair salary was worked out, with nothing done between.
+int Get_Salary_Demand_After_Fair(const FAIR_SALARY* pFair, int nTeam, int nSlot, int nWorth);
 int Get_League_Payroll_Ratio(void);
 int Get_League_Average_Team_Stat_Scaled(void);  // 1000 = an ordinary league
 void Set_Desired_Contract(int nTeam, int nSlot);

@@ -151,7 +151,7 @@ int Get_Position_Age_Need(int nTeam, int nPosition) {
     return Clamp(nNeed, NEED_FLOOR, NEED_CEILING);
 }
 
-// ---- league averages ----------------------------------------------------------------------------
+// ---- raw measures by kind -----------------------------------------------------------------------
 
 static int Get_Raw_Need(int nTeam, int nKind, int nPosition) {
     switch (nKind) {
@@ -160,6 +160,81 @@ static int Get_Raw_Need(int nTeam, int nKind, int nPosition) {
     default: return Get_Position_Age_Need(nTeam, nPosition);
     }
 }
+
+// ---- kept raw measures --------------------------------------------------------------------------
+
+// A team's raw measures are asked for at every roster move, offer and renewal while its players
+// stay the same: each is kept against the team's players version, its record and the settings its
+// players' worths and potentials read, and only when working it out drew and wrote nothing.
+namespace {
+struct KEPT_TEAM_NEEDS {
+    uint64_t uVersion;
+    int nWins;
+    int nLosses;
+    PLAYER_VALUE_SETTINGS settings;
+    uint64_t uKept;  // a bit for each kind and position
+    int aanRaw[NEED_KIND_COUNT][POSITION_COUNT];
+};
+KEPT_TEAM_NEEDS gKeptNeeds[TOTAL_NUMBER_OF_TEAMS];
+}  // namespace
+
+static int Is_Kept_Needs_Key_Current(const KEPT_TEAM_NEEDS* pKept, int nTeam) {
+    return pKept->uVersion == Get_Team_Players_Version(nTeam) &&
+           pKept->nWins == Get_Team_Wins(nTeam) && pKept->nLosses == Get_Team_Losses(nTeam) &&
+           Are_Player_Value_Settings_Current(&pKept->settings);
+}
+
+static uint64_t Get_Kept_Need_Bit(int nKind, int nPosition) {
+    return 1ull << (nKind * POSITION_COUNT + nPosition);
+}
+
+// The raw measure, kept; read free of scouting error like the work-out. nPosition is a position.
+static int Get_Kept_Raw_Need(int nTeam, int nKind, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return Get_Raw_Need(nTeam, nKind, nPosition);
+    KEPT_TEAM_NEEDS* pKept = &gKeptNeeds[nTeam];
+    uint64_t uBit = Get_Kept_Need_Bit(nKind, nPosition);
+    int bCurrent = Is_Kept_Needs_Key_Current(pKept, nTeam);
+    if (bCurrent && (pKept->uKept & uBit))
+        return pKept->aanRaw[nKind][nPosition];
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    uint64_t uDraws = Count_Random_Draws();
+    int nRaw = Get_Raw_Need(nTeam, nKind, nPosition);
+    if (Count_Random_Draws() != uDraws || Get_Team_Players_Version(nTeam) != uVersion)
+        return nRaw;
+    if (!bCurrent) {
+        pKept->uVersion = uVersion;
+        pKept->nWins = Get_Team_Wins(nTeam);
+        pKept->nLosses = Get_Team_Losses(nTeam);
+        pKept->settings = Get_Player_Value_Settings();
+        pKept->uKept = 0;
+    }
+    pKept->uKept |= uBit;
+    pKept->aanRaw[nKind][nPosition] = nRaw;
+    return nRaw;
+}
+
+int Are_Kept_Team_Needs_Current(void) {
+    int nSavedMode = gCommissionerMode;
+    gCommissionerMode = 1;
+    int bCurrent = 1;
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS && bCurrent; nTeam++) {
+        const KEPT_TEAM_NEEDS* pKept = &gKeptNeeds[nTeam];
+        if (pKept->uKept == 0 || !Is_Kept_Needs_Key_Current(pKept, nTeam))
+            continue;
+        for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
+            for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+                if ((pKept->uKept & Get_Kept_Need_Bit(nKind, nPosition)) &&
+                    Get_Raw_Need(nTeam, nKind, nPosition) != pKept->aanRaw[nKind][nPosition])
+                    bCurrent = 0;
+            }
+        }
+    }
+    gCommissionerMode = nSavedMode;
+    return bCurrent;
+}
+
+// ---- league averages ----------------------------------------------------------------------------
 
 // The mean over the league's teams in use, stored in the kind's preference entry. Ratings are read
 // free of scouting error, as in Commissioner Mode.
@@ -173,7 +248,7 @@ static int Average_Position_Need(int nKind, int nPosition) {
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         if (!Is_Team_Active(nTeam))
             continue;
-        nSum += Get_Raw_Need(nTeam, nKind, nPosition);
+        nSum += Get_Kept_Raw_Need(nTeam, nKind, nPosition);
         nTeams++;
     }
     gCommissionerMode = nSavedMode;
@@ -239,7 +314,7 @@ void Get_Team_Needs(int nTeam, TEAM_NEEDS needs) {
     gCommissionerMode = 1;
     for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
         for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
-            int nRaw = Get_Raw_Need(nTeam, nKind, nPosition);
+            int nRaw = Get_Kept_Raw_Need(nTeam, nKind, nPosition);
             int nAverage = Get_Average_Position_Need(nKind, nPosition);
             int nRatio = nAverage == 0 ? 0 : Mul_Div(nRaw, 1000, nAverage);
             needs[nKind][nPosition] = Squeeze_Need(nRatio);

@@ -1,11 +1,15 @@
 // Team needs: the raw measures of a position, the league averages and the squeeze of the per-mille
 // ratio into 400..2000.
+#include <functional>
 #include <vector>
 
+#include "common/case_end_check.h"
+#include "common/uncached_read.h"
 #include "database/league_block_writes.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
+#include "database/test_league_doors.h"
 #include "new_player_test_support.h"
 #include "personnel/personnel_internal.h"
 #include "common/value_digest.h"
@@ -153,4 +157,55 @@ TEST_F(TeamNeedsTest, RecordMovesStarterAndAgeNeeds) {
     EXPECT_GE(Get_Position_Age_Need(TEST_TEAM, POS_QB), nAge);
     EXPECT_EQ(Normalize_Worth_By_Position(1750, POS_QB), 1000);
     EXPECT_EQ(Normalize_Worth_By_Position(-40, POS_DT), 0);
+}
+
+// The raw measures are kept for each team: every change they read renews them, an injury moves
+// none, and a write behind the door is answered as kept and named stale.
+TEST_F(TeamNeedsTest, KeptNeedsFollowEveryChangeTheyRead) {
+    gCurrentWeek = 3;  // the record read is this season's
+    gPostseasonWeeks[0] = 19;
+    for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++)
+        Set_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n, 1000);
+    const int nQuarterback = Get_Team_Position_Player(TEST_TEAM, POS_QB, 0);
+    const int nKicker = Get_Team_Position_Player(TEST_TEAM, POS_K, 0);
+    auto Read_Needs = [](std::vector<int>* pOut) {
+        TEAM_NEEDS needs;
+        Get_Team_Needs(TEST_TEAM, needs);
+        pOut->assign(&needs[0][0], &needs[0][0] + NEED_KIND_COUNT * POSITION_COUNT);
+    };
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+        bool bMoves;
+    } changes[] = {
+        {"a rating", [=] { Set_Player_Rating(TEST_TEAM, nQuarterback, 30.0f, RATING_ACCURACY); },
+         true},
+        {"a win", [] { Add_Team_Win(TEST_TEAM, 1); }, true},
+        {"a loss", [] { Add_Team_Loss(TEST_TEAM, 1); }, true},
+        {"an injury", [=] { Set_Player_Vital_Stat(TEST_TEAM, nKicker, VITAL_INJURY_WEEKS, 4); },
+         false},
+        {"the season year", [] { gSeasonNumber += 3; }, true},
+        {"a player gone", [=] { Delete_Player(TEST_TEAM, nKicker); }, true},
+    };
+    for (const auto& c : changes) {
+        std::vector<int> before, after, fresh;
+        Read_Needs(&before);
+        c.change();
+        Read_Needs(&after);
+        Read_Uncached([&] { Read_Needs(&fresh); return 0; });
+        EXPECT_EQ(after, fresh) << c.szChange;
+        EXPECT_EQ(after != before, c.bMoves) << c.szChange;
+        EXPECT_EQ(Are_Kept_Team_Needs_Current(), 1) << c.szChange;
+    }
+    std::vector<int> kept, fresh;
+    Read_Needs(&kept);
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(TEST_TEAM, nQuarterback)->anVitalStats[VITAL_BIRTH_DATE] =
+        (Get_Season_Year() - 40) * 10000 + 101;
+    std::vector<int> stale;
+    Read_Needs(&stale);
+    EXPECT_EQ(stale, kept);
+    EXPECT_EQ(Are_Kept_Team_Needs_Current(), 0);
+    Read_Uncached([&] { Read_Needs(&fresh); return 0; });
+    EXPECT_NE(fresh, kept);  // the caches off answer nothing kept
 }
