@@ -180,6 +180,27 @@ std::string Find_Listed_Entry(const std::string& stFolder, const std::string& st
     return pListing ? Find_Spelling(*pListing, stName) : "";
 }
 
+// Whether the nearest folder above stFolder whose listing is kept, stFolder's own aside, lacks
+// the next component down in every letter case: then stFolder is nowhere, in no spelling, and
+// one stat of that folder told so (a missing folder looked in again and again).
+bool Is_Listed_As_Missing(const std::string& stFolder) {
+    if (gListings.count(stFolder)) return false;
+    std::string stBelow = stFolder;
+    while (true) {
+        std::string stAbove, stName;
+        Split_Path(stBelow, &stAbove, &stName);
+        bool bPlain = !stName.empty() && stName != "." && stName != "..";
+        if (!bPlain || stAbove == stBelow) return false;
+        if (gListings.count(stAbove)) {
+            struct stat st;
+            const FOLDER_LISTING* pListing =
+                Stat_Folder(stAbove, &st) ? Get_Listing(stAbove, st) : nullptr;
+            return pListing && Find_Spelling(*pListing, stName).empty();
+        }
+        stBelow = stAbove;
+    }
+}
+
 // How a listed path fared in the folder it names (Resolve_In_Listed_Folder).
 enum LISTED_FOLDER { FOLDER_LISTED, FOLDER_MISSING, FOLDER_UNLISTED };
 
@@ -196,6 +217,10 @@ LISTED_FOLDER Resolve_In_Listed_Folder(const std::string& stUnix, std::string* p
     if (stName.empty() || stName == "." || stName == "..") return FOLDER_UNLISTED;
     std::string stFolder, stUnused;
     Split_Path(stUnix, &stFolder, &stUnused);
+    if (Is_Listed_As_Missing(stFolder)) {
+        *pExists = false;
+        return FOLDER_LISTED;  // the path as given, found nowhere
+    }
     struct stat st;
     if (!Stat_Folder(stFolder, &st)) return FOLDER_MISSING;
     const FOLDER_LISTING* pListing = Get_Listing(stFolder, st);
@@ -385,7 +410,9 @@ int Platform_Make_Directory(const char* szPath) {
     if (Resolve_Into(szPath, szResolved, sizeof(szResolved), true)) return Is_Directory(szResolved);
     if (!szResolved[0]) return 0;
     if (mkdir(szResolved, 0755) == 0) {
-        Note_Entry(szResolved, true);
+        std::string stMade = szResolved;  // its name, not an empty one after a trailing slash
+        while (stMade.size() > 1 && stMade.back() == '/') stMade.pop_back();
+        Note_Entry(stMade, true);
         return 1;
     }
     return errno == EEXIST && Is_Directory(szResolved) ? 1 : 0;
