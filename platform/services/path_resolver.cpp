@@ -308,7 +308,9 @@ int Platform_Resolve_Listed_Path(const char* szPath, char* szOut, size_t nOut) {
     return Resolve_Into(szPath, szOut, nOut, true);
 }
 
-int Test_Get_Folder_Read_Count() { return gFolderReads; }
+int Test_Get_Folder_Read_Count() {
+    return gFolderReads;
+}
 
 FILE* Platform_Open_File(const char* szPath, const char* szMode) {
     if (!szPath || !szMode) {
@@ -393,8 +395,8 @@ FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOu
 int Platform_Is_Read_Only_File(const char* szPath) {
     char szResolved[4096];
     struct stat st;
-    if (!Resolve_Into(szPath, szResolved, sizeof(szResolved), true) || stat(szResolved, &st) != 0 ||
-        !S_ISREG(st.st_mode))
+    if (!Resolve_Into(szPath, szResolved, sizeof(szResolved), true) ||
+        stat(szResolved, &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
@@ -407,7 +409,8 @@ int Platform_Make_Directory(const char* szPath) {
         if (ch == '\\') ch = '/';
     if (!stGiven.empty() && Is_Directory(stGiven)) return 1;
     char szResolved[4096];
-    if (Resolve_Into(szPath, szResolved, sizeof(szResolved), true)) return Is_Directory(szResolved);
+    if (Resolve_Into(szPath, szResolved, sizeof(szResolved), true))
+        return Is_Directory(szResolved);
     if (!szResolved[0]) return 0;
     if (mkdir(szResolved, 0755) == 0) {
         std::string stMade = szResolved;  // its name, not an empty one after a trailing slash
