@@ -190,7 +190,7 @@ bool Is_Listed_As_Missing(const std::string& stFolder) {
         std::string stAbove, stName;
         Split_Path(stBelow, &stAbove, &stName);
         bool bPlain = !stName.empty() && stName != "." && stName != "..";
-        if (!bPlain || stAbove == stBelow) return false;
+        if (!bPlain) return false;  // a plain name leaves a shorter folder above
         if (gListings.count(stAbove)) {
             struct stat st;
             const FOLDER_LISTING* pListing =

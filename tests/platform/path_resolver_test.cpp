@@ -221,7 +221,8 @@ TEST_F(PathResolverTest, ListedLookupsResolveAsPlainOnes) {
         "/Databases/Data/ZETA.TXT",      // no spelling given: the smallest
         "/Databases/nofolder/x.dat",     // a folder nowhere
         "/Databases/Nofolder/deeper/x.dat",
-        "/Databases/Saved Games/",  // no name after the folder
+        "/Databases//Universe-2019.dat",  // a doubled slash: a folder spelled otherwise
+        "/Databases/Saved Games/",        // no name after the folder
         "/Databases/Saved Games/..",
     };
     for (int nRound = 0; nRound < 2; nRound++) {  // the listings read, then kept
@@ -249,6 +250,25 @@ TEST_F(PathResolverTest, ListedLookupsSeeAFolderMadeOutside) {
     Write(stRoot + "/Databases/LOGOS/team.PNG", "logo");
     EXPECT_EQ(Platform_Resolve_Listed_Path(stFile.c_str(), szFound, sizeof(szFound)), 1);
     EXPECT_EQ(std::string(szFound), stRoot + "/Databases/LOGOS/team.PNG");
+}
+
+// A rename from one folder into another: both folders' kept listings follow it.
+TEST_F(PathResolverTest, ListingsFollowARenameIntoAnotherFolder) {
+    std::string stFrom = stRoot + "/Databases/Moved.txt";
+    std::string stTo = stRoot + "/Databases/Saved Games/Arrived.txt";
+    FILE* pFile = Platform_Open_File(stFrom.c_str(), "w");  // the first folder's listing kept
+    ASSERT_NE(pFile, nullptr);
+    fclose(pFile);
+    char szFound[512];
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stTo.c_str(), szFound, sizeof(szFound)), 0);
+    ASSERT_EQ(Platform_Rename_File(stFrom.c_str(), stTo.c_str()), 1);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stRoot + "/Databases/MOVED.TXT").c_str(), szFound,
+                                           sizeof(szFound)),
+              0);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stRoot + "/Databases/Saved Games/ARRIVED.txt").c_str(),
+                                           szFound, sizeof(szFound)),
+              1);
+    EXPECT_EQ(std::string(szFound), stTo);
 }
 
 TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
