@@ -94,10 +94,9 @@ bool Is_Same_State(const FOLDER_LISTING& listing, const struct stat& st) {
            listing.tsChanged.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-// The folder's listing, read again when the folder changed since; null when it cannot be read.
-const FOLDER_LISTING* Get_Listing(const std::string& stFolder) {
-    struct stat st;
-    if (!Stat_Folder(stFolder, &st)) return nullptr;
+// The listing of the folder found as st, read again when the folder changed since; null when it
+// cannot be read.
+const FOLDER_LISTING* Get_Listing(const std::string& stFolder, const struct stat& st) {
     auto it = gListings.find(stFolder);
     if (it != gListings.end() && Is_Same_State(it->second, st)) return &it->second;
     DIR* pDir = Open_Folder(stFolder);
@@ -117,36 +116,119 @@ void Split_Path(const std::string& stPath, std::string* pFolder, std::string* pN
     *pName = stPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1);
 }
 
-// The layer has just added (bAdded) or taken away a name in a folder: a kept listing of that
-// folder follows, with the folder's new change time. A listing the layer cannot follow (the
-// folder gone) is dropped.
-void Note_Entry(const std::string& stPath, bool bAdded) {
-    std::string stFolder, stName;
-    Split_Path(stPath, &stFolder, &stName);
+// The kept listing of a folder the layer has just changed, given the folder's new change time;
+// null when none is kept. A listing the layer cannot follow (the folder gone) is dropped.
+FOLDER_LISTING* Follow_Listing(const std::string& stFolder) {
     auto it = gListings.find(stFolder);
-    if (it == gListings.end()) return;
+    if (it == gListings.end()) return nullptr;
     struct stat st;
     if (!Stat_Folder(stFolder, &st)) {
         gListings.erase(it);
-        return;
-    }
-    std::string stKey = Lower_Case(stName);
-    if (bAdded) {
-        it->second.names[stKey].insert(stName);
-    } else {
-        auto itName = it->second.names.find(stKey);
-        if (itName != it->second.names.end() && itName->second.erase(stName) &&
-            itName->second.empty())
-            it->second.names.erase(itName);
+        return nullptr;
     }
     it->second.tsChanged = st.st_mtim;
+    return &it->second;
+}
+
+void Change_Listed_Name(FOLDER_LISTING* pListing, const std::string& stName, bool bAdded) {
+    std::string stKey = Lower_Case(stName);
+    if (bAdded) {
+        pListing->names[stKey].insert(stName);
+    } else {
+        auto itName = pListing->names.find(stKey);
+        if (itName != pListing->names.end() && itName->second.erase(stName) &&
+            itName->second.empty())
+            pListing->names.erase(itName);
+    }
+}
+
+// The layer has just added (bAdded) or taken away a name in a folder: a kept listing of that
+// folder follows.
+void Note_Entry(const std::string& stPath, bool bAdded) {
+    std::string stFolder, stName;
+    Split_Path(stPath, &stFolder, &stName);
+    if (FOLDER_LISTING* pListing = Follow_Listing(stFolder))
+        Change_Listed_Name(pListing, stName, bAdded);
+}
+
+// The layer has just renamed stFrom to stTo: within one folder its listing follows both at once.
+void Note_Rename(const std::string& stFrom, const std::string& stTo) {
+    std::string stFromFolder, stFromName, stToFolder, stToName;
+    Split_Path(stFrom, &stFromFolder, &stFromName);
+    Split_Path(stTo, &stToFolder, &stToName);
+    if (stFromFolder != stToFolder) {
+        Note_Entry(stFrom, false);
+        Note_Entry(stTo, true);
+    } else if (FOLDER_LISTING* pListing = Follow_Listing(stFromFolder)) {
+        Change_Listed_Name(pListing, stFromName, false);
+        Change_Listed_Name(pListing, stToName, true);
+    }
+}
+
+// The spelling of stName in a listing: as given where it is listed so, else the smallest of the
+// others; empty when the name is not listed in any letter case.
+std::string Find_Spelling(const FOLDER_LISTING& listing, const std::string& stName) {
+    auto it = listing.names.find(Lower_Case(stName));
+    if (it == listing.names.end()) return "";
+    return it->second.count(stName) ? stName : *it->second.begin();
 }
 
 std::string Find_Listed_Entry(const std::string& stFolder, const std::string& stName) {
-    const FOLDER_LISTING* pListing = Get_Listing(stFolder);
-    if (!pListing) return "";
-    auto it = pListing->names.find(Lower_Case(stName));
-    return it == pListing->names.end() ? "" : *it->second.begin();
+    struct stat st;
+    const FOLDER_LISTING* pListing =
+        Stat_Folder(stFolder, &st) ? Get_Listing(stFolder, st) : nullptr;
+    return pListing ? Find_Spelling(*pListing, stName) : "";
+}
+
+// Whether the nearest folder above stFolder whose listing is kept, stFolder's own aside, lacks
+// the next component down in every letter case: then stFolder is nowhere, in no spelling, and
+// one stat of that folder told so (a missing folder looked in again and again).
+bool Is_Listed_As_Missing(const std::string& stFolder) {
+    if (gListings.count(stFolder)) return false;
+    std::string stBelow = stFolder;
+    while (true) {
+        std::string stAbove, stName;
+        Split_Path(stBelow, &stAbove, &stName);
+        bool bPlain = !stName.empty() && stName != "." && stName != "..";
+        if (!bPlain) return false;  // a plain name leaves a shorter folder above
+        if (gListings.count(stAbove)) {
+            struct stat st;
+            const FOLDER_LISTING* pListing =
+                Stat_Folder(stAbove, &st) ? Get_Listing(stAbove, st) : nullptr;
+            return pListing && Find_Spelling(*pListing, stName).empty();
+        }
+        stBelow = stAbove;
+    }
+}
+
+// How a listed path fared in the folder it names (Resolve_In_Listed_Folder).
+enum LISTED_FOLDER { FOLDER_LISTED, FOLDER_MISSING, FOLDER_UNLISTED };
+
+// A listed path whose folder exists as spelled resolves to that folder (every component of it
+// exists as given) and the name found in its kept listing: one stat of the folder in all.
+// FOLDER_MISSING: no folder is there as spelled, so the path as given does not exist either.
+// FOLDER_UNLISTED: the folder cannot be read, or the name is no plain one. Either way the caller
+// resolves the path component by component.
+LISTED_FOLDER Resolve_In_Listed_Folder(const std::string& stUnix, std::string* pOut,
+                                       bool* pExists) {
+    size_t nSlash = stUnix.rfind('/');
+    size_t nName = nSlash == std::string::npos ? 0 : nSlash + 1;
+    std::string stName = stUnix.substr(nName);
+    if (stName.empty() || stName == "." || stName == "..") return FOLDER_UNLISTED;
+    std::string stFolder, stUnused;
+    Split_Path(stUnix, &stFolder, &stUnused);
+    if (Is_Listed_As_Missing(stFolder)) {
+        *pExists = false;
+        return FOLDER_LISTED;  // the path as given, found nowhere
+    }
+    struct stat st;
+    if (!Stat_Folder(stFolder, &st)) return FOLDER_MISSING;
+    const FOLDER_LISTING* pListing = Get_Listing(stFolder, st);
+    if (!pListing) return FOLDER_UNLISTED;
+    std::string stSpelling = Find_Spelling(*pListing, stName);
+    *pExists = !stSpelling.empty();
+    *pOut = stUnix.substr(0, nName) + (*pExists ? stSpelling : stName);
+    return FOLDER_LISTED;
 }
 
 // Resolves stPath component by component; returns whether the whole path exists. bListed: each
@@ -157,7 +239,14 @@ bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false)
     for (char& ch : stUnix)
         if (ch == '\\') ch = '/';
     *pOut = stUnix;
-    if (stUnix.empty() || Exists(stUnix)) return !stUnix.empty();
+    if (stUnix.empty()) return false;
+    LISTED_FOLDER nFolder = FOLDER_UNLISTED;
+    if (bListed) {
+        bool bExists = false;
+        nFolder = Resolve_In_Listed_Folder(stUnix, pOut, &bExists);
+        if (nFolder == FOLDER_LISTED) return bExists;
+    }
+    if (nFolder != FOLDER_MISSING && Exists(stUnix)) return true;
 
     std::vector<std::string> aParts;
     size_t nStart = 0;
@@ -177,7 +266,9 @@ bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false)
         std::string stPrefix = i == 0 ? "" : stResolved + "/";
         std::string stPart = aParts[i];
         bool bPlain = !stPart.empty() && stPart != "." && stPart != "..";
-        if (bSearching && bPlain && !Exists(stPrefix + stPart)) {
+        // A folder whose listing is kept answers for its entries: no stat of each.
+        bool bKept = bListed && gListings.count(stFolder) != 0;
+        if (bSearching && bPlain && (bKept || !Exists(stPrefix + stPart))) {
             std::string stMatch = bListed ? Find_Listed_Entry(stFolder, stPart)
                                           : Find_Entry_No_Case(stFolder, stPart);
             if (stMatch.empty())
@@ -188,7 +279,7 @@ bool Resolve(const std::string& stPath, std::string* pOut, bool bListed = false)
         stResolved = stPrefix + stPart;
     }
     *pOut = stResolved;
-    return Exists(stResolved);
+    return bSearching && Exists(stResolved);  // nothing below a missing component exists
 }
 
 // Resolves szPath into szOut as Platform_Resolve_Path does; bListed as for Resolve.
@@ -254,8 +345,7 @@ int Platform_Rename_File(const char* szFrom, const char* szTo) {
     if (!szTarget[0]) return 0;
     // rename(2) replaces an existing target in one step.
     if (rename(szSource, szTarget) != 0) return 0;
-    Note_Entry(szSource, false);
-    Note_Entry(szTarget, true);
+    Note_Rename(szSource, szTarget);
     return 1;
 }
 
@@ -312,12 +402,20 @@ int Platform_Is_Read_Only_File(const char* szPath) {
 }
 
 int Platform_Make_Directory(const char* szPath) {
+    if (!szPath) return 0;
+    // A folder there as spelled is the one resolving finds: one stat answers.
+    std::string stGiven = szPath;
+    for (char& ch : stGiven)
+        if (ch == '\\') ch = '/';
+    if (!stGiven.empty() && Is_Directory(stGiven)) return 1;
     char szResolved[4096];
     if (Resolve_Into(szPath, szResolved, sizeof(szResolved), true))
         return Is_Directory(szResolved);
     if (!szResolved[0]) return 0;
     if (mkdir(szResolved, 0755) == 0) {
-        Note_Entry(szResolved, true);
+        std::string stMade = szResolved;  // its name, not an empty one after a trailing slash
+        while (stMade.size() > 1 && stMade.back() == '/') stMade.pop_back();
+        Note_Entry(stMade, true);
         return 1;
     }
     return errno == EEXIST && Is_Directory(szResolved) ? 1 : 0;

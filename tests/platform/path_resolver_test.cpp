@@ -204,6 +204,73 @@ TEST_F(PathResolverTest, WritesIntoAFolderReadItOnlyOnce) {
         << "a temporary file was left or a twin was made";
 }
 
+// A name looked up through the folders' kept listings resolves as a plain resolve does, whether
+// the listing is read for the lookup or kept from before, and whether the folder is there as
+// spelled, in another letter case or not at all.
+TEST_F(PathResolverTest, ListedLookupsResolveAsPlainOnes) {
+    ASSERT_EQ(mkdir((stRoot + "/Databases/DATA").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((stRoot + "/Databases/data").c_str(), 0755), 0);
+    Write(stRoot + "/Databases/data/Zeta.txt", "z");
+    Write(stRoot + "/Databases/DATA/zeta.TXT", "Z");
+    const char* const kPaths[] = {
+        "/Databases/Universe-2019.dat",  // there as spelled
+        "/databases/UNIVERSE-2019.DAT",  // another case, folder and name
+        "/Databases/universe-2019.dat",  // the folder as spelled, the name in another case
+        "/Databases/new.dat",            // a new name
+        "/Databases/data/zeta.txt",      // twins of folder and name: the spelling given first
+        "/Databases/Data/ZETA.TXT",      // no spelling given: the smallest
+        "/Databases/nofolder/x.dat",     // a folder nowhere
+        "/Databases/Nofolder/deeper/x.dat",
+        "/Databases//Universe-2019.dat",  // a doubled slash: a folder spelled otherwise
+        "/Databases/Saved Games/",        // no name after the folder
+        "/Databases/Saved Games/..",
+    };
+    for (int nRound = 0; nRound < 2; nRound++) {  // the listings read, then kept
+        for (const char* szPath : kPaths) {
+            std::string stPath = stRoot + szPath;
+            char szPlain[512], szListed[512];
+            int nPlain = Platform_Resolve_Path(stPath.c_str(), szPlain, sizeof(szPlain));
+            int nListed = Platform_Resolve_Listed_Path(stPath.c_str(), szListed, sizeof(szListed));
+            EXPECT_STREQ(szListed, szPlain) << szPath << " round " << nRound;
+            EXPECT_EQ(nListed, nPlain) << szPath << " round " << nRound;
+        }
+    }
+}
+
+// A folder missing from its parent's kept listing is found once something else makes it.
+TEST_F(PathResolverTest, ListedLookupsSeeAFolderMadeOutside) {
+    std::string stFile = stRoot + "/Databases/Logos/Team.png";
+    char szFound[512];
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stRoot + "/Databases/x.dat").c_str(), szFound,
+                                           sizeof(szFound)),
+              0);  // the parent's listing is kept
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stFile.c_str(), szFound, sizeof(szFound)), 0);
+    usleep(30000);  // past the folder's change-time granularity
+    ASSERT_EQ(mkdir((stRoot + "/Databases/LOGOS").c_str(), 0755), 0);
+    Write(stRoot + "/Databases/LOGOS/team.PNG", "logo");
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stFile.c_str(), szFound, sizeof(szFound)), 1);
+    EXPECT_EQ(std::string(szFound), stRoot + "/Databases/LOGOS/team.PNG");
+}
+
+// A rename from one folder into another: both folders' kept listings follow it.
+TEST_F(PathResolverTest, ListingsFollowARenameIntoAnotherFolder) {
+    std::string stFrom = stRoot + "/Databases/Moved.txt";
+    std::string stTo = stRoot + "/Databases/Saved Games/Arrived.txt";
+    FILE* pFile = Platform_Open_File(stFrom.c_str(), "w");  // the first folder's listing kept
+    ASSERT_NE(pFile, nullptr);
+    fclose(pFile);
+    char szFound[512];
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stTo.c_str(), szFound, sizeof(szFound)), 0);
+    ASSERT_EQ(Platform_Rename_File(stFrom.c_str(), stTo.c_str()), 1);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stRoot + "/Databases/MOVED.TXT").c_str(), szFound,
+                                           sizeof(szFound)),
+              0);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stRoot + "/Databases/Saved Games/ARRIVED.txt").c_str(),
+                                           szFound, sizeof(szFound)),
+              1);
+    EXPECT_EQ(std::string(szFound), stTo);
+}
+
 TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
     Write(stRoot + "/Databases/new.tmp", "fresh");
     EXPECT_EQ(Platform_Rename_File((stRoot + "/databases/NEW.tmp").c_str(),
