@@ -227,7 +227,8 @@ struct TEAM_SLOTS {
 
 static TEAM_SLOTS Take_Team_Slots(int nTeam) {
     TEAM_SLOTS slots;
-    slots.players.assign(gTeams[nTeam].aPlayers, gTeams[nTeam].aPlayers + PLAYERS_PER_TEAM);
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        slots.players.push_back(*Get_Player_Record(nTeam, nSlot));
     memcpy(slots.abReturners, Get_Team_Record(nTeam)->abReturners, sizeof(slots.abReturners));
     return slots;
 }
