@@ -349,3 +349,28 @@ TEST_F(PlayerTest, RemovingASlotLeavesWhatSwappingThroughTheRosterLeaves) {
         Expect_Same_Slots(Take_Team_Slots(0), swapped, c.szCase);
     }
 }
+
+// While a watched game of the team is on, removing a slot swaps through the roster one pair at a
+// time, each swap refilling the game's lineups, and leaves the same records.
+TEST_F(PlayerTest, RemovingASlotDuringAWatchedGameRefillsAfterEachSwap) {
+    Fill_Roster(0, 6, 11);
+    Fill_Roster(1, 2, 21);
+    static GAME game;
+    memset(&game, 0, sizeof(game));
+    game.anTeams[VISITOR_SIDE] = 0;
+    game.anTeams[HOME_SIDE] = 1;
+    Set_Team_Schedule_Stat(1, gCurrentWeek, SCHEDULE_OPPONENT, 1);
+    Set_Calendar_PBP_Flag(gCurrentWeek, 1, 1);
+    Set_Live_Lineup_Refill(Note_Lineup_Refill);
+    sRefilledGames.clear();
+    gLiveGame = &game;
+    Clear_Errors();
+    Remove_Player_Slot(0, 2);
+    gLiveGame = NULL;
+    Set_Live_Lineup_Refill(NULL);
+    EXPECT_EQ(sRefilledGames.size(), (size_t)(PLAYERS_PER_TEAM - 1 - 2));
+    EXPECT_EQ(Last_Error(), "");
+    std::vector<int> ids = Roster_Ids(0);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6),
+              (std::vector<int>{11, 12, 14, 15, 16, 0}));
+}
