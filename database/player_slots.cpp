@@ -115,17 +115,22 @@ void Set_Live_Lineup_Refill(LIVE_LINEUP_REFILL pfnRefill) {
     gpfnRefillLiveLineups = pfnRefill;
 }
 
-// A watched live game of either team gets its lineups refilled.
-static void Refill_Live_Game_Lineups(int nTeamA, int nTeamB) {
-    GAME* pGame = gLiveGame;
+// 1 when a move of either team's players refills the lineups of a watched live game.
+static int Is_Live_Refill_Due(int nTeamA, int nTeamB) {
+    const GAME* pGame = gLiveGame;
     if (!pGame || !gpfnRefillLiveLineups)
-        return;
+        return 0;
     int nVisitor = pGame->anTeams[VISITOR_SIDE];
     int nHome = pGame->anTeams[HOME_SIDE];
     if (nTeamA != nVisitor && nTeamA != nHome && nTeamB != nVisitor && nTeamB != nHome)
-        return;
-    if (Get_Calendar_PBP_Flag(nVisitor, gCurrentWeek) || Get_Calendar_PBP_Flag(nHome, gCurrentWeek))
-        gpfnRefillLiveLineups(pGame);
+        return 0;
+    return Get_Calendar_PBP_Flag(nVisitor, gCurrentWeek) ||
+           Get_Calendar_PBP_Flag(nHome, gCurrentWeek);
+}
+
+static void Refill_Live_Game_Lineups(int nTeamA, int nTeamB) {
+    if (Is_Live_Refill_Due(nTeamA, nTeamB))
+        gpfnRefillLiveLineups(gLiveGame);
 }
 
 int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
@@ -147,14 +152,101 @@ int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     return 1;
 }
 
+// ---- arranging ---------------------------------------------------------------------------------
+
+// Slot n of the team gets the record of slot anFrom[n] for n < nCount (anFrom holds each of
+// 0..nCount-1 once), the kept potential and worth following their records: what swapping the
+// records into place would leave, each record copied once.
+static void Move_Team_Records(int nTeam, const uint8_t* anFrom, int nCount) {
+    PLAYER* pPlayers = Edit_Player_Record(nTeam, 0, EDIT_PLAYER_SLOT);
+    bool abPlaced[PLAYERS_PER_TEAM] = {};
+    for (int nStart = 0; nStart < nCount; nStart++) {
+        if (abPlaced[nStart] || anFrom[nStart] == nStart)
+            continue;
+        // One cycle: each slot takes the record of the slot it is given from.
+        memcpy(&gSwapBuffer, &pPlayers[nStart], sizeof(PLAYER));
+        int n = nStart;
+        for (; anFrom[n] != nStart; n = anFrom[n]) {
+            memcpy(&pPlayers[n], &pPlayers[anFrom[n]], sizeof(PLAYER));
+            Swap_Potential_Memos(nTeam, n, nTeam, anFrom[n]);
+            Swap_Worth_Memos(nTeam, n, nTeam, anFrom[n]);
+            abPlaced[n] = true;
+        }
+        memcpy(&pPlayers[n], &gSwapBuffer, sizeof(PLAYER));
+        abPlaced[n] = true;
+    }
+}
+
+// Each returner mark follows its player: a mark on slot n goes to anTo[n].
+static void Move_Returner_Marks(int nTeam, const uint8_t* anTo) {
+    uint8_t* pReturners = Edit_Team_Record(nTeam, EDIT_TEAM_DATA)->abReturners;
+    for (int nKind = KICK_RETURNER; nKind <= PUNT_RETURNER; nKind++) {
+        if (pReturners[nKind] < PLAYERS_PER_TEAM)
+            pReturners[nKind] = anTo[pReturners[nKind]];
+    }
+}
+
+int Arrange_Team_Players(int nTeam, const uint8_t* anFrom, int nCount) {
+    if (nCount < 0 || nCount > PLAYERS_PER_TEAM) {
+        Report_Error("Invalid count in Arrange_Team_Players(%d,%d)", nTeam, nCount);
+        return 0;
+    }
+    int nMoved = 0;
+    bool abGiven[PLAYERS_PER_TEAM] = {};
+    uint8_t anTo[PLAYERS_PER_TEAM];
+    for (int n = 0; n < PLAYERS_PER_TEAM; n++)
+        anTo[n] = (uint8_t)n;
+    for (int n = 0; n < nCount; n++) {
+        if (anFrom[n] >= nCount || abGiven[anFrom[n]]) {
+            Report_Error("Slot %d given twice or out of range in Arrange_Team_Players(%d,%d)",
+                         anFrom[n], nTeam, nCount);
+            return 0;
+        }
+        abGiven[anFrom[n]] = true;
+        anTo[anFrom[n]] = (uint8_t)n;
+        nMoved += anFrom[n] != n;
+    }
+    if (nMoved == 0)
+        return 1;
+    if (nTeam < 0 || nTeam > LAST_DRAFT_POOL_TEAM || Is_Live_Refill_Due(nTeam, nTeam)) {
+        Report_Error("Cannot arrange team %d in Arrange_Team_Players()", nTeam);
+        return 0;
+    }
+    Move_Returner_Marks(nTeam, anTo);
+    Move_Team_Records(nTeam, anFrom, nCount);
+    return 1;
+}
+
 // ---- removing ----------------------------------------------------------------------------------
 
-// Every player after nSlot moves up one slot; the record at nSlot ends in slot 99.
+// Every player after nSlot moves up one slot; the record at nSlot ends in slot 99. The records
+// from the first of a run of copies of it to the end (the empty slots after the last player, most
+// often) stay where they are, which leaves the same records.
 static void Move_Later_Players_Up(int nTeam, int nSlot) {
-    for (int s = nSlot; s < PLAYERS_PER_TEAM - 1; s++) {
-        if (!Swap_Players(nTeam, s, nTeam, s + 1))
-            return;
+    if (nSlot >= PLAYERS_PER_TEAM - 1)
+        return;
+    if (Find_Swap_Error(nTeam, nSlot, nTeam, nSlot + 1) || Is_Live_Refill_Due(nTeam, nTeam)) {
+        for (int s = nSlot; s < PLAYERS_PER_TEAM - 1; s++) {
+            if (!Swap_Players(nTeam, s, nTeam, s + 1))
+                return;
+        }
+        return;
     }
+    uint8_t anTo[PLAYERS_PER_TEAM];
+    for (int n = 0; n < PLAYERS_PER_TEAM; n++)
+        anTo[n] = (uint8_t)(n < nSlot ? n : n - 1);
+    anTo[nSlot] = PLAYERS_PER_TEAM - 1;
+    Move_Returner_Marks(nTeam, anTo);
+
+    const PLAYER* pPlayers = gTeams[nTeam].aPlayers;
+    int nEnd = PLAYERS_PER_TEAM;  // slots nEnd.. hold copies of the record at nSlot
+    while (nEnd - 1 > nSlot && memcmp(&pPlayers[nEnd - 1], &pPlayers[nSlot], sizeof(PLAYER)) == 0)
+        nEnd--;
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int n = 0; n < nEnd - 1; n++)
+        anFrom[n] = (uint8_t)(n < nSlot ? n : n + 1);
+    anFrom[nEnd - 1] = (uint8_t)nSlot;
+    Move_Team_Records(nTeam, anFrom, nEnd);
 }
 
 void Remove_Player_Slot(int nTeam, int nSlot) {

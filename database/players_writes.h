@@ -31,6 +31,10 @@ int Clear_Player(int nTeam, int nSlot);  // 1 when cleared
 void Copy_Player(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot);
 void Copy_Player_From_Memory(int nTeam, int nSlot, const PLAYER* pBuffer);
 int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB);  // 1 when swapped
+// Slot n gets the player of slot anFrom[n], for n < nCount (each of 0..nCount-1 once in anFrom):
+// what swapping the players into place would leave, in one pass. Refused (0) while a watched
+// game of the team is on, whose lineups are refilled after every swap.
+int Arrange_Team_Players(int nTeam, const uint8_t* anFrom, int nCount);
 void Remove_Player_Slot(int nTeam, int nSlot);
 void Delete_Player(int nTeam, int nSlot);
 void Delete_Player_In_Place(int nTeam, int nSlot);

@@ -101,7 +101,7 @@ typedef struct CANDIDATES {
 
 static CANDIDATES Get_Candidates(int nTeam, const ROSTER_INDEX* pIndex,
                                  const PLAYER_FILTER* pFilter) {
-    int nSize = Get_Roster_Size(nTeam);
+    int nSize = Is_Valid_Team(nTeam) ? pIndex->nSize : 0;  // the roster's size
     int nPosition = pFilter->nPosition;
     if (nSize > 0 && nPosition >= 0 && nPosition < POSITION_COUNT)
         return {pIndex->aanPositionSlots[nPosition], pIndex->anPositionCount[nPosition]};

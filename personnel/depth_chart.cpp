@@ -3,7 +3,9 @@
 // or defensive scheme, and its reserves follow by position and score.
 
 #include <math.h>
+#include <string.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/core.h"
@@ -100,30 +102,58 @@ int Get_Position_Roster_Target(int nPosition) {
 
 // ---- scores -------------------------------------------------------------------------------------
 
-int Get_Position_Switch_Fit(int nTeam, int nSlot, int nPosition) {
-    int nOwn = Get_Own_Position(nTeam, nSlot);
+// What a player's depth chart scores are worked out from.
+typedef struct DEPTH_FACTS {
+    int bUsed;
+    int nValue;  // his checked overall value
+    int nOwn;    // his own position
+    int nRole;   // his expanded position
+    int bUnavailable;
+} DEPTH_FACTS;
+
+static void Read_Depth_Facts(int nTeam, int nSlot, DEPTH_FACTS* pFacts) {
+    pFacts->bUsed = Is_Player_Slot_Used(nTeam, nSlot);
+    if (!pFacts->bUsed)
+        return;
+    pFacts->nValue = Get_Checked_Overall_Value(nTeam, nSlot);
+    pFacts->nOwn = Get_Own_Position(nTeam, nSlot);
+    pFacts->nRole = Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION);
+    pFacts->bUnavailable = Is_Player_Unavailable(nTeam, nSlot);
+}
+
+static int Get_Switch_Fit(int nOwn, int nRole, int nPosition) {
     if (!Is_Position(nOwn) || !Is_Position(nPosition) ||
         Get_Position_Unit(nOwn) != Get_Position_Unit(nPosition))
         return 0;
     int nFit = kPositionSwitchFit[nOwn][nPosition] * 10;
-    int nRole = Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION);
     if (nRole == ROLE_RS || nRole == ROLE_ST || nRole == ROLE_LS)
         nFit = Mul_Div(nFit, ROLE_FIT_PERCENT, 100);
     return nFit;
 }
 
-int Get_Player_Depth_Chart_Score(int nTeam, int nSlot, int nPosition, int bKeepInjured) {
-    if (!Is_Player_Slot_Used(nTeam, nSlot))
+int Get_Position_Switch_Fit(int nTeam, int nSlot, int nPosition) {
+    return Get_Switch_Fit(Get_Own_Position(nTeam, nSlot),
+                          Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION), nPosition);
+}
+
+static int Score_Depth_Facts(const DEPTH_FACTS* pFacts, int nPosition, int bKeepInjured) {
+    if (!pFacts->bUsed)
         return EMPTY_SLOT_SCORE;
-    int nValue = Get_Checked_Overall_Value(nTeam, nSlot);
     int nScore;
-    if (Get_Own_Position(nTeam, nSlot) == nPosition)
-        nScore = nValue + OWN_POSITION_BONUS;
+    if (pFacts->nOwn == nPosition)
+        nScore = pFacts->nValue + OWN_POSITION_BONUS;
     else
-        nScore = Signed_Root(nValue) + Get_Position_Switch_Fit(nTeam, nSlot, nPosition);
-    if (!bKeepInjured && Is_Player_Unavailable(nTeam, nSlot))
+        nScore =
+            Signed_Root(pFacts->nValue) + Get_Switch_Fit(pFacts->nOwn, pFacts->nRole, nPosition);
+    if (!bKeepInjured && pFacts->bUnavailable)
         nScore = Mul_Div(nScore, 100, 1000);
     return nScore;
+}
+
+int Get_Player_Depth_Chart_Score(int nTeam, int nSlot, int nPosition, int bKeepInjured) {
+    DEPTH_FACTS facts;
+    Read_Depth_Facts(nTeam, nSlot, &facts);
+    return Score_Depth_Facts(&facts, nPosition, bKeepInjured);
 }
 
 // A human-run team's scores are scaled by a factor of its scouting, the month and the season.
@@ -184,38 +214,92 @@ static int Get_Slot_Unit(int nTeam, int nSlot) {
     return Get_Position_Unit(Get_Own_Position(nTeam, nSlot));
 }
 
-// A bubble sort by unit, each slot's unit read once and carried with its player; a pass that
-// tries no swap ends it, as every later pass would try none either. While a game is on, a swap
-// may refill its lineups, which may move players to other positions: every comparison then reads
-// both units anew and every pass is made.
-void Sort_Roster_By_Position(int nTeam) {
-    int nCount = Find_Free_Player_Slot(nTeam);
-    int bLive = gLiveGame != NULL;
-    int anUnits[PLAYERS_PER_TEAM];
-    for (int nSlot = 0; nSlot < nCount; nSlot++)
-        anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
-    int bTried = 1;
-    for (int nPass = nCount - 1; nPass > 0 && (bTried || bLive); nPass--) {
-        bTried = 0;
+static void Bubble_Sort_Live_Roster(int nTeam, int nCount) {
+    for (int nPass = nCount - 1; nPass > 0; nPass--) {
         for (int nSlot = 0; nSlot < nPass; nSlot++) {
-            if (bLive) {
-                anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
-                anUnits[nSlot + 1] = Get_Slot_Unit(nTeam, nSlot + 1);
-            }
-            if (anUnits[nSlot + 1] >= anUnits[nSlot])
-                continue;
-            bTried = 1;
-            if (Swap_Players(nTeam, nSlot, nTeam, nSlot + 1))
-                std::swap(anUnits[nSlot], anUnits[nSlot + 1]);
+            if (Get_Slot_Unit(nTeam, nSlot + 1) < Get_Slot_Unit(nTeam, nSlot))
+                Swap_Players(nTeam, nSlot, nTeam, nSlot + 1);
         }
     }
 }
 
+// By unit, players of one unit keeping their order. While a game is on, a swap may refill its
+// lineups, which may move players to other positions: the players then go by a bubble sort whose
+// every comparison reads both units anew.
+void Sort_Roster_By_Position(int nTeam) {
+    int nCount = Find_Free_Player_Slot(nTeam);
+    if (gLiveGame != NULL) {
+        Bubble_Sort_Live_Roster(nTeam, nCount);
+        return;
+    }
+    int anUnits[PLAYERS_PER_TEAM];
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot < nCount; nSlot++) {
+        anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
+        anFrom[nSlot] = (uint8_t)nSlot;
+    }
+    std::stable_sort(anFrom, anFrom + nCount,
+                     [&anUnits](uint8_t a, uint8_t b) { return anUnits[a] < anUnits[b]; });
+    Arrange_Team_Players(nTeam, anFrom, nCount);
+}
+
 // ---- filling the starters -----------------------------------------------------------------------
 
-static int Score_Candidate(int nTeam, int nSlot, int nPosition, int bKeepInjured, int bJitter,
-                           int nBestTightEnd) {
-    int nScore = Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, bKeepInjured);
+// What the scores of one fill are worked out from, each player's read once: the rows follow the
+// players the fill swaps, and any other write to the league's players forgets them all. Facts
+// whose reading drew or wrote are not kept. Off while a game is on, as a swap may then refill its
+// lineups.
+namespace {
+struct FILL_FACTS {
+    int nTeam;
+    bool bOn;
+    uint64_t uSeen;  // the league's players as the kept facts stand for them
+    bool abKnown[PLAYERS_PER_TEAM];
+    DEPTH_FACTS aFacts[PLAYERS_PER_TEAM];
+};
+}  // namespace
+
+static void Start_Fill_Facts(FILL_FACTS* pFill, int nTeam) {
+    pFill->nTeam = nTeam;
+    pFill->bOn = gLiveGame == NULL;
+    pFill->uSeen = Get_League_Players_Version();
+    memset(pFill->abKnown, 0, sizeof(pFill->abKnown));
+}
+
+static int Get_Fill_Score(FILL_FACTS* pFill, int nSlot, int nPosition, int bKeepInjured) {
+    int nTeam = pFill->nTeam;
+    if (!pFill->bOn)
+        return Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, bKeepInjured);
+    if (Get_League_Players_Version() != pFill->uSeen) {
+        memset(pFill->abKnown, 0, sizeof(pFill->abKnown));
+        pFill->uSeen = Get_League_Players_Version();
+    }
+    if (pFill->abKnown[nSlot])
+        return Score_Depth_Facts(&pFill->aFacts[nSlot], nPosition, bKeepInjured);
+    uint64_t uDraws = Count_Random_Draws();
+    DEPTH_FACTS facts;
+    Read_Depth_Facts(nTeam, nSlot, &facts);
+    if (Count_Random_Draws() == uDraws && Get_League_Players_Version() == pFill->uSeen) {
+        pFill->abKnown[nSlot] = true;
+        pFill->aFacts[nSlot] = facts;
+    }
+    return Score_Depth_Facts(&facts, nPosition, bKeepInjured);
+}
+
+// Swaps two players of the fill's team, their kept facts with them.
+static void Swap_Fill_Players(FILL_FACTS* pFill, int nSlotA, int nSlotB) {
+    bool bCurrent = Get_League_Players_Version() == pFill->uSeen;
+    if (!Swap_Players(pFill->nTeam, nSlotA, pFill->nTeam, nSlotB) || !bCurrent)
+        return;
+    std::swap(pFill->abKnown[nSlotA], pFill->abKnown[nSlotB]);
+    std::swap(pFill->aFacts[nSlotA], pFill->aFacts[nSlotB]);
+    pFill->uSeen = Get_League_Players_Version();
+}
+
+static int Score_Candidate(FILL_FACTS* pFill, int nSlot, int nPosition, int bKeepInjured,
+                           int bJitter, int nBestTightEnd) {
+    int nTeam = pFill->nTeam;
+    int nScore = Get_Fill_Score(pFill, nSlot, nPosition, bKeepInjured);
     if (bJitter)
         nScore = Apply_Human_Team_Jitter(nTeam, nScore);
     if (nPosition == POS_FB) {
@@ -274,6 +358,8 @@ void Fill_Depth_Chart_Unit(int nUnit, int nTeam, int bKeepInjured) {
         return;
     int bJitter = Is_Human_Team(nTeam) && !gCommissionerMode;
     int nStarters = Get_Unit_Starter_Count(nUnit);
+    FILL_FACTS fill;
+    Start_Fill_Facts(&fill, nTeam);
     for (int n = 0; n < nStarters && nFirst + n <= nLast; n++) {
         int nPosition = Get_Depth_Chart_Slot_Position(nTeam, nUnit, n);
         int nBestTightEnd = nPosition == POS_FB ? Find_Best_Tight_End(nTeam) : NO_TIGHT_END;
@@ -281,14 +367,14 @@ void Fill_Depth_Chart_Unit(int nUnit, int nTeam, int bKeepInjured) {
         int nBest = 0;
         for (int nSlot = nFirst + n; nSlot <= nLast; nSlot++) {
             int nScore =
-                Score_Candidate(nTeam, nSlot, nPosition, bKeepInjured, bJitter, nBestTightEnd);
+                Score_Candidate(&fill, nSlot, nPosition, bKeepInjured, bJitter, nBestTightEnd);
             if (nSlot == nFirst + n || nScore > nBest) {
                 nWinner = nSlot;
                 nBest = nScore;
             }
         }
         if (nWinner != nFirst + n)
-            Swap_Players(nTeam, nWinner, nTeam, nFirst + n);
+            Swap_Fill_Players(&fill, nWinner, nFirst + n);
     }
     if (nUnit == UNIT_OFFENCE && nLast - nFirst + 1 >= nStarters)
         Swap_Line_Sides(nTeam, nFirst);
@@ -304,7 +390,23 @@ static int Get_Reserve_Key(int nTeam, int nSlot) {
            nPosition * RESERVE_POSITION_STEP + RESERVE_KEY_OFFSET;
 }
 
-// Largest key first; the chosen player moves up past the others, so equal keys keep their order.
+// Slots nStart..nLast by key, largest first, one swap at a time: the chosen player moves up past
+// the others, so that a game on refills its lineups as each swap leaves them.
+static void Select_Sort_Live_Unit(int nTeam, int nStart, int nLast, int* anKeys) {
+    for (int nPlace = nStart; nPlace < nLast; nPlace++) {
+        int nChosen = nPlace;
+        for (int nSlot = nPlace + 1; nSlot <= nLast; nSlot++) {
+            if (anKeys[nSlot] > anKeys[nChosen])
+                nChosen = nSlot;
+        }
+        for (int nSlot = nChosen; nSlot > nPlace; nSlot--) {
+            Swap_Players(nTeam, nSlot - 1, nTeam, nSlot);
+            std::swap(anKeys[nSlot - 1], anKeys[nSlot]);
+        }
+    }
+}
+
+// Largest key first; equal keys keep their order.
 void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
     if (!Is_League_Team_Number(nTeam) || nUnit < 0 || nUnit >= UNIT_COUNT)
         return;
@@ -316,19 +418,17 @@ void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
     int anKeys[PLAYERS_PER_TEAM];
     for (int nSlot = nStart; nSlot <= nLast; nSlot++)
         anKeys[nSlot] = Get_Reserve_Key(nTeam, nSlot);
-    for (int nPlace = nStart; nPlace < nLast; nPlace++) {
-        int nChosen = nPlace;
-        for (int nSlot = nPlace + 1; nSlot <= nLast; nSlot++) {
-            if (anKeys[nSlot] > anKeys[nChosen])
-                nChosen = nSlot;
-        }
-        for (int nSlot = nChosen; nSlot > nPlace; nSlot--) {
-            Swap_Players(nTeam, nSlot - 1, nTeam, nSlot);
-            int nKey = anKeys[nSlot - 1];
-            anKeys[nSlot - 1] = anKeys[nSlot];
-            anKeys[nSlot] = nKey;
-        }
+    if (gLiveGame != NULL) {
+        Select_Sort_Live_Unit(nTeam, nStart, nLast, anKeys);
+        return;
     }
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot <= nLast; nSlot++)
+        anFrom[nSlot] = (uint8_t)nSlot;
+    if (nStart < nLast)
+        std::stable_sort(anFrom + nStart, anFrom + nLast + 1,
+                         [&anKeys](uint8_t a, uint8_t b) { return anKeys[a] > anKeys[b]; });
+    Arrange_Team_Players(nTeam, anFrom, nLast + 1);
 }
 
 void Sort_Team_Roster_Units(int nTeam) {

@@ -1,4 +1,6 @@
 // The free-agent pool: its order and the least it keeps at every position.
+#include <algorithm>
+
 #include "core/core.h"
 #include "database/league_block.h"
 #include "database/player_stats.h"
@@ -30,18 +32,14 @@ static int Get_Pool_Sort_Key(int nSlot, int nMode) {
 static void Sort_Free_Agents_By_Mode(int nMode) {
     int nCount = Find_Free_Player_Slot(FREE_AGENT_TEAM);
     int anKeys[PLAYERS_PER_TEAM];
-    for (int nSlot = 0; nSlot < nCount; nSlot++)
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot < nCount; nSlot++) {
         anKeys[nSlot] = Get_Pool_Sort_Key(nSlot, nMode);
-    for (int nPass = 0; nPass < nCount; nPass++) {
-        for (int nSlot = 0; nSlot + 1 < nCount; nSlot++) {
-            if (anKeys[nSlot] >= anKeys[nSlot + 1])
-                continue;
-            Swap_Players(FREE_AGENT_TEAM, nSlot, FREE_AGENT_TEAM, nSlot + 1);
-            int nKey = anKeys[nSlot];
-            anKeys[nSlot] = anKeys[nSlot + 1];
-            anKeys[nSlot + 1] = nKey;
-        }
+        anFrom[nSlot] = (uint8_t)nSlot;
     }
+    std::stable_sort(anFrom, anFrom + nCount,
+                     [&anKeys](uint8_t a, uint8_t b) { return anKeys[a] > anKeys[b]; });
+    Arrange_Team_Players(FREE_AGENT_TEAM, anFrom, nCount);
 }
 
 void Sort_Free_Agent_Pool(void) {

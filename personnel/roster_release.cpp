@@ -23,9 +23,7 @@ void Release_Player_To_Free_Agents(int nTeam, int nSlot) {
             return;
     }
     Swap_Players(FREE_AGENT_TEAM, nFreeSlot, nTeam, nSlot);
-    Clear_Player(nTeam, nSlot);
-    for (int s = nSlot; s < PLAYERS_PER_TEAM - 1; s++)
-        Swap_Players(nTeam, s, nTeam, s + 1);
+    Remove_Player_Slot(nTeam, nSlot);
     Sort_Free_Agent_Pool();
 }
 

@@ -218,3 +218,159 @@ TEST_F(PlayerTest, SwapRefillsTheLineupsOfTheShownLiveGame) {
     gLiveGame = NULL;
     Set_Live_Lineup_Refill(NULL);
 }
+
+// The team's records and returner marks, to compare two ways of moving its players.
+struct TEAM_SLOTS {
+    std::vector<PLAYER> players;
+    uint8_t abReturners[2];
+};
+
+static TEAM_SLOTS Take_Team_Slots(int nTeam) {
+    TEAM_SLOTS slots;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        slots.players.push_back(*Get_Player_Record(nTeam, nSlot));
+    memcpy(slots.abReturners, Get_Team_Record(nTeam)->abReturners, sizeof(slots.abReturners));
+    return slots;
+}
+
+static void Put_Team_Slots(int nTeam, const TEAM_SLOTS& slots) {
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        Copy_Player_From_Memory(nTeam, nSlot, &slots.players[nSlot]);
+    Set_Team_Returner(nTeam, KICK_RETURNER, slots.abReturners[KICK_RETURNER]);
+    Set_Team_Returner(nTeam, PUNT_RETURNER, slots.abReturners[PUNT_RETURNER]);
+}
+
+static void Expect_Same_Slots(const TEAM_SLOTS& a, const TEAM_SLOTS& b, const char* szCase) {
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        EXPECT_EQ(memcmp(&a.players[nSlot], &b.players[nSlot], sizeof(PLAYER)), 0)
+            << szCase << " slot " << nSlot;
+    EXPECT_EQ(a.abReturners[KICK_RETURNER], b.abReturners[KICK_RETURNER]) << szCase;
+    EXPECT_EQ(a.abReturners[PUNT_RETURNER], b.abReturners[PUNT_RETURNER]) << szCase;
+}
+
+// Arranging leaves what swapping each player into his place one at a time leaves, returner marks
+// included, whatever cycles the arrangement is made of.
+TEST_F(PlayerTest, ArrangingLeavesWhatSwappingIntoPlaceLeaves) {
+    Fill_Roster(0, 8, 11);
+    Set_Team_Returner(0, KICK_RETURNER, 1);
+    Set_Team_Returner(0, PUNT_RETURNER, 6);
+    const TEAM_SLOTS start = Take_Team_Slots(0);
+    struct {
+        const char* szCase;
+        std::vector<uint8_t> from;
+    } cases[] = {
+        {"one rotation", {1, 2, 3, 4, 5, 6, 7, 0}},
+        {"reversed", {7, 6, 5, 4, 3, 2, 1, 0}},
+        {"two cycles and fixed slots", {0, 4, 2, 1, 6, 5, 3, 7}},
+        {"the first slots only", {2, 0, 1}},
+        {"into the empty slots", {0, 1, 2, 3, 4, 5, 6, 7, 9, 8}},
+    };
+    for (const auto& c : cases) {
+        Put_Team_Slots(0, start);
+        int anHeld[PLAYERS_PER_TEAM];  // the first slot of the player now in slot n
+        int anAt[PLAYERS_PER_TEAM];    // where the player first in slot n is now
+        for (int n = 0; n < PLAYERS_PER_TEAM; n++)
+            anHeld[n] = anAt[n] = n;
+        for (int n = 0; n < (int)c.from.size(); n++) {
+            int nOther = anAt[c.from[n]];
+            if (nOther == n)
+                continue;
+            ASSERT_TRUE(Swap_Players(0, n, 0, nOther));
+            std::swap(anHeld[n], anHeld[nOther]);
+            anAt[anHeld[n]] = n;
+            anAt[anHeld[nOther]] = nOther;
+        }
+        TEAM_SLOTS swapped = Take_Team_Slots(0);
+        Put_Team_Slots(0, start);
+        Clear_Errors();
+        EXPECT_TRUE(Arrange_Team_Players(0, c.from.data(), (int)c.from.size())) << c.szCase;
+        EXPECT_EQ(Last_Error(), "") << c.szCase;
+        Expect_Same_Slots(Take_Team_Slots(0), swapped, c.szCase);
+    }
+}
+
+TEST_F(PlayerTest, ArrangingRefusesWhatIsNoArrangement) {
+    Fill_Roster(0, 4, 11);
+    const TEAM_SLOTS start = Take_Team_Slots(0);
+    const uint8_t anTwice[] = {1, 1, 0, 3};
+    const uint8_t anOutside[] = {0, 4, 2, 3};
+    const uint8_t anRotation[] = {1, 2, 3, 0};
+    struct {
+        int nTeam;
+        const uint8_t* pFrom;
+        int nCount;
+        const char* szError;
+    } cases[] = {
+        {0, anTwice, 4, "Slot 1 given twice or out of range in Arrange_Team_Players(0,4)"},
+        {0, anOutside, 4, "Slot 4 given twice or out of range in Arrange_Team_Players(0,4)"},
+        {0, anRotation, PLAYERS_PER_TEAM + 1, "Invalid count in Arrange_Team_Players(0,101)"},
+        {0, anRotation, -1, "Invalid count in Arrange_Team_Players(0,-1)"},
+        {LAST_DRAFT_POOL_TEAM + 1, anRotation, 4,
+         "Cannot arrange team 41 in Arrange_Team_Players()"},
+    };
+    for (const auto& c : cases) {
+        Clear_Errors();
+        EXPECT_FALSE(Arrange_Team_Players(c.nTeam, c.pFrom, c.nCount)) << c.szError;
+        EXPECT_EQ(Last_Error(), c.szError);
+        Expect_Same_Slots(Take_Team_Slots(0), start, c.szError);
+    }
+}
+
+// Removing a slot leaves what swapping each later slot with the next leaves: the records, the
+// marks on the removed slot and on empty slots, a player after a gap, a record kept in slot 99.
+TEST_F(PlayerTest, RemovingASlotLeavesWhatSwappingThroughTheRosterLeaves) {
+    struct {
+        const char* szCase;
+        int nRemoved;
+        int nKickMark, nPuntMark;
+        int nLoneSlot;  // a player after a gap; -1 for none
+    } cases[] = {
+        {"marks on the removed slot and the last", 2, 2, 99, -1},
+        {"marks in the empty slots", 0, 40, 7, -1},
+        {"a player after a gap", 3, 5, 60, 60},
+        {"a player in slot 99", 1, 98, 1, 99},
+        {"the last slot", 99, 99, 3, 99},
+    };
+    for (const auto& c : cases) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            Clear_Player(0, nSlot);
+        Fill_Roster(0, 8, 11);
+        if (c.nLoneSlot >= 0)
+            Put_Player(0, c.nLoneSlot, 77);
+        Set_Team_Returner(0, KICK_RETURNER, c.nKickMark);
+        Set_Team_Returner(0, PUNT_RETURNER, c.nPuntMark);
+        const TEAM_SLOTS start = Take_Team_Slots(0);
+        Clear_Player(0, c.nRemoved);
+        for (int nSlot = c.nRemoved; nSlot < PLAYERS_PER_TEAM - 1; nSlot++)
+            Swap_Players(0, nSlot, 0, nSlot + 1);
+        TEAM_SLOTS swapped = Take_Team_Slots(0);
+        Put_Team_Slots(0, start);
+        Remove_Player_Slot(0, c.nRemoved);
+        Expect_Same_Slots(Take_Team_Slots(0), swapped, c.szCase);
+    }
+}
+
+// While a watched game of the team is on, removing a slot swaps through the roster one pair at a
+// time, each swap refilling the game's lineups, and leaves the same records.
+TEST_F(PlayerTest, RemovingASlotDuringAWatchedGameRefillsAfterEachSwap) {
+    Fill_Roster(0, 6, 11);
+    Fill_Roster(1, 2, 21);
+    static GAME game;
+    memset(&game, 0, sizeof(game));
+    game.anTeams[VISITOR_SIDE] = 0;
+    game.anTeams[HOME_SIDE] = 1;
+    Set_Team_Schedule_Stat(1, gCurrentWeek, SCHEDULE_OPPONENT, 1);
+    Set_Calendar_PBP_Flag(gCurrentWeek, 1, 1);
+    Set_Live_Lineup_Refill(Note_Lineup_Refill);
+    sRefilledGames.clear();
+    gLiveGame = &game;
+    Clear_Errors();
+    Remove_Player_Slot(0, 2);
+    gLiveGame = NULL;
+    Set_Live_Lineup_Refill(NULL);
+    EXPECT_EQ(sRefilledGames.size(), (size_t)(PLAYERS_PER_TEAM - 1 - 2));
+    EXPECT_EQ(Last_Error(), "");
+    std::vector<int> ids = Roster_Ids(0);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6),
+              (std::vector<int>{11, 12, 14, 15, 16, 0}));
+}

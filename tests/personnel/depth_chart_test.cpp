@@ -1,5 +1,7 @@
 // The computer's depth charts: starters by offensive set and defensive scheme, the fullback slot's
 // preferences, the linebacker swap, injured starters, the reserve order and the returners.
+#include <vector>
+
 #include "common/case_end_check.h"
 #include "common/uncached_read.h"
 #include "database/players_writes.h"
@@ -285,4 +287,29 @@ TEST_F(DepthChartTest, KeptOverallValueFollowsItsRatingsAndTheSeason) {
     EXPECT_EQ(Get_Checked_Overall_Value(TEST_TEAM, nSlot), nKept);
     EXPECT_EQ(Are_Kept_Overall_Values_Current(), 0);
     EXPECT_NE(fresh(), nKept);  // the caches off answer nothing kept
+}
+
+// While a game is on the sorts go one swap at a time, and leave the order they leave between
+// games.
+TEST_F(DepthChartTest, SortsDuringAGameLeaveTheSameOrder) {
+    int nCount = Find_Free_Player_Slot(TEST_TEAM);
+    for (int nSlot = 0; nSlot < nCount / 2; nSlot++)
+        Swap_Players(TEST_TEAM, nSlot, TEST_TEAM, nCount - 1 - nSlot);
+    std::vector<PLAYER> shuffled(nCount);
+    for (int nSlot = 0; nSlot < nCount; nSlot++)
+        Copy_Player_To_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
+    std::vector<int> anIds[2];
+    static GAME game;
+    for (int bLive = 0; bLive < 2; bLive++) {
+        for (int nSlot = 0; nSlot < nCount; nSlot++)
+            Copy_Player_From_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
+        gLiveGame = bLive ? &game : NULL;
+        Sort_Roster_By_Position(TEST_TEAM);
+        Sort_Team_Roster_Units(TEST_TEAM);
+        gLiveGame = NULL;
+        for (int nSlot = 0; nSlot < nCount; nSlot++)
+            anIds[bLive].push_back(Get_Player_ID(TEST_TEAM, nSlot));
+    }
+    EXPECT_EQ(anIds[1], anIds[0]);
+    EXPECT_NE(anIds[0], std::vector<int>(anIds[0].rbegin(), anIds[0].rend()));
 }
