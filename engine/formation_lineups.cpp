@@ -230,12 +230,12 @@ int Are_Kept_Lineup_Players_Current(void) {
     return 1;
 }
 
+// Every spot compared without a branch, so that the compares run side by side.
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (pLineup[nSpot] == nId)
-            return 1;
-    }
-    return 0;
+    int bFound = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        bFound |= pLineup[nSpot] == nId;
+    return bFound;
 }
 
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot) {
@@ -475,12 +475,13 @@ static uint64_t Find_Standing_Formations(int nMode, const CHANGED_DEPTHS* pChang
 }
 
 // Whether the formation's lineup, filled before, is what filling it now would give; uSince is
-// the team's players' version when that fill began.
+// the team's players' version when that fill began. anSlots may be the kept spot slots themselves.
 static int Is_Kept_Lineup_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
                                   const uint8_t anSlots[FORMATION_SPOTS], uint64_t uSince) {
     if (!pKept->abFilled[nFormation] || Get_League_Roster_Version() != pKept->uRosterVersion)
         return 0;
-    if (memcmp(anSlots, pKept->aanSpotSlots[nFormation], FORMATION_SPOTS) != 0 ||
+    const uint8_t* anKeptSlots = pKept->aanSpotSlots[nFormation];
+    if ((anSlots != anKeptSlots && memcmp(anSlots, anKeptSlots, FORMATION_SPOTS) != 0) ||
         memcmp(Get_Lineup(nTeam, nFormation), pKept->aanLineups[nFormation],
                sizeof pKept->aanLineups[nFormation]) != 0)
         return 0;
