@@ -162,8 +162,8 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     Edit_Player_Record(nTeam, nSlot, Get_Vital_Stat_Edit(nStat))->anVitalStats[nStat] = nValue;
 }
 
-// The same write as Set_Player_Vital_Stat(nTeam, slot, VITAL_ON_FIELD, 1) for each listed slot, with
-// the team checked once: the mark is no kept table's input, so nothing is noted.
+// The write of Set_Player_Vital_Stat(nTeam, slot, VITAL_ON_FIELD, 1) for each listed slot, with the
+// team checked once: the mark is no kept table's input, so nothing is noted.
 void Mark_Players_On_Field(int nTeam, const uint8_t* anSlots, int nCount) {
     if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return;

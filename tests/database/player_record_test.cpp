@@ -264,8 +264,8 @@ TEST_F(PlayerTest, WritesMoveThePlayerAndAbilitiesVersions) {
     }
 }
 
-// The marks written for a lineup at once are those the vital-stat door writes slot by slot: only
-// the counted slots, none for NO_SLOT_BYTE or a team past the league's, an unused slot all the same.
+// A lineup's marks written at once are those the vital-stat door writes slot by slot: only the
+// counted slots, none for NO_SLOT_BYTE or a team past the league's, an unused slot all the same.
 TEST_F(PlayerTest, MarkingPlayersOnFieldWritesAsTheVitalStatDoor) {
     Put_Player(0, 0, 11);
     Put_Player(0, 2, 12);
