@@ -230,12 +230,12 @@ int Are_Kept_Lineup_Players_Current(void) {
     return 1;
 }
 
-// Every spot compared without a branch, so that the compares run side by side.
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
-    int bFound = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        bFound |= pLineup[nSpot] == nId;
-    return bFound;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (pLineup[nSpot] == nId)
+            return 1;
+    }
+    return 0;
 }
 
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot) {
