@@ -475,13 +475,12 @@ static uint64_t Find_Standing_Formations(int nMode, const CHANGED_DEPTHS* pChang
 }
 
 // Whether the formation's lineup, filled before, is what filling it now would give; uSince is
-// the team's players' version when that fill began. anSlots may be the kept spot slots themselves.
+// the team's players' version when that fill began.
 static int Is_Kept_Lineup_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
                                   const uint8_t anSlots[FORMATION_SPOTS], uint64_t uSince) {
     if (!pKept->abFilled[nFormation] || Get_League_Roster_Version() != pKept->uRosterVersion)
         return 0;
-    const uint8_t* anKeptSlots = pKept->aanSpotSlots[nFormation];
-    if ((anSlots != anKeptSlots && memcmp(anSlots, anKeptSlots, FORMATION_SPOTS) != 0) ||
+    if (memcmp(anSlots, pKept->aanSpotSlots[nFormation], FORMATION_SPOTS) != 0 ||
         memcmp(Get_Lineup(nTeam, nFormation), pKept->aanLineups[nFormation],
                sizeof pKept->aanLineups[nFormation]) != 0)
         return 0;
