@@ -1,5 +1,10 @@
 // The player record: slot queries, vital stats with their repairs and derived values, byte stats,
 // grades, draft data, ages and the checksum.
+#include <string.h>
+
+#include <vector>
+
+#include "database/database_internal.h"
 #include "database/league_writes.h"
 #include "database/player_internal.h"
 #include "database/player_stats.h"
@@ -282,4 +287,10 @@ TEST_F(PlayerTest, MarkingPlayersOnFieldWritesAsTheVitalStatDoor) {
     Set_Player_Vital_Stat(0, 8, VITAL_ON_FIELD, 1);
     EXPECT_EQ(Get_Player_Vital_Stat_Raw(0, 7, VITAL_ON_FIELD),
               Get_Player_Vital_Stat_Raw(0, 8, VITAL_ON_FIELD));
+    // A slot past the roster writes nothing of the team record.
+    const uint8_t* pTeam = (const uint8_t*)Get_Team_Record(0);
+    std::vector<uint8_t> before(pTeam, pTeam + sizeof(TEAM));
+    const uint8_t anPast[] = {PLAYERS_PER_TEAM, NO_SLOT_BYTE};
+    Mark_Players_On_Field(0, anPast, 2);
+    EXPECT_TRUE(memcmp(before.data(), pTeam, sizeof(TEAM)) == 0);
 }
