@@ -162,6 +162,18 @@ void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue) {
     Edit_Player_Record(nTeam, nSlot, Get_Vital_Stat_Edit(nStat))->anVitalStats[nStat] = nValue;
 }
 
+// The write of Set_Player_Vital_Stat(nTeam, slot, VITAL_ON_FIELD, 1) for each listed slot, with the
+// team checked once: the mark is no kept table's input, so nothing is noted.
+void Mark_Players_On_Field(int nTeam, const uint8_t* anSlots, int nCount) {
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return;
+    PLAYER* aPlayers = gTeams[nTeam].aPlayers;
+    for (int n = 0; n < nCount; n++) {
+        if (anSlots[n] < PLAYERS_PER_TEAM)
+            aPlayers[anSlots[n]].anVitalStats[VITAL_ON_FIELD] = 1;
+    }
+}
+
 // A stored vital stat, with the two repairs that are written back: a potential factor above 250
 // is drawn anew, and the prime's start never lies past its end or past 30.
 static int Read_Stored_Vital_Stat(int nTeam, int nSlot, const PLAYER* pPlayer, int nStat) {

@@ -143,8 +143,11 @@ void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
         return;
     }
     Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);
-    Edit_Stored_Stats(nTeam, nSlot, SEASON_CURRENT)[nStat] += nAmount;
-    Edit_Stored_Stats(nTeam, nSlot, SEASON_CAREER)[nStat] += nAmount;
+    // Both kinds are written as Edit_Stored_Stats writes them: no kept table reads them.
+    int32_t(*aanStats)[SEASON_STAT_STORED] =
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT)->aanSeasonStats;
+    aanStats[SEASON_CURRENT][nStat] += nAmount;
+    aanStats[SEASON_CAREER][nStat] += nAmount;
 }
 
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason) {

@@ -21,6 +21,9 @@ void Age_Player_Ratings(int nTeam, int nSlot, int bReal);
 // ==== players: the record, vital stats, slots and positions ====================================
 void Set_Player_ID(int nTeam, int nSlot, int nId);
 void Set_Player_Vital_Stat(int nTeam, int nSlot, int nStat, int nValue);
+// Sets VITAL_ON_FIELD of the listed slots (those past the roster, NO_SLOT_BYTE among them, are
+// skipped), as Set_Player_Vital_Stat would one by one.
+void Mark_Players_On_Field(int nTeam, const uint8_t* anSlots, int nCount);
 void Set_Player_Byte_Stat(int nTeam, int nSlot, int n, int nValue);
 void Set_Player_Grade(int nTeam, int nSlot, int n, int nValue);
 void Set_Player_Exact_Age(int nTeam, int nSlot, int nAge);

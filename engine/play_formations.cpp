@@ -17,14 +17,10 @@ void Fill_On_Field_Players(GAME* pGame, int nSide) {
     int nFormation = pGame->anFormations[nSide];
     uint8_t anSlots[FORMATION_SPOTS];
     Get_Formation_Lineup_Slots(nFormation, nTeam, anSlots);
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        int nSlot = anSlots[nSpot];
-        if (nSlot >= GAME_ROSTER_SLOTS)
-            nSlot = NO_SLOT_BYTE;
-        pGame->aabOnField[nSide][nSpot] = (uint8_t)nSlot;
-        if (nSlot != NO_SLOT_BYTE)
-            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD, 1);
-    }
+    uint8_t* abOnField = pGame->aabOnField[nSide];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        abOnField[nSpot] = anSlots[nSpot] < GAME_ROSTER_SLOTS ? anSlots[nSpot] : NO_SLOT_BYTE;
+    Mark_Players_On_Field(nTeam, abOnField, FORMATION_SPOTS);
 }
 
 // Pro Set against the defence's base front, with both sides on the field.

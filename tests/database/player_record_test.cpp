@@ -1,5 +1,10 @@
 // The player record: slot queries, vital stats with their repairs and derived values, byte stats,
 // grades, draft data, ages and the checksum.
+#include <string.h>
+
+#include <vector>
+
+#include "database/database_internal.h"
 #include "database/league_writes.h"
 #include "database/player_internal.h"
 #include "database/player_stats.h"
@@ -262,4 +267,30 @@ TEST_F(PlayerTest, WritesMoveThePlayerAndAbilitiesVersions) {
         EXPECT_EQ(Get_Player_Version(0, 0) != uPlayer, c.bPlayer != 0) << c.szWrite;
         EXPECT_EQ(Get_Team_Abilities_Version(0) != uAbilities, c.bAbilities != 0) << c.szWrite;
     }
+}
+
+// A lineup's marks written at once are those the vital-stat door writes slot by slot: only the
+// counted slots, none for NO_SLOT_BYTE or a team past the league's, an unused slot all the same.
+TEST_F(PlayerTest, MarkingPlayersOnFieldWritesAsTheVitalStatDoor) {
+    Put_Player(0, 0, 11);
+    Put_Player(0, 2, 12);
+    const uint8_t anSlots[] = {2, NO_SLOT_BYTE, 0, 7};
+    Mark_Players_On_Field(0, anSlots, 3);
+    Mark_Players_On_Field(NO_TEAM, anSlots, 4);
+    Mark_Players_On_Field(TOTAL_NUMBER_OF_TEAMS, anSlots, 4);
+    struct {
+        int nSlot, nMark;
+    } cases[] = {{0, 1}, {1, 0}, {2, 1}, {7, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Player_Vital_Stat_Raw(0, c.nSlot, VITAL_ON_FIELD), c.nMark) << c.nSlot;
+    Mark_Players_On_Field(0, &anSlots[3], 1);
+    Set_Player_Vital_Stat(0, 8, VITAL_ON_FIELD, 1);
+    EXPECT_EQ(Get_Player_Vital_Stat_Raw(0, 7, VITAL_ON_FIELD),
+              Get_Player_Vital_Stat_Raw(0, 8, VITAL_ON_FIELD));
+    // A slot past the roster writes nothing of the team record.
+    const uint8_t* pTeam = (const uint8_t*)Get_Team_Record(0);
+    std::vector<uint8_t> before(pTeam, pTeam + sizeof(TEAM));
+    const uint8_t anPast[] = {PLAYERS_PER_TEAM, NO_SLOT_BYTE};
+    Mark_Players_On_Field(0, anPast, 2);
+    EXPECT_TRUE(memcmp(before.data(), pTeam, sizeof(TEAM)) == 0);
 }

@@ -45,6 +45,11 @@ const SETTER_CASE kSetters[] = {
      [] { Set_Player_Vital_Stat(0, 0, VITAL_INJURY_WEEKS, 3); }},
     {"Set_Player_Vital_Stat on-field mark", MOVES_NOTHING,
      [] { Set_Player_Vital_Stat(0, 0, VITAL_ON_FIELD, 1); }},
+    {"Mark_Players_On_Field", MOVES_NOTHING,
+     [] {
+         const uint8_t anSlots[] = {0, 1};
+         Mark_Players_On_Field(0, anSlots, 2);
+     }},
     {"Set_Player_Vital_Stat weekly count", MOVES_NOTHING,
      [] { Set_Player_Vital_Stat(0, 0, VITAL_WEEKLY_COUNTER, 4); }},
     {"Set_Player_Byte_Stat", MOVES_PLAYER,

@@ -200,6 +200,12 @@ TEST_F(EngineTest, OnlyTheSlotsTheGameListsTakeTheField) {
     Set_Default_Formations(pGame);
     EXPECT_EQ(pGame->aabOnField[HOME_SIDE][0], NO_SLOT_BYTE);
     EXPECT_EQ(Get_Player_Vital_Stat(TEST_HOME, kFarSlot, VITAL_ON_FIELD), 0);
+
+    // Slot 80, the first the game does not list, is past them too.
+    ASSERT_EQ(Swap_Players(TEST_HOME, kFarSlot, TEST_HOME, GAME_ROSTER_SLOTS), 1);
+    Set_Default_Formations(pGame);
+    EXPECT_EQ(pGame->aabOnField[HOME_SIDE][0], NO_SLOT_BYTE);
+    EXPECT_EQ(Get_Player_Vital_Stat(TEST_HOME, GAME_ROSTER_SLOTS, VITAL_ON_FIELD), 0);
 }
 
 // The formations the two calls line up in.
