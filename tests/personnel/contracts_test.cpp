@@ -57,6 +57,21 @@ TEST_F(ContractsTest, MinimumSalaryPastTheTableIsWorkedOutOncePerInflation) {
     EXPECT_EQ(Get_Inflated_Minimum_Row_Count(), nRows + 2);
 }
 
+// A fair salary is answered again only while the players stand: after a noted write between the
+// two (more experience, so a higher minimum) it is worked out anew.
+TEST_F(ContractsTest, AFairSalaryIsAnsweredAgainOnlyWhileThePlayersStand) {
+    Set_Season_Year(2019);
+    Set_Universe_Stat(UNIVERSE_INFLATION, 1000);
+    const int kWorth = 1;  // below every minimum: the fair salary is the player's minimum
+    int nGuard = Add_Test_Player(FREE_AGENT_TEAM, TEST_FREE_AGENT_SLOT, POS_G, 22, 0, 40.0f);
+    FAIR_SALARY fair = Work_Out_Fair_Salary(FREE_AGENT_TEAM, nGuard, kWorth);
+    EXPECT_EQ(Get_Fair_Salary_Again(&fair, FREE_AGENT_TEAM, nGuard, kWorth), fair.nFair);
+    Set_Player_Vital_Stat(FREE_AGENT_TEAM, nGuard, VITAL_EXPERIENCE, 10);
+    int nFresh = Get_Fair_Salary(FREE_AGENT_TEAM, nGuard, kWorth);
+    EXPECT_GT(nFresh, fair.nFair);
+    EXPECT_EQ(Get_Fair_Salary_Again(&fair, FREE_AGENT_TEAM, nGuard, kWorth), nFresh);
+}
+
 TEST_F(ContractsTest, DraftSlotMoneyInAThirtyTwoTeamLeague) {
     ASSERT_EQ(Count_Active_Teams(), 32);
     struct {

@@ -4,6 +4,7 @@
 
 #include "common/case_end_check.h"
 #include "common/uncached_read.h"
+#include "database/games.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"

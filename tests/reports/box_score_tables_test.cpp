@@ -90,6 +90,19 @@ TEST_F(BoxScoreTablesTest, ACutAfterClosedTablesAddsNoTableEnd) {
     EXPECT_EQ(stBody.substr(stBody.size() - stEnd.size()), stEnd);
 }
 
+// A table cut open stays open for the closing tags: the pieces dropped after the cut, its own end
+// among them, change nothing.
+TEST_F(BoxScoreTablesTest, PiecesAfterACutLeaveTheOpenTableToBeClosed) {
+    Append_Box_Score_Html("<TABLE><TBODY><TR><TD>a</TD></TR>");
+    Append_Box_Score_Html(std::string(BOX_SCORE_HTML_SIZE, 'x').c_str());  // does not fit: cut
+    Append_Box_Score_Html("</TBODY></TABLE>");
+    Close_Box_Score_Html();
+    std::string stBody = gBoxScoreHtml;
+    const std::string stEnd = "</TR></TBODY></TABLE><BR></TD></TR></TBODY></TABLE></HTML>";
+    ASSERT_GE(stBody.size(), stEnd.size());
+    EXPECT_EQ(stBody.substr(stBody.size() - stEnd.size()), stEnd);
+}
+
 // The team table's passing line counts the interceptions thrown and the time of possession
 // reads minutes and seconds; a scoring row names its quarter.
 TEST_F(BoxScoreTablesTest, TeamStatsAndScoringRowsShowTheirFigures) {
