@@ -297,20 +297,31 @@ TEST_F(DepthChartTest, SortsDuringAGameLeaveTheSameOrder) {
     for (int nSlot = 0; nSlot < nCount / 2; nSlot++)
         Swap_Players(TEST_TEAM, nSlot, TEST_TEAM, nCount - 1 - nSlot);
     std::vector<PLAYER> shuffled(nCount);
-    for (int nSlot = 0; nSlot < nCount; nSlot++)
+    std::vector<int> anOwnIds(nCount);
+    for (int nSlot = 0; nSlot < nCount; nSlot++) {
         Copy_Player_To_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
-    std::vector<int> anIds[2];
-    static GAME game;
-    for (int bLive = 0; bLive < 2; bLive++) {
-        for (int nSlot = 0; nSlot < nCount; nSlot++)
-            Copy_Player_From_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
-        gLiveGame = bLive ? &game : NULL;
-        Sort_Roster_By_Position(TEST_TEAM);
-        Sort_Team_Roster_Units(TEST_TEAM);
-        gLiveGame = NULL;
-        for (int nSlot = 0; nSlot < nCount; nSlot++)
-            anIds[bLive].push_back(Get_Player_ID(TEST_TEAM, nSlot));
+        anOwnIds[nSlot] = Get_Player_ID(TEST_TEAM, nSlot);
     }
-    EXPECT_EQ(anIds[1], anIds[0]);
-    EXPECT_NE(anIds[0], std::vector<int>(anIds[0].rbegin(), anIds[0].rend()));
+    // Then with ties: six players alike but for their ids, so that reserves share a key.
+    const int kTwins = 6;
+    for (int bTies = 0; bTies < 2; bTies++) {
+        SCOPED_TRACE(bTies ? "ties" : "no ties");
+        std::vector<int> anIds[2];
+        static GAME game;
+        for (int bLive = 0; bLive < 2; bLive++) {
+            for (int nSlot = 0; nSlot < nCount; nSlot++) {
+                int nFrom = bTies && nSlot < kTwins ? 0 : nSlot;
+                Copy_Player_From_Memory(TEST_TEAM, nSlot, &shuffled[nFrom]);
+                Set_Player_ID(TEST_TEAM, nSlot, anOwnIds[nSlot]);
+            }
+            gLiveGame = bLive ? &game : NULL;
+            Sort_Roster_By_Position(TEST_TEAM);
+            Sort_Team_Roster_Units(TEST_TEAM);
+            gLiveGame = NULL;
+            for (int nSlot = 0; nSlot < nCount; nSlot++)
+                anIds[bLive].push_back(Get_Player_ID(TEST_TEAM, nSlot));
+        }
+        EXPECT_EQ(anIds[1], anIds[0]);
+        EXPECT_NE(anIds[0], std::vector<int>(anIds[0].rbegin(), anIds[0].rend()));
+    }
 }
