@@ -177,6 +177,7 @@ struct KEPT_TEAM_NEEDS {
 };
 KEPT_TEAM_NEEDS gKeptNeeds[TOTAL_NUMBER_OF_TEAMS];
 }  // namespace
+static_assert(NEED_KIND_COUNT * POSITION_COUNT <= 64, "a kept bit for each kind and position");
 
 static int Is_Kept_Needs_Key_Current(const KEPT_TEAM_NEEDS* pKept, int nTeam) {
     return pKept->uVersion == Get_Team_Players_Version(nTeam) &&
