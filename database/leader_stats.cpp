@@ -93,8 +93,7 @@ static_assert(LEADER_CATEGORY_COUNT <= 32, "a bit per category");
 // The slot and the position are checked once for all the categories asked for.
 void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories,
                             int* anValues) {
-    int bUsed = Is_Valid_Team(nTeam) && nSlot >= 0 && nSlot < PLAYERS_PER_TEAM &&
-                Is_Player_Slot_Used(nTeam, nSlot);
+    int bUsed = Is_Player_Slot_Used(nTeam, nSlot);  // false for a team or slot out of range
     int nPosition = bUsed ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : -1;
     const int32_t* pStats = bUsed ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason) : NULL;
     for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
