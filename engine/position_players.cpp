@@ -51,6 +51,7 @@ typedef struct TEAM_ANSWERS {
     int bRosterListed;
     HEALTHY_ROSTER healthyRoster;
     int abSpareOrdered[CACHED_POSITIONS];
+    int abScoresAdded[CACHED_POSITIONS];  // the order stands but for scores of its unscored players
     SPARE_ORDER aSpareOrders[CACHED_POSITIONS];
     int abUnscoredListed[CACHED_POSITIONS];
     HEALTHY_ROSTER aUnscored[CACHED_POSITIONS];
@@ -146,6 +147,7 @@ static void Forget_Position_Answers(TEAM_ANSWERS* pAnswers, int nPosition) {
 
 static void Forget_Spare_Orders(TEAM_ANSWERS* pAnswers) {
     memset(pAnswers->abSpareOrdered, 0, sizeof pAnswers->abSpareOrdered);
+    memset(pAnswers->abScoresAdded, 0, sizeof pAnswers->abScoresAdded);
     memset(pAnswers->abUnscoredListed, 0, sizeof pAnswers->abUnscoredListed);
 }
 
@@ -192,9 +194,12 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
         }
         for (int nOrder = 0; nOrder < CACHED_POSITIONS; nOrder++) {
             const SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
-            if (pAnswers->abSpareOrdered[nOrder] && (Does_Roster_Hold(&pOrder->best, nSlot) ||
-                                                     Does_Roster_Hold(&pOrder->unscored, nSlot)))
+            if ((pAnswers->abSpareOrdered[nOrder] || pAnswers->abScoresAdded[nOrder]) &&
+                (Does_Roster_Hold(&pOrder->best, nSlot) ||
+                 Does_Roster_Hold(&pOrder->unscored, nSlot))) {
                 pAnswers->abSpareOrdered[nOrder] = 0;
+                pAnswers->abScoresAdded[nOrder] = 0;
+            }
             if (pAnswers->abUnscoredListed[nOrder] &&
                 Does_Roster_Hold(&pAnswers->aUnscored[nOrder], nSlot))
                 pAnswers->abUnscoredListed[nOrder] = 0;
@@ -316,6 +321,7 @@ int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition) {
     if (!bCached)
         return nScore;
     Get_Score_Row(nSlot)[nPosition] = nScore;
+    s_pAnswers->abScoresAdded[nPosition] |= s_pAnswers->abSpareOrdered[nPosition];
     s_pAnswers->abSpareOrdered[nPosition] = 0;
     s_pAnswers->abUnscoredListed[nPosition] = 0;
     if (Are_Derived_Caches_On() && uVersion != 0 && Count_Random_Draws() == uDraws &&
@@ -391,6 +397,51 @@ static void Order_Spares(const HEALTHY_ROSTER* pRoster, SCORE_OF scoreOf, SPARE_
     }
 }
 
+// Whether a player scoring nScore comes before the one in slot nOtherSlot in a spare order: the
+// better score, and of equal scores the lower slot (the roster lists slots in order).
+template <typename SCORE_OF>
+static int Comes_Before(int nScore, int nSlot, int nOtherSlot, SCORE_OF scoreOf) {
+    int nOtherScore = scoreOf(nOtherSlot);
+    return nScore > nOtherScore || (nScore == nOtherScore && nSlot < nOtherSlot);
+}
+
+// A newly scored player into the best ones, as far as the order reaches.
+template <typename SCORE_OF>
+static void Insert_Spare(HEALTHY_ROSTER* pBest, uint8_t nSlot, int32_t nId, int nScore,
+                         SCORE_OF scoreOf) {
+    if (pBest->nCount == SPARE_ORDER_LENGTH &&
+        !Comes_Before(nScore, nSlot, pBest->anSlots[SPARE_ORDER_LENGTH - 1], scoreOf))
+        return;
+    int i = pBest->nCount < SPARE_ORDER_LENGTH ? pBest->nCount++ : SPARE_ORDER_LENGTH - 1;
+    for (; i > 0 && Comes_Before(nScore, nSlot, pBest->anSlots[i - 1], scoreOf); i--) {
+        pBest->anSlots[i] = pBest->anSlots[i - 1];
+        pBest->anIds[i] = pBest->anIds[i - 1];
+    }
+    pBest->anSlots[i] = nSlot;
+    pBest->anIds[i] = nId;
+}
+
+// The order as Order_Spares would give it once scores of some of its unscored players were worked
+// out (nothing else moved meanwhile): those above 0 join the best ones, the rest stay unscored.
+template <typename SCORE_OF>
+static void Add_Scored_Spares(SPARE_ORDER* pOrder, SCORE_OF scoreOf) {
+    HEALTHY_ROSTER* pUnscored = &pOrder->unscored;
+    int nLeft = 0;
+    for (int n = 0; n < pUnscored->nCount; n++) {
+        uint8_t nSlot = pUnscored->anSlots[n];
+        int32_t nId = pUnscored->anIds[n];
+        int nScore = scoreOf(nSlot);
+        if (nScore == SCORE_NOT_CACHED) {
+            pUnscored->anSlots[nLeft] = nSlot;
+            pUnscored->anIds[nLeft] = nId;
+            nLeft++;
+        } else if (nScore > 0) {
+            Insert_Spare(&pOrder->best, nSlot, nId, nScore, scoreOf);
+        }
+    }
+    pUnscored->nCount = nLeft;
+}
+
 // The healthy players whose kept score for the position is above 0, best first and of equal
 // scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
 // are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
@@ -402,11 +453,15 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
     if (s_pAnswers->abSpareOrdered[nPosition])
         return pOrder;
-    HEALTHY_ROSTER scratch;
-    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
-    Order_Spares(
-        pRoster, [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; }, pOrder);
+    auto scoreOf = [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; };
+    if (s_pAnswers->abScoresAdded[nPosition]) {
+        Add_Scored_Spares(pOrder, scoreOf);
+    } else {
+        HEALTHY_ROSTER scratch;
+        Order_Spares(Get_Healthy_Roster(nTeam, &scratch), scoreOf, pOrder);
+    }
     s_pAnswers->abSpareOrdered[nPosition] = 1;
+    s_pAnswers->abScoresAdded[nPosition] = 0;
     return pOrder;
 }
 
@@ -485,15 +540,17 @@ static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
     HEALTHY_ROSTER roster;
     List_Healthy_Players(nTeam, &roster);
     for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
+        auto keptScoreOf = [nTeam, nPosition](int nSlot) {
+            const KEPT_SCORES* pRow = Find_Kept_Scores(nTeam, nSlot);
+            return pRow != NULL ? pRow->anScores[nPosition] : SCORE_NOT_CACHED;
+        };
         SPARE_ORDER fresh;
-        Order_Spares(
-            &roster,
-            [nTeam, nPosition](int nSlot) {
-                const KEPT_SCORES* pRow = Find_Kept_Scores(nTeam, nSlot);
-                return pRow != NULL ? pRow->anScores[nPosition] : SCORE_NOT_CACHED;
-            },
-            &fresh);
-        const SPARE_ORDER* pOrder = &s_carried.aSpareOrders[nPosition];
+        Order_Spares(&roster, keptScoreOf, &fresh);
+        SPARE_ORDER* pOrder = &s_carried.aSpareOrders[nPosition];
+        if (s_carried.abScoresAdded[nPosition]) {  // as the fill would take it up
+            Add_Scored_Spares(pOrder, keptScoreOf);
+            s_carried.abSpareOrdered[nPosition] = 1;
+        }
         if (s_carried.abSpareOrdered[nPosition] &&
             (!Are_Rosters_Equal(&pOrder->best, &fresh.best) ||
              !Are_Rosters_Equal(&pOrder->unscored, &fresh.unscored)))

@@ -1,10 +1,12 @@
 // The tables kept between calls (roster slots by position, unit ratings, lineup players) change
 // nothing: games and betting lines come out the same as when everything is worked out anew.
+#include <limits.h>
 #include <stdint.h>
 #include <string.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/finances.h"
@@ -316,6 +318,62 @@ TEST_F(KeptTablesTest, SpareOrdersAreNotTakenIntoTheNextSeason) {
         Open_Position_Player_Cache(nTeam);
         EXPECT_EQ(Get_Spare_Order(nTeam, POS_RB)->best.nCount, 0)
             << change.szName << ": an order of scores no longer kept was taken over";
+        Close_Position_Player_Cache();
+    }
+}
+
+// The spare order the test works out itself from the scores the cache holds: the healthy players
+// scored above 0, best first and of equal scores the lower slot first, as far as the order
+// reaches; then, in slot order, those not scored yet.
+std::vector<int> Expected_Spare_Order(int nTeam, int nPosition) {
+    HEALTHY_ROSTER scratch;
+    const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
+    std::vector<std::pair<int, int>> scored;  // (-score, slot)
+    std::vector<int> unscored;
+    for (int n = 0; n < pRoster->nCount; n++) {
+        int nScore = Peek_Depth_Chart_Score(nTeam, pRoster->anSlots[n], nPosition);
+        if (nScore == INT_MIN)
+            unscored.push_back(pRoster->anSlots[n]);
+        else if (nScore > 0)
+            scored.push_back({-nScore, pRoster->anSlots[n]});
+    }
+    std::sort(scored.begin(), scored.end());
+    std::vector<int> order;
+    for (size_t n = 0; n < scored.size() && n < SPARE_ORDER_LENGTH; n++)
+        order.push_back(scored[n].second);
+    order.push_back(-1);
+    order.insert(order.end(), unscored.begin(), unscored.end());
+    return order;
+}
+
+std::vector<int> Read_Spare_Order(const SPARE_ORDER* pOrder) {
+    std::vector<int> order(pOrder->best.anSlots, pOrder->best.anSlots + pOrder->best.nCount);
+    order.push_back(-1);
+    order.insert(order.end(), pOrder->unscored.anSlots,
+                 pOrder->unscored.anSlots + pOrder->unscored.nCount);
+    return order;
+}
+
+// An order taken up again after some of its unscored players were scored (as a spare search
+// scores them) is the order of all the scores then, round after round of scoring.
+TEST_F(KeptTablesTest, ASpareOrderTakesInNewScoresInItsPlace) {
+    const int nTeam = GAME_TEST_HOME;
+    for (int nPosition : {POS_RB, POS_TE, POS_CB, POS_K}) {
+        SetUp();
+        Open_Position_Player_Cache(nTeam);
+        const SPARE_ORDER* pOrder = Get_Spare_Order(nTeam, nPosition);
+        ASSERT_NE(pOrder, nullptr);
+        ASSERT_GT(pOrder->unscored.nCount, SPARE_ORDER_LENGTH) << nPosition;
+        for (int nStep : {3, 2, 1}) {
+            std::vector<int> unscored(pOrder->unscored.anSlots,
+                                      pOrder->unscored.anSlots + pOrder->unscored.nCount);
+            for (size_t n = 0; n < unscored.size(); n += (size_t)nStep)
+                Get_Cached_Depth_Chart_Score(nTeam, unscored[n], nPosition);
+            pOrder = Get_Spare_Order(nTeam, nPosition);
+            EXPECT_EQ(Read_Spare_Order(pOrder), Expected_Spare_Order(nTeam, nPosition))
+                << "position " << nPosition << ", every " << nStep << "th scored";
+        }
+        EXPECT_EQ(pOrder->unscored.nCount, 0);
         Close_Position_Player_Cache();
     }
 }
