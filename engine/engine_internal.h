@@ -30,8 +30,9 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition);  // the or
 int Get_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot);  // 1 when it holds an id
 void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId);
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot);
-// Each spot's player as a slot: NO_SLOT_BYTE for an empty spot or a player who left the team.
-void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]);
+// Each spot's player as a slot he can take the field from: NO_SLOT_BYTE for an empty spot, a
+// player who left the team or one beyond the slots the game record lists.
+void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]);
 int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode);  // 1 when every spot was filled
 
 // ---- the formations of a play (play_formations.cpp) ---------------------------------------------

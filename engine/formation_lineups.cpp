@@ -167,8 +167,9 @@ PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
                              Get_League_Roster_Version() + 1, Are_Derived_Caches_On());
 }
 
-// A formation's whole lineup as last read through its entries: kept while its ids and the
-// league's rosters are as they were then, when each entry's kept player still holds too.
+// A formation's whole lineup as last read through its entries, as slots that can take the
+// field: kept while its ids and the league's rosters are as they were then, when each entry's
+// kept player still holds too.
 typedef struct KEPT_LINEUP_SLOTS {
     uint64_t uRosterVersion;  // as for KEPT_LINEUP_PLAYER
     int32_t anIds[FORMATION_SPOTS];
@@ -177,7 +178,13 @@ typedef struct KEPT_LINEUP_SLOTS {
 
 static KEPT_LINEUP_SLOTS s_aaKeptLineupSlots[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT];
 
-void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
+// A lineup player's slot on the field: none for one beyond the slots the game record lists.
+static uint8_t Get_On_Field_Slot(PLAYER_REF nRef) {
+    uint8_t nSlot = (uint8_t)(nRef >> 8);
+    return nSlot < GAME_ROSTER_SLOTS ? nSlot : NO_SLOT_BYTE;
+}
+
+void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
     if (!Is_Lineup_Index(nFormation, 0) || !Is_Lineup_Team(nTeam)) {
         memset(anSlots, NO_SLOT_BYTE, FORMATION_SPOTS);
         return;
@@ -193,9 +200,8 @@ void Get_Formation_Lineup_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMA
     }
     KEPT_LINEUP_PLAYER* aKept = s_aaaKeptPlayers[nTeam][nFormation];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        PLAYER_REF nRef =
-            Get_Lineup_Player(nTeam, pLineup[nSpot], &aKept[nSpot], uVersion, bCachesOn);
-        anSlots[nSpot] = (uint8_t)(nRef >> 8);
+        anSlots[nSpot] = Get_On_Field_Slot(
+            Get_Lineup_Player(nTeam, pLineup[nSpot], &aKept[nSpot], uVersion, bCachesOn));
     }
     if (!bCachesOn)
         return;
@@ -222,7 +228,7 @@ int Are_Kept_Lineup_Players_Current(void) {
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
                 KEPT_LINEUP_PLAYER fresh;
                 PLAYER_REF nRef = Get_Lineup_Player(nTeam, pWhole->anIds[nSpot], &fresh, 0, 0);
-                if ((uint8_t)(nRef >> 8) != pWhole->anSlots[nSpot])
+                if (Get_On_Field_Slot(nRef) != pWhole->anSlots[nSpot])
                     return 0;
             }
         }

@@ -14,12 +14,8 @@ void Fill_On_Field_Players(GAME* pGame, int nSide) {
     if (pGame == NULL || (nSide != VISITOR_SIDE && nSide != HOME_SIDE))
         return;
     int nTeam = pGame->anTeams[nSide];
-    int nFormation = pGame->anFormations[nSide];
-    uint8_t anSlots[FORMATION_SPOTS];
-    Get_Formation_Lineup_Slots(nFormation, nTeam, anSlots);
     uint8_t* abOnField = pGame->aabOnField[nSide];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        abOnField[nSpot] = anSlots[nSpot] < GAME_ROSTER_SLOTS ? anSlots[nSpot] : NO_SLOT_BYTE;
+    Get_Formation_On_Field_Slots(pGame->anFormations[nSide], nTeam, abOnField);
     Mark_Players_On_Field(nTeam, abOnField, FORMATION_SPOTS);
 }
 

@@ -197,9 +197,11 @@ TEST_F(EngineTest, OnlyTheSlotsTheGameListsTakeTheField) {
               Fixture_Player_Id(TEST_HOME, 1));  // QB2
 
     Set_Formation_Lineup_Entry(FORMATION_PRO_SET, TEST_HOME, 0, nFarId);
-    Set_Default_Formations(pGame);
-    EXPECT_EQ(pGame->aabOnField[HOME_SIDE][0], NO_SLOT_BYTE);
-    EXPECT_EQ(Get_Player_Vital_Stat(TEST_HOME, kFarSlot, VITAL_ON_FIELD), 0);
+    for (int nSnap = 0; nSnap < 2; nSnap++) {  // the second one reads the kept lineup
+        Set_Default_Formations(pGame);
+        EXPECT_EQ(pGame->aabOnField[HOME_SIDE][0], NO_SLOT_BYTE) << nSnap;
+        EXPECT_EQ(Get_Player_Vital_Stat(TEST_HOME, kFarSlot, VITAL_ON_FIELD), 0) << nSnap;
+    }
 
     // Slot 80, the first the game does not list, is past them too.
     ASSERT_EQ(Swap_Players(TEST_HOME, kFarSlot, TEST_HOME, GAME_ROSTER_SLOTS), 1);
