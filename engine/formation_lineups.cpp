@@ -133,25 +133,32 @@ typedef struct KEPT_LINEUP_PLAYER {
 
 static KEPT_LINEUP_PLAYER s_aaaKeptPlayers[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT][FORMATION_SPOTS];
 
-// A lineup entry's player as (team, slot), looked up and kept under uVersion.
-static PLAYER_REF Find_Lineup_Player(int nTeam, int nId, KEPT_LINEUP_PLAYER* pKept,
-                                     uint64_t uVersion) {
+// Each team's players as last looked up by id, kept in the same way in a small table by the id's
+// low bits: the entries of other formations that name the same player find him there.
+#define KEPT_IDS 128
+static KEPT_LINEUP_PLAYER s_aaKeptIds[TOTAL_NUMBER_OF_TEAMS][KEPT_IDS];
+
+// A lineup entry's player as (team, slot), looked up.
+static PLAYER_REF Look_Up_Lineup_Player(int nTeam, int nId) {
     PLAYER_REF nRef = NO_PLAYER_REF;
     if (!Find_Player_ID(&nRef, nId) || (nRef & 0xFF) != (nTeam & 0xFF))
         nRef = (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
-    *pKept = {uVersion, nId, nRef};
     return nRef;
 }
 
 // The player of an entry holding nId, kept in *pKept under uVersion (the league's roster version
-// + 1); an empty entry or a player who left the team gives slot 255.
+// + 1); an empty entry or a player who left the team gives slot 255. The team is valid.
 static PLAYER_REF Get_Lineup_Player(int nTeam, int nId, KEPT_LINEUP_PLAYER* pKept,
                                     uint64_t uVersion, int bCachesOn) {
     if (nId <= 0)
         return (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
     if (bCachesOn && pKept->uRosterVersion == uVersion && pKept->nId == nId)
         return pKept->nRef;
-    return Find_Lineup_Player(nTeam, nId, pKept, uVersion);
+    KEPT_LINEUP_PLAYER* pById = &s_aaKeptIds[nTeam][nId % KEPT_IDS];
+    if (!bCachesOn || pById->uRosterVersion != uVersion || pById->nId != nId)
+        *pById = {uVersion, nId, Look_Up_Lineup_Player(nTeam, nId)};
+    *pKept = *pById;
+    return pKept->nRef;
 }
 
 static int Is_Lineup_Team(int nTeam) {
@@ -212,22 +219,30 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
 
 // The kept players of the entries and the kept whole lineups; the kept fills follow from the
 // depth-chart scores checked apart.
+static int Is_Kept_Player_Current(int nTeam, const KEPT_LINEUP_PLAYER* pKept, uint64_t uVersion) {
+    return pKept->uRosterVersion != uVersion || pKept->nId <= 0 ||
+           Look_Up_Lineup_Player(nTeam, pKept->nId) == pKept->nRef;
+}
+
 int Are_Kept_Lineup_Players_Current(void) {
     uint64_t uVersion = Get_League_Roster_Version() + 1;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (const KEPT_LINEUP_PLAYER& kept : s_aaKeptIds[nTeam]) {
+            if (!Is_Kept_Player_Current(nTeam, &kept, uVersion))
+                return 0;
+        }
         for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
             for (const KEPT_LINEUP_PLAYER& kept : s_aaaKeptPlayers[nTeam][nFormation]) {
-                KEPT_LINEUP_PLAYER fresh;
-                if (kept.uRosterVersion == uVersion && kept.nId > 0 &&
-                    Find_Lineup_Player(nTeam, kept.nId, &fresh, uVersion) != kept.nRef)
+                if (!Is_Kept_Player_Current(nTeam, &kept, uVersion))
                     return 0;
             }
             const KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
             if (pWhole->uRosterVersion != uVersion)
                 continue;
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-                KEPT_LINEUP_PLAYER fresh;
-                PLAYER_REF nRef = Get_Lineup_Player(nTeam, pWhole->anIds[nSpot], &fresh, 0, 0);
+                int nId = pWhole->anIds[nSpot];
+                PLAYER_REF nRef = nId > 0 ? Look_Up_Lineup_Player(nTeam, nId)
+                                          : (PLAYER_REF)(nTeam | (NO_SLOT_BYTE << 8));
                 if (Get_On_Field_Slot(nRef) != pWhole->anSlots[nSpot])
                     return 0;
             }

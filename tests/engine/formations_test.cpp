@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "database/players.h"
 #include "database/players_writes.h"
 #include "database/database_internal.h"
 #include "database/teams.h"
@@ -167,6 +168,31 @@ TEST_F(EngineTest, OnFieldPlayersFollowTheLineup) {
     Set_Team_Stat(TEST_VISITOR, TEAM_DEFENSIVE_SCHEME, 1);
     Set_Default_Formations(pGame);
     EXPECT_EQ(pGame->anFormations[VISITOR_SIDE], FORMATION_3_4);
+}
+
+// Two players whose ids share their low bits are told apart wherever the lineups name them, in
+// either order and again after the first reading.
+TEST_F(EngineTest, LineupPlayersWithIdsAlikeInTheirLowBitsStayApart) {
+    const int nFirst = Get_Player_ID(TEST_HOME, 3);
+    const int nSecond = nFirst + 128 * 1024;
+    PLAYER_REF nUnused = NO_PLAYER_REF;
+    ASSERT_EQ(Find_Player_ID(&nUnused, nSecond), 0);
+    Set_Player_ID(TEST_HOME, 4, nSecond);
+    const int kFormations[2] = {FORMATION_PRO_SET, FORMATION_4_3};
+    Set_Formation_Lineup_Entry(kFormations[0], TEST_HOME, 0, nFirst);
+    Set_Formation_Lineup_Entry(kFormations[0], TEST_HOME, 1, nSecond);
+    Set_Formation_Lineup_Entry(kFormations[1], TEST_HOME, 0, nSecond);
+    Set_Formation_Lineup_Entry(kFormations[1], TEST_HOME, 1, nFirst);
+    for (int nRound = 0; nRound < 2; nRound++) {
+        for (int n = 0; n < 2; n++) {
+            EXPECT_EQ(Get_Formation_Lineup_Player(kFormations[n], TEST_HOME, n),
+                      (PLAYER_REF)(TEST_HOME | (3 << 8)))
+                << nRound << "/" << n;
+            EXPECT_EQ(Get_Formation_Lineup_Player(kFormations[n], TEST_HOME, 1 - n),
+                      (PLAYER_REF)(TEST_HOME | (4 << 8)))
+                << nRound << "/" << n;
+        }
+    }
 }
 
 // A side that is neither the visitor nor the home team puts no one on the field and leaves the
