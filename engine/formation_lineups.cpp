@@ -217,13 +217,14 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
     memcpy(pWhole->anSlots, anSlots, sizeof pWhole->anSlots);
 }
 
-// The kept players of the entries and the kept whole lineups; the kept fills follow from the
-// depth-chart scores checked apart.
+// Whether a kept player is the one a lookup finds now, or kept under another version.
 static int Is_Kept_Player_Current(int nTeam, const KEPT_LINEUP_PLAYER* pKept, uint64_t uVersion) {
     return pKept->uRosterVersion != uVersion || pKept->nId <= 0 ||
            Look_Up_Lineup_Player(nTeam, pKept->nId) == pKept->nRef;
 }
 
+// The kept players of the entries and of the ids and the kept whole lineups; the kept fills
+// follow from the depth-chart scores checked apart.
 int Are_Kept_Lineup_Players_Current(void) {
     uint64_t uVersion = Get_League_Roster_Version() + 1;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
@@ -241,9 +242,9 @@ int Are_Kept_Lineup_Players_Current(void) {
                 continue;
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
                 int nId = pWhole->anIds[nSpot];
-                PLAYER_REF nRef = nId > 0 ? Look_Up_Lineup_Player(nTeam, nId)
-                                          : (PLAYER_REF)(nTeam | (NO_SLOT_BYTE << 8));
-                if (Get_On_Field_Slot(nRef) != pWhole->anSlots[nSpot])
+                uint8_t nSlot =
+                    nId > 0 ? Get_On_Field_Slot(Look_Up_Lineup_Player(nTeam, nId)) : NO_SLOT_BYTE;
+                if (nSlot != pWhole->anSlots[nSpot])
                     return 0;
             }
         }
