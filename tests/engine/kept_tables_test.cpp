@@ -378,6 +378,34 @@ TEST_F(KeptTablesTest, ASpareOrderTakesInNewScoresInItsPlace) {
     }
 }
 
+// Scores worked out after an order was made leave it to be taken up at its next use, also by the
+// next fill, and the check sees it as that use would; a player written since has every order
+// worked out anew from the roster.
+TEST_F(KeptTablesTest, AnOrderLeftWithNewScoresIsTakenUpOrWorkedOutAnew) {
+    const int nTeam = GAME_TEST_HOME;
+    const int nPosition = POS_TE;
+    Open_Position_Player_Cache(nTeam);
+    const SPARE_ORDER* pOrder = Get_Spare_Order(nTeam, nPosition);
+    std::vector<int> unscored(pOrder->unscored.anSlots,
+                              pOrder->unscored.anSlots + pOrder->unscored.nCount);
+    size_t n = 0;
+    while (n < unscored.size() && Get_Cached_Depth_Chart_Score(nTeam, unscored[n], nPosition) <= 0)
+        n++;
+    ASSERT_LT(n + 1, unscored.size()) << "no player scores above 0 with one after him";
+    const int nScored = unscored[n];
+    Get_Spare_Order(nTeam, nPosition);  // takes him in
+    Get_Cached_Depth_Chart_Score(nTeam, unscored[n + 1], nPosition);  // left to the next use
+    Close_Position_Player_Cache();
+    EXPECT_EQ(Are_Kept_Position_Answers_Current(), 1);
+
+    Set_Player_Vital_Stat(nTeam, nScored, VITAL_EXPERIENCE,
+                          Get_Player_Vital_Stat(nTeam, nScored, VITAL_EXPERIENCE) + 1);
+    Open_Position_Player_Cache(nTeam);
+    EXPECT_EQ(Read_Spare_Order(Get_Spare_Order(nTeam, nPosition)),
+              Expected_Spare_Order(nTeam, nPosition));
+    Close_Position_Player_Cache();
+}
+
 // The lines and the strengths behind them, as the league reads them now.
 std::vector<int> Read_Lines(int nVisitor, int nHome) {
     std::vector<int> values = {Compute_Point_Spread(nVisitor, nHome),
