@@ -46,8 +46,17 @@ enum STRENGTH_KIND {
 
 // A strength is worked out from one term for each player on the field: what he adds to the sum,
 // or for the line the rating its spot weighs.
+// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, by comparisons the compiler keeps
+// inline: a NaN x gives fLow as fmaxf does.
+static inline float Clamp_Between(float x, float fLow, float fHigh) {
+    float y = x > fLow ? x : fLow;
+    return y < fHigh ? y : fHigh;
+}
+
+// x - 50 is never -0, so the comparison gives what fmaxf does.
 static float Above_50(float x) {
-    return fmaxf(x - 50.0f, 0.0f);
+    float d = x - 50.0f;
+    return d > 0.0f ? d : 0.0f;
 }
 
 static float Above_60_Share(float x) {
@@ -233,7 +242,7 @@ static float Combine_Line_Discipline(const SPOT_TERMS* p) {
     float fSum = 0.0f;
     for (int nSpot = 6; nSpot <= 10; nSpot++)
         fSum += Spot_Rating(p, nSpot);
-    float x = fminf(fmaxf(fSum / 350.0f, 0.5f), 2.0f);
+    float x = Clamp_Between(fSum / 350.0f, 0.5f, 2.0f);
     return Soft_Limit(x, 0.5f, 2.0f);
 }
 
@@ -361,7 +370,7 @@ float Soft_Limit(float x, float fLow, float fHigh) {
         x = (fRootHigh + x) / 2.0f;
     else if (x < fRootLow)
         x = (fRootLow + x) / 2.0f;
-    return fminf(fmaxf(x, fLow), fHigh);
+    return Clamp_Between(x, fLow, fHigh);
 }
 
 float Limit_Ratio(float x, float b) {
