@@ -42,18 +42,28 @@ void Reset_Random(void) {
     gMtIndex = MT_NEVER_SEEDED;
 }
 
-// The output of a state word (the standard MT19937 tempering).
-static inline uint32_t Temper_Word(uint32_t y) {
+// Eight state words side by side: one AVX2 register, or two SSE2 ones. Only locals are of this
+// type, so that no vector crosses a call.
+typedef uint32_t WORDS8 __attribute__((vector_size(32)));
+#define WORDS8_COUNT ((int)(sizeof(WORDS8) / sizeof(uint32_t)))
+
+// The output of state words (the standard MT19937 tempering), for one word or eight.
+template <typename WORDS>
+[[gnu::always_inline]] static inline void Temper_Words(WORDS& y) {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;
     y ^= (y << 15) & 0xefc60000u;
     y ^= y >> 18;
-    return y;
 }
 
-static void Temper_State(void) {
-    for (int k = 0; k < MT_STATE_WORDS; k++)
-        s_auOutputs[k] = Temper_Word(gMtState[k]);
+[[gnu::always_inline]] static inline void Temper_State(void) {
+    static_assert(MT_STATE_WORDS % WORDS8_COUNT == 0, "the state is whole blocks");
+    for (int k = 0; k < MT_STATE_WORDS; k += WORDS8_COUNT) {
+        WORDS8 v;
+        memcpy(&v, &gMtState[k], sizeof v);
+        Temper_Words(v);
+        memcpy(&s_auOutputs[k], &v, sizeof v);
+    }
 }
 
 void Set_Random_State_At(const uint32_t* pWords, int nIndex) {
@@ -66,39 +76,41 @@ void Set_Random_State(const uint32_t* pWords) {
     Set_Random_State_At(pWords, MT_STATE_WORDS);
 }
 
-// One word of the recurrence from the word, the next one and the word MT_SHIFT_WORDS ahead.
-static inline uint32_t Twist_Word(uint32_t uWord, uint32_t uNext, uint32_t uAhead) {
-    uint32_t y = (uWord & MT_UPPER_MASK) | (uNext & MT_LOWER_MASK);
-    return uAhead ^ (y >> 1) ^ (-(y & 1u) & MT_MATRIX_A);
+// The words of the recurrence in place, from each word, its next one and the word
+// MT_SHIFT_WORDS ahead: one word or eight.
+template <typename WORDS>
+[[gnu::always_inline]] static inline void Twist_Words(WORDS& uWord, const WORDS& uNext,
+                                                      const WORDS& uAhead) {
+    WORDS y = (uWord & MT_UPPER_MASK) | (uNext & MT_LOWER_MASK);
+    uWord = uAhead ^ (y >> 1) ^ (-(y & 1u) & MT_MATRIX_A);
 }
 
-// Four words of the recurrence at k, read from the words before any of the four is written, so
-// that the compiler can work them side by side; nAheadOffset is where the words ahead lie from k.
-static inline void Twist_Four_Words(int k, int nAheadOffset) {
-    uint32_t auWords[4], auNext[4], auAhead[4];
-    memcpy(auWords, &gMtState[k], sizeof auWords);
-    memcpy(auNext, &gMtState[k + 1], sizeof auNext);
-    memcpy(auAhead, &gMtState[k + nAheadOffset], sizeof auAhead);
-    for (int i = 0; i < 4; i++)
-        auWords[i] = Twist_Word(auWords[i], auNext[i], auAhead[i]);
-    memcpy(&gMtState[k], auWords, sizeof auWords);
+// Words k up to nEnd, where the words ahead lie nAheadOffset from k: eight at a time while the
+// eight next ones stay inside the state, then one at a time (the last word's next one is word 0).
+// Eight at a time read only words not yet replaced (the next ones, and those ahead before the
+// wrap) or replaced long before (those ahead past it), so they come out as one at a time.
+[[gnu::always_inline]] static inline int Twist_Run(int k, int nEnd, int nAheadOffset) {
+    for (; k + WORDS8_COUNT <= nEnd && k + WORDS8_COUNT < MT_STATE_WORDS; k += WORDS8_COUNT) {
+        WORDS8 vWord, vNext, vAhead;
+        memcpy(&vWord, &gMtState[k], sizeof vWord);
+        memcpy(&vNext, &gMtState[k + 1], sizeof vNext);
+        memcpy(&vAhead, &gMtState[k + nAheadOffset], sizeof vAhead);
+        Twist_Words(vWord, vNext, vAhead);
+        memcpy(&gMtState[k], &vWord, sizeof vWord);
+    }
+    for (; k < nEnd; k++) {
+        Twist_Words(gMtState[k], gMtState[(k + 1) % MT_STATE_WORDS], gMtState[k + nAheadOffset]);
+    }
+    return k;
 }
 
-// Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place). The word
-// ahead wraps to the start once past the end: the three runs spare the loop its remainders. Four
-// words at a time read only words not yet replaced (the next ones) or replaced long before (those
-// ahead past the wrap), so they come out as one at a time. Then their outputs are worked out.
-static void Regenerate_State(void) {
+// Replaces all 624 words by the next 624 (the standard MT19937 recurrence, in place): the run
+// whose words ahead lie further on, then the run whose words ahead wrapped to the start; then
+// their outputs are worked out. A machine with AVX2 runs a clone that works eight words in one.
+[[gnu::target_clones("avx2", "default")]] static void Regenerate_State(void) {
     constexpr int kUnwrapped = MT_STATE_WORDS - MT_SHIFT_WORDS;
-    int k = 0;
-    for (; k + 4 <= kUnwrapped; k += 4)
-        Twist_Four_Words(k, MT_SHIFT_WORDS);
-    for (; k < kUnwrapped; k++)
-        gMtState[k] = Twist_Word(gMtState[k], gMtState[k + 1], gMtState[k + MT_SHIFT_WORDS]);
-    static_assert((MT_STATE_WORDS - 1 - kUnwrapped) % 4 == 0, "the wrapped run is whole blocks");
-    for (; k < MT_STATE_WORDS - 1; k += 4)
-        Twist_Four_Words(k, -kUnwrapped);
-    gMtState[k] = Twist_Word(gMtState[k], gMtState[0], gMtState[k - kUnwrapped]);
+    int k = Twist_Run(0, kUnwrapped, MT_SHIFT_WORDS);
+    Twist_Run(k, MT_STATE_WORDS, -kUnwrapped);
     Temper_State();
     gMtIndex = 0;
 }

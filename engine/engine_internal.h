@@ -301,9 +301,14 @@ int Get_Offensive_Repeat_Modifier(GAME* pGame, int nPlay, int bWatched);
 int Get_Offensive_Repeat_Tilt(GAME* pGame, int bWatched);
 int Tilt_Offensive_Repeat_Modifier(int nUses, int nTilt);
 int Get_Defensive_Play_Redundancy_Modifier(GAME* pGame, int nPlay);
-float Get_Pass_Coverage_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
-                                   int nDefensivePlay);
-float Get_Pass_Rush_Multiplier(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay);
+// The pass call's fit against the defensive call: coverage and pass rush, 1 where the defence has
+// no such play.
+typedef struct PASS_CALL_MULTIPLIERS {
+    float fCoverage;
+    float fRush;
+} PASS_CALL_MULTIPLIERS;
+PASS_CALL_MULTIPLIERS Get_Pass_Call_Multipliers(int nOffence, int nOffensivePlay, int nDefence,
+                                                int nDefensivePlay);
 float Get_Run_Defence_Multiplier(GAME* pGame, int nOffensiveCall, int nDefensiveCall);
 float Get_Combined_Pass_Defence_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                            int nDefensivePlay);
@@ -404,4 +409,4 @@ int Are_Kept_Spot_Values_Current(void);
 int Are_Kept_Matchup_Rows_Current(void);
 int Are_Kept_Lineup_Players_Current(void);
 int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over
-int Are_Kept_Receiver_Pairs_Current(void);   // the receiver threat's first two receivers
+int Are_Kept_Receiver_Pairs_Current(void);    // the receiver threat's first two receivers

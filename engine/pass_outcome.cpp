@@ -56,10 +56,10 @@ int Get_Pass_Outcome(GAME* pGame, int nReceiver, float fCatch, float fTotal, int
     // The matchup of the calls.
     float fOffenceModifier = (float)Get_Offensive_Play_Redundancy_Modifier(pGame, nCall);
     float fDefenceModifier = (float)Get_Defensive_Play_Redundancy_Modifier(pGame, nDefensiveCall);
-    float x1 = (fDefenceModifier + 2000.0f) / (fOffenceModifier + 2000.0f) *
-               Get_Pass_Coverage_Multiplier(nOffence, nCall, nDefence, nDefensiveCall) / 1.22f;
-    float x2 = (fDefenceModifier + 1000.0f) / (fOffenceModifier + 1000.0f) *
-               Get_Pass_Rush_Multiplier(nOffence, nCall, nDefence, nDefensiveCall);
+    PASS_CALL_MULTIPLIERS fit =
+        Get_Pass_Call_Multipliers(nOffence, nCall, nDefence, nDefensiveCall);
+    float x1 = (fDefenceModifier + 2000.0f) / (fOffenceModifier + 2000.0f) * fit.fCoverage / 1.22f;
+    float x2 = (fDefenceModifier + 1000.0f) / (fOffenceModifier + 1000.0f) * fit.fRush;
     float f = Get_Pass_Balance_Factor(pGame);
     if (f > 1.0f) {
         x1 += (f - 1.0f) / 2.5f;

@@ -195,24 +195,45 @@ typedef struct KEPT_DEFENCE {
     DEFENCE_FACTS aPlays[DEFENSIVE_PLAY_COUNT];
 } KEPT_DEFENCE;
 
+// The defence's kept facts while it plays in the open game, else NULL.
+static KEPT_DEFENCE* Find_Kept_Defence(int nDefence) {
+    const PLAYBOOK_FACTS* pFacts = Are_Derived_Caches_On() ? Get_Open_Game_Facts(nDefence) : NULL;
+    if (pFacts == NULL)
+        return NULL;
+    static KEPT_DEFENCE s_aKept[2];
+    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial,
+                               [](KEPT_DEFENCE* p) { memset(p->abKnown, 0, sizeof p->abKnown); });
+}
+
 // The facts of a defensive play: kept for the open game's teams, else worked out into *pScratch.
 static const DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
-    const PLAYBOOK_FACTS* pFacts = NULL;
-    if (nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT && Are_Derived_Caches_On())
-        pFacts = Get_Open_Game_Facts(nDefence);
-    if (pFacts == NULL) {
+    KEPT_DEFENCE* pKept =
+        nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT ? Find_Kept_Defence(nDefence) : NULL;
+    if (pKept == NULL) {
         Find_Defence_Facts(nDefence, nPlay, pScratch);
         return pScratch;
     }
-    static KEPT_DEFENCE s_aKept[2];
-    KEPT_DEFENCE* pKept = Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_DEFENCE* p) {
-        memset(p->abKnown, 0, sizeof p->abKnown);
-    });
     if (!pKept->abKnown[nPlay]) {
         Find_Defence_Facts(nDefence, nPlay, &pKept->aPlays[nPlay]);
         pKept->abKnown[nPlay] = 1;
     }
     return &pKept->aPlays[nPlay];
+}
+
+// What Rate_Matchup reads of a defensive play.
+typedef struct DEFENCE_KEY {
+    int32_t bDefined;
+    int32_t nFormation;
+    int32_t anRoles[PLAY_DEFENDERS];
+} DEFENCE_KEY;
+
+static void Find_Defence_Key(const DEFENCE_FACTS* d, DEFENCE_KEY* pOut) {
+    memset(pOut, 0xFF, sizeof *pOut);
+    pOut->bDefined = d->bDefined;
+    if (d->pPlay != NULL) {
+        pOut->nFormation = d->pPlay->nFormation;
+        memcpy(pOut->anRoles, d->pPlay->anRoles, sizeof pOut->anRoles);
+    }
 }
 
 // ---- pass coverage and pass rush ----------------------------------------------------------------
@@ -257,25 +278,6 @@ static float Rate_Coverage(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     return fmaxf(fSum, LEAST_MULTIPLIER);
 }
 
-typedef float (*PASS_DEFENCE_RATING)(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d);
-
-// A rating of the defensive call against the pass; 1 when the defence has no such play.
-static float Rate_Pass_Call(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay,
-                            PASS_DEFENCE_RATING pfnRate) {
-    DEFENCE_FACTS scratch;
-    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
-    if (d->pPlay == NULL)
-        return 1.0f;
-    OFFENCE_FACTS o;
-    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    return pfnRate(&o, d);
-}
-
-float Get_Pass_Coverage_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
-                                   int nDefensivePlay) {
-    return Rate_Pass_Call(nOffence, nOffensivePlay, nDefence, nDefensivePlay, Rate_Coverage);
-}
-
 static int Get_Role_Rush(int nRole, int v, int bQuick) {
     switch (nRole) {
     case ROLE_PASS_RUSH: return bQuick ? 0 : 3 * v + 90;
@@ -307,8 +309,62 @@ static float Rate_Pass_Rush(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     return fmaxf((float)nSum / 1000.0f, LEAST_MULTIPLIER);
 }
 
-float Get_Pass_Rush_Multiplier(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay) {
-    return Rate_Pass_Call(nOffence, nOffensivePlay, nDefence, nDefensivePlay, Rate_Pass_Rush);
+// Both ratings of the defensive call against the pass; 1 when the defence has no such play.
+static PASS_CALL_MULTIPLIERS Rate_Pass_Call(int nOffence, int nOffensivePlay,
+                                            const DEFENCE_FACTS* d) {
+    if (d->pPlay == NULL)
+        return {1.0f, 1.0f};
+    OFFENCE_FACTS o;
+    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
+    return {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
+}
+
+// What Rate_Pass_Call reads of a defensive play (its formation gives where its defenders line
+// up), of the offensive play its depth and quickness: a team keeps each play's ratings for the
+// depths passes reach, from game to game while the play stays the same.
+#define KEPT_PASS_DEPTHS 64
+
+typedef struct KEPT_PASS_RATINGS {
+    DEFENCE_KEY key;
+    uint8_t aabKnown[2][KEPT_PASS_DEPTHS];  // by quickness and depth
+    PASS_CALL_MULTIPLIERS aaRatings[2][KEPT_PASS_DEPTHS];
+} KEPT_PASS_RATINGS;
+
+static KEPT_PASS_RATINGS s_aaKeptPass[TOTAL_NUMBER_OF_TEAMS][DEFENSIVE_PLAY_COUNT];
+static uint8_t s_abPassRatingsKept[TOTAL_NUMBER_OF_TEAMS];  // any, for the check
+
+static int Is_Kept_Pass_Depth(const OFFENCE_FACTS* o) {
+    return o->nDepth >= 0 && o->nDepth < KEPT_PASS_DEPTHS;
+}
+
+PASS_CALL_MULTIPLIERS Get_Pass_Call_Multipliers(int nOffence, int nOffensivePlay, int nDefence,
+                                                int nDefensivePlay) {
+    DEFENCE_FACTS scratch;
+    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    int bKept = d->pPlay != NULL && Are_Derived_Caches_On() && nDefence >= 0 &&
+                nDefence < TOTAL_NUMBER_OF_TEAMS && nDefensivePlay >= 0 &&
+                nDefensivePlay < DEFENSIVE_PLAY_COUNT;
+    if (!bKept)
+        return Rate_Pass_Call(nOffence, nOffensivePlay, d);
+    KEPT_PASS_RATINGS* pKept = &s_aaKeptPass[nDefence][nDefensivePlay];
+    DEFENCE_KEY key;
+    Find_Defence_Key(d, &key);
+    if (memcmp(&pKept->key, &key, sizeof key) != 0) {
+        pKept->key = key;
+        memset(pKept->aabKnown, 0, sizeof pKept->aabKnown);
+    }
+    OFFENCE_FACTS o;
+    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
+    if (!Is_Kept_Pass_Depth(&o))
+        return {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
+    int bQuick = o.bQuick != 0;
+    PASS_CALL_MULTIPLIERS* pOut = &pKept->aaRatings[bQuick][o.nDepth];
+    if (!pKept->aabKnown[bQuick][o.nDepth]) {
+        *pOut = {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
+        pKept->aabKnown[bQuick][o.nDepth] = 1;
+        s_abPassRatingsKept[nDefence] = 1;
+    }
+    return *pOut;
 }
 
 static float Rate_Combined_Pass_Defence(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
@@ -462,22 +518,6 @@ static int Are_Matchups_Alike(const OFFENCE_FACTS* a, const OFFENCE_FACTS* b) {
     return 1;
 }
 
-// What Rate_Matchup reads of a defensive play.
-typedef struct DEFENCE_KEY {
-    int32_t bDefined;
-    int32_t nFormation;
-    int32_t anRoles[PLAY_DEFENDERS];
-} DEFENCE_KEY;
-
-static void Find_Defence_Key(const DEFENCE_FACTS* d, DEFENCE_KEY* pOut) {
-    memset(pOut, 0xFF, sizeof *pOut);
-    pOut->bDefined = d->bDefined;
-    if (d->pPlay != NULL) {
-        pOut->nFormation = d->pPlay->nFormation;
-        memcpy(pOut->anRoles, d->pPlay->anRoles, sizeof pOut->anRoles);
-    }
-}
-
 #define MATCHUP_KINDS 128  // kinds of offensive play a defence keeps rows for
 
 // A defence's Rate_Matchup rows by kind of offensive play (plays alike by Are_Matchups_Alike).
@@ -537,10 +577,33 @@ static void Rate_Offensive_Play(const OFFENCE_FACTS* o, const DEFENCE_FACTS* con
     }
 }
 
+// Whether the team's kept pass ratings of each play still keyed on what they read are what
+// rating them anew gives.
+static int Are_Kept_Pass_Ratings_Current(int nDefence, const DEFENCE_FACTS* aFacts) {
+    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+        const KEPT_PASS_RATINGS* pKept = &s_aaKeptPass[nDefence][j];
+        DEFENCE_KEY key;
+        Find_Defence_Key(&aFacts[j], &key);
+        if (aFacts[j].pPlay == NULL || memcmp(&pKept->key, &key, sizeof key) != 0)
+            continue;  // emptied before their next use
+        for (int bQuick = 0; bQuick < 2; bQuick++) {
+            for (int nDepth = 0; nDepth < KEPT_PASS_DEPTHS; nDepth++) {
+                OFFENCE_FACTS o = {1, 0, nDepth, bQuick, 0, 0};
+                const PASS_CALL_MULTIPLIERS* pRatings = &pKept->aaRatings[bQuick][nDepth];
+                if (pKept->aabKnown[bQuick][nDepth] &&
+                    (Rate_Coverage(&o, &aFacts[j]) != pRatings->fCoverage ||
+                     Rate_Pass_Rush(&o, &aFacts[j]) != pRatings->fRush))
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
 int Are_Kept_Matchup_Rows_Current(void) {
     for (int nDefence = 0; nDefence < TOTAL_NUMBER_OF_TEAMS; nDefence++) {
         const KEPT_MATCHUPS* pKept = &s_aKeptMatchups[nDefence];
-        if (!pKept->bKeyed)
+        if (!pKept->bKeyed && !s_abPassRatingsKept[nDefence])
             continue;
         DEFENCE_FACTS aFacts[DEFENSIVE_PLAY_COUNT];
         const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
@@ -548,7 +611,9 @@ int Are_Kept_Matchup_Rows_Current(void) {
             Find_Defence_Facts(nDefence, j, &aFacts[j]);
             apDefence[j] = &aFacts[j];
         }
-        if (!Are_Matchup_Rows_Keyed(pKept, apDefence))
+        if (!Are_Kept_Pass_Ratings_Current(nDefence, aFacts))
+            return 0;
+        if (!pKept->bKeyed || !Are_Matchup_Rows_Keyed(pKept, apDefence))
             continue;  // emptied before their next use
         const MATCHUP_ROWS* pRows = &pKept->rows;
         for (int k = 0; k < pRows->nKinds; k++) {

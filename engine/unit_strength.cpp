@@ -27,13 +27,249 @@ static int Get_Spot_Player(GAME* pGame, int bSide, int nSpot) {
     return nSlot;
 }
 
-// The rating of a spot's player; an empty spot counts the floor.
-static float Spot_Rating(GAME* pGame, int bSide, int nSpot, int nRating) {
-    int nSlot = Get_Spot_Player(pGame, bSide, nSpot);
-    if (nSlot == NO_PLAYER)
-        return RATING_FLOOR;
-    return Get_Player_Rating(pGame->anTeams[bSide], nSlot, nRating);
+enum STRENGTH_KIND {
+    KIND_RECEIVING_CORPS,
+    KIND_BACKFIELD_RUNNING,
+    KIND_RUN_BLOCKING,
+    KIND_PASS_PROTECTION,
+    KIND_LINE_DISCIPLINE,
+    KIND_RUN_DEFENSE,
+    KIND_TACKLING,
+    KIND_PASS_COVERAGE,
+    KIND_PASS_RUSH,
+    KIND_BALL_HAWKING,
+    KIND_FUMBLE_FORCING,
+    STRENGTH_KIND_COUNT
+};
+
+// ---- what a strength reads of one player ---------------------------------------------------------
+
+// A strength is worked out from one term for each player on the field: what he adds to the sum,
+// or for the line the rating its spot weighs.
+// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, by comparisons the compiler keeps
+// inline: a NaN x gives fLow as fmaxf does.
+static inline float Clamp_Between(float x, float fLow, float fHigh) {
+    float y = x > fLow ? x : fLow;
+    return y < fHigh ? y : fHigh;
 }
+
+// x - 50 is never -0, so the comparison gives what fmaxf does.
+static float Above_50(float x) {
+    float d = x - 50.0f;
+    return d > 0.0f ? d : 0.0f;
+}
+
+static float Above_60_Share(float x) {
+    return x > 60.0f ? 0.0005f * (x - 60.0f) : 0.0f;
+}
+
+static float Square_Share(float x) {
+    return (x * x + 4900.0f) / 107800.0f;
+}
+
+// Quarterbacks, running backs and fullbacks by their run skill (a quarterback's with Mobility).
+static float Backfield_Term(int nTeam, int nSlot) {
+    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    if (nPosition != POS_QB && nPosition != POS_RB && nPosition != POS_FB)
+        return 0.0f;
+    return Above_60_Share(Get_Player_Rating(nTeam, nSlot, RATING_RUSHING));
+}
+
+static float Work_Out_Term(int nKind, int nTeam, int nSlot) {
+    auto r = [&](int nRating) { return Get_Player_Rating(nTeam, nSlot, nRating); };
+    switch (nKind) {
+    case KIND_RECEIVING_CORPS: return Above_60_Share(r(RATING_RECEIVING));
+    case KIND_BACKFIELD_RUNNING: return Backfield_Term(nTeam, nSlot);
+    case KIND_RUN_BLOCKING: return r(RATING_RUN_BLOCKING);
+    case KIND_PASS_PROTECTION: return r(RATING_PASS_BLOCKING);
+    case KIND_LINE_DISCIPLINE: return r(RATING_DISCIPLINE);
+    case KIND_RUN_DEFENSE: return Square_Share(r(RATING_RUN_DEFENSE));
+    case KIND_TACKLING: return Square_Share(r(RATING_TACKLING));
+    case KIND_PASS_COVERAGE: {
+        float x = r(RATING_PASS_COVERAGE);
+        return x * x / 53900.0f;
+    }
+    case KIND_PASS_RUSH: {
+        float x = r(RATING_PASS_RUSH);
+        return x * x / 53900.0f;
+    }
+    case KIND_BALL_HAWKING:
+        return Above_50(r(RATING_PASS_COVERAGE)) * Above_50(r(RATING_TURNOVERS)) / 4400.0f;
+    default:
+        return Above_50(r(RATING_TURNOVERS)) *
+               (Above_50(r(RATING_RUN_DEFENSE)) + Above_50(r(RATING_TACKLING))) / 8800.0f;
+    }
+}
+
+// A player's terms are kept against his version, each worked out on its first use (so that a
+// rating repaired on read is read when it was before). A team's rows are checked against its
+// players' version once a write reached any of them; checked, a term known is current.
+#define KNOWN_WORDS ((PLAYERS_PER_TEAM + 63) / 64)
+
+typedef struct KEPT_TERMS {
+    uint64_t uCheckedAt;                    // the team's players' version the rows were checked at
+    uint64_t auVersions[PLAYERS_PER_TEAM];  // each player's, when his terms were worked out
+    uint64_t aauKnown[STRENGTH_KIND_COUNT][KNOWN_WORDS];  // a bit for each slot's term known
+    float aafTerms[STRENGTH_KIND_COUNT][PLAYERS_PER_TEAM];
+} KEPT_TERMS;
+
+static KEPT_TERMS s_aKeptTerms[TOTAL_NUMBER_OF_TEAMS];
+
+static int Is_Term_Known(const KEPT_TERMS* p, int nKind, int nSlot) {
+    return (p->aauKnown[nKind][nSlot / 64] >> (nSlot % 64)) & 1u;
+}
+
+// The player's row emptied for his version now.
+static void Forget_Player_Terms(KEPT_TERMS* p, int nSlot, uint64_t uVersion) {
+    p->auVersions[nSlot] = uVersion;
+    for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++)
+        p->aauKnown[nKind][nSlot / 64] &= ~(1ull << (nSlot % 64));
+}
+
+// The team's kept terms, their rows checked first when a write moved the team's version; NULL
+// when they cannot be kept.
+static KEPT_TERMS* Get_Team_Terms(int nTeam) {
+    if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
+        return NULL;
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    if (uVersion == 0)
+        return NULL;
+    KEPT_TERMS* p = &s_aKeptTerms[nTeam];
+    if (p->uCheckedAt != uVersion) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            uint64_t uPlayer = Get_Player_Version(nTeam, nSlot);
+            if (p->auVersions[nSlot] != uPlayer)
+                Forget_Player_Terms(p, nSlot, uPlayer);
+        }
+        p->uCheckedAt = uVersion;
+    }
+    return p;
+}
+
+[[gnu::noinline]] static float Work_Out_Kept_Term(KEPT_TERMS* p, int nKind, int nTeam, int nSlot) {
+    float fTerm = Work_Out_Term(nKind, nTeam, nSlot);
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    if (p->auVersions[nSlot] != uVersion)
+        Forget_Player_Terms(p, nSlot, uVersion);
+    p->aauKnown[nKind][nSlot / 64] |= 1ull << (nSlot % 64);
+    p->aafTerms[nKind][nSlot] = fTerm;
+    return fTerm;
+}
+
+// The terms of a side's spots for a kind; an empty spot, or one the kind does not read, has none.
+typedef struct SPOT_TERMS {
+    int abOccupied[FORMATION_SPOTS];
+    float afTerms[FORMATION_SPOTS];
+} SPOT_TERMS;
+
+#define ALL_SPOTS ((1u << FORMATION_SPOTS) - 1)
+
+// The spots a kind reads: the line's kinds the line and the backs their spots weigh.
+static unsigned Get_Read_Spots(int nKind) {
+    switch (nKind) {
+    case KIND_RUN_BLOCKING: return 0x7CCu;     // 2, 3, 6..10
+    case KIND_PASS_PROTECTION: return 0x7C4u;  // 2, 6..10
+    case KIND_LINE_DISCIPLINE: return 0x7C0u;  // 6..10
+    default: return ALL_SPOTS;
+    }
+}
+
+// From the team's kept terms pKept, or from the ratings read anew when it is NULL. A kept team is
+// one of the league's, so its spots are checked by slot alone.
+static void Gather_Spot_Terms(int nKind, GAME* pGame, int bSide, KEPT_TERMS* pKept,
+                              SPOT_TERMS* pOut) {
+    int nTeam = pGame->anTeams[bSide];
+    unsigned uRead = Get_Read_Spots(nKind);
+    const uint8_t* abOnField = pGame->aabOnField[bSide];
+    if (pKept == NULL) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+            int nSlot = (uRead >> nSpot) & 1u ? Get_Spot_Player(pGame, bSide, nSpot) : NO_PLAYER;
+            pOut->abOccupied[nSpot] = nSlot != NO_PLAYER;
+            pOut->afTerms[nSpot] = nSlot != NO_PLAYER ? Work_Out_Term(nKind, nTeam, nSlot) : 0.0f;
+        }
+        return;
+    }
+    const uint64_t* auKnown = pKept->aauKnown[nKind];
+    const float* afTerms = pKept->aafTerms[nKind];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nSlot = abOnField[nSpot];
+        int bOccupied = ((uRead >> nSpot) & 1u) && nSlot < PLAYERS_PER_TEAM;
+        pOut->abOccupied[nSpot] = bOccupied;
+        if (!bOccupied)
+            pOut->afTerms[nSpot] = 0.0f;
+        else if ((auKnown[nSlot / 64] >> (nSlot % 64)) & 1u)
+            pOut->afTerms[nSpot] = afTerms[nSlot];
+        else
+            pOut->afTerms[nSpot] = Work_Out_Kept_Term(pKept, nKind, nTeam, nSlot);
+    }
+}
+
+// ---- strengths of the spots' terms -------------------------------------------------------------
+
+// The sum over the occupied spots, from fStart.
+static float Sum_Terms(const SPOT_TERMS* p, float fStart) {
+    float fSum = fStart;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (p->abOccupied[nSpot])
+            fSum += p->afTerms[nSpot];
+    }
+    return fSum;
+}
+
+// The rating a line spot weighs: an empty spot counts the floor.
+static float Spot_Rating(const SPOT_TERMS* p, int nSpot) {
+    return p->abOccupied[nSpot] ? p->afTerms[nSpot] : RATING_FLOOR;
+}
+
+// Tackles (spots 6, 10), the interior line (7..9) and half of the two nearest backs (2, 3).
+static float Combine_Run_Blocking(const SPOT_TERMS* p) {
+    float fSum = Spot_Rating(p, 6) + Spot_Rating(p, 10);
+    for (int nSpot = 7; nSpot <= 9; nSpot++)
+        fSum += 1.3f * Spot_Rating(p, nSpot) - 24.0f;
+    fSum += 0.5f * (Spot_Rating(p, 2) + Spot_Rating(p, 3));
+    return Soft_Limit(fSum / 430.0f, LINE_LOW, LINE_HIGH);
+}
+
+static float Combine_Pass_Protection(const SPOT_TERMS* p) {
+    float fSum = 1.4f * Spot_Rating(p, 6) - 32.0f + 1.4f * Spot_Rating(p, 10) - 32.0f;
+    for (int nSpot = 7; nSpot <= 9; nSpot++)
+        fSum += Spot_Rating(p, nSpot);
+    fSum += 0.5f * Spot_Rating(p, 2);
+    return Soft_Limit(fSum / 375.0f, LINE_LOW, LINE_HIGH);
+}
+
+static float Combine_Line_Discipline(const SPOT_TERMS* p) {
+    float fSum = 0.0f;
+    for (int nSpot = 6; nSpot <= 10; nSpot++)
+        fSum += Spot_Rating(p, nSpot);
+    float x = Clamp_Between(fSum / 350.0f, 0.5f, 2.0f);
+    return Soft_Limit(x, 0.5f, 2.0f);
+}
+
+static float Combine_Terms(int nKind, const SPOT_TERMS* p) {
+    switch (nKind) {
+    case KIND_RECEIVING_CORPS: return Soft_Limit(Sum_Terms(p, 0.96f), WIDE_LOW, WIDE_HIGH);
+    case KIND_BACKFIELD_RUNNING: return Soft_Limit(Sum_Terms(p, 0.98f), WIDE_LOW, WIDE_HIGH);
+    case KIND_RUN_BLOCKING: return Combine_Run_Blocking(p);
+    case KIND_PASS_PROTECTION: return Combine_Pass_Protection(p);
+    case KIND_LINE_DISCIPLINE: return Combine_Line_Discipline(p);
+    case KIND_RUN_DEFENSE: return Soft_Limit(Sum_Terms(p, 0.0f) * 3.0f - 2.0f, LINE_LOW, LINE_HIGH);
+    case KIND_TACKLING:
+    case KIND_PASS_COVERAGE: return Soft_Limit(Sum_Terms(p, 0.0f), LINE_LOW, LINE_HIGH);
+    case KIND_PASS_RUSH: return Soft_Limit(Sum_Terms(p, 0.0f) * 2.0f - 1.0f, 0.5f, 2.0f);
+    case KIND_BALL_HAWKING: return Soft_Limit(Sum_Terms(p, 0.0f), 0.4f, 2.5f);
+    default: return Soft_Limit(Sum_Terms(p, 0.0f), 1.0f / 3.0f, 3.0f);
+    }
+}
+
+// A side's strength of a kind, from its players' kept terms or from their ratings read anew.
+static float Work_Out_Strength(int nKind, GAME* pGame, int bSide, KEPT_TERMS* pKept) {
+    SPOT_TERMS terms;
+    Gather_Spot_Terms(nKind, pGame, bSide, pKept, &terms);
+    return Combine_Terms(nKind, &terms);
+}
+
+// ---- kept strengths ------------------------------------------------------------------------------
 
 // What a strength of a side reads is its team's on-field slots and those players' ratings (and
 // positions): a kept value is answered while the team and its slots are the ones it was worked
@@ -41,21 +277,6 @@ static float Spot_Rating(GAME* pGame, int bSide, int nSpot, int nRating) {
 // team, changes his version). A side lines up in a few formations again and again, so each kind
 // keeps the values of many sets of players on the field, found by a hash of the team and slots:
 // a set is looked for in its own bucket alone.
-enum KEPT_STRENGTH_KIND {
-    KEPT_RECEIVING_CORPS,
-    KEPT_BACKFIELD_RUNNING,
-    KEPT_RUN_BLOCKING,
-    KEPT_PASS_PROTECTION,
-    KEPT_LINE_DISCIPLINE,
-    KEPT_RUN_DEFENSE,
-    KEPT_TACKLING,
-    KEPT_PASS_COVERAGE,
-    KEPT_PASS_RUSH,
-    KEPT_BALL_HAWKING,
-    KEPT_FUMBLE_FORCING,
-    KEPT_STRENGTH_COUNT
-};
-
 #define KEPT_BUCKET_BITS 6
 #define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)  // for each kind
 #define KEPT_WAYS 2                           // sets a bucket holds: the latest, the one before
@@ -93,9 +314,7 @@ typedef struct KEPT_STRENGTHS {
     KEPT_BUCKET aBuckets[KEPT_BUCKETS];
 } KEPT_STRENGTHS;
 
-static KEPT_STRENGTHS s_aKeptStrengths[KEPT_STRENGTH_COUNT];
-
-typedef float (*SIDE_STRENGTH)(GAME* pGame, int bSide);
+static KEPT_STRENGTHS s_aKeptStrengths[STRENGTH_KIND_COUNT];
 
 // Whether a write reached any of the players since uSince; versions come from one rising count.
 static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], uint64_t uSince) {
@@ -106,19 +325,34 @@ static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], 
     return 0;
 }
 
-// A value is kept only when working it out wrote and drew nothing (a rating repaired on read
-// changes the version); with the derived caches off it is worked out on every call.
-static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWorkOut) {
+// Works the strength out from the kept terms and keeps it, unless working it out wrote (a rating
+// repaired on read changes the version). Out of line, so that a kept strength is answered with
+// few registers saved.
+[[gnu::noinline]] static float Work_Out_And_Keep(int nKind, GAME* pGame, int bSide,
+                                                 KEPT_TERMS* pTerms, KEPT_BUCKET& aBucket,
+                                                 ON_FIELD_KEY onField, uint64_t uVersion) {
     int nTeam = pGame->anTeams[bSide];
-    if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
-        return pWorkOut(pGame, bSide);
+    float fValue = Work_Out_Strength(nKind, pGame, bSide, pTerms);
+    if (Get_Team_Players_Version(nTeam) != uVersion)
+        return fValue;
+    aBucket[1] = aBucket[0];
+    aBucket[0] = {uVersion, onField, nTeam, fValue};
+    return fValue;
+}
+
+// With the derived caches off a strength is worked out from the ratings on every call.
+static float Keep_Strength(int nKind, GAME* pGame, int bSide) {
+    int nTeam = pGame->anTeams[bSide];
+    KEPT_TERMS* pTerms = Get_Team_Terms(nTeam);
+    if (pTerms == NULL)
+        return Work_Out_Strength(nKind, pGame, bSide, NULL);
     ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
     KEPT_BUCKET& aBucket = s_aKeptStrengths[nKind].aBuckets[Get_Kept_Bucket(nTeam, onField)];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    uint64_t uVersion = pTerms->uCheckedAt;
     for (KEPT_STRENGTH& kept : aBucket) {
         // The players on the field tell the sets apart most often, so they are compared first.
         if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
-            kept.nTeam != nTeam || kept.uVersion == 0 || uVersion == 0)
+            kept.nTeam != nTeam || kept.uVersion == 0)
             continue;
         if (kept.uVersion != uVersion &&
             Has_Any_Changed(nTeam, pGame->aabOnField[bSide], kept.uVersion))
@@ -126,13 +360,7 @@ static float Keep_Strength(int nKind, GAME* pGame, int bSide, SIDE_STRENGTH pWor
         kept.uVersion = uVersion;
         return kept.fValue;
     }
-    uint64_t uDraws = Count_Random_Draws();
-    float fValue = pWorkOut(pGame, bSide);
-    if (Get_Team_Players_Version(nTeam) != uVersion || Count_Random_Draws() != uDraws)
-        return fValue;
-    aBucket[1] = aBucket[0];
-    aBucket[0] = {uVersion, onField, nTeam, fValue};
-    return fValue;
+    return Work_Out_And_Keep(nKind, pGame, bSide, pTerms, aBucket, onField, uVersion);
 }
 
 float Soft_Limit(float x, float fLow, float fHigh) {
@@ -142,7 +370,7 @@ float Soft_Limit(float x, float fLow, float fHigh) {
         x = (fRootHigh + x) / 2.0f;
     else if (x < fRootLow)
         x = (fRootLow + x) / 2.0f;
-    return fminf(fmaxf(x, fLow), fHigh);
+    return Clamp_Between(x, fLow, fHigh);
 }
 
 float Limit_Ratio(float x, float b) {
@@ -166,44 +394,12 @@ WEIGHT_SCALE Get_Receiving_Pace_Scale(int nTeam, int nSlot) {
     return {nPace, nYards, nPace < nYards};
 }
 
-static float Work_Out_Receiving_Corps(GAME* pGame, int bSide) {
-    float fSum = 0.96f;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (Get_Spot_Player(pGame, bSide, nSpot) == NO_PLAYER)
-            continue;
-        float fReceiving = Spot_Rating(pGame, bSide, nSpot, RATING_RECEIVING);
-        if (fReceiving > 60.0f)
-            fSum += 0.0005f * (fReceiving - 60.0f);
-    }
-    return Soft_Limit(fSum, WIDE_LOW, WIDE_HIGH);
-}
-
 float Get_Receiving_Corps_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_RECEIVING_CORPS, pGame, Get_Offensive_Side(pGame),
-                         Work_Out_Receiving_Corps);
-}
-
-// Quarterbacks, running backs and fullbacks by their run skill (a quarterback's with Mobility).
-static float Work_Out_Backfield_Running(GAME* pGame, int bSide) {
-    int nTeam = pGame->anTeams[bSide];
-    float fSum = 0.98f;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        int nSlot = Get_Spot_Player(pGame, bSide, nSpot);
-        if (nSlot == NO_PLAYER)
-            continue;
-        int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-        if (nPosition != POS_QB && nPosition != POS_RB && nPosition != POS_FB)
-            continue;
-        float fSkill = Get_Player_Rating(nTeam, nSlot, RATING_RUSHING);
-        if (fSkill > 60.0f)
-            fSum += 0.0005f * (fSkill - 60.0f);
-    }
-    return Soft_Limit(fSum, WIDE_LOW, WIDE_HIGH);
+    return Keep_Strength(KIND_RECEIVING_CORPS, pGame, Get_Offensive_Side(pGame));
 }
 
 float Get_Backfield_Running_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_BACKFIELD_RUNNING, pGame, Get_Offensive_Side(pGame),
-                         Work_Out_Backfield_Running);
+    return Keep_Strength(KIND_BACKFIELD_RUNNING, pGame, Get_Offensive_Side(pGame));
 }
 
 // The two above, with the home field and the difficulty level.
@@ -220,145 +416,65 @@ float Get_Skill_Position_Strength(GAME* pGame) {
     return Soft_Limit(g, WIDE_LOW, WIDE_HIGH);
 }
 
-// Tackles (spots 6, 10), the interior line (7..9) and half of the two nearest backs (2, 3).
-static float Work_Out_Run_Blocking(GAME* pGame, int bSide) {
-    auto Block = [&](int nSpot) { return Spot_Rating(pGame, bSide, nSpot, RATING_RUN_BLOCKING); };
-    float fSum = Block(6) + Block(10);
-    for (int nSpot = 7; nSpot <= 9; nSpot++)
-        fSum += 1.3f * Block(nSpot) - 24.0f;
-    fSum += 0.5f * (Block(2) + Block(3));
-    return Soft_Limit(fSum / 430.0f, LINE_LOW, LINE_HIGH);
-}
-
 float Get_Run_Blocking_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_RUN_BLOCKING, pGame, Get_Offensive_Side(pGame),
-                         Work_Out_Run_Blocking);
-}
-
-static float Work_Out_Pass_Protection(GAME* pGame, int bSide) {
-    auto Block = [&](int nSpot) { return Spot_Rating(pGame, bSide, nSpot, RATING_PASS_BLOCKING); };
-    float fSum = 1.4f * Block(6) - 32.0f + 1.4f * Block(10) - 32.0f;
-    for (int nSpot = 7; nSpot <= 9; nSpot++)
-        fSum += Block(nSpot);
-    fSum += 0.5f * Block(2);
-    return Soft_Limit(fSum / 375.0f, LINE_LOW, LINE_HIGH);
+    return Keep_Strength(KIND_RUN_BLOCKING, pGame, Get_Offensive_Side(pGame));
 }
 
 float Get_Pass_Protection_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_PASS_PROTECTION, pGame, Get_Offensive_Side(pGame),
-                         Work_Out_Pass_Protection);
-}
-
-static float Work_Out_Line_Discipline(GAME* pGame, int bSide) {
-    float fSum = 0.0f;
-    for (int nSpot = 6; nSpot <= 10; nSpot++)
-        fSum += Spot_Rating(pGame, bSide, nSpot, RATING_DISCIPLINE);
-    float x = fminf(fmaxf(fSum / 350.0f, 0.5f), 2.0f);
-    return Soft_Limit(x, 0.5f, 2.0f);
+    return Keep_Strength(KIND_PASS_PROTECTION, pGame, Get_Offensive_Side(pGame));
 }
 
 float Get_Line_Discipline_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_LINE_DISCIPLINE, pGame, Get_Offensive_Side(pGame),
-                         Work_Out_Line_Discipline);
-}
-
-// The sum over the side's occupied spots of a per-player term.
-template <typename TERM>
-static float Sum_Defenders(GAME* pGame, int bSide, TERM term) {
-    float fSum = 0.0f;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (Get_Spot_Player(pGame, bSide, nSpot) != NO_PLAYER)
-            fSum += term([&](int nRating) { return Spot_Rating(pGame, bSide, nSpot, nRating); });
-    }
-    return fSum;
-}
-
-static float Above_50(float x) {
-    return fmaxf(x - 50.0f, 0.0f);
-}
-
-static float Work_Out_Run_Defense(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        float x = r(RATING_RUN_DEFENSE);
-        return (x * x + 4900.0f) / 107800.0f;
-    });
-    return Soft_Limit(fSum * 3.0f - 2.0f, LINE_LOW, LINE_HIGH);
+    return Keep_Strength(KIND_LINE_DISCIPLINE, pGame, Get_Offensive_Side(pGame));
 }
 
 float Get_Run_Defense_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_RUN_DEFENSE, pGame, Get_Defensive_Side(pGame), Work_Out_Run_Defense);
-}
-
-static float Work_Out_Tackling(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        float x = r(RATING_TACKLING);
-        return (x * x + 4900.0f) / 107800.0f;
-    });
-    return Soft_Limit(fSum, LINE_LOW, LINE_HIGH);
+    return Keep_Strength(KIND_RUN_DEFENSE, pGame, Get_Defensive_Side(pGame));
 }
 
 float Get_Tackling_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_TACKLING, pGame, Get_Defensive_Side(pGame), Work_Out_Tackling);
-}
-
-static float Work_Out_Pass_Coverage(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        float x = r(RATING_PASS_COVERAGE);
-        return x * x / 53900.0f;
-    });
-    return Soft_Limit(fSum, LINE_LOW, LINE_HIGH);
+    return Keep_Strength(KIND_TACKLING, pGame, Get_Defensive_Side(pGame));
 }
 
 float Get_Pass_Coverage_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_PASS_COVERAGE, pGame, Get_Defensive_Side(pGame),
-                         Work_Out_Pass_Coverage);
-}
-
-static float Work_Out_Pass_Rush(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        float x = r(RATING_PASS_RUSH);
-        return x * x / 53900.0f;
-    });
-    return Soft_Limit(fSum * 2.0f - 1.0f, 0.5f, 2.0f);
+    return Keep_Strength(KIND_PASS_COVERAGE, pGame, Get_Defensive_Side(pGame));
 }
 
 float Get_Pass_Rush_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_PASS_RUSH, pGame, Get_Defensive_Side(pGame), Work_Out_Pass_Rush);
-}
-
-static float Work_Out_Ball_Hawking(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        return Above_50(r(RATING_PASS_COVERAGE)) * Above_50(r(RATING_TURNOVERS)) / 4400.0f;
-    });
-    return Soft_Limit(fSum, 0.4f, 2.5f);
+    return Keep_Strength(KIND_PASS_RUSH, pGame, Get_Defensive_Side(pGame));
 }
 
 float Get_Ball_Hawking_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_BALL_HAWKING, pGame, Get_Defensive_Side(pGame),
-                         Work_Out_Ball_Hawking);
-}
-
-static float Work_Out_Fumble_Forcing(GAME* pGame, int bSide) {
-    float fSum = Sum_Defenders(pGame, bSide, [](auto r) {
-        return Above_50(r(RATING_TURNOVERS)) *
-               (Above_50(r(RATING_RUN_DEFENSE)) + Above_50(r(RATING_TACKLING))) / 8800.0f;
-    });
-    return Soft_Limit(fSum, 1.0f / 3.0f, 3.0f);
+    return Keep_Strength(KIND_BALL_HAWKING, pGame, Get_Defensive_Side(pGame));
 }
 
 float Get_Fumble_Forcing_Strength(GAME* pGame) {
-    return Keep_Strength(KEPT_FUMBLE_FORCING, pGame, Get_Defensive_Side(pGame),
-                         Work_Out_Fumble_Forcing);
+    return Keep_Strength(KIND_FUMBLE_FORCING, pGame, Get_Defensive_Side(pGame));
+}
+
+// Every kept term and every kept strength is worked out anew from the ratings: those still
+// answered for their versions must come out the same.
+static int Are_Kept_Terms_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        const KEPT_TERMS* p = &s_aKeptTerms[nTeam];
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (p->auVersions[nSlot] != Get_Player_Version(nTeam, nSlot))
+                continue;  // forgotten before their next use
+            for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
+                if (Is_Term_Known(p, nKind, nSlot) &&
+                    Work_Out_Term(nKind, nTeam, nSlot) != p->aafTerms[nKind][nSlot])
+                    return 0;
+            }
+        }
+    }
+    return 1;
 }
 
 int Are_Kept_Unit_Strengths_Current(void) {
-    static SIDE_STRENGTH const kWorkOut[KEPT_STRENGTH_COUNT] = {
-        Work_Out_Receiving_Corps, Work_Out_Backfield_Running, Work_Out_Run_Blocking,
-        Work_Out_Pass_Protection, Work_Out_Line_Discipline,   Work_Out_Run_Defense,
-        Work_Out_Tackling,        Work_Out_Pass_Coverage,     Work_Out_Pass_Rush,
-        Work_Out_Ball_Hawking,    Work_Out_Fumble_Forcing};
+    if (!Are_Kept_Terms_Current())
+        return 0;
     static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
-    for (int nKind = 0; nKind < KEPT_STRENGTH_COUNT; nKind++) {
+    for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
         for (const KEPT_BUCKET& bucket : s_aKeptStrengths[nKind].aBuckets) {
             for (const KEPT_STRENGTH& kept : bucket) {
                 if (kept.uVersion == 0)
@@ -370,7 +486,7 @@ int Are_Kept_Unit_Strengths_Current(void) {
                 if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
                     Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
                     continue;
-                if (kWorkOut[nKind](&s_side, 0) != kept.fValue)
+                if (Work_Out_Strength(nKind, &s_side, 0, NULL) != kept.fValue)
                     return 0;
             }
         }

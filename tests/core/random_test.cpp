@@ -46,6 +46,39 @@ TEST(RandomTest, MatchesReferenceGenerator) {
     }
 }
 
+// The recurrence one word at a time, as the reference generator states it.
+uint32_t Reference_Next(uint32_t* pState, int* pIndex) {
+    if (*pIndex >= MT_STATE_WORDS) {
+        for (int k = 0; k < MT_STATE_WORDS; k++) {
+            uint32_t y =
+                (pState[k] & 0x80000000u) | (pState[(k + 1) % MT_STATE_WORDS] & 0x7fffffffu);
+            pState[k] =
+                pState[(k + 397) % MT_STATE_WORDS] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+        }
+        *pIndex = 0;
+    }
+    uint32_t y = pState[(*pIndex)++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    return y ^ (y >> 18);
+}
+
+// Every word of several regenerations, from a state of varied words, matches the word-by-word
+// recurrence: the words worked side by side and the ones at the ends of the runs alike.
+TEST(RandomTest, RegenerationMatchesTheRecurrenceWordByWord) {
+    uint32_t auState[MT_STATE_WORDS];
+    uint32_t x = 0x9E3779B9u;
+    for (uint32_t& u : auState) {
+        x = x * 1664525u + 1013904223u;
+        u = x ^ (x >> 13);
+    }
+    Set_Random_State(auState);
+    int nIndex = MT_STATE_WORDS;
+    for (int k = 0; k < 4 * MT_STATE_WORDS; k++)
+        ASSERT_EQ(Random_Number(), Reference_Next(auState, &nIndex)) << "draw " << k;
+}
+
 TEST(RandomTest, DrawingBeforeSeedingUsesDefaultSeed) {
     Reset_Random();
     uint32_t unseeded[700];

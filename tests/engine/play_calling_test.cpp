@@ -297,6 +297,34 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
     EXPECT_EQ(kept, anew);
 }
 
+// A defence keeps its plays' pass ratings by depth from game to game: every pass play rated
+// against an edited play is rated anew, as when nothing is kept, and the check finds the kept
+// ratings current.
+TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
+    auto Rate_Passes = [&] {
+        std::vector<float> ratings;
+        for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++) {
+            if (!Is_Pass_Play(TEST_HOME, nPlay))
+                continue;
+            PASS_CALL_MULTIPLIERS fit =
+                Get_Pass_Call_Multipliers(TEST_HOME, nPlay, TEST_VISITOR, FOUR_THREE_CONTAIN);
+            ratings.push_back(fit.fCoverage);
+            ratings.push_back(fit.fRush);
+        }
+        return ratings;
+    };
+    std::vector<float> before = Rate_Passes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Rate_Passes(), before);
+    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
+    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
+        pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
+    auto [kept, anew] = Read_Kept_And_Anew(Rate_Passes);
+    EXPECT_NE(anew, before) << "the edit changes no rating";
+    EXPECT_EQ(kept, anew);
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
 // The receivers' ratings behind the threat are kept while the team's players stay the same: the
 // second receiver's fall between two calls shows in the second.
 TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {

@@ -245,6 +245,23 @@ TEST_F(UnitStrengthTest, ManyKeptSetsEachFollowTheirPlayers) {
     }
 }
 
+// A player's kept terms are found by his slot's own bit, also past the first 64 slots: slots 0,
+// 64 and 70 on the field together each count as rated, before and after slot 70 is rated anew.
+TEST_F(UnitStrengthTest, PlayersPastTheFirst64SlotsKeepTheirOwnTerms) {
+    const KEPT_CASE c = {"tackling", Get_Tackling_Strength, 0};
+    int bSide = Get_Defensive_Side(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    const int kSlots[] = {64, 0, 70};
+    for (int nSpot = 0; nSpot < 3; nSpot++) {
+        Rate_Player(nTeam, kSlots[nSpot], 50.0f + 10.0f * (float)nSpot);
+        pGame->aabOnField[bSide][nSpot] = (uint8_t)kSlots[nSpot];
+    }
+    EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+    Rate_Player(nTeam, 70, 95.0f);
+    EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
 // The self-check works each kept strength out anew: one left stale by a write behind the
 // database's door is found, also after a noted write to a player off the field moved the team's
 // version, and none once the write is undone.
