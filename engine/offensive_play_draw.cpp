@@ -389,15 +389,26 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
     int anScratch[DISTANCE_STEPS];
     const int* anRepeat = Get_Repeat_Row(p, nUses, anScratch);
     int nMatch = Get_System_Match(p->nSystem, nFormation);
-    for (int d = 0; d < DISTANCE_STEPS; d++) {
-        // The match is never negative: for a weight that is not negative either Mul_Div(w,
-        // nMatch, 1000) is the rounded quotient taken unsigned.
-        int w = anRepeat[d];
-        if (w >= 0)
-            w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
-        else
-            w = Mul_Div(w, nMatch, 1000);
-        anWeights[d] = w;
+    // The match is never negative: for a weight that is not negative either Mul_Div(w, nMatch,
+    // 1000) is the rounded quotient taken unsigned. While the row's weights or-ed together keep
+    // w x nMatch + 500 within 32 bits (none is negative then), that quotient is a multiply.
+    uint32_t uBits = 0;
+    for (int d = 0; d < DISTANCE_STEPS; d++)
+        uBits |= (uint32_t)anRepeat[d];
+    if ((uint64_t)uBits * (uint64_t)nMatch + 500 <= UINT32_MAX) {
+        for (int d = 0; d < DISTANCE_STEPS; d++) {
+            uint32_t x = (uint32_t)anRepeat[d] * (uint32_t)nMatch + 500u;
+            anWeights[d] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
+        }
+    } else {
+        for (int d = 0; d < DISTANCE_STEPS; d++) {
+            int w = anRepeat[d];
+            if (w >= 0)
+                w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
+            else
+                w = Mul_Div(w, nMatch, 1000);
+            anWeights[d] = w;
+        }
     }
     anWeights[DISTANCE_STEPS] = 0;
 }
@@ -723,10 +734,11 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
 }
 
 #define SUM_LANES 8  // the running sums are searched a vector of eight at a time
-#define PADDED_PLAY_COUNT ((OFFENSIVE_PLAY_COUNT + SUM_LANES - 1) / SUM_LANES * SUM_LANES)
+// The plays and a whole vector past them, so that the padding is one vector written whole.
+#define PADDED_PLAY_COUNT (OFFENSIVE_PLAY_COUNT + SUM_LANES)
 
-// The running sums of one draw's weights over the snap's candidates of the class, up to a whole
-// vector with INT32_MAX, which no key lies above.
+// The running sums of one draw's weights over the snap's candidates of the class, followed by a
+// vector of INT32_MAX, which no key lies above.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
@@ -825,7 +837,7 @@ static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWei
 
 static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below 2^30");
 
-// The weights' running sums, held at the int's limit and padded to a whole vector; a negative
+// The weights' running sums, held at the int's limit and padded with a whole vector; a negative
 // weight is reported and counts nothing. Small weights (their bits or-ed together say so) need
 // neither test: the plain sums stand, and any other weight has them worked out again.
 static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
@@ -836,8 +848,8 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
         uSum += (uint32_t)anWeights[n];
         anCumulative[n] = (int)uSum;
     }
-    for (int n = nCount; n % SUM_LANES != 0; n++)
-        anCumulative[n] = INT32_MAX;
+    for (int k = 0; k < SUM_LANES; k++)
+        anCumulative[nCount + k] = INT32_MAX;
     if (uBits < (1u << SMALL_WEIGHT_BITS))
         return;
     int64_t nSum = 0;
