@@ -273,7 +273,7 @@ typedef struct DRAW_CANDIDATES {
     int nPastReach;      // the list's first places by gain that gain more than the reach
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
-    CLASS_LIST* pList;  // its step indices are kept as its targets are drawn
+    CLASS_LIST* pList;   // its step indices are kept as its targets are drawn
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
