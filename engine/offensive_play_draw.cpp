@@ -228,6 +228,7 @@ typedef struct CLASS_LIST {
     int8_t anByGain[OFFENSIVE_PLAY_COUNT];      // the places, the longest designed gain first
     int8_t anPlays[OFFENSIVE_PLAY_COUNT];       // by place: the play
     int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // by place: the primary spot + 1, 0 for none
+    unsigned auSpotBits[OFFENSIVE_PLAY_COUNT];  // by place: its primary spot's bit, 0 for none
     int16_t anRowStarts[OFFENSIVE_PLAY_COUNT];  // by place: where the play's steps start
     int8_t anGainPlaces[OFFENSIVE_PLAY_COUNT];  // by place: its designed gain's place in anGains
     int nGains;
@@ -389,9 +390,9 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
     int anScratch[DISTANCE_STEPS];
     const int* anRepeat = Get_Repeat_Row(p, nUses, anScratch);
     int nMatch = Get_System_Match(p->nSystem, nFormation);
-    // The match is never negative: for a weight that is not negative either Mul_Div(w, nMatch,
-    // 1000) is the rounded quotient taken unsigned. While the row's weights or-ed together keep
-    // w x nMatch + 500 within 32 bits (none is negative then), that quotient is a multiply.
+    // Mul_Div(w, nMatch, 1000). The match is never negative: while the row's weights or-ed
+    // together keep w x nMatch + 500 within 32 bits (none is negative then), that is the rounded
+    // quotient taken unsigned, a multiply.
     uint32_t uBits = 0;
     for (int d = 0; d < DISTANCE_STEPS; d++)
         uBits |= (uint32_t)anRepeat[d];
@@ -401,14 +402,8 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
             anWeights[d] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
         }
     } else {
-        for (int d = 0; d < DISTANCE_STEPS; d++) {
-            int w = anRepeat[d];
-            if (w >= 0)
-                w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
-            else
-                w = Mul_Div(w, nMatch, 1000);
-            anWeights[d] = w;
-        }
+        for (int d = 0; d < DISTANCE_STEPS; d++)
+            anWeights[d] = Mul_Div(anRepeat[d], nMatch, 1000);
     }
     anWeights[DISTANCE_STEPS] = 0;
 }
@@ -533,8 +528,9 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred) {
         pList->anGainPlaces[pList->nCount] = Place_Gain(pList, pEntry->nYardage);
         pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
         pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
-        if (pEntry->nPrimarySpot >= 0)
-            pList->uSpots |= 1u << pEntry->nPrimarySpot;
+        unsigned uSpotBit = pEntry->nPrimarySpot >= 0 ? 1u << pEntry->nPrimarySpot : 0u;
+        pList->auSpotBits[pList->nCount] = uSpotBit;
+        pList->uSpots |= uSpotBit;
         pList->nCount++;
     }
     Group_Places_By_Spot(pList);
@@ -567,11 +563,8 @@ static unsigned Get_Spots_Within_Reach(const CLASS_LIST* pList, int nPastReach) 
     if (nPastReach == 0)
         return pList->uSpots;
     unsigned uSpots = 0;
-    for (int k = nPastReach; k < pList->nCount; k++) {
-        int nSpotPlace = pList->anSpotPlaces[pList->anByGain[k]];
-        if (nSpotPlace > 0)
-            uSpots |= 1u << (nSpotPlace - 1);
-    }
+    for (int k = nPastReach; k < pList->nCount; k++)
+        uSpots |= pList->auSpotBits[pList->anByGain[k]];
     return uSpots;
 }
 
