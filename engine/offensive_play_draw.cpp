@@ -212,23 +212,23 @@ typedef struct CLASS_PLAY {
 
 #define KEPT_TARGETS 64  // the draw targets whose step indices a list keeps
 
-// The plays of a class table that the snap's bars and the field's reach let in, in playbook
-// order: the last call is among them and weighs nothing. It depends on the table's plays, the
-// bars and the reach alone, so it is kept with the table across snaps and renewed only by
-// Get_Kept_List. A designed gain shared by several plays is listed once, so that a draw works
-// out its distance from the target once; and each target's place steps, which read the gains
-// and the target alone, are kept with the list from the target's first draw on.
+// The plays of a class table that the snap's bars let in, in playbook order: the last call is
+// among them and weighs nothing, as do the plays that gain more than the field holds (the reach).
+// A play that weighs nothing is never drawn and leaves the running sums as they are, so the list
+// depends on the table's plays and the bars alone: it is kept with the table across snaps and
+// renewed only by Get_Kept_List. A designed gain shared by several plays is listed once, so that
+// a draw works out its distance from the target once; and each target's place steps, which read
+// the gains and the target alone, are kept with the list from the target's first draw on.
 typedef struct CLASS_LIST {
     int bListed;
     unsigned uBarred;
-    // The reaches that let in the same plays: from the longest designed gain let in (INT_MIN for
-    // none) to below the shortest one the reach kept out (INT_MAX for none).
-    int nLeastReach;
-    int nReachPast;
     int nCount;
     unsigned uSpots;                            // the primary spots of its plays, a bit each
+    int nLongestGain;                           // of its plays, INT_MIN for none
+    int8_t anByGain[OFFENSIVE_PLAY_COUNT];      // the places, the longest designed gain first
     int8_t anPlays[OFFENSIVE_PLAY_COUNT];       // by place: the play
     int8_t anSpotPlaces[OFFENSIVE_PLAY_COUNT];  // by place: the primary spot + 1, 0 for none
+    unsigned auSpotBits[OFFENSIVE_PLAY_COUNT];  // by place: its primary spot's bit, 0 for none
     int16_t anRowStarts[OFFENSIVE_PLAY_COUNT];  // by place: where the play's steps start
     int8_t anGainPlaces[OFFENSIVE_PLAY_COUNT];  // by place: its designed gain's place in anGains
     int nGains;
@@ -271,9 +271,10 @@ typedef struct DRAW_CANDIDATES {
     int nClass;
     int nCount;          // -1 until listed
     int nSkipped;        // the last call's place in the list, -1 for none
+    int nPastReach;      // the list's first places by gain that gain more than the reach
     int nThreat;         // the first receiver's, for passes
     FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
-    CLASS_LIST* pList;  // its step indices are kept as its targets are drawn
+    CLASS_LIST* pList;   // its step indices are kept as its targets are drawn
     const PLAY_STEPS* pSteps;
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
@@ -389,15 +390,20 @@ static void Work_Out_Steps(const PLAYBOOK_FACTS* pFacts, int nPlay, int nUses, P
     int anScratch[DISTANCE_STEPS];
     const int* anRepeat = Get_Repeat_Row(p, nUses, anScratch);
     int nMatch = Get_System_Match(p->nSystem, nFormation);
-    for (int d = 0; d < DISTANCE_STEPS; d++) {
-        // The match is never negative: for a weight that is not negative either Mul_Div(w,
-        // nMatch, 1000) is the rounded quotient taken unsigned.
-        int w = anRepeat[d];
-        if (w >= 0)
-            w = (int)(uint32_t)(((uint64_t)w * (uint64_t)nMatch + 500) / 1000);
-        else
-            w = Mul_Div(w, nMatch, 1000);
-        anWeights[d] = w;
+    // Mul_Div(w, nMatch, 1000). The match is never negative: while the row's weights or-ed
+    // together keep w x nMatch + 500 within 32 bits (none is negative then), that is the rounded
+    // quotient taken unsigned, a multiply.
+    uint32_t uBits = 0;
+    for (int d = 0; d < DISTANCE_STEPS; d++)
+        uBits |= (uint32_t)anRepeat[d];
+    if ((uint64_t)uBits * (uint64_t)nMatch + 500 <= UINT32_MAX) {
+        for (int d = 0; d < DISTANCE_STEPS; d++) {
+            uint32_t x = (uint32_t)anRepeat[d] * (uint32_t)nMatch + 500u;
+            anWeights[d] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
+        }
+    } else {
+        for (int d = 0; d < DISTANCE_STEPS; d++)
+            anWeights[d] = Mul_Div(anRepeat[d], nMatch, 1000);
     }
     anWeights[DISTANCE_STEPS] = 0;
 }
@@ -491,49 +497,75 @@ static void Group_Places_By_Spot(CLASS_LIST* pList) {
         pList->anBySpot[anNext[pList->anSpotPlaces[n]]++] = (int8_t)n;
 }
 
-// The table's plays let in at a snap: all but punts and field goals out of their situations,
-// barred Hail Marys and plays that gain more than the field holds (nReach, the yard line and 5).
-static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred, int nReach) {
+// The places in the order of their designed gains, the longest first (a stable insertion sort).
+static void Order_Places_By_Gain(CLASS_LIST* pList) {
+    for (int n = 0; n < pList->nCount; n++) {
+        int nGain = pList->anGains[pList->anGainPlaces[n]];
+        int k = n;
+        for (; k > 0 && pList->anGains[pList->anGainPlaces[pList->anByGain[k - 1]]] < nGain; k--)
+            pList->anByGain[k] = pList->anByGain[k - 1];
+        pList->anByGain[k] = (int8_t)n;
+    }
+}
+
+// The table's plays let in at a snap: all but punts and field goals out of their situations and
+// barred Hail Marys.
+static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred) {
     CLASS_LIST* pList = &pTable->list;
     pList->nCount = 0;
     pList->nGains = 0;
     pList->uSpots = 0;
     pList->uTargetsKept = 0;
-    pList->nLeastReach = INT_MIN;
-    pList->nReachPast = INT_MAX;
+    pList->nLongestGain = INT_MIN;
     memset(pList->anPlaces, -1, sizeof pList->anPlaces);
     for (int n = 0; n < pTable->nCount; n++) {
         const CLASS_PLAY* pEntry = &pTable->a[n];
         if ((pEntry->nBars & uBarred) != 0)
             continue;
-        if (pEntry->nYardage > nReach) {
-            pList->nReachPast = Min_Int(pList->nReachPast, pEntry->nYardage);
-            continue;
-        }
-        pList->nLeastReach = Max_Int(pList->nLeastReach, pEntry->nYardage);
+        pList->nLongestGain = Max_Int(pList->nLongestGain, pEntry->nYardage);
         pList->anPlays[pList->nCount] = pEntry->nPlay;
         pList->anRowStarts[pList->nCount] = (int16_t)(pEntry->nPlay * STEP_ROW_WIDTH);
         pList->anGainPlaces[pList->nCount] = Place_Gain(pList, pEntry->nYardage);
         pList->anSpotPlaces[pList->nCount] = (int8_t)(pEntry->nPrimarySpot + 1);
         pList->anPlaces[pEntry->nPlay] = (int8_t)pList->nCount;
-        if (pEntry->nPrimarySpot >= 0)
-            pList->uSpots |= 1u << pEntry->nPrimarySpot;
+        unsigned uSpotBit = pEntry->nPrimarySpot >= 0 ? 1u << pEntry->nPrimarySpot : 0u;
+        pList->auSpotBits[pList->nCount] = uSpotBit;
+        pList->uSpots |= uSpotBit;
         pList->nCount++;
     }
     Group_Places_By_Spot(pList);
+    Order_Places_By_Gain(pList);
     pList->bListed = 1;
     pList->uBarred = uBarred;
 }
 
-// The one place the table's list is renewed: when the table was listed again, the bars changed
-// or the reach lets in other plays.
-static CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred, int nYardLine) {
-    int nReach = nYardLine + 5;
+// The one place the table's list is renewed: when the table was listed again or the bars
+// changed.
+static CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred) {
     CLASS_LIST* pList = &pTable->list;
-    if (!pList->bListed || pList->uBarred != uBarred || nReach < pList->nLeastReach ||
-        nReach >= pList->nReachPast)
-        List_Class_Plays(pTable, uBarred, nReach);
+    if (!pList->bListed || pList->uBarred != uBarred)
+        List_Class_Plays(pTable, uBarred);
     return pList;
+}
+
+// How many places, the longest designed gain first, gain more than the reach.
+static int Count_Places_Past_Reach(const CLASS_LIST* pList, int nReach) {
+    if (nReach >= pList->nLongestGain)
+        return 0;
+    int k = 0;
+    while (k < pList->nCount && pList->anGains[pList->anGainPlaces[pList->anByGain[k]]] > nReach)
+        k++;
+    return k;
+}
+
+// The primary spots of the places within the reach, a bit each.
+static unsigned Get_Spots_Within_Reach(const CLASS_LIST* pList, int nPastReach) {
+    if (nPastReach == 0)
+        return pList->uSpots;
+    unsigned uSpots = 0;
+    for (int k = nPastReach; k < pList->nCount; k++)
+        uSpots |= pList->auSpotBits[pList->anByGain[k]];
+    return uSpots;
 }
 
 // ---- the primary player's weight ----------------------------------------------------------------
@@ -619,12 +651,14 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
     Renew_Play_Steps(pFacts, p, &pTables->steps);
     CLASS_TABLE* pTable = Get_Class_Table(p, pTables, pFacts, nClass);
-    CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred, p->nYardLine);
+    CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred);
+    pOut->nPastReach = Count_Places_Past_Reach(pList, p->nYardLine + 5);
     int nSpots = bPass ? PASS_SPOTS : RUN_SPOTS;
     SPOT_WEIGHT* aSpots = p->aaSpots[nSpots];
     memset(pOut->apBySpotPlace, 0, sizeof pOut->apBySpotPlace);
     pOut->uWeighingPlaces = 0;
-    for (unsigned uSpots = pList->uSpots; uSpots != 0; uSpots &= uSpots - 1) {
+    for (unsigned uSpots = Get_Spots_Within_Reach(pList, pOut->nPastReach); uSpots != 0;
+         uSpots &= uSpots - 1) {
         int nSpot = std::countr_zero(uSpots);
         SPOT_WEIGHT* pSpot = &aSpots[nSpot];
         if ((p->auKnownSpots[nSpots] & (1u << nSpot)) == 0) {
@@ -693,10 +727,11 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
 }
 
 #define SUM_LANES 8  // the running sums are searched a vector of eight at a time
-#define PADDED_PLAY_COUNT ((OFFENSIVE_PLAY_COUNT + SUM_LANES - 1) / SUM_LANES * SUM_LANES)
+// The plays and a whole vector past them, so that the padding is one vector written whole.
+#define PADDED_PLAY_COUNT (OFFENSIVE_PLAY_COUNT + SUM_LANES)
 
-// The running sums of one draw's weights over the snap's candidates of the class, up to a whole
-// vector with INT32_MAX, which no key lies above.
+// The running sums of one draw's weights over the snap's candidates of the class, followed by a
+// vector of INT32_MAX, which no key lies above.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
@@ -795,7 +830,7 @@ static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWei
 
 static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below 2^30");
 
-// The weights' running sums, held at the int's limit and padded to a whole vector; a negative
+// The weights' running sums, held at the int's limit and padded with a whole vector; a negative
 // weight is reported and counts nothing. Small weights (their bits or-ed together say so) need
 // neither test: the plain sums stand, and any other weight has them worked out again.
 static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
@@ -806,8 +841,8 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
         uSum += (uint32_t)anWeights[n];
         anCumulative[n] = (int)uSum;
     }
-    for (int n = nCount; n % SUM_LANES != 0; n++)
-        anCumulative[n] = INT32_MAX;
+    for (int k = 0; k < SUM_LANES; k++)
+        anCumulative[nCount + k] = INT32_MAX;
     if (uBits < (1u << SMALL_WEIGHT_BITS))
         return;
     int64_t nSum = 0;
@@ -823,7 +858,8 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
 }
 
 // Every candidate weighed for the target, as running sums held at the int's limit; the last call
-// weighs nothing, and a negative weight is reported and counts nothing.
+// and the plays past the reach weigh nothing, and a negative weight is reported and counts
+// nothing.
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
     int16_t anScratch[OFFENSIVE_PLAY_COUNT];
     const int16_t* anIndices = Get_Step_Indices(pCandidates->pList, nTarget, anScratch);
@@ -833,6 +869,9 @@ static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WE
     int nSkipped = pCandidates->nSkipped;
     if (nSkipped >= 0)
         anWeights[nSkipped] = 0;
+    const int8_t* anByGain = pCandidates->pList->anByGain;
+    for (int k = 0; k < pCandidates->nPastReach; k++)
+        anWeights[anByGain[k]] = 0;
     Sum_Weights(anWeights, pCandidates->nCount, pOut->anCumulative);
 }
 

@@ -375,13 +375,16 @@ int Choose_Defensive_Play(GAME* pGame) {
     unsigned uBits = Rate_Plays_Against_Guesses(anGuesses, anWeights);
     uBits = Per_Mille_Of_Row(anWeights, uBits, pFits->anCloseness, pFits->uClosenessBits);
     Per_Mille_Of_Row(anWeights, uBits, pFits->anMatch, pFits->uMatchBits);
+    if (nThreat > 0) {
+        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
+            if (aPlays[p].bDoubleTeam)
+                anWeights[p] *= nThreat + 1;
+        }
+    }
     int anCumulative[DEFENSIVE_PLAY_COUNT];
     int nSum = 0;
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
-        int w = anWeights[p];
-        if (nThreat > 0 && aPlays[p].bDoubleTeam)
-            w *= nThreat + 1;
-        nSum += w;
+        nSum += anWeights[p];
         anCumulative[p] = nSum;
     }
     Random_Number();

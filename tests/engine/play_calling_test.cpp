@@ -163,6 +163,35 @@ TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
     EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards + 39), nFirstPass);  // 13 steps
 }
 
+// A play whose designed gain is the field's reach (the yard line and five) is drawn; a yard
+// nearer the goal it weighs nothing, and with it the only pass let in the draw falls back to the
+// first pass of the playbook. The list kept from the first snap serves the second.
+TEST_F(PlayCallingTest, APlayPastTheFieldsReachWeighsNothing) {
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
+    int nFirstPass = -1, nLong = -1;
+    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nLong < 0; p++) {
+        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
+            continue;
+        if (nFirstPass < 0)
+            nFirstPass = p;
+        else if (Get_Play_Yardage(TEST_HOME, p) >= 8)
+            nLong = p;
+    }
+    ASSERT_GT(nLong, 0);
+    int nFormation = pBook->aPlays[nLong].nFormation;
+    Bar_Every_Pass();
+    pBook->aPlays[nLong].nFormation = nFormation;
+    int nYards = Get_Play_Yardage(TEST_HOME, nLong);
+    gLastOffensiveCall = -1;
+    for (int nBeyond : {0, 1, 0}) {
+        int nYardLine = nYards - 5 - nBeyond;
+        Set_Situation(FIRST_DOWN, 10, nYardLine, 600, 0, 0);
+        EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards - 1),
+                  nBeyond == 0 ? nLong : nFirstPass)
+            << "yard line " << nYardLine;
+    }
+}
+
 // The first fullback, predicted to carry nCarries times, at every spot of the home side: his
 // load scales the weight of every run with a primary player.
 static void Put_Fullback_Everywhere(GAME* pGame, int nCarries) {
