@@ -207,6 +207,19 @@ TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
     }
 }
 
+// The indexes a played game kept end with it: the record's ids taken anew are read as they are.
+TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
+    Seed_Random(5);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    ASSERT_GT(pGame->aaanPlayerCounters[HOME_SIDE][nRunner][1], 0);  // his carries were kept
+    int nId = pGame->aanRosterIds[HOME_SIDE][nRunner];
+    pGame->aanRosterIds[HOME_SIDE][nRunner] = pGame->aanRosterIds[HOME_SIDE][0];
+    pGame->aanRosterIds[HOME_SIDE][0] = nId;
+    int nFirst = pGame->aaanPlayerCounters[HOME_SIDE][0][1];
+    Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
+    EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 1);
+}
+
 TEST_F(GameStatsTest, GameScoreWeighsTheCounters) {
     const int kCounters[5] = {30, 20, 250, 2, 1};
     for (int c = 0; c < 5; c++)
