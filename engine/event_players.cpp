@@ -2,6 +2,7 @@
 // expected to make that statistic, adjusted by his role in the defensive call and the play's
 // yards, and one is drawn by weight.
 #include <math.h>
+#include <string.h>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -217,16 +218,6 @@ static int Are_Kept_Weights_Current(int nTeam, int nSlot) {
     return 1;
 }
 
-int Are_Kept_Event_Estimates_Current(void) {
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (!Are_Kept_Facts_Current(nTeam, nSlot) || !Are_Kept_Weights_Current(nTeam, nSlot))
-                return 0;
-        }
-    }
-    return 1;
-}
-
 // A sack goes to the rushers: never to a defender in coverage, mostly to the front.
 static int Adjust_Sack_Weight(GAME* pGame, int nSpot, int nPosition, int w) {
     int nRole = Get_Defensive_Play_Role(Get_Defensive_Team(pGame),
@@ -295,6 +286,113 @@ static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot,
     return w;
 }
 
+// A spot's weight before the play adjusts it, and whether it adjusts it (a player of the event's
+// group). bKeep: the player's facts and estimate are kept; else they are read anew. *pbKeepable
+// is cleared by an estimate that failed (it is reported on every ask).
+static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKeep,
+                           int* pbAdjusted, int* pnPosition, int* pbKeepable) {
+    *pbAdjusted = 0;
+    *pnPosition = 0;
+    if (nSlot >= PLAYERS_PER_TEAM)
+        return 0;
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    EVENT_FACTS facts =
+        bKeep ? Keep_Event_Facts(nTeam, nSlot, uVersion) : Read_Event_Facts(nTeam, nSlot);
+    if (!facts.bUsed)
+        return 0;
+    if (nStat == EVENT_ANY_PLAYER)
+        return ALL_SPOTS_WEIGHT;
+    if (facts.nGroup != nGroup)
+        return 0;
+    int nPosition = facts.nPosition;
+    int nEstimate = bKeep ? Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat, uVersion)
+                          : Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    if (nEstimate < 0)
+        *pbKeepable = 0;
+    int w = Max_Int(nEstimate, 0);
+    if (nGroup == GROUP_LINE && nStat == STAT_SHOWN_SACKS_ALLOWED && nPosition != POS_C)
+        w *= 2;
+    *pbAdjusted = 1;
+    *pnPosition = nPosition;
+    return w;
+}
+
+// The base weights of a side's players on the field for one event, kept against the team's
+// players version (which moves with every write to one of its players) and the slots on the field:
+// what a weight reads of the play (a sacker's role, a tackler's yards and season) is left out.
+#define KEPT_LINEUPS 2048  // a power of 2
+
+typedef struct LINEUP_WEIGHTS {
+    uint64_t uPlayersVersion;  // 0: none kept
+    int nTeam;
+    int nGroup;
+    int nStat;
+    uint8_t abSlots[FORMATION_SPOTS];
+    int anWeights[FORMATION_SPOTS];
+    int abAdjusted[FORMATION_SPOTS];
+    int anPositions[FORMATION_SPOTS];
+} LINEUP_WEIGHTS;
+
+static LINEUP_WEIGHTS s_aKeptLineups[KEPT_LINEUPS];
+
+// 0 when an estimate failed. The team is valid.
+static int Fill_Lineup_Weights(LINEUP_WEIGHTS* pLineup, int bKeep) {
+    int bKeepable = 1;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        pLineup->anWeights[nSpot] = Get_Base_Weight(
+            pLineup->nTeam, pLineup->abSlots[nSpot], pLineup->nGroup, pLineup->nStat, bKeep,
+            &pLineup->abAdjusted[nSpot], &pLineup->anPositions[nSpot], &bKeepable);
+    return bKeepable;
+}
+
+static int Is_Same_Lineup(const LINEUP_WEIGHTS* pA, const LINEUP_WEIGHTS* pB) {
+    return pA->nTeam == pB->nTeam && pA->nGroup == pB->nGroup && pA->nStat == pB->nStat &&
+           memcmp(pA->abSlots, pB->abSlots, sizeof pA->abSlots) == 0;
+}
+
+static LINEUP_WEIGHTS* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
+    uint32_t uHash = (uint32_t)pKey->nTeam * 131u + (uint32_t)pKey->nGroup;
+    uHash = uHash * 131u + (uint32_t)pKey->nStat;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uHash = uHash * 31u + pKey->abSlots[nSpot];
+    return &s_aKeptLineups[uHash & (KEPT_LINEUPS - 1)];
+}
+
+// The kept weights of the lineup, or pLineup (its key set) filled anew when they cannot be kept.
+static const LINEUP_WEIGHTS* Keep_Lineup_Weights(LINEUP_WEIGHTS* pLineup) {
+    if (!Are_Derived_Caches_On()) {
+        Fill_Lineup_Weights(pLineup, 1);
+        return pLineup;
+    }
+    uint64_t uVersion = Get_Team_Players_Version(pLineup->nTeam);
+    LINEUP_WEIGHTS* pKept = Find_Kept_Lineup(pLineup);
+    if (uVersion != 0 && pKept->uPlayersVersion == uVersion && Is_Same_Lineup(pKept, pLineup))
+        return pKept;
+    uint64_t uDraws = Count_Random_Draws();
+    int bKeepable = Fill_Lineup_Weights(pLineup, 1);
+    if (uVersion == 0 || !bKeepable || Get_Team_Players_Version(pLineup->nTeam) != uVersion ||
+        Count_Random_Draws() != uDraws)
+        return pLineup;
+    *pKept = *pLineup;
+    pKept->uPlayersVersion = uVersion;
+    return pKept;
+}
+
+static int Are_Kept_Lineups_Current(void) {
+    for (const LINEUP_WEIGHTS& kept : s_aKeptLineups) {
+        if (kept.uPlayersVersion == 0 ||
+            kept.uPlayersVersion != Get_Team_Players_Version(kept.nTeam))
+            continue;
+        LINEUP_WEIGHTS anew = kept;
+        Fill_Lineup_Weights(&anew, 0);
+        if (memcmp(anew.anWeights, kept.anWeights, sizeof anew.anWeights) != 0 ||
+            memcmp(anew.abAdjusted, kept.abAdjusted, sizeof anew.abAdjusted) != 0 ||
+            memcmp(anew.anPositions, kept.anPositions, sizeof anew.anPositions) != 0)
+            return 0;
+    }
+    return 1;
+}
+
 // What every spot's weight reads of the event: the side's team, the group and statistic, and
 // for a tackle the play.
 typedef struct EVENT_ASK {
@@ -306,29 +404,11 @@ typedef struct EVENT_ASK {
     TACKLED_PLAY tackled;
 } EVENT_ASK;
 
-// The team is valid.
-static int Get_Event_Weight(const EVENT_ASK* pAsk, int nSpot, int nSlot) {
-    if (nSlot >= PLAYERS_PER_TEAM)
-        return 0;
-    int nTeam = pAsk->nTeam;
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    EVENT_FACTS facts = Keep_Event_Facts(nTeam, nSlot, uVersion);
-    if (!facts.bUsed)
-        return 0;
-    int nStat = pAsk->nStat;
-    if (nStat == EVENT_ANY_PLAYER)
-        return ALL_SPOTS_WEIGHT;
-    int nGroup = pAsk->nGroup;
-    if (facts.nGroup != nGroup)
-        return 0;
-    int nPosition = facts.nPosition;
-    int w = Max_Int(Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat, uVersion), 0);
-    if (nGroup == GROUP_LINE && nStat == STAT_SHOWN_SACKS_ALLOWED && nPosition != POS_C)
-        w *= 2;
-    if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)
+static int Adjust_Event_Weight(const EVENT_ASK* pAsk, int nSpot, int nSlot, int nPosition, int w) {
+    if (pAsk->nGroup == GROUP_DEFENCE && pAsk->nStat == STAT_SACKS)
         w = Adjust_Sack_Weight(pAsk->pGame, nSpot, nPosition, w);
     if (pAsk->bTackle)
-        w = Adjust_Tackle_Weight(&pAsk->tackled, nTeam, nSlot, nPosition, nStat, w);
+        w = Adjust_Tackle_Weight(&pAsk->tackled, pAsk->nTeam, nSlot, nPosition, pAsk->nStat, w);
     return w;
 }
 
@@ -343,9 +423,19 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
     int anWeights[FORMATION_SPOTS] = {};
     int64_t nTotal = 0;
     if (Is_Valid_Team(ask.nTeam)) {
+        LINEUP_WEIGHTS lineup;
+        lineup.nTeam = ask.nTeam;
+        lineup.nGroup = nGroup;
+        lineup.nStat = nStat;
+        memcpy(lineup.abSlots, pGame->aabOnField[bSide], sizeof lineup.abSlots);
+        const LINEUP_WEIGHTS* pLineup = Keep_Lineup_Weights(&lineup);
         for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-            anWeights[nSpot] = Get_Event_Weight(&ask, nSpot, pGame->aabOnField[bSide][nSpot]);
-            nTotal += anWeights[nSpot];
+            int w = pLineup->anWeights[nSpot];
+            if (pLineup->abAdjusted[nSpot])
+                w = Adjust_Event_Weight(&ask, nSpot, pLineup->abSlots[nSpot],
+                                        pLineup->anPositions[nSpot], w);
+            anWeights[nSpot] = w;
+            nTotal += w;
         }
     }
     int nChosen;
@@ -374,4 +464,14 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
         return NO_SLOT_BYTE;
     }
     return nSlot;
+}
+
+int Are_Kept_Event_Estimates_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Are_Kept_Facts_Current(nTeam, nSlot) || !Are_Kept_Weights_Current(nTeam, nSlot))
+                return 0;
+        }
+    }
+    return Are_Kept_Lineups_Current();
 }
