@@ -134,12 +134,19 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     }
 }
 
+// The three writes of a credit each with its own checks, for a statistic or slot out of range. Out
+// of line, so that the credit of a used slot saves no registers.
+[[gnu::noinline]] static void Add_Season_Credit_Apart(int nTeam, int nSlot, int nStat,
+                                                     int nAmount) {
+    Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
+    Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
+    Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+}
+
 // One record lookup for the three: the current season's line, the current season and the career.
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
     if (nStat < 0 || nStat >= SEASON_STAT_STORED || !Is_Player_Slot_Used(nTeam, nSlot)) {
-        Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
-        Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
-        Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
+        Add_Season_Credit_Apart(nTeam, nSlot, nStat, nAmount);
         return;
     }
     Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);

@@ -403,8 +403,9 @@ int Add_Player_Season_Line(int nTeam, int nSlot, int nYear, int nLineTeam) {
     return nLine;
 }
 
-// The player's line of this season with his own team; free agents have none.
-static int Add_Own_Season_Line(int nTeam, int nSlot, int bCache) {
+// The player's line of this season with his own team; free agents have none. Out of line, so that
+// the lookup of a cached line saves no registers.
+[[gnu::noinline]] static int Add_Own_Season_Line(int nTeam, int nSlot, int bCache) {
     if (nTeam == FREE_AGENT_TEAM)
         return NO_SEASON_LINE;
     int nLine = Add_Player_Season_Line(nTeam, nSlot, Get_Season_Year(), nTeam);

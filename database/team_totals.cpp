@@ -143,11 +143,18 @@ void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int 
         Set_Team_Totals_Stat(nTeam, nCategory, nSeason, nStat, nAmount);
 }
 
+// The two adds of a credit each with its own checks, for an index out of range. Out of line, so
+// that a credit in range saves no registers.
+[[gnu::noinline]] static void Add_Totals_Credit_Apart(int nTeam, int nCategory, int nStat,
+                                                     int nAmount) {
+    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
+    Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
+}
+
 // One index check for the two totals a credit reaches: the current season's and the career's.
 void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount) {
     if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, nStat)) {
-        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
-        Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
+        Add_Totals_Credit_Apart(nTeam, nCategory, nStat, nAmount);
         return;
     }
     int32_t(*aanTotals)[TEAM_TOTALS_STATS] =

@@ -2,6 +2,7 @@
 // expected to make that statistic, adjusted by his role in the defensive call and the play's
 // yards, and one is drawn by weight.
 #include <math.h>
+#include <string.h>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -114,25 +115,58 @@ static int Estimate_Frequency(int nTeam, int nSlot, int nGroup, int nPosition, i
     return nWeight;
 }
 
-// A player's estimates, kept against his version: a write to his record (a rating, his position,
-// his role) changes it. An estimate is kept only when working it out wrote and drew nothing (a
-// rating repaired on read changes the version), so a kept one skips no repair.
+// What an event reads of a player's record: whether his slot is used, his position and its group
+// (quarterbacks apart). Plain reads: they write and draw nothing.
+typedef struct EVENT_FACTS {
+    int bUsed;
+    int nPosition;
+    int nGroup;
+} EVENT_FACTS;
+
+static EVENT_FACTS Read_Event_Facts(int nTeam, int nSlot) {
+    EVENT_FACTS facts = {0, 0, -1};
+    if (!Is_Player_Slot_Used(nTeam, nSlot))
+        return facts;
+    facts.bUsed = 1;
+    facts.nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+    facts.nGroup = Get_Position_Group_QB4(facts.nPosition);
+    return facts;
+}
+
+// A player's facts and estimates, each kept against his version: a write to his record (his id,
+// a rating, his position, his role) changes it. An estimate is kept only when working it out wrote
+// and drew nothing (a rating repaired on read changes the version), so a kept one skips no repair.
 #define KEPT_ESTIMATE_STATS 12  // the statistics estimated are below
 
-typedef struct KEPT_ESTIMATES {
+typedef struct EVENT_ROW {
+    EVENT_FACTS facts;
+    uint64_t uFactsVersion;  // the player's, when the facts were read
     int anWeights[KEPT_ESTIMATE_STATS];
     uint64_t uVersion;  // the player's, when the kept weights were worked out
     uint16_t uKept;     // a bit for each statistic
-} KEPT_ESTIMATES;
+} EVENT_ROW;
 
-static KEPT_ESTIMATES s_aaKeptEstimates[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+static EVENT_ROW s_aaEventRows[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
-static int Keep_Estimate(int nTeam, int nSlot, int nGroup, int nPosition, int nStat) {
+// Team and slot are in range; uVersion is the player's.
+static EVENT_FACTS Keep_Event_Facts(int nTeam, int nSlot, uint64_t uVersion) {
+    if (!Are_Derived_Caches_On())
+        return Read_Event_Facts(nTeam, nSlot);
+    EVENT_ROW* pRow = &s_aaEventRows[nTeam][nSlot];
+    if (uVersion != 0 && pRow->uFactsVersion == uVersion)
+        return pRow->facts;
+    pRow->facts = Read_Event_Facts(nTeam, nSlot);
+    pRow->uFactsVersion = uVersion;
+    return pRow->facts;
+}
+
+// uVersion: the player's, read before the estimate is worked out.
+static int Keep_Estimate(int nTeam, int nSlot, int nGroup, int nPosition, int nStat,
+                         uint64_t uVersion) {
     if (!Are_Derived_Caches_On() || !Is_Valid_Player_Index(nTeam, nSlot) || nStat < 0 ||
         nStat >= KEPT_ESTIMATE_STATS)
         return Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
-    KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    EVENT_ROW* pKept = &s_aaEventRows[nTeam][nSlot];
     uint16_t uBit = (uint16_t)(1u << nStat);
     if (uVersion != 0 && pKept->uVersion == uVersion && (pKept->uKept & uBit))
         return pKept->anWeights[nStat];
@@ -158,24 +192,28 @@ static void Find_Estimate_Group(int nTeam, int nSlot, int* pGroup, int* pPositio
 int Estimate_Player_Stat_Frequency(int nTeam, int nSlot, int nStat) {
     int nGroup, nPosition;
     Find_Estimate_Group(nTeam, nSlot, &nGroup, &nPosition);
-    return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat);
+    return Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat, Get_Player_Version(nTeam, nSlot));
 }
 
-int Are_Kept_Event_Estimates_Current(void) {
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            const KEPT_ESTIMATES* pKept = &s_aaKeptEstimates[nTeam][nSlot];
-            if (pKept->uVersion == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
-                continue;
-            int nGroup, nPosition;
-            Find_Estimate_Group(nTeam, nSlot, &nGroup, &nPosition);
-            for (int nStat = 0; nStat < KEPT_ESTIMATE_STATS; nStat++) {
-                if ((pKept->uKept & (1u << nStat)) &&
-                    Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat) !=
-                        pKept->anWeights[nStat])
-                    return 0;
-            }
-        }
+static int Are_Kept_Facts_Current(int nTeam, int nSlot) {
+    const EVENT_ROW* pRow = &s_aaEventRows[nTeam][nSlot];
+    if (pRow->uFactsVersion == 0 || pRow->uFactsVersion != Get_Player_Version(nTeam, nSlot))
+        return 1;
+    EVENT_FACTS facts = Read_Event_Facts(nTeam, nSlot);
+    return facts.bUsed == pRow->facts.bUsed && facts.nPosition == pRow->facts.nPosition &&
+           facts.nGroup == pRow->facts.nGroup;
+}
+
+static int Are_Kept_Weights_Current(int nTeam, int nSlot) {
+    const EVENT_ROW* pKept = &s_aaEventRows[nTeam][nSlot];
+    if (pKept->uVersion == 0 || pKept->uVersion != Get_Player_Version(nTeam, nSlot))
+        return 1;
+    int nGroup, nPosition;
+    Find_Estimate_Group(nTeam, nSlot, &nGroup, &nPosition);
+    for (int nStat = 0; nStat < KEPT_ESTIMATE_STATS; nStat++) {
+        if ((pKept->uKept & (1u << nStat)) &&
+            Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat) != pKept->anWeights[nStat])
+            return 0;
     }
     return 1;
 }
@@ -248,24 +286,129 @@ static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot,
     return w;
 }
 
-static int Get_Event_Weight(GAME* pGame, int bSide, int nSpot, int nGroup, int nStat,
-                            const TACKLED_PLAY* pTackled) {
-    int nTeam = pGame->anTeams[bSide];
-    int nSlot = pGame->aabOnField[bSide][nSpot];
-    if (!Is_Valid_Team(nTeam) || nSlot >= PLAYERS_PER_TEAM || !Is_Player_Slot_Used(nTeam, nSlot))
+// A spot's weight before the play adjusts it, and whether it adjusts it (a player of the event's
+// group). bKeep: the player's facts and estimate are kept; else they are read anew. *pbKeepable
+// is cleared by an estimate that failed (it is reported on every ask).
+static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKeep,
+                           int* pbAdjusted, int* pnPosition, int* pbKeepable) {
+    *pbAdjusted = 0;
+    *pnPosition = 0;
+    if (nSlot >= PLAYERS_PER_TEAM)
+        return 0;
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    EVENT_FACTS facts =
+        bKeep ? Keep_Event_Facts(nTeam, nSlot, uVersion) : Read_Event_Facts(nTeam, nSlot);
+    if (!facts.bUsed)
         return 0;
     if (nStat == EVENT_ANY_PLAYER)
         return ALL_SPOTS_WEIGHT;
-    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    if (Get_Position_Group_QB4(nPosition) != nGroup)
+    if (facts.nGroup != nGroup)
         return 0;
-    int w = Max_Int(Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat), 0);
+    int nPosition = facts.nPosition;
+    int nEstimate = bKeep ? Keep_Estimate(nTeam, nSlot, nGroup, nPosition, nStat, uVersion)
+                          : Estimate_Frequency(nTeam, nSlot, nGroup, nPosition, nStat);
+    if (nEstimate < 0)
+        *pbKeepable = 0;
+    int w = Max_Int(nEstimate, 0);
     if (nGroup == GROUP_LINE && nStat == STAT_SHOWN_SACKS_ALLOWED && nPosition != POS_C)
         w *= 2;
-    if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)
-        w = Adjust_Sack_Weight(pGame, nSpot, nPosition, w);
-    if (Is_Tackle_Event(nGroup, nStat))
-        w = Adjust_Tackle_Weight(pTackled, nTeam, nSlot, nPosition, nStat, w);
+    *pbAdjusted = 1;
+    *pnPosition = nPosition;
+    return w;
+}
+
+// The base weights of a side's players on the field for one event, kept against the team's
+// players version (which moves with every write to one of its players) and the slots on the field:
+// what a weight reads of the play (a sacker's role, a tackler's yards and season) is left out.
+#define KEPT_LINEUPS 2048  // a power of 2
+
+typedef struct LINEUP_WEIGHTS {
+    uint64_t uPlayersVersion;  // 0: none kept
+    int nTeam;
+    int nGroup;
+    int nStat;
+    uint8_t abSlots[FORMATION_SPOTS];
+    int anWeights[FORMATION_SPOTS];
+    int abAdjusted[FORMATION_SPOTS];
+    int anPositions[FORMATION_SPOTS];
+} LINEUP_WEIGHTS;
+
+static LINEUP_WEIGHTS s_aKeptLineups[KEPT_LINEUPS];
+
+// 0 when an estimate failed. The team is valid.
+static int Fill_Lineup_Weights(LINEUP_WEIGHTS* pLineup, int bKeep) {
+    int bKeepable = 1;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        pLineup->anWeights[nSpot] = Get_Base_Weight(
+            pLineup->nTeam, pLineup->abSlots[nSpot], pLineup->nGroup, pLineup->nStat, bKeep,
+            &pLineup->abAdjusted[nSpot], &pLineup->anPositions[nSpot], &bKeepable);
+    return bKeepable;
+}
+
+static int Is_Same_Lineup(const LINEUP_WEIGHTS* pA, const LINEUP_WEIGHTS* pB) {
+    return pA->nTeam == pB->nTeam && pA->nGroup == pB->nGroup && pA->nStat == pB->nStat &&
+           memcmp(pA->abSlots, pB->abSlots, sizeof pA->abSlots) == 0;
+}
+
+static LINEUP_WEIGHTS* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
+    uint32_t uHash = (uint32_t)pKey->nTeam * 131u + (uint32_t)pKey->nGroup;
+    uHash = uHash * 131u + (uint32_t)pKey->nStat;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uHash = uHash * 31u + pKey->abSlots[nSpot];
+    return &s_aKeptLineups[uHash & (KEPT_LINEUPS - 1)];
+}
+
+// The kept weights of the lineup, or pLineup (its key set) filled anew when they cannot be kept.
+static const LINEUP_WEIGHTS* Keep_Lineup_Weights(LINEUP_WEIGHTS* pLineup) {
+    if (!Are_Derived_Caches_On()) {
+        Fill_Lineup_Weights(pLineup, 1);
+        return pLineup;
+    }
+    uint64_t uVersion = Get_Team_Players_Version(pLineup->nTeam);
+    LINEUP_WEIGHTS* pKept = Find_Kept_Lineup(pLineup);
+    if (uVersion != 0 && pKept->uPlayersVersion == uVersion && Is_Same_Lineup(pKept, pLineup))
+        return pKept;
+    uint64_t uDraws = Count_Random_Draws();
+    int bKeepable = Fill_Lineup_Weights(pLineup, 1);
+    if (uVersion == 0 || !bKeepable || Get_Team_Players_Version(pLineup->nTeam) != uVersion ||
+        Count_Random_Draws() != uDraws)
+        return pLineup;
+    *pKept = *pLineup;
+    pKept->uPlayersVersion = uVersion;
+    return pKept;
+}
+
+static int Are_Kept_Lineups_Current(void) {
+    for (const LINEUP_WEIGHTS& kept : s_aKeptLineups) {
+        if (kept.uPlayersVersion == 0 ||
+            kept.uPlayersVersion != Get_Team_Players_Version(kept.nTeam))
+            continue;
+        LINEUP_WEIGHTS anew = kept;
+        Fill_Lineup_Weights(&anew, 0);
+        if (memcmp(anew.anWeights, kept.anWeights, sizeof anew.anWeights) != 0 ||
+            memcmp(anew.abAdjusted, kept.abAdjusted, sizeof anew.abAdjusted) != 0 ||
+            memcmp(anew.anPositions, kept.anPositions, sizeof anew.anPositions) != 0)
+            return 0;
+    }
+    return 1;
+}
+
+// What every spot's weight reads of the event: the side's team, the group and statistic, and
+// for a tackle the play.
+typedef struct EVENT_ASK {
+    GAME* pGame;
+    int nTeam;
+    int nGroup;
+    int nStat;
+    int bTackle;
+    TACKLED_PLAY tackled;
+} EVENT_ASK;
+
+static int Adjust_Event_Weight(const EVENT_ASK* pAsk, int nSpot, int nSlot, int nPosition, int w) {
+    if (pAsk->nGroup == GROUP_DEFENCE && pAsk->nStat == STAT_SACKS)
+        w = Adjust_Sack_Weight(pAsk->pGame, nSpot, nPosition, w);
+    if (pAsk->bTackle)
+        w = Adjust_Tackle_Weight(&pAsk->tackled, pAsk->nTeam, nSlot, nPosition, pAsk->nStat, w);
     return w;
 }
 
@@ -273,14 +416,27 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
     if (pGame == NULL)
         return NO_SLOT_BYTE;
     int bSide = nGroup == GROUP_DEFENCE ? Get_Defensive_Side(pGame) : Get_Offensive_Side(pGame);
-    TACKLED_PLAY tackled = {0, 0};
-    if (Is_Tackle_Event(nGroup, nStat))
-        tackled = Read_Tackled_Play(pGame);
-    int anWeights[FORMATION_SPOTS];
+    EVENT_ASK ask = {pGame, pGame->anTeams[bSide], nGroup, nStat, Is_Tackle_Event(nGroup, nStat),
+                     {0, 0}};
+    if (ask.bTackle)
+        ask.tackled = Read_Tackled_Play(pGame);
+    int anWeights[FORMATION_SPOTS] = {};
     int64_t nTotal = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        anWeights[nSpot] = Get_Event_Weight(pGame, bSide, nSpot, nGroup, nStat, &tackled);
-        nTotal += anWeights[nSpot];
+    if (Is_Valid_Team(ask.nTeam)) {
+        LINEUP_WEIGHTS lineup;
+        lineup.nTeam = ask.nTeam;
+        lineup.nGroup = nGroup;
+        lineup.nStat = nStat;
+        memcpy(lineup.abSlots, pGame->aabOnField[bSide], sizeof lineup.abSlots);
+        const LINEUP_WEIGHTS* pLineup = Keep_Lineup_Weights(&lineup);
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+            int w = pLineup->anWeights[nSpot];
+            if (pLineup->abAdjusted[nSpot])
+                w = Adjust_Event_Weight(&ask, nSpot, pLineup->abSlots[nSpot],
+                                        pLineup->anPositions[nSpot], w);
+            anWeights[nSpot] = w;
+            nTotal += w;
+        }
     }
     int nChosen;
     if (nTotal > 0) {
@@ -308,4 +464,14 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
         return NO_SLOT_BYTE;
     }
     return nSlot;
+}
+
+int Are_Kept_Event_Estimates_Current(void) {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            if (!Are_Kept_Facts_Current(nTeam, nSlot) || !Are_Kept_Weights_Current(nTeam, nSlot))
+                return 0;
+        }
+    }
+    return Are_Kept_Lineups_Current();
 }

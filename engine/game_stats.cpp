@@ -88,6 +88,10 @@ void Increment_Game_Team_Total(GAME* pGame, int bTeam, int nStat, int nAmount) {
 
 // ---- crediting players ----------------------------------------------------------------------------
 
+static int Is_Season_Stat_Week(void) {
+    return gCurrentWeek < Max_Int(2, gPostseasonWeeks[0]);
+}
+
 // Season statistics accrue in the regular season only (and in the first two weeks of a league
 // without one).
 void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
@@ -97,9 +101,8 @@ void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
         Report_Error("Invalid nTeam in Increment_Player_Stat");
         return;
     }
-    if (gCurrentWeek >= Max_Int(2, gPostseasonWeeks[0]))
-        return;
-    Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
+    if (Is_Season_Stat_Week())
+        Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
 }
 
 // nPlayerGroup: the position's group.
@@ -120,23 +123,82 @@ static int Is_Credited_Group(int nPosition, int nPlayerGroup, int nGroup) {
     return 1;
 }
 
+// ---- the game's roster indexes ------------------------------------------------------------------
+
+// The side's game roster index of a player id: the first that holds it, -1 for none.
+static int Search_Game_Roster(const GAME* pGame, int bSide, int nId) {
+    if (nId <= 0)
+        return -1;
+    for (int i = 0; i < GAME_ROSTER_SLOTS; i++)
+        if (pGame->aanRosterIds[bSide][i] == nId)
+            return i;
+    return -1;
+}
+
+// The game roster index of each side's slot, kept with the id it was found for while a game is
+// played: the game's player ids are taken before kick-off and stay until it ends.
+typedef struct GAME_INDEX_ROW {
+    int32_t nId;
+    int32_t nIndex;
+} GAME_INDEX_ROW;
+
+static const GAME* s_pIndexedGame = NULL;
+static GAME_INDEX_ROW s_aaGameIndexes[2][PLAYERS_PER_TEAM];
+
+void Open_Game_Index_Memo(const GAME* pGame) {
+    s_pIndexedGame = pGame;
+    for (int bSide = VISITOR_SIDE; bSide <= HOME_SIDE; bSide++) {
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            s_aaGameIndexes[bSide][nSlot] = {0, -1};  // id 0 is on no game roster
+    }
+}
+
+void Close_Game_Index_Memo(void) {
+    Open_Game_Index_Memo(NULL);
+}
+
+// The game roster index of the player in the side's slot; -1 when the game has no place for him.
+static int Find_Game_Roster_Index(const GAME* pGame, int bSide, int nSlot) {
+    int nId = Get_Player_ID(pGame->anTeams[bSide], nSlot);
+    if (pGame != s_pIndexedGame || !Are_Derived_Caches_On() || nSlot < 0 ||
+        nSlot >= PLAYERS_PER_TEAM)
+        return Search_Game_Roster(pGame, bSide, nId);
+    GAME_INDEX_ROW* pRow = &s_aaGameIndexes[bSide][nSlot];
+    if (pRow->nId != nId)
+        *pRow = {nId, Search_Game_Roster(pGame, bSide, nId)};
+    return pRow->nIndex;
+}
+
+void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount) {
+    if (pGame == NULL || !Is_Side(bTeam) || nCounter < 0 || nCounter >= GAME_PLAYER_COUNTERS)
+        return;
+    int i = Find_Game_Roster_Index(pGame, bTeam, nSlot);
+    if (i >= 0)
+        pGame->aaanPlayerCounters[bTeam][i][nCounter] =
+            (int16_t)(pGame->aaanPlayerCounters[bTeam][i][nCounter] + nAmount);
+}
+
+// ---- crediting players ----------------------------------------------------------------------------
+
 // The player's season statistic (nothing but games for an injured player), his team's totals and
-// his game counter. nPlayerGroup: his position's group.
+// his game counter. His slot is used; nPlayerGroup: his position's group.
 static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition, int nPlayerGroup,
                                int nStat, int nAmount) {
     int bSkipped = nStat != 0 && Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
-    if (!bSkipped)
-        Increment_Player_Stat(nTeam, nSlot, nStat, nAmount);
+    // A used slot's team is valid, so the season credit needs no check of it.
+    if (!bSkipped && Is_Season_Stat_Week())
+        Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
     if (nPlayerGroup == GROUP_LINE)
         return;
     int nCategory = Get_Totals_Category(nPosition, nPlayerGroup);
     Add_Team_Totals_Credit(nTeam, nCategory, nStat, nAmount);
     int bSide = Get_Game_Side(pGame, nTeam);
-    if (bSide != NO_TEAM)
-        Add_Team_Totals_Credit(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET,
-                               nStat, nAmount);
+    if (bSide == NO_TEAM)
+        return;
+    Add_Team_Totals_Credit(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET, nStat,
+                           nAmount);
     int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
-    if (!bSkipped && nCounter != NO_COUNTER && bSide != NO_TEAM)
+    if (!bSkipped && nCounter != NO_COUNTER)
         Add_Player_Game_Counter(pGame, bSide, nSlot, nCounter, nAmount);
 }
 
@@ -153,25 +215,6 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
     Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, nPlayerGroup, nStat, nAmount);
-}
-
-// The game player ids of a side are searched for the player's id.
-static int Find_Game_Roster_Index(GAME* pGame, int bTeam, int nId) {
-    if (nId <= 0)
-        return -1;
-    for (int i = 0; i < GAME_ROSTER_SLOTS; i++)
-        if (pGame->aanRosterIds[bTeam][i] == nId)
-            return i;
-    return -1;
-}
-
-void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount) {
-    if (pGame == NULL || !Is_Side(bTeam) || nCounter < 0 || nCounter >= GAME_PLAYER_COUNTERS)
-        return;
-    int i = Find_Game_Roster_Index(pGame, bTeam, Get_Player_ID(pGame->anTeams[bTeam], nSlot));
-    if (i >= 0)
-        pGame->aaanPlayerCounters[bTeam][i][nCounter] =
-            (int16_t)(pGame->aaanPlayerCounters[bTeam][i][nCounter] + nAmount);
 }
 
 // The on-field spots of the offensive linemen at each of the three holes.

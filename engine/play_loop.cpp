@@ -85,7 +85,9 @@ int Begin_Game(GAME* pGame) {
     Open_Contention_Memo(pGame);
     Open_Injury_Memo(pGame);
     Open_Watch_Memo(pGame);
+    Open_Game_Index_Memo(pGame);
     int bFinished = Play_Open_Game(pGame);
+    Close_Game_Index_Memo();
     Close_Watch_Memo();
     Close_Injury_Memo();
     Close_Contention_Memo();

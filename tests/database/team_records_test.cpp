@@ -2,6 +2,8 @@
 // and the rebuild from the stored games.
 #include <string.h>
 
+#include <string>
+
 #include "database/database_internal.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
@@ -218,6 +220,13 @@ TEST_F(TeamRecordsTest, ACreditAddsToTheCurrentAndCareerTotalsOnly) {
     EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_KEPT, 5), 37);
     EXPECT_EQ(Get_Team_Totals_Stat(1, 3, TOTALS_CURRENT, 5), 0);
     EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_CURRENT, 6), 0);
+    // A credit out of range is reported for both totals it would reach.
+    Add_Team_Totals_Credit(1, TEAM_TOTALS_CATEGORIES, 5, 7);
+    for (int nKind : {TOTALS_CURRENT, TOTALS_KEPT}) {
+        std::string stCall = "Set_Team_Totals_Stat(1,[" + std::to_string(TEAM_TOTALS_CATEGORIES) +
+                             "]," + std::to_string(nKind) + ",5,7)";
+        EXPECT_NE(std::string(gRecentErrors).find(stCall), std::string::npos) << stCall;
+    }
 }
 
 TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {

@@ -4,6 +4,7 @@
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
 #include "database/players_writes.h"
+#include "database/test_league_doors.h"
 #include "engine/engine_internal.h"
 #include "engine/play_test_fixture.h"
 
@@ -130,6 +131,24 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
         Queue_Draws({c.fDraw});
         EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 2, 0) == nSlot, c.bChosen);
     }
+}
+
+// What a choice keeps of a player answers for his version: a move through the door is read at
+// once, one behind it is named by the check of the kept tables.
+TEST_F(EventPlayerTest, AnEndMovedOffTheDefenceIsNoLongerDrawn) {
+    Call_Play(PRO_852, FOUR_THREE_CONTAIN);
+    Rate_Side(VISITOR_SIDE, 70.0f);
+    int nEnd = pGame->aabOnField[VISITOR_SIDE][0];
+    Queue_Draws({0.1});
+    ASSERT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0), nEnd);
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_POSITION, POS_WR);
+    Queue_Draws({0.1});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0),
+              pGame->aabOnField[VISITOR_SIDE][1]);
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->anVitalStats[VITAL_POSITION] = POS_DE;
+    EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->anVitalStats[VITAL_POSITION] = POS_WR;
 }
 
 // Every player of the side weighs the same for an event of any player.

@@ -175,6 +175,51 @@ TEST_F(GameStatsTest, SacksSplitIntoHalves) {
     EXPECT_EQ(Get_Player_Stat(GAME_TEST_HOME, nQuarterback, 0, 15), 180);
 }
 
+// A counter goes to the first game roster index that holds the id the slot has now, and to none
+// when the game did not take that id; the same while a game is played, which keeps the indexes.
+TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
+    int nOwnId = Get_Player_ID(GAME_TEST_HOME, nRunner);
+    const struct {
+        const char* szName;
+        int nId, nIndex;
+    } kCases[] = {
+        {"his own id", nOwnId, nRunner},
+        {"an id the game did not take", nOwnId + 100000, -1},
+        {"the id of the first slot", Get_Player_ID(GAME_TEST_HOME, 0), 0},
+        {"his own id again", nOwnId, nRunner},
+    };
+    for (int bPlayed = 0; bPlayed <= 1; bPlayed++) {
+        if (bPlayed)
+            Open_Game_Index_Memo(pGame);
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.szName);
+            Set_Player_ID(GAME_TEST_HOME, nRunner, c.nId);
+            static GAME before;
+            before = *pGame;
+            Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
+            for (int i = 0; i < GAME_ROSTER_SLOTS; i++)
+                EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][i][1] -
+                              before.aaanPlayerCounters[HOME_SIDE][i][1],
+                          i == c.nIndex)
+                    << "index " << i << (bPlayed ? ", played" : "");
+        }
+        Close_Game_Index_Memo();
+    }
+}
+
+// The indexes a played game kept end with it: the record's ids taken anew are read as they are.
+TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
+    Seed_Random(5);
+    ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
+    ASSERT_GT(pGame->aaanPlayerCounters[HOME_SIDE][nRunner][1], 0);  // his carries were kept
+    int nId = pGame->aanRosterIds[HOME_SIDE][nRunner];
+    pGame->aanRosterIds[HOME_SIDE][nRunner] = pGame->aanRosterIds[HOME_SIDE][0];
+    pGame->aanRosterIds[HOME_SIDE][0] = nId;
+    int nFirst = pGame->aaanPlayerCounters[HOME_SIDE][0][1];
+    Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
+    EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 1);
+}
+
 TEST_F(GameStatsTest, GameScoreWeighsTheCounters) {
     const int kCounters[5] = {30, 20, 250, 2, 1};
     for (int c = 0; c < 5; c++)
