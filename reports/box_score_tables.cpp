@@ -552,8 +552,32 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
 
 typedef char NUMBER_TEXT[16];
 
-#define NUMBER_CELL "<TD class=lmc>%s</TD>"
-#define FIVE_NUMBER_CELLS NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
+// Appends the first nLength bytes of sz at *pUsed, cut at the row's size.
+static void Append_Row_Bytes(char* st, int nSize, int* pUsed, const char* sz, int nLength) {
+    int nCopied = Min_Int(nLength, nSize - 1 - *pUsed);
+    if (nCopied <= 0)
+        return;
+    memcpy(st + *pUsed, sz, (size_t)nCopied);
+    *pUsed += nCopied;
+}
+
+// Appends "<TD class=lmc>%s</TD>" for each cell, then "</TR>", to the row st, cut at its size
+// as Append_Format_String cuts.
+static void Append_Number_Cells(char* st, int nSize, const char* const* apCells, int nCount) {
+    static const char kOpen[] = "<TD class=lmc>";
+    static const char kClose[] = "</TD>";
+    const char* pEnd = (const char*)memchr(st, 0, (size_t)nSize);
+    if (pEnd == NULL)
+        return;
+    int nUsed = (int)(pEnd - st);
+    for (int n = 0; n < nCount; n++) {
+        Append_Row_Bytes(st, nSize, &nUsed, kOpen, (int)sizeof(kOpen) - 1);
+        Append_Row_Bytes(st, nSize, &nUsed, apCells[n], (int)strlen(apCells[n]));
+        Append_Row_Bytes(st, nSize, &nUsed, kClose, (int)sizeof(kClose) - 1);
+    }
+    Append_Row_Bytes(st, nSize, &nUsed, "</TR>", 5);
+    st[nUsed] = '\0';
+}
 
 // Points a group's cells at their texts, or at empty texts when the group has nothing to show.
 static void Show_Cells(const char** apCells, const NUMBER_TEXT* aszValues, int nCount, int bShow) {
@@ -626,10 +650,7 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     Show_Cells(apCells + 6, aszRushing, 5, nRushes != 0);
     Show_Cells(apCells + 11, aszReceiving, 4, nReceptions != 0);
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(st, nSize, FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS "</TR>",
-                         apCells[0], apCells[1], apCells[2], apCells[3], apCells[4], apCells[5],
-                         apCells[6], apCells[7], apCells[8], apCells[9], apCells[10], apCells[11],
-                         apCells[12], apCells[13], apCells[14]);
+    Append_Number_Cells(st, nSize, apCells, 15);
     return 1;
 }
 
@@ -681,11 +702,10 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
             Format_Int(aszValues[n], sizeof(NUMBER_TEXT), anValues[n]);
     }
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(
-        st, nSize,
-        NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL "</TR>",
-        aszValues[0], aszValues[1], aszValues[2], aszValues[3], aszValues[4], aszValues[5],
-        aszValues[6]);
+    const char* apCells[7];
+    for (int n = 0; n < 7; n++)
+        apCells[n] = aszValues[n];
+    Append_Number_Cells(st, nSize, apCells, 7);
     return 1;
 }
 
