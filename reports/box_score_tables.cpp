@@ -92,10 +92,14 @@ void Close_Box_Score_Html(void) {
 
 // Tenths as "%d.%01d", keeping the sign of a value between -1 and 0.
 static void Format_Tenths(char* st, int nSize, int nTenths) {
-    if (nTenths < 0 && nTenths > -10)
-        Format_String(st, nSize, "-0.%d", -nTenths);
-    else
-        Format_String(st, nSize, "%d.%01d", nTenths / 10, abs(nTenths % 10));
+    char szText[32];
+    int nLength = Format_Int(szText, sizeof(szText), nTenths / 10);
+    if (nTenths < 0 && nTenths > -10)  // the sign of a value between -1 and 0
+        nLength = (int)(stpcpy(szText, "-0") - szText);
+    szText[nLength] = '.';
+    szText[nLength + 1] = (char)('0' + abs(nTenths % 10));
+    szText[nLength + 2] = '\0';
+    safe_strncpy(st, szText, nSize);
 }
 
 static const char* Plural(int n, const char* szMany) {
@@ -532,6 +536,31 @@ void Write_Box_Score_Team_Stats(GAME* pGame) {
 
 // ---- player tables ------------------------------------------------------------------------------
 
+// Appends the first nLength bytes of sz at *pUsed, cut at the row's size; inline, so a literal's
+// bytes are copied without a call.
+static inline void Append_Row_Bytes(char* st, int nSize, int* pUsed, const char* sz,
+                                    int nLength) {
+    int nRoom = nSize - 1 - *pUsed;
+    if (nLength <= nRoom) {
+        memcpy(st + *pUsed, sz, (size_t)nLength);
+        *pUsed += nLength;
+    } else if (nRoom > 0) {
+        memcpy(st + *pUsed, sz, (size_t)nRoom);
+        *pUsed += nRoom;
+    }
+}
+
+#define APPEND_ROW_LITERAL(st, nSize, pUsed, szLiteral) \
+    Append_Row_Bytes((st), (nSize), (pUsed), "" szLiteral, (int)sizeof(szLiteral) - 1)
+
+// Appends a short text, cut at the row's size.
+static void Append_Row_Text(char* st, int nSize, int* pUsed, const char* sz) {
+    int nUsed = *pUsed;
+    for (; *sz != '\0' && nUsed < nSize - 1; sz++)
+        st[nUsed++] = *sz;
+    *pUsed = nUsed;
+}
+
 // The opening cells of a player row: row class, name, team and position.
 static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, char* st, int nSize) {
     int nTeam = pGame->anTeams[bSide];
@@ -545,37 +574,38 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
         Get_Position_Abbreviation(nPosition, szPosition, sizeof(szPosition));
     else if (nPosition == POS_ANY)
         safe_strncpy(szPosition, "Any", sizeof(szPosition));
-    Format_String(st, nSize, "%s<TD class=lml>%s</TD>\n<TD class=lmc>%s</TD><TD class=lmc>%s</TD>",
-                  nRow % 2 == 0 ? "<TR class=\"highlight\">" : "<TR>", szEscapedName, szTeam,
-                  szPosition);
+    if (nSize < 1)
+        return;
+    int nUsed = 0;
+    if (nRow % 2 == 0)
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TR class=\"highlight\">");
+    else
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TR>");
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TD class=lml>");
+    Append_Row_Text(st, nSize, &nUsed, szEscapedName);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>\n<TD class=lmc>");
+    Append_Row_Text(st, nSize, &nUsed, szTeam);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD><TD class=lmc>");
+    Append_Row_Text(st, nSize, &nUsed, szPosition);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>");
+    st[nUsed] = '\0';
 }
 
 typedef char NUMBER_TEXT[16];
 
-// Appends the first nLength bytes of sz at *pUsed, cut at the row's size.
-static void Append_Row_Bytes(char* st, int nSize, int* pUsed, const char* sz, int nLength) {
-    int nCopied = Min_Int(nLength, nSize - 1 - *pUsed);
-    if (nCopied <= 0)
-        return;
-    memcpy(st + *pUsed, sz, (size_t)nCopied);
-    *pUsed += nCopied;
-}
-
 // Appends "<TD class=lmc>%s</TD>" for each cell, then "</TR>", to the row st, cut at its size
 // as Append_Format_String cuts.
 static void Append_Number_Cells(char* st, int nSize, const char* const* apCells, int nCount) {
-    static const char kOpen[] = "<TD class=lmc>";
-    static const char kClose[] = "</TD>";
     const char* pEnd = (const char*)memchr(st, 0, (size_t)nSize);
     if (pEnd == NULL)
         return;
     int nUsed = (int)(pEnd - st);
     for (int n = 0; n < nCount; n++) {
-        Append_Row_Bytes(st, nSize, &nUsed, kOpen, (int)sizeof(kOpen) - 1);
-        Append_Row_Bytes(st, nSize, &nUsed, apCells[n], (int)strlen(apCells[n]));
-        Append_Row_Bytes(st, nSize, &nUsed, kClose, (int)sizeof(kClose) - 1);
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TD class=lmc>");
+        Append_Row_Text(st, nSize, &nUsed, apCells[n]);
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>");
     }
-    Append_Row_Bytes(st, nSize, &nUsed, "</TR>", 5);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TR>");
     st[nUsed] = '\0';
 }
 
