@@ -321,6 +321,15 @@ static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
     }
 }
 
+// What the player tables read: the play log's tally and, for each listed player of a side, his
+// lookup and the place of his id in the tally.
+typedef struct BOX_TABLES {
+    LOGGED_IDS logged;
+    int anListed[2];
+    BOX_PLAYER aaPlayers[2][PLAYERS_PER_TEAM];
+    int aanLogged[2][PLAYERS_PER_TEAM];
+} BOX_TABLES;
+
 // Count_Player_Plays read from the tally; nIndex is the player's id's place in it, -1 for none.
 static int Count_Logged_Plays(const LOGGED_IDS* pLogged, int bSide, int nIndex, int nMeasure) {
     return nIndex < 0 ? 0 : pLogged->aaanValues[bSide][nIndex][nMeasure];
@@ -619,30 +628,32 @@ static void Append_Offense_Head(void) {
     static const char* const kHeads[] = {"Team", "Pos", "Cmp", "Att", "Yds", "TD",
                                          "Int",  "Rtg", "Att", "Yds", "Avg", "TD",
                                          "Fum",  "Rec", "Yds", "Avg", "TD"};
-    char szRow[BOX_ROW_SIZE * 2];
-    Format_String(szRow, sizeof(szRow), "%s",
-                  "<TABLE cellSpacing=0 cellPadding=0 border=0 align=\"center\" width=968><TBODY>"
-                  "<TR class=header0>\n<TD width=\"282\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"271\" class=ltc>Passing</TD>"
-                  "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"222\" bgcolor=\"#996699\" class=ltc>Rushing</TD>"
-                  "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"178\" class=ltc>Receiving</TD></TBODY></TABLE>\n");
-    Append_Box_Score_Html(szRow);
-    Format_String(szRow, sizeof(szRow), "%s",
-                  TABLE_OPEN "<TR class=header1>\n<TD width=\"188\" class=ltl></TD>\n");
-    for (const char* szHead : kHeads)
-        Append_Format_String(szRow, sizeof(szRow), "<TD width=\"46\" class=ltc>%s</TD>", szHead);
-    safe_strncat(szRow, "</TR>", sizeof(szRow));
-    Append_Box_Score_Html(szRow);
+    static char s_szHeads[BOX_ROW_SIZE * 2];  // the same for every table: put together once
+    Append_Box_Score_Html(
+        "<TABLE cellSpacing=0 cellPadding=0 border=0 align=\"center\" width=968><TBODY>"
+        "<TR class=header0>\n<TD width=\"282\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"271\" class=ltc>Passing</TD>"
+        "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"222\" bgcolor=\"#996699\" class=ltc>Rushing</TD>"
+        "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"178\" class=ltc>Receiving</TD></TBODY></TABLE>\n");
+    if (s_szHeads[0] == '\0') {
+        safe_strncpy(s_szHeads, TABLE_OPEN "<TR class=header1>\n<TD width=\"188\" class=ltl></TD>\n",
+                     sizeof(s_szHeads));
+        for (const char* szHead : kHeads)
+            Append_Format_String(s_szHeads, sizeof(s_szHeads),
+                                 "<TD width=\"46\" class=ltc>%s</TD>", szHead);
+        safe_strncat(s_szHeads, "</TR>", sizeof(s_szHeads));
+    }
+    Append_Box_Score_Html(s_szHeads);
 }
 
 // One player's offence row; 0 when he has nothing to show.
-static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
+static int Format_Offense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    BOX_PLAYER player;
-    Find_Box_Player(pGame, bSide, nSlot, &player);
-    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    const LOGGED_IDS* pLogged = &pTables->logged;
+    const BOX_PLAYER& player = pTables->aaPlayers[bSide][nSlot];
+    int nLogged = pTables->aanLogged[bSide][nSlot];
     int nCompletions = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_COMPLETIONS);
     int nAttempts =
         Max_Int(nCompletions, Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 0));
@@ -688,14 +699,13 @@ static int Get_Listed_Slot_Count(GAME* pGame, int bSide) {
     return Clamp(Find_Free_Player_Slot(pGame->anTeams[bSide]), 0, PLAYERS_PER_TEAM);
 }
 
-static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
+static void Write_Offense_Table(GAME* pGame, const BOX_TABLES* pTables) {
     char szRow[BOX_ROW_SIZE];
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Offense_Head();
         int nRows = 0;
-        int nListed = Get_Listed_Slot_Count(pGame, bSide);
-        for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Offense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+        for (int nSlot = 0; nSlot < pTables->anListed[bSide]; nSlot++) {
+            if (Format_Offense_Row(pGame, pTables, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Row(szRow);
                 nRows++;
             }
@@ -705,11 +715,11 @@ static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
 }
 
 // One player's defence row; 0 when all seven values are 0.
-static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
+static int Format_Defense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    BOX_PLAYER player;
-    Find_Box_Player(pGame, bSide, nSlot, &player);
-    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    const LOGGED_IDS* pLogged = &pTables->logged;
+    const BOX_PLAYER& player = pTables->aaPlayers[bSide][nSlot];
+    int nLogged = pTables->aanLogged[bSide][nSlot];
     int anValues[7] = {Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 2),
                        Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 3),
                        Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 0),
@@ -739,7 +749,7 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     return 1;
 }
 
-static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
+static void Write_Defense_Table(GAME* pGame, const BOX_TABLES* pTables) {
     char szRow[BOX_ROW_SIZE];
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Box_Score_Html(
@@ -753,9 +763,8 @@ static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
             "<TD width=\"120\" class=ltc>Interceptions</TD>"
             "<TD width=\"95\" class=ltc>Defensive<br>Touchdowns</TD>");
         int nRows = 0;
-        int nListed = Get_Listed_Slot_Count(pGame, bSide);
-        for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Defense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+        for (int nSlot = 0; nSlot < pTables->anListed[bSide]; nSlot++) {
+            if (Format_Defense_Row(pGame, pTables, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Row(szRow);
                 nRows++;
             }
@@ -764,10 +773,19 @@ static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
     }
 }
 
-// The offence and defence tables of both sides, from one pass over the play log.
+// The offence and defence tables of both sides, from one pass over the play log and one look at
+// each listed player.
 void Write_Box_Score_Player_Tables(GAME* pGame) {
-    static LOGGED_IDS logged;
-    Collect_Logged_Ids(pGame, &logged);
-    Write_Offense_Table(pGame, &logged);
-    Write_Defense_Table(pGame, &logged);
+    static BOX_TABLES tables;
+    Collect_Logged_Ids(pGame, &tables.logged);
+    for (int bSide = 0; bSide < 2; bSide++) {
+        tables.anListed[bSide] = Get_Listed_Slot_Count(pGame, bSide);
+        for (int nSlot = 0; nSlot < tables.anListed[bSide]; nSlot++) {
+            BOX_PLAYER* pPlayer = &tables.aaPlayers[bSide][nSlot];
+            Find_Box_Player(pGame, bSide, nSlot, pPlayer);
+            tables.aanLogged[bSide][nSlot] = Find_Logged_Id(&tables.logged, bSide, pPlayer->nId);
+        }
+    }
+    Write_Offense_Table(pGame, &tables);
+    Write_Defense_Table(pGame, &tables);
 }
