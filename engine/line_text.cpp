@@ -68,6 +68,17 @@ void Put_Escaped(LINE_TEXT* p, const char* sz, int nEscapedSize) {
 }
 
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros) {
+    if (n >= 0 && n < 100 && nWidth <= 2 && p->nLength + 2 < p->nSize) {  // a clock, down or yards
+        char* pOut = p->st + p->nLength;
+        if (n >= 10)
+            *pOut++ = (char)('0' + n / 10);
+        else if (nWidth == 2)
+            *pOut++ = bZeros ? '0' : ' ';
+        *pOut++ = (char)('0' + n % 10);
+        *pOut = '\0';
+        p->nLength = (int)(pOut - p->st);
+        return;
+    }
     char szDigits[16];
     int nStart = (int)sizeof(szDigits);
     unsigned uValue = n < 0 ? 0u - (unsigned)n : (unsigned)n;
