@@ -78,6 +78,24 @@ TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
     EXPECT_NE(stRow.find("<TD class=lmc>1</TD>"), std::string::npos) << stRow;
 }
 
+// A side's defence table has a row for each of its listed players with a figure, and none for the
+// free slot after them.
+TEST_F(BoxScoreTablesTest, DefenceRowsStopAtTheListedPlayers) {
+    const int nDefender = 20;
+    Log_Play(VISITOR_SIDE, RESULT_KNOCKED_DOWN, Get_Player_ID(2, nDefender),
+             Get_Player_ID(2, nDefender), 0);
+    Write_Box_Score_Player_Tables(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    size_t nHomeDefence = stBody.rfind("Defensive<br>Touchdowns</TD>");
+    ASSERT_NE(nHomeDefence, std::string::npos) << stBody;
+    std::string stRows = stBody.substr(nHomeDefence);
+    int nRows = 0;
+    for (size_t at = stRows.find("<TR"); at != std::string::npos; at = stRows.find("<TR", at + 1))
+        nRows++;
+    EXPECT_EQ(nRows, 1) << stRows;
+    EXPECT_NE(stRows.find(Name(2, nDefender)), std::string::npos) << stRows;
+}
+
 // Text between tables leaves none open: a body cut after it closes no table that is not there.
 TEST_F(BoxScoreTablesTest, ACutAfterClosedTablesAddsNoTableEnd) {
     Append_Box_Score_Html("<TABLE><TBODY><TR><TD>a</TD></TR></TBODY></TABLE>");
