@@ -78,22 +78,24 @@ TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
     EXPECT_NE(stRow.find("<TD class=lmc>1</TD>"), std::string::npos) << stRow;
 }
 
-// A side's defence table has a row for each of its listed players with a figure, and none for the
-// free slot after them.
-TEST_F(BoxScoreTablesTest, DefenceRowsStopAtTheListedPlayers) {
-    const int nDefender = 20;
-    Log_Play(VISITOR_SIDE, RESULT_KNOCKED_DOWN, Get_Player_ID(2, nDefender),
-             Get_Player_ID(2, nDefender), 0);
+// The player tables have a row for each listed player with a figure, and none for the free slot
+// after them: one home player ran and knocked a pass down, and has his two rows alone.
+TEST_F(BoxScoreTablesTest, PlayerRowsStopAtTheListedPlayers) {
+    const int nPlayer = 20;
+    int nId = Get_Player_ID(2, nPlayer);
+    Log_Play(HOME_SIDE, RESULT_RUN, nId, nId, 5);
+    Log_Play(VISITOR_SIDE, RESULT_KNOCKED_DOWN, nId, nId, 0);
     Write_Box_Score_Player_Tables(pGame.get());
     std::string stBody = gBoxScoreHtml;
-    size_t nHomeDefence = stBody.rfind("Defensive<br>Touchdowns</TD>");
-    ASSERT_NE(nHomeDefence, std::string::npos) << stBody;
-    std::string stRows = stBody.substr(nHomeDefence);
-    int nRows = 0;
-    for (size_t at = stRows.find("<TR"); at != std::string::npos; at = stRows.find("<TR", at + 1))
+    std::string stNameCell = "<TD class=lml>" + Name(2, nPlayer) + "</TD>";
+    int nRows = 0, nHisRows = 0;
+    for (size_t at = stBody.find("<TD class=lml>"); at != std::string::npos;
+         at = stBody.find("<TD class=lml>", at + 1)) {
         nRows++;
-    EXPECT_EQ(nRows, 1) << stRows;
-    EXPECT_NE(stRows.find(Name(2, nDefender)), std::string::npos) << stRows;
+        nHisRows += stBody.compare(at, stNameCell.size(), stNameCell) == 0;
+    }
+    EXPECT_EQ(nRows, 2) << stBody;
+    EXPECT_EQ(nHisRows, 2) << stBody;
 }
 
 // Text between tables leaves none open: a body cut after it closes no table that is not there.
