@@ -239,6 +239,10 @@ void Keep_Safe_File_Characters(char* szText);
 int Load_String(UINT nId, char* szOut, int nSize);
 // Copies szText with & < > " ' as entities; stops at a whole character. The length written.
 int Escape_Html(char* szOut, int nSize, const char* szText);
+// A character Escape_Html writes as an entity.
+inline int Is_Html_Special(char ch) {
+    return ch == '&' || ch == '<' || ch == '>' || ch == '"' || ch == '\'';
+}
 // A buffer's length kept by its writer in *pLength, measured again when it no longer matches.
 int Get_Tracked_Length(const char* szBuffer, int nSize, int* pLength);
 // Appends the whole piece when the text stays within nLimit characters (and the buffer); else

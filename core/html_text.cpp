@@ -3,15 +3,14 @@
 
 #include "core/core.h"
 
-// The entity of a character that must not appear as itself; NULL for any other.
+// The entity of a character that must not appear as itself.
 static const char* Get_Html_Entity(char ch) {
     switch (ch) {
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
     case '"': return "&quot;";
-    case '\'': return "&#39;";
-    default: return NULL;
+    default: return "&#39;";
     }
 }
 
@@ -20,14 +19,17 @@ int Escape_Html(char* szOut, int nSize, const char* szText) {
         return 0;
     int nLength = 0;
     for (const char* p = szText ? szText : ""; *p; p++) {
+        if (!Is_Html_Special(*p)) {
+            if (nLength + 1 >= nSize)
+                break;
+            szOut[nLength++] = *p;
+            continue;
+        }
         const char* szEntity = Get_Html_Entity(*p);
-        int nPiece = szEntity ? (int)strlen(szEntity) : 1;
+        int nPiece = (int)strlen(szEntity);
         if (nLength + nPiece >= nSize)
             break;
-        if (szEntity)
-            memcpy(szOut + nLength, szEntity, nPiece);
-        else
-            szOut[nLength] = *p;
+        memcpy(szOut + nLength, szEntity, nPiece);
         nLength += nPiece;
     }
     szOut[nLength] = '\0';

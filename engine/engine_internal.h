@@ -1,6 +1,8 @@
 // The engine's own declarations: what only the engine's files call.
 #pragma once
 
+#include <string.h>
+
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 
@@ -208,6 +210,21 @@ void Append_Play_Result(GAME* pGame);
 void Queue_Period_End_Event(GAME* pGame);
 void Start_Line_Text(LINE_TEXT* p, char* st, int nSize);
 void Put_Text(LINE_TEXT* p, const char* sz);
+void Put_Cut_Bytes(LINE_TEXT* p, const char* sz, int nBytes);
+// The first nBytes of sz; inline, so a literal's bytes are copied without a call.
+inline void Put_Bytes(LINE_TEXT* p, const char* sz, int nBytes) {
+    if (nBytes > p->nSize - 1 - p->nLength) {
+        Put_Cut_Bytes(p, sz, nBytes);
+        return;
+    }
+    memcpy(p->st + p->nLength, sz, (size_t)nBytes);
+    p->nLength += nBytes;
+    p->st[p->nLength] = '\0';
+}
+// A string literal, its length known when compiled.
+#define PUT_LITERAL(p, szLiteral) Put_Bytes((p), "" szLiteral, (int)sizeof(szLiteral) - 1)
+// As Escape_Html into nEscapedSize bytes, then Put_Text.
+void Put_Escaped(LINE_TEXT* p, const char* sz, int nEscapedSize);
 void Put_Padded(LINE_TEXT* p, const char* sz, int nWidth);     // as "%*s"; nWidth < 0 aligns left
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros);  // as "%*d", or "%0*d" with bZeros
 void Get_Down_Text(GAME* pGame, char* st, int nSize);

@@ -11,12 +11,9 @@
 #include "engine/engine_internal.h"
 
 #define REPORT_FOLDER "Output"
-#define REPORT_BUFFER_SIZE 81920
 #define LAST_RESULT_WEEK 21
 #define LAST_RESULT_TEAM 36
 #define REPORT_ERROR_SIZE 128
-
-static char gReportBuffer[REPORT_BUFFER_SIZE];
 
 static void Format_Report_File_Name(char* st, int nSize, const char* szKind, int nYear, int nGame) {
     Format_String(st, nSize, REPORT_FOLDER "\\%s-%02d-%03d.htm", szKind, nYear % 100, nGame);
@@ -55,14 +52,26 @@ static void Tell_Report_Write(const char* szName, const char* szError) {
     gReportWriteFailureTold = szError != NULL;
 }
 
-// The text as the whole file, through a file of its own that takes the name only when complete,
-// so a full disk leaves no empty or cut report; 1 when written.
-static int Write_Whole_File(const char* szName, const char* pText, size_t nLength) {
+// A temporary file beside szName, the report folder made first when it is missing.
+static FILE* Create_Report_Temporary(const char* szName, char* szTemporary, size_t nSize) {
+    FILE* pFile = Platform_Create_Temporary_File(szName, szTemporary, nSize);
+    if (pFile == NULL && errno == ENOENT && Platform_Make_Directory(REPORT_FOLDER))
+        pFile = Platform_Create_Temporary_File(szName, szTemporary, nSize);
+    return pFile;
+}
+
+// The head and the body as the whole file, through a file of its own that takes the name only
+// when complete, so a full disk leaves no empty or cut report; 1 when written. Each piece goes to
+// the file in one write, unbuffered.
+static int Write_Whole_File(const char* szName, const char* szHead, size_t nHead,
+                            const char* szBody, size_t nBody) {
     char szTemporary[REPORT_FILE_NAME_SIZE + 64];
-    FILE* pFile = Platform_Create_Temporary_File(szName, szTemporary, sizeof(szTemporary));
+    FILE* pFile = Create_Report_Temporary(szName, szTemporary, sizeof(szTemporary));
     if (pFile == NULL)
         return 0;
-    int bWritten = fwrite(pText, 1, nLength, pFile) == nLength;
+    setvbuf(pFile, NULL, _IONBF, 0);
+    int bWritten = fwrite(szHead, 1, nHead, pFile) == nHead;
+    bWritten = bWritten && fwrite(szBody, 1, nBody, pFile) == nBody;
     bWritten = fclose(pFile) == 0 && bWritten;
     if (bWritten && Platform_Rename_File(szTemporary, szName))
         return 1;
@@ -74,12 +83,9 @@ static int Write_Whole_File(const char* szName, const char* pText, size_t nLengt
 
 // Writes the head and a body as one file.
 static int Write_Report_File(const char* szName, const char* szBody, int nBodySize) {
-    int nHead = (int)strnlen(gGameHtmlHead, GAME_HTML_HEAD_SIZE - 1);
-    int nBody = (int)strnlen(szBody, nBodySize - 1);
-    memcpy(gReportBuffer, gGameHtmlHead, nHead);
-    memcpy(gReportBuffer + nHead, szBody, nBody);
-    int bWritten = Platform_Make_Directory(REPORT_FOLDER) &&
-                   Write_Whole_File(szName, gReportBuffer, (size_t)(nHead + nBody));
+    size_t nHead = strnlen(gGameHtmlHead, GAME_HTML_HEAD_SIZE - 1);
+    size_t nBody = strnlen(szBody, (size_t)nBodySize - 1);
+    int bWritten = Write_Whole_File(szName, gGameHtmlHead, nHead, szBody, nBody);
     char szError[REPORT_ERROR_SIZE] = "";
     if (!bWritten) {
         safe_strncpy(szError, Get_Errno_Text(), sizeof szError);

@@ -19,40 +19,80 @@ static void Put_Chars(LINE_TEXT* p, char c, int nCount) {
         p->st[p->nLength] = '\0';
 }
 
-void Put_Text(LINE_TEXT* p, const char* sz) {
+// The part of the first nBytes of sz that fits the line.
+void Put_Cut_Bytes(LINE_TEXT* p, const char* sz, int nBytes) {
     if (p->nSize <= 0)
         return;
-    int nCopied = Min_Int((int)strlen(sz), p->nSize - 1 - p->nLength);
+    int nCopied = Min_Int(nBytes, p->nSize - 1 - p->nLength);
     memcpy(p->st + p->nLength, sz, (size_t)nCopied);
     p->nLength += nCopied;
     p->st[p->nLength] = '\0';
 }
 
+void Put_Text(LINE_TEXT* p, const char* sz) {
+    Put_Bytes(p, sz, (int)strlen(sz));
+}
+
 void Put_Padded(LINE_TEXT* p, const char* sz, int nWidth) {
-    int nPad = (nWidth < 0 ? -nWidth : nWidth) - (int)strlen(sz);
+    int nLength = (int)strlen(sz);
+    int nPad = (nWidth < 0 ? -nWidth : nWidth) - nLength;
     if (nWidth > 0)
         Put_Chars(p, ' ', nPad);
-    Put_Text(p, sz);
+    Put_Bytes(p, sz, nLength);
     if (nWidth < 0)
         Put_Chars(p, ' ', nPad);
 }
 
+// The text as Escape_Html writes it into nEscapedSize bytes, then put: a text with nothing to
+// escape is copied as it is read, cut where that buffer would cut it.
+void Put_Escaped(LINE_TEXT* p, const char* sz, int nEscapedSize) {
+    if (p->nSize <= 0 || nEscapedSize <= 0)
+        return;
+    int nStart = p->nLength;
+    int nKept = Min_Int(p->nSize - 1 - nStart, nEscapedSize - 1);
+    char* pOut = p->st + nStart;
+    int n = 0;
+    for (; sz[n] != '\0'; n++) {
+        if (Is_Html_Special(sz[n])) {
+            char szEscaped[6 * PLAY_LINE_SIZE];
+            Escape_Html(szEscaped, Min_Int(nEscapedSize, (int)sizeof(szEscaped)), sz);
+            p->st[nStart] = '\0';
+            Put_Text(p, szEscaped);
+            return;
+        }
+        if (n < nKept)
+            pOut[n] = sz[n];
+    }
+    p->nLength = nStart + Min_Int(n, nKept);
+    p->st[p->nLength] = '\0';
+}
+
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros) {
+    if (n >= 0 && n < 100 && nWidth <= 2 && p->nLength + 2 < p->nSize) {  // a clock, down or yards
+        char* pOut = p->st + p->nLength;
+        if (n >= 10)
+            *pOut++ = (char)('0' + n / 10);
+        else if (nWidth == 2)
+            *pOut++ = bZeros ? '0' : ' ';
+        *pOut++ = (char)('0' + n % 10);
+        *pOut = '\0';
+        p->nLength = (int)(pOut - p->st);
+        return;
+    }
     char szDigits[16];
-    int nStart = (int)sizeof(szDigits) - 1;
-    szDigits[nStart] = '\0';
+    int nStart = (int)sizeof(szDigits);
     unsigned uValue = n < 0 ? 0u - (unsigned)n : (unsigned)n;
     do {
         szDigits[--nStart] = (char)('0' + uValue % 10);
         uValue /= 10;
     } while (uValue > 0);
-    int nPad = (int)sizeof(szDigits) - 1 - nStart;
-    nPad = nWidth - nPad - (n < 0);
+    int nDigits = (int)sizeof(szDigits) - nStart;
+    int nPad = nWidth - nDigits - (n < 0);
     if (!bZeros && nPad > 0)
         Put_Chars(p, ' ', nPad);
     if (n < 0)
         Put_Chars(p, '-', 1);
     if (bZeros && nPad > 0)
         Put_Chars(p, '0', nPad);
-    Put_Text(p, szDigits + nStart);
+    Put_Bytes(p, szDigits + nStart, nDigits);
 }

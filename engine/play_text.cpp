@@ -280,37 +280,33 @@ static void Format_Play_Line(char* st, GAME* pGame, int bHtml, const PLAY_LINE_P
         const char* aszPieces[6] = {p->szClock,    p->szTeam,    szDown,
                                     p->szPosition, p->szOffence, p->szDefence};
         static const int kWidths[6] = {5, 3, 4, 8, -24, -24};
-        Put_Text(&line, "\n");
+        PUT_LITERAL(&line, "\n");
         for (int n = 0; n < 6; n++) {
-            Put_Text(&line, " ");
+            PUT_LITERAL(&line, " ");
             Put_Padded(&line, aszPieces[n], kWidths[n]);
         }
-        Put_Text(&line, " ");
+        PUT_LITERAL(&line, " ");
         return;
     }
-    char szTeamHtml[64], szPositionHtml[96], szOffenceHtml[6 * PLAY_NAME_SIZE];
-    char szDefenceHtml[6 * PLAY_NAME_SIZE];
-    Escape_Html(szTeamHtml, sizeof(szTeamHtml), p->szTeam);
-    Escape_Html(szPositionHtml, sizeof(szPositionHtml), p->szPosition);
-    Escape_Html(szOffenceHtml, sizeof(szOffenceHtml), p->szOffence);
-    Escape_Html(szDefenceHtml, sizeof(szDefenceHtml), p->szDefence);
-    const char* aszPieces[] = {"<TR class=",
-                               Get_Offensive_Side(pGame) == HOME_SIDE ? "highlight" : "none",
-                               "><TD width=\"5%\" class=lml>",
-                               p->szClock,
-                               "</TD>\n<TD width=\"5%\" class=lmc>",
-                               szTeamHtml,
-                               "</TD><TD width=\"9%\" class=lmc>",
-                               szDown,
-                               "</TD><TD width=\"9%\" class=lmc>",
-                               szPositionHtml,
-                               "</TD><TD width=\"17%\" class=lmc>",
-                               szOffenceHtml,
-                               "</TD><TD width=\"17%\" class=lmc>",
-                               szDefenceHtml,
-                               "</TD>"};
-    for (const char* szPiece : aszPieces)
-        Put_Text(&line, szPiece);
+    // Each escaped piece within the buffer it was once escaped into.
+    PUT_LITERAL(&line, "<TR class=");
+    if (Get_Offensive_Side(pGame) == HOME_SIDE)
+        PUT_LITERAL(&line, "highlight");
+    else
+        PUT_LITERAL(&line, "none");
+    PUT_LITERAL(&line, "><TD width=\"5%\" class=lml>");
+    Put_Text(&line, p->szClock);
+    PUT_LITERAL(&line, "</TD>\n<TD width=\"5%\" class=lmc>");
+    Put_Escaped(&line, p->szTeam, 64);
+    PUT_LITERAL(&line, "</TD><TD width=\"9%\" class=lmc>");
+    Put_Text(&line, szDown);
+    PUT_LITERAL(&line, "</TD><TD width=\"9%\" class=lmc>");
+    Put_Escaped(&line, p->szPosition, 96);
+    PUT_LITERAL(&line, "</TD><TD width=\"17%\" class=lmc>");
+    Put_Escaped(&line, p->szOffence, 6 * PLAY_NAME_SIZE);
+    PUT_LITERAL(&line, "</TD><TD width=\"17%\" class=lmc>");
+    Put_Escaped(&line, p->szDefence, 6 * PLAY_NAME_SIZE);
+    PUT_LITERAL(&line, "</TD>");
 }
 
 // The snap's line in the recap and in the play-by-play text, its pieces read once.
@@ -339,18 +335,17 @@ static void Get_Score_Line_Name(int nTeam, char* st, int nSize) {
 void Append_Play_Result(GAME* pGame) {
     if (!s_bTextsKept)
         return;
-    char szSentence[TEXT_LINE_SIZE], szHtml[3 * TEXT_LINE_SIZE], szLine[4 * TEXT_LINE_SIZE];
+    char szSentence[TEXT_LINE_SIZE], szLine[4 * TEXT_LINE_SIZE];
     Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
     LINE_TEXT line;
     Start_Line_Text(&line, szLine, sizeof(szLine));
     Put_Text(&line, szSentence);
-    Put_Text(&line, "\r");
+    PUT_LITERAL(&line, "\r");
     Append_Text(szLine);
-    Escape_Html(szHtml, sizeof(szHtml), szSentence);
     Start_Line_Text(&line, szLine, sizeof(szLine));
-    Put_Text(&line, "<TD width=\"38%\" class=lmc>");
-    Put_Text(&line, szHtml);
-    Put_Text(&line, "</TD></TR>\r");
+    PUT_LITERAL(&line, "<TD width=\"38%\" class=lmc>");
+    Put_Escaped(&line, szSentence, 3 * TEXT_LINE_SIZE);
+    PUT_LITERAL(&line, "</TD></TR>\r");
     Append_Recap(szLine);
     Publish_Play_Resolved(pGame);
     int nResult = Get_Play_Result(&pGame->currentPlay);

@@ -13,7 +13,7 @@ void Format_Game_Clock(GAME* pGame, int bPeriodStart, char* st, int nSize) {
     LINE_TEXT line;
     Start_Line_Text(&line, st, nSize);
     Put_Number(&line, nLeft / 60, 0, 0);
-    Put_Text(&line, ":");
+    PUT_LITERAL(&line, ":");
     Put_Number(&line, nLeft % 60, 2, 1);
 }
 
@@ -49,9 +49,9 @@ void Get_Short_Down_Text(GAME* pGame, int bHtml, char* st, int nSize) {
         LINE_TEXT line;
         Start_Line_Text(&line, st, nSize);
         Put_Number(&line, nDown + 1, 0, 0);
-        Put_Text(&line, "-");
+        PUT_LITERAL(&line, "-");
         if (Is_Goal_To_Go(pGame))
-            Put_Text(&line, "G");
+            PUT_LITERAL(&line, "G");
         else
             Put_Number(&line, pGame->nYardsToGo, 0, 0);
     } else if (nDown == KICKOFF)
@@ -92,11 +92,11 @@ void Get_Short_Field_Position(GAME* pGame, char* st, int nSize) {
     }
     LINE_TEXT line;
     Start_Line_Text(&line, st, nSize);
-    Put_Text(&line, "(");
+    PUT_LITERAL(&line, "(");
     Put_Padded(&line, szTeam, -3);
-    Put_Text(&line, " ");
+    PUT_LITERAL(&line, " ");
     Put_Number(&line, nYards, 2, 0);
-    Put_Text(&line, ")");
+    PUT_LITERAL(&line, ")");
 }
 
 void Get_Field_Position_Text(GAME* pGame, char* st, int nSize) {

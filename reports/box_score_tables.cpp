@@ -92,10 +92,14 @@ void Close_Box_Score_Html(void) {
 
 // Tenths as "%d.%01d", keeping the sign of a value between -1 and 0.
 static void Format_Tenths(char* st, int nSize, int nTenths) {
-    if (nTenths < 0 && nTenths > -10)
-        Format_String(st, nSize, "-0.%d", -nTenths);
-    else
-        Format_String(st, nSize, "%d.%01d", nTenths / 10, abs(nTenths % 10));
+    char szText[32];
+    int nLength = Format_Int(szText, sizeof(szText), nTenths / 10);
+    if (nTenths < 0 && nTenths > -10)  // the sign of a value between -1 and 0
+        nLength = (int)(stpcpy(szText, "-0") - szText);
+    szText[nLength] = '.';
+    szText[nLength + 1] = (char)('0' + abs(nTenths % 10));
+    szText[nLength + 2] = '\0';
+    safe_strncpy(st, szText, nSize);
 }
 
 static const char* Plural(int n, const char* szMany) {
@@ -317,6 +321,15 @@ static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
     }
 }
 
+// What the player tables read: the play log's tally and, for each listed player of a side, his
+// lookup and the place of his id in the tally.
+typedef struct BOX_TABLES {
+    LOGGED_IDS logged;
+    int anListed[2];
+    BOX_PLAYER aaPlayers[2][PLAYERS_PER_TEAM];
+    int aanLogged[2][PLAYERS_PER_TEAM];
+} BOX_TABLES;
+
 // Count_Player_Plays read from the tally; nIndex is the player's id's place in it, -1 for none.
 static int Count_Logged_Plays(const LOGGED_IDS* pLogged, int bSide, int nIndex, int nMeasure) {
     return nIndex < 0 ? 0 : pLogged->aaanValues[bSide][nIndex][nMeasure];
@@ -532,6 +545,31 @@ void Write_Box_Score_Team_Stats(GAME* pGame) {
 
 // ---- player tables ------------------------------------------------------------------------------
 
+// Appends the first nLength bytes of sz at *pUsed, cut at the row's size; inline, so a literal's
+// bytes are copied without a call.
+static inline void Append_Row_Bytes(char* st, int nSize, int* pUsed, const char* sz,
+                                    int nLength) {
+    int nRoom = nSize - 1 - *pUsed;
+    if (nLength <= nRoom) {
+        memcpy(st + *pUsed, sz, (size_t)nLength);
+        *pUsed += nLength;
+    } else if (nRoom > 0) {
+        memcpy(st + *pUsed, sz, (size_t)nRoom);
+        *pUsed += nRoom;
+    }
+}
+
+#define APPEND_ROW_LITERAL(st, nSize, pUsed, szLiteral) \
+    Append_Row_Bytes((st), (nSize), (pUsed), "" szLiteral, (int)sizeof(szLiteral) - 1)
+
+// Appends a short text, cut at the row's size.
+static void Append_Row_Text(char* st, int nSize, int* pUsed, const char* sz) {
+    int nUsed = *pUsed;
+    for (; *sz != '\0' && nUsed < nSize - 1; sz++)
+        st[nUsed++] = *sz;
+    *pUsed = nUsed;
+}
+
 // The opening cells of a player row: row class, name, team and position.
 static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, char* st, int nSize) {
     int nTeam = pGame->anTeams[bSide];
@@ -545,15 +583,40 @@ static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, cha
         Get_Position_Abbreviation(nPosition, szPosition, sizeof(szPosition));
     else if (nPosition == POS_ANY)
         safe_strncpy(szPosition, "Any", sizeof(szPosition));
-    Format_String(st, nSize, "%s<TD class=lml>%s</TD>\n<TD class=lmc>%s</TD><TD class=lmc>%s</TD>",
-                  nRow % 2 == 0 ? "<TR class=\"highlight\">" : "<TR>", szEscapedName, szTeam,
-                  szPosition);
+    if (nSize < 1)
+        return;
+    int nUsed = 0;
+    if (nRow % 2 == 0)
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TR class=\"highlight\">");
+    else
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TR>");
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TD class=lml>");
+    Append_Row_Text(st, nSize, &nUsed, szEscapedName);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>\n<TD class=lmc>");
+    Append_Row_Text(st, nSize, &nUsed, szTeam);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD><TD class=lmc>");
+    Append_Row_Text(st, nSize, &nUsed, szPosition);
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>");
+    st[nUsed] = '\0';
 }
 
 typedef char NUMBER_TEXT[16];
 
-#define NUMBER_CELL "<TD class=lmc>%s</TD>"
-#define FIVE_NUMBER_CELLS NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL
+// Appends "<TD class=lmc>%s</TD>" for each cell, then "</TR>", to the row st, cut at its size
+// as Append_Format_String cuts.
+static void Append_Number_Cells(char* st, int nSize, const char* const* apCells, int nCount) {
+    const char* pEnd = (const char*)memchr(st, 0, (size_t)nSize);
+    if (pEnd == NULL)
+        return;
+    int nUsed = (int)(pEnd - st);
+    for (int n = 0; n < nCount; n++) {
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "<TD class=lmc>");
+        Append_Row_Text(st, nSize, &nUsed, apCells[n]);
+        APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TD>");
+    }
+    APPEND_ROW_LITERAL(st, nSize, &nUsed, "</TR>");
+    st[nUsed] = '\0';
+}
 
 // Points a group's cells at their texts, or at empty texts when the group has nothing to show.
 static void Show_Cells(const char** apCells, const NUMBER_TEXT* aszValues, int nCount, int bShow) {
@@ -565,30 +628,32 @@ static void Append_Offense_Head(void) {
     static const char* const kHeads[] = {"Team", "Pos", "Cmp", "Att", "Yds", "TD",
                                          "Int",  "Rtg", "Att", "Yds", "Avg", "TD",
                                          "Fum",  "Rec", "Yds", "Avg", "TD"};
-    char szRow[BOX_ROW_SIZE * 2];
-    Format_String(szRow, sizeof(szRow), "%s",
-                  "<TABLE cellSpacing=0 cellPadding=0 border=0 align=\"center\" width=968><TBODY>"
-                  "<TR class=header0>\n<TD width=\"282\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"271\" class=ltc>Passing</TD>"
-                  "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"222\" bgcolor=\"#996699\" class=ltc>Rushing</TD>"
-                  "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
-                  "<TD width=\"178\" class=ltc>Receiving</TD></TBODY></TABLE>\n");
-    Append_Box_Score_Html(szRow);
-    Format_String(szRow, sizeof(szRow), "%s",
-                  TABLE_OPEN "<TR class=header1>\n<TD width=\"188\" class=ltl></TD>\n");
-    for (const char* szHead : kHeads)
-        Append_Format_String(szRow, sizeof(szRow), "<TD width=\"46\" class=ltc>%s</TD>", szHead);
-    safe_strncat(szRow, "</TR>", sizeof(szRow));
-    Append_Box_Score_Html(szRow);
+    static char s_szHeads[BOX_ROW_SIZE * 2];  // the same for every table: put together once
+    Append_Box_Score_Html(
+        "<TABLE cellSpacing=0 cellPadding=0 border=0 align=\"center\" width=968><TBODY>"
+        "<TR class=header0>\n<TD width=\"282\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"271\" class=ltc>Passing</TD>"
+        "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"222\" bgcolor=\"#996699\" class=ltc>Rushing</TD>"
+        "<TD width=\"5\" bgcolor=\"#FFFFFF\" class=ltc></TD>"
+        "<TD width=\"178\" class=ltc>Receiving</TD></TBODY></TABLE>\n");
+    if (s_szHeads[0] == '\0') {
+        safe_strncpy(s_szHeads, TABLE_OPEN "<TR class=header1>\n<TD width=\"188\" class=ltl></TD>\n",
+                     sizeof(s_szHeads));
+        for (const char* szHead : kHeads)
+            Append_Format_String(s_szHeads, sizeof(s_szHeads),
+                                 "<TD width=\"46\" class=ltc>%s</TD>", szHead);
+        safe_strncat(s_szHeads, "</TR>", sizeof(s_szHeads));
+    }
+    Append_Box_Score_Html(s_szHeads);
 }
 
 // One player's offence row; 0 when he has nothing to show.
-static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
+static int Format_Offense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    BOX_PLAYER player;
-    Find_Box_Player(pGame, bSide, nSlot, &player);
-    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    const LOGGED_IDS* pLogged = &pTables->logged;
+    const BOX_PLAYER& player = pTables->aaPlayers[bSide][nSlot];
+    int nLogged = pTables->aanLogged[bSide][nSlot];
     int nCompletions = Count_Logged_Plays(pLogged, bSide, nLogged, MEASURE_COMPLETIONS);
     int nAttempts =
         Max_Int(nCompletions, Get_Player_Counter(pGame, bSide, &player, GROUP_QUARTERBACK, 0));
@@ -626,10 +691,7 @@ static int Format_Offense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
     Show_Cells(apCells + 6, aszRushing, 5, nRushes != 0);
     Show_Cells(apCells + 11, aszReceiving, 4, nReceptions != 0);
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(st, nSize, FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS FIVE_NUMBER_CELLS "</TR>",
-                         apCells[0], apCells[1], apCells[2], apCells[3], apCells[4], apCells[5],
-                         apCells[6], apCells[7], apCells[8], apCells[9], apCells[10], apCells[11],
-                         apCells[12], apCells[13], apCells[14]);
+    Append_Number_Cells(st, nSize, apCells, 15);
     return 1;
 }
 
@@ -637,14 +699,13 @@ static int Get_Listed_Slot_Count(GAME* pGame, int bSide) {
     return Clamp(Find_Free_Player_Slot(pGame->anTeams[bSide]), 0, PLAYERS_PER_TEAM);
 }
 
-static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
+static void Write_Offense_Table(GAME* pGame, const BOX_TABLES* pTables) {
     char szRow[BOX_ROW_SIZE];
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Offense_Head();
         int nRows = 0;
-        int nListed = Get_Listed_Slot_Count(pGame, bSide);
-        for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Offense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+        for (int nSlot = 0; nSlot < pTables->anListed[bSide]; nSlot++) {
+            if (Format_Offense_Row(pGame, pTables, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Row(szRow);
                 nRows++;
             }
@@ -654,11 +715,11 @@ static void Write_Offense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
 }
 
 // One player's defence row; 0 when all seven values are 0.
-static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide, int nSlot,
+static int Format_Defense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide, int nSlot,
                               int nRow, char* st, int nSize) {
-    BOX_PLAYER player;
-    Find_Box_Player(pGame, bSide, nSlot, &player);
-    int nLogged = Find_Logged_Id(pLogged, bSide, player.nId);
+    const LOGGED_IDS* pLogged = &pTables->logged;
+    const BOX_PLAYER& player = pTables->aaPlayers[bSide][nSlot];
+    int nLogged = pTables->aanLogged[bSide][nSlot];
     int anValues[7] = {Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 2),
                        Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 3),
                        Get_Player_Counter(pGame, bSide, &player, GROUP_DEFENCE, 0),
@@ -681,15 +742,14 @@ static int Format_Defense_Row(GAME* pGame, const LOGGED_IDS* pLogged, int bSide,
             Format_Int(aszValues[n], sizeof(NUMBER_TEXT), anValues[n]);
     }
     Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
-    Append_Format_String(
-        st, nSize,
-        NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL NUMBER_CELL "</TR>",
-        aszValues[0], aszValues[1], aszValues[2], aszValues[3], aszValues[4], aszValues[5],
-        aszValues[6]);
+    const char* apCells[7];
+    for (int n = 0; n < 7; n++)
+        apCells[n] = aszValues[n];
+    Append_Number_Cells(st, nSize, apCells, 7);
     return 1;
 }
 
-static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
+static void Write_Defense_Table(GAME* pGame, const BOX_TABLES* pTables) {
     char szRow[BOX_ROW_SIZE];
     for (int bSide = 0; bSide < 2; bSide++) {
         Append_Box_Score_Html(
@@ -703,9 +763,8 @@ static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
             "<TD width=\"120\" class=ltc>Interceptions</TD>"
             "<TD width=\"95\" class=ltc>Defensive<br>Touchdowns</TD>");
         int nRows = 0;
-        int nListed = Get_Listed_Slot_Count(pGame, bSide);
-        for (int nSlot = 0; nSlot < nListed; nSlot++) {
-            if (Format_Defense_Row(pGame, pLogged, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
+        for (int nSlot = 0; nSlot < pTables->anListed[bSide]; nSlot++) {
+            if (Format_Defense_Row(pGame, pTables, bSide, nSlot, nRows, szRow, sizeof(szRow))) {
                 Append_Box_Score_Row(szRow);
                 nRows++;
             }
@@ -714,10 +773,19 @@ static void Write_Defense_Table(GAME* pGame, const LOGGED_IDS* pLogged) {
     }
 }
 
-// The offence and defence tables of both sides, from one pass over the play log.
+// The offence and defence tables of both sides, from one pass over the play log and one look at
+// each listed player.
 void Write_Box_Score_Player_Tables(GAME* pGame) {
-    static LOGGED_IDS logged;
-    Collect_Logged_Ids(pGame, &logged);
-    Write_Offense_Table(pGame, &logged);
-    Write_Defense_Table(pGame, &logged);
+    static BOX_TABLES tables;
+    Collect_Logged_Ids(pGame, &tables.logged);
+    for (int bSide = 0; bSide < 2; bSide++) {
+        tables.anListed[bSide] = Get_Listed_Slot_Count(pGame, bSide);
+        for (int nSlot = 0; nSlot < tables.anListed[bSide]; nSlot++) {
+            BOX_PLAYER* pPlayer = &tables.aaPlayers[bSide][nSlot];
+            Find_Box_Player(pGame, bSide, nSlot, pPlayer);
+            tables.aanLogged[bSide][nSlot] = Find_Logged_Id(&tables.logged, bSide, pPlayer->nId);
+        }
+    }
+    Write_Offense_Table(pGame, &tables);
+    Write_Defense_Table(pGame, &tables);
 }

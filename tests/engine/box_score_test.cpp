@@ -1,5 +1,8 @@
 // A finished game's report files: the box score and recap written from the game record, the
 // result credited, hostile names escaped and an over-long box score cut cleanly.
+#include <string.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/text_files.h"
 #include "engine/engine_internal.h"
@@ -348,6 +352,29 @@ TEST_F(BoxScoreTest, OverLongBoxScoreIsCutAtAWholeRow) {
     EXPECT_NE(stBody.find("</TD></TR></TBODY></TABLE><BR></TD></TR></TBODY></TABLE></HTML>"),
               std::string::npos);
     EXPECT_EQ(Count(Test_Get_Debug_Output(), "Box score cut"), 1);
+}
+
+// A game's report files make their folder when it is missing, and leave no temporary beside them.
+TEST_F(BoxScoreTest, AMissingReportFolderIsMadeForTheFiles) {
+    namespace fs = std::filesystem;
+    char szBox[REPORT_FILE_NAME_SIZE], szRecap[REPORT_FILE_NAME_SIZE];
+    Get_Current_Game_Box_File_Name(szBox, sizeof(szBox));
+    Get_Current_Game_Recap_File_Name(szRecap, sizeof(szRecap));
+    fs::path previous = fs::current_path();
+    fs::path scratch = fs::temp_directory_path() / ("vanto_box_" + std::to_string(getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    fs::current_path(scratch);
+    EXPECT_EQ(Write_Box_Score_File(0), 1);
+    EXPECT_EQ(Write_Recap_File(0), 1);
+    std::vector<std::string> astNames;
+    for (const auto& entry : fs::directory_iterator("Output"))
+        astNames.push_back(entry.path().filename().string());
+    std::sort(astNames.begin(), astNames.end());
+    EXPECT_EQ(astNames, (std::vector<std::string>{strchr(szBox, '\\') + 1,
+                                                  strchr(szRecap, '\\') + 1}));
+    fs::current_path(previous);
+    fs::remove_all(scratch);
 }
 
 }  // namespace

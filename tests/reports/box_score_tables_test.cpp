@@ -78,6 +78,26 @@ TEST_F(BoxScoreTablesTest, ClosingTablesReadTheGamesLog) {
     EXPECT_NE(stRow.find("<TD class=lmc>1</TD>"), std::string::npos) << stRow;
 }
 
+// The player tables have a row for each listed player with a figure, and none for the free slot
+// after them: one home player ran and knocked a pass down, and has his two rows alone.
+TEST_F(BoxScoreTablesTest, PlayerRowsStopAtTheListedPlayers) {
+    const int nPlayer = 20;
+    int nId = Get_Player_ID(2, nPlayer);
+    Log_Play(HOME_SIDE, RESULT_RUN, nId, nId, 5);
+    Log_Play(VISITOR_SIDE, RESULT_KNOCKED_DOWN, nId, nId, 0);
+    Write_Box_Score_Player_Tables(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    std::string stNameCell = "<TD class=lml>" + Name(2, nPlayer) + "</TD>";
+    int nRows = 0, nHisRows = 0;
+    for (size_t at = stBody.find("<TD class=lml>"); at != std::string::npos;
+         at = stBody.find("<TD class=lml>", at + 1)) {
+        nRows++;
+        nHisRows += stBody.compare(at, stNameCell.size(), stNameCell) == 0;
+    }
+    EXPECT_EQ(nRows, 2) << stBody;
+    EXPECT_EQ(nHisRows, 2) << stBody;
+}
+
 // Text between tables leaves none open: a body cut after it closes no table that is not there.
 TEST_F(BoxScoreTablesTest, ACutAfterClosedTablesAddsNoTableEnd) {
     Append_Box_Score_Html("<TABLE><TBODY><TR><TD>a</TD></TR></TBODY></TABLE>");
