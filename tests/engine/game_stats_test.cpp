@@ -207,7 +207,8 @@ TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
     }
 }
 
-// The indexes a played game kept end with it: the record's ids taken anew are read as they are.
+// The indexes a played game kept end with it: the record's ids taken anew are read as they are,
+// by a game opened anew on the record too.
 TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     Seed_Random(5);
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
@@ -218,6 +219,11 @@ TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     int nFirst = pGame->aaanPlayerCounters[HOME_SIDE][0][1];
     Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
     EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 1);
+    // A game opened anew on the same record (as a resumed one) starts with no kept index.
+    Open_Game_Index_Memo(pGame);
+    Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
+    Close_Game_Index_Memo();
+    EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 2);
 }
 
 TEST_F(GameStatsTest, GameScoreWeighsTheCounters) {
