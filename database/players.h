@@ -95,6 +95,9 @@ float Get_Rating_Aging_Weight(int nRating);
 
 // ---- potential (potential.cpp) ----------------------------------------------------------------
 float Get_Player_Potential(int nTeam, int nSlot);  // a whole number; 0 for an empty slot
+// The versions handed out so far to writes that working out a potential made and put back,
+// leaving the record as it was (a kept table whose key moved only by these may stay).
+uint64_t Count_Put_Back_Versions(void);
 
 // ---- rating values, potential and worth (player_value.cpp) -------------------------------------
 #define NO_PLAYER_SLOT 255  // with NO_TEAM: "no player", for the bare rating-value curve

@@ -29,6 +29,12 @@ struct POTENTIAL_MEMO {
 POTENTIAL_MEMO gPotentialMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 }  // namespace
 
+static uint64_t s_uPutBackVersions = 0;
+
+uint64_t Count_Put_Back_Versions(void) {
+    return s_uPutBackVersions;
+}
+
 void Swap_Potential_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     std::swap(gPotentialMemos[nTeamA][nSlotA], gPotentialMemos[nTeamB][nSlotB]);
 }
@@ -89,12 +95,14 @@ float Get_Player_Potential(int nTeam, int nSlot) {
         return pMemo->fPotential;
 
     uint64_t uDraws = Count_Random_Draws();
+    uint64_t uLeagueVersion = Get_League_Players_Version();
     float fPotential = Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
     PLAYER after;
     Copy_Player_To_Memory(nTeam, nSlot, &after);
     // The record's own ageing writes and puts back: the answer is kept against the version after.
     pMemo->key.bKnown = false;
     if (Count_Random_Draws() == uDraws && memcmp(&after, &before, sizeof(PLAYER)) == 0) {
+        s_uPutBackVersions += Get_League_Players_Version() - uLeagueVersion;
         Keep_Record_Memo(&pMemo->key, &before, Get_Player_Version(nTeam, nSlot));
         pMemo->fPotential = fPotential;
         pMemo->bProjected = bProjected != 0;

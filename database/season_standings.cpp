@@ -1,6 +1,8 @@
 // The standings brought up to date: the ranking, the playoff field seeded from it while the
 // regular season runs (the seeds seated in the bracket, division rivals parted in the second
 // round), and each team's finish of the season stored in its season row.
+#include <string.h>
+
 #include "core/core.h"
 #include "database/finances.h"
 #include "database/games.h"
@@ -94,8 +96,20 @@ static int Best_Unseeded(const int* anCandidates, int nCandidates, const int* an
     return nBest;
 }
 
-// A league's seeds seated in the bracket; each seeded team's seed goes to anTeamSeeds.
-static void Seed_League(int nLeague, int* anTeamSeeds) {
+// The league's teams in use in team order, from the tally's groups; their count.
+static int List_League_Teams(const RESULTS_TALLY* pTally, int nLeague,
+                             int anTeams[LEAGUE_TEAM_COUNT]) {
+    int nCount = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (Is_Team_Active(nTeam) && pTally->anLeagues[nTeam] == nLeague)
+            anTeams[nCount++] = nTeam;
+    }
+    return nCount;
+}
+
+// A league's seeds seated in the bracket; each seeded team's seed goes to anTeamSeeds. The keys
+// are shared by the leagues: seating a league's seeds changes none of them.
+static void Seed_League(int nLeague, int* anTeamSeeds, SEEDING_KEYS* pKeys) {
     int anLeaders[DIVISIONS_PER_LEAGUE], nDivisions = 0;
     for (int n = 0; n < DIVISIONS_PER_LEAGUE; n++) {
         int nDivision = nLeague * DIVISIONS_PER_LEAGUE + n;
@@ -105,16 +119,13 @@ static void Seed_League(int nLeague, int* anTeamSeeds) {
     int nTeams = nDivisions + Get_Universe_Stat(WILD_CARD_TEAMS);
     if (nTeams > MAX_LEAGUE_SEEDS)
         nTeams = MAX_LEAGUE_SEEDS;
-    int anLeagueTeams[LEAGUE_TEAM_COUNT], nLeagueTeams = Count_League_Teams(nLeague);
-    for (int n = 0; n < nLeagueTeams && n < LEAGUE_TEAM_COUNT; n++)
-        anLeagueTeams[n] = Get_Nth_League_Team(nLeague, n);
+    int anLeagueTeams[LEAGUE_TEAM_COUNT];
+    int nLeagueTeams = List_League_Teams(&pKeys->tally, nLeague, anLeagueTeams);
     int anSeeds[MAX_LEAGUE_SEEDS];
-    SEEDING_KEYS keys = {};
-    Tally_Season_Results(&keys.tally);
     for (int nSeed = 0; nSeed < nTeams; nSeed++) {
         anSeeds[nSeed] = nSeed < nDivisions
-                             ? Best_Unseeded(anLeaders, nDivisions, anSeeds, nSeed, &keys)
-                             : Best_Unseeded(anLeagueTeams, nLeagueTeams, anSeeds, nSeed, &keys);
+                             ? Best_Unseeded(anLeaders, nDivisions, anSeeds, nSeed, pKeys)
+                             : Best_Unseeded(anLeagueTeams, nLeagueTeams, anSeeds, nSeed, pKeys);
     }
     for (int nSeed = 0; nSeed < nTeams; nSeed++) {
         if (anSeeds[nSeed] == NO_TEAM)
@@ -133,8 +144,11 @@ void Seed_Playoff_Teams(void) {
     Clear_Bracket_Slots();
     int anTeamSeeds[LEAGUE_TEAM_COUNT] = {0};
     int nLeagues = Count_Active_Leagues();
+    SEEDING_KEYS keys;
+    memset(keys.abKnown, 0, sizeof keys.abKnown);
+    Tally_Season_Results(&keys.tally);
     for (int nLeague = 0; nLeague < nLeagues && nLeague < 2; nLeague++) {
-        Seed_League(nLeague, anTeamSeeds);
+        Seed_League(nLeague, anTeamSeeds, &keys);
         Separate_Division_Rivals();
     }
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {

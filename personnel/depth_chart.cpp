@@ -106,6 +106,7 @@ int Get_Position_Roster_Target(int nPosition) {
 typedef struct DEPTH_FACTS {
     int bUsed;
     int nValue;  // his checked overall value
+    int nRoot;   // its signed root, what it counts for away from his own position
     int nOwn;    // his own position
     int nRole;   // his expanded position
     int bUnavailable;
@@ -116,6 +117,7 @@ static void Read_Depth_Facts(int nTeam, int nSlot, DEPTH_FACTS* pFacts) {
     if (!pFacts->bUsed)
         return;
     pFacts->nValue = Get_Checked_Overall_Value(nTeam, nSlot);
+    pFacts->nRoot = Signed_Root(pFacts->nValue);
     pFacts->nOwn = Get_Own_Position(nTeam, nSlot);
     pFacts->nRole = Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION);
     pFacts->bUnavailable = Is_Player_Unavailable(nTeam, nSlot);
@@ -143,8 +145,7 @@ static int Score_Depth_Facts(const DEPTH_FACTS* pFacts, int nPosition, int bKeep
     if (pFacts->nOwn == nPosition)
         nScore = pFacts->nValue + OWN_POSITION_BONUS;
     else
-        nScore =
-            Signed_Root(pFacts->nValue) + Get_Switch_Fit(pFacts->nOwn, pFacts->nRole, nPosition);
+        nScore = pFacts->nRoot + Get_Switch_Fit(pFacts->nOwn, pFacts->nRole, nPosition);
     if (!bKeepInjured && pFacts->bUnavailable)
         nScore = Mul_Div(nScore, 100, 1000);
     return nScore;

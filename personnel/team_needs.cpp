@@ -165,7 +165,9 @@ static int Get_Raw_Need(int nTeam, int nKind, int nPosition) {
 
 // A team's raw measures are asked for at every roster move, offer and renewal while its players
 // stay the same: each is kept against the team's players version, its record and the settings its
-// players' worths and potentials read, and only when working it out drew and wrote nothing.
+// players' worths and potentials read, and only when working it out drew nothing and wrote
+// nothing but what a potential's work-out put back as it was (the kept measures then take the
+// version after).
 namespace {
 struct KEPT_TEAM_NEEDS {
     uint64_t uVersion;
@@ -198,13 +200,16 @@ static int Get_Kept_Raw_Need(int nTeam, int nKind, int nPosition) {
     int bCurrent = Is_Kept_Needs_Key_Current(pKept, nTeam);
     if (bCurrent && (pKept->uKept & uBit))
         return pKept->aanRaw[nKind][nPosition];
-    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    uint64_t uLeagueVersion = Get_League_Players_Version();
+    uint64_t uPutBack = Count_Put_Back_Versions();
     uint64_t uDraws = Count_Random_Draws();
     int nRaw = Get_Raw_Need(nTeam, nKind, nPosition);
-    if (Count_Random_Draws() != uDraws || Get_Team_Players_Version(nTeam) != uVersion)
+    // Every version handed out meanwhile went to a write put back: the players are as they were.
+    if (Count_Random_Draws() != uDraws ||
+        Get_League_Players_Version() - uLeagueVersion != Count_Put_Back_Versions() - uPutBack)
         return nRaw;
+    pKept->uVersion = Get_Team_Players_Version(nTeam);
     if (!bCurrent) {
-        pKept->uVersion = uVersion;
         pKept->nWins = Get_Team_Wins(nTeam);
         pKept->nLosses = Get_Team_Losses(nTeam);
         pKept->settings = Get_Player_Value_Settings();

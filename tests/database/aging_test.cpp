@@ -302,6 +302,38 @@ TEST_F(AgingTest, APotentialAgedYearByYearEndsWhereTheProjectedOneEnds) {
     EXPECT_EQ(Get_Player_Potential(AGING_TEAM, AGING_SLOT), fProjected);
 }
 
+// The year-by-year ageing writes the record and puts it back: every version it hands out is
+// counted as put back. A potential projected on a copy, or answered as kept, hands out none.
+TEST_F(AgingTest, AgeingPutBackInTheRecordCountsItsVersionsAsPutBack) {
+    Set_Age(21);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_PRIME_START, 26);
+    Set_Player_Vital_Stat(AGING_TEAM, AGING_SLOT, VITAL_GROWTH_RATE, 100);
+    struct {
+        const char* szCase;
+        float fHealth;
+        bool bPutBack;
+    } cases[] = {{"projected on a copy", 60.0f, false}, {"aged in the record", 125.0f, true}};
+    for (const auto& c : cases) {
+        Set_Rating(RATING_HEALTH, c.fHealth);
+        PLAYER before;
+        Copy_Player_To_Memory(AGING_TEAM, AGING_SLOT, &before);
+        uint64_t uLeague = Get_League_Players_Version();
+        uint64_t uPutBack = Count_Put_Back_Versions();
+        Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        uint64_t uHanded = Get_League_Players_Version() - uLeague;
+        EXPECT_EQ(uHanded > 0, c.bPutBack) << c.szCase;
+        EXPECT_EQ(Count_Put_Back_Versions() - uPutBack, uHanded) << c.szCase;
+        PLAYER after;
+        Copy_Player_To_Memory(AGING_TEAM, AGING_SLOT, &after);
+        EXPECT_EQ(memcmp(&after, &before, sizeof(PLAYER)), 0) << c.szCase;
+        uLeague = Get_League_Players_Version();
+        uPutBack = Count_Put_Back_Versions();
+        Get_Player_Potential(AGING_TEAM, AGING_SLOT);
+        EXPECT_EQ(Get_League_Players_Version(), uLeague) << c.szCase << ", kept";
+        EXPECT_EQ(Count_Put_Back_Versions(), uPutBack) << c.szCase << ", kept";
+    }
+}
+
 TEST_F(AgingTest, PeakAgesByPositionAndQuarterbackEra) {
     struct CASE {
         int nYear;

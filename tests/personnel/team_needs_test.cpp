@@ -1,5 +1,7 @@
 // Team needs: the raw measures of a position, the league averages and the squeeze of the per-mille
 // ratio into 400..2000.
+#include <string.h>
+
 #include <functional>
 #include <vector>
 
@@ -208,4 +210,26 @@ TEST_F(TeamNeedsTest, KeptNeedsFollowEveryChangeTheyRead) {
     EXPECT_EQ(Are_Kept_Team_Needs_Current(), 0);
     Read_Uncached([&] { Read_Needs(&fresh); return 0; });
     EXPECT_NE(fresh, kept);  // the caches off answer nothing kept
+}
+
+// Working out a potential in the record writes and puts it back: the needs read over it are kept
+// all the same, so a write behind the door afterwards is answered as kept.
+TEST_F(TeamNeedsTest, KeptNeedsStandOverAPotentialAgedInTheRecord) {
+    for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++)
+        Set_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n, 1000);
+    const int nQuarterback = Get_Team_Position_Player(TEST_TEAM, POS_QB, 0);
+    Set_Player_Vital_Stat(TEST_TEAM, nQuarterback, VITAL_BIRTH_DATE,
+                          (Get_Season_Year() - 21) * 10000 + 101);
+    Set_Player_Vital_Stat(TEST_TEAM, nQuarterback, VITAL_PRIME_START, 28);
+    Set_Player_Rating(TEST_TEAM, nQuarterback, 125.0f, RATING_HEALTH);
+    TEAM_NEEDS kept, stale;
+    uint64_t uPutBack = Count_Put_Back_Versions();
+    Get_Team_Needs(TEST_TEAM, kept);
+    EXPECT_GT(Count_Put_Back_Versions(), uPutBack);  // his ratings were aged in the record
+    EXPECT_EQ(Are_Kept_Team_Needs_Current(), 1);
+    Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
+    Test_Unnoted_Player_Record(TEST_TEAM, nQuarterback)->anVitalStats[VITAL_BIRTH_DATE] =
+        (Get_Season_Year() - 40) * 10000 + 101;
+    Get_Team_Needs(TEST_TEAM, stale);
+    EXPECT_EQ(memcmp(stale, kept, sizeof kept), 0);
 }
