@@ -1,6 +1,7 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -48,6 +49,27 @@ protected:
             pBook->aPlays[p].nFormation = FORMATION_PUNT;
         }
         return nFirstPass;
+    }
+
+    // Bars every pass but the first one after the first pass whose designed gain is at least
+    // nLeastYards, which stays open; returns it (-1 for none) and the first pass in *pFirstPass.
+    static int Leave_One_Pass_Open(int nLeastYards, int* pFirstPass) {
+        OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
+        int nFirstPass = -1, nOpen = -1;
+        for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nOpen < 0; p++) {
+            if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
+                continue;
+            if (nFirstPass < 0)
+                nFirstPass = p;
+            else if (Get_Play_Yardage(TEST_HOME, p) >= nLeastYards)
+                nOpen = p;
+        }
+        int nFormation = nOpen >= 0 ? pBook->aPlays[nOpen].nFormation : 0;
+        Bar_Every_Pass();
+        if (nOpen >= 0)
+            pBook->aPlays[nOpen].nFormation = nFormation;
+        *pFirstPass = nFirstPass;
+        return nOpen;
     }
 
     // An answer read with the kept tables after a change, and read again worked out anew.
@@ -143,20 +165,9 @@ TEST_F(PlayCallingTest, AZeroWeightPlaybookGivesItsFirstPlayOfTheClass) {
 // back to the first pass of the playbook.
 TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
     Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
-    int nFirstPass = -1, nOpen = -1;
-    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nOpen < 0; p++) {
-        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
-            continue;
-        if (nFirstPass < 0)
-            nFirstPass = p;
-        else
-            nOpen = p;
-    }
+    int nFirstPass;
+    int nOpen = Leave_One_Pass_Open(INT_MIN, &nFirstPass);
     ASSERT_GT(nOpen, 0);
-    int nFormation = pBook->aPlays[nOpen].nFormation;
-    Bar_Every_Pass();
-    pBook->aPlays[nOpen].nFormation = nFormation;
     int nYards = Get_Play_Yardage(TEST_HOME, nOpen);
     gLastOffensiveCall = -1;
     EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nYards + 38), nOpen);       // 12 steps
@@ -167,20 +178,9 @@ TEST_F(PlayCallingTest, APlayThirteenStepsOffWeighsNothing) {
 // nearer the goal it weighs nothing, and with it the only pass let in the draw falls back to the
 // first pass of the playbook. The list kept from the first snap serves the second.
 TEST_F(PlayCallingTest, APlayPastTheFieldsReachWeighsNothing) {
-    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
-    int nFirstPass = -1, nLong = -1;
-    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT && nLong < 0; p++) {
-        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) != CALL_PASS)
-            continue;
-        if (nFirstPass < 0)
-            nFirstPass = p;
-        else if (Get_Play_Yardage(TEST_HOME, p) >= 8)
-            nLong = p;
-    }
+    int nFirstPass;
+    int nLong = Leave_One_Pass_Open(8, &nFirstPass);
     ASSERT_GT(nLong, 0);
-    int nFormation = pBook->aPlays[nLong].nFormation;
-    Bar_Every_Pass();
-    pBook->aPlays[nLong].nFormation = nFormation;
     int nYards = Get_Play_Yardage(TEST_HOME, nLong);
     gLastOffensiveCall = -1;
     for (int nBeyond : {0, 1, 0}) {
