@@ -81,6 +81,20 @@ protected:
         Set_Derived_Caches_On(1);
         return std::make_pair(kept, anew);
     }
+
+    // Every defender of the visitors' 4-3 contain made a pass rusher between two reads: the edit
+    // shows in the answer, and the answer read with the kept tables is the one worked out anew.
+    template <typename READ>
+    static void Expect_Rush_Edit_Followed(READ read) {
+        auto before = read();
+        DEFENSIVE_PLAY* pPlay =
+            &Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
+        for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
+            pPlay->anRoles[nDefender] = 0;
+        auto [kept, anew] = Read_Kept_And_Anew(read);
+        EXPECT_NE(anew, before) << "the edit changes no rating";
+        EXPECT_EQ(kept, anew);
+    }
 };
 
 TEST_F(PlayCallingTest, FourthDownAtTheThirtyEightPuntsOrGoesForIt) {
@@ -317,13 +331,7 @@ TEST_F(PlayCallingTest, TheMatchupTableFollowsAnEditedDefensivePlay) {
         return std::vector<int>(&gPlayMatchupTable[0][0],
                                 &gPlayMatchupTable[0][0] + sizeof gPlayMatchupTable / sizeof(int));
     };
-    std::vector<int> before = Fill();
-    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
-    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
-        pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
-    auto [kept, anew] = Read_Kept_And_Anew(Fill);
-    EXPECT_NE(anew, before) << "the edit changes no rating";
-    EXPECT_EQ(kept, anew);
+    Expect_Rush_Edit_Followed(Fill);
 }
 
 // A defence keeps its plays' pass ratings by depth from game to game: every pass play rated
@@ -345,12 +353,7 @@ TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
     std::vector<float> before = Rate_Passes();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(Rate_Passes(), before);
-    DEFENSIVE_PLAY* pPlay = &Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN];
-    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
-        pPlay->anRoles[nDefender] = 0;  // every defender rushes the passer
-    auto [kept, anew] = Read_Kept_And_Anew(Rate_Passes);
-    EXPECT_NE(anew, before) << "the edit changes no rating";
-    EXPECT_EQ(kept, anew);
+    Expect_Rush_Edit_Followed(Rate_Passes);
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
