@@ -56,12 +56,14 @@ bool Copy_Game_Files(const std::string& stGameDir) {
     return true;
 }
 
-// The process's CPU seconds so far, user and system.
-double Get_Cpu_Seconds() {
+// The process's CPU seconds so far, user and system; its system seconds in *pfSystem.
+double Get_Cpu_Seconds(double* pfSystem = nullptr) {
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    double fSystem = usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    if (pfSystem)
+        *pfSystem = fSystem;
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + fSystem;
 }
 
 // The files in a folder and their bytes.
@@ -236,12 +238,15 @@ int main(int argc, char** argv) {
     Set_Game_End_Hook(Count_Game);
     std::vector<double> seconds;
     std::vector<double> perGame;
+    std::vector<double> systemSeconds;
     for (int nYear = 0; nYear < nYears; nYear++) {
         int nSeason = gSeasonNumber;
-        double fStart = Get_Cpu_Seconds();
+        double fStartSystem, fEndSystem;
+        double fStart = Get_Cpu_Seconds(&fStartSystem);
         gGamesPlayed = 0;
         Simulate_Seasons(1);
-        seconds.push_back(Get_Cpu_Seconds() - fStart);
+        seconds.push_back(Get_Cpu_Seconds(&fEndSystem) - fStart);
+        systemSeconds.push_back(fEndSystem - fStartSystem);
         perGame.push_back(Ratio(seconds.back() * 1000, gGamesPlayed));
         long nFiles;
         long long nBytes;
@@ -263,6 +268,7 @@ int main(int argc, char** argv) {
     double fLast = Mean(seconds, nRun - nLast, nLast);
     printf("mean cpu s a year: first %zu %.3f, last %zu %.3f, mean %.3f; last over first %.3f\n",
            nFirst, fFirst, nLast, fLast, Mean(seconds, 0, nRun), Ratio(fLast, fFirst));
+    printf("mean system cpu s a year: %.3f\n", Mean(systemSeconds, 0, nRun));
     printf("mean cpu ms a game: first %zu %.3f, last %zu %.3f; last over first %.3f\n", nFirst,
            Mean(perGame, 0, nFirst), nLast, Mean(perGame, nRun - nLast, nLast),
            Ratio(Mean(perGame, nRun - nLast, nLast), Mean(perGame, 0, nFirst)));
