@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/database_internal.h"
 #include "engine/engine.h"
 #include "game/league_actions.h"
 
@@ -29,8 +30,10 @@ public:
     }
     // Runs before the result is printed, while the case can still fail.
     void OnTestEnd(const ::testing::TestInfo&) override {
-        if (s_bCaseEndSkipped)
+        if (s_bCaseEndSkipped) {
+            Note_League_Replaced();  // what it left stale on purpose is answered for no later case
             return;
+        }
         const char* szStale = Check_Kept_Tables();
         if (szStale[0] != '\0')
             ADD_FAILURE() << "at the end of the case the kept " << szStale
