@@ -218,8 +218,10 @@ TEST_F(TeamNeedsTest, KeptNeedsStandOverAPotentialAgedInTheRecord) {
     for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++)
         Set_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n, 1000);
     const int nQuarterback = Get_Team_Position_Player(TEST_TEAM, POS_QB, 0);
+    // A birthday of its own each run, so that no potential kept in an earlier run answers for him.
+    static int s_nRun = 0;
     Set_Player_Vital_Stat(TEST_TEAM, nQuarterback, VITAL_BIRTH_DATE,
-                          (Get_Season_Year() - 21) * 10000 + 101);
+                          (Get_Season_Year() - 21) * 10000 + 101 + s_nRun++ % 28);
     Set_Player_Vital_Stat(TEST_TEAM, nQuarterback, VITAL_PRIME_START, 28);
     Set_Player_Rating(TEST_TEAM, nQuarterback, 125.0f, RATING_HEALTH);
     TEAM_NEEDS kept, stale;
