@@ -1,4 +1,6 @@
 // Crediting a play's statistics to a player, both teams and the game's counters.
+#include <string.h>
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/players_writes.h"
@@ -224,6 +226,15 @@ TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
     Close_Game_Index_Memo();
     EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 2);
+}
+
+// A counter past the last, or before the first, adds to nothing in the game record.
+TEST_F(GameStatsTest, ACounterOutOfRangeAddsNothing) {
+    static GAME before;
+    before = *pGame;
+    for (int nCounter : {-1, GAME_PLAYER_COUNTERS})
+        Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, nCounter, 1);
+    EXPECT_EQ(memcmp(&before, pGame, sizeof before), 0);
 }
 
 TEST_F(GameStatsTest, GameScoreWeighsTheCounters) {
