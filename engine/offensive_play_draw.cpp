@@ -6,6 +6,10 @@
 
 #include <bit>
 
+#if !defined(__clang__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/players.h"
@@ -212,6 +216,11 @@ typedef struct CLASS_PLAY {
 
 #define KEPT_TARGETS 64  // the draw targets whose step indices a list keeps
 
+// A weighing gathers, weighs and sums its places a vector of eight at a time: its arrays of
+// places, step indices among them, hold the plays rounded up to whole vectors.
+#define SUM_LANES 8
+#define VECTOR_PLAY_COUNT ((OFFENSIVE_PLAY_COUNT + SUM_LANES - 1) / SUM_LANES * SUM_LANES)
+
 // The plays of a class table that the snap's bars let in, in playbook order: the last call is
 // among them and weighs nothing, as do the plays that gain more than the field holds (the reach).
 // A play that weighs nothing is never drawn and leaves the running sums as they are, so the list
@@ -239,9 +248,9 @@ typedef struct CLASS_LIST {
     int8_t anSpotFirst[FORMATION_SPOTS + 2];
     int8_t anBySpot[OFFENSIVE_PLAY_COUNT];
     // By target below KEPT_TARGETS: where each place's weight lies among the play steps (its row
-    // start and its gain's distance steps from the target).
+    // start and its gain's distance steps from the target), then 0 up to the whole vector.
     uint64_t uTargetsKept;  // a bit each
-    int16_t aanStepIndices[KEPT_TARGETS][OFFENSIVE_PLAY_COUNT];
+    int16_t aanStepIndices[KEPT_TARGETS][VECTOR_PLAY_COUNT];
 } CLASS_LIST;
 
 // A class's drawable plays in playbook order.
@@ -726,9 +735,18 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
     return 0;
 }
 
-#define SUM_LANES 8  // the running sums are searched a vector of eight at a time
 // The plays and a whole vector past them, so that the padding is one vector written whole.
 #define PADDED_PLAY_COUNT (OFFENSIVE_PLAY_COUNT + SUM_LANES)
+
+typedef uint32_t SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(uint32_t))));
+
+// Built twice by GCC, for processors with 256-bit vectors and without: the loader picks the one
+// the processor runs. Clang (the sanitizer build) builds the plain one alone.
+#if defined(__clang__)
+#define SUM_VECTOR_CLONES
+#else
+#define SUM_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
 
 // The running sums of one draw's weights over the snap's candidates of the class, followed by a
 // vector of INT32_MAX, which no key lies above.
@@ -763,8 +781,11 @@ static void Find_Step_Indices(const CLASS_LIST* pList, int nTarget, int16_t* anO
         Step_Gains<2>(pList, &target, anSteps);
     else
         Step_Gains<1>(pList, &target, anSteps);
-    for (int n = 0; n < pList->nCount; n++)
+    int n = 0;
+    for (; n < pList->nCount; n++)
         anOut[n] = (int16_t)(pList->anRowStarts[n] + anSteps[pList->anGainPlaces[n]]);
+    for (; n % SUM_LANES != 0; n++)
+        anOut[n] = 0;
 }
 
 // The list's step indices for the target: kept from the target's first draw since the list was
@@ -783,13 +804,44 @@ static const int16_t* Get_Step_Indices(CLASS_LIST* pList, int nTarget, int16_t* 
     return anIndices;
 }
 
-// Each place's weight before its primary player: the play steps' weight at its index.
-static void Find_Base_Weights(const DRAW_CANDIDATES* pCandidates, const int16_t* anIndices,
-                              int* anOut) {
-    const int* anWeights = pCandidates->pSteps->anWeights;
-    for (int n = 0; n < pCandidates->nCount; n++)
-        anOut[n] = anWeights[anIndices[n]];
+// Each place's weight before its primary player: the play steps' weight at its index. The places
+// past the count up to the whole vector take 0, so that the sums add whole vectors.
+static void Gather_Plain(const int* anSteps, const int16_t* anIndices, int nCount, int* anOut) {
+    int n = 0;
+    for (; n < nCount; n++)
+        anOut[n] = anSteps[anIndices[n]];
+    for (; n % SUM_LANES != 0; n++)
+        anOut[n] = 0;
 }
+
+// Built twice by GCC, as the sums are: a processor with AVX2 gathers eight weights in one. Clang
+// (the sanitizer build) builds the plain one alone.
+#if defined(__clang__) || !defined(__x86_64__)
+static void Gather_Base_Weights(const int* anSteps, const int16_t* anIndices, int nCount,
+                                int* anOut) {
+    Gather_Plain(anSteps, anIndices, nCount, anOut);
+}
+#else
+[[gnu::target("avx2")]] static void Gather_Base_Weights(const int* anSteps,
+                                                        const int16_t* anIndices, int nCount,
+                                                        int* anOut) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int k = 0; k < nCount; k += SUM_LANES) {
+        __m128i narrow;
+        memcpy(&narrow, anIndices + k, sizeof narrow);
+        __m256i counted = _mm256_cmpgt_epi32(_mm256_set1_epi32(nCount - k), lanes);
+        __m256i weights = _mm256_mask_i32gather_epi32(
+            _mm256_setzero_si256(), anSteps, _mm256_cvtepi16_epi32(narrow), counted, sizeof(int));
+        memcpy(anOut + k, &weights, sizeof weights);
+    }
+}
+
+[[gnu::target("default")]] static void Gather_Base_Weights(const int* anSteps,
+                                                           const int16_t* anIndices, int nCount,
+                                                           int* anOut) {
+    Gather_Plain(anSteps, anIndices, nCount, anOut);
+}
+#endif
 
 // Each spot's primary player weighs the places he is primary in: fullbacks and tight ends catch
 // less, a hot first receiver is doubled, backs carry by their load. A spot at a time and a pass a
@@ -833,14 +885,33 @@ static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below
 // The weights' running sums, held at the int's limit and padded with a whole vector; a negative
 // weight is reported and counts nothing. Small weights (their bits or-ed together say so) need
 // neither test: the plain sums stand, and any other weight has them worked out again.
-static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
-    uint32_t uSum = 0;
-    uint32_t uBits = 0;
-    for (int n = 0; n < nCount; n++) {
-        uBits |= (uint32_t)anWeights[n];
-        uSum += (uint32_t)anWeights[n];
-        anCumulative[n] = (int)uSum;
+// The plain sums (wrapping) are worked out a vector at a time, each vector's running sums in three
+// shifted additions; the weights past the count up to the whole vector are 0.
+SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nCount,
+                                                    int* anCumulative) {
+    const SUM_VECTOR zero = {};
+    SUM_VECTOR carry = {};
+    SUM_VECTOR bits = {};
+    for (int k = 0; k < nCount; k += SUM_LANES) {
+        SUM_VECTOR w;
+        memcpy(&w, anWeights + k, sizeof w);
+        bits |= w;
+        w += __builtin_shufflevector(zero, w, 0, 8, 9, 10, 11, 12, 13, 14);
+        w += __builtin_shufflevector(zero, w, 0, 1, 8, 9, 10, 11, 12, 13);
+        w += __builtin_shufflevector(zero, w, 0, 1, 2, 3, 8, 9, 10, 11);
+        w += carry;
+        memcpy(anCumulative + k, &w, sizeof w);
+        carry = __builtin_shufflevector(w, w, 7, 7, 7, 7, 7, 7, 7, 7);
     }
+    uint32_t uBits = 0;
+    for (int k = 0; k < SUM_LANES; k++)
+        uBits |= bits[k];
+    return uBits;
+}
+
+// anWeights holds VECTOR_PLAY_COUNT places, 0 past the count, and anCumulative PADDED_PLAY_COUNT.
+static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
+    uint32_t uBits = Sum_Plain_Weights(anWeights, nCount, anCumulative);
     for (int k = 0; k < SUM_LANES; k++)
         anCumulative[nCount + k] = INT32_MAX;
     if (uBits < (1u << SMALL_WEIGHT_BITS))
@@ -861,10 +932,10 @@ static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
 // and the plays past the reach weigh nothing, and a negative weight is reported and counts
 // nothing.
 static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WEIGHTS* pOut) {
-    int16_t anScratch[OFFENSIVE_PLAY_COUNT];
+    int16_t anScratch[VECTOR_PLAY_COUNT];
     const int16_t* anIndices = Get_Step_Indices(pCandidates->pList, nTarget, anScratch);
-    int anWeights[OFFENSIVE_PLAY_COUNT];
-    Find_Base_Weights(pCandidates, anIndices, anWeights);
+    int anWeights[VECTOR_PLAY_COUNT];
+    Gather_Base_Weights(pCandidates->pSteps->anWeights, anIndices, pCandidates->nCount, anWeights);
     Weigh_Primary_Players(pCandidates, anWeights);
     int nSkipped = pCandidates->nSkipped;
     if (nSkipped >= 0)
@@ -904,23 +975,15 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     return pOut;
 }
 
-// Built twice by GCC, for processors with 256-bit vectors and without: the loader picks the one
-// the processor runs. Clang (the sanitizer build) builds the plain one alone.
-#if defined(__clang__)
-#define SUM_VECTOR_CLONES
-#else
-#define SUM_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
-#endif
-
 // The first of n rising sums that reaches the key, n when none does: the count of the sums below
 // it. The sums are padded to whole vectors with INT32_MAX, so the last vector counts no more, and
 // every compare runs side by side without a branch on the sums, as a draw's key falls anywhere
 // among them.
 SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int n, int nKey) {
-    typedef int SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(int))));
-    SUM_VECTOR below = {};
+    typedef int SIGNED_SUMS __attribute__((vector_size(SUM_LANES * sizeof(int))));
+    SIGNED_SUMS below = {};
     for (int k = 0; k < n; k += SUM_LANES) {
-        SUM_VECTOR sums;
+        SIGNED_SUMS sums;
         memcpy(&sums, pSums + k, sizeof sums);
         below += sums < nKey;  // -1 in each lane below the key
     }
