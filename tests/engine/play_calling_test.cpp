@@ -206,6 +206,32 @@ TEST_F(PlayCallingTest, APlayPastTheFieldsReachWeighsNothing) {
     }
 }
 
+// A draw at the top of the key (the whole sum) falls on the last play let in that weighs
+// something, whatever the count of those plays: the weights are gathered and summed eight places
+// at a time, and every count up to a vector and a half leaves a last vector of another fill.
+TEST_F(PlayCallingTest, TheTopDrawFallsOnTheLastPassLetIn) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    const int nTarget = 10;
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(TEST_HOME);
+    std::vector<std::pair<int, int>> near;  // passes within three steps of the target, formation
+    for (int p = 0; p < TEAM_OFFENSIVE_PLAY_COUNT; p++) {
+        int nYards = Get_Play_Yardage(TEST_HOME, p);
+        if (Get_Offensive_Play_Class(pBook->aPlays[p].nType) == CALL_PASS && nYards >= 5 &&
+            nYards <= 16)
+            near.push_back({p, pBook->aPlays[p].nFormation});
+    }
+    ASSERT_GE(near.size(), 12u);
+    gLastOffensiveCall = -1;
+    for (size_t nOpen = 1; nOpen <= 12; nOpen++) {
+        Bar_Every_Pass();
+        for (size_t k = 0; k < nOpen; k++)
+            pBook->aPlays[near[k].first].nFormation = near[k].second;
+        Queue_Draws({1.0});
+        EXPECT_EQ(Find_Offensive_Play(CALL_PASS, pGame, nTarget), near[nOpen - 1].first)
+            << nOpen << " passes let in";
+    }
+}
+
 // The first fullback, predicted to carry nCarries times, at every spot of the home side: his
 // load scales the weight of every run with a primary player.
 static void Put_Fullback_Everywhere(GAME* pGame, int nCarries) {
