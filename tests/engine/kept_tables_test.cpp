@@ -249,6 +249,28 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     }
 }
 
+// A lineup entry set by hand between two fills is filled again, in a formation filled on its own
+// (2), in one whose later twins ask the same questions (0) and in such a twin (3); with no player
+// written since, or with a healthy bench player's ratings written.
+TEST_F(KeptTablesTest, ALineupSetByHandIsFilledAgain) {
+    const int nTeam = GAME_TEST_HOME;
+    for (int bWritten : {0, 1}) {
+        for (int nFormation : {0, 2, 3}) {
+            SetUp();
+            Injure_Tight_Ends(nTeam);
+            Fill_Lineups(nTeam);
+            std::vector<int32_t> before = Fill_Lineups(nTeam);
+            int nLast = Count_Team_Position_Players(nTeam, POS_C) - 1;
+            int nBench = Get_Team_Position_Player(nTeam, POS_C, nLast);
+            Set_Formation_Lineup_Entry(nFormation, nTeam, 0, Get_Player_ID(nTeam, nBench));
+            if (bWritten)
+                Set_Player_Rating(nTeam, nBench, RATING_FLOOR, RATING_SPEED);
+            EXPECT_EQ(Fill_Lineups(nTeam), before)
+                << "formation " << nFormation << (bWritten ? ", a player written" : "");
+        }
+    }
+}
+
 // A twin of a spare player, in a later slot, scores the same: the earlier slot keeps the spot
 // whether the spares are taken in the kept order or searched for anew.
 TEST_F(KeptTablesTest, OfEqualSparesTheEarlierSlotPlays) {
