@@ -490,8 +490,6 @@ static void Add_Changed_Player(CHANGED_PLAYERS_LIST* pList, int nId) {
         pList->nCount++;
 }
 
-#define RETURNER_WIDE_RECEIVER_DEPTH 2  // the third wide receiver stands in for the returners
-
 // Every depth of a position.
 static void Add_Position_Keys(KEY_SET* pSet, int nPosition) {
     pSet->auWords[nPosition * SPOT_DEPTHS / 64] |= (uint64_t)0xFF << (nPosition * SPOT_DEPTHS % 64);
