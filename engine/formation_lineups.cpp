@@ -622,20 +622,15 @@ static void Keep_Formation_Fill(int nTeam, int nFormation, int nMode, KEPT_FILL*
            sizeof pKept->aanLineups[nFormation]);
 }
 
-// A formation takes its twin's lineup as this fill left it, and what was kept of it: filled
-// alike, its searches for spares would find the same players and work out no score the twin's
-// did not.
-static int Fill_As_Twin(int nTeam, int nFormation, int nTwin, int nMode, KEPT_FILL* pKept) {
+// A formation takes its twin's lineup as this fill left it: filled alike, its searches for spares
+// would find the same players and work out no score the twin's did not. Nothing of it is kept of
+// its own, as a settled fill always fills it so.
+static int Fill_As_Twin(int nTeam, int nFormation, int nTwin, const KEPT_FILL* pKept) {
     const int32_t* pTwinLineup = Get_Lineup(nTeam, nTwin);
     if (memcmp(Get_Lineup(nTeam, nFormation), pTwinLineup, sizeof pKept->aanLineups[nTwin]) != 0)
         memcpy(Edit_Team_Formation_Lineup(nTeam, nFormation), pTwinLineup,
                sizeof pKept->aanLineups[nTwin]);
-    pKept->abFilled[nFormation] = pKept->abFilled[nTwin];
-    pKept->anModes[nFormation] = (uint8_t)nMode;
-    pKept->anSpareSpots[nFormation] = pKept->anSpareSpots[nTwin];
-    memcpy(pKept->aanSpares[nFormation], pKept->aanSpares[nTwin], FORMATION_SPOTS);
-    memcpy(pKept->aanLineups[nFormation], pTwinLineup, sizeof pKept->aanLineups[nTwin]);
-    return pKept->abFilled[nFormation];
+    return pKept->abFilled[nTwin];
 }
 
 // Every formation is rebuilt even after one fails, so no lineup keeps players of an older fill;
@@ -669,7 +664,7 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
         int nTwin = s_aanTwins[bRest][nFormation];
         if (nTwin != NO_TWIN && !asking.bUnsettled && Are_Derived_Caches_On()) {
-            bAllFilled &= Fill_As_Twin(nTeam, nFormation, nTwin, nMode, pKept);
+            bAllFilled &= Fill_As_Twin(nTeam, nFormation, nTwin, pKept);
             continue;
         }
         if (!Are_Keys_Within(&s_aaFormationKeys[bRest][nFormation], &pKept->answers.known))
