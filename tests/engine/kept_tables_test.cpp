@@ -124,13 +124,15 @@ int Find_Spare_In_Lineups(int nTeam) {
     return -1;
 }
 
-// A refill in one mode after one in the other keeps nothing of it: the starting quarterback
-// comes back after he rested, and rests again.
+// A refill in one mode after one in the other keeps only the formations that ask the same
+// questions in both: the starting quarterback comes back after he rested, and rests again. The
+// first fill may repair records: the second asks again what they move.
 TEST_F(KeptTablesTest, ARefillInAnotherModeChoosesAnew) {
     const int nTeam = GAME_TEST_HOME;
     std::vector<int32_t> aanKept[2], aanAnew[2];
     for (int bCaches : {1, 0}) {
         Set_Derived_Caches_On(bCaches);
+        Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
         Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
         std::vector<int32_t>* pFills = bCaches ? aanKept : aanAnew;
         pFills[0] = Fill_Lineups(nTeam, LINEUP_MODE_REST_QB);
