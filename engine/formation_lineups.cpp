@@ -43,22 +43,57 @@ uint8_t Get_Formation_Spot_Player(int nFormation, int nTeam, int nSpot, int bBac
 #define SPOT_DEPTHS 8  // the table's depths 1..6, and one more for a resting quarterback
 #define SPOT_KEYS (SPOT_POSITIONS * SPOT_DEPTHS)
 #define UNKEYED_SPOT 0xFF  // a spot outside the numbering asks the depth chart itself
-#define NOT_ASKED (-1)
 
-// Each formation's spot questions in either mode, worked out once from the spot table; and as
-// sets of formations (a bit each): those asking a position at a depth or deeper, and those with a
-// spot of a position the numbering leaves out, which asks the depth chart itself.
+// A set of questions, a bit each.
+#define KEY_WORDS (SPOT_KEYS / 64)
+static_assert(SPOT_KEYS % 64 == 0, "a set of questions is whole 64-bit words");
+
+typedef struct KEY_SET {
+    uint64_t auWords[KEY_WORDS];
+} KEY_SET;
+
+static int Has_Key(const KEY_SET* pSet, int nKey) {
+    return (pSet->auWords[nKey / 64] >> (nKey % 64)) & 1u;
+}
+
+static void Add_Key(KEY_SET* pSet, int nKey) {
+    pSet->auWords[nKey / 64] |= (uint64_t)1 << (nKey % 64);
+}
+
+static int Do_Key_Sets_Meet(const KEY_SET* pA, const KEY_SET* pB) {
+    uint64_t uMeet = 0;
+    for (int n = 0; n < KEY_WORDS; n++)
+        uMeet |= pA->auWords[n] & pB->auWords[n];
+    return uMeet != 0;
+}
+
+// Each formation's spot questions in either mode, worked out once from the spot table, also as a
+// set; the formations with a spot of a position the numbering leaves out, which asks the depth
+// chart itself; those whose questions are the same in both modes; and the earlier formation that
+// asks the same questions spot by spot, if any (its twin: the two fill alike).
+#define NO_TWIN 0xFF
 static uint8_t s_aaanSpotKeys[2][FORMATION_COUNT][FORMATION_SPOTS];
-static uint64_t s_aaauAskingFrom[2][SPOT_POSITIONS][SPOT_DEPTHS];
-static uint64_t s_auAskingUnkeyed[2];
+static KEY_SET s_aaFormationKeys[2][FORMATION_COUNT];
+static uint8_t s_aabUnkeyed[2][FORMATION_COUNT];
+static uint8_t s_abModeless[FORMATION_COUNT];
+static uint8_t s_aanTwins[2][FORMATION_COUNT];
 static int s_bSpotKeysListed;
 
-static_assert(FORMATION_COUNT <= 64, "a set of formations is one 64-bit word");
+static uint8_t Find_Twin(int bRest, int nFormation) {
+    if (s_aabUnkeyed[bRest][nFormation])
+        return NO_TWIN;
+    for (int nEarlier = 0; nEarlier < nFormation; nEarlier++) {
+        if (!s_aabUnkeyed[bRest][nEarlier] &&
+            memcmp(s_aaanSpotKeys[bRest][nEarlier], s_aaanSpotKeys[bRest][nFormation],
+                   FORMATION_SPOTS) == 0)
+            return (uint8_t)nEarlier;
+    }
+    return NO_TWIN;
+}
 
 static void List_Spot_Keys(void) {
     for (int bRest = 0; bRest <= 1; bRest++) {
         for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
-            uint64_t uFormation = (uint64_t)1 << nFormation;
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
                 const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
                 int nDepth = pSpot->nDepth - 1;
@@ -66,47 +101,67 @@ static void List_Spot_Keys(void) {
                     nDepth++;
                 int bKeyed = pSpot->nPosition >= 0 && pSpot->nPosition < SPOT_POSITIONS &&
                              nDepth >= 0 && nDepth < SPOT_DEPTHS;
-                s_aaanSpotKeys[bRest][nFormation][nSpot] =
-                    bKeyed ? (uint8_t)(pSpot->nPosition * SPOT_DEPTHS + nDepth) : UNKEYED_SPOT;
-                if (bKeyed) {
-                    for (int nFrom = 0; nFrom <= nDepth; nFrom++)
-                        s_aaauAskingFrom[bRest][pSpot->nPosition][nFrom] |= uFormation;
-                } else if (pSpot->nPosition >= 0) {
-                    s_auAskingUnkeyed[bRest] |= uFormation;
-                }
+                int nKey = pSpot->nPosition * SPOT_DEPTHS + nDepth;
+                s_aaanSpotKeys[bRest][nFormation][nSpot] = bKeyed ? (uint8_t)nKey : UNKEYED_SPOT;
+                if (bKeyed)
+                    Add_Key(&s_aaFormationKeys[bRest][nFormation], nKey);
+                else if (pSpot->nPosition >= 0)
+                    s_aabUnkeyed[bRest][nFormation] = 1;
             }
         }
+    }
+    for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+        s_abModeless[nFormation] = memcmp(s_aaanSpotKeys[0][nFormation],
+                                          s_aaanSpotKeys[1][nFormation], FORMATION_SPOTS) == 0;
+        for (int bRest = 0; bRest <= 1; bRest++)
+            s_aanTwins[bRest][nFormation] = Find_Twin(bRest, nFormation);
     }
     s_bSpotKeysListed = 1;
 }
 
-// The depth chart's answers in one fill: each question's slot (NO_SLOT_BYTE for none) and id,
-// kept while the lookups' cache keeps its answers (filling a missing position empties it).
+// The depth chart's answers: each question's slot (NO_SLOT_BYTE for none) and id.
 typedef struct SPOT_ANSWERS {
-    uint64_t uGeneration;
-    int16_t anSlots[SPOT_KEYS];  // NOT_ASKED until asked
+    KEY_SET known;  // the questions answered
+    uint8_t anSlots[SPOT_KEYS];
     int32_t anIds[SPOT_KEYS];
 } SPOT_ANSWERS;
 
-static void Check_Spot_Answers(SPOT_ANSWERS* pAnswers) {
-    uint64_t uGeneration = Get_Position_Player_Cache_Generation();
-    if (pAnswers->uGeneration == uGeneration)
-        return;
-    pAnswers->uGeneration = uGeneration;
-    for (int16_t& nSlot : pAnswers->anSlots)
-        nSlot = NOT_ASKED;
+// The answers a fill asks into, and what it learns asking: the questions whose answer is not the
+// one known before. Filling a missing position empties the lookups' cache: the answers asked
+// before are then forgotten, and the fill is unsettled.
+typedef struct ASKING {
+    int nTeam;
+    SPOT_ANSWERS* pAnswers;
+    uint64_t uGeneration;
+    KEY_SET before;  // the questions whose answer was known as the fill began
+    KEY_SET changed;
+    int bUnsettled;
+} ASKING;
+
+static void Start_Asking(ASKING* pAsking, int nTeam, SPOT_ANSWERS* pAnswers) {
+    pAsking->nTeam = nTeam;
+    pAsking->pAnswers = pAnswers;
+    pAsking->uGeneration = Get_Position_Player_Cache_Generation();
+    pAsking->before = pAnswers->known;
+    pAsking->changed = {};
+    pAsking->bUnsettled = 0;
 }
 
-static void Start_Spot_Answers(SPOT_ANSWERS* pAnswers) {
-    pAnswers->uGeneration = 0;  // never a generation
-    Check_Spot_Answers(pAnswers);
-}
-
-static void Ask_Spot_Question(SPOT_ANSWERS* pAnswers, int nTeam, int nKey) {
+static void Ask_Spot_Question(ASKING* pAsking, int nKey) {
+    int nTeam = pAsking->nTeam;
+    SPOT_ANSWERS* pAnswers = pAsking->pAnswers;
     uint8_t nSlot = Get_Available_Position_Player(nTeam, nKey / SPOT_DEPTHS, nKey % SPOT_DEPTHS);
-    Check_Spot_Answers(pAnswers);
+    uint64_t uGeneration = Get_Position_Player_Cache_Generation();
+    if (uGeneration != pAsking->uGeneration) {
+        pAsking->uGeneration = uGeneration;
+        pAnswers->known = {};
+        pAsking->bUnsettled = 1;
+    }
     if (nSlot >= GAME_ROSTER_SLOTS)
         nSlot = NO_SLOT_BYTE;
+    if (!Has_Key(&pAsking->before, nKey) || pAnswers->anSlots[nKey] != nSlot)
+        Add_Key(&pAsking->changed, nKey);
+    Add_Key(&pAnswers->known, nKey);
     pAnswers->anSlots[nKey] = nSlot;
     pAnswers->anIds[nKey] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
 }
@@ -288,8 +343,7 @@ static uint8_t Take_Spare_In_Order(int nTeam, const int32_t* pLineup, int nPosit
 
 // The healthy player not yet in the formation who scores best for the position; ties keep the
 // lower slot, and a score must be above 0. NO_SLOT_BYTE when nobody qualifies. The team is valid.
-static uint8_t Find_Best_Spare_Player(int nTeam, int nFormation, int nPosition) {
-    const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
+static uint8_t Find_Best_Spare_Player(int nTeam, const int32_t* pLineup, int nPosition) {
     const SPARE_ORDER* pOrder = Get_Spare_Order(nTeam, nPosition);
     if (pOrder != NULL)
         return Take_Spare_In_Order(nTeam, pLineup, nPosition, pOrder);
@@ -317,11 +371,11 @@ static uint8_t Find_Best_Spare_Player(int nTeam, int nFormation, int nPosition) 
 
 // Each spot's depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the next
 // quarterback at scrimmage) into anSlots, and his id into anIds (LINEUP_EMPTY when none).
-static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS* pAnswers,
+static void Find_Spot_Players(int nFormation, int nMode, ASKING* pAsking,
                               uint8_t anSlots[FORMATION_SPOTS], int32_t anIds[FORMATION_SPOTS]) {
-    if (!s_bSpotKeysListed)
-        List_Spot_Keys();
     int bRest = nMode == LINEUP_MODE_REST_QB;
+    int nTeam = pAsking->nTeam;
+    const SPOT_ANSWERS* pAnswers = pAsking->pAnswers;
     const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         int nKey = pKeys[nSpot];
@@ -331,31 +385,36 @@ static void Find_Spot_Players(int nFormation, int nTeam, int nMode, SPOT_ANSWERS
             anIds[nSpot] = nSlot != NO_SLOT_BYTE ? Get_Player_ID(nTeam, nSlot) : LINEUP_EMPTY;
             continue;
         }
-        if (pAnswers->anSlots[nKey] == NOT_ASKED)
-            Ask_Spot_Question(pAnswers, nTeam, nKey);
-        anSlots[nSpot] = (uint8_t)pAnswers->anSlots[nKey];
+        if (!Has_Key(&pAnswers->known, nKey))
+            Ask_Spot_Question(pAsking, nKey);
+        anSlots[nSpot] = pAnswers->anSlots[nKey];
         anIds[nSpot] = pAnswers->anIds[nKey];
     }
 }
 
 // The lineup takes the spot players; a spot left empty takes the best spare player, whose slot
-// goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty.
+// goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty. The formation's lineup
+// is written only when it changes.
 static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds[FORMATION_SPOTS],
                                   uint8_t anSpares[FORMATION_SPOTS]) {
-    int32_t* pLineup = Edit_Team_Formation_Lineup(nTeam, nFormation);
-    memcpy(pLineup, anIds, FORMATION_SPOTS * sizeof *anIds);
+    int32_t anLineup[FORMATION_SPOTS];
+    memcpy(anLineup, anIds, sizeof anLineup);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (pLineup[nSpot] != LINEUP_EMPTY)
+    int bFilled = 1;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS && bFilled; nSpot++) {
+        if (anLineup[nSpot] != LINEUP_EMPTY)
             continue;
         int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
-        uint8_t nSlot = Find_Best_Spare_Player(nTeam, nFormation, nPosition);
-        if (nSlot == NO_SLOT_BYTE)
-            return 0;
-        anSpares[nSpot] = nSlot;
-        pLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
+        uint8_t nSlot = Find_Best_Spare_Player(nTeam, anLineup, nPosition);
+        bFilled = nSlot != NO_SLOT_BYTE;
+        if (bFilled) {
+            anSpares[nSpot] = nSlot;
+            anLineup[nSpot] = Get_Player_ID(nTeam, nSlot);
+        }
     }
-    return 1;
+    if (memcmp(Get_Lineup(nTeam, nFormation), anLineup, sizeof anLineup) != 0)
+        memcpy(Edit_Team_Formation_Lineup(nTeam, nFormation), anLineup, sizeof anLineup);
+    return bFilled;
 }
 
 // Each spot takes the depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the
@@ -364,31 +423,37 @@ static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds
 int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
     if (!Is_Valid_Team(nTeam) || !Is_Lineup_Index(nFormation, 0))
         return 0;
+    if (!s_bSpotKeysListed)
+        List_Spot_Keys();
     uint8_t anSlots[FORMATION_SPOTS];
     int32_t anIds[FORMATION_SPOTS];
     SPOT_ANSWERS answers;
-    Start_Spot_Answers(&answers);
-    Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
+    answers.known = {};
+    ASKING asking;
+    Start_Asking(&asking, nTeam, &answers);
+    Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
     uint8_t anSpares[FORMATION_SPOTS];
     return Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
 }
 
-// What a team's last fill saw and gave, so that a refill in the same mode redoes only the
-// formations whose lineup can change. A formation is kept when its spot players are the same as
-// then and, where it took spares, neither they nor anybody it could now take in their stead
-// changed: the refill allows no changed player among the healthy ones, so a changed player can
-// only drop out of the spare orders, and a score the search would work out anew (which may draw)
-// sends the formation through the whole fill.
+// What a team's last fill saw and gave, so that a refill redoes only the formations whose lineup
+// can change. A formation is kept when the depth chart answers its spots' questions as the last
+// fill did (its lineup holds those answers, as every fill asks every question) and, where it took
+// spares, nobody it could now take in their stead changed: a score the search would work out anew
+// (which may draw) sends the formation through the whole fill. Only the answers of a position
+// with a player written since the last fill can move (Find_Moved_Questions); the others are
+// taken as they were.
 typedef struct KEPT_FILL {
     int bKept;
-    int nMode;
-    uint64_t uRosterVersion;   // the league's, when the fill began
+    uint64_t uRosterVersion;  // the league's, when the fill began
     uint64_t uPlayersVersion;  // the team's players', when the fill began
+    uint64_t uImagesVersion;   // the team's images', when the fill ended
     int nYear;
     int nHorizon;
+    SPOT_ANSWERS answers;
     uint8_t abFilled[FORMATION_COUNT];
+    uint8_t anModes[FORMATION_COUNT];        // the mode each formation was filled in
     uint16_t anSpareSpots[FORMATION_COUNT];  // a bit for each spot a spare player took
-    uint8_t aanSpotSlots[FORMATION_COUNT][FORMATION_SPOTS];  // the depth chart's answers
     uint8_t aanSpares[FORMATION_COUNT][FORMATION_SPOTS];
     int32_t aanLineups[FORMATION_COUNT][FORMATION_SPOTS];
 } KEPT_FILL;
@@ -401,31 +466,83 @@ static int Has_Player_Changed(int nTeam, int nSlot, uint64_t uSince) {
 }
 
 // A refill may keep formations when nothing but some players' records changed since the last
-// fill in this mode, and none of those players can be a spare now.
-static int Can_Keep_Formations(int nTeam, int nMode, const KEPT_FILL* pKept) {
-    if (!Are_Derived_Caches_On() || !pKept->bKept || pKept->nMode != nMode ||
-        pKept->uRosterVersion != Get_League_Roster_Version() || pKept->nYear != Get_Season_Year() ||
-        pKept->nHorizon != Get_Unavailable_Weeks_Threshold())
-        return 0;
-    if (Get_Team_Players_Version(nTeam) == pKept->uPlayersVersion)
-        return 1;
-    for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {  // only these can be spares
-        if (Has_Player_Changed(nTeam, nSlot, pKept->uPlayersVersion) &&
-            Is_Healthy_Dressed_Player(nTeam, nSlot))
-            return 0;
-    }
-    return 1;
+// fill.
+static int Can_Keep_Formations(const KEPT_FILL* pKept) {
+    return Are_Derived_Caches_On() && pKept->bKept &&
+           pKept->uRosterVersion == Get_League_Roster_Version() &&
+           pKept->nYear == Get_Season_Year() &&
+           pKept->nHorizon == Get_Unavailable_Weeks_Threshold();
 }
 
-// The kept spares are those the fill would take: none of them changed, and each search finds no
-// score to work out among the players outside the lineup as it stands at that spot.
+// The healthy players written since the last fill, who may score anew for a spare's spot; past
+// CHANGED_PLAYERS of them no spare is kept.
+#define CHANGED_PLAYERS 8
+
+typedef struct CHANGED_PLAYERS_LIST {
+    int nCount;  // above CHANGED_PLAYERS: too many to list
+    int32_t anIds[CHANGED_PLAYERS];
+} CHANGED_PLAYERS_LIST;
+
+static void Add_Changed_Player(CHANGED_PLAYERS_LIST* pList, int nId) {
+    if (pList->nCount < CHANGED_PLAYERS)
+        pList->anIds[pList->nCount] = nId;
+    if (pList->nCount <= CHANGED_PLAYERS)
+        pList->nCount++;
+}
+
+// Every depth of a position.
+static void Add_Position_Keys(KEY_SET* pSet, int nPosition) {
+    pSet->auWords[nPosition * SPOT_DEPTHS / 64] |= (uint64_t)0xFF << (nPosition * SPOT_DEPTHS % 64);
+}
+
+static_assert(SPOT_DEPTHS == 8 && 64 % SPOT_DEPTHS == 0, "a position's keys are a byte of a word");
+
+// The questions whose answers may have moved since the last fill (the team's players' version
+// then is uSince): those of each written player's position, and the returners' after a returner
+// or a wide receiver was written; and the written players who are healthy now. Every question
+// moves when a written player holds no position.
+static void Find_Moved_Questions(int nTeam, uint64_t uSince, KEY_SET* pMoved,
+                                 CHANGED_PLAYERS_LIST* pHealthy) {
+    *pMoved = {};
+    pHealthy->nCount = 0;
+    if (Get_Team_Players_Version(nTeam) == uSince)
+        return;
+    int nKickReturner = Get_Stored_Team_Returner(nTeam, KICK_RETURNER);
+    int nPuntReturner = Get_Stored_Team_Returner(nTeam, PUNT_RETURNER);
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        if (!Has_Player_Changed(nTeam, nSlot, uSince))
+            continue;
+        int nPosition = Get_Roster_Position(nTeam, nSlot);
+        if (nPosition < 0 || nPosition >= POSITION_COUNT) {
+            for (uint64_t& uWord : pMoved->auWords)
+                uWord = ~(uint64_t)0;
+            pHealthy->nCount = CHANGED_PLAYERS + 1;
+            return;
+        }
+        Add_Position_Keys(pMoved, nPosition);
+        if (nPosition == POS_WR || nSlot == nKickReturner || nSlot == nPuntReturner)
+            Add_Position_Keys(pMoved, FORMATION_RETURNER);
+        if (Is_Healthy_Dressed_Player(nTeam, nSlot))
+            Add_Changed_Player(pHealthy, Get_Player_ID(nTeam, nSlot));
+    }
+}
+
+// The kept spares are those the fill would take: none of them changed, no changed healthy player
+// is outside the lineup, and each search finds no score to work out among the players outside the
+// lineup as it stands at that spot.
 static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
-                                   uint64_t uSince) {
+                                   uint64_t uSince, const CHANGED_PLAYERS_LIST* pChanged) {
+    const int32_t* pKeptLineup = pKept->aanLineups[nFormation];
+    if (pChanged->nCount > CHANGED_PLAYERS)
+        return 0;
+    for (int n = 0; n < pChanged->nCount; n++) {
+        if (!Is_Id_In_Lineup(pKeptLineup, pChanged->anIds[n]))
+            return 0;
+    }
     unsigned uSpares = pKept->anSpareSpots[nFormation];
     int32_t anLineup[FORMATION_SPOTS];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        anLineup[nSpot] =
-            (uSpares >> nSpot) & 1 ? LINEUP_EMPTY : pKept->aanLineups[nFormation][nSpot];
+        anLineup[nSpot] = (uSpares >> nSpot) & 1 ? LINEUP_EMPTY : pKeptLineup[nSpot];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         if (!((uSpares >> nSpot) & 1))
             continue;
@@ -439,79 +556,58 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
             if (!Is_Id_In_Lineup(anLineup, pUnscored->anIds[n]))
                 return 0;
         }
-        anLineup[nSpot] = pKept->aanLineups[nFormation][nSpot];
+        anLineup[nSpot] = pKeptLineup[nSpot];
     }
     return 1;
 }
 
-// From which depth on the depth chart's answers of each position (and of the returner spots) may
-// differ from those of the team's last fill: only players written since can move them, and those
-// are all hurt (Can_Keep_Formations), so a position's answers before the first of them among its
-// healthy players stand. A returner's answers follow the returners and the third wide receiver.
-typedef struct CHANGED_DEPTHS {
-    int anFrom[SPOT_POSITIONS];  // SPOT_DEPTHS: no answer of the position changed
-} CHANGED_DEPTHS;
-
-#define RETURNER_WIDE_RECEIVER_DEPTH 2  // the third wide receiver stands in for the returners
-
-// 0 when a written player holds no position: then nothing is known to stand.
-static int Find_Changed_Depths(int nTeam, uint64_t uSince, CHANGED_DEPTHS* pOut) {
-    for (int& nFrom : pOut->anFrom)
-        nFrom = SPOT_DEPTHS;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (!Has_Player_Changed(nTeam, nSlot, uSince))
-            continue;
-        int nPosition = Get_Roster_Position(nTeam, nSlot);
-        if (nPosition < 0 || nPosition >= POSITION_COUNT)
-            return 0;
-        uint8_t anHealthy[PLAYERS_PER_TEAM];
-        int nCount = Min_Int(
-            List_Team_Uninjured_Position_Players(nTeam, nPosition, anHealthy, PLAYERS_PER_TEAM),
-            PLAYERS_PER_TEAM);
-        int nDepth = 0;
-        while (nDepth < nCount && anHealthy[nDepth] < nSlot)
-            nDepth++;
-        pOut->anFrom[nPosition] = Min_Int(pOut->anFrom[nPosition], nDepth);
-        if (nSlot == Get_Stored_Team_Returner(nTeam, KICK_RETURNER) ||
-            nSlot == Get_Stored_Team_Returner(nTeam, PUNT_RETURNER))
-            pOut->anFrom[FORMATION_RETURNER] = 0;
+// The formation's questions not answered yet, asked in spot order.
+static void Ask_Formation_Questions(int nFormation, int bRest, ASKING* pAsking) {
+    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nKey = pKeys[nSpot];
+        if (nKey != UNKEYED_SPOT && !Has_Key(&pAsking->pAnswers->known, nKey))
+            Ask_Spot_Question(pAsking, nKey);
     }
-    if (pOut->anFrom[POS_WR] <= RETURNER_WIDE_RECEIVER_DEPTH)
-        pOut->anFrom[FORMATION_RETURNER] = 0;
-    return 1;
 }
 
-// The formations (a bit each) whose every spot asks the depth chart a question whose answer
-// stands.
-static uint64_t Find_Standing_Formations(int nMode, const CHANGED_DEPTHS* pChanged) {
-    if (!s_bSpotKeysListed)
-        List_Spot_Keys();
-    int bRest = nMode == LINEUP_MODE_REST_QB;
-    uint64_t uMoved = s_auAskingUnkeyed[bRest];
-    for (int nPosition = 0; nPosition < SPOT_POSITIONS; nPosition++) {
-        int nFrom = pChanged->anFrom[nPosition];
-        if (nFrom < SPOT_DEPTHS)
-            uMoved |= s_aaauAskingFrom[bRest][nPosition][nFrom];
-    }
-    return ~uMoved;
+static int Are_Keys_Within(const KEY_SET* pKeys, const KEY_SET* pWithin) {
+    uint64_t uOutside = 0;
+    for (int n = 0; n < KEY_WORDS; n++)
+        uOutside |= pKeys->auWords[n] & ~pWithin->auWords[n];
+    return uOutside == 0;
 }
 
-// Whether the formation's lineup, filled before, is what filling it now would give; uSince is
-// the team's players' version when that fill began.
-static int Is_Kept_Lineup_Current(int nTeam, int nFormation, const KEPT_FILL* pKept,
-                                  const uint8_t anSlots[FORMATION_SPOTS], uint64_t uSince) {
-    if (!pKept->abFilled[nFormation] || Get_League_Roster_Version() != pKept->uRosterVersion)
+// What a refill reads to tell whether a formation filled before is what filling it now would
+// give.
+typedef struct REFILL {
+    int nMode;
+    uint64_t uSince;     // the team's players' version when the last fill began
+    int bLineupsAsKept;  // nothing opened the team's lineups since the last fill
+    CHANGED_PLAYERS_LIST changed;
+} REFILL;
+
+// Whether the formation's lineup, filled before, is what filling it now would give; its
+// questions are answered.
+static int Is_Kept_Lineup_Current(int nFormation, const KEPT_FILL* pKept, const REFILL* pRefill,
+                                  const ASKING* pAsking) {
+    int bRest = pRefill->nMode == LINEUP_MODE_REST_QB;
+    int nTeam = pAsking->nTeam;
+    if (!pKept->abFilled[nFormation] || s_aabUnkeyed[bRest][nFormation] || pAsking->bUnsettled ||
+        Get_League_Roster_Version() != pKept->uRosterVersion ||
+        (pKept->anModes[nFormation] != pRefill->nMode && !s_abModeless[nFormation]) ||
+        Do_Key_Sets_Meet(&s_aaFormationKeys[bRest][nFormation], &pAsking->changed))
         return 0;
-    if (memcmp(anSlots, pKept->aanSpotSlots[nFormation], FORMATION_SPOTS) != 0 ||
+    if (!pRefill->bLineupsAsKept &&
         memcmp(Get_Lineup(nTeam, nFormation), pKept->aanLineups[nFormation],
                sizeof pKept->aanLineups[nFormation]) != 0)
         return 0;
     return pKept->anSpareSpots[nFormation] == 0 ||
-           Are_Kept_Spares_Current(nTeam, nFormation, pKept, uSince);
+           Are_Kept_Spares_Current(nTeam, nFormation, pKept, pRefill->uSince, &pRefill->changed);
 }
 
-static void Keep_Formation_Fill(int nTeam, int nFormation, KEPT_FILL* pKept, int bFilled,
-                                const uint8_t anSlots[FORMATION_SPOTS],
+static void Keep_Formation_Fill(int nTeam, int nFormation, int nMode, KEPT_FILL* pKept,
+                                int bFilled, const uint8_t anSlots[FORMATION_SPOTS],
                                 const uint8_t anSpares[FORMATION_SPOTS]) {
     unsigned uSpares = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
@@ -519,53 +615,73 @@ static void Keep_Formation_Fill(int nTeam, int nFormation, KEPT_FILL* pKept, int
             uSpares |= 1u << nSpot;
     }
     pKept->abFilled[nFormation] = (uint8_t)bFilled;
+    pKept->anModes[nFormation] = (uint8_t)nMode;
     pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;
-    memcpy(pKept->aanSpotSlots[nFormation], anSlots, FORMATION_SPOTS);
     memcpy(pKept->aanSpares[nFormation], anSpares, FORMATION_SPOTS);
     memcpy(pKept->aanLineups[nFormation], Get_Lineup(nTeam, nFormation),
            sizeof pKept->aanLineups[nFormation]);
 }
 
+// A formation takes its twin's lineup as this fill left it: filled alike, its searches for spares
+// would find the same players and work out no score the twin's did not. Nothing of it is kept of
+// its own, as a settled fill always fills it so.
+static int Fill_As_Twin(int nTeam, int nFormation, int nTwin, const KEPT_FILL* pKept) {
+    const int32_t* pTwinLineup = Get_Lineup(nTeam, nTwin);
+    if (memcmp(Get_Lineup(nTeam, nFormation), pTwinLineup, sizeof pKept->aanLineups[nTwin]) != 0)
+        memcpy(Edit_Team_Formation_Lineup(nTeam, nFormation), pTwinLineup,
+               sizeof pKept->aanLineups[nTwin]);
+    return pKept->abFilled[nTwin];
+}
+
 // Every formation is rebuilt even after one fails, so no lineup keeps players of an older fill;
-// after a fill in the same mode, a formation whose lineup cannot change is kept as it is.
+// after a fill, a formation whose lineup cannot change is kept as it is.
 int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     if (!Is_Valid_Team(nTeam) || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return 0;
+    if (!s_bSpotKeysListed)
+        List_Spot_Keys();
     KEPT_FILL* pKept = &s_aKeptFills[nTeam];
     Open_Position_Player_Cache(nTeam);
-    int bKeep = Can_Keep_Formations(nTeam, nMode, pKept);
-    uint64_t uSince = pKept->uPlayersVersion;
+    int bKeep = Can_Keep_Formations(pKept);
+    REFILL refill = {nMode, pKept->uPlayersVersion,
+                     bKeep && Get_Team_Images_Version(nTeam) == pKept->uImagesVersion, {}};
+    KEY_SET moved = {};
+    if (bKeep)
+        Find_Moved_Questions(nTeam, refill.uSince, &moved, &refill.changed);
+    ASKING asking;
+    Start_Asking(&asking, nTeam, &pKept->answers);
+    for (int n = 0; n < KEY_WORDS; n++) {
+        asking.before.auWords[n] = bKeep ? pKept->answers.known.auWords[n] : 0;
+        pKept->answers.known.auWords[n] = asking.before.auWords[n] & ~moved.auWords[n];
+    }
     pKept->bKept = 0;
-    pKept->nMode = nMode;
     pKept->uRosterVersion = Get_League_Roster_Version();
     pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
-    CHANGED_DEPTHS changed;
-    uint64_t uStanding = bKeep && Find_Changed_Depths(nTeam, uSince, &changed)
-                             ? Find_Standing_Formations(nMode, &changed)
-                             : 0;
-    SPOT_ANSWERS answers;
-    Start_Spot_Answers(&answers);
+    int bRest = nMode == LINEUP_MODE_REST_QB;
     int bAllFilled = 1;
     for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
-        // A formation whose answers stand is kept without asking them again.
-        if (((uStanding >> nFormation) & 1) &&
-            Is_Kept_Lineup_Current(nTeam, nFormation, pKept, pKept->aanSpotSlots[nFormation],
-                                   uSince))
+        int nTwin = s_aanTwins[bRest][nFormation];
+        if (nTwin != NO_TWIN && !asking.bUnsettled && Are_Derived_Caches_On()) {
+            bAllFilled &= Fill_As_Twin(nTeam, nFormation, nTwin, pKept);
+            continue;
+        }
+        if (!Are_Keys_Within(&s_aaFormationKeys[bRest][nFormation], &pKept->answers.known))
+            Ask_Formation_Questions(nFormation, bRest, &asking);
+        if (bKeep && Is_Kept_Lineup_Current(nFormation, pKept, &refill, &asking))
             continue;
         uint8_t anSlots[FORMATION_SPOTS];
         int32_t anIds[FORMATION_SPOTS];
-        Check_Spot_Answers(&answers);
-        Find_Spot_Players(nFormation, nTeam, nMode, &answers, anSlots, anIds);
-        if (bKeep && Is_Kept_Lineup_Current(nTeam, nFormation, pKept, anSlots, uSince))
-            continue;
+        Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
         uint8_t anSpares[FORMATION_SPOTS];
         int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
-        Keep_Formation_Fill(nTeam, nFormation, pKept, bFilled, anSlots, anSpares);
+        Keep_Formation_Fill(nTeam, nFormation, nMode, pKept, bFilled, anSlots, anSpares);
         bAllFilled &= bFilled;
     }
     Close_Position_Player_Cache();
-    pKept->bKept = Are_Derived_Caches_On() && Get_League_Roster_Version() == pKept->uRosterVersion;
+    pKept->uImagesVersion = Get_Team_Images_Version(nTeam);
+    pKept->bKept = Are_Derived_Caches_On() && !asking.bUnsettled &&
+                   Get_League_Roster_Version() == pKept->uRosterVersion;
     return bAllFilled;
 }

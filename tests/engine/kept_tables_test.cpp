@@ -124,13 +124,15 @@ int Find_Spare_In_Lineups(int nTeam) {
     return -1;
 }
 
-// A refill in one mode after one in the other keeps nothing of it: the starting quarterback
-// comes back after he rested, and rests again.
+// A refill in one mode after one in the other keeps only the formations that ask the same
+// questions in both: the starting quarterback comes back after he rested, and rests again. The
+// first fill may repair records: the second asks again what they move.
 TEST_F(KeptTablesTest, ARefillInAnotherModeChoosesAnew) {
     const int nTeam = GAME_TEST_HOME;
     std::vector<int32_t> aanKept[2], aanAnew[2];
     for (int bCaches : {1, 0}) {
         Set_Derived_Caches_On(bCaches);
+        Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
         Fill_Lineups(nTeam, LINEUP_MODE_STARTERS);
         std::vector<int32_t>* pFills = bCaches ? aanKept : aanAnew;
         pFills[0] = Fill_Lineups(nTeam, LINEUP_MODE_REST_QB);
@@ -245,6 +247,28 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
             Set_Derived_Caches_On(1);
             EXPECT_NE(anew, before) << change.szName << ": no lineup changes";
             EXPECT_EQ(kept, anew) << change.szName << " in mode " << nMode;
+        }
+    }
+}
+
+// A lineup entry set by hand between two fills is filled again, in a formation filled on its own
+// (2), in one whose later twins ask the same questions (0) and in such a twin (3); with no player
+// written since, or with a healthy bench player's ratings written.
+TEST_F(KeptTablesTest, ALineupSetByHandIsFilledAgain) {
+    const int nTeam = GAME_TEST_HOME;
+    for (int bWritten : {0, 1}) {
+        for (int nFormation : {0, 2, 3}) {
+            SetUp();
+            Injure_Tight_Ends(nTeam);
+            Fill_Lineups(nTeam);
+            std::vector<int32_t> before = Fill_Lineups(nTeam);
+            int nLast = Count_Team_Position_Players(nTeam, POS_C) - 1;
+            int nBench = Get_Team_Position_Player(nTeam, POS_C, nLast);
+            Set_Formation_Lineup_Entry(nFormation, nTeam, 0, Get_Player_ID(nTeam, nBench));
+            if (bWritten)
+                Set_Player_Rating(nTeam, nBench, RATING_FLOOR, RATING_SPEED);
+            EXPECT_EQ(Fill_Lineups(nTeam), before)
+                << "formation " << nFormation << (bWritten ? ", a player written" : "");
         }
     }
 }
