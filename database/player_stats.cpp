@@ -137,24 +137,45 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
 // The three writes of a credit each with its own checks, for a statistic or slot out of range. Out
 // of line, so that the credit of a used slot saves no registers.
 [[gnu::noinline]] static void Add_Season_Credit_Apart(int nTeam, int nSlot, int nStat,
-                                                     int nAmount) {
+                                                      int nAmount) {
     Add_Current_Season_Line_Stat(nTeam, nSlot, nStat, nAmount);
     Add_Player_Stat(nTeam, nSlot, SEASON_CURRENT, nStat, nAmount);
     Add_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, nAmount);
 }
 
 // One record lookup for the three: the current season's line, the current season and the career.
-void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
-    if (nStat < 0 || nStat >= SEASON_STAT_STORED || !Is_Player_Slot_Used(nTeam, nSlot)) {
-        Add_Season_Credit_Apart(nTeam, nSlot, nStat, nAmount);
+// The line is looked up (and made) only for a statistic in range.
+void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
+    if (!Is_Player_Slot_Used(nTeam, nSlot)) {
+        for (int n = 0; n < nCount; n++)
+            Add_Season_Credit_Apart(nTeam, nSlot, aCredits[n].nStat, aCredits[n].nAmount);
         return;
     }
-    Add_Season_Line_Stat(nStat, Get_Current_Season_Line(nTeam, nSlot), nAmount);
     // Both kinds are written as Edit_Stored_Stats writes them: no kept table reads them.
     int32_t(*aanStats)[SEASON_STAT_STORED] =
         Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT)->aanSeasonStats;
-    aanStats[SEASON_CURRENT][nStat] += nAmount;
-    aanStats[SEASON_CAREER][nStat] += nAmount;
+    int nLine = NO_SEASON_LINE;
+    int bLineFound = 0;
+    for (int n = 0; n < nCount; n++) {
+        int nStat = aCredits[n].nStat;
+        int nAmount = aCredits[n].nAmount;
+        if (nStat < 0 || nStat >= SEASON_STAT_STORED) {
+            Add_Season_Credit_Apart(nTeam, nSlot, nStat, nAmount);
+            continue;
+        }
+        if (!bLineFound) {
+            nLine = Get_Current_Season_Line(nTeam, nSlot);
+            bLineFound = 1;
+        }
+        Add_Season_Line_Stat(nStat, nLine, nAmount);
+        aanStats[SEASON_CURRENT][nStat] += nAmount;
+        aanStats[SEASON_CAREER][nStat] += nAmount;
+    }
+}
+
+void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {
+    STAT_CREDIT credit = {nStat, nAmount};
+    Add_Player_Season_Credits(nTeam, nSlot, &credit, 1);
 }
 
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason) {

@@ -9,6 +9,13 @@ void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 // A game's credit: the same amount to the current season's line, the current season and the career.
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
+// One statistic of a credit and its amount.
+typedef struct STAT_CREDIT {
+    int nStat;
+    int nAmount;
+} STAT_CREDIT;
+// Add_Player_Season_Credit of each in turn, with the player's line and record looked up once.
+void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount);
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);
 void Clear_All_Current_Season_Stats(void);

@@ -10,6 +10,7 @@
 #include "database/database_internal.h"
 #include "database/records_internal.h"
 #include "database/teams_writes.h"
+#include "database/player_stats_writes.h"
 
 #define LAST_PAIRED_CATEGORY 4  // categories 0..4 are paired with category + 3
 #define PAIRED_CATEGORY_OFFSET 3
@@ -146,21 +147,34 @@ void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int 
 // The two adds of a credit each with its own checks, for an index out of range. Out of line, so
 // that a credit in range saves no registers.
 [[gnu::noinline]] static void Add_Totals_Credit_Apart(int nTeam, int nCategory, int nStat,
-                                                     int nAmount) {
+                                                      int nAmount) {
     Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CURRENT, nStat, nAmount);
     Add_Team_Totals_Stat(nTeam, nCategory, SEASON_CAREER, nStat, nAmount);
 }
 
 // One index check for the two totals a credit reaches: the current season's and the career's.
 void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount) {
-    if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, nStat)) {
-        Add_Totals_Credit_Apart(nTeam, nCategory, nStat, nAmount);
+    STAT_CREDIT credit = {nStat, nAmount};
+    Add_Team_Totals_Credits(nTeam, nCategory, &credit, 1);
+}
+
+void Add_Team_Totals_Credits(int nTeam, int nCategory, const STAT_CREDIT* aCredits, int nCount) {
+    if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, 0)) {
+        for (int n = 0; n < nCount; n++)
+            Add_Totals_Credit_Apart(nTeam, nCategory, aCredits[n].nStat, aCredits[n].nAmount);
         return;
     }
     int32_t(*aanTotals)[TEAM_TOTALS_STATS] =
         Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory];
-    aanTotals[SEASON_CURRENT][nStat] += nAmount;
-    aanTotals[SEASON_CAREER][nStat] += nAmount;
+    for (int n = 0; n < nCount; n++) {
+        int nStat = aCredits[n].nStat;
+        if (nStat < 0 || nStat >= TEAM_TOTALS_STATS) {
+            Add_Totals_Credit_Apart(nTeam, nCategory, nStat, aCredits[n].nAmount);
+            continue;
+        }
+        aanTotals[SEASON_CURRENT][nStat] += aCredits[n].nAmount;
+        aanTotals[SEASON_CAREER][nStat] += aCredits[n].nAmount;
+    }
 }
 
 int Get_League_Totals_Stat(int nCategory, int nSeason, int nStat) {

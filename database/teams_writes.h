@@ -69,6 +69,10 @@ void Rebuild_Team_Records(void);
 void Set_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int nValue);
 void Add_Team_Totals_Stat(int nTeam, int nCategory, int nSeason, int nStat, int nAmount);
 void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount);  // current, career
+// Add_Team_Totals_Credit of each in turn, with the team's record looked up once (STAT_CREDIT:
+// database/player_stats_writes.h).
+void Add_Team_Totals_Credits(int nTeam, int nCategory, const struct STAT_CREDIT* aCredits,
+                             int nCount);
 void Clear_Team_Current_Totals(int nTeam);
 void Clear_Team_Totals(int nTeam);
 void Copy_Team_Totals_To_Previous(int nTeam);

@@ -154,6 +154,10 @@ void Increment_Game_Team_Total(GAME* pGame, int bTeam, int nStat, int nAmount);
 void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount);
 void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
                               int nAmount);
+// Credit_Player_Game_Event of each in turn, with what they share of the player read once
+// (STAT_CREDIT: database/player_stats_writes.h).
+void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
+                               const struct STAT_CREDIT* aCredits, int nCount);
 void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount);
 void Open_Game_Index_Memo(const GAME* pGame);  // its players' game roster indexes, kept until closed
 void Close_Game_Index_Memo(void);

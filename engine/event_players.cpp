@@ -289,8 +289,8 @@ static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot,
 // A spot's weight before the play adjusts it, and whether it adjusts it (a player of the event's
 // group). bKeep: the player's facts and estimate are kept; else they are read anew. *pbKeepable
 // is cleared by an estimate that failed (it is reported on every ask).
-static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKeep,
-                           int* pbAdjusted, int* pnPosition, int* pbKeepable) {
+static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKeep, int* pbAdjusted,
+                           int* pnPosition, int* pbKeepable) {
     *pbAdjusted = 0;
     *pnPosition = 0;
     if (nSlot >= PLAYERS_PER_TEAM)
@@ -320,7 +320,8 @@ static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKee
 // The base weights of a side's players on the field for one event, kept against the team's
 // players version (which moves with every write to one of its players) and the slots on the field:
 // what a weight reads of the play (a sacker's role, a tackler's yards and season) is left out.
-#define KEPT_LINEUPS 2048  // a power of 2
+#define KEPT_LINEUP_BITS 11
+#define KEPT_LINEUPS (1 << KEPT_LINEUP_BITS)
 
 typedef struct LINEUP_WEIGHTS {
     uint64_t uPlayersVersion;  // 0: none kept
@@ -350,12 +351,17 @@ static int Is_Same_Lineup(const LINEUP_WEIGHTS* pA, const LINEUP_WEIGHTS* pB) {
            memcmp(pA->abSlots, pB->abSlots, sizeof pA->abSlots) == 0;
 }
 
+// The slots are read as two words; the top bits of a multiplicative hash pick the entry.
 static LINEUP_WEIGHTS* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
-    uint32_t uHash = (uint32_t)pKey->nTeam * 131u + (uint32_t)pKey->nGroup;
-    uHash = uHash * 131u + (uint32_t)pKey->nStat;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        uHash = uHash * 31u + pKey->abSlots[nSpot];
-    return &s_aKeptLineups[uHash & (KEPT_LINEUPS - 1)];
+    static_assert(FORMATION_SPOTS > 8 && FORMATION_SPOTS <= 16);
+    uint64_t uFirst = 0, uLast = 0;
+    memcpy(&uFirst, pKey->abSlots, 8);
+    memcpy(&uLast, pKey->abSlots + 8, FORMATION_SPOTS - 8);
+    uint64_t uEvent = (uint64_t)(uint32_t)pKey->nTeam << 48 ^
+                      (uint64_t)(uint32_t)pKey->nGroup << 40 ^
+                      (uint64_t)(uint32_t)pKey->nStat << 32 ^ uLast;
+    uint64_t uHash = uFirst * 0x9E3779B97F4A7C15ull + uEvent * 0xC2B2AE3D27D4EB4Full;
+    return &s_aKeptLineups[uHash >> (64 - KEPT_LINEUP_BITS)];
 }
 
 // The kept weights of the lineup, or pLineup (its key set) filled anew when they cannot be kept.
@@ -416,8 +422,8 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
     if (pGame == NULL)
         return NO_SLOT_BYTE;
     int bSide = nGroup == GROUP_DEFENCE ? Get_Defensive_Side(pGame) : Get_Offensive_Side(pGame);
-    EVENT_ASK ask = {pGame, pGame->anTeams[bSide], nGroup, nStat, Is_Tackle_Event(nGroup, nStat),
-                     {0, 0}};
+    EVENT_ASK ask = {pGame, pGame->anTeams[bSide],          nGroup,
+                     nStat, Is_Tackle_Event(nGroup, nStat), {0, 0}};
     if (ask.bTackle)
         ask.tackled = Read_Tackled_Play(pGame);
     int anWeights[FORMATION_SPOTS] = {};

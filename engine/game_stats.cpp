@@ -180,41 +180,89 @@ void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, in
 
 // ---- crediting players ----------------------------------------------------------------------------
 
-// The player's season statistic (nothing but games for an injured player), his team's totals and
-// his game counter. His slot is used; nPlayerGroup: his position's group.
-static void Credit_Player_Stat(int nTeam, GAME* pGame, int nSlot, int nPosition, int nPlayerGroup,
-                               int nStat, int nAmount) {
-    int bSkipped = nStat != 0 && Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
+// The game counters of the credits that count in one: the game roster index of the slot is
+// looked up once.
+static void Add_Game_Counters(GAME* pGame, int bSide, int nSlot, int nCategory,
+                              const STAT_CREDIT* aCredits, int nCount, int bInjured) {
+    int nIndex = -1;
+    int bIndexFound = 0;
+    for (int n = 0; n < nCount; n++) {
+        int nStat = aCredits[n].nStat;
+        int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
+        if (nCounter == NO_COUNTER || (bInjured && nStat != STAT_GAMES))
+            continue;
+        if (!bIndexFound) {
+            nIndex = Find_Game_Roster_Index(pGame, bSide, nSlot);
+            bIndexFound = 1;
+        }
+        if (nIndex >= 0)
+            pGame->aaanPlayerCounters[bSide][nIndex][nCounter] =
+                (int16_t)(pGame->aaanPlayerCounters[bSide][nIndex][nCounter] + aCredits[n].nAmount);
+    }
+}
+
+// For each credit: the player's season statistic (nothing but games for an injured player), his
+// team's totals and his game counter. His slot is used and the statistics are in range;
+// nPlayerGroup: his position's group.
+static void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int nPosition, int nPlayerGroup,
+                                const STAT_CREDIT* aCredits, int nCount) {
+    int bInjured = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     // A used slot's team is valid, so the season credit needs no check of it.
-    if (!bSkipped && Is_Season_Stat_Week())
-        Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
+    if (Is_Season_Stat_Week()) {
+        if (!bInjured) {
+            Add_Player_Season_Credits(nTeam, nSlot, aCredits, nCount);
+        } else {
+            for (int n = 0; n < nCount; n++) {
+                if (aCredits[n].nStat == STAT_GAMES)
+                    Add_Player_Season_Credits(nTeam, nSlot, &aCredits[n], 1);
+            }
+        }
+    }
     if (nPlayerGroup == GROUP_LINE)
         return;
     int nCategory = Get_Totals_Category(nPosition, nPlayerGroup);
-    Add_Team_Totals_Credit(nTeam, nCategory, nStat, nAmount);
     int bSide = Get_Game_Side(pGame, nTeam);
+    Add_Team_Totals_Credits(nTeam, nCategory, aCredits, nCount);
     if (bSide == NO_TEAM)
         return;
-    Add_Team_Totals_Credit(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET, nStat,
-                           nAmount);
-    int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
-    if (!bSkipped && nCounter != NO_COUNTER)
-        Add_Player_Game_Counter(pGame, bSide, nSlot, nCounter, nAmount);
+    Add_Team_Totals_Credits(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET,
+                            aCredits, nCount);
+    Add_Game_Counters(pGame, bSide, nSlot, nCategory, aCredits, nCount, bInjured);
+}
+
+static int Is_Player_Stat_Index(int nStat) {
+    return nStat >= 0 && nStat < PLAYER_STAT_COUNT;
 }
 
 // During a try only the kick counts.
-void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
-                              int nAmount) {
-    if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot) || nStat < 0 ||
-        nStat >= PLAYER_STAT_COUNT)
+void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
+                               const STAT_CREDIT* aCredits, int nCount) {
+    if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot))
         return;
+    for (int n = 0; n < nCount; n++) {
+        if (!Is_Player_Stat_Index(aCredits[n].nStat)) {
+            // One at a time, the statistic out of range left out.
+            for (int k = 0; k < nCount; k++)
+                Credit_Player_Game_Event(nTeam, pGame, nSlot, nGroup, aCredits[k].nStat,
+                                         aCredits[k].nAmount);
+            return;
+        }
+    }
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     int nPlayerGroup = Get_Position_Group(nPosition);
     if (!Is_Credited_Group(nPosition, nPlayerGroup, nGroup))
         return;
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
-    Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, nPlayerGroup, nStat, nAmount);
+    Credit_Player_Stats(nTeam, pGame, nSlot, nPosition, nPlayerGroup, aCredits, nCount);
+}
+
+void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
+                              int nAmount) {
+    if (!Is_Player_Stat_Index(nStat))
+        return;
+    STAT_CREDIT credit = {nStat, nAmount};
+    Credit_Player_Game_Events(nTeam, pGame, nSlot, nGroup, &credit, 1);
 }
 
 // The on-field spots of the offensive linemen at each of the three holes.
@@ -226,15 +274,13 @@ void Credit_Rushing_Line(int nSlot, GAME* pGame, int nYards, int nHole) {
         return;
     int nTeam = Get_Offensive_Team(pGame);
     int bSide = Get_Offensive_Side(pGame);
-    Credit_Player_Game_Event(nTeam, pGame, nSlot, GROUP_SKILL, 7, 1);
-    Credit_Player_Game_Event(nTeam, pGame, nSlot, GROUP_SKILL, 8, nYards);
+    const STAT_CREDIT aRush[2] = {{7, 1}, {8, nYards}};
+    Credit_Player_Game_Events(nTeam, pGame, nSlot, GROUP_SKILL, aRush, 2);
     if (nHole >= 0 && nHole <= 2) {
         for (int nSpot = HOLE_FIRST_SPOT[nHole]; nSpot <= HOLE_LAST_SPOT[nHole]; nSpot++) {
             int nLineman = pGame->aabOnField[bSide][nSpot];
-            if (nLineman == NO_SLOT_BYTE)
-                continue;
-            Credit_Player_Game_Event(nTeam, pGame, nLineman, GROUP_LINE, 7, 1);
-            Credit_Player_Game_Event(nTeam, pGame, nLineman, GROUP_LINE, 8, nYards);
+            if (nLineman != NO_SLOT_BYTE)
+                Credit_Player_Game_Events(nTeam, pGame, nLineman, GROUP_LINE, aRush, 2);
         }
     }
 }
@@ -303,8 +349,8 @@ void Record_Sack(GAME* pGame, int nQuarterbackSlot) {
     Charge_Sack_Allowed(pGame);
     int nOffence = Get_Offensive_Team(pGame);
     if (Is_Player_Quarterback(nOffence, nQuarterbackSlot)) {
-        Credit_Player_Game_Event(nOffence, pGame, nQuarterbackSlot, GROUP_SKILL, 14, 1);
-        Credit_Player_Game_Event(nOffence, pGame, nQuarterbackSlot, GROUP_SKILL, 15, abs(nGain));
+        const STAT_CREDIT aSacked[2] = {{14, 1}, {15, abs(nGain)}};
+        Credit_Player_Game_Events(nOffence, pGame, nQuarterbackSlot, GROUP_SKILL, aSacked, 2);
     }
 }
 
@@ -320,8 +366,9 @@ void Credit_Games_Played(GAME* pGame) {
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) == 0)
                 continue;
             int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-            Credit_Player_Stat(nTeam, pGame, nSlot, nPosition, Get_Position_Group(nPosition),
-                               STAT_GAMES, 1);
+            const STAT_CREDIT game = {STAT_GAMES, 1};
+            Credit_Player_Stats(nTeam, pGame, nSlot, nPosition, Get_Position_Group(nPosition),
+                                &game, 1);
         }
     }
 }

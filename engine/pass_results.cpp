@@ -1,7 +1,10 @@
 // What a pass outcome does: yards, clock, possession, returns and the statistics of the passer,
 // the receiver and the defenders.
+#include <initializer_list>
+
 #include "database/games.h"
 #include "database/league_writes.h"
+#include "database/player_stats_writes.h"
 #include "engine/engine_internal.h"
 
 // Statistics: offence (group 0) and defence (group 2).
@@ -62,17 +65,20 @@ static int Defender_Id(GAME* pGame, const PASS* p, int nSlot) {
     return Get_Play_Player_Id(pGame, 1 - p->bSide, nSlot);
 }
 
-static void Credit_Passer(GAME* pGame, const PASS* p, int nStat, int nAmount) {
+static void Credit_Passer(GAME* pGame, const PASS* p, std::initializer_list<STAT_CREDIT> credits) {
     if (Is_Valid_Player_Index(p->nOffence, p->nPasser) &&
         Is_Player_Quarterback(p->nOffence, p->nPasser))
-        Credit_Player_Game_Event(p->nOffence, pGame, p->nPasser, GROUP_SKILL, nStat, nAmount);
+        Credit_Player_Game_Events(p->nOffence, pGame, p->nPasser, GROUP_SKILL, credits.begin(),
+                                  (int)credits.size());
 }
 
 // Receiving statistics go to receivers of the skill group (not to a quarterback).
-static void Credit_Receiver(GAME* pGame, const PASS* p, int nStat, int nAmount) {
+static void Credit_Receiver(GAME* pGame, const PASS* p,
+                            std::initializer_list<STAT_CREDIT> credits) {
     if (Is_Valid_Player_Index(p->nOffence, p->nReceiver) &&
         Get_Player_Position_Group(p->nOffence, p->nReceiver) == GROUP_SKILL)
-        Credit_Player_Game_Event(p->nOffence, pGame, p->nReceiver, GROUP_SKILL, nStat, nAmount);
+        Credit_Player_Game_Events(p->nOffence, pGame, p->nReceiver, GROUP_SKILL, credits.begin(),
+                                  (int)credits.size());
 }
 
 static void Credit_Defender(GAME* pGame, const PASS* p, int nSlot, int nStat, int nAmount) {
@@ -92,7 +98,7 @@ static void Fall_Incomplete(GAME* pGame, const PASS* p, int nOutcome) {
     pGame->nFlags &= ~(GAME_FLAG_OTHER_STOP | GAME_FLAG_POSSESSION_CHANGED);
     pGame->nFlags |= GAME_FLAG_TIMEOUT_STOP;
     Add_Seconds(pGame, p->nTotal / 10 + 4 + Random_Below(5));
-    Credit_Passer(pGame, p, STAT_PASS_ATTEMPT, 1);
+    Credit_Passer(pGame, p, {{STAT_PASS_ATTEMPT, 1}});
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_PASS_ATTEMPTS, 1);
     pGame->currentPlay.nPlayer1 = Receiver_Id(pGame, p);
     pGame->currentPlay.nPlayer2 = Passer_Id(pGame, p);
@@ -137,19 +143,19 @@ static void Complete(GAME* pGame, const PASS* p, int nRoute) {
             nResult = RESULT_TWO_POINT_GOOD;
         } else {
             nResult = RESULT_TOUCHDOWN_PASS;
-            Credit_Passer(pGame, p, STAT_PASSING_TD, 1);
-            Credit_Receiver(pGame, p, STAT_RECEIVING_TD, 1);
+            Credit_Passer(pGame, p, {{STAT_PASSING_TD, 1}});
+            Credit_Receiver(pGame, p, {{STAT_RECEIVING_TD, 1}});
         }
     }
     Set_Play_Result(&pGame->currentPlay, nResult);
     Set_Play_Yards(pGame, nYards);
     // The statistics count the ball's travel on the field, never past the goal line.
-    Credit_Passer(pGame, p, STAT_PASS_ATTEMPT, 1);
-    Credit_Passer(pGame, p, STAT_COMPLETION, 1);
-    Credit_Passer(pGame, p, STAT_PASSING_YARDS, nYards);
-    Credit_Receiver(pGame, p, STAT_RECEPTION, 1);
-    Credit_Receiver(pGame, p, STAT_RECEIVING_YARDS, nYards);
-    Credit_Receiver(pGame, p, STAT_YARDS_AFTER_CATCH, Max_Int(nYards - p->nCatch, 0));
+    Credit_Passer(pGame, p,
+                  {{STAT_PASS_ATTEMPT, 1}, {STAT_COMPLETION, 1}, {STAT_PASSING_YARDS, nYards}});
+    Credit_Receiver(pGame, p,
+                    {{STAT_RECEPTION, 1},
+                     {STAT_RECEIVING_YARDS, nYards},
+                     {STAT_YARDS_AFTER_CATCH, Max_Int(nYards - p->nCatch, 0)}});
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_PASS_ATTEMPTS, 1);
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_COMPLETIONS, 1);
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_PASSING_YARDS, nYards);
@@ -189,8 +195,7 @@ static void Intercept(GAME* pGame, const PASS* p) {
     Narrate_Incomplete_Pass(pGame, p->nReceiver, nDefender, p->nCatch);
     int nInterceptorId = Defender_Id(pGame, p, nInterceptor);
     Narrate_Play_Event(pGame, EVENT_INTERCEPTION, 0, 0, 0, nInterceptorId, -1);
-    Credit_Passer(pGame, p, STAT_PASS_ATTEMPT, 1);
-    Credit_Passer(pGame, p, STAT_INTERCEPTION_THROWN, 1);
+    Credit_Passer(pGame, p, {{STAT_PASS_ATTEMPT, 1}, {STAT_INTERCEPTION_THROWN, 1}});
     Credit_Defender(pGame, p, nInterceptor, STAT_INTERCEPTION, 1);
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_PASS_ATTEMPTS, 1);
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_TURNOVERS, 1);
@@ -262,9 +267,8 @@ static void Sack_Fumble(GAME* pGame, const PASS* p) {
     Increment_Game_Team_Total(pGame, p->bSide, GAME_TOTAL_TURNOVERS, 1);
     Increment_Game_Team_Stat(pGame, p->bSide, TEAM_STAT_FUMBLES);
     Increment_Game_Team_Stat(pGame, p->bSide, TEAM_STAT_FUMBLES_LOST);
-    Credit_Defender(pGame, p, nSacker, STAT_FORCED_FUMBLE, 1);
-    Credit_Defender(pGame, p, nSacker, STAT_SACK_HALF, 2);
-    Credit_Defender(pGame, p, nSacker, STAT_TACKLE, 1);
+    const STAT_CREDIT aSacker[3] = {{STAT_FORCED_FUMBLE, 1}, {STAT_SACK_HALF, 2}, {STAT_TACKLE, 1}};
+    Credit_Player_Game_Events(p->nDefence, pGame, nSacker, GROUP_DEFENCE, aSacker, 3);
     Credit_Defender(pGame, p, nRecoverer, STAT_FUMBLE_RECOVERY, 1);
     Credit_Player_Game_Event(p->nOffence, pGame, p->nPasser, GROUP_SKILL, STAT_FUMBLE_LOST, 1);
     Set_Play_Yards(pGame, -nLoss);

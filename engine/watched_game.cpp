@@ -20,34 +20,40 @@ static int Is_Game_Marked_Watched(const GAME* pGame) {
 // that game, week and pair of teams; whether the simulation runs is read on every call.
 typedef struct WATCH_MEMO {
     const GAME* pGame;  // NULL: nothing kept
-    int nWeek;
-    int anTeams[2];
+    uint64_t uKey;      // the week and the pair of teams
     int bMarked;
 } WATCH_MEMO;
 
 static WATCH_MEMO s_watchMemo;
 
+static uint64_t Get_Watch_Key(const GAME* pGame) {
+    return (uint64_t)(uint32_t)gCurrentWeek << 16 |
+           (uint64_t)(uint8_t)pGame->anTeams[VISITOR_SIDE] << 8 |
+           (uint8_t)pGame->anTeams[HOME_SIDE];
+}
+
 void Open_Watch_Memo(const GAME* pGame) {
     s_watchMemo.pGame = NULL;
     if (pGame == NULL || !Are_Derived_Caches_On())
         return;
-    s_watchMemo = {pGame, gCurrentWeek, {pGame->anTeams[VISITOR_SIDE], pGame->anTeams[HOME_SIDE]},
-                   Is_Game_Marked_Watched(pGame)};
+    s_watchMemo = {pGame, Get_Watch_Key(pGame), Is_Game_Marked_Watched(pGame)};
 }
 
 void Close_Watch_Memo(void) {
     s_watchMemo.pGame = NULL;
 }
 
+// Out of line, so that the answer of the memo saves no registers.
+[[gnu::noinline]] static int Read_Game_Watched(const GAME* pGame) {
+    return Is_Game_Marked_Watched(pGame);
+}
+
 int Is_Game_Watched(GAME* pGame) {
     if (pGame == NULL || !gSimulationRunning)
         return 0;
-    const WATCH_MEMO* pMemo = &s_watchMemo;
-    if (pGame == pMemo->pGame && gCurrentWeek == pMemo->nWeek &&
-        pGame->anTeams[VISITOR_SIDE] == pMemo->anTeams[VISITOR_SIDE] &&
-        pGame->anTeams[HOME_SIDE] == pMemo->anTeams[HOME_SIDE])
-        return pMemo->bMarked;
-    return Is_Game_Marked_Watched(pGame);
+    if (pGame == s_watchMemo.pGame && Get_Watch_Key(pGame) == s_watchMemo.uKey)
+        return s_watchMemo.bMarked;
+    return Read_Game_Watched(pGame);
 }
 
 GAME* Get_Displayed_Game(void) {

@@ -84,6 +84,36 @@ TEST_F(SeasonLineTest, CurrentLineIsCachedAndFreeAgentsHaveNone) {
     EXPECT_EQ(Find_Free_Season_Line(), nNewLine + 1);
 }
 
+// Credits given together reach the current season's line, the current season and the career as
+// each alone would; the line is made only for a statistic in range.
+TEST_F(SeasonLineTest, CreditsTogetherReachTheLineTheSeasonAndTheCareer) {
+    const struct {
+        const char* szName;
+        std::vector<STAT_CREDIT> credits;
+        int bLine, nStat3;
+    } kCases[] = {
+        {"a statistic out of range alone", {{-1, 5}, {SEASON_STAT_STORED, 5}}, 0, 0},
+        {"one in range", {{3, 4}}, 1, 4},
+        {"out of range, then twice in range", {{SEASON_STAT_STORED, 9}, {3, 4}, {3, 1}}, 1, 5},
+    };
+    int nSlot = 1;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Put_Player(0, nSlot, 20 + nSlot);
+        Add_Player_Season_Credits(0, nSlot, c.credits.data(), (int)c.credits.size());
+        EXPECT_EQ(Count_Player_Season_Links(0, nSlot), c.bLine);
+        EXPECT_EQ(Get_Player_Season_Line_Cache(0, nSlot) != -1, c.bLine != 0);
+        EXPECT_EQ(Get_Current_Season_Line_Stat(0, nSlot, 3), c.nStat3);
+        for (int nSeason : {SEASON_CURRENT, SEASON_CAREER})
+            EXPECT_EQ(Get_Player_Stat(0, nSlot, nSeason, 3), c.nStat3) << nSeason;
+        nSlot++;
+    }
+    // An empty slot is credited nothing.
+    STAT_CREDIT credit = {3, 4};
+    Add_Player_Season_Credits(0, nSlot, &credit, 1);
+    EXPECT_EQ(Get_Player_Stat(0, nSlot, SEASON_CURRENT, 3), 0);
+}
+
 TEST_F(SeasonLineTest, AFullLinkListGetsAnUnlinkedLineThatThePurgeFrees) {
     for (int n = 0; n < SEASON_LINK_COUNT; n++)
         Add_Line(0, 0, 1990 + n, 10);

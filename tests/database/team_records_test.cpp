@@ -6,6 +6,7 @@
 
 #include "database/database_internal.h"
 #include "database/teams.h"
+#include "database/player_stats_writes.h"
 #include "database/teams_writes.h"
 #include "records_fixture.h"
 
@@ -227,6 +228,25 @@ TEST_F(TeamRecordsTest, ACreditAddsToTheCurrentAndCareerTotalsOnly) {
                              "]," + std::to_string(nKind) + ",5,7)";
         EXPECT_NE(std::string(gRecentErrors).find(stCall), std::string::npos) << stCall;
     }
+}
+
+// Credits given together add what each adds alone; one out of range is reported and the others
+// still add.
+TEST_F(TeamRecordsTest, CreditsTogetherAddWhatEachAddsAlone) {
+    const STAT_CREDIT kCredits[] = {{5, 7}, {TEAM_TOTALS_STATS, 3}, {6, 2}, {5, 1}};
+    Add_Team_Totals_Credits(1, 2, kCredits, 4);
+    for (int nKind : {TOTALS_CURRENT, TOTALS_KEPT}) {
+        EXPECT_EQ(Get_Team_Totals_Stat(1, 2, nKind, 5), 8) << nKind;
+        EXPECT_EQ(Get_Team_Totals_Stat(1, 2, nKind, 6), 2) << nKind;
+    }
+    EXPECT_EQ(Get_Team_Totals_Stat(1, 2, TOTALS_PREVIOUS, 5), 0);
+    std::string stCall =
+        "Set_Team_Totals_Stat(1,2,0,[" + std::to_string(TEAM_TOTALS_STATS) + "],3)";
+    EXPECT_NE(std::string(gRecentErrors).find(stCall), std::string::npos) << stCall;
+    // A category out of range: each credit is reported.
+    Add_Team_Totals_Credits(1, TEAM_TOTALS_CATEGORIES, kCredits, 4);
+    stCall = "Set_Team_Totals_Stat(1,[" + std::to_string(TEAM_TOTALS_CATEGORIES) + "],0,6,2)";
+    EXPECT_NE(std::string(gRecentErrors).find(stCall), std::string::npos) << stCall;
 }
 
 TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {

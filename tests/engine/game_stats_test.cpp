@@ -1,8 +1,11 @@
 // Crediting a play's statistics to a player, both teams and the game's counters.
 #include <string.h>
 
+#include <string>
+
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
@@ -74,6 +77,63 @@ TEST_F(GameStatsTest, WhatACreditReaches) {
         EXPECT_EQ(Totals(GAME_TEST_HOME, 0, 8) - nOwn, c.bTotals * 7);
         EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8) - nOpponent, c.bTotals * 7);
         EXPECT_EQ(Counter(1) - nCounter, c.bCounter * 7);
+    }
+}
+
+// A run's statistics credited together (games, carries and yards: counters 0 and 1 for the last
+// two) reach what each alone reaches: an injured runner's games still count, and a statistic out of
+// range among them is left out.
+TEST_F(GameStatsTest, CreditsTogetherReachWhatEachReachesAlone) {
+    const struct {
+        const char* szName;
+        int nWeek, nDown, nInjuryWeeks;
+        int bGames, bSeason, bTotals, bCounter;
+    } kCases[] = {
+        {"a regular-season run", GAME_TEST_WEEK, FIRST_DOWN, 0, 1, 1, 1, 1},
+        {"a playoff run", GAME_TEST_FIRST_POSTSEASON_WEEK, FIRST_DOWN, 0, 0, 0, 1, 1},
+        {"a two-point try", GAME_TEST_WEEK, CONVERSION_ATTEMPT, 0, 0, 0, 0, 0},
+        {"an injured runner", GAME_TEST_WEEK, FIRST_DOWN, 2, 1, 0, 1, 0},
+    };
+    const STAT_CREDIT kRun[] = {{STAT_GAMES, 1}, {7, 1}, {8, 7}};
+    const STAT_CREDIT kWithBad[] = {{STAT_GAMES, 1}, {7, 1}, {-1, 5}, {8, 7}, {20, 5}};
+    for (const auto& c : kCases) {
+        for (int bBad = 0; bBad <= 1; bBad++) {
+            SCOPED_TRACE(std::string(c.szName) + (bBad ? ", with a bad statistic" : ""));
+            gCurrentWeek = c.nWeek;
+            Set_Down(c.nDown);
+            pGame->currentPlay.nOffensiveCall = 3;
+            Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, c.nInjuryWeeks);
+            const int kStats[] = {STAT_GAMES, 7, 8};
+            int anSeason[3], anCareer[3], anOwn[3], anOpponent[3];
+            for (int k = 0; k < 3; k++) {
+                anSeason[k] = Kept(SEASON_FIRST_LINE, kStats[k]);
+                anCareer[k] = Kept(SEASON_CAREER, kStats[k]);
+                anOwn[k] = Totals(GAME_TEST_HOME, 0, kStats[k]);
+                anOpponent[k] = Totals(GAME_TEST_VISITOR, 4, kStats[k]);
+            }
+            int anCounters[2] = {Counter(0), Counter(1)};
+
+            if (bBad)
+                Credit_Player_Game_Events(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, kWithBad, 5);
+            else
+                Credit_Player_Game_Events(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, kRun, 3);
+
+            const int kAmounts[] = {1, 1, 7};
+            for (int k = 0; k < 3; k++) {
+                int bSeason = k == 0 ? c.bGames : c.bSeason;
+                EXPECT_EQ(Kept(SEASON_FIRST_LINE, kStats[k]) - anSeason[k], bSeason * kAmounts[k])
+                    << "line, stat " << kStats[k];
+                EXPECT_EQ(Kept(SEASON_CAREER, kStats[k]) - anCareer[k], bSeason * kAmounts[k])
+                    << "career, stat " << kStats[k];
+                EXPECT_EQ(Totals(GAME_TEST_HOME, 0, kStats[k]) - anOwn[k], c.bTotals * kAmounts[k])
+                    << "stat " << kStats[k];
+                EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, kStats[k]) - anOpponent[k],
+                          c.bTotals * kAmounts[k])
+                    << "stat " << kStats[k];
+            }
+            EXPECT_EQ(Counter(0) - anCounters[0], c.bCounter * 1);
+            EXPECT_EQ(Counter(1) - anCounters[1], c.bCounter * 7);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/text_files.h"
 #include "common/user_waits.h"
 #include "database/games.h"
+#include "database/games_writes.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
@@ -553,6 +554,38 @@ TEST_F(PlayLoopTest, AWatchedGameAsksThePlatformBeforeWaiting) {
     for (const TEST_SHOWN& shown : Test_Get_Transcript())
         nWaits += shown.nKind == TEST_SHOWN_USER_WAIT;
     EXPECT_GT(nWaits, 0);
+}
+
+// What a game kept as unwatched holds for its week and pair of teams, though the game is marked
+// after it was kept: another week, or another team on either side, is read from the calendar anew.
+TEST_F(PlayLoopTest, TheKeptWatchHoldsForItsWeekAndTeams) {
+    Open_Watch_Memo(pGame);
+    for (int nWeek : {GAME_TEST_WEEK, GAME_TEST_WEEK + 1}) {
+        Set_Team_Schedule_Stat(GAME_TEST_HOME, nWeek, SCHEDULE_OPPONENT, GAME_TEST_VISITOR + 1);
+        Set_Team_Schedule_Stat(GAME_TEST_VISITOR, nWeek, SCHEDULE_OPPONENT, -1 - GAME_TEST_HOME);
+        Set_Calendar_PBP_Flag(nWeek, GAME_TEST_HOME, 1);
+    }
+    const int nOther = GAME_TEST_HOME + 1;
+    const struct {
+        const char* szName;
+        int nWeek, nVisitor, nHome, bWatched;
+    } kCases[] = {
+        {"the kept game", GAME_TEST_WEEK, GAME_TEST_VISITOR, GAME_TEST_HOME, 0},
+        {"next week", GAME_TEST_WEEK + 1, GAME_TEST_VISITOR, GAME_TEST_HOME, 1},
+        {"another visitor", GAME_TEST_WEEK, nOther, GAME_TEST_HOME, 1},
+        {"another home team", GAME_TEST_WEEK, GAME_TEST_VISITOR, nOther, 1},
+        {"the sides swapped", GAME_TEST_WEEK, GAME_TEST_HOME, GAME_TEST_VISITOR, 1},
+        {"the kept game again", GAME_TEST_WEEK, GAME_TEST_VISITOR, GAME_TEST_HOME, 0},
+    };
+    for (const auto& c : kCases) {
+        gCurrentWeek = c.nWeek;
+        pGame->anTeams[VISITOR_SIDE] = (int8_t)c.nVisitor;
+        pGame->anTeams[HOME_SIDE] = (int8_t)c.nHome;
+        EXPECT_EQ(Is_Game_Watched(pGame), c.bWatched) << c.szName;
+    }
+    gSimulationRunning = 0;
+    EXPECT_EQ(Is_Game_Watched(pGame), 0);
+    Close_Watch_Memo();
 }
 
 // Watching two computer teams never waits for the person: any test fails if it did. The two-minute warnings are the only boxes shown.
