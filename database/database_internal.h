@@ -176,6 +176,8 @@ int Get_Stored_Game_Home_Team(int nIndex);
 // ==== game records and league queries (game_queries.cpp, league_queries.cpp) ====================
 void Tally_Season_Results(RESULTS_TALLY* pTally);
 int Count_Tallied_Results(const RESULTS_TALLY* pTally, int nTeam, int nKind, int nFilter);
+// The wins less the losses that Count_Tallied_Results counts, in one pass.
+int Count_Tallied_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFilter);
 // A tally of the season's games with each league team's wins minus losses, read once for the
 // standings keys of a whole ranking, table or seeding (standings.cpp).
 typedef struct STANDINGS_TALLY {

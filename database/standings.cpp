@@ -29,12 +29,6 @@ static int Get_Won_Lost(int nTeam) {
     return Get_Team_Wins(nTeam) - Get_Team_Losses(nTeam);
 }
 
-// Wins minus losses in the tallied games that pass the filter (an opponent, or a group's bits).
-static int Get_Filtered_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFilter) {
-    return Count_Tallied_Results(pTally, nTeam, RESULT_KIND_WINS, nFilter) -
-           Count_Tallied_Results(pTally, nTeam, RESULT_KIND_LOSSES, nFilter);
-}
-
 // The team's league and division as tallied; the tally holds the league teams'.
 static int Get_Tallied_League(const RESULTS_TALLY* pTally, int nTeam) {
     return nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT ? pTally->anLeagues[nTeam]
@@ -70,7 +64,7 @@ int Get_Tallied_Standings_Key(const STANDINGS_TALLY* pTally, int nTeam) {
     }
     int nBonus = nWinsAgainst > 0 && nLossesAgainst == 0 ? HEAD_TO_HEAD_BONUS : 0;
     return nWonLost * RECORD_WEIGHT + nBonus +
-           Get_Filtered_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE) * GROUP_RECORD_WEIGHT;
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE) * GROUP_RECORD_WEIGHT;
 }
 
 int Get_Team_Standings_Key(int nTeam) {
@@ -88,11 +82,11 @@ static int Get_Tallied_Division_Key(const STANDINGS_TALLY* pTally, int nTeam) {
         if (c == nTeam || !Is_Team_Active(c) || pResults->anDivisions[c] != nDivision ||
             pTally->anWonLost[c] != nWonLost)
             continue;
-        nHeadToHead += Get_Filtered_Won_Lost(pResults, nTeam, c) * DIVISION_HEAD_TO_HEAD_WEIGHT;
+        nHeadToHead += Count_Tallied_Won_Lost(pResults, nTeam, c) * DIVISION_HEAD_TO_HEAD_WEIGHT;
     }
     return nWonLost * RECORD_WEIGHT + nHeadToHead +
-           Get_Filtered_Won_Lost(pResults, nTeam, RESULTS_SAME_DIVISION) * GROUP_RECORD_WEIGHT +
-           Get_Filtered_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE);
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_DIVISION) * GROUP_RECORD_WEIGHT +
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE);
 }
 
 int Get_Team_Division_Key(int nTeam) {
