@@ -176,8 +176,17 @@ int Get_Stored_Game_Home_Team(int nIndex);
 // ==== game records and league queries (game_queries.cpp, league_queries.cpp) ====================
 void Tally_Season_Results(RESULTS_TALLY* pTally);
 int Count_Tallied_Results(const RESULTS_TALLY* pTally, int nTeam, int nKind, int nFilter);
-// Get_Team_Standings_Key from a tally of the season's games.
-int Get_Tallied_Standings_Key(const RESULTS_TALLY* pTally, int nTeam);
+// The wins less the losses that Count_Tallied_Results counts, in one pass.
+int Count_Tallied_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFilter);
+// A tally of the season's games with each league team's wins minus losses, read once for the
+// standings keys of a whole ranking, table or seeding (standings.cpp).
+typedef struct STANDINGS_TALLY {
+    RESULTS_TALLY results;
+    int anWonLost[LEAGUE_TEAM_COUNT];
+} STANDINGS_TALLY;
+void Tally_Standings(STANDINGS_TALLY* pTally);
+// Get_Team_Standings_Key from a standings tally.
+int Get_Tallied_Standings_Key(const STANDINGS_TALLY* pTally, int nTeam);
 
 // ==== schedule rows and calendar flags (schedule_rows.cpp) ======================================
 int Get_Team_Raw_PBP_Flag(int nTeam, int nWeek);

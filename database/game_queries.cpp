@@ -247,24 +247,46 @@ void Tally_Season_Results(RESULTS_TALLY* pTally) {
     }
 }
 
+// The counts of anAdded less those of anTaken, summed over the opponents the filter lets through:
+// one opponent, or a group's, on the divisions and leagues of the tally (rows of nTeam's).
+static int Sum_Filtered_Counts(const RESULTS_TALLY* pTally, int nTeam, int nFilter,
+                               const uint16_t* anAdded, const uint16_t* anTaken) {
+    if (nFilter >= 0 && nFilter < LEAGUE_TEAM_COUNT)
+        return anAdded[nFilter] - anTaken[nFilter];
+    const int* anGroups = (nFilter & RESULTS_SAME_DIVISION) ? pTally->anDivisions
+                          : (nFilter & RESULTS_SAME_LEAGUE) ? pTally->anLeagues
+                                                            : NULL;
+    int nSum = 0;
+    if (anGroups == NULL) {
+        for (int nOpponent = 0; nOpponent < LEAGUE_TEAM_COUNT; nOpponent++)
+            nSum += anAdded[nOpponent] - anTaken[nOpponent];
+        return nSum;
+    }
+    int nGroup = anGroups[nTeam];
+    for (int nOpponent = 0; nOpponent < LEAGUE_TEAM_COUNT; nOpponent++) {
+        if (anGroups[nOpponent] == nGroup)
+            nSum += anAdded[nOpponent] - anTaken[nOpponent];
+    }
+    return nSum;
+}
+
+static const uint16_t kNoCounts[LEAGUE_TEAM_COUNT] = {0};
+
 int Count_Tallied_Results(const RESULTS_TALLY* pTally, int nTeam, int nKind, int nFilter) {
     int nTallyKind = Get_Tally_Kind(nKind);
     if (nTallyKind < 0 || nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT)
         return 0;
     int nHomeOnly = (nFilter & RESULTS_SKIP_ROAD_GAMES) ? 1 : 0;
-    const uint16_t* anCounts = pTally->aanGames[nTallyKind][nHomeOnly][nTeam];
-    if (nFilter >= 0 && nFilter < LEAGUE_TEAM_COUNT)
-        return anCounts[nFilter];
-    // The opponent filter's group rules, on the divisions and leagues of the tally.
-    const int* anGroups = (nFilter & RESULTS_SAME_DIVISION) ? pTally->anDivisions
-                          : (nFilter & RESULTS_SAME_LEAGUE) ? pTally->anLeagues
-                                                            : NULL;
-    int nCount = 0;
-    for (int nOpponent = 0; nOpponent < LEAGUE_TEAM_COUNT; nOpponent++) {
-        if (!anGroups || anGroups[nOpponent] == anGroups[nTeam])
-            nCount += anCounts[nOpponent];
-    }
-    return nCount;
+    return Sum_Filtered_Counts(pTally, nTeam, nFilter, pTally->aanGames[nTallyKind][nHomeOnly][nTeam],
+                               kNoCounts);
+}
+
+int Count_Tallied_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFilter) {
+    if (nTeam < 0 || nTeam >= LEAGUE_TEAM_COUNT)
+        return 0;
+    int nHomeOnly = (nFilter & RESULTS_SKIP_ROAD_GAMES) ? 1 : 0;
+    return Sum_Filtered_Counts(pTally, nTeam, nFilter, pTally->aanGames[0][nHomeOnly][nTeam],
+                               pTally->aanGames[1][nHomeOnly][nTeam]);
 }
 
 int Count_Team_Game_Results(int nTeam, int nKind, int nFilter) {

@@ -23,7 +23,7 @@ typedef struct LEADER_CATEGORY {
     int nMinOver17;  // its minimum over 17 games
 } LEADER_CATEGORY;
 
-static const LEADER_CATEGORY kCategories[LEADER_CATEGORY_COUNT] = {
+static constexpr LEADER_CATEGORY kCategories[LEADER_CATEGORY_COUNT] = {
     {2, FOR_QB, -1, 0},           {3, FOR_QB, -1, 0},           {5, FOR_QB, -1, 0},
     {101, FOR_QB, 2, 224},        {6, FOR_QB, -1, 0},           {103, FOR_QB, 2, 224},
     {100, FOR_QB, 2, 224},        {110, FOR_QB, 0, 8},          {118, FOR_RETURNERS, 14, 16},
@@ -43,23 +43,37 @@ static int Read_Stat(const int32_t* pStats, int nTeam, int nSlot, int nSeason, i
     return Get_Player_Stat(nTeam, nSlot, nSeason, nStat);
 }
 
-static int Is_Qualified(const LEADER_CATEGORY* pCategory, const int32_t* pStats, int nTeam,
-                        int nSlot, int nSeason) {
+// What the qualifying minimums of a season kind are scaled by, read once for many categories. A
+// longer season is measured as 17 games. The setting is read as stored, without the accessor's
+// repair, so that a painted leader list never writes to the league.
+typedef struct MINIMUM_SCALE {
+    int nGames;
+    int nProgress;  // per mille of the current season; 1000 for the other kinds
+} MINIMUM_SCALE;
+
+static MINIMUM_SCALE Get_Minimum_Scale(int nSeason) {
+    MINIMUM_SCALE scale;
+    scale.nGames = Min_Int(gUniverseStats[UNIVERSE_SEASON_GAMES], MAX_LEADER_GAMES);
+    scale.nProgress = nSeason == SEASON_CURRENT ? Get_Season_Progress() : 1000;
+    return scale;
+}
+
+static int Is_Qualified(const LEADER_CATEGORY* pCategory, const MINIMUM_SCALE* pScale,
+                        const int32_t* pStats, int nTeam, int nSlot, int nSeason) {
     if (pCategory->nMinStat < 0)
         return 1;
-    // A longer season is measured as 17 games. The setting is read as stored, without the
-    // accessor's repair, so that a painted leader list never writes to the league.
-    int nGames = Min_Int(gUniverseStats[UNIVERSE_SEASON_GAMES], MAX_LEADER_GAMES);
-    int nThreshold = (pCategory->nMinOver17 * nGames + MAX_LEADER_GAMES / 2) / MAX_LEADER_GAMES;
+    int nThreshold =
+        (pCategory->nMinOver17 * pScale->nGames + MAX_LEADER_GAMES / 2) / MAX_LEADER_GAMES;
     if (nSeason == SEASON_CURRENT)
-        nThreshold = (nThreshold * Get_Season_Progress() + 500) / 1000;
+        nThreshold = (nThreshold * pScale->nProgress + 500) / 1000;
     return Read_Stat(pStats, nTeam, nSlot, nSeason, pCategory->nMinStat) >= nThreshold;
 }
 
 int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
     if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT)
         return 0;
-    return Is_Qualified(&kCategories[nCategory], NULL, nTeam, nSlot, nSeason);
+    MINIMUM_SCALE scale = Get_Minimum_Scale(nSeason);
+    return Is_Qualified(&kCategories[nCategory], &scale, NULL, nTeam, nSlot, nSeason);
 }
 
 int Is_Leader_Category_Open(int nCategory, int nPosition) {
@@ -70,9 +84,9 @@ int Is_Leader_Category_Open(int nCategory, int nPosition) {
 }
 
 // The value of an open category to a used slot, its plain numbers passed when at hand.
-static int Category_Value(const LEADER_CATEGORY* pCategory, const int32_t* pStats, int nTeam,
-                          int nSlot, int nSeason) {
-    if (!Is_Qualified(pCategory, pStats, nTeam, nSlot, nSeason))
+static int Category_Value(const LEADER_CATEGORY* pCategory, const MINIMUM_SCALE* pScale,
+                          const int32_t* pStats, int nTeam, int nSlot, int nSeason) {
+    if (!Is_Qualified(pCategory, pScale, pStats, nTeam, nSlot, nSeason))
         return 0;
     if (pCategory->nStat == VITAL_CAP_IMPACT)
         return Get_Player_Vital_Stat(nTeam, nSlot, VITAL_CAP_IMPACT);
@@ -85,24 +99,53 @@ int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason) {
     if (!Is_Player_Slot_Used(nTeam, nSlot) ||
         !Is_Leader_Category_Open(nCategory, Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)))
         return 0;
-    return Category_Value(&kCategories[nCategory], NULL, nTeam, nSlot, nSeason);
+    MINIMUM_SCALE scale = Get_Minimum_Scale(nSeason);
+    return Category_Value(&kCategories[nCategory], &scale, NULL, nTeam, nSlot, nSeason);
 }
 
-static_assert(LEADER_CATEGORY_COUNT <= 32, "a bit per category");
+static_assert(LEADER_CATEGORY_COUNT < 32, "a bit per category");
 
-// The slot and the position are checked once for all the categories asked for.
+// The categories open to each position group (GROUP_SKILL .. GROUP_QUARTERBACK), a bit each.
+static constexpr uint32_t Categories_Open_To(int nGroup) {
+    uint32_t uOpen = 0;
+    for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
+        if (kCategories[nCategory].nGroups & (1 << nGroup))
+            uOpen |= 1u << nCategory;
+    }
+    return uOpen;
+}
+
+static constexpr uint32_t kOpenByGroup[] = {
+    Categories_Open_To(GROUP_SKILL),   Categories_Open_To(GROUP_LINE),
+    Categories_Open_To(GROUP_DEFENCE), Categories_Open_To(GROUP_KICKERS),
+    Categories_Open_To(GROUP_QUARTERBACK),
+};
+
+// The categories open to a position; none for a position out of range or without a group.
+static uint32_t Get_Open_Categories(int nPosition) {
+    if (nPosition < 0 || nPosition >= POSITION_COUNT)
+        return 0;
+    int nGroup = Get_Position_Group_QB4(nPosition);
+    return nGroup >= 0 && nGroup <= GROUP_QUARTERBACK ? kOpenByGroup[nGroup] : 0;
+}
+
+// The slot, the position and the minimums' scale are read once for all the categories asked for.
 void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories,
                             int* anValues) {
     int bUsed = Is_Player_Slot_Used(nTeam, nSlot);  // false for a team or slot out of range
     int nPosition = bUsed ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : -1;
     const int32_t* pStats = bUsed ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason) : NULL;
-    for (int nCategory = 0; nCategory < LEADER_CATEGORY_COUNT; nCategory++) {
-        if (!(uCategories & (1u << nCategory)))
-            continue;
+    uint32_t uAsked = uCategories & ((1u << LEADER_CATEGORY_COUNT) - 1);
+    uint32_t uOpen = Get_Open_Categories(nPosition) & uAsked;
+    for (uint32_t uClosed = uAsked & ~uOpen; uClosed != 0; uClosed &= uClosed - 1)
+        anValues[__builtin_ctz(uClosed)] = 0;
+    if (uOpen == 0)
+        return;
+    MINIMUM_SCALE scale = Get_Minimum_Scale(nSeason);
+    for (; uOpen != 0; uOpen &= uOpen - 1) {
+        int nCategory = __builtin_ctz(uOpen);
         anValues[nCategory] =
-            Is_Leader_Category_Open(nCategory, nPosition)
-                ? Category_Value(&kCategories[nCategory], pStats, nTeam, nSlot, nSeason)
-                : 0;
+            Category_Value(&kCategories[nCategory], &scale, pStats, nTeam, nSlot, nSeason);
     }
 }
 

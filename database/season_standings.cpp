@@ -64,7 +64,7 @@ static int Is_Seeded(const int* anSeeds, int nCount, int nTeam) {
 // The unseeded team of the candidates with the highest standings key; the first wins a tie.
 // The standings keys of one seeding, each worked out once: seeding changes none of them.
 typedef struct SEEDING_KEYS {
-    RESULTS_TALLY tally;
+    STANDINGS_TALLY tally;
     uint8_t abKnown[LEAGUE_TEAM_COUNT];
     int anKeys[LEAGUE_TEAM_COUNT];
 } SEEDING_KEYS;
@@ -120,7 +120,7 @@ static void Seed_League(int nLeague, int* anTeamSeeds, SEEDING_KEYS* pKeys) {
     if (nTeams > MAX_LEAGUE_SEEDS)
         nTeams = MAX_LEAGUE_SEEDS;
     int anLeagueTeams[LEAGUE_TEAM_COUNT];
-    int nLeagueTeams = List_League_Teams(&pKeys->tally, nLeague, anLeagueTeams);
+    int nLeagueTeams = List_League_Teams(&pKeys->tally.results, nLeague, anLeagueTeams);
     int anSeeds[MAX_LEAGUE_SEEDS];
     for (int nSeed = 0; nSeed < nTeams; nSeed++) {
         anSeeds[nSeed] = nSeed < nDivisions
@@ -146,7 +146,7 @@ void Seed_Playoff_Teams(void) {
     int nLeagues = Count_Active_Leagues();
     SEEDING_KEYS keys;
     memset(keys.abKnown, 0, sizeof keys.abKnown);
-    Tally_Season_Results(&keys.tally);
+    Tally_Standings(&keys.tally);
     for (int nLeague = 0; nLeague < nLeagues && nLeague < 2; nLeague++) {
         Seed_League(nLeague, anTeamSeeds, &keys);
         Separate_Division_Rivals();

@@ -29,12 +29,6 @@ static int Get_Won_Lost(int nTeam) {
     return Get_Team_Wins(nTeam) - Get_Team_Losses(nTeam);
 }
 
-// Wins minus losses in the tallied games that pass the filter (an opponent, or a group's bits).
-static int Get_Filtered_Won_Lost(const RESULTS_TALLY* pTally, int nTeam, int nFilter) {
-    return Count_Tallied_Results(pTally, nTeam, RESULT_KIND_WINS, nFilter) -
-           Count_Tallied_Results(pTally, nTeam, RESULT_KIND_LOSSES, nFilter);
-}
-
 // The team's league and division as tallied; the tally holds the league teams'.
 static int Get_Tallied_League(const RESULTS_TALLY* pTally, int nTeam) {
     return nTeam >= 0 && nTeam < LEAGUE_TEAM_COUNT ? pTally->anLeagues[nTeam]
@@ -46,60 +40,67 @@ static int Get_Tallied_Division(const RESULTS_TALLY* pTally, int nTeam) {
                                                    : Get_Team_Division(nTeam);
 }
 
-int Get_Tallied_Standings_Key(const RESULTS_TALLY* pTally, int nTeam) {
+void Tally_Standings(STANDINGS_TALLY* pTally) {
+    Tally_Season_Results(&pTally->results);
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++)
+        pTally->anWonLost[nTeam] = Get_Won_Lost(nTeam);
+}
+
+int Get_Tallied_Standings_Key(const STANDINGS_TALLY* pTally, int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return NO_KEY;
     if (Get_Team_Games_Played(nTeam) == 0)
         return 0;
+    const RESULTS_TALLY* pResults = &pTally->results;
     int nWonLost = Get_Won_Lost(nTeam);
-    int nLeague = Get_Tallied_League(pTally, nTeam);
+    int nLeague = Get_Tallied_League(pResults, nTeam);
     int nWinsAgainst = 0, nLossesAgainst = 0;
     for (int c = 0; c < LEAGUE_TEAM_COUNT; c++) {
-        if (!Is_Team_Active(c) || pTally->anLeagues[c] != nLeague || Get_Won_Lost(c) != nWonLost)
+        if (!Is_Team_Active(c) || pResults->anLeagues[c] != nLeague ||
+            pTally->anWonLost[c] != nWonLost)
             continue;
-        nWinsAgainst += Count_Tallied_Results(pTally, nTeam, RESULT_KIND_WINS, c);
-        nLossesAgainst += Count_Tallied_Results(pTally, nTeam, RESULT_KIND_LOSSES, c);
+        nWinsAgainst += Count_Tallied_Results(pResults, nTeam, RESULT_KIND_WINS, c);
+        nLossesAgainst += Count_Tallied_Results(pResults, nTeam, RESULT_KIND_LOSSES, c);
     }
     int nBonus = nWinsAgainst > 0 && nLossesAgainst == 0 ? HEAD_TO_HEAD_BONUS : 0;
     return nWonLost * RECORD_WEIGHT + nBonus +
-           Get_Filtered_Won_Lost(pTally, nTeam, RESULTS_SAME_LEAGUE) * GROUP_RECORD_WEIGHT;
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE) * GROUP_RECORD_WEIGHT;
 }
 
 int Get_Team_Standings_Key(int nTeam) {
-    RESULTS_TALLY tally;
-    Tally_Season_Results(&tally);
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
     return Get_Tallied_Standings_Key(&tally, nTeam);
 }
 
-static int Get_Tallied_Division_Key(const RESULTS_TALLY* pTally, int nTeam) {
+static int Get_Tallied_Division_Key(const STANDINGS_TALLY* pTally, int nTeam) {
+    const RESULTS_TALLY* pResults = &pTally->results;
     int nWonLost = Get_Won_Lost(nTeam);
-    int nDivision = Get_Tallied_Division(pTally, nTeam);
+    int nDivision = Get_Tallied_Division(pResults, nTeam);
     int nHeadToHead = 0;
     for (int c = 0; c < LEAGUE_TEAM_COUNT; c++) {
-        if (c == nTeam || !Is_Team_Active(c) || pTally->anDivisions[c] != nDivision ||
-            Get_Won_Lost(c) != nWonLost)
+        if (c == nTeam || !Is_Team_Active(c) || pResults->anDivisions[c] != nDivision ||
+            pTally->anWonLost[c] != nWonLost)
             continue;
-        nHeadToHead += Get_Filtered_Won_Lost(pTally, nTeam, c) * DIVISION_HEAD_TO_HEAD_WEIGHT;
+        nHeadToHead += Count_Tallied_Won_Lost(pResults, nTeam, c) * DIVISION_HEAD_TO_HEAD_WEIGHT;
     }
     return nWonLost * RECORD_WEIGHT + nHeadToHead +
-           Get_Filtered_Won_Lost(pTally, nTeam, RESULTS_SAME_DIVISION) * GROUP_RECORD_WEIGHT +
-           Get_Filtered_Won_Lost(pTally, nTeam, RESULTS_SAME_LEAGUE);
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_DIVISION) * GROUP_RECORD_WEIGHT +
+           Count_Tallied_Won_Lost(pResults, nTeam, RESULTS_SAME_LEAGUE);
 }
 
 int Get_Team_Division_Key(int nTeam) {
-    RESULTS_TALLY tally;
-    Tally_Season_Results(&tally);
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
     return Get_Tallied_Division_Key(&tally, nTeam);
 }
 
 // Place 0 is the best key; of equal keys the higher team number goes first.
-void Rank_Teams_By_Record(void) {
-    RESULTS_TALLY tally;
-    Tally_Season_Results(&tally);
+static void Rank_Tallied_Teams(const STANDINGS_TALLY* pTally) {
     int anKeys[LEAGUE_TEAM_COUNT];
     int nActive = 0;
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
-        anKeys[nTeam] = Is_Team_Active(nTeam) ? Get_Tallied_Standings_Key(&tally, nTeam) : NO_KEY;
+        anKeys[nTeam] = Is_Team_Active(nTeam) ? Get_Tallied_Standings_Key(pTally, nTeam) : NO_KEY;
         nActive += Is_Team_Active(nTeam);
     }
     for (int nPlace = 0; nPlace < nActive; nPlace++) {
@@ -111,6 +112,12 @@ void Rank_Teams_By_Record(void) {
         Set_Team_Record_Int(nBest, YEARLY_LEAGUE_PLACE, nPlace);
         anKeys[nBest] = NO_KEY;
     }
+}
+
+void Rank_Teams_By_Record(void) {
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    Rank_Tallied_Teams(&tally);
 }
 
 void Set_Division_Standings_Team(int nDivision, int nPlace, int nTeam) {
@@ -137,13 +144,11 @@ typedef struct DIVISION_KEYS {
     int anDivisions[LEAGUE_TEAM_COUNT];  // Get_Team_Division of every team
 } DIVISION_KEYS;
 
-static void Get_Division_Keys(DIVISION_KEYS* pKeys) {
-    RESULTS_TALLY tally;
-    Tally_Season_Results(&tally);
+static void Get_Division_Keys(const STANDINGS_TALLY* pTally, DIVISION_KEYS* pKeys) {
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         pKeys->anKeys[nTeam] =
-            Is_Team_Active(nTeam) ? Get_Tallied_Division_Key(&tally, nTeam) : NO_KEY;
-        pKeys->anDivisions[nTeam] = tally.anDivisions[nTeam];
+            Is_Team_Active(nTeam) ? Get_Tallied_Division_Key(pTally, nTeam) : NO_KEY;
+        pKeys->anDivisions[nTeam] = pTally->results.anDivisions[nTeam];
     }
 }
 
@@ -169,19 +174,24 @@ static void Place_By_Keys(int nDivision, int nPlace, const DIVISION_KEYS* pKeys)
 }
 
 void Place_Division_Team(int nDivision, int nPlace) {
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
     DIVISION_KEYS keys;
-    Get_Division_Keys(&keys);
+    Get_Division_Keys(&tally, &keys);
     Place_By_Keys(nDivision, nPlace, &keys);
 }
 
+// Neither the ranking nor the cleared table changes what the tally holds: one serves both.
 void Update_Standings(void) {
-    Rank_Teams_By_Record();
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    Rank_Tallied_Teams(&tally);
     for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
         for (int nPlace = 0; nPlace < DIVISION_PLACES; nPlace++)
             Set_Division_Standings_Team(nDivision, nPlace, NO_TEAM);
     }
     DIVISION_KEYS keys;
-    Get_Division_Keys(&keys);
+    Get_Division_Keys(&tally, &keys);
     for (int nDivision = 0; nDivision < DIVISION_COUNT; nDivision++) {
         for (int nPlace = 0; nPlace < DIVISION_PLACES; nPlace++)
             Place_By_Keys(nDivision, nPlace, &keys);
@@ -189,15 +199,16 @@ void Update_Standings(void) {
 }
 
 // The wild-card line: the best (or second best) runner-up of the league's first three
-// divisions; none in a league of fewer than three divisions.
-int Get_League_Best_Runner_Up(int nLeague, int bSecond) {
-    if (Count_League_Divisions(nLeague) < 3)
+// divisions; none in a league of fewer than three divisions (nDivisions, those with teams).
+static int Find_Best_Runner_Up(const STANDINGS_TALLY* pTally, int nLeague, int nDivisions,
+                               int bSecond) {
+    if (nDivisions < 3)
         return NO_TEAM;
     int nBest = NO_TEAM, nSecond = NO_TEAM;
     int64_t nBestKey = INT64_MIN, nSecondKey = INT64_MIN;
     for (int n = 0; n < 3; n++) {
         int nTeam = Get_Division_Standings_Team(nLeague * DIVISIONS_PER_LEAGUE + n, 1);
-        int nKey = Get_Team_Standings_Key(nTeam);
+        int nKey = Get_Tallied_Standings_Key(pTally, nTeam);
         if (nKey > nBestKey) {
             nSecond = nBest;
             nSecondKey = nBestKey;
@@ -209,6 +220,15 @@ int Get_League_Best_Runner_Up(int nLeague, int bSecond) {
         }
     }
     return bSecond ? nSecond : nBest;
+}
+
+int Get_League_Best_Runner_Up(int nLeague, int bSecond) {
+    int nDivisions = Count_League_Divisions(nLeague);
+    if (nDivisions < 3)
+        return NO_TEAM;
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    return Find_Best_Runner_Up(&tally, nLeague, nDivisions, bSecond);
 }
 
 // The team's division row and place; the place is NO_TEAM, with the message, when no row holds it.
@@ -225,19 +245,22 @@ static int Get_Listed_Team_Wins(int nTeam) {
     return Is_Team_Active(nTeam) ? Get_Team_Wins(nTeam) : 0;
 }
 
-int Get_Team_Magic_Number(int nTeam) {
+// The magic number, the clinch and the contention of a team read the wild-card line's keys from
+// one tally of the season: none of them writes.
+static int Work_Out_Magic_Number(const STANDINGS_TALLY* pTally, int nTeam) {
     int nGames = Get_Universe_Stat(UNIVERSE_SEASON_GAMES);
     int nDivision;
     int nPlace = Find_Division_Place(nTeam, &nDivision);
     int nLeague = Get_Team_League(nTeam);
-    int nWildCard = Get_League_Best_Runner_Up(nLeague, 0);
+    int nDivisions = Count_League_Divisions(nLeague);
+    int nWildCard = Find_Best_Runner_Up(pTally, nLeague, nDivisions, 0);
     if (nPlace != 0 && nTeam != nWildCard) {
         // Chasing: the wins that the division leader, or the wild-card line, can still be caught
         // with.
         int nLosses = Get_Team_Losses(nTeam);
         int nLeader = Get_Division_Standings_Team(nDivision, 0);
         int nReach = nGames - nLosses - Get_Listed_Team_Wins(nLeader) + 1;
-        if (Count_League_Divisions(nLeague) >= 3) {
+        if (nDivisions >= 3) {
             int nWildCardReach = nGames - nLosses - Get_Listed_Team_Wins(nWildCard) + 1;
             if (nWildCardReach > nReach)
                 nReach = nWildCardReach;
@@ -245,19 +268,33 @@ int Get_Team_Magic_Number(int nTeam) {
         return nReach > 0 ? -nReach : ELIMINATED;
     }
     int nChaser = nPlace == 0 ? Get_Division_Standings_Team(nDivision, 1)
-                              : Get_League_Best_Runner_Up(nLeague, 1);
+                              : Find_Best_Runner_Up(pTally, nLeague, nDivisions, 1);
     if (!Is_Team_Active(nChaser))
         return 0;  // nobody chases: a division of one team has clinched it
     int nMagic = nGames - Get_Team_Wins(nTeam) - Get_Team_Losses(nChaser);
     return nMagic >= 0 ? nMagic + 1 : 0;
 }
 
-int Has_Team_Clinched(int nTeam) {
+static int Has_Tallied_Team_Clinched(const STANDINGS_TALLY* pTally, int nTeam) {
     int nDivision;
     int nPlace = Find_Division_Place(nTeam, &nDivision);
-    if (nPlace != 0 && nTeam != Get_League_Best_Runner_Up(Get_Team_League(nTeam), 0))
+    int nLeague = Get_Team_League(nTeam);
+    if (nPlace != 0 &&
+        nTeam != Find_Best_Runner_Up(pTally, nLeague, Count_League_Divisions(nLeague), 0))
         return 0;
-    return Get_Team_Magic_Number(nTeam) == 0;
+    return Work_Out_Magic_Number(pTally, nTeam) == 0;
+}
+
+int Get_Team_Magic_Number(int nTeam) {
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    return Work_Out_Magic_Number(&tally, nTeam);
+}
+
+int Has_Team_Clinched(int nTeam) {
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    return Has_Tallied_Team_Clinched(&tally, nTeam);
 }
 
 // Every team is in it during the postseason; before, a team with a record of at least .450 that
@@ -265,8 +302,12 @@ int Has_Team_Clinched(int nTeam) {
 int Is_Team_In_Contention(int nTeam) {
     if (gCurrentWeek >= gPostseasonWeeks[0])
         return 1;
-    return Get_Team_Winning_Percentage(nTeam) >= CONTENTION_RECORD && !Has_Team_Clinched(nTeam) &&
-           Get_Team_Magic_Number(nTeam) != ELIMINATED;
+    if (Get_Team_Winning_Percentage(nTeam) < CONTENTION_RECORD)
+        return 0;
+    STANDINGS_TALLY tally;
+    Tally_Standings(&tally);
+    return !Has_Tallied_Team_Clinched(&tally, nTeam) &&
+           Work_Out_Magic_Number(&tally, nTeam) != ELIMINATED;
 }
 
 // A past season's place: the division's present teams ordered by that season's wins, then ties.

@@ -214,10 +214,10 @@ void Update_Record_Book(int nKind) {
         int anValues[LEADER_CATEGORY_COUNT];
         Get_Leader_Stat_Values(pCandidate->nTeam, pCandidate->nSlot, kind.nSeason, uOffered,
                                anValues);
-        for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
-            if (uOffered & (1u << nCategory))
-                Insert_Player_Value(gRecordBook[kind.nTable][nCategory], pCandidate->nTeam,
-                                    pCandidate->nSlot, anValues[nCategory]);
+        for (; uOffered != 0; uOffered &= uOffered - 1) {
+            int nCategory = __builtin_ctz(uOffered);
+            Insert_Player_Value(gRecordBook[kind.nTable][nCategory], pCandidate->nTeam,
+                                pCandidate->nSlot, anValues[nCategory]);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "database/database_internal.h"
 #include "database/games_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
@@ -199,6 +200,22 @@ TEST_F(ShortSeasonTest, HeadToHeadCountsOnlyTheRegularSeason) {
     for (const auto& c : kCases)
         EXPECT_EQ(Count_Team_Game_Results(c.nTeam, c.nKind, c.nFilter), c.nCount)
             << c.nTeam << " " << c.nKind << " " << c.nFilter;
+    // Wins less losses in one pass, through each filter: an opponent, a group, home games only.
+    const struct {
+        int nTeam, nFilter, nWonLost;
+    } kWonLost[] = {
+        {0, RESULTS_ALL_GAMES, 1},
+        {0, 3, -1},
+        {0, RESULTS_ALL_GAMES | RESULTS_SKIP_ROAD_GAMES, 0},  // the Bears beaten, the Dukes not
+        {1, RESULTS_SAME_DIVISION, -1},                      // the win over the Comets is apart
+        {2, RESULTS_ALL_GAMES, -2},
+        {-1, RESULTS_ALL_GAMES, 0},
+    };
+    RESULTS_TALLY tally;
+    Tally_Season_Results(&tally);
+    for (const auto& c : kWonLost)
+        EXPECT_EQ(Count_Tallied_Won_Lost(&tally, c.nTeam, c.nFilter), c.nWonLost)
+            << c.nTeam << " " << c.nFilter;
 
     // A game still running counts for nobody.
     gGames[5].nClock = 1200;

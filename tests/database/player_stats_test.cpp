@@ -304,20 +304,23 @@ TEST_F(PlayerStatsTest, HistoricalAndEraTables) {
 // the share of it played. A longer season counts as 17 games and its setting stays as it is.
 TEST_F(PlayerStatsTest, LeaderMinimumHoldsAtItsThresholdForSeasonLengthAndProgress) {
     Add_Player(0, 0, 7, POS_QB);
-    gPostseasonWeeks[0] = 18;
     struct CASE {
         int nGames;
         int nSeason;
         int nWeek;
+        int nWeeks;  // of the regular season
         int nThreshold;
     } const aCases[] = {
-        {17, SEASON_PREVIOUS, 0, 224}, {16, SEASON_PREVIOUS, 0, 211}, {20, SEASON_PREVIOUS, 0, 224},
-        {17, SEASON_CURRENT, 9, 112},  // half the season: 224 x 500 / 1000
-        {16, SEASON_CAREER, 9, 211},
+        {17, SEASON_PREVIOUS, 0, 18, 224}, {16, SEASON_PREVIOUS, 0, 18, 211},
+        {20, SEASON_PREVIOUS, 0, 18, 224},
+        {17, SEASON_CURRENT, 9, 18, 112},  // half the season: 224 x 500 / 1000
+        {16, SEASON_CURRENT, 14, 23, 128},  // 211 x 609 / 1000 = 128.499 rounds down
+        {16, SEASON_CAREER, 9, 18, 211},
     };
     const int kCompletionPercent = 3, kPassAttempts = 2;
     for (const CASE& c : aCases) {
         gUniverseStats[UNIVERSE_SEASON_GAMES] = c.nGames;
+        gPostseasonWeeks[0] = c.nWeeks;
         gCurrentWeek = c.nWeek;
         Set_Player_Stat(0, 0, c.nSeason, kPassAttempts, c.nThreshold - 1);
         EXPECT_FALSE(Is_Leader_Qualified(0, 0, c.nSeason, kCompletionPercent)) << c.nGames;
