@@ -323,6 +323,27 @@ TEST_F(PathResolverTest, ATemporaryFileLandsWhereItsTargetResolves) {
     }
 }
 
+// A temporary file not yet renamed stays in its folder's kept listing when the layer removes
+// another file there first: another spelling of its name still finds it.
+TEST_F(PathResolverTest, ATemporaryFileOutlivesAnotherFilesRemovalInTheListing) {
+    std::string stFolder = stRoot + "/Databases/";
+    Write(stFolder + "Old.txt", "old");
+    char szTemporary[512], szFound[512];
+    FILE* pFile = Platform_Create_Temporary_File((stFolder + "Report.txt").c_str(), szTemporary,
+                                                 sizeof(szTemporary));
+    ASSERT_NE(pFile, nullptr);
+    fclose(pFile);
+    ASSERT_EQ(Platform_Remove_File((stFolder + "Old.txt").c_str()), 1);
+    std::string stOtherCase = szTemporary;
+    for (size_t n = stFolder.size(); n < stOtherCase.size(); n++)
+        stOtherCase[n] = (char)toupper((unsigned char)stOtherCase[n]);
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stOtherCase.c_str(), szFound, sizeof(szFound)), 1);
+    EXPECT_STREQ(szFound, szTemporary);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stFolder + "OLD.TXT").c_str(), szFound,
+                                           sizeof(szFound)),
+              0);
+}
+
 TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
     Write(stRoot + "/Databases/new.tmp", "fresh");
     EXPECT_EQ(Platform_Rename_File((stRoot + "/databases/NEW.tmp").c_str(),
