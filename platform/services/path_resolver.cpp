@@ -354,19 +354,22 @@ int Platform_Remove_File(const char* szPath) {
 }
 
 int Platform_Rename_File(const char* szFrom, const char* szTo) {
-    char szSource[4096];
-    char szTarget[4096];
+    std::string stSource, stTarget;
     if (szFrom && szTo && gMadeTemporary.stTemporary == szFrom && gMadeTemporary.stGiven == szTo) {
-        snprintf(szSource, sizeof(szSource), "%s", szFrom);
-        snprintf(szTarget, sizeof(szTarget), "%s", gMadeTemporary.stTarget.c_str());
+        stSource = szFrom;
+        stTarget = gMadeTemporary.stTarget;
     } else {
+        char szSource[4096];
+        char szTarget[4096];
         if (!Platform_Resolve_Path(szFrom, szSource, sizeof(szSource))) return 0;
         Resolve_Into(szTo, szTarget, sizeof(szTarget), true);
         if (!szTarget[0]) return 0;
+        stSource = szSource;
+        stTarget = szTarget;
     }
     // rename(2) replaces an existing target in one step.
-    if (rename(szSource, szTarget) != 0) return 0;
-    Note_Rename(szSource, szTarget);
+    if (rename(stSource.c_str(), stTarget.c_str()) != 0) return 0;
+    Note_Rename(stSource, stTarget);
     return 1;
 }
 

@@ -353,6 +353,11 @@ TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
     EXPECT_EQ(Platform_Rename_File((stRoot + "/databases/gone.tmp").c_str(),
                                    (stRoot + "/databases/x.dat").c_str()),
               0);
+    // A target that does not fit is refused, and the file stays where it was.
+    EXPECT_EQ(Platform_Rename_File((stRoot + "/Databases/Universe-2019.dat").c_str(),
+                                   (stRoot + "/Databases/" + std::string(5000, 'x')).c_str()),
+              0);
+    EXPECT_EQ(Read((stRoot + "/Databases/Universe-2019.dat").c_str()), "fresh");
 
     EXPECT_EQ(Platform_Remove_File((stRoot + "/DATABASES/universe-2019.dat").c_str()), 1);
     EXPECT_EQ(Platform_Remove_File((stRoot + "/DATABASES/universe-2019.dat").c_str()), 0);
