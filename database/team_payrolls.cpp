@@ -4,7 +4,9 @@
 // season year and the inflation the minimum salaries come from, and whether the team is in use.
 // A fantasy draft sums the players drafted to the team, wherever they are, and keeps nothing.
 #include <stdint.h>
-#include <stdlib.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "core/core.h"
 #include "database/finances.h"
@@ -40,12 +42,6 @@ int Collect_Team_Player_Values(int nTeam, int nVital, int* anValues) {
     return nCount;
 }
 
-int Compare_Descending(const void* pA, const void* pB) {
-    int a = *(const int*)pA;
-    int b = *(const int*)pB;
-    return (a < b) - (a > b);
-}
-
 // The payroll's parts: the sum of the largest PAYROLL_SLOTS values (of all when fewer), how many
 // it holds and the smallest of them.
 struct PAYROLL_SUM {
@@ -57,7 +53,10 @@ struct PAYROLL_SUM {
 // Outside a fantasy draft only the largest PAYROLL_SLOTS values count; during one, all of them.
 PAYROLL_SUM Sum_Payroll_Values(int* anValues, int nCount) {
     if (!Is_Fantasy_Draft_Under_Way() && nCount > PAYROLL_SLOTS) {
-        qsort(anValues, nCount, sizeof(anValues[0]), Compare_Descending);
+        // The largest PAYROLL_SLOTS values to the front, in no order: only their sum and least
+        // are read.
+        std::nth_element(anValues, anValues + PAYROLL_SLOTS - 1, anValues + nCount,
+                         std::greater<int>());
         nCount = PAYROLL_SLOTS;
     }
     PAYROLL_SUM sum = {0, nCount, 0};

@@ -118,9 +118,12 @@ void Split_Path(const std::string& stPath, std::string* pFolder, std::string* pN
 
 // The kept listing of a folder the layer has just changed, given the folder's new change time;
 // null when none is kept. A listing the layer cannot follow (the folder gone) is dropped.
-FOLDER_LISTING* Follow_Listing(const std::string& stFolder) {
+// bTimeLater: the change time is left as it was, for a change the layer follows again at once (a
+// temporary file's rename or removal) to take; a look at the folder before that reads it again.
+FOLDER_LISTING* Follow_Listing(const std::string& stFolder, bool bTimeLater = false) {
     auto it = gListings.find(stFolder);
     if (it == gListings.end()) return nullptr;
+    if (bTimeLater) return &it->second;
     struct stat st;
     if (!Stat_Folder(stFolder, &st)) {
         gListings.erase(it);
@@ -142,17 +145,30 @@ void Change_Listed_Name(FOLDER_LISTING* pListing, const std::string& stName, boo
     }
 }
 
+// The temporary file made last, while nothing else in the layer changed a folder, with the path
+// it was made for as given and as resolved then: renaming it onto that path resolves neither
+// name again.
+struct MADE_TEMPORARY {
+    std::string stTemporary;
+    std::string stGiven;
+    std::string stTarget;
+};
+
+MADE_TEMPORARY gMadeTemporary;
+
 // The layer has just added (bAdded) or taken away a name in a folder: a kept listing of that
-// folder follows.
-void Note_Entry(const std::string& stPath, bool bAdded) {
+// folder follows (bTimeLater as for Follow_Listing).
+void Note_Entry(const std::string& stPath, bool bAdded, bool bTimeLater = false) {
+    gMadeTemporary = {};
     std::string stFolder, stName;
     Split_Path(stPath, &stFolder, &stName);
-    if (FOLDER_LISTING* pListing = Follow_Listing(stFolder))
+    if (FOLDER_LISTING* pListing = Follow_Listing(stFolder, bTimeLater))
         Change_Listed_Name(pListing, stName, bAdded);
 }
 
 // The layer has just renamed stFrom to stTo: within one folder its listing follows both at once.
 void Note_Rename(const std::string& stFrom, const std::string& stTo) {
+    gMadeTemporary = {};
     std::string stFromFolder, stFromName, stToFolder, stToName;
     Split_Path(stFrom, &stFromFolder, &stFromName);
     Split_Path(stTo, &stToFolder, &stToName);
@@ -338,14 +354,22 @@ int Platform_Remove_File(const char* szPath) {
 }
 
 int Platform_Rename_File(const char* szFrom, const char* szTo) {
-    char szSource[4096];
-    char szTarget[4096];
-    if (!Platform_Resolve_Path(szFrom, szSource, sizeof(szSource))) return 0;
-    Resolve_Into(szTo, szTarget, sizeof(szTarget), true);
-    if (!szTarget[0]) return 0;
+    std::string stSource, stTarget;
+    if (szFrom && szTo && gMadeTemporary.stTemporary == szFrom && gMadeTemporary.stGiven == szTo) {
+        stSource = szFrom;
+        stTarget = gMadeTemporary.stTarget;
+    } else {
+        char szSource[4096];
+        char szTarget[4096];
+        if (!Platform_Resolve_Path(szFrom, szSource, sizeof(szSource))) return 0;
+        Resolve_Into(szTo, szTarget, sizeof(szTarget), true);
+        if (!szTarget[0]) return 0;
+        stSource = szSource;
+        stTarget = szTarget;
+    }
     // rename(2) replaces an existing target in one step.
-    if (rename(szSource, szTarget) != 0) return 0;
-    Note_Rename(szSource, szTarget);
+    if (rename(stSource.c_str(), stTarget.c_str()) != 0) return 0;
+    Note_Rename(stSource, stTarget);
     return 1;
 }
 
@@ -385,7 +409,8 @@ FILE* Platform_Create_Temporary_File(const char* szPath, char* szOut, size_t nOu
             errno = nError;
             return nullptr;
         }
-        Note_Entry(szOut, true);
+        Note_Entry(szOut, true, true);
+        gMadeTemporary = {szOut, szPath, szTarget};
         return pFile;
     }
     errno = EEXIST;

@@ -7,6 +7,7 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -271,6 +272,78 @@ TEST_F(PathResolverTest, ListingsFollowARenameIntoAnotherFolder) {
     EXPECT_EQ(std::string(szFound), stTo);
 }
 
+// A temporary file renamed onto a name lands where a plain resolve of that name finds: the name
+// it was made for, a twin of it in other letter case that the layer made in between, or another
+// name altogether; and after a second temporary was made.
+TEST_F(PathResolverTest, ATemporaryFileLandsWhereItsTargetResolves) {
+    std::string stFolder = stRoot + "/Databases/";
+    struct {
+        const char* szMadeFor;
+        const char* szTwinMadeBetween;  // by the layer, between the making and the rename
+        bool bSecondTemporary;
+        const char* szRenamedOnto;
+        const char* szOnDisk;
+    } cases[] = {
+        {"Box.htm", nullptr, false, "Box.htm", "Box.htm"},
+        {"Recap.htm", "RECAP.HTM", false, "Recap.htm", "RECAP.HTM"},
+        {"Money.txt", nullptr, false, "Other.txt", "Other.txt"},
+        {"Stndng.txt", nullptr, true, "Stndng.txt", "Stndng.txt"},
+    };
+    for (const auto& c : cases) {
+        char szTemporary[512], szSecond[512];
+        std::string stMadeFor = stFolder + c.szMadeFor;
+        FILE* pFile =
+            Platform_Create_Temporary_File(stMadeFor.c_str(), szTemporary, sizeof(szTemporary));
+        ASSERT_NE(pFile, nullptr) << c.szMadeFor;
+        fputs("new", pFile);
+        fclose(pFile);
+        if (c.szTwinMadeBetween) {
+            FILE* pTwin = Platform_Open_File((stFolder + c.szTwinMadeBetween).c_str(), "w");
+            ASSERT_NE(pTwin, nullptr);
+            fclose(pTwin);
+        }
+        if (c.bSecondTemporary) {
+            FILE* pSecond =
+                Platform_Create_Temporary_File(stMadeFor.c_str(), szSecond, sizeof(szSecond));
+            ASSERT_NE(pSecond, nullptr);
+            fclose(pSecond);
+        }
+        ASSERT_EQ(Platform_Rename_File(szTemporary, (stFolder + c.szRenamedOnto).c_str()), 1)
+            << c.szMadeFor;
+        if (c.bSecondTemporary) {
+            ASSERT_EQ(Platform_Remove_File(szSecond), 1);
+        }
+        EXPECT_EQ(Read((stFolder + c.szOnDisk).c_str()), "new") << c.szMadeFor;
+        struct stat st;
+        EXPECT_EQ(stat((stFolder + c.szOnDisk).c_str(), &st), 0) << c.szMadeFor;
+        EXPECT_NE(stat(szTemporary, &st), 0) << c.szMadeFor;
+        if (strcmp(c.szOnDisk, c.szMadeFor) != 0) {
+            EXPECT_NE(stat(stMadeFor.c_str(), &st), 0) << c.szMadeFor << ": a twin was made";
+        }
+    }
+}
+
+// A temporary file not yet renamed stays in its folder's kept listing when the layer removes
+// another file there first: another spelling of its name still finds it.
+TEST_F(PathResolverTest, ATemporaryFileOutlivesAnotherFilesRemovalInTheListing) {
+    std::string stFolder = stRoot + "/Databases/";
+    Write(stFolder + "Old.txt", "old");
+    char szTemporary[512], szFound[512];
+    FILE* pFile = Platform_Create_Temporary_File((stFolder + "Report.txt").c_str(), szTemporary,
+                                                 sizeof(szTemporary));
+    ASSERT_NE(pFile, nullptr);
+    fclose(pFile);
+    ASSERT_EQ(Platform_Remove_File((stFolder + "Old.txt").c_str()), 1);
+    std::string stOtherCase = szTemporary;
+    for (size_t n = stFolder.size(); n < stOtherCase.size(); n++)
+        stOtherCase[n] = (char)toupper((unsigned char)stOtherCase[n]);
+    EXPECT_EQ(Platform_Resolve_Listed_Path(stOtherCase.c_str(), szFound, sizeof(szFound)), 1);
+    EXPECT_STREQ(szFound, szTemporary);
+    EXPECT_EQ(Platform_Resolve_Listed_Path((stFolder + "OLD.TXT").c_str(), szFound,
+                                           sizeof(szFound)),
+              0);
+}
+
 TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
     Write(stRoot + "/Databases/new.tmp", "fresh");
     EXPECT_EQ(Platform_Rename_File((stRoot + "/databases/NEW.tmp").c_str(),
@@ -280,6 +353,11 @@ TEST_F(PathResolverTest, RenameReplacesRemoveDeletesMakeDirectoryCreatesOnce) {
     EXPECT_EQ(Platform_Rename_File((stRoot + "/databases/gone.tmp").c_str(),
                                    (stRoot + "/databases/x.dat").c_str()),
               0);
+    // A target that does not fit is refused, and the file stays where it was.
+    EXPECT_EQ(Platform_Rename_File((stRoot + "/Databases/Universe-2019.dat").c_str(),
+                                   (stRoot + "/Databases/" + std::string(5000, 'x')).c_str()),
+              0);
+    EXPECT_EQ(Read((stRoot + "/Databases/Universe-2019.dat").c_str()), "fresh");
 
     EXPECT_EQ(Platform_Remove_File((stRoot + "/DATABASES/universe-2019.dat").c_str()), 1);
     EXPECT_EQ(Platform_Remove_File((stRoot + "/DATABASES/universe-2019.dat").c_str()), 0);
