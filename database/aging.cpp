@@ -204,13 +204,25 @@ static int Is_Stored_Unreported(float fValue) {
     return !(fabsf(fValue) > RATING_BOUND);
 }
 
+// A rating of the copy read as Get_Player_Rating reads the record's: a value below the floor is
+// raised to it, in the copy too, as the read writes its repair back; 0 for any other repair or
+// answer of the read's own (not a number, Health or Durability above their limit).
+static int Read_Projected_Rating(int nRating, float* pValue) {
+    if (Is_Rating_Read_As_Stored(nRating, *pValue))
+        return 1;
+    if (!(*pValue < RATING_FLOOR))
+        return 0;
+    *pValue = RATING_FLOOR;
+    return 1;
+}
+
 // A year of Age_Player_Ratings(nTeam, nSlot, 0) on a copy of the ratings, read and written as
-// Get_Player_Rating and Set_Player_Rating would; 0 at a value the read would repair or the write
-// report.
+// Get_Player_Rating and Set_Player_Rating would; 0 at a value the read would answer otherwise
+// than by the floor, or the write report.
 static int Project_Year(const PROJECTED_YEAR* pYear, float* afRatings) {
     if (pYear->bModified) {
         for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
-            if (!Is_Rating_Read_As_Stored(nRating, afRatings[nRating]))
+            if (!Read_Projected_Rating(nRating, &afRatings[nRating]))
                 return 0;
             afRatings[nRating] = Modified_Rating(afRatings[nRating], nRating, pYear->fFraction, 1,
                                                  pYear->abApplies[nRating]);
@@ -219,16 +231,16 @@ static int Project_Year(const PROJECTED_YEAR* pYear, float* afRatings) {
         }
     }
     if (pYear->bSpeedLoss) {
-        if (!Is_Rating_Read_As_Stored(RATING_SPEED, afRatings[RATING_SPEED]))
+        if (!Read_Projected_Rating(RATING_SPEED, &afRatings[RATING_SPEED]))
             return 0;
         afRatings[RATING_SPEED] -= SPEED_LOSS;
         if (!Is_Stored_Unreported(afRatings[RATING_SPEED]))
             return 0;
     }
     for (int nRating = 0; nRating < RATING_COUNT; nRating++) {
-        float fValue = afRatings[nRating];
-        if (!Is_Rating_Read_As_Stored(nRating, fValue))
+        if (!Read_Projected_Rating(nRating, &afRatings[nRating]))
             return 0;
+        float fValue = afRatings[nRating];
         if (!Fold_High_Rating(&fValue))
             continue;
         float fExcess = fValue - PULL_BACK_START;

@@ -9,6 +9,7 @@
 #include "database/players.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
+#include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 #include "resources/resource.h"
 
@@ -106,10 +107,8 @@ static int Get_Computer_Renewal_Offer(int nTeam, int nSlot, int nWorth, int nPot
     if (nCap != 0 && nCap < nPayroll)
         return 0;
 
-    TEAM_NEEDS needs;
-    Get_Team_Needs(nTeam, needs);
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    int nNeed = needs[Get_Trade_Need_Kind(nTeam, nTeam, nSlot)][nPosition];
+    int nNeed = Get_Team_Need(nTeam, Get_Trade_Need_Kind(nTeam, nTeam, nSlot), nPosition);
     int64_t nWanted = Mul_Div_Wide(nBase, nNeed + NEED_OFFSET, NEED_DIVISOR);
     int64_t nRoom = nCap != 0 ? nCap : Mul_Div_Wide(Get_Team_Payroll_Budget(nTeam), 1, 1000);
     return Saturate_To_Int(Mul_Div_Wide(nWanted, nRoom, nPayroll > 0 ? nPayroll : 1));

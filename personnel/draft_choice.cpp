@@ -11,6 +11,7 @@
 #include "database/player_stats_writes.h"
 #include "database/players.h"
 #include "database/players_writes.h"
+#include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 
 #define MISSING_PLAYER_RATING 60
@@ -72,7 +73,8 @@ int Get_Draft_Position_Need(int nTeam, int nPosition, int nRound) {
 }
 
 // While computer teams pick one after another, only the picking team's roster changes: the
-// table keeps every team's needs of the round and redoes a team's row after its pick.
+// table keeps every team's needs of the round and redoes a team's row after its pick. The pool's
+// values are held as long as the table is open.
 static struct {
     int bOpen;
     int nRound;  // of the rows kept; -1 for none
@@ -83,10 +85,12 @@ static struct {
 void Open_Draft_Need_Table(void) {
     sNeedTable.bOpen = 1;
     sNeedTable.nRound = -1;
+    Hold_Prospect_Values(1);
 }
 
 void Close_Draft_Need_Table(void) {
     sNeedTable.bOpen = 0;
+    Hold_Prospect_Values(0);
 }
 
 static void Mark_Draft_Needs_Stale(int nTeam) {

@@ -94,17 +94,63 @@ int Get_Rookie_Contract_Years(void) {
     return ROOKIE_CONTRACT_YEARS;
 }
 
-// Copies every prospect's projected draft value into his VITAL_SCOUTING_SCORE.
+// ---- prospect values -----------------------------------------------------------------------------
+
+// While the computer makes its run of picks the pool's values are stored twice a pick, and only a
+// few prospects change between: each value stored is held against the prospect's version after the
+// store and the settings his potential grows by, as his scouting score then holds it. A value read
+// while the derived statistics are cached, or whose reading drew or wrote, is not held.
+namespace {
+struct HELD_PROSPECT_VALUE {
+    bool bKnown;
+    uint64_t uVersion;
+    PLAYER_VALUE_SETTINGS settings;
+    int nValue;
+};
+bool gbProspectValuesHeld = false;
+HELD_PROSPECT_VALUE gHeldProspectValues[LAST_DRAFT_POOL_TEAM - FIRST_DRAFT_POOL_TEAM + 1]
+                                       [PLAYERS_PER_TEAM];
+}  // namespace
+
+void Hold_Prospect_Values(int bHold) {
+    gbProspectValuesHeld = bHold != 0;
+    for (auto& row : gHeldProspectValues) {
+        for (HELD_PROSPECT_VALUE& held : row)
+            held.bKnown = false;
+    }
+}
+
+static int Can_Hold_Prospect_Values(void) {
+    return gbProspectValuesHeld && Are_Derived_Caches_On() && !Is_Derived_Stat_Cache_Enabled();
+}
+
+// The value stored in his scouting score.
+static int Store_Prospect_Value(int nTeam, int nSlot) {
+    HELD_PROSPECT_VALUE* pHeld = &gHeldProspectValues[nTeam - FIRST_DRAFT_POOL_TEAM][nSlot];
+    int bHold = Can_Hold_Prospect_Values();
+    if (bHold && pHeld->bKnown && pHeld->uVersion == Get_Player_Version(nTeam, nSlot) &&
+        Are_Player_Value_Settings_Current(&pHeld->settings))
+        return pHeld->nValue;
+    uint64_t uDraws = Count_Random_Draws();
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    int nValue = Get_Player_Stat(nTeam, nSlot, SEASON_PREDICTED, STAT_PROSPECT_VALUE);
+    bHold = bHold && Count_Random_Draws() == uDraws && Get_Player_Version(nTeam, nSlot) == uVersion;
+    Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SCOUTING_SCORE, nValue);
+    pHeld->bKnown = bHold;
+    pHeld->uVersion = Get_Player_Version(nTeam, nSlot);
+    pHeld->settings = Get_Player_Value_Settings();
+    pHeld->nValue = nValue;
+    return nValue;
+}
+
+// Copies every prospect's projected draft value into his VITAL_SCOUTING_SCORE, in the pool's
+// order.
 int Store_Draft_Pool_Values(void) {
     int nHighest = 0;
-    int nCount = Count_Draft_Pool_Players();
-    for (int n = 0; n < nCount; n++) {
-        int nTeam = NO_TEAM;
-        int nSlot = NO_PLAYER;
-        Get_Draft_Pool_Player(n, &nTeam, &nSlot);
-        int nValue = Get_Player_Stat(nTeam, nSlot, SEASON_PREDICTED, STAT_PROSPECT_VALUE);
-        Set_Player_Vital_Stat(nTeam, nSlot, VITAL_SCOUTING_SCORE, nValue);
-        nHighest = Max_Int(nHighest, nValue);
+    for (int nTeam = FIRST_DRAFT_POOL_TEAM; nTeam <= LAST_DRAFT_POOL_TEAM; nTeam++) {
+        int nCount = Find_Free_Player_Slot(nTeam);
+        for (int nSlot = 0; nSlot < nCount; nSlot++)
+            nHighest = Max_Int(nHighest, Store_Prospect_Value(nTeam, nSlot));
     }
     return nHighest;
 }

@@ -6,6 +6,7 @@
 #include "database/league_block_writes.h"
 #include "database/players.h"
 #include "database/teams.h"
+#include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 
 #define NEED_FLOOR 400
@@ -315,16 +316,47 @@ static int Squeeze_Need(int nNeed) {
     return Min_Int(SQUEEZE_HIGH + (nNeed - SQUEEZE_HIGH) / 2, NEED_CEILING);
 }
 
+// One entry of the table; the caller reads ratings free of scouting error.
+static int Work_Out_Team_Need(int nTeam, int nKind, int nPosition) {
+    int nRaw = Get_Kept_Raw_Need(nTeam, nKind, nPosition);
+    int nAverage = Get_Average_Position_Need(nKind, nPosition);
+    int nRatio = nAverage == 0 ? 0 : Mul_Div(nRaw, 1000, nAverage);
+    return Squeeze_Need(nRatio);
+}
+
 void Get_Team_Needs(int nTeam, TEAM_NEEDS needs) {
     int nSavedMode = gCommissionerMode;
     gCommissionerMode = 1;
     for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
-        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
-            int nRaw = Get_Kept_Raw_Need(nTeam, nKind, nPosition);
-            int nAverage = Get_Average_Position_Need(nKind, nPosition);
-            int nRatio = nAverage == 0 ? 0 : Mul_Div(nRaw, 1000, nAverage);
-            needs[nKind][nPosition] = Squeeze_Need(nRatio);
-        }
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            needs[nKind][nPosition] = Work_Out_Team_Need(nTeam, nKind, nPosition);
     }
     gCommissionerMode = nSavedMode;
+}
+
+// An average not yet stored is stored as the table asks for it: while one is missing the whole
+// table is worked out, so that each is stored when it would have been.
+static int Are_All_Need_Averages_Stored(void) {
+    for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+            if (Get_User_Preference(kAverageEntries[nKind] + nPosition) == 0)
+                return 0;
+        }
+    }
+    return 1;
+}
+
+int Get_Team_Need(int nTeam, int nKind, int nPosition) {
+    if (nKind < 0 || nKind >= NEED_KIND_COUNT || !Is_Position(nPosition))
+        return 0;
+    if (!Are_All_Need_Averages_Stored()) {
+        TEAM_NEEDS needs;
+        Get_Team_Needs(nTeam, needs);
+        return needs[nKind][nPosition];
+    }
+    int nSavedMode = gCommissionerMode;
+    gCommissionerMode = 1;
+    int nNeed = Work_Out_Team_Need(nTeam, nKind, nPosition);
+    gCommissionerMode = nSavedMode;
+    return nNeed;
 }

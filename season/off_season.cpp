@@ -1,9 +1,12 @@
 // The hand-over from a finished season to the next: the season's reports and books closed,
 // contracts renewed or ended, every player a year older, training by last season's record, the
 // year's league history, the new season number and the college draft's prompt.
+#include <utility>
+
 #include "core/core.h"
 #include "database/finances.h"
 #include "database/finances_writes.h"
+#include "database/games.h"
 #include "database/league.h"
 #include "database/league_block.h"
 #include "database/league_writes.h"
@@ -64,26 +67,33 @@ static int Get_Roster_Sort_Value(int nTeam, int nSlot) {
            (int)Get_Player_Potential(nTeam, nSlot);
 }
 
-// Best first; equal values keep their order. Empty slots are left where they are.
+// Best first by exchanges of used slots; empty slots are left where they are. The exchanges are
+// worked out on the values and the records then moved once, each to its place; while a game is
+// live every exchange swaps the records, so that its lineups are refilled as each one moves.
 void Sort_Roster_By_Value(int nTeam) {
     if (!Is_Valid_Team(nTeam))
         return;
     int anValues[PLAYERS_PER_TEAM];
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-        anValues[nSlot] =
-            Is_Player_Slot_Used(nTeam, nSlot) ? Get_Roster_Sort_Value(nTeam, nSlot) : 0;
+    bool abUsed[PLAYERS_PER_TEAM];
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+        abUsed[nSlot] = Is_Player_Slot_Used(nTeam, nSlot);
+        anValues[nSlot] = abUsed[nSlot] ? Get_Roster_Sort_Value(nTeam, nSlot) : 0;
+        anFrom[nSlot] = (uint8_t)nSlot;
+    }
+    bool bSwapEach = Get_Live_Game() != NULL;
     for (int i = 0; i <= LAST_SORTED_SLOT; i++) {
         for (int j = i + 1; j < PLAYERS_PER_TEAM; j++) {
-            if (!Is_Player_Slot_Used(nTeam, i) || !Is_Player_Slot_Used(nTeam, j) ||
-                anValues[i] >= anValues[j])
+            if (!abUsed[i] || !abUsed[j] || anValues[i] >= anValues[j])
                 continue;
-            if (Swap_Players(nTeam, i, nTeam, j)) {
-                int nValue = anValues[i];
-                anValues[i] = anValues[j];
-                anValues[j] = nValue;
-            }
+            if (bSwapEach && !Swap_Players(nTeam, i, nTeam, j))
+                continue;
+            std::swap(anValues[i], anValues[j]);
+            std::swap(anFrom[i], anFrom[j]);
         }
     }
+    if (!bSwapEach)
+        Arrange_Team_Players(nTeam, anFrom, PLAYERS_PER_TEAM);
 }
 
 void Renew_Team_Contracts(int nTeam) {

@@ -156,8 +156,9 @@ TEST_F(AgingTest, ProjectionDrawsNoRandomNumbers) {
 }
 
 // Projected years, worked on a copy of the ratings, end where as many years of ageing without
-// draws end; a record the copy cannot follow (a rating the read repairs, a change the write or the
-// step reports) is left unchanged, to be aged year by year.
+// draws end, a rating below the floor raised to it as the read repairs the record's; a record the
+// copy cannot follow (Health above 120, a change the write or the step reports) is left
+// unchanged, to be aged year by year.
 TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
     struct CASE {
         const char* szName;
@@ -175,8 +176,11 @@ TEST_F(AgingTest, ProjectedYearsEndWhereYearByYearAgingEnds) {
         {"fast growth past 99", 21, 25, 250, RATING_TACKLING, 90.0f, 6, 1},
         {"growing past 25", 27, 29, 100, RATING_SPEED, 70.0f, 2, 1},
         {"old and declining", 34, 25, 100, RATING_HANDS, 95.0f, 4, 1},
-        {"declined below the floor", 34, 25, 100, RATING_HEALTH, 21.0f, 2, 0},
-        {"speed declined below the floor", 34, 25, 100, RATING_SPEED, 20.5f, 1, 0},
+        {"declined below the floor", 34, 25, 100, RATING_HEALTH, 21.0f, 2, 1},
+        {"speed declined below the floor", 34, 25, 100, RATING_SPEED, 20.5f, 1, 1},
+        {"speed read below the floor a year on", 34, 25, 100, RATING_SPEED, 20.5f, 2, 1},
+        {"stored below the floor", 22, 25, 100, RATING_TACKLING, 12.0f, 3, 1},
+        {"Health stored below the floor", 34, 25, 100, RATING_HEALTH, -5.0f, 2, 1},
         {"health above 120", 22, 25, 100, RATING_HEALTH, 125.0f, 1, 0},
         {"oversized decline", 34, 25, 1, RATING_HANDS, 60.0f, 1, 0},
         {"speed beyond the bound", 26, 25, 100, RATING_SPEED, 1500.0f, 1, 0},

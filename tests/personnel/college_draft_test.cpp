@@ -2,11 +2,13 @@
 // unmade picks, a person's pick, seven rounds with every pick legal, the log file, the
 // computer's choice, and an empty pool.
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/uncached_read.h"
 #include "database/finances.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
@@ -618,5 +620,59 @@ TEST_F(CollegeDraftTest, TheKeptNeedTableReadsAsTheTeamsNeeds) {
         EXPECT_TRUE(Choose_Computer_Draft_Pick(PICK_BUYER, &nTeam, &nSlot));
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
         EXPECT_EQ(Average_Draft_Position_Need(nPosition, 0), anFresh[nPosition]) << nPosition;
+    Close_Draft_Need_Table();
+}
+
+// While the need table is open the values stored into the pool are held against each prospect's
+// record and the settings his potential grows by: after every noted change the scouting scores
+// and the highest are those read afresh, and with the derived statistics cached nothing is held.
+TEST_F(CollegeDraftTest, HeldProspectValuesFollowEveryNotedChange) {
+    static constexpr int nSlot = 2;
+    auto Expect_Fresh_Values = [](const char* szChange) {
+        int nHighest = Store_Draft_Pool_Values();
+        int nFreshHighest = 0;
+        for (int n = 0; n < Count_Draft_Pool_Players(); n++) {
+            int nTeam = NO_TEAM;
+            int nPoolSlot = NO_PLAYER;
+            Get_Draft_Pool_Player(n, &nTeam, &nPoolSlot);
+            int nFresh = Read_Uncached([&] {
+                return Get_Player_Stat(nTeam, nPoolSlot, SEASON_PREDICTED, STAT_PROSPECT_VALUE);
+            });
+            EXPECT_EQ(Get_Player_Vital_Stat(nTeam, nPoolSlot, VITAL_SCOUTING_SCORE), nFresh)
+                << szChange << ", prospect " << n;
+            nFreshHighest = Max_Int(nFreshHighest, nFresh);
+        }
+        EXPECT_EQ(nHighest, nFreshHighest) << szChange;
+    };
+    struct {
+        const char* szChange;
+        std::function<void()> change;
+    } changes[] = {
+        {"his ratings",
+         [] {
+             for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                 Set_Player_Rating(TEST_POOL_TEAM, nSlot, 99.0f, nRating);
+         }},
+        {"his scouting score",
+         [] { Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_SCOUTING_SCORE, 0); }},
+        {"his prime start",
+         [] { Set_Player_Vital_Stat(TEST_POOL_TEAM, nSlot, VITAL_PRIME_START, 30); }},
+        {"the season", [] { gSeasonNumber++; }},
+        {"a prospect drafted away", [] { Move_Player_To_Team(WORST_TEAM, TEST_POOL_TEAM, 0); }},
+        {"his ratings read from the derived statistics cached before",
+         [] {
+             Enable_Derived_Stat_Cache();
+             Store_Draft_Pool_Values();
+             for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                 Set_Player_Rating(TEST_POOL_TEAM, nSlot, 30.0f, nRating);
+         }},
+        {"the cache emptied and off", [] { Forget_Derived_Stat_Cache(); }},
+    };
+    Open_Draft_Need_Table();
+    Expect_Fresh_Values("the pool as graded");
+    for (const auto& c : changes) {
+        c.change();
+        Expect_Fresh_Values(c.szChange);
+    }
     Close_Draft_Need_Table();
 }

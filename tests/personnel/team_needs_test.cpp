@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/case_end_check.h"
@@ -13,6 +14,7 @@
 #include "database/teams_writes.h"
 #include "database/test_league_doors.h"
 #include "new_player_test_support.h"
+#include "personnel/contracts_internal.h"
 #include "personnel/personnel_internal.h"
 #include "common/value_digest.h"
 
@@ -234,4 +236,34 @@ TEST_F(TeamNeedsTest, KeptNeedsStandOverAPotentialAgedInTheRecord) {
         (Get_Season_Year() - 40) * 10000 + 101;
     Get_Team_Needs(TEST_TEAM, stale);
     EXPECT_EQ(memcmp(stale, kept, sizeof kept), 0);
+}
+
+// One need worked out alone is the table's entry, read free of scouting error like the table. While
+// an average is missing the whole table is worked out, so that every average is stored with it.
+TEST_F(TeamNeedsTest, OneNeedAloneIsTheTablesEntry) {
+    int nFirst = Get_Team_Need(TEST_TEAM, NEED_DEPTH, POS_WR);
+    for (int n = 0; n < NEED_KIND_COUNT * POSITION_COUNT; n++)
+        EXPECT_NE(Get_User_Preference((int)PREF_STARTER_NEED_AVERAGES + n), 0) << "average " << n;
+    TEAM_NEEDS needs;
+    Get_Team_Needs(TEST_TEAM, needs);
+    EXPECT_EQ(nFirst, needs[NEED_DEPTH][POS_WR]);
+
+    // Each entry alone first, after a change that renews the team's kept measures.
+    Delete_Player(TEST_TEAM, KICKER_SLOT);
+    int aanAlone[NEED_KIND_COUNT][POSITION_COUNT];
+    for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            aanAlone[nKind][nPosition] = Get_Team_Need(TEST_TEAM, nKind, nPosition);
+    }
+    EXPECT_EQ(gCommissionerMode, 0);
+    Get_Team_Needs(TEST_TEAM, needs);
+    for (int nKind = 0; nKind < NEED_KIND_COUNT; nKind++) {
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+            EXPECT_EQ(aanAlone[nKind][nPosition], needs[nKind][nPosition])
+                << "kind " << nKind << ", position " << nPosition;
+    }
+    const std::pair<int, int> kOffTable[] = {
+        {-1, POS_QB}, {NEED_KIND_COUNT, POS_QB}, {NEED_AGE, -1}, {NEED_AGE, POSITION_COUNT}};
+    for (auto [nKind, nPosition] : kOffTable)
+        EXPECT_EQ(Get_Team_Need(TEST_TEAM, nKind, nPosition), 0) << nKind << ", " << nPosition;
 }

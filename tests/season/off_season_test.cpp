@@ -1,11 +1,16 @@
 // The off-season hand-over on the fixture league: every player takes exactly one yearly step,
 // the players the teams let go included.
+#include <limits.h>
+#include <string.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
 #include "database/finances.h"
 #include "database/finances_writes.h"
+#include "database/games.h"
+#include "database/games_writes.h"
 #include "database/league_writes.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"
@@ -216,6 +221,64 @@ TEST_F(OffSeasonTest, RenewalKeepsThePersonsDepthChartAndTidiesTheComputers) {
                             "The " + std::string(szLabel) + " do not have any expiring contracts.";
         EXPECT_EQ(nNotices, nControl == CONTROL_HUMAN ? 1 : 0);
     }
+}
+
+int gLineupRefills = 0;
+
+void Count_Lineup_Refill(GAME*) {
+    gLineupRefills++;
+}
+
+// The roster sort puts the best first by exchanges of used slots and leaves a gap where it was:
+// each record moved once to its place leaves the roster, the returner marks and the kept values
+// that swapping the records exchange by exchange leaves, as the sort does while a game of the team
+// is watched, its lineups refilled as the records move.
+TEST_F(OffSeasonTest, TheRosterSortMovesEachRecordToWhereTheExchangesLeaveIt) {
+    const int kTeam = 0;
+    const int kOpponent = 1;
+    const int kGap = 7;
+    auto Sort_Value = [](int nSlot) {
+        int nPosition = Get_Player_Vital_Stat(kTeam, nSlot, VITAL_POSITION);
+        return (int)Compute_Position_Rating(kTeam, nSlot, nPosition) +
+               (int)Get_Player_Potential(kTeam, nSlot);
+    };
+    std::vector<int> rosters[2];
+    for (bool bLive : {false, true}) {
+        SetUp();
+        SCOPED_TRACE(bLive ? "record by record" : "moved once");
+        Delete_Player_In_Place(kTeam, kGap);
+        const int nLast = Find_Free_Player_Slot(kTeam) - 1;
+        const int nReturnerId = Get_Player_ID(kTeam, nLast);
+        Set_Team_Returner(kTeam, KICK_RETURNER, nLast);
+        static GAME game;
+        memset(&game, 0, sizeof game);
+        game.anTeams[VISITOR_SIDE] = kTeam;
+        game.anTeams[HOME_SIDE] = kOpponent;
+        Set_Team_Schedule_Stat(kOpponent, gCurrentWeek, SCHEDULE_OPPONENT, kOpponent);
+        Set_Calendar_PBP_Flag(gCurrentWeek, kOpponent, 1);
+        Set_Live_Lineup_Refill(Count_Lineup_Refill);
+        gLineupRefills = 0;
+        gLiveGame = bLive ? &game : NULL;
+        Sort_Roster_By_Value(kTeam);
+        gLiveGame = NULL;
+        Set_Live_Lineup_Refill(NULL);
+        Set_Calendar_PBP_Flag(gCurrentWeek, kOpponent, 0);
+
+        EXPECT_EQ(gLineupRefills > 0, bLive);
+        EXPECT_EQ(Get_Player_ID(kTeam, Get_Stored_Team_Returner(kTeam, KICK_RETURNER)),
+                  nReturnerId);
+        EXPECT_FALSE(Is_Player_Slot_Used(kTeam, kGap));
+        int nPrevious = INT_MAX;
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
+            rosters[bLive].push_back(Get_Player_ID(kTeam, nSlot));
+            if (!Is_Player_Slot_Used(kTeam, nSlot))
+                continue;
+            EXPECT_LE(Sort_Value(nSlot), nPrevious) << "slot " << nSlot;
+            nPrevious = Sort_Value(nSlot);
+        }
+        EXPECT_STREQ(Check_Kept_Tables(), "");
+    }
+    EXPECT_EQ(rosters[0], rosters[1]);
 }
 
 // Ending the draft asks first: No leaves the pick on the clock; Yes lets the computer make the
