@@ -5,7 +5,6 @@
 #include <math.h>
 #include <string.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "core/core.h"
@@ -123,14 +122,38 @@ static void Read_Depth_Facts(int nTeam, int nSlot, DEPTH_FACTS* pFacts) {
     pFacts->bUnavailable = Is_Player_Unavailable(nTeam, nSlot);
 }
 
+// The fits by role kind (0 full, 1 special teams or long snapper) and position pair, 0 across
+// units: worked out once, as every candidate of every starter slot is scored.
+namespace {
+struct SWITCH_FITS {
+    int aaan[2][POSITION_COUNT][POSITION_COUNT];
+};
+}  // namespace
+
+static SWITCH_FITS Make_Switch_Fits(void) {
+    SWITCH_FITS fits;
+    for (int nOwn = 0; nOwn < POSITION_COUNT; nOwn++) {
+        for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
+            int nFit = Get_Position_Unit(nOwn) == Get_Position_Unit(nPosition)
+                           ? kPositionSwitchFit[nOwn][nPosition] * 10
+                           : 0;
+            fits.aaan[0][nOwn][nPosition] = nFit;
+            fits.aaan[1][nOwn][nPosition] = Mul_Div(nFit, ROLE_FIT_PERCENT, 100);
+        }
+    }
+    return fits;
+}
+
+static const SWITCH_FITS kSwitchFits = Make_Switch_Fits();
+
+static int Is_Special_Role(int nRole) {
+    return nRole == ROLE_RS || nRole == ROLE_ST || nRole == ROLE_LS;
+}
+
 static int Get_Switch_Fit(int nOwn, int nRole, int nPosition) {
-    if (!Is_Position(nOwn) || !Is_Position(nPosition) ||
-        Get_Position_Unit(nOwn) != Get_Position_Unit(nPosition))
+    if (!Is_Position(nOwn) || !Is_Position(nPosition))
         return 0;
-    int nFit = kPositionSwitchFit[nOwn][nPosition] * 10;
-    if (nRole == ROLE_RS || nRole == ROLE_ST || nRole == ROLE_LS)
-        nFit = Mul_Div(nFit, ROLE_FIT_PERCENT, 100);
-    return nFit;
+    return kSwitchFits.aaan[Is_Special_Role(nRole)][nOwn][nPosition];
 }
 
 int Get_Position_Switch_Fit(int nTeam, int nSlot, int nPosition) {
@@ -172,6 +195,90 @@ static void Repair_Broken_Overalls(int nTeam) {
         if (Is_Player_Slot_Used(nTeam, nSlot))
             Get_Checked_Overall_Rating(nTeam, nSlot);
     }
+}
+
+// ---- one depth chart's facts --------------------------------------------------------------------
+
+// What the scores of one depth chart's work are worked out from, each player's read once: the
+// rows follow the players the work moves, and any other write to the league's players forgets
+// them all. Facts whose reading drew or wrote are not kept. Off while a game is on, as a swap may
+// then refill its lineups, and with the derived caches off.
+namespace {
+struct CHART_FACTS {
+    int nTeam;
+    bool bOn;
+    uint64_t uSeen;  // the league's players as the kept facts stand for them
+    bool abKnown[PLAYERS_PER_TEAM];
+    DEPTH_FACTS aFacts[PLAYERS_PER_TEAM];
+};
+}  // namespace
+
+static void Start_Chart_Facts(CHART_FACTS* pChart, int nTeam) {
+    pChart->nTeam = nTeam;
+    pChart->bOn = gLiveGame == NULL && Are_Derived_Caches_On();
+    pChart->uSeen = Get_League_Players_Version();
+    memset(pChart->abKnown, 0, sizeof(pChart->abKnown));
+}
+
+static int Are_Chart_Facts_Current(const CHART_FACTS* pChart) {
+    return pChart->bOn && Get_League_Players_Version() == pChart->uSeen;
+}
+
+static int Get_Chart_Score(CHART_FACTS* pChart, int nSlot, int nPosition, int bKeepInjured) {
+    int nTeam = pChart->nTeam;
+    if (!pChart->bOn)
+        return Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, bKeepInjured);
+    if (Get_League_Players_Version() != pChart->uSeen) {
+        memset(pChart->abKnown, 0, sizeof(pChart->abKnown));
+        pChart->uSeen = Get_League_Players_Version();
+    }
+    if (pChart->abKnown[nSlot])
+        return Score_Depth_Facts(&pChart->aFacts[nSlot], nPosition, bKeepInjured);
+    uint64_t uDraws = Count_Random_Draws();
+    DEPTH_FACTS facts;
+    Read_Depth_Facts(nTeam, nSlot, &facts);
+    if (Count_Random_Draws() == uDraws && Get_League_Players_Version() == pChart->uSeen) {
+        pChart->abKnown[nSlot] = true;
+        pChart->aFacts[nSlot] = facts;
+    }
+    return Score_Depth_Facts(&facts, nPosition, bKeepInjured);
+}
+
+// Swaps two players of the chart's team, their kept facts with them.
+static void Swap_Chart_Players(CHART_FACTS* pChart, int nSlotA, int nSlotB) {
+    bool bCurrent = Are_Chart_Facts_Current(pChart);
+    if (!Swap_Players(pChart->nTeam, nSlotA, pChart->nTeam, nSlotB) || !bCurrent)
+        return;
+    std::swap(pChart->abKnown[nSlotA], pChart->abKnown[nSlotB]);
+    std::swap(pChart->aFacts[nSlotA], pChart->aFacts[nSlotB]);
+    pChart->uSeen = Get_League_Players_Version();
+}
+
+// Slot n of the team takes the player of slot anFrom[n] for n < nCount, his kept facts with him.
+static void Arrange_Chart_Players(CHART_FACTS* pChart, const uint8_t* anFrom, int nCount) {
+    bool bCurrent = Are_Chart_Facts_Current(pChart);
+    if (!Arrange_Team_Players(pChart->nTeam, anFrom, nCount) || !bCurrent)
+        return;
+    bool abKnown[PLAYERS_PER_TEAM];
+    DEPTH_FACTS aFacts[PLAYERS_PER_TEAM];
+    for (int n = 0; n < nCount; n++) {
+        abKnown[n] = pChart->abKnown[anFrom[n]];
+        aFacts[n] = pChart->aFacts[anFrom[n]];
+    }
+    memcpy(pChart->abKnown, abKnown, nCount * sizeof(abKnown[0]));
+    memcpy(pChart->aFacts, aFacts, nCount * sizeof(aFacts[0]));
+    pChart->uSeen = Get_League_Players_Version();
+}
+
+// Choosing the returners writes the team's returner marks alone, which no fact reads: the kept
+// facts stay when it drew nothing and moved no player.
+static void Choose_Chart_Returners(CHART_FACTS* pChart) {
+    bool bCurrent = Are_Chart_Facts_Current(pChart);
+    uint64_t uDraws = Count_Random_Draws();
+    uint64_t uRoster = Get_League_Roster_Version();
+    Choose_Team_Returners(pChart->nTeam);
+    if (bCurrent && Count_Random_Draws() == uDraws && Get_League_Roster_Version() == uRoster)
+        pChart->uSeen = Get_League_Players_Version();
 }
 
 // ---- slots and order ----------------------------------------------------------------------------
@@ -227,80 +334,40 @@ static void Bubble_Sort_Live_Roster(int nTeam, int nCount) {
 // By unit, players of one unit keeping their order. While a game is on, a swap may refill its
 // lineups, which may move players to other positions: the players then go by a bubble sort whose
 // every comparison reads both units anew.
-void Sort_Roster_By_Position(int nTeam) {
+static void Sort_Chart_By_Unit(CHART_FACTS* pChart) {
+    int nTeam = pChart->nTeam;
     int nCount = Find_Free_Player_Slot(nTeam);
     if (gLiveGame != NULL) {
         Bubble_Sort_Live_Roster(nTeam, nCount);
         return;
     }
+    // Units run from -1 (none) to UNIT_COUNT - 1: each player goes after those of his unit before
+    // him, behind every player of a smaller unit.
     int anUnits[PLAYERS_PER_TEAM];
-    uint8_t anFrom[PLAYERS_PER_TEAM];
+    int anNext[UNIT_COUNT + 1] = {0};
     for (int nSlot = 0; nSlot < nCount; nSlot++) {
-        anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot);
-        anFrom[nSlot] = (uint8_t)nSlot;
+        anUnits[nSlot] = Get_Slot_Unit(nTeam, nSlot) + 1;
+        for (int nLater = anUnits[nSlot] + 1; nLater <= UNIT_COUNT; nLater++)
+            anNext[nLater]++;
     }
-    std::stable_sort(anFrom, anFrom + nCount,
-                     [&anUnits](uint8_t a, uint8_t b) { return anUnits[a] < anUnits[b]; });
-    Arrange_Team_Players(nTeam, anFrom, nCount);
+    uint8_t anFrom[PLAYERS_PER_TEAM];
+    for (int nSlot = 0; nSlot < nCount; nSlot++)
+        anFrom[anNext[anUnits[nSlot]]++] = (uint8_t)nSlot;
+    Arrange_Chart_Players(pChart, anFrom, nCount);
+}
+
+void Sort_Roster_By_Position(int nTeam) {
+    CHART_FACTS chart;
+    Start_Chart_Facts(&chart, nTeam);
+    Sort_Chart_By_Unit(&chart);
 }
 
 // ---- filling the starters -----------------------------------------------------------------------
 
-// What the scores of one fill are worked out from, each player's read once: the rows follow the
-// players the fill swaps, and any other write to the league's players forgets them all. Facts
-// whose reading drew or wrote are not kept. Off while a game is on, as a swap may then refill its
-// lineups.
-namespace {
-struct FILL_FACTS {
-    int nTeam;
-    bool bOn;
-    uint64_t uSeen;  // the league's players as the kept facts stand for them
-    bool abKnown[PLAYERS_PER_TEAM];
-    DEPTH_FACTS aFacts[PLAYERS_PER_TEAM];
-};
-}  // namespace
-
-static void Start_Fill_Facts(FILL_FACTS* pFill, int nTeam) {
-    pFill->nTeam = nTeam;
-    pFill->bOn = gLiveGame == NULL;
-    pFill->uSeen = Get_League_Players_Version();
-    memset(pFill->abKnown, 0, sizeof(pFill->abKnown));
-}
-
-static int Get_Fill_Score(FILL_FACTS* pFill, int nSlot, int nPosition, int bKeepInjured) {
-    int nTeam = pFill->nTeam;
-    if (!pFill->bOn)
-        return Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, bKeepInjured);
-    if (Get_League_Players_Version() != pFill->uSeen) {
-        memset(pFill->abKnown, 0, sizeof(pFill->abKnown));
-        pFill->uSeen = Get_League_Players_Version();
-    }
-    if (pFill->abKnown[nSlot])
-        return Score_Depth_Facts(&pFill->aFacts[nSlot], nPosition, bKeepInjured);
-    uint64_t uDraws = Count_Random_Draws();
-    DEPTH_FACTS facts;
-    Read_Depth_Facts(nTeam, nSlot, &facts);
-    if (Count_Random_Draws() == uDraws && Get_League_Players_Version() == pFill->uSeen) {
-        pFill->abKnown[nSlot] = true;
-        pFill->aFacts[nSlot] = facts;
-    }
-    return Score_Depth_Facts(&facts, nPosition, bKeepInjured);
-}
-
-// Swaps two players of the fill's team, their kept facts with them.
-static void Swap_Fill_Players(FILL_FACTS* pFill, int nSlotA, int nSlotB) {
-    bool bCurrent = Get_League_Players_Version() == pFill->uSeen;
-    if (!Swap_Players(pFill->nTeam, nSlotA, pFill->nTeam, nSlotB) || !bCurrent)
-        return;
-    std::swap(pFill->abKnown[nSlotA], pFill->abKnown[nSlotB]);
-    std::swap(pFill->aFacts[nSlotA], pFill->aFacts[nSlotB]);
-    pFill->uSeen = Get_League_Players_Version();
-}
-
-static int Score_Candidate(FILL_FACTS* pFill, int nSlot, int nPosition, int bKeepInjured,
+static int Score_Candidate(CHART_FACTS* pChart, int nSlot, int nPosition, int bKeepInjured,
                            int bJitter, int nBestTightEnd) {
-    int nTeam = pFill->nTeam;
-    int nScore = Get_Fill_Score(pFill, nSlot, nPosition, bKeepInjured);
+    int nTeam = pChart->nTeam;
+    int nScore = Get_Chart_Score(pChart, nSlot, nPosition, bKeepInjured);
     if (bJitter)
         nScore = Apply_Human_Team_Jitter(nTeam, nScore);
     if (nPosition == POS_FB) {
@@ -313,11 +380,11 @@ static int Score_Candidate(FILL_FACTS* pFill, int nSlot, int nPosition, int bKee
     return nScore;
 }
 
-static void Swap_Line_Sides(int nTeam, int nFirst) {
+static void Swap_Line_Sides(CHART_FACTS* pChart, int nFirst) {
     for (const LINE_SIDE_SWAP& swap : kLineSideSwaps) {
         int nSlot = nFirst + swap.nSlot;
-        if (Get_Player_Byte_Stat(nTeam, nSlot, BYTE_EXPANDED_POSITION) == swap.nRole)
-            Swap_Players(nTeam, nSlot, nTeam, nFirst + swap.nOtherSlot);
+        if (Get_Player_Byte_Stat(pChart->nTeam, nSlot, BYTE_EXPANDED_POSITION) == swap.nRole)
+            Swap_Chart_Players(pChart, nSlot, nFirst + swap.nOtherSlot);
     }
 }
 
@@ -340,27 +407,25 @@ static int Get_Linebacker_Key(int nTeam, int nSlot) {
     return (int)(fRunDefense - fPassRush / 3.0f);
 }
 
-static void Order_First_Linebackers(int nTeam) {
+static void Order_First_Linebackers(CHART_FACTS* pChart) {
+    int nTeam = pChart->nTeam;
     uint8_t nFirst = Find_Available_Linebacker(nTeam, 0);
     uint8_t nSecond = Find_Available_Linebacker(nTeam, 1);
     if (nFirst == NO_SLOT_BYTE || nSecond == NO_SLOT_BYTE)
         return;
     if (Get_Linebacker_Key(nTeam, nFirst) > Get_Linebacker_Key(nTeam, nSecond))
-        Swap_Players(nTeam, nFirst, nTeam, nSecond);
+        Swap_Chart_Players(pChart, nFirst, nSecond);
 }
 
-void Fill_Depth_Chart_Unit(int nUnit, int nTeam, int bKeepInjured) {
-    if (!Is_League_Team_Number(nTeam) || nUnit < 0 || nUnit >= UNIT_COUNT)
-        return;
-    Sort_Roster_By_Position(nTeam);
+static void Fill_Chart_Unit(CHART_FACTS* pChart, int nUnit, int bKeepInjured) {
+    int nTeam = pChart->nTeam;
+    Sort_Chart_By_Unit(pChart);
     uint8_t nFirst = Find_Or_Create_Team_Unit_Player(nTeam, nUnit);
     uint8_t nLast = Find_Team_Unit_Last_Player(nTeam, nUnit);
     if (nFirst == NO_SLOT_BYTE || nLast == NO_SLOT_BYTE)
         return;
     int bJitter = Is_Human_Team(nTeam) && !gCommissionerMode;
     int nStarters = Get_Unit_Starter_Count(nUnit);
-    FILL_FACTS fill;
-    Start_Fill_Facts(&fill, nTeam);
     for (int n = 0; n < nStarters && nFirst + n <= nLast; n++) {
         int nPosition = Get_Depth_Chart_Slot_Position(nTeam, nUnit, n);
         int nBestTightEnd = nPosition == POS_FB ? Find_Best_Tight_End(nTeam) : NO_TIGHT_END;
@@ -368,27 +433,39 @@ void Fill_Depth_Chart_Unit(int nUnit, int nTeam, int bKeepInjured) {
         int nBest = 0;
         for (int nSlot = nFirst + n; nSlot <= nLast; nSlot++) {
             int nScore =
-                Score_Candidate(&fill, nSlot, nPosition, bKeepInjured, bJitter, nBestTightEnd);
+                Score_Candidate(pChart, nSlot, nPosition, bKeepInjured, bJitter, nBestTightEnd);
             if (nSlot == nFirst + n || nScore > nBest) {
                 nWinner = nSlot;
                 nBest = nScore;
             }
         }
         if (nWinner != nFirst + n)
-            Swap_Fill_Players(&fill, nWinner, nFirst + n);
+            Swap_Chart_Players(pChart, nWinner, nFirst + n);
     }
     if (nUnit == UNIT_OFFENCE && nLast - nFirst + 1 >= nStarters)
-        Swap_Line_Sides(nTeam, nFirst);
+        Swap_Line_Sides(pChart, nFirst);
     if (nUnit == UNIT_DEFENCE)
-        Order_First_Linebackers(nTeam);
+        Order_First_Linebackers(pChart);
+}
+
+static int Is_Unit_Number(int nUnit) {
+    return nUnit >= 0 && nUnit < UNIT_COUNT;
+}
+
+void Fill_Depth_Chart_Unit(int nUnit, int nTeam, int bKeepInjured) {
+    if (!Is_League_Team_Number(nTeam) || !Is_Unit_Number(nUnit))
+        return;
+    CHART_FACTS chart;
+    Start_Chart_Facts(&chart, nTeam);
+    Fill_Chart_Unit(&chart, nUnit, bKeepInjured);
 }
 
 // ---- the reserves -------------------------------------------------------------------------------
 
-static int Get_Reserve_Key(int nTeam, int nSlot) {
-    int nPosition = Get_Own_Position(nTeam, nSlot);
-    return Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, 0) -
-           nPosition * RESERVE_POSITION_STEP + RESERVE_KEY_OFFSET;
+static int Get_Reserve_Key(CHART_FACTS* pChart, int nSlot) {
+    int nPosition = Get_Own_Position(pChart->nTeam, nSlot);
+    return Get_Chart_Score(pChart, nSlot, nPosition, 0) - nPosition * RESERVE_POSITION_STEP +
+           RESERVE_KEY_OFFSET;
 }
 
 // Slots nStart..nLast by key, largest first, one swap at a time: the chosen player moves up past
@@ -407,10 +484,23 @@ static void Select_Sort_Live_Unit(int nTeam, int nStart, int nLast, int* anKeys)
     }
 }
 
+// Slots nStart..nLast of anFrom by key, largest first, equal keys keeping their order: an
+// insertion sort, as a unit's reserves are few and mostly in order already.
+static void Order_By_Key(uint8_t* anFrom, int nStart, int nLast, const int* anKeys) {
+    for (int nPlace = nStart + 1; nPlace <= nLast; nPlace++) {
+        uint8_t nMoving = anFrom[nPlace];
+        int nTo = nPlace;
+        while (nTo > nStart && anKeys[anFrom[nTo - 1]] < anKeys[nMoving]) {
+            anFrom[nTo] = anFrom[nTo - 1];
+            nTo--;
+        }
+        anFrom[nTo] = nMoving;
+    }
+}
+
 // Largest key first; equal keys keep their order.
-void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
-    if (!Is_League_Team_Number(nTeam) || nUnit < 0 || nUnit >= UNIT_COUNT)
-        return;
+static void Sort_Chart_Unit(CHART_FACTS* pChart, int nUnit) {
+    int nTeam = pChart->nTeam;
     uint8_t nFirst = Find_Or_Create_Team_Unit_Player(nTeam, nUnit);
     uint8_t nLast = Find_Team_Unit_Last_Player(nTeam, nUnit);
     if (nFirst == NO_SLOT_BYTE || nLast == NO_SLOT_BYTE)
@@ -418,7 +508,7 @@ void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
     int nStart = nFirst + Get_Unit_Starter_Count(nUnit);
     int anKeys[PLAYERS_PER_TEAM];
     for (int nSlot = nStart; nSlot <= nLast; nSlot++)
-        anKeys[nSlot] = Get_Reserve_Key(nTeam, nSlot);
+        anKeys[nSlot] = Get_Reserve_Key(pChart, nSlot);
     if (gLiveGame != NULL) {
         Select_Sort_Live_Unit(nTeam, nStart, nLast, anKeys);
         return;
@@ -426,18 +516,46 @@ void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
     uint8_t anFrom[PLAYERS_PER_TEAM];
     for (int nSlot = 0; nSlot <= nLast; nSlot++)
         anFrom[nSlot] = (uint8_t)nSlot;
-    if (nStart < nLast)
-        std::stable_sort(anFrom + nStart, anFrom + nLast + 1,
-                         [&anKeys](uint8_t a, uint8_t b) { return anKeys[a] > anKeys[b]; });
-    Arrange_Team_Players(nTeam, anFrom, nLast + 1);
+    Order_By_Key(anFrom, nStart, nLast, anKeys);
+    Arrange_Chart_Players(pChart, anFrom, nLast + 1);
+}
+
+void Sort_Depth_Chart_Unit(int nTeam, int nUnit) {
+    if (!Is_League_Team_Number(nTeam) || !Is_Unit_Number(nUnit))
+        return;
+    CHART_FACTS chart;
+    Start_Chart_Facts(&chart, nTeam);
+    Sort_Chart_Unit(&chart, nUnit);
+}
+
+static void Sort_Chart_Units(CHART_FACTS* pChart) {
+    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
+        Sort_Chart_Unit(pChart, nUnit);
 }
 
 void Sort_Team_Roster_Units(int nTeam) {
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
-        Sort_Depth_Chart_Unit(nTeam, nUnit);
+    if (!Is_League_Team_Number(nTeam))
+        return;
+    CHART_FACTS chart;
+    Start_Chart_Facts(&chart, nTeam);
+    Sort_Chart_Units(&chart);
 }
 
 // ---- whole depth charts -------------------------------------------------------------------------
+
+// The units filled, the returners chosen, the reserves sorted and the slots compacted, the
+// players' facts read once for all of it; only a league team's units are filled and sorted.
+void Order_Team_Depth_Chart(int nTeam, int bKeepInjured) {
+    int bLeagueTeam = Is_League_Team_Number(nTeam);
+    CHART_FACTS chart;
+    Start_Chart_Facts(&chart, nTeam);
+    for (int nUnit = 0; nUnit < UNIT_COUNT && bLeagueTeam; nUnit++)
+        Fill_Chart_Unit(&chart, nUnit, bKeepInjured);
+    Choose_Chart_Returners(&chart);
+    if (bLeagueTeam)
+        Sort_Chart_Units(&chart);
+    Compact_Team_Roster(nTeam);
+}
 
 void Reset_Team_Depth_Chart(int nTeam, int bKeepInjured) {
     if (!Is_Team_Active(nTeam))
@@ -445,11 +563,7 @@ void Reset_Team_Depth_Chart(int nTeam, int bKeepInjured) {
     Compact_Team_Roster(nTeam);  // a player beyond a gap would be left out of the order
     Repair_Broken_Overalls(nTeam);
     Trim_Roster(nTeam);
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
-        Fill_Depth_Chart_Unit(nUnit, nTeam, bKeepInjured);
-    Choose_Team_Returners(nTeam);
-    Sort_Team_Roster_Units(nTeam);
-    Compact_Team_Roster(nTeam);
+    Order_Team_Depth_Chart(nTeam, bKeepInjured);
 }
 
 void Set_Team_Depth_Chart(int nTeam) {

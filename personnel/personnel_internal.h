@@ -21,6 +21,8 @@ const std::vector<PLAYER_REF>* Get_Indexed_Name_Carriers(const char* szName);
 int Get_Position_Roster_Target(int nPosition);  // mean of minimum and full count; 0 outside
 int Find_Best_Tight_End(int nTeam);                                // NO_TIGHT_END when none
 void Reset_Team_Depth_Chart(int nTeam, int bKeepInjured);
+// The units filled, the returners chosen, the reserves sorted and the roster compacted.
+void Order_Team_Depth_Chart(int nTeam, int bKeepInjured);
 int Get_Unit_First_Reserve_Slot(int nTeam, int nUnit);  // PLAYERS_PER_TEAM: the unit is empty
 int Is_Unit_Reserve(int nTeam, int nSlot);
 void Move_Player_Within_Unit(int nUnit, int nTeam, int nPlace, int nSlot);

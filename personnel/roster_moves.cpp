@@ -199,11 +199,7 @@ void Trim_Roster(int nTeam) {
 // sorted and the slots compacted.
 void Tidy_Team_Roster(int nTeam) {
     Trim_Roster(nTeam);
-    for (int nUnit = 0; nUnit < UNIT_COUNT; nUnit++)
-        Fill_Depth_Chart_Unit(nUnit, nTeam, 0);
-    Choose_Team_Returners(nTeam);
-    Sort_Team_Roster_Units(nTeam);
-    Compact_Team_Roster(nTeam);
+    Order_Team_Depth_Chart(nTeam, 0);
 }
 
 // ---- filling positions -------------------------------------------------------------------------

@@ -325,3 +325,36 @@ TEST_F(DepthChartTest, SortsDuringAGameLeaveTheSameOrder) {
         EXPECT_NE(anIds[0], std::vector<int>(anIds[0].rbegin(), anIds[0].rend()));
     }
 }
+
+// The facts a depth chart's work keeps follow the players it moves: a shuffled roster with a hurt
+// quarterback and a right tackle on the left comes out as it does with every fact read anew, the
+// hurt kept in the lineup or not.
+TEST_F(DepthChartTest, KeptFactsLeaveTheOrderFreshFactsLeave) {
+    int nCount = Find_Free_Player_Slot(TEST_TEAM);
+    for (int nSlot = 0; nSlot < nCount / 2; nSlot++)
+        Swap_Players(TEST_TEAM, nSlot, TEST_TEAM, nCount - 1 - nSlot);
+    Set_Player_Vital_Stat(TEST_TEAM, Slot_Of(FIRST_QB_SLOT), VITAL_INJURY_WEEKS, 3);
+    Set_Player_Byte_Stat(TEST_TEAM, Slot_Of(FIRST_T_SLOT), BYTE_EXPANDED_POSITION, ROLE_RT);
+    std::vector<PLAYER> shuffled(nCount);
+    for (int nSlot = 0; nSlot < nCount; nSlot++)
+        Copy_Player_To_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
+    for (int bKeepInjured = 0; bKeepInjured < 2; bKeepInjured++) {
+        SCOPED_TRACE(bKeepInjured ? "hurt kept" : "hurt sit");
+        std::vector<int> anIds[2];
+        for (int bKept = 0; bKept < 2; bKept++) {
+            for (int nSlot = 0; nSlot < nCount; nSlot++)
+                Copy_Player_From_Memory(TEST_TEAM, nSlot, &shuffled[nSlot]);
+            auto reset = [bKeepInjured] {
+                Reset_Team_Depth_Chart(TEST_TEAM, bKeepInjured);
+                return 0;
+            };
+            if (bKept)
+                reset();
+            else
+                Read_Uncached(reset);
+            for (int nSlot = 0; nSlot < nCount; nSlot++)
+                anIds[bKept].push_back(Get_Player_ID(TEST_TEAM, nSlot));
+        }
+        EXPECT_EQ(anIds[1], anIds[0]);
+    }
+}
