@@ -219,13 +219,14 @@ static int Give_Player_Ref(PLAYER_REF* pRef, int nTeam, int nSlot, int bFound) {
 }
 
 // The first slot of the team whose player has the id (never 0); -1 when none. The team's ids are
-// read from its roster index, whole: most scans find the id nowhere.
+// read from its roster index and counted whole, a loop without an exit that runs several ids a
+// step: most scans find the id nowhere.
 static int Find_Team_Player_Id(int nTeam, int nId) {
     const int32_t* anIds = Get_Roster_Index(nTeam)->anId;
-    bool bFound = false;
+    int nHolders = 0;
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-        bFound |= anIds[nSlot] == nId;
-    if (!bFound)
+        nHolders += anIds[nSlot] == nId;
+    if (nHolders == 0)
         return -1;
     int nSlot = 0;
     while (anIds[nSlot] != nId)
