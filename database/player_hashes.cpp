@@ -11,6 +11,7 @@
 #include "database/database_internal.h"
 #include "database/player_internal.h"
 #include "database/players_writes.h"
+#include "database/records_internal.h"
 
 #define HASH_FULL_COUNT 8190
 #define UNKNOWN_PLACE (-1)  // team or slot byte 255
@@ -217,17 +218,37 @@ static int Give_Player_Ref(PLAYER_REF* pRef, int nTeam, int nSlot, int bFound) {
     return bFound;
 }
 
-// The first player of the league, in team and slot order, who has the key. An id key (never 0)
-// needs only the id compared, which keeps a miss on a new id cheap.
+// The first slot of the team whose player has the id (never 0); -1 when none. The team's ids are
+// read from its roster index and counted whole, a loop without an exit that runs several ids a
+// step: most scans find the id nowhere.
+static int Find_Team_Player_Id(int nTeam, int nId) {
+    const int32_t* anIds = Get_Roster_Index(nTeam)->anId;
+    int nHolders = 0;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        nHolders += anIds[nSlot] == nId;
+    if (nHolders == 0)
+        return -1;
+    int nSlot = 0;
+    while (anIds[nSlot] != nId)
+        nSlot++;
+    return nSlot;
+}
+
+// The first player of the league, in team and slot order, who has the key.
 static int Scan_League_For_Key(const HASH_KIND* pKind, const HASH_KEY* pKey, int* pTeam,
                                int* pSlot) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
+        if (pKind->pIdKeys) {
+            *pSlot = Find_Team_Player_Id(nTeam, pKey->nId);
+            if (*pSlot >= 0) {
+                *pTeam = nTeam;
+                return 1;
+            }
+            continue;
+        }
         const PLAYER* aPlayers = gTeams[nTeam].aPlayers;
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            int bHasKey = pKind->pIdKeys
-                              ? aPlayers[nSlot].anVitalStats[VITAL_PLAYER_ID] == pKey->nId
-                              : Does_Player_Have_Key(&aPlayers[nSlot], pKind, pKey);
-            if (bHasKey) {
+            if (Does_Player_Have_Key(&aPlayers[nSlot], pKind, pKey)) {
                 *pTeam = nTeam;
                 *pSlot = nSlot;
                 return 1;

@@ -146,8 +146,7 @@ int Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
     memcpy(&gSwapBuffer, pA, sizeof(PLAYER));
     memmove(pA, pB, sizeof(PLAYER));
     memcpy(pB, &gSwapBuffer, sizeof(PLAYER));
-    Swap_Potential_Memos(nTeamA, nSlotA, nTeamB, nSlotB);
-    Swap_Worth_Memos(nTeamA, nSlotA, nTeamB, nSlotB);
+    Swap_Record_Memo_Cells(nTeamA, nSlotA, nTeamB, nSlotB);
     Refill_Live_Game_Lineups(nTeamA, nTeamB);
     return 1;
 }
@@ -168,8 +167,7 @@ static void Move_Team_Records(int nTeam, const uint8_t* anFrom, int nCount) {
         int n = nStart;
         for (; anFrom[n] != nStart; n = anFrom[n]) {
             memcpy(&pPlayers[n], &pPlayers[anFrom[n]], sizeof(PLAYER));
-            Swap_Potential_Memos(nTeam, n, nTeam, anFrom[n]);
-            Swap_Worth_Memos(nTeam, n, nTeam, anFrom[n]);
+            Swap_Record_Memo_Cells(nTeam, n, nTeam, anFrom[n]);
             abPlaced[n] = true;
         }
         memcpy(&pPlayers[n], &gSwapBuffer, sizeof(PLAYER));

@@ -2,10 +2,6 @@
 // thousands of dollars a year.
 #include <math.h>
 
-#include <string.h>
-
-#include <utility>
-
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -147,28 +143,23 @@ struct WORTH_MEMO {
     PLAYER_RECORD_MEMO key;
     int nWorth;
 };
-WORTH_MEMO gWorthMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+WORTH_MEMO gWorthMemos[RECORD_MEMO_CELLS];
 }  // namespace
-
-void Swap_Worth_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
-    std::swap(gWorthMemos[nTeamA][nSlotA], gWorthMemos[nTeamB][nSlotB]);
-}
 
 int Get_Player_Worth(int nTeam, int nSlot) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0;
     if (!Are_Derived_Caches_On())
         return Work_Out_Player_Worth(nTeam, nSlot);
-    WORTH_MEMO* pMemo = &gWorthMemos[nTeam][nSlot];
-    PLAYER before;
-    if (Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot, &before))
+    WORTH_MEMO* pMemo = &gWorthMemos[Get_Record_Memo_Cell(nTeam, nSlot)];
+    if (Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot))
         return pMemo->nWorth;
+    Start_Record_Memo(&pMemo->key, nTeam, nSlot);
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     uint64_t uDraws = Count_Random_Draws();
     int nWorth = Work_Out_Player_Worth(nTeam, nSlot);
-    pMemo->key.bKnown = false;
     if (Count_Random_Draws() == uDraws && Get_Player_Version(nTeam, nSlot) == uVersion) {
-        Keep_Record_Memo(&pMemo->key, &before, uVersion);
+        Keep_Record_Memo(&pMemo->key, uVersion);
         pMemo->nWorth = nWorth;
     }
     return nWorth;
@@ -177,7 +168,7 @@ int Get_Player_Worth(int nTeam, int nSlot) {
 int Are_Kept_Worths_Current(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            const WORTH_MEMO* pMemo = &gWorthMemos[nTeam][nSlot];
+            const WORTH_MEMO* pMemo = &gWorthMemos[Get_Record_Memo_Cell(nTeam, nSlot)];
             if (Is_Record_Memo_Current(&pMemo->key, Get_Player_Version(nTeam, nSlot)) &&
                 Work_Out_Player_Worth(nTeam, nSlot) != pMemo->nWorth)
                 return 0;

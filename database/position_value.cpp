@@ -1,6 +1,7 @@
 // A player's value at a position: the overall rating shown and used everywhere.
 #include <float.h>
 #include <math.h>
+#include <string.h>
 
 #include "database/league_block.h"
 #include "database/players.h"
@@ -162,8 +163,23 @@ float Get_Overall_Of_Ratings(int nTeam, int nSlot, const float* afRatings) {
                               Get_Expanded_Position(nTeam, nSlot));
 }
 
-// A player's value at each position, kept against his version.
-static KEPT_PLAYER_TABLE<POSITION_COUNT> s_aaKeptPositionRatings;
+// What the position formulas read of a record: the ratings as stored and the expanded position.
+// A sorted roster moves the version of every record while their ratings stay.
+struct POSITION_INPUTS {
+    float afRatings[RATING_STORED];
+    int8_t nExpanded;
+    void Read(const PLAYER* pPlayer) {
+        memcpy(afRatings, pPlayer->afRatings, sizeof afRatings);
+        nExpanded = pPlayer->anByteStats[BYTE_EXPANDED_POSITION];
+    }
+    bool Are_Same(const PLAYER* pPlayer) const {
+        return nExpanded == pPlayer->anByteStats[BYTE_EXPANDED_POSITION] &&
+               memcmp(afRatings, pPlayer->afRatings, sizeof afRatings) == 0;
+    }
+};
+
+// A player's value at each position, kept against his version or his ratings.
+static KEPT_PLAYER_TABLE<POSITION_COUNT, POSITION_INPUTS> s_aaKeptPositionRatings;
 
 int Are_Kept_Position_Ratings_Current(void) {
     return Are_Kept_Player_Values_Current<POSITION_COUNT>(s_aaKeptPositionRatings,

@@ -3,8 +3,6 @@
 #include <math.h>
 #include <string.h>
 
-#include <utility>
-
 #include "core/core.h"
 #include "database/league.h"
 #include "database/league_block.h"
@@ -26,17 +24,13 @@ struct POTENTIAL_MEMO {
     float fPotential;
     bool bProjected;  // worked out on a copy of his ratings, so the check can work it out again
 };
-POTENTIAL_MEMO gPotentialMemos[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+POTENTIAL_MEMO gPotentialMemos[RECORD_MEMO_CELLS];
 }  // namespace
 
 static uint64_t s_uPutBackVersions = 0;
 
 uint64_t Count_Put_Back_Versions(void) {
     return s_uPutBackVersions;
-}
-
-void Swap_Potential_Memos(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
-    std::swap(gPotentialMemos[nTeamA][nSlotA], gPotentialMemos[nTeamB][nSlotB]);
 }
 
 // The years of growth before his prime, at most MAX_GROWTH_YEARS; 0 at or past it. No real player
@@ -79,31 +73,31 @@ static float Work_Out_Potential(int nTeam, int nSlot, int nGrowthYears, int* pbP
     return truncf(fOverall);
 }
 
+// A kept answer is given before the growth years are worked out: it was kept for the same
+// record and settings, so for the same years.
 float Get_Player_Potential(int nTeam, int nSlot) {
     if (!Is_Player_Slot_Used(nTeam, nSlot))
         return 0.0f;
+    bool bCachesOn = Are_Derived_Caches_On();
+    POTENTIAL_MEMO* pMemo = &gPotentialMemos[Get_Record_Memo_Cell(nTeam, nSlot)];
+    if (bCachesOn && Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot))
+        return pMemo->fPotential;
     int nGrowthYears = Get_Growth_Years(nTeam, nSlot);
     if (nGrowthYears == 0)
         return truncf(Get_Player_Overall_Rating(nTeam, nSlot));
     int bProjected;
-    if (!Are_Derived_Caches_On())
+    if (!bCachesOn)
         return Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
 
-    POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
-    PLAYER before;
-    if (Does_Record_Memo_Answer(&pMemo->key, nTeam, nSlot, &before))
-        return pMemo->fPotential;
-
+    Start_Record_Memo(&pMemo->key, nTeam, nSlot);
     uint64_t uDraws = Count_Random_Draws();
     uint64_t uLeagueVersion = Get_League_Players_Version();
     float fPotential = Work_Out_Potential(nTeam, nSlot, nGrowthYears, &bProjected);
-    PLAYER after;
-    Copy_Player_To_Memory(nTeam, nSlot, &after);
     // The record's own ageing writes and puts back: the answer is kept against the version after.
-    pMemo->key.bKnown = false;
-    if (Count_Random_Draws() == uDraws && memcmp(&after, &before, sizeof(PLAYER)) == 0) {
+    if (Count_Random_Draws() == uDraws &&
+        memcmp(Get_Player_Record(nTeam, nSlot), &pMemo->key.record, sizeof(PLAYER)) == 0) {
         s_uPutBackVersions += Get_League_Players_Version() - uLeagueVersion;
-        Keep_Record_Memo(&pMemo->key, &before, Get_Player_Version(nTeam, nSlot));
+        Keep_Record_Memo(&pMemo->key, Get_Player_Version(nTeam, nSlot));
         pMemo->fPotential = fPotential;
         pMemo->bProjected = bProjected != 0;
     }
@@ -115,7 +109,7 @@ float Get_Player_Potential(int nTeam, int nSlot) {
 int Are_Kept_Potentials_Current(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            const POTENTIAL_MEMO* pMemo = &gPotentialMemos[nTeam][nSlot];
+            const POTENTIAL_MEMO* pMemo = &gPotentialMemos[Get_Record_Memo_Cell(nTeam, nSlot)];
             if (!pMemo->bProjected ||
                 !Is_Record_Memo_Current(&pMemo->key, Get_Player_Version(nTeam, nSlot)))
                 continue;

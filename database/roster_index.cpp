@@ -1,5 +1,5 @@
 // What the league's code derives from a roster and keeps between calls: each team's slots by
-// position, its size and its units' first slots. Every write to a team's players goes through the
+// position, its player ids, its size and its units' first slots. Every write to a team's players goes through the
 // database, which notes it here, so a table is rebuilt on its first use after a change. A whole
 // league read, restored or cleared renews every team.
 #include <string.h>
@@ -122,8 +122,8 @@ static void Build_Roster_Index(int nTeam, ROSTER_INDEX* pIndex) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         pIndex->anPosition[nSlot] = nPosition;
-        if (Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) == 0 &&
-            pIndex->nSize == PLAYERS_PER_TEAM)
+        pIndex->anId[nSlot] = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID);
+        if (pIndex->anId[nSlot] == 0 && pIndex->nSize == PLAYERS_PER_TEAM)
             pIndex->nSize = nSlot;
         int nUnit = Get_Position_Unit(nPosition);
         if (nUnit >= 0 && pIndex->anUnitFirst[nUnit] == NO_SLOT_BYTE)
@@ -137,23 +137,29 @@ static void Build_Roster_Index(int nTeam, ROSTER_INDEX* pIndex) {
     }
 }
 
+// Out of line, so that a table still current saves no registers.
+[[gnu::noinline]] static const ROSTER_INDEX* Rebuild_Roster_Index(int nTeam) {
+    ROSTER_INDEX* pIndex = &s_aIndex[nTeam];
+    Build_Roster_Index(nTeam, pIndex);
+    s_abBuilt[nTeam] = 1;
+    s_auBuiltAt[nTeam] = s_auRosterVersion[nTeam];
+    return pIndex;
+}
+
 // The team's table, rebuilt when its roster changed since (every time while the caches are off);
 // NULL outside teams 0..40.
 const ROSTER_INDEX* Get_Roster_Index(int nTeam) {
     if (!Is_Indexed_Team(nTeam))
         return NULL;
-    ROSTER_INDEX* pIndex = &s_aIndex[nTeam];
-    if (!s_bCachesOn || !s_abBuilt[nTeam] || s_auBuiltAt[nTeam] != s_auRosterVersion[nTeam]) {
-        Build_Roster_Index(nTeam, pIndex);
-        s_abBuilt[nTeam] = 1;
-        s_auBuiltAt[nTeam] = s_auRosterVersion[nTeam];
-    }
-    return pIndex;
+    if (!s_bCachesOn || !s_abBuilt[nTeam] || s_auBuiltAt[nTeam] != s_auRosterVersion[nTeam])
+        return Rebuild_Roster_Index(nTeam);
+    return &s_aIndex[nTeam];
 }
 
 static int Are_Roster_Indexes_Equal(const ROSTER_INDEX* pA, const ROSTER_INDEX* pB) {
     if (pA->nSize != pB->nSize ||
         memcmp(pA->anPosition, pB->anPosition, sizeof pA->anPosition) != 0 ||
+        memcmp(pA->anId, pB->anId, sizeof pA->anId) != 0 ||
         memcmp(pA->anUnitFirst, pB->anUnitFirst, sizeof pA->anUnitFirst) != 0 ||
         memcmp(pA->anPositionCount, pB->anPositionCount, sizeof pA->anPositionCount) != 0)
         return 0;

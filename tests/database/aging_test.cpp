@@ -403,3 +403,51 @@ TEST_F(AgingTest, ContractValueBearsTheSalaryByItsWeight) {
                   c.nValue)
             << "weight " << c.nWeight;
 }
+
+// The kept potentials and worths follow their records from slot to slot: after swaps within a team
+// and across teams, an arrangement and a removal, every slot answers for the record now in it.
+TEST_F(AgingTest, KeptPotentialsAndWorthsAnswerForTheRecordNowInTheSlot) {
+    const int kTeams[] = {AGING_TEAM, AGING_TEAM + 1};
+    for (int nTeam : kTeams) {
+        for (int nSlot = 0; nSlot < 4; nSlot++) {
+            Make_Player(nTeam, nSlot, POS_WR, 21 + nSlot, 50.0f + 6.0f * nSlot + nTeam);
+            Set_Player_Vital_Stat(nTeam, nSlot, VITAL_EXPERIENCE, nSlot);
+        }
+    }
+    auto read_all = [&] {
+        for (int nTeam : kTeams) {
+            for (int nSlot = 0; nSlot < 4; nSlot++) {
+                Get_Player_Potential(nTeam, nSlot);
+                Get_Player_Worth(nTeam, nSlot);
+            }
+        }
+    };
+    static const uint8_t kArrangement[] = {2, 0, 3, 1};
+    struct {
+        const char* szMove;
+        std::function<void()> move;
+    } moves[] = {
+        {"a swap within the team", [] { Swap_Players(AGING_TEAM, 0, AGING_TEAM, 3); }},
+        {"a swap across teams", [] { Swap_Players(AGING_TEAM, 1, AGING_TEAM + 1, 2); }},
+        {"an arrangement", [] { Arrange_Team_Players(AGING_TEAM, kArrangement, 4); }},
+        {"a removal", [] { Remove_Player_Slot(AGING_TEAM + 1, 0); }},
+    };
+    for (const auto& m : moves) {
+        read_all();
+        m.move();
+        for (int nTeam : kTeams) {
+            for (int nSlot = 0; nSlot < 4; nSlot++) {
+                float fKept = Get_Player_Potential(nTeam, nSlot);
+                int nKept = Get_Player_Worth(nTeam, nSlot);
+                Set_Derived_Caches_On(0);
+                EXPECT_EQ(fKept, Get_Player_Potential(nTeam, nSlot))
+                    << m.szMove << ", team " << nTeam << ", slot " << nSlot;
+                EXPECT_EQ(nKept, Get_Player_Worth(nTeam, nSlot))
+                    << m.szMove << ", team " << nTeam << ", slot " << nSlot;
+                Set_Derived_Caches_On(1);
+            }
+        }
+        EXPECT_EQ(Are_Kept_Potentials_Current(), 1) << m.szMove;
+        EXPECT_EQ(Are_Kept_Worths_Current(), 1) << m.szMove;
+    }
+}

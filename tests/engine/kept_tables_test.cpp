@@ -552,7 +552,8 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         SetUp();  // the league renewed: nothing is stale
         EXPECT_STREQ(Check_Kept_Tables(), "");
     }
-    // New player ids leave the kept spare orders naming players by their old ones.
+    // New player ids leave the kept roster index and spare orders naming players by their old
+    // ones; the check names the first table it finds stale.
     Seed_Random(5);
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, &gGames[0]), 1);
     Fill_Lineups(GAME_TEST_HOME);
@@ -561,14 +562,15 @@ TEST_F(KeptTablesTest, TheCheckNamesTheTableAnUnnotedWriteLeftStale) {
         if (pPlayer->anVitalStats[VITAL_PLAYER_ID] > 0)
             pPlayer->anVitalStats[VITAL_PLAYER_ID] += 100000;
     }
-    EXPECT_STREQ(Check_Kept_Tables(), "depth-chart answers and spare orders");
+    EXPECT_EQ(Are_Kept_Position_Answers_Current(), 0);
+    EXPECT_STREQ(Check_Kept_Tables(), "roster index");
     // The program's game-end check (VANTO_CHECK_KEPT_TABLES) reports it, naming the game.
     ASSERT_EQ(gRecentErrors[0], '\0');
     Report_Stale_Kept_Tables_After_Game(&gGames[0]);
     std::string stExpected = "after the game of teams " +
                              std::to_string(gGames[0].anTeams[VISITOR_SIDE]) + " at " +
                              std::to_string(gGames[0].anTeams[HOME_SIDE]) +
-                             " the kept depth-chart answers and spare orders differ";
+                             " the kept roster index differ";
     EXPECT_NE(strstr(gRecentErrors, stExpected.c_str()), nullptr) << gRecentErrors;
     SetUp();  // the league renewed for the check at the case's end
 }
