@@ -185,10 +185,32 @@ TEST_F(DepthChartTest, SpecialTeamsRolesSwitchPositionsLessWell) {
 }
 
 TEST_F(DepthChartTest, LineRolesPickTheirSide) {
-    Set_Player_Byte_Stat(TEST_TEAM, FIRST_T_SLOT, BYTE_EXPANDED_POSITION, ROLE_RT);
+    Set_Team_Depth_Chart(TEST_TEAM);
+    int anGuardIds[2] = {Get_Player_ID(TEST_TEAM, 7), Get_Player_ID(TEST_TEAM, 9)};
+    Set_Player_Byte_Stat(TEST_TEAM, Slot_Of(FIRST_T_SLOT), BYTE_EXPANDED_POSITION, ROLE_RT);
+    Set_Player_Byte_Stat(TEST_TEAM, 7, BYTE_EXPANDED_POSITION, ROLE_LG);
     Set_Team_Depth_Chart(TEST_TEAM);
     EXPECT_EQ(Slot_Of(FIRST_T_SLOT), 10);
     EXPECT_EQ(Position_At(6), POS_T);
+    // A left guard on his side, and a guard of no side, stay where the fill put them.
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, 7), anGuardIds[0]);
+    EXPECT_EQ(Get_Player_ID(TEST_TEAM, 9), anGuardIds[1]);
+}
+
+// A team or unit out of range leaves the roster as it is.
+TEST_F(DepthChartTest, AUnitOrTeamOutOfRangeChangesNothing) {
+    std::vector<int> ids;
+    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+        ids.push_back(Get_Player_ID(TEST_TEAM, nSlot));
+    const int kCases[][2] = {{-1, UNIT_OFFENCE}, {TOTAL_NUMBER_OF_TEAMS, UNIT_OFFENCE},
+                             {TEST_TEAM, -1}, {TEST_TEAM, UNIT_COUNT}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "team " << c[0] << " unit " << c[1]);
+        Fill_Depth_Chart_Unit(c[1], c[0], 0);
+        Sort_Depth_Chart_Unit(c[0], c[1]);
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            EXPECT_EQ(Get_Player_ID(TEST_TEAM, nSlot), ids[nSlot]) << "slot " << nSlot;
+    }
 }
 
 TEST_F(DepthChartTest, ReturnersAreTheBestReturnMenAndFallBackToSlotFive) {
