@@ -224,7 +224,8 @@ static int Are_Chart_Facts_Current(const CHART_FACTS* pChart) {
     return pChart->bOn && Get_League_Players_Version() == pChart->uSeen;
 }
 
-static int Get_Chart_Score(CHART_FACTS* pChart, int nSlot, int nPosition, int bKeepInjured) {
+[[gnu::noinline]] static int Work_Out_Chart_Score(CHART_FACTS* pChart, int nSlot, int nPosition,
+                                                  int bKeepInjured) {
     int nTeam = pChart->nTeam;
     if (!pChart->bOn)
         return Get_Player_Depth_Chart_Score(nTeam, nSlot, nPosition, bKeepInjured);
@@ -242,6 +243,14 @@ static int Get_Chart_Score(CHART_FACTS* pChart, int nSlot, int nPosition, int bK
         pChart->aFacts[nSlot] = facts;
     }
     return Score_Depth_Facts(&facts, nPosition, bKeepInjured);
+}
+
+// A known player's score from his kept facts inline; any other is worked out out of line.
+static inline int Get_Chart_Score(CHART_FACTS* pChart, int nSlot, int nPosition,
+                                  int bKeepInjured) {
+    if (pChart->bOn && pChart->abKnown[nSlot] && Get_League_Players_Version() == pChart->uSeen)
+        return Score_Depth_Facts(&pChart->aFacts[nSlot], nPosition, bKeepInjured);
+    return Work_Out_Chart_Score(pChart, nSlot, nPosition, bKeepInjured);
 }
 
 // Swaps two players of the chart's team, their kept facts with them.
