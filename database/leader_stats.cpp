@@ -76,13 +76,6 @@ int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory) {
     return Is_Qualified(&kCategories[nCategory], &scale, NULL, nTeam, nSlot, nSeason);
 }
 
-int Is_Leader_Category_Open(int nCategory, int nPosition) {
-    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT || nPosition < 0 ||
-        nPosition >= POSITION_COUNT)
-        return 0;
-    return (kCategories[nCategory].nGroups & (1 << Get_Position_Group_QB4(nPosition))) != 0;
-}
-
 // The value of an open category to a used slot, its plain numbers passed when at hand.
 static int Category_Value(const LEADER_CATEGORY* pCategory, const MINIMUM_SCALE* pScale,
                           const int32_t* pStats, int nTeam, int nSlot, int nSeason) {
@@ -116,17 +109,22 @@ static constexpr uint32_t Categories_Open_To(int nGroup) {
 }
 
 static constexpr uint32_t kOpenByGroup[] = {
-    Categories_Open_To(GROUP_SKILL),   Categories_Open_To(GROUP_LINE),
-    Categories_Open_To(GROUP_DEFENCE), Categories_Open_To(GROUP_KICKERS),
+    Categories_Open_To(GROUP_SKILL),       Categories_Open_To(GROUP_LINE),
+    Categories_Open_To(GROUP_DEFENCE),     Categories_Open_To(GROUP_KICKERS),
     Categories_Open_To(GROUP_QUARTERBACK),
 };
 
-// The categories open to a position; none for a position out of range or without a group.
-static uint32_t Get_Open_Categories(int nPosition) {
+uint32_t Get_Open_Leader_Categories(int nPosition) {
     if (nPosition < 0 || nPosition >= POSITION_COUNT)
         return 0;
     int nGroup = Get_Position_Group_QB4(nPosition);
     return nGroup >= 0 && nGroup <= GROUP_QUARTERBACK ? kOpenByGroup[nGroup] : 0;
+}
+
+int Is_Leader_Category_Open(int nCategory, int nPosition) {
+    if (nCategory < 0 || nCategory >= LEADER_CATEGORY_COUNT)
+        return 0;
+    return (Get_Open_Leader_Categories(nPosition) >> nCategory) & 1u;
 }
 
 // The slot, the position and the minimums' scale are read once for all the categories asked for.
@@ -136,7 +134,7 @@ void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategor
     int nPosition = bUsed ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION) : -1;
     const int32_t* pStats = bUsed ? Get_Plain_Season_Stats(nTeam, nSlot, nSeason) : NULL;
     uint32_t uAsked = uCategories & ((1u << LEADER_CATEGORY_COUNT) - 1);
-    uint32_t uOpen = Get_Open_Categories(nPosition) & uAsked;
+    uint32_t uOpen = Get_Open_Leader_Categories(nPosition) & uAsked;
     for (uint32_t uClosed = uAsked & ~uOpen; uClosed != 0; uClosed &= uClosed - 1)
         anValues[__builtin_ctz(uClosed)] = 0;
     if (uOpen == 0)

@@ -281,6 +281,8 @@ int Get_Leader_Stat_Value(int nTeam, int nSlot, int nCategory, int nSeason);
 void Get_Leader_Stat_Values(int nTeam, int nSlot, int nSeason, uint32_t uCategories, int* anValues);
 // 1 when a player of the stored position (0..14) may lead the category: else his value is 0.
 int Is_Leader_Category_Open(int nCategory, int nPosition);
+// The categories a player of the stored position may lead, a bit each; 0 for one out of range.
+uint32_t Get_Open_Leader_Categories(int nPosition);
 int Is_Leader_Qualified(int nTeam, int nSlot, int nSeason, int nCategory);
 // A row of the record book: table 0 career, 1 season, 2 game; null (and an error) out of range.
 const RECORD_BOOK_ROW* Get_Record_Book_Row(int nTable, int nCategory, int nRow);

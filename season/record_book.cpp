@@ -149,24 +149,13 @@ typedef struct BOOK_CANDIDATE {
     uint32_t uOpenCategories;  // a bit per category; none for a slot emptied since it was eligible
 } BOOK_CANDIDATE;
 
-static_assert(RECORD_BOOK_CATEGORIES <= 32 && RECORD_BOOK_CATEGORIES <= LEADER_CATEGORY_COUNT,
+static_assert(RECORD_BOOK_CATEGORIES < 32 && RECORD_BOOK_CATEGORIES <= LEADER_CATEGORY_COUNT,
               "a bit and a leader category per category");
 
 static BOOK_CANDIDATE gBookCandidates[TOTAL_NUMBER_OF_TEAMS * PLAYERS_PER_TEAM];
 
-static uint32_t Get_Open_Categories(int nPosition) {
-    uint32_t uOpen = 0;
-    for (int nCategory = 0; nCategory < RECORD_BOOK_CATEGORIES; nCategory++) {
-        if (Is_Leader_Category_Open(nCategory, nPosition))
-            uOpen |= 1u << nCategory;
-    }
-    return uOpen;
-}
-
 static int List_Book_Candidates(const RECORD_BOOK_KIND* pKind) {
-    uint32_t auOpen[POSITION_COUNT];
-    for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
-        auOpen[nPosition] = Get_Open_Categories(nPosition);
+    const uint32_t uBookCategories = (1u << RECORD_BOOK_CATEGORIES) - 1;
     int nCount = 0;
     for (int nTeam = 0; nTeam <= pKind->nLastTeam; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
@@ -180,8 +169,7 @@ static int List_Book_Candidates(const RECORD_BOOK_KIND* pKind) {
             BOOK_CANDIDATE* pCandidate = &gBookCandidates[nCount++];
             pCandidate->nTeam = (uint8_t)nTeam;
             pCandidate->nSlot = (uint8_t)nSlot;
-            pCandidate->uOpenCategories =
-                nPosition >= 0 && nPosition < POSITION_COUNT ? auOpen[nPosition] : 0;
+            pCandidate->uOpenCategories = Get_Open_Leader_Categories(nPosition) & uBookCategories;
         }
     }
     return nCount;
