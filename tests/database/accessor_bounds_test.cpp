@@ -161,8 +161,15 @@ TEST_F(AccessorBoundsTest, BadTotalsRosterAndLeaderReadsGiveNothing) {
         EXPECT_EQ(Get_Team_Formation_Lineup(c[0], c[1]), nullptr) << c[0] << "," << c[1];
     EXPECT_EQ(Get_Team_Formation_Lineup(0, FORMATION_COUNT - 1),
               Get_Team_Record(0)->aanFormationLineups[FORMATION_COUNT - 1]);
-    for (int nCategory : {-1, LEADER_CATEGORY_COUNT})
+    for (int nCategory : {-1, LEADER_CATEGORY_COUNT}) {
         EXPECT_EQ(Get_Leader_Stat_Value(0, 0, nCategory, SEASON_CURRENT), 0) << nCategory;
+        EXPECT_EQ(Is_Leader_Category_Open(nCategory, POS_QB), 0) << nCategory;
+    }
+    EXPECT_EQ(Is_Leader_Category_Open(0, POS_QB), 1);  // the first category is a passer's
+    for (int nPosition : {-1, (int)POSITION_COUNT}) {
+        EXPECT_EQ(Is_Leader_Category_Open(0, nPosition), 0) << nPosition;
+        EXPECT_EQ(Get_Open_Leader_Categories(nPosition), 0u) << nPosition;
+    }
 }
 
 // The limits a load holds fields to: each field's own, the record's catch-all for the rest,
