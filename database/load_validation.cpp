@@ -606,6 +606,9 @@ static void Repair_Player(PLAYER* pPlayer, int nSeasonYear, REPAIR_TALLY* pTally
     End_Text(pPlayer->szFirstName, pTally);
     End_Text(pPlayer->szOutsideId, pTally);
     End_Text(pPlayer->szCollege, pTally);
+    // An empty slot's ratings are read too (a short roster's line slots), so they are held in
+    // range as well.
+    Repair_Ratings(pPlayer->afRatings, pTally);
     if (pPlayer->anVitalStats[VITAL_PLAYER_ID] == 0)
         return;
     int32_t* pVitals = pPlayer->anVitalStats;
@@ -627,7 +630,6 @@ static void Repair_Player(PLAYER* pPlayer, int nSeasonYear, REPAIR_TALLY* pTally
                        NO_SEASON_LINE, REPAIR_SEASON_LINK, pTally);
     for (auto& aKind : pPlayer->aanSeasonStats)
         Hold_Statistics(aKind, pTally);
-    Repair_Ratings(pPlayer->afRatings, pTally);
 }
 
 int Repair_Player_Record(PLAYER* pPlayer, int nSeasonYear) {

@@ -423,6 +423,18 @@ TEST_F(DamagedSaveTest, DamagedFieldsAreMendedOrRefuseTheFile) {
          [] { return Get_Player_Record(2, 1)->anVitalStats[VITAL_SALARY]; }, 10000000},
         {"rating", [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[20] = INFINITY; },
          [] { return (int)Get_Player_Record(2, 1)->afRatings[20]; }, (int)RATING_HIGHEST},
+        // An empty slot's ratings are read as well, by the blocking scores of a short roster.
+        {"rating of an empty slot",
+         [](SAVED_STATE* p) {
+             p->aTeams[2].aPlayers[PLAYERS_PER_TEAM - 1].afRatings[RATING_RUN_BLOCKING] = 1e27f;
+         },
+         [] {
+             int nSlot = PLAYERS_PER_TEAM - 1;
+             return Is_Player_Slot_Used(2, nSlot)
+                        ? -1
+                        : (int)Get_Player_Record(2, nSlot)->afRatings[RATING_RUN_BLOCKING];
+         },
+         (int)RATING_HIGHEST},
         {"rating below the range",
          [](SAVED_STATE* p) { p->aTeams[2].aPlayers[1].afRatings[21] = -0.5f; },
          [] { return (int)(Get_Player_Record(2, 1)->afRatings[21] * 10); }, 0},
