@@ -143,6 +143,8 @@ TEST_F(EngineTest, ShortRosterLeavesSpotsEmpty) {
     EXPECT_EQ(Fill_Formation_Lineup(FORMATION_PRO_SET, TEST_HOME, LINEUP_MODE_STARTERS), 0);
     EXPECT_EQ(Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS), 0);
     EXPECT_EQ(Get_Team_Record(TEST_HOME)->aanFormationLineups[FORMATION_PRO_SET][10], LINEUP_EMPTY);
+    // A refill with nothing changed keeps the lineups but still tells they are not full.
+    EXPECT_EQ(Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS), 0);
     EXPECT_EQ(Fill_Team_Formation_Lineups(50, LINEUP_MODE_STARTERS), 0);
 }
 
