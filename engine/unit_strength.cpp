@@ -274,12 +274,13 @@ static float Work_Out_Strength(int nKind, GAME* pGame, int bSide, KEPT_TERMS* pK
 // What a strength of a side reads is its team's on-field slots and those players' ratings (and
 // positions): a kept value is answered while the team and its slots are the ones it was worked
 // out from and no write has reached those players since (a write to a player, or one to the whole
-// team, changes his version). A side lines up in a few formations again and again, so each kind
-// keeps the values of many sets of players on the field, found by a hash of the team and slots:
-// a set is looked for in its own bucket alone.
+// team, changes his version). A side lines up in a few sets of players again and again, and a play
+// asks several kinds of each set, so a set's kinds are kept together, found by a hash of the team
+// and slots: a set is looked for in its own bucket alone. Each side holds on to the set it asked
+// last, which the next kind of the same play finds without the hash.
 #define KEPT_BUCKET_BITS 6
-#define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)  // for each kind
-#define KEPT_WAYS 2                           // sets a bucket holds: the latest, the one before
+#define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)
+#define KEPT_WAYS 2  // sets a bucket holds: the latest, the one before
 
 // The 11 on-field slots of a side as two words, so that a set is compared at once.
 typedef struct ON_FIELD_KEY {
@@ -301,20 +302,27 @@ static unsigned Get_Kept_Bucket(int nTeam, ON_FIELD_KEY key) {
     return (unsigned)(u >> (64 - KEPT_BUCKET_BITS));
 }
 
-typedef struct KEPT_STRENGTH {
-    uint64_t uVersion;  // 0: nothing kept
+// A set of players on the field and the kinds worked out for it: each known value is what its
+// players gave at uVersion, the team's players' version.
+typedef struct KEPT_SET {
     ON_FIELD_KEY onField;
-    int nTeam;
-    float fValue;
-} KEPT_STRENGTH;
+    uint64_t uVersion;  // 0: nothing kept
+    int16_t nTeam;
+    uint16_t uKnown;  // a bit for each kind kept
+    float afValues[STRENGTH_KIND_COUNT];
+} KEPT_SET;
 
-typedef KEPT_STRENGTH KEPT_BUCKET[KEPT_WAYS];
+static_assert(STRENGTH_KIND_COUNT <= 16, "a set's known kinds fit its mask");
 
-typedef struct KEPT_STRENGTHS {
-    KEPT_BUCKET aBuckets[KEPT_BUCKETS];
-} KEPT_STRENGTHS;
+typedef KEPT_SET KEPT_BUCKET[KEPT_WAYS];
 
-static KEPT_STRENGTHS s_aKeptStrengths[STRENGTH_KIND_COUNT];
+static KEPT_BUCKET s_aKeptSets[KEPT_BUCKETS];
+static KEPT_SET* s_apLastSet[2];  // each side's last set; it may since hold another
+
+static int Is_Same_Set(const KEPT_SET* p, int nTeam, ON_FIELD_KEY onField) {
+    return p->onField.uLow == onField.uLow && p->onField.uHigh == onField.uHigh &&
+           p->nTeam == nTeam;
+}
 
 // Whether a write reached any of the players since uSince; versions come from one rising count.
 static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], uint64_t uSince) {
@@ -325,42 +333,54 @@ static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], 
     return 0;
 }
 
-// Works the strength out from the kept terms and keeps it, unless working it out wrote (a rating
-// repaired on read changes the version). Out of line, so that a kept strength is answered with
-// few registers saved.
-[[gnu::noinline]] static float Work_Out_And_Keep(int nKind, GAME* pGame, int bSide,
-                                                 KEPT_TERMS* pTerms, KEPT_BUCKET& aBucket,
+// The kept set of a team's players on the field, brought to the version uVersion: its values are
+// forgotten when a write reached one of its players since they were worked out. A set not kept
+// takes the place of the older of its bucket.
+[[gnu::noinline]] static KEPT_SET* Find_Kept_Set(int nTeam,
+                                                 const uint8_t abOnField[FORMATION_SPOTS],
                                                  ON_FIELD_KEY onField, uint64_t uVersion) {
-    int nTeam = pGame->anTeams[bSide];
-    float fValue = Work_Out_Strength(nKind, pGame, bSide, pTerms);
-    if (Get_Team_Players_Version(nTeam) != uVersion)
-        return fValue;
+    KEPT_BUCKET& aBucket = s_aKeptSets[Get_Kept_Bucket(nTeam, onField)];
+    for (KEPT_SET& kept : aBucket) {
+        if (kept.uVersion == 0 || !Is_Same_Set(&kept, nTeam, onField))
+            continue;
+        if (kept.uVersion != uVersion && Has_Any_Changed(nTeam, abOnField, kept.uVersion))
+            kept.uKnown = 0;
+        kept.uVersion = uVersion;
+        return &kept;
+    }
     aBucket[1] = aBucket[0];
-    aBucket[0] = {uVersion, onField, nTeam, fValue};
+    aBucket[0] = {onField, uVersion, (int16_t)nTeam, 0, {}};
+    return &aBucket[0];
+}
+
+// Works the strength out from the kept terms and keeps it. A write the work-out makes (a rating
+// repaired on read) moves the team's version past the set's, so the set's players are checked
+// again on its next use. Out of line, so that a kept strength is answered with few registers
+// saved.
+[[gnu::noinline]] static float Work_Out_And_Keep(int nKind, GAME* pGame, int bSide,
+                                                 KEPT_SET* pSet) {
+    float fValue = Work_Out_Strength(nKind, pGame, bSide, Get_Team_Terms(pGame->anTeams[bSide]));
+    pSet->uKnown |= (uint16_t)(1u << nKind);
+    pSet->afValues[nKind] = fValue;
     return fValue;
 }
 
-// With the derived caches off a strength is worked out from the ratings on every call.
+// With the derived caches off, or for a team whose writes are not noted, a strength is worked out
+// from the ratings on every call.
 static float Keep_Strength(int nKind, GAME* pGame, int bSide) {
     int nTeam = pGame->anTeams[bSide];
-    KEPT_TERMS* pTerms = Get_Team_Terms(nTeam);
-    if (pTerms == NULL)
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    if (uVersion == 0 || !Are_Derived_Caches_On())
         return Work_Out_Strength(nKind, pGame, bSide, NULL);
     ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
-    KEPT_BUCKET& aBucket = s_aKeptStrengths[nKind].aBuckets[Get_Kept_Bucket(nTeam, onField)];
-    uint64_t uVersion = pTerms->uCheckedAt;
-    for (KEPT_STRENGTH& kept : aBucket) {
-        // The players on the field tell the sets apart most often, so they are compared first.
-        if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
-            kept.nTeam != nTeam || kept.uVersion == 0)
-            continue;
-        if (kept.uVersion != uVersion &&
-            Has_Any_Changed(nTeam, pGame->aabOnField[bSide], kept.uVersion))
-            continue;
-        kept.uVersion = uVersion;
-        return kept.fValue;
+    KEPT_SET* pSet = s_apLastSet[bSide];
+    if (pSet == NULL || pSet->uVersion != uVersion || !Is_Same_Set(pSet, nTeam, onField)) {
+        pSet = Find_Kept_Set(nTeam, pGame->aabOnField[bSide], onField, uVersion);
+        s_apLastSet[bSide] = pSet;
     }
-    return Work_Out_And_Keep(nKind, pGame, bSide, pTerms, aBucket, onField, uVersion);
+    if ((pSet->uKnown >> nKind) & 1u)
+        return pSet->afValues[nKind];
+    return Work_Out_And_Keep(nKind, pGame, bSide, pSet);
 }
 
 float Soft_Limit(float x, float fLow, float fHigh) {
@@ -474,19 +494,20 @@ int Are_Kept_Unit_Strengths_Current(void) {
     if (!Are_Kept_Terms_Current())
         return 0;
     static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
-    for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
-        for (const KEPT_BUCKET& bucket : s_aKeptStrengths[nKind].aBuckets) {
-            for (const KEPT_STRENGTH& kept : bucket) {
-                if (kept.uVersion == 0)
-                    continue;
-                s_side.anTeams[0] = (int8_t)kept.nTeam;
-                memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
-                memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
-                       FORMATION_SPOTS - sizeof kept.onField.uLow);
-                if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
-                    Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
-                    continue;
-                if (Work_Out_Strength(nKind, &s_side, 0, NULL) != kept.fValue)
+    for (const KEPT_BUCKET& bucket : s_aKeptSets) {
+        for (const KEPT_SET& kept : bucket) {
+            if (kept.uVersion == 0)
+                continue;
+            s_side.anTeams[0] = (int8_t)kept.nTeam;
+            memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
+            memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
+                   FORMATION_SPOTS - sizeof kept.onField.uLow);
+            if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
+                Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
+                continue;
+            for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
+                if (((kept.uKnown >> nKind) & 1u) &&
+                    Work_Out_Strength(nKind, &s_side, 0, NULL) != kept.afValues[nKind])
                     return 0;
             }
         }
