@@ -251,6 +251,11 @@ TEST_F(UnitStrengthTest, AKeptStrengthOutlivesWritesToPlayersOffTheField) {
         Get_Tackling_Strength(pGame);  // the other kinds and side ask in between
         Get_Pass_Protection_Strength(pGame);
         EXPECT_FLOAT_EQ(c.pStrength(pGame), fKept);
+        // A new set with him in it reads his kept terms, which the write to the bench left.
+        uint8_t nReplaced = pGame->aabOnField[bSide][9];
+        pGame->aabOnField[bSide][9] = (uint8_t)nBench;
+        EXPECT_NE(c.pStrength(pGame), Fresh_Strength(c, pGame));
+        pGame->aabOnField[bSide][9] = nReplaced;
         // A noted write to the player on the field is seen.
         Rate_Player(nTeam, pGame->aabOnField[bSide][5], 90.0f);
         EXPECT_NE(c.pStrength(pGame), fKept);
@@ -332,6 +337,33 @@ TEST_F(UnitStrengthTest, PlayersPastTheFirst64SlotsKeepTheirOwnTerms) {
     Rate_Player(nTeam, 70, 95.0f);
     EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
     EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
+// A term that comes out NaN is not kept (a pass coverage of +inf against turnovers of 40 makes
+// ball hawking infinity times nothing), so the check works each kept set out anew itself: one
+// left stale by a write behind the database's door is found, also after a noted write to a player
+// off the field moved the team's version.
+TEST_F(UnitStrengthTest, TheCheckFindsAStaleSetWhoseTermIsNotKept) {
+    int bSide = Get_Defensive_Side(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    int nSlot = pGame->aabOnField[bSide][4];
+    Rate_Side(bSide, 70.0f);
+    Rate_Player(nTeam, nSlot, 40.0f);
+    Test_Unnoted_Player_Record(nTeam, nSlot)->afRatings[RATING_PASS_COVERAGE] = INFINITY;
+    Set_Player_Rating(nTeam, nSlot, 45.0f, RATING_SPEED);  // noted: his terms are worked out anew
+    EXPECT_FLOAT_EQ(Get_Ball_Hawking_Strength(pGame), 0.4f);
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+
+    int nBench = 0;
+    while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+        nBench++;
+    Rate_Player(nTeam, nBench, 55.0f);
+    float* pTurnovers = &Test_Unnoted_Player_Record(nTeam, nSlot)->afRatings[RATING_TURNOVERS];
+    *pTurnovers = 60.0f;  // infinity times 10: the strength's upper limit
+    EXPECT_FALSE(Are_Kept_Unit_Strengths_Current());
+    *pTurnovers = 40.0f;
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+    Rate_Player(nTeam, nSlot, 70.0f);
 }
 
 // The self-check works each kept strength out anew: one left stale by a write behind the
