@@ -331,8 +331,9 @@ typedef struct LINEUP_WEIGHTS {
 
 // The same kept against the team's abilities version, which moves with every write to one of its
 // players but to an injury alone (a weight reads no injury), packed into one cache line: a lineup
-// whose weights or positions do not fit is not kept.
-#define KEPT_LINEUP_BITS 11
+// whose weights or positions do not fit is not kept. A small table: a game reads it on most events,
+// and a lineup is mostly asked again within the game that first asked it.
+#define KEPT_LINEUP_BITS 9
 #define KEPT_LINEUPS (1 << KEPT_LINEUP_BITS)
 
 typedef struct alignas(64) KEPT_LINEUP {
