@@ -190,12 +190,18 @@ TEST_F(EventPlayerTest, AKeptLineupFollowsTheRatingsButNotTheInjuries) {
     EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
     Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 0);
 
-    // Behind the door the end's pass rush gives him no sacks: the kept weights are stale.
+    // Behind the door the end's pass rush gives him no sacks: the kept weights are stale. Once he
+    // is hurt through the door his own kept estimates answer no more, but the lineup still does.
     float* pRush = &Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->afRatings[RATING_PASS_RUSH];
     *pRush = 20.0f;
     EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 1);
+    EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Queue_Draws({0.1});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0), nEnd) << "the lineup answers";
     *pRush = 70.0f;
     EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 0);
 
     // Through the door: the end weighs nothing, and 0.1 of the other 195 falls on the tackle.
     Set_Player_Rating(TEST_VISITOR, nEnd, 20.0f, RATING_PASS_RUSH);
