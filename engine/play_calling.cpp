@@ -317,14 +317,38 @@ typedef struct KEPT_FITS {
     FORMATION_FITS aBySuggestion[SUGGESTIONS];
 } KEPT_FITS;
 
+// A formation's fit to the scheme and nearness to the suggestion.
+typedef struct FORMATION_FIT {
+    int nMatch;
+    int nCloseness;
+} FORMATION_FIT;
+
+static FORMATION_FIT Fit_Formation(int nScheme, int nSuggestedFocus, int nFormation) {
+    return {Get_Defensive_Formation_System_Match(nScheme, nFormation),
+            Get_Formation_Closeness(nSuggestedFocus, nFormation)};
+}
+
+// Many plays share a formation: each defensive formation is fitted once, on its first play; any
+// other formation is fitted at every play, so that each of its plays reports it.
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
                                     int nSuggestedFocus, FORMATION_FITS* pOut) {
+    FORMATION_FIT aByFormation[FIRST_SPECIAL_FORMATION - FIRST_DEFENSIVE_FORMATION];
+    unsigned uFitted = 0;  // of aByFormation, a bit each
     for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
-        int bPlay = p < DEFENSIVE_PLAY_COUNT;
-        pOut->anMatch[p] =
-            bPlay ? Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation) : 0;
-        pOut->anCloseness[p] =
-            bPlay ? Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation) : 0;
+        FORMATION_FIT fit = {0, 0};  // the padding past the plays
+        int nFormation = p < DEFENSIVE_PLAY_COUNT ? aPlays[p].nFormation : -1;
+        int nPlace = nFormation - FIRST_DEFENSIVE_FORMATION;
+        if (p < DEFENSIVE_PLAY_COUNT && !Is_Defensive_Formation(nFormation)) {
+            fit = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
+        } else if (p < DEFENSIVE_PLAY_COUNT) {
+            if ((uFitted >> nPlace & 1u) == 0) {
+                aByFormation[nPlace] = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
+                uFitted |= 1u << nPlace;
+            }
+            fit = aByFormation[nPlace];
+        }
+        pOut->anMatch[p] = fit.nMatch;
+        pOut->anCloseness[p] = fit.nCloseness;
     }
     pOut->uClosenessBits = Get_Row_Bits(pOut->anCloseness);
     pOut->uMatchBits = Get_Row_Bits(pOut->anMatch);
