@@ -313,7 +313,7 @@ typedef struct SNAP_DRAWS {
     // while the snap's calls are made, so the later classes find them current.
     const PLAY_STEPS* pRenewedSteps;
     uint64_t uRenewedFacts;
-    unsigned auKnownSpots[2];   // of aaSpots, a bit a spot
+    unsigned auKnownSpots[2];  // of aaSpots, a bit a spot
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
