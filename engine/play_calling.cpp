@@ -332,23 +332,27 @@ static FORMATION_FIT Fit_Formation(int nScheme, int nSuggestedFocus, int nFormat
 // other formation is fitted at every play, so that each of its plays reports it.
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
                                     int nSuggestedFocus, FORMATION_FITS* pOut) {
-    FORMATION_FIT aByFormation[FIRST_SPECIAL_FORMATION - FIRST_DEFENSIVE_FORMATION];
-    unsigned uFitted = 0;  // of aByFormation, a bit each
-    for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
-        FORMATION_FIT fit = {0, 0};  // the padding past the plays
-        int nFormation = p < DEFENSIVE_PLAY_COUNT ? aPlays[p].nFormation : -1;
-        int nPlace = nFormation - FIRST_DEFENSIVE_FORMATION;
-        if (p < DEFENSIVE_PLAY_COUNT && !Is_Defensive_Formation(nFormation)) {
+    static_assert(FORMATION_COUNT <= 64, "a bit a formation");
+    FORMATION_FIT aByFormation[FORMATION_COUNT];
+    uint64_t uFitted = 0;  // of aByFormation, a bit each
+    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
+        int nFormation = aPlays[p].nFormation;
+        FORMATION_FIT fit;
+        if (!Is_Defensive_Formation(nFormation)) {
             fit = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
-        } else if (p < DEFENSIVE_PLAY_COUNT) {
-            if ((uFitted >> nPlace & 1u) == 0) {
-                aByFormation[nPlace] = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
-                uFitted |= 1u << nPlace;
+        } else {
+            if ((uFitted >> nFormation & 1u) == 0) {
+                aByFormation[nFormation] = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
+                uFitted |= (uint64_t)1 << nFormation;
             }
-            fit = aByFormation[nPlace];
+            fit = aByFormation[nFormation];
         }
         pOut->anMatch[p] = fit.nMatch;
         pOut->anCloseness[p] = fit.nCloseness;
+    }
+    for (int p = DEFENSIVE_PLAY_COUNT; p < MATCHUP_ROW_WIDTH; p++) {
+        pOut->anMatch[p] = 0;  // the padding past the plays
+        pOut->anCloseness[p] = 0;
     }
     pOut->uClosenessBits = Get_Row_Bits(pOut->anCloseness);
     pOut->uMatchBits = Get_Row_Bits(pOut->anMatch);
