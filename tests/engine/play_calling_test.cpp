@@ -822,6 +822,25 @@ TEST_F(PlayCallingTest, DefensiveCallsOverSharedAndStrayFormationsArePinned) {
         << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }
 
+// A stray formation is reported for each of its plays whenever the fits are worked out, as the
+// defensive formations' fits are shared among their plays.
+TEST_F(PlayCallingTest, EachPlayOfAStrayFormationIsReported) {
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(TEST_VISITOR);
+    pBook->aPlays[4].nFormation = FORMATION_PRO_SET;
+    pBook->aPlays[9].nFormation = FORMATION_PRO_SET;
+    Fill_Play_Matchup_Table(pGame);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Clear_Errors();
+    Choose_Defensive_Play(pGame);
+    std::string stErrors(gRecentErrors);
+    const std::string stReport = "Invalid formation in Get_Defensive_Formation_System_Match";
+    int nReports = 0;
+    for (size_t nAt = stErrors.find(stReport); nAt != std::string::npos;
+         nAt = stErrors.find(stReport, nAt + 1))
+        nReports++;
+    EXPECT_EQ(nReports, 2) << stErrors;
+}
+
 // A drive to the goal line and back out: as the yard line moves the field's reach lets fewer or
 // more of the long plays in, and the plays listed and kept across the snaps draw as the playbook
 // worked out anew, for the targets a list keeps and those past them.
