@@ -317,42 +317,60 @@ static int Get_Base_Weight(int nTeam, int nSlot, int nGroup, int nStat, int bKee
     return w;
 }
 
-// The base weights of a side's players on the field for one event, kept against the team's
-// players version (which moves with every write to one of its players) and the slots on the field:
-// what a weight reads of the play (a sacker's role, a tackler's yards and season) is left out.
-#define KEPT_LINEUP_BITS 11
-#define KEPT_LINEUPS (1 << KEPT_LINEUP_BITS)
-
+// The base weights of a side's players on the field for one event: what a weight reads of the
+// play (a sacker's role, a tackler's yards and season) is left out. A spot's position is -1 when
+// the play does not adjust its weight.
 typedef struct LINEUP_WEIGHTS {
-    uint64_t uPlayersVersion;  // 0: none kept
     int nTeam;
     int nGroup;
     int nStat;
     uint8_t abSlots[FORMATION_SPOTS];
-    int anWeights[FORMATION_SPOTS];
-    int abAdjusted[FORMATION_SPOTS];
     int anPositions[FORMATION_SPOTS];
+    int anWeights[FORMATION_SPOTS];
 } LINEUP_WEIGHTS;
 
-static LINEUP_WEIGHTS s_aKeptLineups[KEPT_LINEUPS];
+// The same kept against the team's abilities version, which moves with every write to one of its
+// players but to an injury alone (a weight reads no injury), packed into one cache line: a lineup
+// whose weights or positions do not fit is not kept. A small table: a game reads it on most events,
+// and a lineup is mostly asked again within the game that first asked it.
+#define KEPT_LINEUP_BITS 9
+#define KEPT_LINEUPS (1 << KEPT_LINEUP_BITS)
+
+typedef struct alignas(64) KEPT_LINEUP {
+    uint64_t uAbilitiesVersion;  // 0: none kept
+    int nTeam;
+    int nGroup;
+    int nStat;
+    uint8_t abSlots[FORMATION_SPOTS];
+    int8_t anPositions[FORMATION_SPOTS];
+    int16_t anWeights[FORMATION_SPOTS];
+} KEPT_LINEUP;
+
+static_assert(sizeof(KEPT_LINEUP) == 64);
+
+static KEPT_LINEUP s_aKeptLineups[KEPT_LINEUPS];
 
 // 0 when an estimate failed. The team is valid.
 static int Fill_Lineup_Weights(LINEUP_WEIGHTS* pLineup, int bKeep) {
     int bKeepable = 1;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        pLineup->anWeights[nSpot] = Get_Base_Weight(
-            pLineup->nTeam, pLineup->abSlots[nSpot], pLineup->nGroup, pLineup->nStat, bKeep,
-            &pLineup->abAdjusted[nSpot], &pLineup->anPositions[nSpot], &bKeepable);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int bAdjusted, nPosition;
+        pLineup->anWeights[nSpot] =
+            Get_Base_Weight(pLineup->nTeam, pLineup->abSlots[nSpot], pLineup->nGroup,
+                            pLineup->nStat, bKeep, &bAdjusted, &nPosition, &bKeepable);
+        pLineup->anPositions[nSpot] = bAdjusted ? nPosition : -1;
+    }
     return bKeepable;
 }
 
-static int Is_Same_Lineup(const LINEUP_WEIGHTS* pA, const LINEUP_WEIGHTS* pB) {
-    return pA->nTeam == pB->nTeam && pA->nGroup == pB->nGroup && pA->nStat == pB->nStat &&
-           memcmp(pA->abSlots, pB->abSlots, sizeof pA->abSlots) == 0;
+static int Is_Same_Lineup(const KEPT_LINEUP* pKept, const LINEUP_WEIGHTS* pLineup) {
+    return pKept->nTeam == pLineup->nTeam && pKept->nGroup == pLineup->nGroup &&
+           pKept->nStat == pLineup->nStat &&
+           memcmp(pKept->abSlots, pLineup->abSlots, sizeof pKept->abSlots) == 0;
 }
 
 // The slots are read as two words; the top bits of a multiplicative hash pick the entry.
-static LINEUP_WEIGHTS* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
+static KEPT_LINEUP* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
     static_assert(FORMATION_SPOTS > 8 && FORMATION_SPOTS <= 16);
     uint64_t uFirst = 0, uLast = 0;
     memcpy(&uFirst, pKey->abSlots, 8);
@@ -364,36 +382,71 @@ static LINEUP_WEIGHTS* Find_Kept_Lineup(const LINEUP_WEIGHTS* pKey) {
     return &s_aKeptLineups[uHash >> (64 - KEPT_LINEUP_BITS)];
 }
 
-// The kept weights of the lineup, or pLineup (its key set) filled anew when they cannot be kept.
-static const LINEUP_WEIGHTS* Keep_Lineup_Weights(LINEUP_WEIGHTS* pLineup) {
+// 1 when the weights and positions of the two are the same.
+static int Are_Same_Weights(const KEPT_LINEUP* pKept, const LINEUP_WEIGHTS* pLineup) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        if (pKept->anWeights[nSpot] != pLineup->anWeights[nSpot] ||
+            pKept->anPositions[nSpot] != pLineup->anPositions[nSpot])
+            return 0;
+    }
+    return 1;
+}
+
+// Packs the lineup into the entry; nothing is kept when a weight or position does not fit.
+static void Pack_Lineup(KEPT_LINEUP* pKept, const LINEUP_WEIGHTS* pLineup, uint64_t uVersion) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int w = pLineup->anWeights[nSpot];
+        int nPosition = pLineup->anPositions[nSpot];
+        if (w < INT16_MIN || w > INT16_MAX || nPosition < -1 || nPosition > INT8_MAX)
+            return;
+    }
+    pKept->uAbilitiesVersion = uVersion;
+    pKept->nTeam = pLineup->nTeam;
+    pKept->nGroup = pLineup->nGroup;
+    pKept->nStat = pLineup->nStat;
+    memcpy(pKept->abSlots, pLineup->abSlots, sizeof pKept->abSlots);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        pKept->anPositions[nSpot] = (int8_t)pLineup->anPositions[nSpot];
+        pKept->anWeights[nSpot] = (int16_t)pLineup->anWeights[nSpot];
+    }
+}
+
+// Fills the weights and positions of pLineup (its key set): the kept ones when they answer for
+// the team's players, else worked out anew (and kept when they can be).
+static void Keep_Lineup_Weights(LINEUP_WEIGHTS* pLineup) {
     if (!Are_Derived_Caches_On()) {
         Fill_Lineup_Weights(pLineup, 1);
-        return pLineup;
+        return;
     }
-    uint64_t uVersion = Get_Team_Players_Version(pLineup->nTeam);
-    LINEUP_WEIGHTS* pKept = Find_Kept_Lineup(pLineup);
-    if (uVersion != 0 && pKept->uPlayersVersion == uVersion && Is_Same_Lineup(pKept, pLineup))
-        return pKept;
+    uint64_t uVersion = Get_Team_Abilities_Version(pLineup->nTeam);
+    KEPT_LINEUP* pKept = Find_Kept_Lineup(pLineup);
+    if (uVersion != 0 && pKept->uAbilitiesVersion == uVersion && Is_Same_Lineup(pKept, pLineup)) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+            pLineup->anPositions[nSpot] = pKept->anPositions[nSpot];
+            pLineup->anWeights[nSpot] = pKept->anWeights[nSpot];
+        }
+        return;
+    }
     uint64_t uDraws = Count_Random_Draws();
     int bKeepable = Fill_Lineup_Weights(pLineup, 1);
-    if (uVersion == 0 || !bKeepable || Get_Team_Players_Version(pLineup->nTeam) != uVersion ||
+    if (uVersion == 0 || !bKeepable || Get_Team_Abilities_Version(pLineup->nTeam) != uVersion ||
         Count_Random_Draws() != uDraws)
-        return pLineup;
-    *pKept = *pLineup;
-    pKept->uPlayersVersion = uVersion;
-    return pKept;
+        return;
+    Pack_Lineup(pKept, pLineup, uVersion);
 }
 
 static int Are_Kept_Lineups_Current(void) {
-    for (const LINEUP_WEIGHTS& kept : s_aKeptLineups) {
-        if (kept.uPlayersVersion == 0 ||
-            kept.uPlayersVersion != Get_Team_Players_Version(kept.nTeam))
+    for (const KEPT_LINEUP& kept : s_aKeptLineups) {
+        if (kept.uAbilitiesVersion == 0 ||
+            kept.uAbilitiesVersion != Get_Team_Abilities_Version(kept.nTeam))
             continue;
-        LINEUP_WEIGHTS anew = kept;
+        LINEUP_WEIGHTS anew;
+        anew.nTeam = kept.nTeam;
+        anew.nGroup = kept.nGroup;
+        anew.nStat = kept.nStat;
+        memcpy(anew.abSlots, kept.abSlots, sizeof anew.abSlots);
         Fill_Lineup_Weights(&anew, 0);
-        if (memcmp(anew.anWeights, kept.anWeights, sizeof anew.anWeights) != 0 ||
-            memcmp(anew.abAdjusted, kept.abAdjusted, sizeof anew.abAdjusted) != 0 ||
-            memcmp(anew.anPositions, kept.anPositions, sizeof anew.anPositions) != 0)
+        if (!Are_Same_Weights(&kept, &anew))
             return 0;
     }
     return 1;
@@ -434,12 +487,12 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
         lineup.nGroup = nGroup;
         lineup.nStat = nStat;
         memcpy(lineup.abSlots, pGame->aabOnField[bSide], sizeof lineup.abSlots);
-        const LINEUP_WEIGHTS* pLineup = Keep_Lineup_Weights(&lineup);
+        Keep_Lineup_Weights(&lineup);
         for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-            int w = pLineup->anWeights[nSpot];
-            if (pLineup->abAdjusted[nSpot])
-                w = Adjust_Event_Weight(&ask, nSpot, pLineup->abSlots[nSpot],
-                                        pLineup->anPositions[nSpot], w);
+            int w = lineup.anWeights[nSpot];
+            if (lineup.anPositions[nSpot] >= 0)
+                w = Adjust_Event_Weight(&ask, nSpot, lineup.abSlots[nSpot],
+                                        lineup.anPositions[nSpot], w);
             anWeights[nSpot] = w;
             nTotal += w;
         }

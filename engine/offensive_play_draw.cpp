@@ -309,7 +309,11 @@ typedef struct SNAP_DRAWS {
     DRAW_CANDIDATES other;      // a class without a list
     CLASS_TABLE otherTable;     // its plays, listed for the draw
     TEAM_TABLES scratchTables;  // the team's while the kept tables are off
-    unsigned auKnownSpots[2];   // of aaSpots, a bit a spot
+    // The steps renewed at this snap and the facts they were renewed for: the use counts stand
+    // while the snap's calls are made, so the later classes find them current.
+    const PLAY_STEPS* pRenewedSteps;
+    uint64_t uRenewedFacts;
+    unsigned auKnownSpots[2];  // of aaSpots, a bit a spot
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -336,6 +340,7 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
         candidates.nCount = -1;
     p->other.nCount = -1;
     Empty_Team_Tables(&p->scratchTables);
+    p->pRenewedSteps = NULL;
     p->auKnownSpots[PASS_SPOTS] = p->auKnownSpots[RUN_SPOTS] = 0;
 }
 
@@ -658,7 +663,11 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     uint8_t nFirstReceiver =
         pOut->nThreat > 0 ? Get_Team_Position_Player(p->nTeam, POS_WR, 0) : NO_SLOT_BYTE;
     TEAM_TABLES* pTables = Get_Team_Tables(p, pFacts);
-    Renew_Play_Steps(pFacts, p, &pTables->steps);
+    if (p->pRenewedSteps != &pTables->steps || p->uRenewedFacts != pFacts->uSerial) {
+        Renew_Play_Steps(pFacts, p, &pTables->steps);
+        p->pRenewedSteps = &pTables->steps;
+        p->uRenewedFacts = pFacts->uSerial;
+    }
     CLASS_TABLE* pTable = Get_Class_Table(p, pTables, pFacts, nClass);
     CLASS_LIST* pList = Get_Kept_List(pTable, p->uBarred);
     pOut->nPastReach = Count_Places_Past_Reach(pList, p->nYardLine + 5);
@@ -735,8 +744,9 @@ static int Find_First_Play_Of_Class(int nTeam, int nClass) {
     return 0;
 }
 
-// The plays and a whole vector past them, so that the padding is one vector written whole.
-#define PADDED_PLAY_COUNT (OFFENSIVE_PLAY_COUNT + SUM_LANES)
+// The places rounded up to whole vectors and one vector past them, so that the padding up to the
+// whole vectors is written a vector at a time from the count on.
+#define PADDED_PLAY_COUNT (VECTOR_PLAY_COUNT + SUM_LANES)
 
 typedef uint32_t SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(uint32_t))));
 
@@ -748,8 +758,8 @@ typedef uint32_t SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(uint32
 #define SUM_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
 #endif
 
-// The running sums of one draw's weights over the snap's candidates of the class, followed by a
-// vector of INT32_MAX, which no key lies above.
+// The running sums of one draw's weights over the snap's candidates of the class, followed up to
+// VECTOR_PLAY_COUNT by INT32_MAX, which no key lies above.
 typedef struct PLAY_WEIGHTS {
     uint64_t uSerial;  // the snap they were worked out in, 0 for none
     int nClass;
@@ -882,11 +892,12 @@ static void Weigh_Primary_Players(const DRAW_CANDIDATES* pCandidates, int* anWei
 
 static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below 2^30");
 
-// The weights' running sums, held at the int's limit and padded with a whole vector; a negative
-// weight is reported and counts nothing. Small weights (their bits or-ed together say so) need
-// neither test: the plain sums stand, and any other weight has them worked out again.
-// The plain sums (wrapping) are worked out a vector at a time, each vector's running sums in three
-// shifted additions; the weights past the count up to the whole vector are 0.
+// The weights' running sums, held at the int's limit and padded with INT32_MAX up to
+// VECTOR_PLAY_COUNT; a negative weight is reported and counts nothing. Small weights (their bits
+// or-ed together say so) need neither test: the plain sums stand, and any other weight has them
+// worked out again. The plain sums (wrapping) are worked out a vector at a time, each vector's
+// running sums in three shifted additions; the weights past the count up to the whole vector are
+// 0. The padding is written here, a vector a store where the processor has 256-bit vectors.
 SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nCount,
                                                     int* anCumulative) {
     const SUM_VECTOR zero = {};
@@ -903,6 +914,10 @@ SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nC
         memcpy(anCumulative + k, &w, sizeof w);
         carry = __builtin_shufflevector(w, w, 7, 7, 7, 7, 7, 7, 7, 7);
     }
+    const SUM_VECTOR unreached = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
+                                  INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    for (int k = nCount; k < VECTOR_PLAY_COUNT; k += SUM_LANES)
+        memcpy(anCumulative + k, &unreached, sizeof unreached);
     uint32_t uBits = 0;
     for (int k = 0; k < SUM_LANES; k++)
         uBits |= bits[k];
@@ -912,8 +927,6 @@ SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nC
 // anWeights holds VECTOR_PLAY_COUNT places, 0 past the count, and anCumulative PADDED_PLAY_COUNT.
 static void Sum_Weights(const int* anWeights, int nCount, int* anCumulative) {
     uint32_t uBits = Sum_Plain_Weights(anWeights, nCount, anCumulative);
-    for (int k = 0; k < SUM_LANES; k++)
-        anCumulative[nCount + k] = INT32_MAX;
     if (uBits < (1u << SMALL_WEIGHT_BITS))
         return;
     int64_t nSum = 0;
@@ -975,14 +988,15 @@ static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, 
     return pOut;
 }
 
-// The first of n rising sums that reaches the key, n when none does: the count of the sums below
-// it. The sums are padded to whole vectors with INT32_MAX, so the last vector counts no more, and
-// every compare runs side by side without a branch on the sums, as a draw's key falls anywhere
-// among them.
-SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int n, int nKey) {
+// The first of the rising sums that reaches the key: the count of the sums below it. The sums are
+// padded up to VECTOR_PLAY_COUNT with INT32_MAX, which counts no more, so every list is searched
+// whole, and every compare runs side by side without a branch on the sums or the list's length,
+// as a draw's key falls anywhere among them and the classes' lengths take turns.
+SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int nKey) {
     typedef int SIGNED_SUMS __attribute__((vector_size(SUM_LANES * sizeof(int))));
     SIGNED_SUMS below = {};
-    for (int k = 0; k < n; k += SUM_LANES) {
+#pragma GCC unroll 8
+    for (int k = 0; k < VECTOR_PLAY_COUNT; k += SUM_LANES) {
         SIGNED_SUMS sums;
         memcpy(&sums, pSums + k, sizeof sums);
         below += sums < nKey;  // -1 in each lane below the key
@@ -1007,7 +1021,7 @@ int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     // The first play whose running sum reaches d, or 1 when d is 0: the sums rise only at plays
     // that weigh something, so it is one of them (never the last call).
     const int* pSums = pWeights->anCumulative;
-    int nFound = Find_First_Reaching(pSums, nCount, Max_Int(d, 1));
+    int nFound = Find_First_Reaching(pSums, Max_Int(d, 1));
     int nResult = nFound < nCount ? pCandidates->pList->anPlays[nFound] : -1;
     if (nResult < 0) {
         PLAYBOOK_FACTS facts;

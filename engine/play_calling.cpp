@@ -317,14 +317,42 @@ typedef struct KEPT_FITS {
     FORMATION_FITS aBySuggestion[SUGGESTIONS];
 } KEPT_FITS;
 
+// A formation's fit to the scheme and nearness to the suggestion.
+typedef struct FORMATION_FIT {
+    int nMatch;
+    int nCloseness;
+} FORMATION_FIT;
+
+static FORMATION_FIT Fit_Formation(int nScheme, int nSuggestedFocus, int nFormation) {
+    return {Get_Defensive_Formation_System_Match(nScheme, nFormation),
+            Get_Formation_Closeness(nSuggestedFocus, nFormation)};
+}
+
+// Many plays share a formation: each defensive formation is fitted once, on its first play; any
+// other formation is fitted at every play, so that each of its plays reports it.
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
                                     int nSuggestedFocus, FORMATION_FITS* pOut) {
-    for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
-        int bPlay = p < DEFENSIVE_PLAY_COUNT;
-        pOut->anMatch[p] =
-            bPlay ? Get_Defensive_Formation_System_Match(nScheme, aPlays[p].nFormation) : 0;
-        pOut->anCloseness[p] =
-            bPlay ? Get_Formation_Closeness(nSuggestedFocus, aPlays[p].nFormation) : 0;
+    static_assert(FORMATION_COUNT <= 64, "a bit a formation");
+    FORMATION_FIT aByFormation[FORMATION_COUNT];
+    uint64_t uFitted = 0;  // of aByFormation, a bit each
+    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
+        int nFormation = aPlays[p].nFormation;
+        FORMATION_FIT fit;
+        if (!Is_Defensive_Formation(nFormation)) {
+            fit = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
+        } else {
+            if ((uFitted >> nFormation & 1u) == 0) {
+                aByFormation[nFormation] = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
+                uFitted |= (uint64_t)1 << nFormation;
+            }
+            fit = aByFormation[nFormation];
+        }
+        pOut->anMatch[p] = fit.nMatch;
+        pOut->anCloseness[p] = fit.nCloseness;
+    }
+    for (int p = DEFENSIVE_PLAY_COUNT; p < MATCHUP_ROW_WIDTH; p++) {
+        pOut->anMatch[p] = 0;  // the padding past the plays
+        pOut->anCloseness[p] = 0;
     }
     pOut->uClosenessBits = Get_Row_Bits(pOut->anCloseness);
     pOut->uMatchBits = Get_Row_Bits(pOut->anMatch);

@@ -102,32 +102,26 @@ static float Work_Out_Term(int nKind, int nTeam, int nSlot) {
 }
 
 // A player's terms are kept against his version, each worked out on its first use (so that a
-// rating repaired on read is read when it was before). A team's rows are checked against its
-// players' version once a write reached any of them; checked, a term known is current.
-#define KNOWN_WORDS ((PLAYERS_PER_TEAM + 63) / 64)
-
+// rating repaired on read is read when it was before); a term not known is NaN, so one that comes
+// out NaN is worked out on each use. A team's rows are checked against its players' version once
+// a write reached any of them; checked, a term known is current.
 typedef struct KEPT_TERMS {
-    uint64_t uCheckedAt;                    // the team's players' version the rows were checked at
+    uint64_t uCheckedAt;  // the team's players' version the rows were checked at; 0: never
     uint64_t auVersions[PLAYERS_PER_TEAM];  // each player's, when his terms were worked out
-    uint64_t aauKnown[STRENGTH_KIND_COUNT][KNOWN_WORDS];  // a bit for each slot's term known
     float aafTerms[STRENGTH_KIND_COUNT][PLAYERS_PER_TEAM];
 } KEPT_TERMS;
 
 static KEPT_TERMS s_aKeptTerms[TOTAL_NUMBER_OF_TEAMS];
 
-static int Is_Term_Known(const KEPT_TERMS* p, int nKind, int nSlot) {
-    return (p->aauKnown[nKind][nSlot / 64] >> (nSlot % 64)) & 1u;
-}
-
 // The player's row emptied for his version now.
 static void Forget_Player_Terms(KEPT_TERMS* p, int nSlot, uint64_t uVersion) {
     p->auVersions[nSlot] = uVersion;
     for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++)
-        p->aauKnown[nKind][nSlot / 64] &= ~(1ull << (nSlot % 64));
+        p->aafTerms[nKind][nSlot] = NAN;
 }
 
-// The team's kept terms, their rows checked first when a write moved the team's version; NULL
-// when they cannot be kept.
+// The team's kept terms, their rows checked first when a write moved the team's version (rows
+// never checked hold no terms); NULL when they cannot be kept.
 static KEPT_TERMS* Get_Team_Terms(int nTeam) {
     if (!Are_Derived_Caches_On() || nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS)
         return NULL;
@@ -136,6 +130,8 @@ static KEPT_TERMS* Get_Team_Terms(int nTeam) {
         return NULL;
     KEPT_TERMS* p = &s_aKeptTerms[nTeam];
     if (p->uCheckedAt != uVersion) {
+        if (p->uCheckedAt == 0)
+            memset(p->auVersions, 0xFF, sizeof p->auVersions);  // no player's: every row emptied
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             uint64_t uPlayer = Get_Player_Version(nTeam, nSlot);
             if (p->auVersions[nSlot] != uPlayer)
@@ -151,14 +147,13 @@ static KEPT_TERMS* Get_Team_Terms(int nTeam) {
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
     if (p->auVersions[nSlot] != uVersion)
         Forget_Player_Terms(p, nSlot, uVersion);
-    p->aauKnown[nKind][nSlot / 64] |= 1ull << (nSlot % 64);
     p->aafTerms[nKind][nSlot] = fTerm;
     return fTerm;
 }
 
-// The terms of a side's spots for a kind; an empty spot, or one the kind does not read, has none.
+// The terms of a side's spots for a kind. An empty spot, or one the kind does not read, holds the
+// kind's empty term.
 typedef struct SPOT_TERMS {
-    int abOccupied[FORMATION_SPOTS];
     float afTerms[FORMATION_SPOTS];
 } SPOT_TERMS;
 
@@ -174,51 +169,53 @@ static unsigned Get_Read_Spots(int nKind) {
     }
 }
 
+// What an empty spot counts: a line's kinds weigh the floor rating, the others add nothing (+0,
+// which leaves each of their sums as it was: none of them is ever -0).
+static float Get_Empty_Term(int nKind) {
+    return Get_Read_Spots(nKind) == ALL_SPOTS ? 0.0f : RATING_FLOOR;
+}
+
 // From the team's kept terms pKept, or from the ratings read anew when it is NULL. A kept team is
 // one of the league's, so its spots are checked by slot alone.
 static void Gather_Spot_Terms(int nKind, GAME* pGame, int bSide, KEPT_TERMS* pKept,
                               SPOT_TERMS* pOut) {
     int nTeam = pGame->anTeams[bSide];
     unsigned uRead = Get_Read_Spots(nKind);
+    float fEmpty = Get_Empty_Term(nKind);
     const uint8_t* abOnField = pGame->aabOnField[bSide];
     if (pKept == NULL) {
         for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
             int nSlot = (uRead >> nSpot) & 1u ? Get_Spot_Player(pGame, bSide, nSpot) : NO_PLAYER;
-            pOut->abOccupied[nSpot] = nSlot != NO_PLAYER;
-            pOut->afTerms[nSpot] = nSlot != NO_PLAYER ? Work_Out_Term(nKind, nTeam, nSlot) : 0.0f;
+            pOut->afTerms[nSpot] = nSlot != NO_PLAYER ? Work_Out_Term(nKind, nTeam, nSlot) : fEmpty;
         }
         return;
     }
-    const uint64_t* auKnown = pKept->aauKnown[nKind];
-    const float* afTerms = pKept->aafTerms[nKind];
+    const float* afKept = pKept->aafTerms[nKind];
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         int nSlot = abOnField[nSpot];
-        int bOccupied = ((uRead >> nSpot) & 1u) && nSlot < PLAYERS_PER_TEAM;
-        pOut->abOccupied[nSpot] = bOccupied;
-        if (!bOccupied)
-            pOut->afTerms[nSpot] = 0.0f;
-        else if ((auKnown[nSlot / 64] >> (nSlot % 64)) & 1u)
-            pOut->afTerms[nSpot] = afTerms[nSlot];
-        else
-            pOut->afTerms[nSpot] = Work_Out_Kept_Term(pKept, nKind, nTeam, nSlot);
+        if (!((uRead >> nSpot) & 1u) || nSlot >= PLAYERS_PER_TEAM) {
+            pOut->afTerms[nSpot] = fEmpty;
+            continue;
+        }
+        float fTerm = afKept[nSlot];
+        pOut->afTerms[nSpot] =
+            isnan(fTerm) ? Work_Out_Kept_Term(pKept, nKind, nTeam, nSlot) : fTerm;
     }
 }
 
 // ---- strengths of the spots' terms -------------------------------------------------------------
 
-// The sum over the occupied spots, from fStart.
+// The sum over the spots, from fStart.
 static float Sum_Terms(const SPOT_TERMS* p, float fStart) {
     float fSum = fStart;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (p->abOccupied[nSpot])
-            fSum += p->afTerms[nSpot];
-    }
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        fSum += p->afTerms[nSpot];
     return fSum;
 }
 
-// The rating a line spot weighs: an empty spot counts the floor.
+// The rating a line spot weighs.
 static float Spot_Rating(const SPOT_TERMS* p, int nSpot) {
-    return p->abOccupied[nSpot] ? p->afTerms[nSpot] : RATING_FLOOR;
+    return p->afTerms[nSpot];
 }
 
 // Tackles (spots 6, 10), the interior line (7..9) and half of the two nearest backs (2, 3).
@@ -274,24 +271,33 @@ static float Work_Out_Strength(int nKind, GAME* pGame, int bSide, KEPT_TERMS* pK
 // What a strength of a side reads is its team's on-field slots and those players' ratings (and
 // positions): a kept value is answered while the team and its slots are the ones it was worked
 // out from and no write has reached those players since (a write to a player, or one to the whole
-// team, changes his version). A side lines up in a few formations again and again, so each kind
-// keeps the values of many sets of players on the field, found by a hash of the team and slots:
-// a set is looked for in its own bucket alone.
+// team, changes his version). A side lines up in a few sets of players again and again, and a play
+// asks several kinds of each set, so a set's kinds are kept together, found by a hash of the team
+// and slots: a set is looked for in its own bucket alone. Each side holds on to the set it asked
+// last, which the next kind of the same play finds without the hash.
 #define KEPT_BUCKET_BITS 6
-#define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)  // for each kind
-#define KEPT_WAYS 2                           // sets a bucket holds: the latest, the one before
+#define KEPT_BUCKETS (1 << KEPT_BUCKET_BITS)
+#define KEPT_WAYS 2  // sets a bucket holds: the latest, the one before
 
-// The 11 on-field slots of a side as two words, so that a set is compared at once.
+// The 11 on-field slots of a side as two overlapping words, spots 0..7 and 3..10, so that a set
+// is read and compared at once.
 typedef struct ON_FIELD_KEY {
     uint64_t uLow;
     uint64_t uHigh;
 } ON_FIELD_KEY;
 
+#define HIGH_WORD_SPOT (FORMATION_SPOTS - sizeof(uint64_t))
+
 static ON_FIELD_KEY Make_On_Field_Key(const uint8_t abOnField[FORMATION_SPOTS]) {
-    ON_FIELD_KEY key = {0, 0};
+    ON_FIELD_KEY key;
     memcpy(&key.uLow, abOnField, sizeof key.uLow);
-    memcpy(&key.uHigh, abOnField + sizeof key.uLow, FORMATION_SPOTS - sizeof key.uLow);
+    memcpy(&key.uHigh, abOnField + HIGH_WORD_SPOT, sizeof key.uHigh);
     return key;
+}
+
+static void Unpack_On_Field_Key(ON_FIELD_KEY key, uint8_t abOnField[FORMATION_SPOTS]) {
+    memcpy(abOnField, &key.uLow, sizeof key.uLow);
+    memcpy(abOnField + HIGH_WORD_SPOT, &key.uHigh, sizeof key.uHigh);
 }
 
 // The bucket of a team's set: the top bits of a multiplicative hash of the team and both words.
@@ -301,20 +307,29 @@ static unsigned Get_Kept_Bucket(int nTeam, ON_FIELD_KEY key) {
     return (unsigned)(u >> (64 - KEPT_BUCKET_BITS));
 }
 
-typedef struct KEPT_STRENGTH {
-    uint64_t uVersion;  // 0: nothing kept
+// A set of players on the field and the kinds worked out for it: each known value is what its
+// players gave at uVersion, the team's players' version.
+typedef struct KEPT_SET {
     ON_FIELD_KEY onField;
-    int nTeam;
-    float fValue;
-} KEPT_STRENGTH;
+    uint64_t uVersion;  // 0: nothing kept
+    int16_t nTeam;
+    uint16_t uKnown;  // a bit for each kind kept
+    float afValues[STRENGTH_KIND_COUNT];
+} KEPT_SET;
 
-typedef KEPT_STRENGTH KEPT_BUCKET[KEPT_WAYS];
+static_assert(STRENGTH_KIND_COUNT <= 16, "a set's known kinds fit its mask");
 
-typedef struct KEPT_STRENGTHS {
-    KEPT_BUCKET aBuckets[KEPT_BUCKETS];
-} KEPT_STRENGTHS;
+typedef KEPT_SET KEPT_BUCKET[KEPT_WAYS];
 
-static KEPT_STRENGTHS s_aKeptStrengths[STRENGTH_KIND_COUNT];
+static KEPT_BUCKET s_aKeptSets[KEPT_BUCKETS];
+// Each side's last set, which may since hold another set; at first one that knows no kind.
+static KEPT_SET s_noSet;
+static KEPT_SET* s_apLastSet[2] = {&s_noSet, &s_noSet};
+
+static int Is_Same_Set(const KEPT_SET* p, int nTeam, ON_FIELD_KEY onField) {
+    return p->onField.uLow == onField.uLow && p->onField.uHigh == onField.uHigh &&
+           p->nTeam == nTeam;
+}
 
 // Whether a write reached any of the players since uSince; versions come from one rising count.
 static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], uint64_t uSince) {
@@ -325,42 +340,60 @@ static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], 
     return 0;
 }
 
-// Works the strength out from the kept terms and keeps it, unless working it out wrote (a rating
-// repaired on read changes the version). Out of line, so that a kept strength is answered with
-// few registers saved.
-[[gnu::noinline]] static float Work_Out_And_Keep(int nKind, GAME* pGame, int bSide,
-                                                 KEPT_TERMS* pTerms, KEPT_BUCKET& aBucket,
+// The kept set of a team's players on the field, brought to the version uVersion: its values are
+// forgotten when a write reached one of its players since they were worked out. A set not kept
+// takes the place of the older of its bucket.
+[[gnu::noinline]] static KEPT_SET* Find_Kept_Set(int nTeam,
+                                                 const uint8_t abOnField[FORMATION_SPOTS],
                                                  ON_FIELD_KEY onField, uint64_t uVersion) {
-    int nTeam = pGame->anTeams[bSide];
-    float fValue = Work_Out_Strength(nKind, pGame, bSide, pTerms);
-    if (Get_Team_Players_Version(nTeam) != uVersion)
-        return fValue;
+    KEPT_BUCKET& aBucket = s_aKeptSets[Get_Kept_Bucket(nTeam, onField)];
+    for (KEPT_SET& kept : aBucket) {
+        if (kept.uVersion == 0 || !Is_Same_Set(&kept, nTeam, onField))
+            continue;
+        if (kept.uVersion != uVersion && Has_Any_Changed(nTeam, abOnField, kept.uVersion))
+            kept.uKnown = 0;
+        kept.uVersion = uVersion;
+        return &kept;
+    }
     aBucket[1] = aBucket[0];
-    aBucket[0] = {uVersion, onField, nTeam, fValue};
+    aBucket[0] = {onField, uVersion, (int16_t)nTeam, 0, {}};
+    return &aBucket[0];
+}
+
+// The strength from the side's kept set, found and brought to the team's version, or worked out
+// from the kept terms and kept. A write the work-out makes (a rating repaired on read) moves the
+// team's version past the set's, so the set's players are checked again on its next use. With
+// the derived caches off, or for a team whose writes are not noted, it is worked out from the
+// ratings on every call.
+[[gnu::noinline]] static float Find_Or_Work_Out(int nKind, GAME* pGame, int bSide) {
+    int nTeam = pGame->anTeams[bSide];
+    uint64_t uVersion = Get_Team_Players_Version(nTeam);
+    if (uVersion == 0 || !Are_Derived_Caches_On())
+        return Work_Out_Strength(nKind, pGame, bSide, NULL);
+    ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
+    KEPT_SET* pSet = s_apLastSet[bSide];
+    if (pSet->uVersion != uVersion || !Is_Same_Set(pSet, nTeam, onField)) {
+        pSet = Find_Kept_Set(nTeam, pGame->aabOnField[bSide], onField, uVersion);
+        s_apLastSet[bSide] = pSet;
+    }
+    if ((pSet->uKnown >> nKind) & 1u)
+        return pSet->afValues[nKind];
+    float fValue = Work_Out_Strength(nKind, pGame, bSide, Get_Team_Terms(nTeam));
+    pSet->uKnown |= (uint16_t)(1u << nKind);
+    pSet->afValues[nKind] = fValue;
     return fValue;
 }
 
-// With the derived caches off a strength is worked out from the ratings on every call.
+// A play asks several kinds of the same players: the side's last set answers those it knows while
+// the team's players are at its version, with few registers saved; the rest goes out of line.
 static float Keep_Strength(int nKind, GAME* pGame, int bSide) {
     int nTeam = pGame->anTeams[bSide];
-    KEPT_TERMS* pTerms = Get_Team_Terms(nTeam);
-    if (pTerms == NULL)
-        return Work_Out_Strength(nKind, pGame, bSide, NULL);
-    ON_FIELD_KEY onField = Make_On_Field_Key(pGame->aabOnField[bSide]);
-    KEPT_BUCKET& aBucket = s_aKeptStrengths[nKind].aBuckets[Get_Kept_Bucket(nTeam, onField)];
-    uint64_t uVersion = pTerms->uCheckedAt;
-    for (KEPT_STRENGTH& kept : aBucket) {
-        // The players on the field tell the sets apart most often, so they are compared first.
-        if (kept.onField.uLow != onField.uLow || kept.onField.uHigh != onField.uHigh ||
-            kept.nTeam != nTeam || kept.uVersion == 0)
-            continue;
-        if (kept.uVersion != uVersion &&
-            Has_Any_Changed(nTeam, pGame->aabOnField[bSide], kept.uVersion))
-            continue;
-        kept.uVersion = uVersion;
-        return kept.fValue;
-    }
-    return Work_Out_And_Keep(nKind, pGame, bSide, pTerms, aBucket, onField, uVersion);
+    const KEPT_SET* pSet = s_apLastSet[bSide];
+    if (pSet->uVersion == Get_Team_Players_Version(nTeam) && ((pSet->uKnown >> nKind) & 1u) &&
+        Is_Same_Set(pSet, nTeam, Make_On_Field_Key(pGame->aabOnField[bSide])) &&
+        Are_Derived_Caches_On())
+        return pSet->afValues[nKind];
+    return Find_Or_Work_Out(nKind, pGame, bSide);
 }
 
 float Soft_Limit(float x, float fLow, float fHigh) {
@@ -457,12 +490,14 @@ float Get_Fumble_Forcing_Strength(GAME* pGame) {
 static int Are_Kept_Terms_Current(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         const KEPT_TERMS* p = &s_aKeptTerms[nTeam];
+        if (p->uCheckedAt == 0)
+            continue;  // never checked: no terms
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
             if (p->auVersions[nSlot] != Get_Player_Version(nTeam, nSlot))
                 continue;  // forgotten before their next use
             for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
-                if (Is_Term_Known(p, nKind, nSlot) &&
-                    Work_Out_Term(nKind, nTeam, nSlot) != p->aafTerms[nKind][nSlot])
+                float fTerm = p->aafTerms[nKind][nSlot];
+                if (!isnan(fTerm) && Work_Out_Term(nKind, nTeam, nSlot) != fTerm)
                     return 0;
             }
         }
@@ -474,19 +509,18 @@ int Are_Kept_Unit_Strengths_Current(void) {
     if (!Are_Kept_Terms_Current())
         return 0;
     static GAME s_side;  // what a work-out reads of a game: side 0's team and its on-field slots
-    for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
-        for (const KEPT_BUCKET& bucket : s_aKeptStrengths[nKind].aBuckets) {
-            for (const KEPT_STRENGTH& kept : bucket) {
-                if (kept.uVersion == 0)
-                    continue;
-                s_side.anTeams[0] = (int8_t)kept.nTeam;
-                memcpy(s_side.aabOnField[0], &kept.onField.uLow, sizeof kept.onField.uLow);
-                memcpy(s_side.aabOnField[0] + sizeof kept.onField.uLow, &kept.onField.uHigh,
-                       FORMATION_SPOTS - sizeof kept.onField.uLow);
-                if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
-                    Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
-                    continue;
-                if (Work_Out_Strength(nKind, &s_side, 0, NULL) != kept.fValue)
+    for (const KEPT_BUCKET& bucket : s_aKeptSets) {
+        for (const KEPT_SET& kept : bucket) {
+            if (kept.uVersion == 0)
+                continue;
+            s_side.anTeams[0] = (int8_t)kept.nTeam;
+            Unpack_On_Field_Key(kept.onField, s_side.aabOnField[0]);
+            if (kept.uVersion != Get_Team_Players_Version(kept.nTeam) &&
+                Has_Any_Changed(kept.nTeam, s_side.aabOnField[0], kept.uVersion))
+                continue;
+            for (int nKind = 0; nKind < STRENGTH_KIND_COUNT; nKind++) {
+                if (((kept.uKnown >> nKind) & 1u) &&
+                    Work_Out_Strength(nKind, &s_side, 0, NULL) != kept.afValues[nKind])
                     return 0;
             }
         }

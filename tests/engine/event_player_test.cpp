@@ -151,6 +151,66 @@ TEST_F(EventPlayerTest, AnEndMovedOffTheDefenceIsNoLongerDrawn) {
     Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->anVitalStats[VITAL_POSITION] = POS_WR;
 }
 
+// A kept estimate answers for the record it was worked out from: a rating changed behind the door
+// is named by the check of the kept tables, and put back it is not.
+TEST_F(EventPlayerTest, TheCheckNamesAKeptEstimateARatingNoLongerGives) {
+    int nSlot = Get_Team_Position_Player(TEST_VISITOR, POS_LB, 0);
+    Rate_Player(TEST_VISITOR, nSlot, 70.0f);
+    Set_Player_Byte_Stat(TEST_VISITOR, nSlot, BYTE_EXPANDED_POSITION, ROLE_MLB);
+    ASSERT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 2), 57);
+    ASSERT_EQ(Estimate_Player_Stat_Frequency(TEST_VISITOR, nSlot, 4), 9);
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    const struct {
+        const char* szWhat;
+        int nRating;  // read by one of the two kept estimates only
+    } kCases[] = {{"tackling, read by the tackles", RATING_TACKLING},
+                  {"pass rush, read by the sacks", RATING_PASS_RUSH}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szWhat);
+        float* pRating = &Test_Unnoted_Player_Record(TEST_VISITOR, nSlot)->afRatings[c.nRating];
+        *pRating = 90.0f;
+        EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+        *pRating = 70.0f;
+        EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    }
+}
+
+// The weights kept for a lineup read no injury: a hurt end still weighs as before, while his
+// pass rush moved through the door is read at once. A kept lineup a rating behind the door no
+// longer gives is named by the check. Weights as in the sacker's draw above.
+TEST_F(EventPlayerTest, AKeptLineupFollowsTheRatingsButNotTheInjuries) {
+    Call_Play(PRO_852, FOUR_THREE_CONTAIN);
+    Rate_Side(VISITOR_SIDE, 70.0f);
+    int nEnd = pGame->aabOnField[VISITOR_SIDE][0];
+    Queue_Draws({0.1});
+    ASSERT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0), nEnd);
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 2);
+    Queue_Draws({0.1});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0), nEnd);
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 0);
+
+    // Behind the door the end's pass rush gives him no sacks: the kept weights are stale. Once he
+    // is hurt through the door his own kept estimates answer no more, but the lineup still does.
+    float* pRush = &Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->afRatings[RATING_PASS_RUSH];
+    *pRush = 20.0f;
+    EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 1);
+    EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Queue_Draws({0.1});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0), nEnd) << "the lineup answers";
+    *pRush = 70.0f;
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 0);
+
+    // Through the door: the end weighs nothing, and 0.1 of the other 195 falls on the tackle.
+    Set_Player_Rating(TEST_VISITOR, nEnd, 20.0f, RATING_PASS_RUSH);
+    Queue_Draws({0.1});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0),
+              pGame->aabOnField[VISITOR_SIDE][1]);
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+}
+
 // Every player of the side weighs the same for an event of any player.
 TEST_F(EventPlayerTest, AnyPlayerOfTheSideWithEqualWeight) {
     Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);

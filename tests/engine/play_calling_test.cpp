@@ -781,6 +781,66 @@ TEST_F(PlayCallingTest, SeededCallsOverTheSystemsAndSituationsArePinned) {
         << "new digest 0x" << std::hex << digest.Value() << "ULL";
 }
 
+// Defensive plays whose formations are shared out of playbook order, one of them a stray
+// offensive formation: the calls over both schemes and situations whose suggestions differ (the
+// last none of the defensive ones) are pinned in one digest, as the fits were worked out play by
+// play, and the stray formation is reported.
+TEST_F(PlayCallingTest, DefensiveCallsOverSharedAndStrayFormationsArePinned) {
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(TEST_VISITOR);
+    const int kDefensiveFormations = FIRST_SPECIAL_FORMATION - FIRST_DEFENSIVE_FORMATION;
+    for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
+        pBook->aPlays[p].nFormation =
+            FIRST_DEFENSIVE_FORMATION + (7 * p + 3) % kDefensiveFormations;
+    pBook->aPlays[11].nFormation = FORMATION_PRO_SET;
+    Fill_Play_Matchup_Table(pGame);
+    const int kSituations[][4] = {
+        // down, to go, yard line, clock
+        {FIRST_DOWN, 10, 60, 600},
+        {THIRD_DOWN, 12, 50, 1500},
+        {THIRD_DOWN, 2, 40, 2500},
+        {FIRST_DOWN, 10, 1, 3000},
+        {FIRST_DOWN, 10, 10, REGULATION_SECONDS + 1},  // the field-goal block
+    };
+    Open_Playbook_Facts(pGame);
+    Clear_Errors();
+    ValueDigest digest;
+    for (int nScheme = 0; nScheme < 2; nScheme++) {
+        Set_Team_Stat(TEST_VISITOR, TEAM_DEFENSIVE_SCHEME, nScheme);
+        for (const int* s : kSituations) {
+            for (uint32_t uSeed = 1; uSeed <= 4; uSeed++) {
+                Set_Situation(s[0], s[1], s[2], s[3], 0, 0);
+                Seed_Random(uSeed + 10 * (uint32_t)nScheme);
+                Open_Snap_Memo(pGame);
+                digest.Add(Choose_Defensive_Play(pGame));
+                Close_Snap_Memo();
+            }
+        }
+    }
+    Close_Playbook_Facts();
+    EXPECT_NE(Last_Error().find("formation"), std::string::npos) << Last_Error();
+    EXPECT_EQ(digest.Value(), 0x74e97415ab0b5d86ULL)
+        << "new digest 0x" << std::hex << digest.Value() << "ULL";
+}
+
+// A stray formation is reported for each of its plays whenever the fits are worked out, as the
+// defensive formations' fits are shared among their plays.
+TEST_F(PlayCallingTest, EachPlayOfAStrayFormationIsReported) {
+    DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(TEST_VISITOR);
+    pBook->aPlays[4].nFormation = FORMATION_PRO_SET;
+    pBook->aPlays[9].nFormation = FORMATION_PRO_SET;
+    Fill_Play_Matchup_Table(pGame);
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    Clear_Errors();
+    Choose_Defensive_Play(pGame);
+    std::string stErrors(gRecentErrors);
+    const std::string stReport = "Invalid formation in Get_Defensive_Formation_System_Match";
+    int nReports = 0;
+    for (size_t nAt = stErrors.find(stReport); nAt != std::string::npos;
+         nAt = stErrors.find(stReport, nAt + 1))
+        nReports++;
+    EXPECT_EQ(nReports, 2) << stErrors;
+}
+
 // A drive to the goal line and back out: as the yard line moves the field's reach lets fewer or
 // more of the long plays in, and the plays listed and kept across the snaps draw as the playbook
 // worked out anew, for the targets a list keeps and those past them.

@@ -186,6 +186,83 @@ TEST_F(UnitStrengthTest, AKeptStrengthFollowsRatingsAndThePlayersOnTheField) {
     }
 }
 
+// An empty line spot weighs the floor rating in each of the line's kinds, with the derived caches
+// on and off; a back's spot the kind does not read changes nothing.
+TEST_F(UnitStrengthTest, AnEmptyLineSpotWeighsTheFloor) {
+    struct LINE_CASE {
+        const char* szName;
+        float (*pStrength)(GAME* pGame);
+        int nEmptySpot;
+        float fSum, fDivisor, fLow, fHigh;  // the line's sum at 60 with the spot at the floor
+    };
+    // Run blocking: tackles 60 + 60, two inside spots 1.3 x 60 - 24 and one 1.3 x 20 - 24, backs
+    // (60 + 60) / 2. Pass protection with an empty tackle: 1.4 x 20 - 32 + 1.4 x 60 - 32, three
+    // inside 60s and half a back of 60. Discipline: four 60s and the floor.
+    const LINE_CASE kCases[] = {
+        {"run blocking, a guard out", Get_Run_Blocking_Strength, 7, 120.0f + 108.0f + 2.0f + 60.0f,
+         430.0f, 1.0f / 1.42f, 1.42f},
+        {"pass protection, a tackle out", Get_Pass_Protection_Strength, 6,
+         -4.0f + 52.0f + 180.0f + 30.0f, 375.0f, 1.0f / 1.42f, 1.42f},
+        {"line discipline, the centre out", Get_Line_Discipline_Strength, 8, 260.0f, 350.0f, 0.5f,
+         2.0f},
+    };
+    for (const LINE_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        int bSide = Get_Offensive_Side(pGame);
+        Rate_Side(bSide, 60.0f);
+        float fFull = c.pStrength(pGame);
+        pGame->aabOnField[bSide][c.nEmptySpot] = NO_SLOT_BYTE;
+        float fExpected = Soft_Limit(c.fSum / c.fDivisor, c.fLow, c.fHigh);
+        EXPECT_NEAR(c.pStrength(pGame), fExpected, 1e-5);
+        Set_Derived_Caches_On(0);
+        EXPECT_NEAR(c.pStrength(pGame), fExpected, 1e-5);
+        Set_Derived_Caches_On(1);
+        // Spot 4 is no line spot and no back these kinds weigh: emptied, it changes nothing.
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        pGame->aabOnField[bSide][4] = NO_SLOT_BYTE;
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), fFull);
+    }
+}
+
+// A kept strength is answered again while writes reach only players off the field, and worked
+// out anew once one reaches a player on it. A write behind the database's door shows which: it
+// is seen only when the strength is worked out.
+TEST_F(UnitStrengthTest, AKeptStrengthOutlivesWritesToPlayersOffTheField) {
+    const KEPT_CASE kCases[] = {
+        {"pass rush, asked by the defence", Get_Pass_Rush_Strength, 0},
+        {"receiving corps, asked by the offence", Get_Receiving_Corps_Strength, 1},
+    };
+    for (const KEPT_CASE& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
+        int bSide = c.bOffence ? Get_Offensive_Side(pGame) : Get_Defensive_Side(pGame);
+        int nTeam = pGame->anTeams[bSide];
+        Rate_Side(bSide, 75.0f);  // the last noted write reaches a player on the field
+        float fKept = c.pStrength(pGame);
+        int nBench = 0;
+        while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+            nBench++;
+        float* afRatings =
+            Test_Unnoted_Player_Record(nTeam, pGame->aabOnField[bSide][5])->afRatings;
+        for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+            afRatings[nRating] = 95.0f;
+        Rate_Player(nTeam, nBench, 40.0f);
+        Get_Tackling_Strength(pGame);  // the other kinds and side ask in between
+        Get_Pass_Protection_Strength(pGame);
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), fKept);
+        // A new set with him in it reads his kept terms, which the write to the bench left.
+        uint8_t nReplaced = pGame->aabOnField[bSide][9];
+        pGame->aabOnField[bSide][9] = (uint8_t)nBench;
+        EXPECT_NE(c.pStrength(pGame), Fresh_Strength(c, pGame));
+        pGame->aabOnField[bSide][9] = nReplaced;
+        // A noted write to the player on the field is seen.
+        Rate_Player(nTeam, pGame->aabOnField[bSide][5], 90.0f);
+        EXPECT_NE(c.pStrength(pGame), fKept);
+        EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
+    }
+}
+
 // Many sets of players are kept side by side, the other team's players in the same slots apart
 // from them, and each follows a rating written after it was kept.
 TEST_F(UnitStrengthTest, ManyKeptSetsEachFollowTheirPlayers) {
@@ -260,6 +337,33 @@ TEST_F(UnitStrengthTest, PlayersPastTheFirst64SlotsKeepTheirOwnTerms) {
     Rate_Player(nTeam, 70, 95.0f);
     EXPECT_FLOAT_EQ(c.pStrength(pGame), Fresh_Strength(c, pGame));
     EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
+// A term that comes out NaN is not kept (a pass coverage of +inf against turnovers of 40 makes
+// ball hawking infinity times nothing), so the check works each kept set out anew itself: one
+// left stale by a write behind the database's door is found, also after a noted write to a player
+// off the field moved the team's version.
+TEST_F(UnitStrengthTest, TheCheckFindsAStaleSetWhoseTermIsNotKept) {
+    int bSide = Get_Defensive_Side(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    int nSlot = pGame->aabOnField[bSide][4];
+    Rate_Side(bSide, 70.0f);
+    Rate_Player(nTeam, nSlot, 40.0f);
+    Test_Unnoted_Player_Record(nTeam, nSlot)->afRatings[RATING_PASS_COVERAGE] = INFINITY;
+    Set_Player_Rating(nTeam, nSlot, 45.0f, RATING_SPEED);  // noted: his terms are worked out anew
+    EXPECT_FLOAT_EQ(Get_Ball_Hawking_Strength(pGame), 0.4f);
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+
+    int nBench = 0;
+    while (Get_Player_Vital_Stat(nTeam, nBench, VITAL_ON_FIELD) != 0)
+        nBench++;
+    Rate_Player(nTeam, nBench, 55.0f);
+    float* pTurnovers = &Test_Unnoted_Player_Record(nTeam, nSlot)->afRatings[RATING_TURNOVERS];
+    *pTurnovers = 60.0f;  // infinity times 10: the strength's upper limit
+    EXPECT_FALSE(Are_Kept_Unit_Strengths_Current());
+    *pTurnovers = 40.0f;
+    EXPECT_TRUE(Are_Kept_Unit_Strengths_Current());
+    Rate_Player(nTeam, nSlot, 70.0f);
 }
 
 // The self-check works each kept strength out anew: one left stale by a write behind the
