@@ -147,6 +147,15 @@ TEST_F(DepthChartTest, InjuredStarterSitsUnlessKept) {
     EXPECT_EQ(Slot_Of(FIRST_QB_SLOT), 0);
 }
 
+// A unit filled alone, as the depth chart page asks, sits an injured starter unless he is kept.
+TEST_F(DepthChartTest, AUnitFilledAloneSitsAnInjuredStarter) {
+    Set_Player_Vital_Stat(TEST_TEAM, FIRST_QB_SLOT, VITAL_INJURY_WEEKS, 3);
+    Fill_Depth_Chart_Unit(UNIT_OFFENCE, TEST_TEAM, 0);
+    EXPECT_EQ(Slot_Of(FIRST_QB_SLOT + 1), 0);
+    Fill_Depth_Chart_Unit(UNIT_OFFENCE, TEST_TEAM, 1);
+    EXPECT_EQ(Slot_Of(FIRST_QB_SLOT), 0);
+}
+
 // Reserves run by position code, then by score; an empty unit gets a created player.
 TEST_F(DepthChartTest, ReservesAreOrderedAndEmptyUnitsFilled) {
     Set_Team_Depth_Chart(TEST_TEAM);
