@@ -230,7 +230,7 @@ typedef struct CLASS_PLAY {
 // the gains and the target alone, are kept with the list from the target's first draw on.
 typedef struct CLASS_LIST {
     int bListed;
-    unsigned uBarred;
+    unsigned uBarred;  // the bars its table's plays met when listed
     int nCount;
     unsigned uSpots;                            // the primary spots of its plays, a bit each
     int nLongestGain;                           // of its plays, INT_MIN for none
@@ -257,20 +257,43 @@ typedef struct CLASS_LIST {
 typedef struct CLASS_TABLE {
     int bListed;
     int nCount;
+    unsigned uBars;  // the BAR_ flags of its plays or-ed together: no other bar changes its list
     CLASS_PLAY a[OFFENSIVE_PLAY_COUNT];
     CLASS_LIST list;
 } CLASS_TABLE;
 
-// What the draws keep of a team's playbook facts: its plays' steps and its classes' tables.
+// The class tables of a playbook and the offensive facts they were listed from. They read nothing
+// else, and the teams of a league often share a playbook, so they are kept by those facts: a team
+// whose facts read the same, in this game or a later one, takes them as they stand.
+typedef struct PLAYBOOK_TABLES {
+    uint64_t uFacts;       // the latest serial of the facts they were matched to, 0 for none
+    uint64_t uGeneration;  // new at every listing from other facts
+    int bInUse;
+    OFFENSIVE_PLAY_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
+    CLASS_TABLE aLists[CLASS_LISTS];
+} PLAYBOOK_TABLES;
+
+// What the draws keep of a team's playbook facts: its plays' steps and its playbook's tables.
 typedef struct TEAM_TABLES {
     uint64_t uFacts;  // the facts' serial, 0 for none
     PLAY_STEPS steps;
-    CLASS_TABLE aLists[CLASS_LISTS];
+    PLAYBOOK_TABLES* pBook;    // NULL until found
+    uint64_t uBookGeneration;  // the book's generation when found
 } TEAM_TABLES;
 
 static void Empty_Team_Tables(TEAM_TABLES* p) {
     p->steps.nSide = -1;
-    for (CLASS_TABLE& table : p->aLists)
+    p->pBook = NULL;
+}
+
+// The tables of the book emptied for the facts.
+static void Empty_Playbook_Tables(PLAYBOOK_TABLES* pBook, const PLAYBOOK_FACTS* pFacts) {
+    static uint64_t s_uLastGeneration = 0;
+    pBook->uFacts = pFacts->uSerial;
+    pBook->uGeneration = ++s_uLastGeneration;
+    pBook->bInUse = pFacts->bInUse;
+    memcpy(pBook->aOffence, pFacts->aOffence, sizeof pBook->aOffence);
+    for (CLASS_TABLE& table : pBook->aLists)
         table.bListed = 0;
 }
 
@@ -306,9 +329,10 @@ typedef struct SNAP_DRAWS {
     uint8_t nSecondBack;  // read only for the two-back system
     int nLastCall;
     DRAW_CANDIDATES aClasses[CLASS_LISTS];
-    DRAW_CANDIDATES other;      // a class without a list
-    CLASS_TABLE otherTable;     // its plays, listed for the draw
-    TEAM_TABLES scratchTables;  // the team's while the kept tables are off
+    DRAW_CANDIDATES other;        // a class without a list
+    CLASS_TABLE otherTable;       // its plays, listed for the draw
+    TEAM_TABLES scratchTables;    // the team's while the kept tables are off
+    PLAYBOOK_TABLES scratchBook;  // its book
     // The steps renewed at this snap and the facts they were renewed for: the use counts stand
     // while the snap's calls are made, so the later classes find them current.
     const PLAY_STEPS* pRenewedSteps;
@@ -340,6 +364,7 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
         candidates.nCount = -1;
     p->other.nCount = -1;
     Empty_Team_Tables(&p->scratchTables);
+    p->scratchBook.uFacts = 0;
     p->pRenewedSteps = NULL;
     p->auKnownSpots[PASS_SPOTS] = p->auKnownSpots[RUN_SPOTS] = 0;
 }
@@ -454,10 +479,45 @@ static TEAM_TABLES* Get_Team_Tables(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts)
     return Find_Kept_For_Facts(s_aKept, pFacts->uSerial, Empty_Team_Tables);
 }
 
+// The kept book listed from facts that read as these, else the one matched longest ago, emptied
+// for them.
+static PLAYBOOK_TABLES* Find_Kept_Book(const PLAYBOOK_FACTS* pFacts) {
+    static PLAYBOOK_TABLES s_aKept[2];  // the two teams' books
+    PLAYBOOK_TABLES* pOldest = &s_aKept[0];
+    for (PLAYBOOK_TABLES& book : s_aKept) {
+        if (book.uFacts != 0 && book.bInUse == pFacts->bInUse &&
+            memcmp(book.aOffence, pFacts->aOffence, sizeof book.aOffence) == 0) {
+            book.uFacts = book.uFacts > pFacts->uSerial ? book.uFacts : pFacts->uSerial;
+            return &book;
+        }
+        if (book.uFacts < pOldest->uFacts)
+            pOldest = &book;
+    }
+    Empty_Playbook_Tables(pOldest, pFacts);
+    return pOldest;
+}
+
+// The team's book: found when its tables were emptied or the book was emptied for other facts
+// since; while the kept tables are off, the snap's, emptied when the snap opened.
+static PLAYBOOK_TABLES* Get_Book(SNAP_DRAWS* p, TEAM_TABLES* pTables,
+                                 const PLAYBOOK_FACTS* pFacts) {
+    if (pTables == &p->scratchTables) {
+        if (p->scratchBook.uFacts == 0)
+            Empty_Playbook_Tables(&p->scratchBook, pFacts);
+        return &p->scratchBook;
+    }
+    if (pTables->pBook == NULL || pTables->pBook->uGeneration != pTables->uBookGeneration) {
+        pTables->pBook = Find_Kept_Book(pFacts);
+        pTables->uBookGeneration = pTables->pBook->uGeneration;
+    }
+    return pTables->pBook;
+}
+
 // ---- a class's plays ----------------------------------------------------------------------------
 
 static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TABLE* pOut) {
     pOut->nCount = 0;
+    pOut->uBars = 0;
     for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT && pFacts->bInUse; nPlay++) {
         const OFFENSIVE_PLAY_FACTS* pPlay = &pFacts->aOffence[nPlay];
         if (!pPlay->bDrawable || pPlay->nClass != nClass)
@@ -470,17 +530,19 @@ static void List_Class_Table(const PLAYBOOK_FACTS* pFacts, int nClass, CLASS_TAB
                                   (pPlay->nFormation == FORMATION_FIELD_GOAL ? BAR_FIELD_GOAL : 0) |
                                   (pPlay->bHailMary ? BAR_HAIL_MARY : 0));
         pEntry->nYardage = pPlay->nYardage;
+        pOut->uBars |= pEntry->nBars;
     }
     pOut->bListed = 1;
     pOut->list.bListed = 0;
 }
 
-// The class's plays: the table kept with the team's tables (listed on first use), or for a class
+// The class's plays: the table kept with the team's book (listed on first use), or for a class
 // without a list listed for the draw.
 static CLASS_TABLE* Get_Class_Table(SNAP_DRAWS* p, TEAM_TABLES* pTables,
                                     const PLAYBOOK_FACTS* pFacts, int nClass) {
     int nList = Get_Class_List(nClass);
-    CLASS_TABLE* pTable = nList >= 0 ? &pTables->aLists[nList] : &p->otherTable;
+    CLASS_TABLE* pTable =
+        nList >= 0 ? &Get_Book(p, pTables, pFacts)->aLists[nList] : &p->otherTable;
     if (nList < 0)
         pTable->bListed = 0;
     if (!pTable->bListed)
@@ -553,12 +615,13 @@ static void List_Class_Plays(CLASS_TABLE* pTable, unsigned uBarred) {
     pList->uBarred = uBarred;
 }
 
-// The one place the table's list is renewed: when the table was listed again or the bars
-// changed.
+// The one place the table's list is renewed: when the table was listed again or a bar of its
+// plays changed.
 static CLASS_LIST* Get_Kept_List(CLASS_TABLE* pTable, unsigned uBarred) {
     CLASS_LIST* pList = &pTable->list;
-    if (!pList->bListed || pList->uBarred != uBarred)
-        List_Class_Plays(pTable, uBarred);
+    unsigned uBarsMet = uBarred & pTable->uBars;
+    if (!pList->bListed || pList->uBarred != uBarsMet)
+        List_Class_Plays(pTable, uBarsMet);
     return pList;
 }
 
