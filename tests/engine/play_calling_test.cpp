@@ -628,6 +628,45 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
     EXPECT_EQ(Play_Snaps(1), anew);
 }
 
+// Two games of the same teams with a pass struck from the playbook between them: the second
+// never draws it, and both games draw as with nothing kept.
+TEST_F(PlayCallingTest, APassStruckBetweenGamesIsNeverDrawnInTheNext) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(Offence());
+    auto Play_Games = [&](int bCachesOn, int* pStruck) {
+        Set_Derived_Caches_On(bCachesOn);
+        const OFFENSIVE_PLAYBOOK original = *pBook;
+        std::vector<int> draws;
+        for (int nGame = 0; nGame < 2; nGame++) {
+            Open_Playbook_Facts(pGame);
+            std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
+            for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
+                Seed_Random(uSeed);
+                Open_Snap_Memo(pGame);
+                int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
+                Close_Snap_Memo();
+                draws.push_back(nPlay);
+                anCounts[nPlay]++;
+            }
+            Close_Playbook_Facts();
+            if (nGame == 0) {
+                if (*pStruck < 0)  // the pass drawn most
+                    *pStruck = (int)(std::max_element(anCounts.begin(), anCounts.end()) -
+                                     anCounts.begin());
+                pBook->aPlays[*pStruck].szName[0] = '\0';
+            } else {
+                EXPECT_EQ(anCounts[*pStruck], 0);
+            }
+        }
+        *pBook = original;
+        Set_Derived_Caches_On(1);
+        return draws;
+    };
+    int nStruck = -1;
+    std::vector<int> kept = Play_Games(1, &nStruck);
+    EXPECT_EQ(Play_Games(0, &nStruck), kept);
+}
+
 // Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 12 bits, in 16
 // bits or neither: values at and just past those widths, negative ones and products past 32 bits.
 TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
