@@ -66,6 +66,7 @@ static int s_nCacheTeam = NO_TEAM;
 static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
 static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
 static uint64_t s_uScoresEmptied = 1;
+static int s_nRowsTeam = NO_TEAM;  // the team of the last cache, whose rows the next one may hold
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -161,6 +162,18 @@ static void Empty_Position_Player_Cache(void) {
     Renew_Score_Rows();
 }
 
+// A player's row taken anew from his kept scores on its next use.
+static void Renew_Score_Row(int nSlot) {
+    s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_auRowFilledAt[nSlot] = 0;  // no count of emptyings is 0
+}
+
+// The slots whose records changed since the answers were worked out.
+typedef struct CHANGED_SLOTS {
+    int nCount;
+    uint8_t anSlots[PLAYERS_PER_TEAM];
+} CHANGED_SLOTS;
+
 static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
     for (int n = 0; n < pRoster->nCount; n++) {
         if (pRoster->anSlots[n] == nSlot)
@@ -174,8 +187,10 @@ static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
 // worked out again (all of them when he is healthy now, as he may join any). The returners are
 // always asked again: their answers read who plays on the kicking unit. Nothing stands after the
 // position minimums were filled for an answer: a fill worked out anew fills them again when it
-// asks, and finds missing what is missing by then. 0 when nothing stands.
-static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
+// asks, and finds missing what is missing by then. 0 when nothing stands; the changed players'
+// slots go into *pChanged.
+static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* pChanged) {
+    pChanged->nCount = 0;
     if (!Are_Derived_Caches_On() || pAnswers->nTeam != nTeam || !pAnswers->bScoresKept ||
         pAnswers->bMinimumsFilled || pAnswers->uRosterVersion != Get_League_Roster_Version() ||
         pAnswers->nYear != Get_Season_Year() ||
@@ -187,6 +202,7 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT)
             return 0;
+        pChanged->anSlots[pChanged->nCount++] = (uint8_t)nSlot;
         Forget_Position_Answers(pAnswers, nPosition);
         if (Is_Healthy_Dressed_Player(nTeam, nSlot)) {
             Forget_Spare_Orders(pAnswers);
@@ -238,14 +254,24 @@ static inline int* Get_Score_Row(int nSlot) {
     return s_aanCachedScores[nSlot];
 }
 
+// The rows of the team's last cache hold when their answers are carried over and it was the last
+// cache opened: every score they hold is then kept, so only the changed players' rows are taken
+// anew.
 void Open_Position_Player_Cache(int nTeam) {
+    int bRowsHeld = s_nRowsTeam == nTeam;
     s_nCacheTeam = nTeam;
+    s_nRowsTeam = Are_Derived_Caches_On() ? nTeam : NO_TEAM;
     Check_Kept_Score_Inputs();
     s_pAnswers = Find_Team_Answers(nTeam);
-    if (Carry_Team_Answers(s_pAnswers, nTeam))
-        Renew_Score_Rows();
-    else
+    static CHANGED_SLOTS s_changed;
+    if (!Carry_Team_Answers(s_pAnswers, nTeam, &s_changed)) {
         Empty_Position_Player_Cache();
+    } else if (bRowsHeld) {
+        for (int n = 0; n < s_changed.nCount; n++)
+            Renew_Score_Row(s_changed.anSlots[n]);
+    } else {
+        Renew_Score_Rows();
+    }
     s_pAnswers->nTeam = nTeam;
     s_pAnswers->uSince = Get_League_Players_Version();
     s_pAnswers->uRosterVersion = Get_League_Roster_Version();
@@ -531,7 +557,8 @@ static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
     static TEAM_ANSWERS s_carried;
     s_carried = *pKept;
     int nTeam = pKept->nTeam;
-    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam))
+    static CHANGED_SLOTS s_changed;
+    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam, &s_changed))
         return 1;  // nothing of it would be answered
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         if (!Are_Position_Answers_Current(&s_carried, nPosition))
