@@ -63,10 +63,7 @@ static TEAM_ANSWERS s_aTeamAnswers[KEPT_TEAM_ANSWERS];
 static TEAM_ANSWERS* s_pAnswers = &s_aTeamAnswers[0];  // the open team's
 
 static int s_nCacheTeam = NO_TEAM;
-static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
-static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
 static uint64_t s_uScoresEmptied = 1;
-static int s_nRowsTeam = NO_TEAM;  // the team of the last cache, whose rows the next one may hold
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
 // version) and the season and the injury horizon the scores read are the same. A score is kept
@@ -77,7 +74,19 @@ typedef struct KEPT_SCORES {
 } KEPT_SCORES;
 
 static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
-static const KEPT_SCORES* s_apKeptRows[PLAYERS_PER_TEAM];  // as they were when the cache emptied
+
+// The rows of scores of a team's answers (through Get_Score_Row), each taken from the player's kept
+// scores as they were when the rows were renewed, on its first use since.
+typedef struct SCORE_ROWS {
+    uint64_t uRenewedAt;  // the count of emptyings then, never 0
+    int bKept;            // renewed with the caches on
+    uint64_t auFilledAt[PLAYERS_PER_TEAM];
+    const KEPT_SCORES* apKept[PLAYERS_PER_TEAM];
+    int aanScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];
+} SCORE_ROWS;
+
+static SCORE_ROWS s_aScoreRows[KEPT_TEAM_ANSWERS];
+static SCORE_ROWS* s_pRows = &s_aScoreRows[0];  // the open team's
 static int s_nKeptYear = 0;
 static int s_nKeptHorizon = 0;
 
@@ -133,8 +142,9 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 // worked out again as it would be without the answers kept.
 static void Renew_Score_Rows(void) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-        s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
-    s_uScoresEmptied++;
+        s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_pRows->uRenewedAt = ++s_uScoresEmptied;
+    s_pRows->bKept = Are_Derived_Caches_On();
 }
 
 static void Forget_Position_Answers(TEAM_ANSWERS* pAnswers, int nPosition) {
@@ -164,8 +174,8 @@ static void Empty_Position_Player_Cache(void) {
 
 // A player's row taken anew from his kept scores on its next use.
 static void Renew_Score_Row(int nSlot) {
-    s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
-    s_auRowFilledAt[nSlot] = 0;  // no count of emptyings is 0
+    s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_pRows->auFilledAt[nSlot] = 0;
 }
 
 // The slots whose records changed since the answers were worked out.
@@ -239,34 +249,32 @@ static TEAM_ANSWERS* Find_Team_Answers(int nTeam) {
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
 // scores kept for him as he was then (no one else's scores are kept before his row is used).
 static void Fill_Score_Row(int nSlot) {
-    int* pRow = s_aanCachedScores[nSlot];
-    const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
+    int* pRow = s_pRows->aanScores[nSlot];
+    const KEPT_SCORES* pKept = s_pRows->apKept[nSlot];
     if (pKept != NULL)
         memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
     else
         std::fill(pRow, pRow + CACHED_POSITIONS, SCORE_NOT_CACHED);
-    s_auRowFilledAt[nSlot] = s_uScoresEmptied;
+    s_pRows->auFilledAt[nSlot] = s_pRows->uRenewedAt;
 }
 
 static inline int* Get_Score_Row(int nSlot) {
-    if (s_auRowFilledAt[nSlot] != s_uScoresEmptied)
+    if (s_pRows->auFilledAt[nSlot] != s_pRows->uRenewedAt)
         Fill_Score_Row(nSlot);
-    return s_aanCachedScores[nSlot];
+    return s_pRows->aanScores[nSlot];
 }
 
-// The rows of the team's last cache hold when their answers are carried over and it was the last
-// cache opened: every score they hold is then kept, so only the changed players' rows are taken
-// anew.
+// The score rows of carried answers hold when they were renewed with the caches on: every score
+// they hold is then kept, so only the changed players' rows are taken anew.
 void Open_Position_Player_Cache(int nTeam) {
-    int bRowsHeld = s_nRowsTeam == nTeam;
     s_nCacheTeam = nTeam;
-    s_nRowsTeam = Are_Derived_Caches_On() ? nTeam : NO_TEAM;
     Check_Kept_Score_Inputs();
     s_pAnswers = Find_Team_Answers(nTeam);
+    s_pRows = &s_aScoreRows[s_pAnswers - s_aTeamAnswers];
     static CHANGED_SLOTS s_changed;
     if (!Carry_Team_Answers(s_pAnswers, nTeam, &s_changed)) {
         Empty_Position_Player_Cache();
-    } else if (bRowsHeld) {
+    } else if (s_pRows->bKept) {
         for (int n = 0; n < s_changed.nCount; n++)
             Renew_Score_Row(s_changed.anSlots[n]);
     } else {
