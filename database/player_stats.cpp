@@ -144,8 +144,9 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
 }
 
 // One record lookup for the three: the current season's line, the current season and the career.
-// The line is looked up (and made) only for a statistic in range.
-void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
+// The line is looked up (and made) once, at the first statistic in range, unless *pLine holds one.
+void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
+                                         const STAT_CREDIT* aCredits, int nCount) {
     if (!Is_Player_Slot_Used(nTeam, nSlot)) {
         for (int n = 0; n < nCount; n++)
             Add_Season_Credit_Apart(nTeam, nSlot, aCredits[n].nStat, aCredits[n].nAmount);
@@ -154,8 +155,8 @@ void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits
     // Both kinds are written as Edit_Stored_Stats writes them: no kept table reads them.
     int32_t(*aanStats)[SEASON_STAT_STORED] =
         Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT)->aanSeasonStats;
-    int nLine = NO_SEASON_LINE;
-    int bLineFound = 0;
+    int nLine = *pLine;
+    int bLineFound = nLine != NO_SEASON_LINE;
     for (int n = 0; n < nCount; n++) {
         int nStat = aCredits[n].nStat;
         int nAmount = aCredits[n].nAmount;
@@ -171,6 +172,12 @@ void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits
         aanStats[SEASON_CURRENT][nStat] += nAmount;
         aanStats[SEASON_CAREER][nStat] += nAmount;
     }
+    *pLine = nLine;
+}
+
+void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
+    int nLine = NO_SEASON_LINE;
+    Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &nLine, aCredits, nCount);
 }
 
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {

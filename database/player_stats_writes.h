@@ -16,6 +16,10 @@ typedef struct STAT_CREDIT {
 } STAT_CREDIT;
 // Add_Player_Season_Credit of each in turn, with the player's line and record looked up once.
 void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount);
+// The same with the line kept by the caller: looked up into *pLine when it holds NO_SEASON_LINE,
+// so that a caller crediting the player again (in the same season and team) looks it up once.
+void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
+                                         const STAT_CREDIT* aCredits, int nCount);
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);
 void Clear_All_Current_Season_Stats(void);
