@@ -280,12 +280,20 @@ TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
     }
 }
 
-// The indexes a played game kept end with it: the record's ids taken anew are read as they are,
-// by a game opened anew on the record too.
+// What a played game kept of its players ends with it: a credit after it finds the season's line
+// as it is, and the record's ids taken anew are read as they are, by a game opened anew too.
 TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     Seed_Random(5);
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
     ASSERT_GT(pGame->aaanPlayerCounters[HOME_SIDE][nRunner][1], 0);  // his carries were kept
+    Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, 0);
+    Set_Down(FIRST_DOWN);
+    Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
+    int nSeason = gSeasonNumber;
+    gSeasonNumber++;
+    Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 5);
+    EXPECT_EQ(Get_Current_Season_Line_Stat(GAME_TEST_HOME, nRunner, 8), 5);
+    gSeasonNumber = nSeason;
     int nId = pGame->aanRosterIds[HOME_SIDE][nRunner];
     pGame->aanRosterIds[HOME_SIDE][nRunner] = pGame->aanRosterIds[HOME_SIDE][0];
     pGame->aanRosterIds[HOME_SIDE][0] = nId;
@@ -300,29 +308,32 @@ TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
 }
 
 // While a game is played the slots on the field are marked once; a new game, or a move of players,
-// marks them anew.
+// marks them anew. Outside a played game every filling marks them.
 TEST_F(GameStatsTest, OnFieldMarksAreWrittenAnewForANewGameOrAMoveOfPlayers) {
     Set_Game_Lineups(pGame);
     int nOther = FIXTURE_ROSTER_SIZE - 3;
     const struct {
         const char* szName;
+        int bPlayed;
         std::function<void(GAME*)> between;
     } kCases[] = {
-        {"a new game",
+        {"a new game", 1,
          [](GAME* p) {
              Close_Game_Credit_Rows();
              Open_Game_Credit_Rows(p);
          }},
-        {"a move of players",
+        {"a move of players", 1,
          [nOther](GAME* p) {
              int nSlot = p->aabOnField[HOME_SIDE][0];
              for (int n = 0; n < 2; n++)
                  EXPECT_EQ(Swap_Players(GAME_TEST_HOME, nSlot, GAME_TEST_HOME, nOther), 1);
          }},
+        {"no game played", 0, [](GAME*) {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.szName);
-        Open_Game_Credit_Rows(pGame);
+        if (c.bPlayed)
+            Open_Game_Credit_Rows(pGame);
         Set_Default_Formations(pGame);
         int nSlot = pGame->aabOnField[HOME_SIDE][0];
         ASSERT_NE(nSlot, NO_SLOT_BYTE);
