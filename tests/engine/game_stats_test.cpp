@@ -187,6 +187,20 @@ TEST_F(GameStatsTest, AWrongGroupOrSideCreditsNothing) {
     EXPECT_EQ(memcmp(&before, pGame, sizeof before), 0);
 }
 
+// A player of a team outside the game reaches his season and his team's totals, no opponent's.
+TEST_F(GameStatsTest, ATeamOutsideTheGameHasNoOpponent) {
+    const int kOutside = 0;
+    ASSERT_TRUE(Is_Player_Slot_Used(kOutside, nRunner));
+    int nSeason = Get_Player_Stat(kOutside, nRunner, SEASON_CURRENT, 8);
+    int nOwn = Totals(kOutside, 0, 8);
+    int anOpponents[2] = {Totals(GAME_TEST_VISITOR, 4, 8), Totals(GAME_TEST_HOME, 4, 8)};
+    Credit_Player_Game_Event(kOutside, pGame, nRunner, GROUP_SKILL, 8, 7);
+    EXPECT_EQ(Get_Player_Stat(kOutside, nRunner, SEASON_CURRENT, 8) - nSeason, 7);
+    EXPECT_EQ(Totals(kOutside, 0, 8) - nOwn, 7);
+    EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8), anOpponents[0]);
+    EXPECT_EQ(Totals(GAME_TEST_HOME, 4, 8), anOpponents[1]);
+}
+
 TEST_F(GameStatsTest, KickedTryCountsForTheKicker) {
     int nKicker = FIXTURE_ROSTER_SIZE - 2;
     ASSERT_EQ(Fixture_Slot_Position(nKicker), POS_K);
