@@ -74,7 +74,7 @@ void Set_Random_State_At(const uint32_t* pWords, int nIndex);
 // The draw when every word is handed out: seeds if never seeded, replaces the words, then draws.
 uint32_t Random_Number_After_Regenerating(void);
 // The next generator output. Inline, so that a draw from words not yet handed out is no call.
-inline uint32_t Random_Number(void) {
+[[gnu::always_inline]] inline uint32_t Random_Number(void) {
     if (__builtin_expect(gMtIndex < MT_STATE_WORDS, 1))
         return gMtOutputs[gMtIndex++];
     return Random_Number_After_Regenerating();
@@ -84,12 +84,12 @@ inline uint32_t Random_Number(void) {
 uint64_t Count_Random_Draws(void);
 
 // An output read as unsigned and divided by 4,294,967,295: 0 <= u <= 1, both ends included.
-inline double Random_Unit(void) {
+[[gnu::always_inline]] inline double Random_Unit(void) {
     return (double)Random_Number() * 2.3283064370807974e-10;
 }
 
 // 0..n-1 from one output; 0 when n < 1 (the draw is still taken).
-inline int Random_Below(int n) {
+[[gnu::always_inline]] inline int Random_Below(int n) {
     double u = Random_Unit();
     if (n < 1)
         return 0;

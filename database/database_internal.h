@@ -76,14 +76,6 @@ void Age_All_Players_Projected(void);
 // ages year by year).
 int Project_Player_Ratings(int nTeam, int nSlot, int nYears, float afRatings[RATING_COUNT]);
 
-// ---- player ratings (player_ratings.cpp) --------------------------------------------------------
-// Health and Durability above this are answered from the player's predicted grades.
-#define VITAL_RATING_LIMIT 120.0f
-// A stored rating 0..26 that Get_Player_Rating answers as stored, neither repaired nor worked out.
-static inline int Is_Rating_Read_As_Stored(int nRating, float fValue) {
-    return fValue >= RATING_FLOOR && (nRating > RATING_DURABILITY || fValue <= VITAL_RATING_LIMIT);
-}
-
 // ---- rating values, potential and worth (player_value.cpp) -------------------------------------
 int Get_Position_Player_Value(int nPosition, int nTeam, int n);
 float Get_Running_Back_Era_Factor(void);

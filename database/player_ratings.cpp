@@ -162,17 +162,11 @@ static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
     return fValue;
 }
 
-// A stored rating that needs no repair, nor another answer, is the value as stored.
-float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
-    if (!Is_Valid_Player_Index(nTeam, nSlot))
-        return Work_Out_Player_Rating(nTeam, nSlot, nRating);
-    if (nRating >= RATING_RUSHING && nRating <= RATING_BLOCKING)
+// A composite, kept, or any other answer worked out.
+float Answer_Player_Rating(int nTeam, int nSlot, int nRating) {
+    if (Is_Valid_Player_Index(nTeam, nSlot) && nRating >= RATING_RUSHING &&
+        nRating <= RATING_BLOCKING)
         return Get_Composite_Rating(nTeam, nSlot, nRating);
-    if (nRating >= 0 && nRating < RATING_COUNT) {
-        float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
-        if (Is_Rating_Read_As_Stored(nRating, fValue))
-            return fValue;
-    }
     return Work_Out_Player_Rating(nTeam, nSlot, nRating);
 }
 
