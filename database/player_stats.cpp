@@ -121,6 +121,17 @@ void Get_Player_Season_Block(int nTeam, int nSlot, int nSeason, int* anStats) {
         anStats[nStat] = bValid ? gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat] : 0;
 }
 
+// One write of the 20 numbers, and none when they are held already; nothing for an index out of
+// range.
+void Set_Player_Season_Block(int nTeam, int nSlot, int nSeason, const int* anStats) {
+    if (!Is_Valid_Player_Index(nTeam, nSlot) || !Is_Record_Kind(nSeason))
+        return;
+    const int32_t* pStored = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason];
+    if (memcmp(pStored, anStats, SEASON_STAT_STORED * sizeof(int32_t)) == 0)
+        return;
+    memcpy(Edit_Stored_Stats(nTeam, nSlot, nSeason), anStats, SEASON_STAT_STORED * sizeof(int32_t));
+}
+
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     if (Is_Record_Kind(nSeason)) {
         int nOld = 0;

@@ -7,6 +7,8 @@
 // ---- player statistics (player_stats.cpp, derived_stats.cpp, stat_tables.cpp) -----------------
 void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
+// The 20 stored numbers of a record kind, as Get_Player_Season_Block reads them.
+void Set_Player_Season_Block(int nTeam, int nSlot, int nSeason, const int* anStats);
 // A game's credit: the same amount to the current season's line, the current season and the career.
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
 // One statistic of a credit and its amount.

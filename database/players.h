@@ -259,6 +259,7 @@ uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to th
 // the players' abilities and places but not who is hurt is kept against it.
 uint64_t Get_Team_Abilities_Version(int nTeam);
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
+uint64_t Get_Team_Roster_Version(int nTeam);     // changes with every change of the team's slots
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
 uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
 void Set_Derived_Caches_On(int bOn);        // off: every derived table is worked out on each use

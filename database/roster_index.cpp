@@ -96,6 +96,10 @@ uint64_t Get_Player_Version(int nTeam, int nSlot) {
     return uTeam > uPlayer ? uTeam : uPlayer;
 }
 
+uint64_t Get_Team_Roster_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auRosterVersion[nTeam] : 0;
+}
+
 uint64_t Get_League_Roster_Version(void) {
     return s_uLeagueRosterVersion;
 }
