@@ -106,6 +106,7 @@ void Note_Team_Players_Changed(int nTeam);
 void Note_Player_Changed(int nTeam, int nSlot);         // a write to one player's record
 void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury alone
 void Note_League_Replaced(void);                        // a league read, restored or cleared
+uint64_t Get_League_Replaced_Version(void);  // changes with each Note_League_Replaced
 void Note_Team_Images_Changed(int nTeam);  // a write to its playbooks or formation lineups
 
 // What a write to a team's record changes, for the kept tables: its slots (a whole record),
