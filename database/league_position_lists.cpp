@@ -129,11 +129,13 @@ static bool Are_Team_Slots_Equal(const TEAM_POSITION_SLOTS* pA, const TEAM_POSIT
            memcmp(pA->anSlots, pB->anSlots, pA->anFirst[POSITION_COUNT]) == 0;
 }
 
-// The team parts still answered for their slots, and the league's lists while current.
+// The parts of the teams in use still answered for their slots (a part is read only while its
+// team is in use), and the league's lists while current.
 int Are_Kept_League_Position_Lists_Current(void) {
     for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
         const TEAM_POSITION_SLOTS* pKept = &gKeptTeamSlots[nTeam];
-        if (!pKept->bKnown || pKept->uRosterVersion != Get_Team_Roster_Version(nTeam))
+        if (!Is_Team_Active(nTeam) || !pKept->bKnown ||
+            pKept->uRosterVersion != Get_Team_Roster_Version(nTeam))
             continue;
         TEAM_POSITION_SLOTS fresh;
         Build_Team_Slots(nTeam, &fresh);
