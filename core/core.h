@@ -62,6 +62,8 @@ HINSTANCE Get_App_Instance(void);
 // Read only: a state is put in place through Set_Random_State_At, which works out its outputs.
 extern uint32_t gMtState[MT_STATE_WORDS];
 extern int gMtIndex;  // next word to hand out; 625 = never seeded, 624 = regenerate first
+// The tempered output of each word of gMtState, worked out whenever the words are replaced.
+extern uint32_t gMtOutputs[MT_STATE_WORDS];
 
 void Seed_Random(uint32_t uSeed);
 void Reset_Random(void);  // never seeded, as at start-up
@@ -69,12 +71,31 @@ void Set_Random_State(const uint32_t* pWords);
 // The state's words with the next draw at word nIndex (0..625, as gMtIndex): the generator as it
 // was when these were read from gMtState and gMtIndex.
 void Set_Random_State_At(const uint32_t* pWords, int nIndex);
-uint32_t Random_Number(void);
+// The draw when every word is handed out: seeds if never seeded, replaces the words, then draws.
+uint32_t Random_Number_After_Regenerating(void);
+// The next generator output. Inline, so that a draw from words not yet handed out is no call.
+[[gnu::always_inline]] inline uint32_t Random_Number(void) {
+    if (__builtin_expect(gMtIndex < MT_STATE_WORDS, 1))
+        return gMtOutputs[gMtIndex++];
+    return Random_Number_After_Regenerating();
+}
 // Outputs taken from the generator since the program started (a caller can tell whether a
 // computation drew any).
 uint64_t Count_Random_Draws(void);
-double Random_Unit(void);
-int Random_Below(int n);
+
+// An output read as unsigned and divided by 4,294,967,295: 0 <= u <= 1, both ends included.
+[[gnu::always_inline]] inline double Random_Unit(void) {
+    return (double)Random_Number() * 2.3283064370807974e-10;
+}
+
+// 0..n-1 from one output; 0 when n < 1 (the draw is still taken).
+[[gnu::always_inline]] inline int Random_Below(int n) {
+    double u = Random_Unit();
+    if (n < 1)
+        return 0;
+    int nResult = (int)(u * n);  // u * n is never negative: the cut is the floor
+    return nResult < n ? nResult : n - 1;  // only the largest output reaches n
+}
 int Random_Range(int a, int b);
 float Random_Float(float x);
 int Random_Spread(int nValue, int nSpread);

@@ -11,19 +11,23 @@
 #define MT_LOWER_MASK 0x7fffffffu
 #define MT_MATRIX_A 0x9908b0dfu
 
-// An output read as unsigned and divided by 4,294,967,295: 0 <= u <= 1, both ends included.
-#define UNIT_SCALE 2.3283064370807974e-10
 #define RANDOM_SPAN 4294967295LL  // the largest generator output
 
 uint32_t gMtState[MT_STATE_WORDS];
 int gMtIndex = MT_NEVER_SEEDED;
-// The outputs of the state's words, worked out whenever the words are replaced: a draw reads its
-// output as it is.
-static uint32_t s_auOutputs[MT_STATE_WORDS];
-static uint64_t gDrawCount = 0;
+uint32_t gMtOutputs[MT_STATE_WORDS];
+// The draws taken are this count plus gMtIndex: a draw moves the index alone, and whatever else
+// moves the index moves this count the other way.
+static int64_t s_nDrawsBeforeIndex = -MT_NEVER_SEEDED;
+
+// The index moved to nIndex by something other than a draw.
+static void Move_Random_Index(int nIndex) {
+    s_nDrawsBeforeIndex += gMtIndex - nIndex;
+    gMtIndex = nIndex;
+}
 
 uint64_t Count_Random_Draws(void) {
-    return gDrawCount;
+    return (uint64_t)(s_nDrawsBeforeIndex + gMtIndex);
 }
 
 void Seed_Random(uint32_t uSeed) {
@@ -34,12 +38,12 @@ void Seed_Random(uint32_t uSeed) {
         gMtState[k] = uHigh | (x >> 16);
         x = 69069u * x + 1u;
     }
-    gMtIndex = MT_STATE_WORDS;
+    Move_Random_Index(MT_STATE_WORDS);
 }
 
 // Back to the start-up state: the next draw seeds with the default seed, as in a fresh process.
 void Reset_Random(void) {
-    gMtIndex = MT_NEVER_SEEDED;
+    Move_Random_Index(MT_NEVER_SEEDED);
 }
 
 // Eight state words side by side: one AVX2 register, or two SSE2 ones. Only locals are of this
@@ -62,14 +66,14 @@ template <typename WORDS>
         WORDS8 v;
         memcpy(&v, &gMtState[k], sizeof v);
         Temper_Words(v);
-        memcpy(&s_auOutputs[k], &v, sizeof v);
+        memcpy(&gMtOutputs[k], &v, sizeof v);
     }
 }
 
 void Set_Random_State_At(const uint32_t* pWords, int nIndex) {
     memmove(gMtState, pWords, sizeof gMtState);
     Temper_State();
-    gMtIndex = nIndex >= 0 && nIndex <= MT_NEVER_SEEDED ? nIndex : MT_STATE_WORDS;
+    Move_Random_Index(nIndex >= 0 && nIndex <= MT_NEVER_SEEDED ? nIndex : MT_STATE_WORDS);
 }
 
 void Set_Random_State(const uint32_t* pWords) {
@@ -112,31 +116,14 @@ template <typename WORDS>
     int k = Twist_Run(0, kUnwrapped, MT_SHIFT_WORDS);
     Twist_Run(k, MT_STATE_WORDS, -kUnwrapped);
     Temper_State();
-    gMtIndex = 0;
+    Move_Random_Index(0);
 }
 
-uint32_t Random_Number(void) {
-    if (gMtIndex >= MT_STATE_WORDS) {
-        if (gMtIndex == MT_NEVER_SEEDED)
-            Seed_Random(DEFAULT_RANDOM_SEED);
-        Regenerate_State();
-    }
-    gDrawCount++;
-    return s_auOutputs[gMtIndex++];
-}
-
-double Random_Unit(void) {
-    return (double)Random_Number() * UNIT_SCALE;
-}
-
-int Random_Below(int n) {
-    double u = Random_Unit();
-    if (n < 1)
-        return 0;                // no valid result; 0 is the safe one (the draw is still taken)
-    int nResult = (int)(u * n);  // u * n is never negative: the cut is the floor
-    if (nResult >= n)
-        nResult = n - 1;  // only the largest output gets here
-    return nResult;
+[[gnu::noinline, gnu::cold]] uint32_t Random_Number_After_Regenerating(void) {
+    if (gMtIndex == MT_NEVER_SEEDED)
+        Seed_Random(DEFAULT_RANDOM_SEED);
+    Regenerate_State();
+    return gMtOutputs[gMtIndex++];
 }
 
 int Random_Range(int a, int b) {

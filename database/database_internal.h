@@ -76,14 +76,6 @@ void Age_All_Players_Projected(void);
 // ages year by year).
 int Project_Player_Ratings(int nTeam, int nSlot, int nYears, float afRatings[RATING_COUNT]);
 
-// ---- player ratings (player_ratings.cpp) --------------------------------------------------------
-// Health and Durability above this are answered from the player's predicted grades.
-#define VITAL_RATING_LIMIT 120.0f
-// A stored rating 0..26 that Get_Player_Rating answers as stored, neither repaired nor worked out.
-static inline int Is_Rating_Read_As_Stored(int nRating, float fValue) {
-    return fValue >= RATING_FLOOR && (nRating > RATING_DURABILITY || fValue <= VITAL_RATING_LIMIT);
-}
-
 // ---- rating values, potential and worth (player_value.cpp) -------------------------------------
 int Get_Position_Player_Value(int nPosition, int nTeam, int n);
 float Get_Running_Back_Era_Factor(void);
@@ -106,6 +98,7 @@ void Note_Team_Players_Changed(int nTeam);
 void Note_Player_Changed(int nTeam, int nSlot);         // a write to one player's record
 void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury alone
 void Note_League_Replaced(void);                        // a league read, restored or cleared
+uint64_t Get_League_Replaced_Version(void);  // changes with each Note_League_Replaced
 void Note_Team_Images_Changed(int nTeam);  // a write to its playbooks or formation lineups
 
 // What a write to a team's record changes, for the kept tables: its slots (a whole record),

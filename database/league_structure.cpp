@@ -158,7 +158,29 @@ int Count_League_Teams(int nLeague) {
     return nCount;
 }
 
+// A bit for each of the leagues' divisions that holds a league team in use, the teams read once.
+static unsigned Get_Divisions_In_Use(void) {
+    static_assert(LEAGUE_COUNT * DIVISIONS_PER_LEAGUE <= 32, "a bit per division");
+    unsigned uDivisions = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAM_COUNT; nTeam++) {
+        if (!Is_Team_Active(nTeam))
+            continue;
+        int nDivision = Get_Team_Stat(nTeam, TEAM_DIVISION);
+        if (nDivision >= 0 && nDivision < LEAGUE_COUNT * DIVISIONS_PER_LEAGUE)
+            uDivisions |= 1u << nDivision;
+    }
+    return uDivisions;
+}
+
+static int Count_Divisions_Of_League(unsigned uDivisionsInUse, int nLeague) {
+    const unsigned uLeagueDivisions = (1u << DIVISIONS_PER_LEAGUE) - 1;
+    return __builtin_popcount((uDivisionsInUse >> (nLeague * DIVISIONS_PER_LEAGUE)) &
+                              uLeagueDivisions);
+}
+
 int Count_League_Divisions(int nLeague) {
+    if (nLeague >= 0 && nLeague < LEAGUE_COUNT)
+        return Count_Divisions_Of_League(Get_Divisions_In_Use(), nLeague);
     int nCount = 0;
     for (int nDivision = nLeague * 4; nDivision < nLeague * 4 + 4; nDivision++)
         nCount += Count_Division_Teams(nDivision) > 0;
@@ -166,8 +188,9 @@ int Count_League_Divisions(int nLeague) {
 }
 
 int Count_Active_Leagues(void) {
+    unsigned uDivisions = Get_Divisions_In_Use();
     int nLeagues = 0;
-    while (nLeagues < LEAGUE_COUNT && Count_League_Divisions(nLeagues) > 0)
+    while (nLeagues < LEAGUE_COUNT && Count_Divisions_Of_League(uDivisions, nLeagues) > 0)
         nLeagues++;
     return nLeagues;
 }

@@ -136,10 +136,7 @@ static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
                                                   Work_Out_Composite);
 }
 
-// Every answer of Get_Player_Rating: the composites, Health and Durability out of range, a
-// stored rating repaired on read and the bad ids. Out of line, so that the plain read saves no
-// registers.
-[[gnu::noinline]] static float Work_Out_Player_Rating(int nTeam, int nSlot, int nRating) {
+float Answer_Player_Rating(int nTeam, int nSlot, int nRating) {
     if (!Is_Valid_Player_Index(nTeam, nSlot) || nRating < 0)
         return RATING_FLOOR;
     float fValue;
@@ -160,20 +157,6 @@ static inline float Get_Composite_Rating(int nTeam, int nSlot, int nRating) {
         (fValue > VITAL_RATING_LIMIT || fValue < 0.0f))
         return Get_Player_Base_Rating(nTeam, nSlot, nRating);
     return fValue;
-}
-
-// A stored rating that needs no repair, nor another answer, is the value as stored.
-float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
-    if (!Is_Valid_Player_Index(nTeam, nSlot))
-        return Work_Out_Player_Rating(nTeam, nSlot, nRating);
-    if (nRating >= RATING_RUSHING && nRating <= RATING_BLOCKING)
-        return Get_Composite_Rating(nTeam, nSlot, nRating);
-    if (nRating >= 0 && nRating < RATING_COUNT) {
-        float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
-        if (Is_Rating_Read_As_Stored(nRating, fValue))
-            return fValue;
-    }
-    return Work_Out_Player_Rating(nTeam, nSlot, nRating);
 }
 
 float Get_Stored_Player_Rating(int nTeam, int nSlot, int nRating) {

@@ -121,6 +121,17 @@ void Get_Player_Season_Block(int nTeam, int nSlot, int nSeason, int* anStats) {
         anStats[nStat] = bValid ? gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason][nStat] : 0;
 }
 
+// One write of the 20 numbers, and none when they are held already; nothing for an index out of
+// range.
+void Set_Player_Season_Block(int nTeam, int nSlot, int nSeason, const int* anStats) {
+    if (!Is_Valid_Player_Index(nTeam, nSlot) || !Is_Record_Kind(nSeason))
+        return;
+    const int32_t* pStored = gTeams[nTeam].aPlayers[nSlot].aanSeasonStats[nSeason];
+    if (memcmp(pStored, anStats, SEASON_STAT_STORED * sizeof(int32_t)) == 0)
+        return;
+    memcpy(Edit_Stored_Stats(nTeam, nSlot, nSeason), anStats, SEASON_STAT_STORED * sizeof(int32_t));
+}
+
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
     if (Is_Record_Kind(nSeason)) {
         int nOld = 0;
@@ -144,8 +155,9 @@ void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue) {
 }
 
 // One record lookup for the three: the current season's line, the current season and the career.
-// The line is looked up (and made) only for a statistic in range.
-void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
+// The line is looked up (and made) once, at the first statistic in range, unless *pLine holds one.
+void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
+                                         const STAT_CREDIT* aCredits, int nCount) {
     if (!Is_Player_Slot_Used(nTeam, nSlot)) {
         for (int n = 0; n < nCount; n++)
             Add_Season_Credit_Apart(nTeam, nSlot, aCredits[n].nStat, aCredits[n].nAmount);
@@ -154,8 +166,8 @@ void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits
     // Both kinds are written as Edit_Stored_Stats writes them: no kept table reads them.
     int32_t(*aanStats)[SEASON_STAT_STORED] =
         Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT)->aanSeasonStats;
-    int nLine = NO_SEASON_LINE;
-    int bLineFound = 0;
+    int nLine = *pLine;
+    int bLineFound = nLine != NO_SEASON_LINE;
     for (int n = 0; n < nCount; n++) {
         int nStat = aCredits[n].nStat;
         int nAmount = aCredits[n].nAmount;
@@ -171,6 +183,12 @@ void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits
         aanStats[SEASON_CURRENT][nStat] += nAmount;
         aanStats[SEASON_CAREER][nStat] += nAmount;
     }
+    *pLine = nLine;
+}
+
+void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
+    int nLine = NO_SEASON_LINE;
+    Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &nLine, aCredits, nCount);
 }
 
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount) {

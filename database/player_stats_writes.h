@@ -7,6 +7,8 @@
 // ---- player statistics (player_stats.cpp, derived_stats.cpp, stat_tables.cpp) -----------------
 void Set_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
 void Add_Player_Stat(int nTeam, int nSlot, int nSeason, int nStat, int nValue);
+// The 20 stored numbers of a record kind, as Get_Player_Season_Block reads them.
+void Set_Player_Season_Block(int nTeam, int nSlot, int nSeason, const int* anStats);
 // A game's credit: the same amount to the current season's line, the current season and the career.
 void Add_Player_Season_Credit(int nTeam, int nSlot, int nStat, int nAmount);
 // One statistic of a credit and its amount.
@@ -16,6 +18,10 @@ typedef struct STAT_CREDIT {
 } STAT_CREDIT;
 // Add_Player_Season_Credit of each in turn, with the player's line and record looked up once.
 void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount);
+// The same with the line kept by the caller: looked up into *pLine when it holds NO_SEASON_LINE,
+// so that a caller crediting the player again (in the same season and team) looks it up once.
+void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
+                                         const STAT_CREDIT* aCredits, int nCount);
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);
 void Clear_All_Current_Season_Stats(void);

@@ -78,7 +78,28 @@ enum RATING {
 
 // Team 0..40 and slot 0..99: the indexes of a player record.
 int Is_Valid_Player_Index(int nTeam, int nSlot);
-float Get_Player_Rating(int nTeam, int nSlot, int nRating);
+
+// Health and Durability above this are answered from the player's predicted grades.
+#define VITAL_RATING_LIMIT 120.0f
+// A stored rating 0..26 that Get_Player_Rating answers as stored, neither repaired nor worked out.
+inline int Is_Rating_Read_As_Stored(int nRating, float fValue) {
+    return fValue >= RATING_FLOOR && (nRating > RATING_DURABILITY || fValue <= VITAL_RATING_LIMIT);
+}
+
+// Every answer of Get_Player_Rating: the composites, a stored rating repaired on read, Health and
+// Durability out of range and the bad ids.
+float Answer_Player_Rating(int nTeam, int nSlot, int nRating);
+
+// Inline, so that the engine's many reads of a stored rating that needs no repair are no call.
+inline float Get_Player_Rating(int nTeam, int nSlot, int nRating) {
+    if ((unsigned)nTeam < TOTAL_NUMBER_OF_TEAMS && (unsigned)nSlot < PLAYERS_PER_TEAM &&
+        (unsigned)nRating < RATING_COUNT) {
+        float fValue = gTeams[nTeam].aPlayers[nSlot].afRatings[nRating];
+        if (Is_Rating_Read_As_Stored(nRating, fValue))
+            return fValue;
+    }
+    return Answer_Player_Rating(nTeam, nSlot, nRating);
+}
 float Get_Player_Stored_Rating(int nTeam, int nSlot, int nRating);  // no floor applied
 // The stored value as it stands, not a number included; 0 for a bad index.
 float Get_Stored_Player_Rating(int nTeam, int nSlot, int nRating);
@@ -259,6 +280,7 @@ uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to th
 // the players' abilities and places but not who is hurt is kept against it.
 uint64_t Get_Team_Abilities_Version(int nTeam);
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
+uint64_t Get_Team_Roster_Version(int nTeam);     // changes with every change of the team's slots
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
 uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players
 void Set_Derived_Caches_On(int bOn);        // off: every derived table is worked out on each use

@@ -19,6 +19,7 @@ static uint64_t s_auAbilitiesVersion[TOTAL_NUMBER_OF_TEAMS];   // any write but 
 static uint64_t s_aauPlayerVersion[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static uint64_t s_auImagesVersion[TOTAL_NUMBER_OF_TEAMS];  // its playbooks and formation lineups
 static uint64_t s_uLeagueRosterVersion = 0;
+static uint64_t s_uLeagueReplacedVersion = 0;
 static int s_bCachesOn = 1;
 
 static ROSTER_INDEX s_aIndex[TOTAL_NUMBER_OF_TEAMS];
@@ -77,6 +78,11 @@ uint64_t Get_Team_Images_Version(int nTeam) {
 void Note_League_Replaced(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
         Note_Roster_Changed(nTeam);
+    s_uLeagueReplacedVersion = s_uLastVersion;
+}
+
+uint64_t Get_League_Replaced_Version(void) {
+    return s_uLeagueReplacedVersion;
 }
 
 uint64_t Get_Team_Players_Version(int nTeam) {
@@ -94,6 +100,10 @@ uint64_t Get_Player_Version(int nTeam, int nSlot) {
     uint64_t uTeam = s_auAllPlayersVersion[nTeam];
     uint64_t uPlayer = s_aauPlayerVersion[nTeam][nSlot];
     return uTeam > uPlayer ? uTeam : uPlayer;
+}
+
+uint64_t Get_Team_Roster_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auRosterVersion[nTeam] : 0;
 }
 
 uint64_t Get_League_Roster_Version(void) {

@@ -22,8 +22,8 @@
 static uint8_t gLineMarks[SEASON_LINE_COUNT];
 
 // The search for a free line starts where the last one ended: every line below was in use then.
-// Only the writers below free a line, and a league read or restored changes the roster version,
-// so the start is kept with that version and moved back by each line freed.
+// Only the writers below free a line, and a league read or restored is noted as replaced, so the
+// start is kept while the league is not replaced and moved back by each line freed.
 static int s_nFreeSearchStart = 0;
 static uint64_t s_uFreeSearchVersion = 0;
 
@@ -142,7 +142,7 @@ void Clear_All_Season_Lines(void) {
 
 // The first line of year 0; with the derived caches off the whole pool is searched.
 int Find_Free_Season_Line(void) {
-    uint64_t uVersion = Get_League_Roster_Version();
+    uint64_t uVersion = Get_League_Replaced_Version();
     int nStart = 0;
     if (Are_Derived_Caches_On() && s_uFreeSearchVersion == uVersion)
         nStart = s_nFreeSearchStart;

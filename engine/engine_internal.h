@@ -159,8 +159,6 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
 void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
                                const struct STAT_CREDIT* aCredits, int nCount);
 void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount);
-void Open_Game_Index_Memo(const GAME* pGame);  // its players' game roster indexes, kept until closed
-void Close_Game_Index_Memo(void);
 void Credit_Rushing_Play(int nSlot, GAME* pGame, int nYards, int nHole);
 // The carrier's and the linemen's lines without the game's team rushing totals, which count the
 // runs the play log shows (the box score's rows): for a carry that ends in a lost fumble or that a

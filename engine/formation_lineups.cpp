@@ -178,18 +178,15 @@ void Set_Formation_Lineup_Entry(int nFormation, int nTeam, int nSpot, int nId) {
     Edit_Team_Formation_Lineup(nTeam, nFormation)[nSpot] = nId;
 }
 
-// An entry's player as last looked up, kept while no roster of the league changed (uRosterVersion
-// holds the league's roster version + 1, so never 0).
+// Each team's players as last looked up by id, kept while no roster of the league changed, in a
+// small table by the id's low bits (uRosterVersion holds the league's roster version + 1, so
+// never 0).
 typedef struct KEPT_LINEUP_PLAYER {
     uint64_t uRosterVersion;  // 0: nothing kept
     int nId;
     PLAYER_REF nRef;
 } KEPT_LINEUP_PLAYER;
 
-static KEPT_LINEUP_PLAYER s_aaaKeptPlayers[TOTAL_NUMBER_OF_TEAMS][FORMATION_COUNT][FORMATION_SPOTS];
-
-// Each team's players as last looked up by id, kept in the same way in a small table by the id's
-// low bits: the entries of other formations that name the same player find him there.
 #define KEPT_IDS 128
 static KEPT_LINEUP_PLAYER s_aaKeptIds[TOTAL_NUMBER_OF_TEAMS][KEPT_IDS];
 
@@ -201,18 +198,17 @@ static PLAYER_REF Look_Up_Lineup_Player(int nTeam, int nId) {
     return nRef;
 }
 
-// The player of an entry holding nId, kept in *pKept under uVersion (the league's roster version
-// + 1); an empty entry or a player who left the team gives slot 255. The team is valid.
-static PLAYER_REF Get_Lineup_Player(int nTeam, int nId, KEPT_LINEUP_PLAYER* pKept,
-                                    uint64_t uVersion, int bCachesOn) {
+// The player of an entry holding nId, kept under uVersion (the league's roster version + 1) while
+// the caches are on; an empty entry or a player who left the team gives slot 255. The team is
+// valid.
+static PLAYER_REF Get_Lineup_Player(int nTeam, int nId, uint64_t uVersion) {
     if (nId <= 0)
         return (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
-    if (bCachesOn && pKept->uRosterVersion == uVersion && pKept->nId == nId)
-        return pKept->nRef;
-    KEPT_LINEUP_PLAYER* pById = &s_aaKeptIds[nTeam][nId % KEPT_IDS];
-    if (!bCachesOn || pById->uRosterVersion != uVersion || pById->nId != nId)
-        *pById = {uVersion, nId, Look_Up_Lineup_Player(nTeam, nId)};
-    *pKept = *pById;
+    if (!Are_Derived_Caches_On())
+        return Look_Up_Lineup_Player(nTeam, nId);
+    KEPT_LINEUP_PLAYER* pKept = &s_aaKeptIds[nTeam][nId % KEPT_IDS];
+    if (pKept->uRosterVersion != uVersion || pKept->nId != nId)
+        *pKept = {uVersion, nId, Look_Up_Lineup_Player(nTeam, nId)};
     return pKept->nRef;
 }
 
@@ -225,13 +221,12 @@ PLAYER_REF Get_Formation_Lineup_Player(int nFormation, int nTeam, int nSpot) {
     if (!Is_Lineup_Index(nFormation, nSpot) || !Is_Lineup_Team(nTeam))
         return (PLAYER_REF)((nTeam & 0xFF) | (NO_SLOT_BYTE << 8));
     return Get_Lineup_Player(nTeam, Get_Lineup(nTeam, nFormation)[nSpot],
-                             &s_aaaKeptPlayers[nTeam][nFormation][nSpot],
-                             Get_League_Roster_Version() + 1, Are_Derived_Caches_On());
+                             Get_League_Roster_Version() + 1);
 }
 
-// A formation's whole lineup as last read through its entries, as slots that can take the
-// field: kept while its ids and the league's rosters are as they were then, when each entry's
-// kept player still holds too.
+// A formation's lineup as last read, as slots that can take the field, with the ids they were
+// read from: kept while the league's rosters are as they were then. An entry whose id is the one
+// read before keeps its slot.
 typedef struct KEPT_LINEUP_SLOTS {
     uint64_t uRosterVersion;  // as for KEPT_LINEUP_PLAYER
     int32_t anIds[FORMATION_SPOTS];
@@ -252,24 +247,25 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
         return;
     }
     const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
-    KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
     uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
-    int bCachesOn = Are_Derived_Caches_On();
-    if (bCachesOn && pWhole->uRosterVersion == uVersion &&
-        memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) == 0) {
-        memcpy(anSlots, pWhole->anSlots, sizeof pWhole->anSlots);
+    if (!Are_Derived_Caches_On()) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+            anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, pLineup[nSpot], uVersion));
         return;
     }
-    KEPT_LINEUP_PLAYER* aKept = s_aaaKeptPlayers[nTeam][nFormation];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        anSlots[nSpot] = Get_On_Field_Slot(
-            Get_Lineup_Player(nTeam, pLineup[nSpot], &aKept[nSpot], uVersion, bCachesOn));
+    KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
+    int bKnown = pWhole->uRosterVersion == uVersion;
+    if (!bKnown || memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0) {
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+            int nId = pLineup[nSpot];
+            if (bKnown && pWhole->anIds[nSpot] == nId)
+                continue;
+            pWhole->anIds[nSpot] = nId;
+            pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
+        }
+        pWhole->uRosterVersion = uVersion;
     }
-    if (!bCachesOn)
-        return;
-    pWhole->uRosterVersion = uVersion;
-    memcpy(pWhole->anIds, pLineup, sizeof pWhole->anIds);
-    memcpy(pWhole->anSlots, anSlots, sizeof pWhole->anSlots);
+    memcpy(anSlots, pWhole->anSlots, sizeof pWhole->anSlots);
 }
 
 // Whether a kept player is the one a lookup finds now, or kept under another version.
@@ -278,8 +274,8 @@ static int Is_Kept_Player_Current(int nTeam, const KEPT_LINEUP_PLAYER* pKept, ui
            Look_Up_Lineup_Player(nTeam, pKept->nId) == pKept->nRef;
 }
 
-// The kept players of the entries and of the ids and the kept whole lineups; the kept fills
-// follow from the depth-chart scores checked apart.
+// The kept players of the ids and the kept whole lineups; the kept fills follow from the
+// depth-chart scores checked apart.
 int Are_Kept_Lineup_Players_Current(void) {
     uint64_t uVersion = Get_League_Roster_Version() + 1;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
@@ -287,19 +283,14 @@ int Are_Kept_Lineup_Players_Current(void) {
             if (!Is_Kept_Player_Current(nTeam, &kept, uVersion))
                 return 0;
         }
-        for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
-            for (const KEPT_LINEUP_PLAYER& kept : s_aaaKeptPlayers[nTeam][nFormation]) {
-                if (!Is_Kept_Player_Current(nTeam, &kept, uVersion))
-                    return 0;
-            }
-            const KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
-            if (pWhole->uRosterVersion != uVersion)
+        for (const KEPT_LINEUP_SLOTS& whole : s_aaKeptLineupSlots[nTeam]) {
+            if (whole.uRosterVersion != uVersion)
                 continue;
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-                int nId = pWhole->anIds[nSpot];
+                int nId = whole.anIds[nSpot];
                 uint8_t nSlot =
                     nId > 0 ? Get_On_Field_Slot(Look_Up_Lineup_Player(nTeam, nId)) : NO_SLOT_BYTE;
-                if (nSlot != pWhole->anSlots[nSpot])
+                if (nSlot != whole.anSlots[nSpot])
                     return 0;
             }
         }

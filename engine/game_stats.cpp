@@ -9,6 +9,7 @@
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "engine/engine_internal.h"
+#include "engine/game_credit_rows.h"
 
 #define NO_COUNTER (-1)
 #define PLAYER_STAT_COUNT 20
@@ -125,54 +126,16 @@ static int Is_Credited_Group(int nPosition, int nPlayerGroup, int nGroup) {
 
 // ---- the game's roster indexes ------------------------------------------------------------------
 
-// The side's game roster index of a player id: the first that holds it, -1 for none.
-static int Search_Game_Roster(const GAME* pGame, int bSide, int nId) {
-    if (nId <= 0)
-        return -1;
-    for (int i = 0; i < GAME_ROSTER_SLOTS; i++)
-        if (pGame->aanRosterIds[bSide][i] == nId)
-            return i;
-    return -1;
-}
-
-// The game roster index of each side's slot, kept with the id it was found for while a game is
-// played: the game's player ids are taken before kick-off and stay until it ends.
-typedef struct GAME_INDEX_ROW {
-    int32_t nId;
-    int32_t nIndex;
-} GAME_INDEX_ROW;
-
-static const GAME* s_pIndexedGame = NULL;
-static GAME_INDEX_ROW s_aaGameIndexes[2][PLAYERS_PER_TEAM];
-
-void Open_Game_Index_Memo(const GAME* pGame) {
-    s_pIndexedGame = pGame;
-    for (int bSide = VISITOR_SIDE; bSide <= HOME_SIDE; bSide++) {
-        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-            s_aaGameIndexes[bSide][nSlot] = {0, -1};  // id 0 is on no game roster
-    }
-}
-
-void Close_Game_Index_Memo(void) {
-    Open_Game_Index_Memo(NULL);
-}
-
-// The game roster index of the player in the side's slot; -1 when the game has no place for him.
-static int Find_Game_Roster_Index(const GAME* pGame, int bSide, int nSlot) {
-    int nId = Get_Player_ID(pGame->anTeams[bSide], nSlot);
-    if (pGame != s_pIndexedGame || !Are_Derived_Caches_On() || nSlot < 0 ||
-        nSlot >= PLAYERS_PER_TEAM)
-        return Search_Game_Roster(pGame, bSide, nId);
-    GAME_INDEX_ROW* pRow = &s_aaGameIndexes[bSide][nSlot];
-    if (pRow->nId != nId)
-        *pRow = {nId, Search_Game_Roster(pGame, bSide, nId)};
-    return pRow->nIndex;
-}
-
 void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount) {
     if (pGame == NULL || !Is_Side(bTeam) || nCounter < 0 || nCounter >= GAME_PLAYER_COUNTERS)
         return;
-    int i = Find_Game_Roster_Index(pGame, bTeam, nSlot);
+    CREDIT_ROW scratch;
+    CREDIT_ROW* pRow = Find_Credit_Row(pGame, bTeam, nSlot);
+    if (pRow == NULL) {
+        Read_Credit_Row(pGame->anTeams[bTeam], nSlot, &scratch);
+        pRow = &scratch;
+    }
+    int i = Get_Credit_Row_Index(pGame, bTeam, nSlot, pRow);
     if (i >= 0)
         pGame->aaanPlayerCounters[bTeam][i][nCounter] =
             (int16_t)(pGame->aaanPlayerCounters[bTeam][i][nCounter] + nAmount);
@@ -182,19 +145,14 @@ void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, in
 
 // The game counters of the credits that count in one: the game roster index of the slot is
 // looked up once.
-static void Add_Game_Counters(GAME* pGame, int bSide, int nSlot, int nCategory,
-                              const STAT_CREDIT* aCredits, int nCount, int bInjured) {
-    int nIndex = -1;
-    int bIndexFound = 0;
+static void Add_Game_Counters(GAME* pGame, int bSide, int nSlot, CREDIT_ROW* pRow, int nCategory,
+                              const STAT_CREDIT* aCredits, int nCount) {
     for (int n = 0; n < nCount; n++) {
         int nStat = aCredits[n].nStat;
         int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
-        if (nCounter == NO_COUNTER || (bInjured && nStat != STAT_GAMES))
+        if (nCounter == NO_COUNTER || (pRow->bInjured && nStat != STAT_GAMES))
             continue;
-        if (!bIndexFound) {
-            nIndex = Find_Game_Roster_Index(pGame, bSide, nSlot);
-            bIndexFound = 1;
-        }
+        int nIndex = Get_Credit_Row_Index(pGame, bSide, nSlot, pRow);
         if (nIndex >= 0)
             pGame->aaanPlayerCounters[bSide][nIndex][nCounter] =
                 (int16_t)(pGame->aaanPlayerCounters[bSide][nIndex][nCounter] + aCredits[n].nAmount);
@@ -202,42 +160,57 @@ static void Add_Game_Counters(GAME* pGame, int bSide, int nSlot, int nCategory,
 }
 
 // For each credit: the player's season statistic (nothing but games for an injured player), his
-// team's totals and his game counter. His slot is used and the statistics are in range;
-// nPlayerGroup: his position's group.
-static void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int nPosition, int nPlayerGroup,
+// team's totals and his game counter. His slot is used and the statistics are in range; bSide:
+// his team's side, NO_TEAM when the game has none.
+static void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int bSide, CREDIT_ROW* pRow,
                                 const STAT_CREDIT* aCredits, int nCount) {
-    int bInjured = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
     // A used slot's team is valid, so the season credit needs no check of it.
     if (Is_Season_Stat_Week()) {
-        if (!bInjured) {
-            Add_Player_Season_Credits(nTeam, nSlot, aCredits, nCount);
+        if (!pRow->bInjured) {
+            Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &pRow->nLine, aCredits, nCount);
         } else {
             for (int n = 0; n < nCount; n++) {
                 if (aCredits[n].nStat == STAT_GAMES)
-                    Add_Player_Season_Credits(nTeam, nSlot, &aCredits[n], 1);
+                    Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &pRow->nLine, &aCredits[n],
+                                                        1);
             }
         }
     }
-    if (nPlayerGroup == GROUP_LINE)
+    if (pRow->nGroup == GROUP_LINE)
         return;
-    int nCategory = Get_Totals_Category(nPosition, nPlayerGroup);
-    int bSide = Get_Game_Side(pGame, nTeam);
-    Add_Team_Totals_Credits(nTeam, nCategory, aCredits, nCount);
-    if (bSide == NO_TEAM)
+    int nCategory = Get_Totals_Category(pRow->nPosition, pRow->nGroup);
+    if (bSide == NO_TEAM) {
+        Add_Team_Totals_Credits(nTeam, nCategory, aCredits, nCount);
         return;
-    Add_Team_Totals_Credits(pGame->anTeams[1 - bSide], nCategory + OPPONENT_CATEGORY_OFFSET,
-                            aCredits, nCount);
-    Add_Game_Counters(pGame, bSide, nSlot, nCategory, aCredits, nCount, bInjured);
+    }
+    Add_Team_Pair_Totals_Credits(nTeam, nCategory, pGame->anTeams[1 - bSide],
+                                 nCategory + OPPONENT_CATEGORY_OFFSET, aCredits, nCount);
+    Add_Game_Counters(pGame, bSide, nSlot, pRow, nCategory, aCredits, nCount);
 }
 
 static int Is_Player_Stat_Index(int nStat) {
     return nStat >= 0 && nStat < PLAYER_STAT_COUNT;
 }
 
+// The row a credit reads: the game's kept one while it is played, else *pScratch read now.
+static CREDIT_ROW* Get_Credit_Row(GAME* pGame, int bSide, int nTeam, int nSlot,
+                                  CREDIT_ROW* pScratch) {
+    CREDIT_ROW* pRow = Find_Credit_Row(pGame, bSide, nSlot);
+    if (pRow != NULL)
+        return pRow;
+    Read_Credit_Row(nTeam, nSlot, pScratch);
+    return pScratch;
+}
+
 // During a try only the kick counts.
 void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
                                const STAT_CREDIT* aCredits, int nCount) {
-    if (pGame == NULL || !Is_Player_Slot_Used(nTeam, nSlot))
+    if (pGame == NULL)
+        return;
+    int bSide = Get_Game_Side(pGame, nTeam);
+    CREDIT_ROW scratch;
+    CREDIT_ROW* pRow = Get_Credit_Row(pGame, bSide, nTeam, nSlot, &scratch);
+    if (!pRow->bUsed)
         return;
     for (int n = 0; n < nCount; n++) {
         if (!Is_Player_Stat_Index(aCredits[n].nStat)) {
@@ -248,13 +221,11 @@ void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
             return;
         }
     }
-    int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
-    int nPlayerGroup = Get_Position_Group(nPosition);
-    if (!Is_Credited_Group(nPosition, nPlayerGroup, nGroup))
+    if (!Is_Credited_Group(pRow->nPosition, pRow->nGroup, nGroup))
         return;
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
-    Credit_Player_Stats(nTeam, pGame, nSlot, nPosition, nPlayerGroup, aCredits, nCount);
+    Credit_Player_Stats(nTeam, pGame, nSlot, bSide, pRow, aCredits, nCount);
 }
 
 void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
@@ -365,10 +336,11 @@ void Credit_Games_Played(GAME* pGame) {
             if (!Is_Player_Slot_Used(nTeam, nSlot) ||
                 Get_Player_Vital_Stat(nTeam, nSlot, VITAL_ON_FIELD) == 0)
                 continue;
-            int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
+            int bTeamSide = Get_Game_Side(pGame, nTeam);
+            CREDIT_ROW scratch;
+            CREDIT_ROW* pRow = Get_Credit_Row(pGame, bTeamSide, nTeam, nSlot, &scratch);
             const STAT_CREDIT game = {STAT_GAMES, 1};
-            Credit_Player_Stats(nTeam, pGame, nSlot, nPosition, Get_Position_Group(nPosition),
-                                &game, 1);
+            Credit_Player_Stats(nTeam, pGame, nSlot, bTeamSide, pRow, &game, 1);
         }
     }
 }

@@ -1,8 +1,8 @@
 // The two formations of the coming play and the 11 players each side puts on the field.
 #include "database/games.h"
-#include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
+#include "engine/game_credit_rows.h"
 
 static int Get_Down_Flag(GAME* pGame) {
     return pGame->nFlags & GAME_FLAG_DOWN_MASK;
@@ -16,7 +16,7 @@ void Fill_On_Field_Players(GAME* pGame, int nSide) {
     int nTeam = pGame->anTeams[nSide];
     uint8_t* abOnField = pGame->aabOnField[nSide];
     Get_Formation_On_Field_Slots(pGame->anFormations[nSide], nTeam, abOnField);
-    Mark_Players_On_Field(nTeam, abOnField, FORMATION_SPOTS);
+    Mark_Game_Players_On_Field(pGame, nSide, abOnField);
 }
 
 // Pro Set against the defence's base front, with both sides on the field.

@@ -3,6 +3,7 @@
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"
+#include "engine/game_credit_rows.h"
 #include "engine/playbook_facts_internal.h"
 
 #define EXTRA_POINT_CALL HARD_CODED_FIELD_GOAL_PLAY
@@ -85,9 +86,9 @@ int Begin_Game(GAME* pGame) {
     Open_Contention_Memo(pGame);
     Open_Injury_Memo(pGame);
     Open_Watch_Memo(pGame);
-    Open_Game_Index_Memo(pGame);
+    Open_Game_Credit_Rows(pGame);
     int bFinished = Play_Open_Game(pGame);
-    Close_Game_Index_Memo();
+    Close_Game_Credit_Rows();
     Close_Watch_Memo();
     Close_Injury_Memo();
     Close_Contention_Memo();

@@ -63,8 +63,6 @@ static TEAM_ANSWERS s_aTeamAnswers[KEPT_TEAM_ANSWERS];
 static TEAM_ANSWERS* s_pAnswers = &s_aTeamAnswers[0];  // the open team's
 
 static int s_nCacheTeam = NO_TEAM;
-static int s_aanCachedScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];  // through Get_Score_Row
-static uint64_t s_auRowFilledAt[PLAYERS_PER_TEAM];
 static uint64_t s_uScoresEmptied = 1;
 
 // Scores kept from earlier fills: a player's row holds while his record is unchanged (his
@@ -76,7 +74,19 @@ typedef struct KEPT_SCORES {
 } KEPT_SCORES;
 
 static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
-static const KEPT_SCORES* s_apKeptRows[PLAYERS_PER_TEAM];  // as they were when the cache emptied
+
+// The rows of scores of a team's answers (through Get_Score_Row), each taken from the player's kept
+// scores as they were when the rows were renewed, on its first use since.
+typedef struct SCORE_ROWS {
+    uint64_t uRenewedAt;  // the count of emptyings then, never 0
+    int bKept;            // renewed with the caches on
+    uint64_t auFilledAt[PLAYERS_PER_TEAM];
+    const KEPT_SCORES* apKept[PLAYERS_PER_TEAM];
+    int aanScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];
+} SCORE_ROWS;
+
+static SCORE_ROWS s_aScoreRows[KEPT_TEAM_ANSWERS];
+static SCORE_ROWS* s_pRows = &s_aScoreRows[0];  // the open team's
 static int s_nKeptYear = 0;
 static int s_nKeptHorizon = 0;
 
@@ -132,8 +142,9 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 // worked out again as it would be without the answers kept.
 static void Renew_Score_Rows(void) {
     for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-        s_apKeptRows[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
-    s_uScoresEmptied++;
+        s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_pRows->uRenewedAt = ++s_uScoresEmptied;
+    s_pRows->bKept = Are_Derived_Caches_On();
 }
 
 static void Forget_Position_Answers(TEAM_ANSWERS* pAnswers, int nPosition) {
@@ -161,6 +172,18 @@ static void Empty_Position_Player_Cache(void) {
     Renew_Score_Rows();
 }
 
+// A player's row taken anew from his kept scores on its next use.
+static void Renew_Score_Row(int nSlot) {
+    s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
+    s_pRows->auFilledAt[nSlot] = 0;
+}
+
+// The slots whose records changed since the answers were worked out.
+typedef struct CHANGED_SLOTS {
+    int nCount;
+    uint8_t anSlots[PLAYERS_PER_TEAM];
+} CHANGED_SLOTS;
+
 static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
     for (int n = 0; n < pRoster->nCount; n++) {
         if (pRoster->anSlots[n] == nSlot)
@@ -174,8 +197,10 @@ static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
 // worked out again (all of them when he is healthy now, as he may join any). The returners are
 // always asked again: their answers read who plays on the kicking unit. Nothing stands after the
 // position minimums were filled for an answer: a fill worked out anew fills them again when it
-// asks, and finds missing what is missing by then. 0 when nothing stands.
-static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
+// asks, and finds missing what is missing by then. 0 when nothing stands; the changed players'
+// slots go into *pChanged.
+static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* pChanged) {
+    pChanged->nCount = 0;
     if (!Are_Derived_Caches_On() || pAnswers->nTeam != nTeam || !pAnswers->bScoresKept ||
         pAnswers->bMinimumsFilled || pAnswers->uRosterVersion != Get_League_Roster_Version() ||
         pAnswers->nYear != Get_Season_Year() ||
@@ -187,6 +212,7 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT)
             return 0;
+        pChanged->anSlots[pChanged->nCount++] = (uint8_t)nSlot;
         Forget_Position_Answers(pAnswers, nPosition);
         if (Is_Healthy_Dressed_Player(nTeam, nSlot)) {
             Forget_Spare_Orders(pAnswers);
@@ -223,29 +249,37 @@ static TEAM_ANSWERS* Find_Team_Answers(int nTeam) {
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
 // scores kept for him as he was then (no one else's scores are kept before his row is used).
 static void Fill_Score_Row(int nSlot) {
-    int* pRow = s_aanCachedScores[nSlot];
-    const KEPT_SCORES* pKept = s_apKeptRows[nSlot];
+    int* pRow = s_pRows->aanScores[nSlot];
+    const KEPT_SCORES* pKept = s_pRows->apKept[nSlot];
     if (pKept != NULL)
         memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
     else
         std::fill(pRow, pRow + CACHED_POSITIONS, SCORE_NOT_CACHED);
-    s_auRowFilledAt[nSlot] = s_uScoresEmptied;
+    s_pRows->auFilledAt[nSlot] = s_pRows->uRenewedAt;
 }
 
 static inline int* Get_Score_Row(int nSlot) {
-    if (s_auRowFilledAt[nSlot] != s_uScoresEmptied)
+    if (s_pRows->auFilledAt[nSlot] != s_pRows->uRenewedAt)
         Fill_Score_Row(nSlot);
-    return s_aanCachedScores[nSlot];
+    return s_pRows->aanScores[nSlot];
 }
 
+// The score rows of carried answers hold when they were renewed with the caches on: every score
+// they hold is then kept, so only the changed players' rows are taken anew.
 void Open_Position_Player_Cache(int nTeam) {
     s_nCacheTeam = nTeam;
     Check_Kept_Score_Inputs();
     s_pAnswers = Find_Team_Answers(nTeam);
-    if (Carry_Team_Answers(s_pAnswers, nTeam))
-        Renew_Score_Rows();
-    else
+    s_pRows = &s_aScoreRows[s_pAnswers - s_aTeamAnswers];
+    static CHANGED_SLOTS s_changed;
+    if (!Carry_Team_Answers(s_pAnswers, nTeam, &s_changed)) {
         Empty_Position_Player_Cache();
+    } else if (s_pRows->bKept) {
+        for (int n = 0; n < s_changed.nCount; n++)
+            Renew_Score_Row(s_changed.anSlots[n]);
+    } else {
+        Renew_Score_Rows();
+    }
     s_pAnswers->nTeam = nTeam;
     s_pAnswers->uSince = Get_League_Players_Version();
     s_pAnswers->uRosterVersion = Get_League_Roster_Version();
@@ -531,7 +565,8 @@ static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
     static TEAM_ANSWERS s_carried;
     s_carried = *pKept;
     int nTeam = pKept->nTeam;
-    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam))
+    static CHANGED_SLOTS s_changed;
+    if (nTeam == NO_TEAM || !Carry_Team_Answers(&s_carried, nTeam, &s_changed))
         return 1;  // nothing of it would be answered
     for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++) {
         if (!Are_Position_Answers_Current(&s_carried, nPosition))

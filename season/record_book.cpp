@@ -216,15 +216,8 @@ static void Read_Career(int nTeam, int nSlot, int* anStats) {
     Get_Player_Season_Block(nTeam, nSlot, SEASON_CAREER, anStats);
 }
 
-// Only the numbers that differ are written: writing a career number it already holds changes
-// nothing.
 static void Write_Career(int nTeam, int nSlot, const int* anStats) {
-    int anStored[CAREER_STAT_COUNT];
-    Read_Career(nTeam, nSlot, anStored);
-    for (int nStat = 0; nStat < CAREER_STAT_COUNT; nStat++) {
-        if (anStored[nStat] != anStats[nStat])
-            Set_Player_Stat(nTeam, nSlot, SEASON_CAREER, nStat, anStats[nStat]);
-    }
+    Set_Player_Season_Block(nTeam, nSlot, SEASON_CAREER, anStats);
 }
 
 // The player of a snapshot after the week: the same slot while it holds his id, else wherever

@@ -121,6 +121,46 @@ TEST(RandomTest, ANeverSeededStatePutBackStaysUnseeded) {
     EXPECT_EQ(uFirst, Random_Number());
 }
 
+// The count of draws moves by one with each draw, across the words' regeneration, and not with
+// a seeding, a reset or a state put back at any word.
+TEST(RandomTest, TheDrawCountMovesWithDrawsAlone) {
+    uint32_t auWords[MT_STATE_WORDS] = {};
+    struct STEP {
+        const char* szName;
+        void (*pTake)(uint32_t* pWords);
+        uint64_t uDraws;
+    };
+    const STEP kSteps[] = {
+        {"reset", [](uint32_t*) { Reset_Random(); }, 0},
+        {"first draw, seeding", [](uint32_t*) { Random_Number(); }, 1},
+        {"past a regeneration",
+         [](uint32_t*) {
+             for (int k = 0; k < 2 * MT_STATE_WORDS; k++)
+                 Random_Number();
+         },
+         2 * MT_STATE_WORDS},
+        {"seeding", [](uint32_t*) { Seed_Random(7); }, 0},
+        {"read the words", [](uint32_t* pWords) { memcpy(pWords, gMtState, MT_STATE_WORDS * 4); },
+         0},
+        {"a whole regeneration's draws",
+         [](uint32_t*) {
+             for (int k = 0; k < MT_STATE_WORDS; k++)
+                 Random_Number();
+         },
+         MT_STATE_WORDS},
+        {"put back at word 100", [](uint32_t* pWords) { Set_Random_State_At(pWords, 100); }, 0},
+        {"a helper's draw", [](uint32_t*) { Random_Below(9); }, 1},
+        {"put back unseeded",
+         [](uint32_t* pWords) { Set_Random_State_At(pWords, MT_STATE_WORDS + 1); }, 0},
+        {"draw after", [](uint32_t*) { Random_Unit(); }, 1},
+    };
+    for (const STEP& step : kSteps) {
+        const uint64_t uBefore = Count_Random_Draws();
+        step.pTake(auWords);
+        EXPECT_EQ(Count_Random_Draws() - uBefore, step.uDraws) << step.szName;
+    }
+}
+
 TEST(RandomTest, EachHelperTakesItsOutputs) {
     Seed_Random(12345);
     Random_Below(10);

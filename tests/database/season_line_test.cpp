@@ -114,6 +114,23 @@ TEST_F(SeasonLineTest, CreditsTogetherReachTheLineTheSeasonAndTheCareer) {
     EXPECT_EQ(Get_Player_Stat(0, nSlot, SEASON_CURRENT, 3), 0);
 }
 
+// A caller keeping the player's line gets it at his first credit and adds to it after.
+TEST_F(SeasonLineTest, AKeptLineIsLookedUpOnceAndCredited) {
+    Put_Player(0, 1, 21);
+    int nKept = NO_SEASON_LINE;
+    const STAT_CREDIT kOut = {SEASON_STAT_STORED, 5};
+    Add_Player_Season_Credits_Kept_Line(0, 1, &nKept, &kOut, 1);
+    EXPECT_EQ(nKept, NO_SEASON_LINE);
+    EXPECT_EQ(Count_Player_Season_Links(0, 1), 0);
+    const STAT_CREDIT kIn = {3, 4};
+    Add_Player_Season_Credits_Kept_Line(0, 1, &nKept, &kIn, 1);
+    ASSERT_NE(nKept, NO_SEASON_LINE);
+    EXPECT_EQ(nKept, Get_Current_Season_Line(0, 1));
+    Add_Player_Season_Credits_Kept_Line(0, 1, &nKept, &kIn, 1);
+    EXPECT_EQ(Get_Season_Line_Stat(nKept, 3), 8);
+    EXPECT_EQ(Get_Player_Stat(0, 1, SEASON_CAREER, 3), 8);
+}
+
 TEST_F(SeasonLineTest, AFullLinkListGetsAnUnlinkedLineThatThePurgeFrees) {
     for (int n = 0; n < SEASON_LINK_COUNT; n++)
         Add_Line(0, 0, 1990 + n, 10);

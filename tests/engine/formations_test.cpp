@@ -197,6 +197,25 @@ TEST_F(EngineTest, LineupPlayersWithIdsAlikeInTheirLowBitsStayApart) {
     }
 }
 
+// Every formation's slots on the field are the same read twice through the kept slots and once
+// looked up anew, and only its 11 spots are written.
+TEST_F(EngineTest, OnFieldSlotsAreTheSameKeptOrLookedUpAnew) {
+    Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS);
+    for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
+        uint8_t aanSlots[3][FORMATION_SPOTS + 1];
+        for (int nRead = 0; nRead < 3; nRead++) {
+            Set_Derived_Caches_On(nRead < 2);
+            memset(aanSlots[nRead], 0xAB, sizeof aanSlots[nRead]);
+            Get_Formation_On_Field_Slots(nFormation, TEST_HOME, aanSlots[nRead]);
+        }
+        Set_Derived_Caches_On(1);
+        for (int nRead = 1; nRead < 3; nRead++)
+            EXPECT_EQ(memcmp(aanSlots[0], aanSlots[nRead], sizeof aanSlots[0]), 0)
+                << "formation " << nFormation << ", read " << nRead;
+        EXPECT_EQ(aanSlots[2][FORMATION_SPOTS], 0xAB) << "formation " << nFormation;
+    }
+}
+
 // A side that is neither the visitor nor the home team puts no one on the field and leaves the
 // game record as it was.
 TEST_F(EngineTest, NoSideButTheTwoTakesTheField) {

@@ -1,6 +1,7 @@
 // Crediting a play's statistics to a player, both teams and the game's counters.
 #include <string.h>
 
+#include <functional>
 #include <string>
 
 #include "database/games.h"
@@ -9,6 +10,7 @@
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
+#include "engine/game_credit_rows.h"
 #include "engine/game_test_fixture.h"
 
 namespace {
@@ -44,39 +46,48 @@ protected:
 
 struct CREDIT_CASE {
     const char* szName;
-    int nWeek, nDown, nCall, nInjuryWeeks;
+    int nWeek, nDown, nCall, nInjuryWeeks, nPosition;
     int bSeason, bTotals, bCounter;
 };
 
 // Rushing yards (statistic 8) go to the season (its line and the career too), both teams' totals
-// and game counter 1.
+// and game counter 1; the same while a game is played, which keeps what a credit reads of the
+// runner until his record changes.
 TEST_F(GameStatsTest, WhatACreditReaches) {
     const CREDIT_CASE kCases[] = {
-        {"a regular-season run", GAME_TEST_WEEK, FIRST_DOWN, 3, 0, 1, 1, 1},
-        {"a playoff run", GAME_TEST_FIRST_POSTSEASON_WEEK, FIRST_DOWN, 3, 0, 0, 1, 1},
-        {"a two-point try", GAME_TEST_WEEK, CONVERSION_ATTEMPT, 3, 0, 0, 0, 0},
-        {"an injured runner", GAME_TEST_WEEK, FIRST_DOWN, 3, 2, 0, 1, 0},
+        {"a regular-season run", GAME_TEST_WEEK, FIRST_DOWN, 3, 0, POS_RB, 1, 1, 1},
+        {"a playoff run", GAME_TEST_FIRST_POSTSEASON_WEEK, FIRST_DOWN, 3, 0, POS_RB, 0, 1, 1},
+        {"a two-point try", GAME_TEST_WEEK, CONVERSION_ATTEMPT, 3, 0, POS_RB, 0, 0, 0},
+        {"an injured runner", GAME_TEST_WEEK, FIRST_DOWN, 3, 2, POS_RB, 0, 1, 0},
+        {"a runner moved to the line", GAME_TEST_WEEK, FIRST_DOWN, 3, 0, POS_G, 0, 0, 0},
+        {"a runner healed and back", GAME_TEST_WEEK, FIRST_DOWN, 3, 0, POS_RB, 1, 1, 1},
     };
-    for (const CREDIT_CASE& c : kCases) {
-        SCOPED_TRACE(c.szName);
-        gCurrentWeek = c.nWeek;
-        Set_Down(c.nDown);
-        pGame->currentPlay.nOffensiveCall = (int8_t)c.nCall;
-        Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, c.nInjuryWeeks);
-        const int kKinds[] = {SEASON_CURRENT, SEASON_CAREER, SEASON_FIRST_LINE};
-        int anKept[3];
-        for (int k = 0; k < 3; k++)
-            anKept[k] = Kept(kKinds[k], 8);
-        int nOwn = Totals(GAME_TEST_HOME, 0, 8);
-        int nOpponent = Totals(GAME_TEST_VISITOR, 4, 8), nCounter = Counter(1);
+    for (int bPlayed = 0; bPlayed <= 1; bPlayed++) {
+        if (bPlayed)
+            Open_Game_Credit_Rows(pGame);
+        for (const CREDIT_CASE& c : kCases) {
+            SCOPED_TRACE(std::string(c.szName) + (bPlayed ? ", played" : ""));
+            gCurrentWeek = c.nWeek;
+            Set_Down(c.nDown);
+            pGame->currentPlay.nOffensiveCall = (int8_t)c.nCall;
+            Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, c.nInjuryWeeks);
+            Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_POSITION, c.nPosition);
+            const int kKinds[] = {SEASON_CURRENT, SEASON_CAREER, SEASON_FIRST_LINE};
+            int anKept[3];
+            for (int k = 0; k < 3; k++)
+                anKept[k] = Kept(kKinds[k], 8);
+            int nOwn = Totals(GAME_TEST_HOME, 0, 8);
+            int nOpponent = Totals(GAME_TEST_VISITOR, 4, 8), nCounter = Counter(1);
 
-        Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
+            Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
 
-        for (int k = 0; k < 3; k++)
-            EXPECT_EQ(Kept(kKinds[k], 8) - anKept[k], c.bSeason * 7) << "kind " << kKinds[k];
-        EXPECT_EQ(Totals(GAME_TEST_HOME, 0, 8) - nOwn, c.bTotals * 7);
-        EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8) - nOpponent, c.bTotals * 7);
-        EXPECT_EQ(Counter(1) - nCounter, c.bCounter * 7);
+            for (int k = 0; k < 3; k++)
+                EXPECT_EQ(Kept(kKinds[k], 8) - anKept[k], c.bSeason * 7) << "kind " << kKinds[k];
+            EXPECT_EQ(Totals(GAME_TEST_HOME, 0, 8) - nOwn, c.bTotals * 7);
+            EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8) - nOpponent, c.bTotals * 7);
+            EXPECT_EQ(Counter(1) - nCounter, c.bCounter * 7);
+        }
+        Close_Game_Credit_Rows();
     }
 }
 
@@ -176,6 +187,20 @@ TEST_F(GameStatsTest, AWrongGroupOrSideCreditsNothing) {
     EXPECT_EQ(memcmp(&before, pGame, sizeof before), 0);
 }
 
+// A player of a team outside the game reaches his season and his team's totals, no opponent's.
+TEST_F(GameStatsTest, ATeamOutsideTheGameHasNoOpponent) {
+    const int kOutside = 0;
+    ASSERT_TRUE(Is_Player_Slot_Used(kOutside, nRunner));
+    int nSeason = Get_Player_Stat(kOutside, nRunner, SEASON_CURRENT, 8);
+    int nOwn = Totals(kOutside, 0, 8);
+    int anOpponents[2] = {Totals(GAME_TEST_VISITOR, 4, 8), Totals(GAME_TEST_HOME, 4, 8)};
+    Credit_Player_Game_Event(kOutside, pGame, nRunner, GROUP_SKILL, 8, 7);
+    EXPECT_EQ(Get_Player_Stat(kOutside, nRunner, SEASON_CURRENT, 8) - nSeason, 7);
+    EXPECT_EQ(Totals(kOutside, 0, 8) - nOwn, 7);
+    EXPECT_EQ(Totals(GAME_TEST_VISITOR, 4, 8), anOpponents[0]);
+    EXPECT_EQ(Totals(GAME_TEST_HOME, 4, 8), anOpponents[1]);
+}
+
 TEST_F(GameStatsTest, KickedTryCountsForTheKicker) {
     int nKicker = FIXTURE_ROSTER_SIZE - 2;
     ASSERT_EQ(Fixture_Slot_Position(nKicker), POS_K);
@@ -252,7 +277,7 @@ TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
     };
     for (int bPlayed = 0; bPlayed <= 1; bPlayed++) {
         if (bPlayed)
-            Open_Game_Index_Memo(pGame);
+            Open_Game_Credit_Rows(pGame);
         for (const auto& c : kCases) {
             SCOPED_TRACE(c.szName);
             Set_Player_ID(GAME_TEST_HOME, nRunner, c.nId);
@@ -265,16 +290,24 @@ TEST_F(GameStatsTest, ACounterFollowsThePlayersIdOnTheGameRoster) {
                           i == c.nIndex)
                     << "index " << i << (bPlayed ? ", played" : "");
         }
-        Close_Game_Index_Memo();
+        Close_Game_Credit_Rows();
     }
 }
 
-// The indexes a played game kept end with it: the record's ids taken anew are read as they are,
-// by a game opened anew on the record too.
+// What a played game kept of its players ends with it: a credit after it finds the season's line
+// as it is, and the record's ids taken anew are read as they are, by a game opened anew too.
 TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     Seed_Random(5);
     ASSERT_EQ(Play_Game(GAME_TEST_HOME, GAME_TEST_VISITOR, GAME_TEST_WEEK, pGame), 1);
     ASSERT_GT(pGame->aaanPlayerCounters[HOME_SIDE][nRunner][1], 0);  // his carries were kept
+    Set_Player_Vital_Stat(GAME_TEST_HOME, nRunner, VITAL_INJURY_WEEKS, 0);
+    Set_Down(FIRST_DOWN);
+    Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
+    int nSeason = gSeasonNumber;
+    gSeasonNumber++;
+    Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 5);
+    EXPECT_EQ(Get_Current_Season_Line_Stat(GAME_TEST_HOME, nRunner, 8), 5);
+    gSeasonNumber = nSeason;
     int nId = pGame->aanRosterIds[HOME_SIDE][nRunner];
     pGame->aanRosterIds[HOME_SIDE][nRunner] = pGame->aanRosterIds[HOME_SIDE][0];
     pGame->aanRosterIds[HOME_SIDE][0] = nId;
@@ -282,10 +315,50 @@ TEST_F(GameStatsTest, TheKeptIndexesEndWithTheGame) {
     Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
     EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 1);
     // A game opened anew on the same record (as a resumed one) starts with no kept index.
-    Open_Game_Index_Memo(pGame);
+    Open_Game_Credit_Rows(pGame);
     Add_Player_Game_Counter(pGame, HOME_SIDE, nRunner, 1, 1);
-    Close_Game_Index_Memo();
+    Close_Game_Credit_Rows();
     EXPECT_EQ(pGame->aaanPlayerCounters[HOME_SIDE][0][1], nFirst + 2);
+}
+
+// While a game is played the slots on the field are marked once; a new game, or a move of players,
+// marks them anew. Outside a played game every filling marks them.
+TEST_F(GameStatsTest, OnFieldMarksAreWrittenAnewForANewGameOrAMoveOfPlayers) {
+    Set_Game_Lineups(pGame);
+    int nOther = FIXTURE_ROSTER_SIZE - 3;
+    const struct {
+        const char* szName;
+        int bPlayed;
+        std::function<void(GAME*)> between;
+    } kCases[] = {
+        {"a new game", 1,
+         [](GAME* p) {
+             Close_Game_Credit_Rows();
+             Open_Game_Credit_Rows(p);
+         }},
+        {"a move of players", 1,
+         [nOther](GAME* p) {
+             int nSlot = p->aabOnField[HOME_SIDE][0];
+             for (int n = 0; n < 2; n++)
+                 EXPECT_EQ(Swap_Players(GAME_TEST_HOME, nSlot, GAME_TEST_HOME, nOther), 1);
+         }},
+        {"no game played", 0, [](GAME*) {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        if (c.bPlayed)
+            Open_Game_Credit_Rows(pGame);
+        Set_Default_Formations(pGame);
+        int nSlot = pGame->aabOnField[HOME_SIDE][0];
+        ASSERT_NE(nSlot, NO_SLOT_BYTE);
+        ASSERT_EQ(Get_Player_Vital_Stat(GAME_TEST_HOME, nSlot, VITAL_ON_FIELD), 1);
+        Set_Player_Vital_Stat(GAME_TEST_HOME, nSlot, VITAL_ON_FIELD, 0);
+        c.between(pGame);
+        Set_Default_Formations(pGame);
+        EXPECT_EQ(pGame->aabOnField[HOME_SIDE][0], nSlot);
+        EXPECT_EQ(Get_Player_Vital_Stat(GAME_TEST_HOME, nSlot, VITAL_ON_FIELD), 1);
+        Close_Game_Credit_Rows();
+    }
 }
 
 // A counter past the last, or before the first, adds to nothing in the game record.

@@ -170,7 +170,8 @@ void Injure_Player(int nTeam, int nSlot) {
 // still be the one a fill worked out anew gives, whether he filled a depth slot that many
 // formations read, a returner's spot (also as a back, whose position the return units ask for
 // nowhere else) or a spare's spot; and a healthy player whose ratings change may take or leave a
-// spare's spot. In the off-season a punter out for two weeks still counts, so a fill asking for
+// spare's spot. The same holds when the other team's lineups are filled between the two fills, as
+// in a game. In the off-season a punter out for two weeks still counts, so a fill asking for
 // him fills the position minimums first: once the kicker is hurt for the year, that fill signs
 // another, as one worked out anew from the same league does.
 TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
@@ -228,25 +229,31 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     };
     for (int nMode : {LINEUP_MODE_STARTERS, LINEUP_MODE_REST_QB}) {
         for (const CHANGE& change : kChanges) {
-            if (change.nOnlyMode >= 0 && change.nOnlyMode != nMode)
-                continue;
-            SetUp();
-            Injure_Tight_Ends(nTeam);
-            if (change.pPrepare != nullptr)
-                change.pPrepare(nTeam);
-            Fill_Lineups(nTeam, nMode);  // the first fill may repair records: a refill redoes it
-            std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
-            change.pChange(nTeam);
-            SAVED_STATE* pChanged = Take_League_Snapshot();  // as the kept fill finds it
-            ASSERT_NE(pChanged, nullptr);
-            std::vector<int32_t> kept = Fill_Lineups(nTeam, nMode);
-            Restore_League_Snapshot(pChanged);  // a fill may sign a missing player
-            Free_League_Snapshot(pChanged);
-            Set_Derived_Caches_On(0);
-            std::vector<int32_t> anew = Fill_Lineups(nTeam, nMode);
-            Set_Derived_Caches_On(1);
-            EXPECT_NE(anew, before) << change.szName << ": no lineup changes";
-            EXPECT_EQ(kept, anew) << change.szName << " in mode " << nMode;
+            for (int bOtherFilled : {0, 1}) {
+                if (change.nOnlyMode >= 0 && change.nOnlyMode != nMode)
+                    continue;
+                SetUp();
+                Injure_Tight_Ends(nTeam);
+                if (change.pPrepare != nullptr)
+                    change.pPrepare(nTeam);
+                // The first fill may repair records: a refill redoes it.
+                Fill_Lineups(nTeam, nMode);
+                std::vector<int32_t> before = Fill_Lineups(nTeam, nMode);
+                if (bOtherFilled)
+                    Fill_Lineups(GAME_TEST_VISITOR, nMode);
+                change.pChange(nTeam);
+                SAVED_STATE* pChanged = Take_League_Snapshot();  // as the kept fill finds it
+                ASSERT_NE(pChanged, nullptr);
+                std::vector<int32_t> kept = Fill_Lineups(nTeam, nMode);
+                Restore_League_Snapshot(pChanged);  // a fill may sign a missing player
+                Free_League_Snapshot(pChanged);
+                Set_Derived_Caches_On(0);
+                std::vector<int32_t> anew = Fill_Lineups(nTeam, nMode);
+                Set_Derived_Caches_On(1);
+                EXPECT_NE(anew, before) << change.szName << ": no lineup changes";
+                EXPECT_EQ(kept, anew) << change.szName << " in mode " << nMode
+                                      << (bOtherFilled ? ", the other team filled between" : "");
+            }
         }
     }
 }

@@ -1,0 +1,96 @@
+// A game's credit rows, kept per side and slot while the game is played, and its on-field marks.
+#include <string.h>
+
+#include "database/games.h"
+#include "database/player_stats.h"
+#include "database/players.h"
+#include "database/players_writes.h"
+#include "engine/engine_internal.h"
+#include "engine/game_credit_rows.h"
+
+#define SIDES 2
+
+static GAME* s_pRowsGame = NULL;
+static CREDIT_ROW s_aaRows[SIDES][PLAYERS_PER_TEAM];
+
+// The slots each side last marked on the field in each formation, under one version of the
+// league's rosters: the marks stay set until the game ends, so the same slots need no new marks.
+static uint8_t s_aaabMarked[SIDES][FORMATION_COUNT][FORMATION_SPOTS];
+static uint64_t s_uMarkedRosters = 0;
+
+void Read_Credit_Row(int nTeam, int nSlot, CREDIT_ROW* pRow) {
+    memset(pRow, 0, sizeof(*pRow));
+    pRow->bRead = 1;
+    pRow->nLine = NO_SEASON_LINE;
+    pRow->nIndex = CREDIT_INDEX_UNKNOWN;
+    pRow->bUsed = (uint8_t)Is_Player_Slot_Used(nTeam, nSlot);
+    if (!pRow->bUsed)
+        return;
+    pRow->nPosition = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION);
+    pRow->nGroup = (int8_t)Get_Position_Group(pRow->nPosition);
+    pRow->bInjured = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
+}
+
+CREDIT_ROW* Find_Credit_Row(GAME* pGame, int bSide, int nSlot) {
+    if (pGame == NULL || pGame != s_pRowsGame || !Are_Derived_Caches_On() || nSlot < 0 ||
+        nSlot >= PLAYERS_PER_TEAM || (bSide != VISITOR_SIDE && bSide != HOME_SIDE))
+        return NULL;
+    int nTeam = pGame->anTeams[bSide];
+    CREDIT_ROW* pRow = &s_aaRows[bSide][nSlot];
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    if (!pRow->bRead || pRow->uVersion != uVersion) {
+        Read_Credit_Row(nTeam, nSlot, pRow);
+        pRow->uVersion = uVersion;
+    }
+    return pRow;
+}
+
+int Get_Credit_Row_Index(const GAME* pGame, int bSide, int nSlot, CREDIT_ROW* pRow) {
+    if (pRow->nIndex != CREDIT_INDEX_UNKNOWN)
+        return pRow->nIndex;
+    pRow->nIndex = -1;
+    int nId = Get_Player_ID(pGame->anTeams[bSide], nSlot);
+    for (int i = 0; i < GAME_ROSTER_SLOTS && nId > 0; i++) {
+        if (pGame->aanRosterIds[bSide][i] == nId) {
+            pRow->nIndex = (int16_t)i;
+            break;
+        }
+    }
+    return pRow->nIndex;
+}
+
+// ---- the on-field marks ------------------------------------------------------------------------
+
+static void Forget_Marked_Slots(void) {
+    memset(s_aaabMarked, NO_SLOT_BYTE, sizeof(s_aaabMarked));
+    s_uMarkedRosters = Get_League_Roster_Version();
+}
+
+void Mark_Game_Players_On_Field(GAME* pGame, int bSide, const uint8_t* anSlots) {
+    int nTeam = pGame->anTeams[bSide];
+    int nFormation = pGame->anFormations[bSide];
+    if (pGame != s_pRowsGame || !Are_Derived_Caches_On() || nFormation < 0 ||
+        nFormation >= FORMATION_COUNT) {
+        Mark_Players_On_Field(nTeam, anSlots, FORMATION_SPOTS);
+        return;
+    }
+    if (Get_League_Roster_Version() != s_uMarkedRosters)
+        Forget_Marked_Slots();
+    uint8_t* abMarked = s_aaabMarked[bSide][nFormation];
+    if (memcmp(abMarked, anSlots, FORMATION_SPOTS) == 0)
+        return;
+    memcpy(abMarked, anSlots, FORMATION_SPOTS);
+    Mark_Players_On_Field(nTeam, anSlots, FORMATION_SPOTS);
+}
+
+// ---- opening and closing ------------------------------------------------------------------------
+
+void Open_Game_Credit_Rows(GAME* pGame) {
+    s_pRowsGame = pGame;
+    memset(s_aaRows, 0, sizeof(s_aaRows));
+    Forget_Marked_Slots();
+}
+
+void Close_Game_Credit_Rows(void) {
+    s_pRowsGame = NULL;
+}
