@@ -295,16 +295,17 @@ static int Find_Logged_Id(const LOGGED_IDS* pLogged, int bSide, int32_t nId) {
 
 static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
     int nCount = Clamp(pGame->nPlayCount, 0, PLAY_LOG_SIZE);
+    int32_t* pIds = pOut->aanIds[VISITOR_SIDE];
+    for (int n = 0; n < nCount; n++) {
+        pIds[2 * n] = pGame->aPlayLog[n].nPlayer1;
+        pIds[2 * n + 1] = pGame->aPlayLog[n].nPlayer2;
+    }
+    std::sort(pIds, pIds + 2 * nCount);
+    int nIds = (int)(std::unique(pIds, pIds + 2 * nCount) - pIds);
+    memcpy(pOut->aanIds[HOME_SIDE], pIds, (size_t)nIds * sizeof(pIds[0]));  // the same for both
     for (int bSide = 0; bSide < 2; bSide++) {
-        int32_t* pIds = pOut->aanIds[bSide];
-        for (int n = 0; n < nCount; n++) {
-            pIds[2 * n] = pGame->aPlayLog[n].nPlayer1;
-            pIds[2 * n + 1] = pGame->aPlayLog[n].nPlayer2;
-        }
-        std::sort(pIds, pIds + 2 * nCount);
-        pOut->anCounts[bSide] = (int)(std::unique(pIds, pIds + 2 * nCount) - pIds);
-        memset(pOut->aaanValues[bSide], 0,
-               (size_t)pOut->anCounts[bSide] * sizeof(pOut->aaanValues[bSide][0]));
+        pOut->anCounts[bSide] = nIds;
+        memset(pOut->aaanValues[bSide], 0, (size_t)nIds * sizeof(pOut->aaanValues[bSide][0]));
     }
     for (int n = 0; n < nCount; n++) {
         const PLAY* pPlay = &pGame->aPlayLog[n];
