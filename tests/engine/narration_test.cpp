@@ -9,6 +9,7 @@
 #include "engine/engine_internal.h"
 #include "game_test_fixture.h"
 #include "database/games_writes.h"
+#include "database/players_writes.h"
 #include "database/teams_writes.h"
 
 namespace {
@@ -340,6 +341,29 @@ TEST_F(NarrationTest, SummarySentenceForms) {
         Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
         Format_String(szExpected, sizeof(szExpected), c.szFormat, szName);
         EXPECT_STREQ(szSentence, szExpected);
+    }
+}
+
+// A sentence names a player as his record reads now: a rename shows at once, and a short
+// buffer holds the start of the whole sentence.
+TEST_F(NarrationTest, SummarySentenceNamesFollowTheRecord) {
+    pGame->currentPlay.nResult = PLAY_WORD_HOME_BALL;
+    Set_Play_Result(&pGame->currentPlay, RESULT_INCOMPLETE);
+    pGame->currentPlay.nPlayer1 = Get_Player_Vital_Stat(GAME_TEST_HOME, 5, VITAL_PLAYER_ID);
+    pGame->currentPlay.nPlayer2 = Get_Player_Vital_Stat(GAME_TEST_HOME, 6, VITAL_PLAYER_ID);
+    char szSentence[160], szCut[12];
+    for (const char* szLast : {"Before", "After", "After"}) {
+        Set_Player_Last_Name(GAME_TEST_HOME, 5, szLast);
+        char szPasser[64], szReceiver[64], szExpected[160];
+        Get_Player_Full_Name(GAME_TEST_HOME, 6, szPasser, sizeof(szPasser));
+        Get_Player_Full_Name(GAME_TEST_HOME, 5, szReceiver, sizeof(szReceiver));
+        Format_String(szExpected, sizeof(szExpected), "%s incomplete to %s", szPasser,
+                      szReceiver);
+        Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
+        EXPECT_STREQ(szSentence, szExpected) << szLast;
+        Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szCut, sizeof(szCut));
+        EXPECT_EQ(std::string(szExpected).substr(0, sizeof(szCut) - 1), szCut) << szLast;
+        EXPECT_STREQ(Check_Kept_Tables(), "");
     }
 }
 
