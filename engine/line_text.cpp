@@ -14,14 +14,10 @@ void Start_Line_Text(LINE_TEXT* p, char* st, int nSize) {
 }
 
 static void Put_Chars(LINE_TEXT* p, char c, int nCount) {
-    if (p->nSize <= 0)
-        return;
-    int nPut = Min_Int(nCount, p->nSize - 1 - p->nLength);
-    if (nPut > 0) {
-        memset(p->st + p->nLength, c, (size_t)nPut);
-        p->nLength += nPut;
-    }
-    p->st[p->nLength] = '\0';
+    for (; nCount > 0 && p->nLength < p->nSize - 1; nCount--)
+        p->st[p->nLength++] = c;
+    if (p->nSize > 0)
+        p->st[p->nLength] = '\0';
 }
 
 // The part of the first nBytes of sz that fits the line.

@@ -13,15 +13,17 @@
 #define AVERAGE_TEAM (-1)
 
 // The full names the sentences show, kept by player id against his record's version: a game
-// names the same few dozen players snap after snap.
-#define KEPT_NAME_COUNT 128
+// names the same few dozen players snap after snap. An entry fills one cache line; a longer name
+// is not kept.
+#define KEPT_NAME_COUNT 256
+#define KEPT_NAME_SIZE 40
 typedef struct KEPT_NAME {
-    int nId;  // 0 for none
-    int nTeam;
-    int nSlot;
-    int nLength;
+    int32_t nId;  // 0 for none
+    int16_t nTeam;
+    int16_t nSlot;
+    int32_t nLength;
     uint64_t uVersion;
-    char szName[SUMMARY_NAME_SIZE];
+    char szName[KEPT_NAME_SIZE];
 } KEPT_NAME;
 static KEPT_NAME s_aKeptNames[KEPT_NAME_COUNT];
 
@@ -35,11 +37,18 @@ static void Get_Kept_Full_Name(int nId, int nTeam, int nSlot, char* st, int nSiz
     KEPT_NAME* pKept = &s_aKeptNames[(unsigned)nId % KEPT_NAME_COUNT];
     if (pKept->nId != nId || pKept->nTeam != nTeam || pKept->nSlot != nSlot ||
         pKept->uVersion != uVersion) {
-        Get_Player_Full_Name(nTeam, nSlot, pKept->szName, SUMMARY_NAME_SIZE);
+        char szFull[SUMMARY_NAME_SIZE];
+        Get_Player_Full_Name(nTeam, nSlot, szFull, sizeof(szFull));
+        int nLength = (int)strlen(szFull);
+        if (nLength >= KEPT_NAME_SIZE) {
+            safe_strncpy(st, szFull, nSize);
+            return;
+        }
+        memcpy(pKept->szName, szFull, (size_t)nLength + 1);
         pKept->nId = nId;
-        pKept->nTeam = nTeam;
-        pKept->nSlot = nSlot;
-        pKept->nLength = (int)strlen(pKept->szName);
+        pKept->nTeam = (int16_t)nTeam;
+        pKept->nSlot = (int16_t)nSlot;
+        pKept->nLength = nLength;
         pKept->uVersion = uVersion;
     }
     int nCopied = Min_Int(pKept->nLength, nSize - 1);
