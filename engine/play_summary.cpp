@@ -21,39 +21,33 @@ typedef struct KEPT_NAME {
     int32_t nId;  // 0 for none
     int16_t nTeam;
     int16_t nSlot;
-    int32_t nLength;
     uint64_t uVersion;
     char szName[KEPT_NAME_SIZE];
 } KEPT_NAME;
 static KEPT_NAME s_aKeptNames[KEPT_NAME_COUNT];
 
-// Get_Player_Full_Name into SUMMARY_NAME_SIZE bytes, or fewer: a shorter cut is a prefix of it.
-static void Get_Kept_Full_Name(int nId, int nTeam, int nSlot, char* st, int nSize) {
+// Get_Player_Full_Name into st's SUMMARY_NAME_SIZE bytes.
+static void Get_Kept_Full_Name(int nId, int nTeam, int nSlot, char* st) {
     uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    if (uVersion == 0 || nSize > SUMMARY_NAME_SIZE || nSize < 1 || !Are_Derived_Caches_On()) {
-        Get_Player_Full_Name(nTeam, nSlot, st, nSize);
+    if (uVersion == 0 || !Are_Derived_Caches_On()) {
+        Get_Player_Full_Name(nTeam, nSlot, st, SUMMARY_NAME_SIZE);
         return;
     }
     KEPT_NAME* pKept = &s_aKeptNames[(unsigned)nId % KEPT_NAME_COUNT];
     if (pKept->nId != nId || pKept->nTeam != nTeam || pKept->nSlot != nSlot ||
         pKept->uVersion != uVersion) {
-        char szFull[SUMMARY_NAME_SIZE];
-        Get_Player_Full_Name(nTeam, nSlot, szFull, sizeof(szFull));
-        int nLength = (int)strlen(szFull);
-        if (nLength >= KEPT_NAME_SIZE) {
-            safe_strncpy(st, szFull, nSize);
+        Get_Player_Full_Name(nTeam, nSlot, st, SUMMARY_NAME_SIZE);
+        int nLength = (int)strlen(st);
+        if (nLength >= KEPT_NAME_SIZE)
             return;
-        }
-        memcpy(pKept->szName, szFull, (size_t)nLength + 1);
+        memcpy(pKept->szName, st, (size_t)nLength + 1);
         pKept->nId = nId;
         pKept->nTeam = (int16_t)nTeam;
         pKept->nSlot = (int16_t)nSlot;
-        pKept->nLength = nLength;
         pKept->uVersion = uVersion;
+        return;
     }
-    int nCopied = Min_Int(pKept->nLength, nSize - 1);
-    memcpy(st, pKept->szName, (size_t)nCopied);
-    st[nCopied] = '\0';
+    memcpy(st, pKept->szName, sizeof(pKept->szName));
 }
 
 int Are_Kept_Summary_Names_Current(void) {
@@ -63,23 +57,24 @@ int Are_Kept_Summary_Names_Current(void) {
         char szName[SUMMARY_NAME_SIZE];
         Get_Player_Full_Name(kept.nTeam, kept.nSlot, szName, sizeof(szName));
         if (Get_Player_Vital_Stat(kept.nTeam, kept.nSlot, VITAL_PLAYER_ID) != kept.nId ||
-            strcmp(szName, kept.szName) != 0 || kept.nLength != (int)strlen(szName))
+            strcmp(szName, kept.szName) != 0)
             return 0;
     }
     return 1;
 }
 
-// A play's player by id; a missing one is told by the city of a team of the play.
-static void Get_Summary_Name(int nId, int nFallbackTeam, char* st, int nSize) {
+// A play's player by id into st's SUMMARY_NAME_SIZE bytes; a missing one is told by the city of
+// a team of the play.
+static void Get_Summary_Name(int nId, int nFallbackTeam, char* st) {
     int nTeam = 0, nSlot = 0;
     if (nId > 0 && Get_Player_By_ID(&nTeam, &nSlot, nId)) {
-        Get_Kept_Full_Name(nId, nTeam, nSlot, st, nSize);
+        Get_Kept_Full_Name(nId, nTeam, nSlot, st);
         return;
     }
     if (nFallbackTeam == AVERAGE_TEAM)
-        safe_strncpy(st, "NFL Average", nSize);
+        safe_strncpy(st, "NFL Average", SUMMARY_NAME_SIZE);
     else
-        Get_Team_City(nFallbackTeam, st, nSize);
+        Get_Team_City(nFallbackTeam, st, SUMMARY_NAME_SIZE);
 }
 
 static void Put_Run(LINE_TEXT* p, const char* szRunner, const char* szWay, int nYards) {
@@ -102,8 +97,8 @@ void Write_Play_Summary_Sentence(GAME* pGame, const PLAY* pPlay, char* st, int n
     int y = pPlay->nYard1;
     int y2 = pPlay->nYard2;
     char p1[SUMMARY_NAME_SIZE], p2[SUMMARY_NAME_SIZE];
-    Get_Summary_Name(pPlay->nPlayer1, nFallback, p1, sizeof(p1));
-    Get_Summary_Name(pPlay->nPlayer2, nFallback, p2, sizeof(p2));
+    Get_Summary_Name(pPlay->nPlayer1, nFallback, p1);
+    Get_Summary_Name(pPlay->nPlayer2, nFallback, p2);
     if ((y < -LARGEST_YARDS || y > LARGEST_YARDS) && nResult != RESULT_FIELD_GOAL_MISSED)
         Report_Error("Write_Play_Summary_Sentence: pPlay->nYard1 = %d", y);
     st[0] = '\0';
