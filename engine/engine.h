@@ -62,7 +62,10 @@ int Get_Player_Game_Score(GAME* pGame, int bTeam, int nIndex);
 int Get_Play_Result(const PLAY* pPlay);
 
 // ---- points by play (game_points.cpp) ------------------------------------------------------------
+#define GAME_PERIOD_COUNT 5  // the four quarters and overtime
 int Get_Game_Period_Points(GAME* pGame, int nPeriod, int bTeam);
+// Every period's points of the [visitor, home] sides, from one pass over the play log.
+void Get_Game_Periods_Points(GAME* pGame, int aanPoints[GAME_PERIOD_COUNT][2]);
 void Get_Title_Game_Name(GAME* pGame, char* st, int nSize);
 
 // ---- play calling, play resolution, injuries and the game's text (play_calling.cpp,

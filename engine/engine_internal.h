@@ -229,6 +229,8 @@ inline void Put_Bytes(LINE_TEXT* p, const char* sz, int nBytes) {
 void Put_Escaped(LINE_TEXT* p, const char* sz, int nEscapedSize);
 void Put_Padded(LINE_TEXT* p, const char* sz, int nWidth);     // as "%*s"; nWidth < 0 aligns left
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros);  // as "%*d", or "%0*d" with bZeros
+// As Format_String with only %s, %d and %%, put at the line's end.
+void Put_Format(LINE_TEXT* p, const char* szFormat, ...);
 void Get_Down_Text(GAME* pGame, char* st, int nSize);
 void Get_Short_Down_Text(GAME* pGame, int bHtml, char* st, int nSize);
 void Get_Short_Field_Position(GAME* pGame, char* st, int nSize);
@@ -431,3 +433,4 @@ int Are_Kept_Matchup_Rows_Current(void);
 int Are_Kept_Lineup_Players_Current(void);
 int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over
 int Are_Kept_Receiver_Pairs_Current(void);    // the receiver threat's first two receivers
+int Are_Kept_Summary_Names_Current(void);     // the play sentences' names (play_summary.cpp)

@@ -9,7 +9,7 @@
 
 #define TITLE_GAME_WEEK_NAME "Conference Championship"
 #define LAST_PERIOD_IN_REGULATION 3
-#define OVERTIME_PERIOD 4
+#define OVERTIME_PERIOD (GAME_PERIOD_COUNT - 1)
 
 // A play's points to the [visitor, home] pair by its result and the side with the ball.
 void Add_Play_Points(int bHome, int nResult, int anScore[2]) {
@@ -42,18 +42,25 @@ static int Get_Logged_Play_Period(const GAME* pGame, const PLAY* pPlay) {
     return Clamp(nClock / QUARTER_SECONDS, 0, nLast);
 }
 
-int Get_Game_Period_Points(GAME* pGame, int nPeriod, int bTeam) {
-    if (pGame == NULL || (bTeam != VISITOR_SIDE && bTeam != HOME_SIDE))
-        return 0;
-    int anScore[2] = {0, 0};
+void Get_Game_Periods_Points(GAME* pGame, int aanPoints[GAME_PERIOD_COUNT][2]) {
+    memset(aanPoints, 0, sizeof(int[GAME_PERIOD_COUNT][2]));
+    if (pGame == NULL)
+        return;
     int nPlays = Clamp(pGame->nPlayCount, 0, PLAY_LOG_SIZE);
     for (int i = 0; i < nPlays; i++) {
         const PLAY* pPlay = &pGame->aPlayLog[i];
-        if (Get_Logged_Play_Period(pGame, pPlay) == nPeriod)
-            Add_Play_Points((pPlay->nResult & PLAY_WORD_HOME_BALL) != 0, Get_Play_Result(pPlay),
-                            anScore);
+        Add_Play_Points((pPlay->nResult & PLAY_WORD_HOME_BALL) != 0, Get_Play_Result(pPlay),
+                        aanPoints[Get_Logged_Play_Period(pGame, pPlay)]);
     }
-    return anScore[bTeam];
+}
+
+int Get_Game_Period_Points(GAME* pGame, int nPeriod, int bTeam) {
+    if (pGame == NULL || (bTeam != VISITOR_SIDE && bTeam != HOME_SIDE) || nPeriod < 0 ||
+        nPeriod >= GAME_PERIOD_COUNT)
+        return 0;
+    int aanPoints[GAME_PERIOD_COUNT][2];
+    Get_Game_Periods_Points(pGame, aanPoints);
+    return aanPoints[nPeriod][bTeam];
 }
 
 // The weather kind from the precipitation and the temperature: 7 sunny, 0 clouds, 1 flurries,

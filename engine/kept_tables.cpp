@@ -37,6 +37,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"run-chance spot values", Are_Kept_Spot_Values_Current},
     {"receiver pairs", Are_Kept_Receiver_Pairs_Current},
     {"matchup rows", Are_Kept_Matchup_Rows_Current},
+    {"summary names", Are_Kept_Summary_Names_Current},
 };
 
 // A work-out of a kept value draws and writes nothing (else it would not have been kept); one

@@ -1,5 +1,6 @@
 // Lines put together piece by piece, cut at their size as Format_String cuts them and written
 // as it would write them: the texts of every snap are formatted without printf.
+#include <stdarg.h>
 #include <string.h>
 
 #include "engine/engine_internal.h"
@@ -43,28 +44,33 @@ void Put_Padded(LINE_TEXT* p, const char* sz, int nWidth) {
         Put_Chars(p, ' ', nPad);
 }
 
+// The bytes a scan for escaping stops at: the text's end and what Escape_Html writes as an entity.
+namespace {
+struct ESCAPE_STOPS {
+    unsigned char abStop[256];
+    ESCAPE_STOPS() {
+        for (int n = 0; n < 256; n++)
+            abStop[n] = n == 0 || Is_Html_Special((char)n);
+    }
+};
+const ESCAPE_STOPS s_escapeStops;
+}  // namespace
+
 // The text as Escape_Html writes it into nEscapedSize bytes, then put: a text with nothing to
-// escape is copied as it is read, cut where that buffer would cut it.
+// escape is copied at once, cut where that buffer would cut it.
 void Put_Escaped(LINE_TEXT* p, const char* sz, int nEscapedSize) {
     if (p->nSize <= 0 || nEscapedSize <= 0)
         return;
-    int nStart = p->nLength;
-    int nKept = Min_Int(p->nSize - 1 - nStart, nEscapedSize - 1);
-    char* pOut = p->st + nStart;
     int n = 0;
-    for (; sz[n] != '\0'; n++) {
-        if (Is_Html_Special(sz[n])) {
-            char szEscaped[6 * PLAY_LINE_SIZE];
-            Escape_Html(szEscaped, Min_Int(nEscapedSize, (int)sizeof(szEscaped)), sz);
-            p->st[nStart] = '\0';
-            Put_Text(p, szEscaped);
-            return;
-        }
-        if (n < nKept)
-            pOut[n] = sz[n];
+    while (!s_escapeStops.abStop[(unsigned char)sz[n]])
+        n++;
+    if (sz[n] != '\0') {
+        char szEscaped[6 * PLAY_LINE_SIZE];
+        Escape_Html(szEscaped, Min_Int(nEscapedSize, (int)sizeof(szEscaped)), sz);
+        Put_Text(p, szEscaped);
+        return;
     }
-    p->nLength = nStart + Min_Int(n, nKept);
-    p->st[p->nLength] = '\0';
+    Put_Cut_Bytes(p, sz, Min_Int(n, nEscapedSize - 1));
 }
 
 void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros) {
@@ -95,4 +101,26 @@ void Put_Number(LINE_TEXT* p, int n, int nWidth, int bZeros) {
     if (bZeros && nPad > 0)
         Put_Chars(p, '0', nPad);
     Put_Bytes(p, szDigits + nStart, nDigits);
+}
+
+void Put_Format(LINE_TEXT* p, const char* szFormat, ...) {
+    va_list args;
+    va_start(args, szFormat);
+    const char* pRun = szFormat;
+    for (const char* pAt = szFormat;; pAt++) {
+        if (*pAt != '%' && *pAt != '\0')
+            continue;
+        Put_Bytes(p, pRun, (int)(pAt - pRun));
+        if (*pAt == '\0' || pAt[1] == '\0')
+            break;
+        pAt++;
+        if (*pAt == 's')
+            Put_Text(p, va_arg(args, const char*));
+        else if (*pAt == 'd')
+            Put_Number(p, va_arg(args, int), 0, 0);
+        else
+            Put_Bytes(p, pAt, 1);  // "%%"
+        pRun = pAt + 1;
+    }
+    va_end(args);
 }

@@ -127,25 +127,25 @@ static void Get_Header_Record(int nTeam, char* st, int nSize) {
 }
 
 // The six score cells of a side: the quarters reached, overtime ("-" without one), the final.
-static void Get_Score_Cells(GAME* pGame, int bSide, char aszCells[6][16]) {
+static void Get_Score_Cells(GAME* pGame, int bSide, const int aanPoints[GAME_PERIOD_COUNT][2],
+                            char aszCells[6][16]) {
     for (int nPeriod = 0; nPeriod < 4; nPeriod++) {
         aszCells[nPeriod][0] = '\0';
         if (nPeriod == 0 || pGame->nClock > nPeriod * QUARTER_SECONDS)
-            Format_String(aszCells[nPeriod], 16, "%d",
-                          Get_Game_Period_Points(pGame, nPeriod, bSide));
+            Format_Int(aszCells[nPeriod], 16, aanPoints[nPeriod][bSide]);
     }
     if (pGame->nClock > REGULATION_SECONDS)
-        Format_String(aszCells[4], 16, "%d",
-                      Get_Game_Period_Points(pGame, OVERTIME_PERIOD_CELL, bSide));
+        Format_Int(aszCells[4], 16, aanPoints[OVERTIME_PERIOD_CELL][bSide]);
     else
         safe_strncpy(aszCells[4], "-", 16);
-    Format_String(aszCells[5], 16, "%d", pGame->anScores[bSide]);
+    Format_Int(aszCells[5], 16, pGame->anScores[bSide]);
 }
 
-static void Append_Score_Row(GAME* pGame, int bSide, const char* szName) {
+static void Append_Score_Row(GAME* pGame, int bSide, const int aanPoints[GAME_PERIOD_COUNT][2],
+                             const char* szName) {
     char aszCells[6][16], szRow[TEXT_LINE_SIZE];
     const char* szCell = bSide == VISITOR_SIDE ? "tm" : "tb";
-    Get_Score_Cells(pGame, bSide, aszCells);
+    Get_Score_Cells(pGame, bSide, aanPoints, aszCells);
     Format_String(szRow, sizeof(szRow), "<TR class=largefooter><TD class=%sl><B>%s</B></TD>",
                   szCell, szName);
     for (int n = 0; n < 5; n++)
@@ -186,8 +186,10 @@ void Write_Box_Score_Header(GAME* pGame) {
         "<TD width=\"35\" class=ttc>1</TD><TD width=\"35\" class=ttc>2</TD>"
         "<TD width=\"35\" class=ttc>3</TD><TD width=\"35\" class=ttc>4</TD>"
         "<TD width=\"35\" class=ttc>OT</TD><TD width=\"60\" class=ttc><B>Final</B></TR>");
-    Append_Score_Row(pGame, VISITOR_SIDE, aszNames[VISITOR_SIDE]);
-    Append_Score_Row(pGame, HOME_SIDE, aszNames[HOME_SIDE]);
+    int aanPoints[GAME_PERIOD_COUNT][2];
+    Get_Game_Periods_Points(pGame, aanPoints);
+    Append_Score_Row(pGame, VISITOR_SIDE, aanPoints, aszNames[VISITOR_SIDE]);
+    Append_Score_Row(pGame, HOME_SIDE, aanPoints, aszNames[HOME_SIDE]);
     Format_String(szLine, sizeof(szLine),
                   "</TBODY></TABLE><BR></TD><TD width=220 align=\"center\" valign=\"middle\">"
                   "<img src=\"../%s\" border=\"0\"></TD></TR></TBODY></TABLE><BR>",

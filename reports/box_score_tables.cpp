@@ -295,16 +295,17 @@ static int Find_Logged_Id(const LOGGED_IDS* pLogged, int bSide, int32_t nId) {
 
 static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
     int nCount = Clamp(pGame->nPlayCount, 0, PLAY_LOG_SIZE);
+    int32_t* pIds = pOut->aanIds[VISITOR_SIDE];
+    for (int n = 0; n < nCount; n++) {
+        pIds[2 * n] = pGame->aPlayLog[n].nPlayer1;
+        pIds[2 * n + 1] = pGame->aPlayLog[n].nPlayer2;
+    }
+    std::sort(pIds, pIds + 2 * nCount);
+    int nIds = (int)(std::unique(pIds, pIds + 2 * nCount) - pIds);
+    memcpy(pOut->aanIds[HOME_SIDE], pIds, (size_t)nIds * sizeof(pIds[0]));  // the same for both
     for (int bSide = 0; bSide < 2; bSide++) {
-        int32_t* pIds = pOut->aanIds[bSide];
-        for (int n = 0; n < nCount; n++) {
-            pIds[2 * n] = pGame->aPlayLog[n].nPlayer1;
-            pIds[2 * n + 1] = pGame->aPlayLog[n].nPlayer2;
-        }
-        std::sort(pIds, pIds + 2 * nCount);
-        pOut->anCounts[bSide] = (int)(std::unique(pIds, pIds + 2 * nCount) - pIds);
-        memset(pOut->aaanValues[bSide], 0,
-               (size_t)pOut->anCounts[bSide] * sizeof(pOut->aaanValues[bSide][0]));
+        pOut->anCounts[bSide] = nIds;
+        memset(pOut->aaanValues[bSide], 0, (size_t)nIds * sizeof(pOut->aaanValues[bSide][0]));
     }
     for (int n = 0; n < nCount; n++) {
         const PLAY* pPlay = &pGame->aPlayLog[n];
@@ -326,6 +327,7 @@ static void Collect_Logged_Ids(GAME* pGame, LOGGED_IDS* pOut) {
 typedef struct BOX_TABLES {
     LOGGED_IDS logged;
     int anListed[2];
+    char aszTeams[2][BOX_CELL_SIZE];  // each side's escaped abbreviation
     BOX_PLAYER aaPlayers[2][PLAYERS_PER_TEAM];
     int aanLogged[2][PLAYERS_PER_TEAM];
 } BOX_TABLES;
@@ -571,13 +573,13 @@ static void Append_Row_Text(char* st, int nSize, int* pUsed, const char* sz) {
 }
 
 // The opening cells of a player row: row class, name, team and position.
-static void Format_Player_Cells(GAME* pGame, int bSide, int nSlot, int nRow, char* st, int nSize) {
+static void Format_Player_Cells(GAME* pGame, const BOX_TABLES* pTables, int bSide, int nSlot,
+                                int nRow, char* st, int nSize) {
     int nTeam = pGame->anTeams[bSide];
-    char szName[BOX_NAME_SIZE], szEscapedName[3 * BOX_NAME_SIZE];
-    char szTeam[BOX_CELL_SIZE], szPosition[16] = "";
+    char szName[BOX_NAME_SIZE], szEscapedName[3 * BOX_NAME_SIZE], szPosition[16] = "";
+    const char* szTeam = pTables->aszTeams[bSide];
     Get_Player_Full_Name(nTeam, nSlot, szName, sizeof(szName));
     Escape_Html(szEscapedName, sizeof(szEscapedName), szName);
-    Get_Escaped_Team_String(nTeam, TEAM_ABBREVIATION, szTeam, sizeof(szTeam));
     int nPosition = Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION);
     if (nPosition >= 0 && nPosition < POSITION_COUNT)
         Get_Position_Abbreviation(nPosition, szPosition, sizeof(szPosition));
@@ -690,7 +692,7 @@ static int Format_Offense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide,
     Show_Cells(apCells, aszPassing, 6, nAttempts != 0);
     Show_Cells(apCells + 6, aszRushing, 5, nRushes != 0);
     Show_Cells(apCells + 11, aszReceiving, 4, nReceptions != 0);
-    Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
+    Format_Player_Cells(pGame, pTables, bSide, nSlot, nRow, st, nSize);
     Append_Number_Cells(st, nSize, apCells, 15);
     return 1;
 }
@@ -741,7 +743,7 @@ static int Format_Defense_Row(GAME* pGame, const BOX_TABLES* pTables, int bSide,
         else if (anValues[n] != 0)
             Format_Int(aszValues[n], sizeof(NUMBER_TEXT), anValues[n]);
     }
-    Format_Player_Cells(pGame, bSide, nSlot, nRow, st, nSize);
+    Format_Player_Cells(pGame, pTables, bSide, nSlot, nRow, st, nSize);
     const char* apCells[7];
     for (int n = 0; n < 7; n++)
         apCells[n] = aszValues[n];
@@ -779,6 +781,8 @@ void Write_Box_Score_Player_Tables(GAME* pGame) {
     static BOX_TABLES tables;
     Collect_Logged_Ids(pGame, &tables.logged);
     for (int bSide = 0; bSide < 2; bSide++) {
+        Get_Escaped_Team_String(pGame->anTeams[bSide], TEAM_ABBREVIATION, tables.aszTeams[bSide],
+                                BOX_CELL_SIZE);
         tables.anListed[bSide] = Get_Listed_Slot_Count(pGame, bSide);
         for (int nSlot = 0; nSlot < tables.anListed[bSide]; nSlot++) {
             BOX_PLAYER* pPlayer = &tables.aaPlayers[bSide][nSlot];

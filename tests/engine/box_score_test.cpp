@@ -310,6 +310,41 @@ TEST_F(BoxScoreTest, TheHeaderRecordShowsTiesOnlyWhenThereAreSome) {
     EXPECT_NE(stHead.find(szHome), std::string::npos) << szHome;
 }
 
+// The score rows give each period's points, overtime's in its own cell, then the final.
+TEST_F(BoxScoreTest, TheScoreRowsGiveEachPeriodAndOvertime) {
+    struct LOGGED {
+        int nClock, bHome, nResult;
+    } kPlays[] = {{100, 0, RESULT_TOUCHDOWN_RUN},
+                  {2 * QUARTER_SECONDS + 5, 1, RESULT_FIELD_GOAL_GOOD},
+                  {REGULATION_SECONDS + 30, 0, RESULT_FIELD_GOAL_GOOD}};
+    pGame->nPlayCount = 0;
+    for (const LOGGED& c : kPlays) {
+        PLAY* pPlay = &pGame->aPlayLog[pGame->nPlayCount++];
+        memset(pPlay, 0, sizeof *pPlay);
+        pPlay->nClock = (int16_t)c.nClock;
+        pPlay->nResult = c.bHome ? PLAY_WORD_HOME_BALL : 0;
+        Set_Play_Result(pPlay, c.nResult);
+    }
+    pGame->nClock = REGULATION_SECONDS + 40;
+    pGame->anScores[VISITOR_SIDE] = 9;
+    pGame->anScores[HOME_SIDE] = 3;
+    Write_Box_Score_Header(pGame);
+    const std::string stHead(gGameHtmlHead);
+    struct ROW {
+        const char* szCell;
+        const char* aszCells[6];
+    } kRows[] = {{"tm", {"6", "0", "0", "0", "3", "9"}}, {"tb", {"0", "0", "3", "0", "0", "3"}}};
+    for (const ROW& row : kRows) {
+        std::string stCells;
+        for (int n = 0; n < 5; n++)
+            stCells += std::string("<TD width=\"35\" class=") + row.szCell + "c>" +
+                       row.aszCells[n] + "</TD>";
+        stCells += std::string("<TD width=\"60\" class=") + row.szCell + "c><B>" +
+                   row.aszCells[5] + "</B></TD></TR>";
+        EXPECT_NE(stHead.find(stCells), std::string::npos) << stCells;
+    }
+}
+
 TEST_F(BoxScoreTest, AFileThatCannotBeWrittenIsLoggedAndTheGameCounts) {
     gGameNumber = 10;
     char szName[REPORT_FILE_NAME_SIZE];

@@ -95,6 +95,7 @@ TEST(LineTextTest, EscapedPiecesReadAsEscapeHtmlWritesThem) {
         {"Plain text", 64, 64}, {"Plain text", 6, 64},  {"Plain text", 64, 8},
         {"", 64, 64},           {"A & B", 64, 64},      {"A & B", 5, 64},
         {"<b>'x'\"", 64, 12},   {"Plain text", 1, 64},  {"Plain text", 0, 64},
+        {"Jos\xe9 \xff", 64, 64}, {"Jos\xe9 & \x80", 64, 64},
     };
     for (const ESCAPE_CASE& c : kCases) {
         char szEscaped[64] = "", szExpected[64], szLine[64];
@@ -107,6 +108,31 @@ TEST(LineTextTest, EscapedPiecesReadAsEscapeHtmlWritesThem) {
         Put_Escaped(&line, c.sz, c.nEscapedSize);
         EXPECT_STREQ(szLine, szExpected) << "'" << c.sz << "' " << c.nEscapedSize << " "
                                          << c.nLineSize;
+        EXPECT_EQ(line.nLength, (int)strlen(szExpected));
+    }
+}
+
+// A formatted piece reads as Format_String writes the same format, cut the same way.
+TEST(LineTextTest, FormattedPiecesReadAsFormatStringWritesThem) {
+    struct FORMAT_CASE {
+        const char* szFormat;
+        const char* szFirst;
+        int n;
+        int nSize;
+    };
+    const FORMAT_CASE kCases[] = {
+        {"%s %d-yard pass to %s", "Joe O'Neil", 12, 64}, {"%s %d-yard pass to %s", "Joe", -7, 64},
+        {"%s (%d) %s!", "", INT_MIN, 64},                {"100%% %s %d%%%s", "of", 99, 64},
+        {"%s %d-yard pass to %s", "Joe", 12, 6},         {"%s %d-yard pass to %s", "Joe", 123, 7},
+        {"%s %d-yard pass to %s", "Joe", 12, 1},         {"no conversion", "", 0, 64},
+    };
+    for (const FORMAT_CASE& c : kCases) {
+        char szExpected[64], szLine[64];
+        Format_String(szExpected, c.nSize, c.szFormat, c.szFirst, c.n, "Al");
+        LINE_TEXT line;
+        Start_Line_Text(&line, szLine, c.nSize);
+        Put_Format(&line, c.szFormat, c.szFirst, c.n, "Al");
+        EXPECT_STREQ(szLine, szExpected) << c.szFormat << " in " << c.nSize;
         EXPECT_EQ(line.nLength, (int)strlen(szExpected));
     }
 }

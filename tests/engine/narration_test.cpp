@@ -9,6 +9,7 @@
 #include "engine/engine_internal.h"
 #include "game_test_fixture.h"
 #include "database/games_writes.h"
+#include "database/players_writes.h"
 #include "database/teams_writes.h"
 
 namespace {
@@ -340,6 +341,48 @@ TEST_F(NarrationTest, SummarySentenceForms) {
         Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
         Format_String(szExpected, sizeof(szExpected), c.szFormat, szName);
         EXPECT_STREQ(szSentence, szExpected);
+    }
+}
+
+// The sentences of two players name each in his place, and as his record reads now: a rename
+// shows at once, and a short buffer holds the start of the whole sentence.
+TEST_F(NarrationTest, SummarySentenceNamesFollowTheRecord) {
+    pGame->currentPlay.nResult = PLAY_WORD_HOME_BALL;
+    Set_Play_Result(&pGame->currentPlay, RESULT_INCOMPLETE);
+    pGame->currentPlay.nPlayer1 = Get_Player_Vital_Stat(GAME_TEST_HOME, 5, VITAL_PLAYER_ID);
+    pGame->currentPlay.nPlayer2 = Get_Player_Vital_Stat(GAME_TEST_HOME, 6, VITAL_PLAYER_ID);
+    char szSentence[160], szCut[12];
+    struct TWO_NAMES {
+        int nResult, nYards, bSecondFirst;
+        const char* szFormat;
+    } kForms[] = {
+        {RESULT_COMPLETE, -4, 1, "%s pass to %s for (4-yard loss)"},
+        {RESULT_KICKOFF_FUMBLED, 0, 0, "Kickoff return fumbled by %s -- %s recovers"},
+    };
+    for (const TWO_NAMES& c : kForms) {
+        Set_Play_Result(&pGame->currentPlay, c.nResult);
+        pGame->currentPlay.nYard1 = (int8_t)c.nYards;
+        char szFirst[64], szSecond[64], szExpected[160];
+        Get_Player_Full_Name(GAME_TEST_HOME, 5, szFirst, sizeof(szFirst));
+        Get_Player_Full_Name(GAME_TEST_HOME, 6, szSecond, sizeof(szSecond));
+        Format_String(szExpected, sizeof(szExpected), c.szFormat,
+                      c.bSecondFirst ? szSecond : szFirst, c.bSecondFirst ? szFirst : szSecond);
+        Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
+        EXPECT_STREQ(szSentence, szExpected) << c.nResult;
+    }
+    Set_Play_Result(&pGame->currentPlay, RESULT_INCOMPLETE);
+    for (const char* szLast : {"Before", "After", "After"}) {
+        Set_Player_Last_Name(GAME_TEST_HOME, 5, szLast);
+        char szPasser[64], szReceiver[64], szExpected[160];
+        Get_Player_Full_Name(GAME_TEST_HOME, 6, szPasser, sizeof(szPasser));
+        Get_Player_Full_Name(GAME_TEST_HOME, 5, szReceiver, sizeof(szReceiver));
+        Format_String(szExpected, sizeof(szExpected), "%s incomplete to %s", szPasser,
+                      szReceiver);
+        Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szSentence, sizeof(szSentence));
+        EXPECT_STREQ(szSentence, szExpected) << szLast;
+        Write_Play_Summary_Sentence(pGame, &pGame->currentPlay, szCut, sizeof(szCut));
+        EXPECT_EQ(std::string(szExpected).substr(0, sizeof(szCut) - 1), szCut) << szLast;
+        EXPECT_STREQ(Check_Kept_Tables(), "");
     }
 }
 

@@ -338,6 +338,9 @@ TEST_F(BoxScoreTablesTest, OffenceRowsReadTheLogAndTheCounters) {
             {"", "", "", "", "", "", "", "", "", "", "", "2", "32", "16.0", "1"});
     EXPECT_EQ(stBody.substr(nFirst, stBody.find("</TBODY>", nFirst) - nFirst), stExpected);
     EXPECT_EQ(stBody.find("<TD class=lml>", stBody.find("</TBODY>", nFirst)), std::string::npos);
+    Reset_Box_Score_Html();  // the same game's tables again read the log afresh
+    Write_Box_Score_Player_Tables(pGame.get());
+    EXPECT_EQ(std::string(gBoxScoreHtml), stBody);
 }
 
 // A piece that would reach into the room kept for the closing tags is cut.
