@@ -216,6 +216,26 @@ TEST_F(EngineTest, OnFieldSlotsAreTheSameKeptOrLookedUpAnew) {
     }
 }
 
+// A lineup's player looked up, then gone from his slot by the next roster write alone, is no
+// longer put on the field from that slot, whichever read comes next.
+TEST_F(EngineTest, ALineupPlayerGoneAfterALookUpLeavesHisSpotEmpty) {
+    Fill_Team_Formation_Lineups(TEST_HOME, LINEUP_MODE_STARTERS);
+    const int nId = Get_Team_Record(TEST_HOME)->aanFormationLineups[FORMATION_PRO_SET][0];
+    int nSlot = -1;
+    for (int n = 0; n < PLAYERS_PER_TEAM && nSlot < 0; n++)
+        nSlot = Get_Player_ID(TEST_HOME, n) == nId ? n : -1;
+    ASSERT_GE(nSlot, 0);
+    const int kFreshId = 987654;  // nobody's
+    Set_Player_ID(TEST_HOME, nSlot, kFreshId);  // roster writes just before the read
+    Set_Player_ID(TEST_HOME, nSlot, nId);
+    EXPECT_EQ(Get_Formation_Lineup_Player(FORMATION_PRO_SET, TEST_HOME, 0) >> 8, nSlot);
+    Set_Player_ID(TEST_HOME, nSlot, kFreshId);  // the very next write
+    uint8_t anSlots[FORMATION_SPOTS];
+    Get_Formation_On_Field_Slots(FORMATION_PRO_SET, TEST_HOME, anSlots);
+    EXPECT_EQ(anSlots[0], 0xFF);
+    EXPECT_EQ(Get_Formation_Lineup_Player(FORMATION_PRO_SET, TEST_HOME, 0) >> 8, 0xFF);
+}
+
 // A side that is neither the visitor nor the home team puts no one on the field and leaves the
 // game record as it was.
 TEST_F(EngineTest, NoSideButTheTwoTakesTheField) {
