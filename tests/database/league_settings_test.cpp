@@ -358,6 +358,8 @@ TEST_F(LeagueTest, TeamGroupingAndClasses) {
     EXPECT_EQ(Get_Nth_League_Team(1, 16), NO_TEAM);
     EXPECT_EQ(Get_Nth_Division_Team(5, 2), 26);
     EXPECT_EQ(Count_League_Divisions(0), 2);
+    EXPECT_EQ(Count_League_Divisions(2), 0);  // past the leagues
+    EXPECT_EQ(Count_League_Divisions(-1), 0);
     EXPECT_EQ(Count_Active_Leagues(), 2);
     EXPECT_EQ(Get_Max_Division_Team_Count(), 8);
     EXPECT_TRUE(Is_Valid_Team(40));

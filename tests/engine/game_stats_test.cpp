@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -88,6 +89,33 @@ TEST_F(GameStatsTest, WhatACreditReaches) {
             EXPECT_EQ(Counter(1) - nCounter, c.bCounter * 7);
         }
         Close_Game_Credit_Rows();
+    }
+}
+
+// A game opened anew reads its own roster list: a credit row kept from the game before does not
+// carry the runner's place in that game's list over (in the playoffs, where a credit writes no
+// season statistic to his record, so nothing else renews the row).
+TEST_F(GameStatsTest, ANewGameCreditsByItsOwnRosterList) {
+    gCurrentWeek = GAME_TEST_FIRST_POSTSEASON_WEEK;
+    Set_Down(FIRST_DOWN);
+    pGame->currentPlay.nOffensiveCall = 3;
+    int32_t* anIds = pGame->aanRosterIds[HOME_SIDE];
+    const int nId = Get_Player_ID(GAME_TEST_HOME, nRunner);
+    int nAt = 0;
+    while (nAt < GAME_ROSTER_SLOTS && anIds[nAt] != nId)
+        nAt++;
+    ASSERT_LT(nAt, GAME_ROSTER_SLOTS);
+    const int nOther = nAt == 0 ? 1 : 0;
+    for (int nGame = 0; nGame < 2; nGame++) {
+        SCOPED_TRACE(nGame);
+        if (nGame == 1)  // the next game lists the runner in another place
+            std::swap(anIds[nAt], anIds[nOther]);
+        const int nPlace = nGame == 0 ? nAt : nOther;
+        int nBefore = Get_Game_Player_Counter(pGame, HOME_SIDE, nPlace, 1);
+        Open_Game_Credit_Rows(pGame);
+        Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nRunner, GROUP_SKILL, 8, 7);
+        Close_Game_Credit_Rows();
+        EXPECT_EQ(Get_Game_Player_Counter(pGame, HOME_SIDE, nPlace, 1) - nBefore, 7);
     }
 }
 

@@ -329,6 +329,8 @@ TEST_F(NarrationTest, SummarySentenceForms) {
         {RESULT_KICKOFF_RETURNED, 25, 70, "%s returns kickoff 25 yards to his 30"},
         {RESULT_KICKOFF_RETURNED, 30, 50, "%s returns kickoff 30 yards to his 50"},
         {RESULT_PUNT_RETURN_TOUCHDOWN, 40, 60, "Punt returned by %s for a TD!"},
+        {RESULT_PUNT_RETURNED, 44, 9, "44-yard punt returned 9 yards by %s"},
+        {RESULT_PUNT_RETURNED, 38, 0, "38-yard punt - Fair catch by %s"},
         {RESULT_TWO_POINT_GOOD, 2, 0, "2-pt conversion successful (%s)"},
         {RESULT_FIELD_GOAL_GOOD, 41, 0, "%s kicks 41-yard FG"},
     };

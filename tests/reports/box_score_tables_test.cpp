@@ -343,6 +343,31 @@ TEST_F(BoxScoreTablesTest, OffenceRowsReadTheLogAndTheCounters) {
     EXPECT_EQ(std::string(gBoxScoreHtml), stBody);
 }
 
+// A player the log names only second, late in the log, is counted: the passer's completions
+// come from the plays that name him after their receiver.
+TEST_F(BoxScoreTablesTest, APlayerNamedOnlySecondLateInTheLogIsCounted) {
+    int anSlots[2] = {0, 0};  // the first quarterback and running back
+    const int kPositions[2] = {POS_QB, POS_RB};
+    for (int n = 0; n < 2; n++) {
+        while (Fixture_Slot_Position(anSlots[n]) != kPositions[n])
+            anSlots[n]++;
+        pGame->aanRosterIds[VISITOR_SIDE][n] = Get_Player_ID(1, anSlots[n]);
+    }
+    const int nPasser = Get_Player_ID(1, anSlots[0]), nRunner = Get_Player_ID(1, anSlots[1]);
+    pGame->aaanPlayerCounters[VISITOR_SIDE][0][0] = 3;  // attempts
+    Log_Play(VISITOR_SIDE, RESULT_RUN, nRunner, 0, 4);
+    Log_Play(VISITOR_SIDE, RESULT_RUN, nRunner, 0, 4);
+    Log_Play(VISITOR_SIDE, RESULT_COMPLETE, nRunner, nPasser, 9);
+    Write_Box_Score_Player_Tables(pGame.get());
+    std::string stBody = gBoxScoreHtml;
+    size_t nRow = stBody.find(Name(1, anSlots[0]));
+    ASSERT_NE(nRow, std::string::npos) << stBody;
+    std::string stRow = stBody.substr(nRow, stBody.find("</TR>", nRow) - nRow);
+    EXPECT_NE(stRow.find("<TD class=lmc>QB</TD><TD class=lmc>1</TD><TD class=lmc>3</TD>"),
+              std::string::npos)
+        << stRow;
+}
+
 // A piece that would reach into the room kept for the closing tags is cut.
 TEST_F(BoxScoreTablesTest, NoPieceReachesTheClosingReserve) {
     const int kClosingReserve = 256;
