@@ -36,6 +36,18 @@ protected:
         Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
     }
 
+    // Forty pass draws of the snap, seeded 1 to 40, each kept in order and counted by play.
+    void Draw_Forty_Passes(std::vector<int>* pDraws, std::vector<int>* pCounts) {
+        for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
+            Seed_Random(uSeed);
+            Open_Snap_Memo(pGame);
+            int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
+            Close_Snap_Memo();
+            pDraws->push_back(nPlay);
+            (*pCounts)[nPlay]++;
+        }
+    }
+
     // Moves every pass of the home playbook to the punt formation, so that none is drawn outside a
     // punt situation; returns the first of them.
     static int Bar_Every_Pass(void) {
@@ -604,14 +616,7 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
             const int* pSituation = kSituations[nSnap];
             Set_Situation(pSituation[0], pSituation[1], pSituation[2], 600, 0, 0);
             std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
-            for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
-                Seed_Random(uSeed);
-                Open_Snap_Memo(pGame);
-                int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
-                Close_Snap_Memo();
-                draws.push_back(nPlay);
-                anCounts[nPlay]++;
-            }
+            Draw_Forty_Passes(&draws, &anCounts);
             int nMost =
                 (int)(std::max_element(anCounts.begin(), anCounts.end()) - anCounts.begin());
             int* anUses = gGameOffensivePlayUses[Get_Offensive_Side(pGame)];
@@ -640,14 +645,7 @@ TEST_F(PlayCallingTest, APassStruckBetweenGamesIsNeverDrawnInTheNext) {
         for (int nGame = 0; nGame < 2; nGame++) {
             Open_Playbook_Facts(pGame);
             std::vector<int> anCounts(OFFENSIVE_PLAY_COUNT);
-            for (uint32_t uSeed = 1; uSeed <= 40; uSeed++) {
-                Seed_Random(uSeed);
-                Open_Snap_Memo(pGame);
-                int nPlay = Find_Offensive_Play(CALL_PASS, pGame, 8);
-                Close_Snap_Memo();
-                draws.push_back(nPlay);
-                anCounts[nPlay]++;
-            }
+            Draw_Forty_Passes(&draws, &anCounts);
             Close_Playbook_Facts();
             if (nGame == 0) {
                 if (*pStruck < 0)  // the pass drawn most
