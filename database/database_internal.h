@@ -100,16 +100,18 @@ void Note_Player_Injury_Changed(int nTeam, int nSlot);  // a write to his injury
 void Note_League_Replaced(void);                        // a league read, restored or cleared
 uint64_t Get_League_Replaced_Version(void);  // changes with each Note_League_Replaced
 void Note_Team_Images_Changed(int nTeam);  // a write to its playbooks or formation lineups
+void Note_Team_Playbooks_Changed(int nTeam);  // a write to its playbooks, an images write too
 
 // What a write to a team's record changes, for the kept tables: its slots (a whole record),
 // a field a kept table may read (its stats, its returners), or only fields no kept table reads
-// (docs/ARCHITECTURE.md lists them), or its engine images (playbooks, formation lineups). The
-// players in it are written through Edit_Player_Record.
+// (docs/ARCHITECTURE.md lists them), or its engine images (playbooks, formation lineups), or its
+// playbooks alone. The players in it are written through Edit_Player_Record.
 typedef enum TEAM_EDIT {
     EDIT_TEAM_SLOTS,
     EDIT_TEAM_DATA,
     EDIT_TEAM_UNKEPT,
-    EDIT_TEAM_IMAGES
+    EDIT_TEAM_IMAGES,
+    EDIT_TEAM_PLAYBOOKS
 } TEAM_EDIT;
 // The record of a team, to read; NULL outside teams 0..40.
 const TEAM* Get_Team_Record(int nTeam);

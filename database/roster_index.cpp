@@ -18,6 +18,7 @@ static uint64_t s_auAllPlayersVersion[TOTAL_NUMBER_OF_TEAMS];  // a write not na
 static uint64_t s_auAbilitiesVersion[TOTAL_NUMBER_OF_TEAMS];   // any write but to an injury
 static uint64_t s_aauPlayerVersion[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 static uint64_t s_auImagesVersion[TOTAL_NUMBER_OF_TEAMS];  // its playbooks and formation lineups
+static uint64_t s_auPlaybooksVersion[TOTAL_NUMBER_OF_TEAMS];  // its playbooks alone
 static uint64_t s_uLeagueRosterVersion = 0;
 static uint64_t s_uLeagueReplacedVersion = 0;
 static int s_bCachesOn = 1;
@@ -75,9 +76,21 @@ uint64_t Get_Team_Images_Version(int nTeam) {
     return Is_Indexed_Team(nTeam) ? s_auImagesVersion[nTeam] : 0;
 }
 
+void Note_Team_Playbooks_Changed(int nTeam) {
+    Note_Team_Images_Changed(nTeam);
+    if (Is_Indexed_Team(nTeam))
+        s_auPlaybooksVersion[nTeam] = s_uLastVersion;
+}
+
+uint64_t Get_Team_Playbooks_Version(int nTeam) {
+    return Is_Indexed_Team(nTeam) ? s_auPlaybooksVersion[nTeam] : 0;
+}
+
 void Note_League_Replaced(void) {
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++)
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         Note_Roster_Changed(nTeam);
+        Note_Team_Playbooks_Changed(nTeam);
+    }
     s_uLeagueReplacedVersion = s_uLastVersion;
 }
 

@@ -20,6 +20,13 @@ const uint8_t* Get_Team_Playbook_Image(int nTeam, int bDefence) {
 uint8_t* Edit_Team_Playbook_Image(int nTeam, int bDefence) {
     if (!Is_Valid_Team(nTeam))
         return NULL;
+    TEAM* pTeam = Edit_Team_Record(nTeam, EDIT_TEAM_PLAYBOOKS);
+    return bDefence ? pTeam->abDefensivePlaybook : pTeam->abOffensivePlaybook;
+}
+
+uint8_t* Edit_Team_Playbook_Counters_Image(int nTeam, int bDefence) {
+    if (!Is_Valid_Team(nTeam))
+        return NULL;
     TEAM* pTeam = Edit_Team_Record(nTeam, EDIT_TEAM_IMAGES);
     return bDefence ? pTeam->abDefensivePlaybook : pTeam->abOffensivePlaybook;
 }

@@ -34,10 +34,14 @@ TEAM* Edit_Team_Record(int nTeam, TEAM_EDIT eEdit) {
     if (!Is_Team_Record(nTeam))
         return NULL;
     switch (eEdit) {
-    case EDIT_TEAM_SLOTS: Note_Roster_Changed(nTeam); break;
+    case EDIT_TEAM_SLOTS:
+        Note_Roster_Changed(nTeam);
+        Note_Team_Playbooks_Changed(nTeam);
+        break;
     case EDIT_TEAM_DATA: Note_Team_Players_Changed(nTeam); break;
     case EDIT_TEAM_UNKEPT: break;
     case EDIT_TEAM_IMAGES: Note_Team_Images_Changed(nTeam); break;
+    case EDIT_TEAM_PLAYBOOKS: Note_Team_Playbooks_Changed(nTeam); break;
     }
     return &gTeams[nTeam];
 }

@@ -47,6 +47,8 @@ const uint8_t* Get_Team_Playbook_Image(int nTeam, int bDefence);
 const int32_t* Get_Team_Formation_Lineup(int nTeam, int nFormation);
 // Changes with every write to the team's playbooks or formation lineups, and with its slots.
 uint64_t Get_Team_Images_Version(int nTeam);
+// Changes with every write to the team's playbooks, and with its whole record.
+uint64_t Get_Team_Playbooks_Version(int nTeam);
 
 // ---- a team's logo file (team_logo_file.cpp) ----------------------------------------------------
 // The logo file name of a team, by its city: "logos\<key>.png", else ".jpg", else the filler.

@@ -22,6 +22,9 @@ void Set_Team_Offensive_Formation(int nTeam, const char* szName);
 // as the door opens (Get_Team_Images_Version): open it just before the write.
 uint8_t* Edit_Team_Playbook_Image(int nTeam, int bDefence);
 int32_t* Edit_Team_Formation_Lineup(int nTeam, int nFormation);
+// The same playbook image for a write to its result counters alone, which leaves the team's
+// playbooks version (Get_Team_Playbooks_Version) as it is.
+uint8_t* Edit_Team_Playbook_Counters_Image(int nTeam, int bDefence);
 
 // ---- team slot operations (team_slots.cpp) -----------------------------------------------------
 void Swap_Teams(int nTeamA, int nTeamB);

@@ -39,11 +39,12 @@ int Get_Defensive_Play_Role(int nTeam, int nPlay, int nDefender) {
 }
 
 int Is_Blitz_Play(int nTeam, int nPlay) {
+    const DEFENSIVE_PLAY* pPlay = Get_Defensive_Play(nTeam, nPlay);
+    if (pPlay == NULL)
+        return 0;
     int nRushers = 0;
-    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++) {
-        int nRole = Get_Defensive_Play_Role(nTeam, nPlay, nDefender);
-        nRushers += nRole >= 0 && nRole <= LAST_RUSHING_ROLE;
-    }
+    for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
+        nRushers += (unsigned)pPlay->anRoles[nDefender] <= LAST_RUSHING_ROLE;
     return nRushers > BLITZ_RUSHERS;
 }
 
@@ -60,10 +61,14 @@ void Get_Defensive_Playbook_Description(int nTeam, char* st, int nSize) {
                  Min_Int(nSize, PLAYBOOK_DESCRIPTION_SIZE));
 }
 
+// No play reads as PLAY_DEFENDERS roles of -1.
 static int Count_Role(int nTeam, int nPlay, int nRole) {
+    const DEFENSIVE_PLAY* pPlay = Get_Defensive_Play(nTeam, nPlay);
+    if (pPlay == NULL)
+        return nRole == -1 ? PLAY_DEFENDERS : 0;
     int n = 0;
     for (int nDefender = 0; nDefender < PLAY_DEFENDERS; nDefender++)
-        n += Get_Defensive_Play_Role(nTeam, nPlay, nDefender) == nRole;
+        n += pPlay->anRoles[nDefender] == nRole;
     return n;
 }
 

@@ -434,3 +434,5 @@ int Are_Kept_Lineup_Players_Current(void);
 int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over
 int Are_Kept_Receiver_Pairs_Current(void);    // the receiver threat's first two receivers
 int Are_Kept_Summary_Names_Current(void);     // the play sentences' names (play_summary.cpp)
+// A league team's playbook facts kept from game to game (playbook_facts.cpp).
+int Are_Kept_Playbook_Facts_Current(void);

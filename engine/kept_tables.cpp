@@ -36,6 +36,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"event estimates", Are_Kept_Event_Estimates_Current},
     {"run-chance spot values", Are_Kept_Spot_Values_Current},
     {"receiver pairs", Are_Kept_Receiver_Pairs_Current},
+    {"playbook facts", Are_Kept_Playbook_Facts_Current},
     {"matchup rows", Are_Kept_Matchup_Rows_Current},
     {"summary names", Are_Kept_Summary_Names_Current},
 };

@@ -23,11 +23,11 @@ static void Clear_Play_Counters(PLAYBOOK* pBook, int nPlay) {
 
 void Reset_Play_Usage_Counters(int nTeam, int nSide, int nPlay) {
     if (nSide == PLAYBOOK_SIDE_OFFENCE) {
-        OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(nTeam);
+        OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook_Counters(nTeam);
         if (pBook != NULL && nPlay >= 0 && nPlay < OFFENSIVE_PLAY_COUNT)
             Clear_Play_Counters(pBook, nPlay);
     } else {
-        DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook(nTeam);
+        DEFENSIVE_PLAYBOOK* pBook = Edit_Team_Defensive_Playbook_Counters(nTeam);
         if (pBook != NULL && nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT)
             Clear_Play_Counters(pBook, nPlay);
     }
@@ -82,8 +82,8 @@ void Record_Play_Result_Counts(GAME* pGame) {
     int nDefence = pGame->anTeams[1 - nOffenceSide];
     int nCall = pGame->currentPlay.nOffensiveCall;
     int nDefensiveCall = pGame->currentPlay.nDefensiveCall;
-    OFFENSIVE_PLAYBOOK* pOffence = Edit_Team_Offensive_Playbook(nOffence);
-    DEFENSIVE_PLAYBOOK* pDefence = Edit_Team_Defensive_Playbook(nDefence);
+    OFFENSIVE_PLAYBOOK* pOffence = Edit_Team_Offensive_Playbook_Counters(nOffence);
+    DEFENSIVE_PLAYBOOK* pDefence = Edit_Team_Defensive_Playbook_Counters(nDefence);
     if (pOffence == NULL || pDefence == NULL || nCall < 0 || nCall >= TEAM_OFFENSIVE_PLAY_COUNT ||
         nDefensiveCall < 0 || nDefensiveCall >= DEFENSIVE_PLAY_COUNT)
         return;

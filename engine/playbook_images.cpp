@@ -22,5 +22,13 @@ DEFENSIVE_PLAYBOOK* Edit_Team_Defensive_Playbook(int nTeam) {
     return reinterpret_cast<DEFENSIVE_PLAYBOOK*>(Edit_Team_Playbook_Image(nTeam, 1));
 }
 
+OFFENSIVE_PLAYBOOK* Edit_Team_Offensive_Playbook_Counters(int nTeam) {
+    return reinterpret_cast<OFFENSIVE_PLAYBOOK*>(Edit_Team_Playbook_Counters_Image(nTeam, 0));
+}
+
+DEFENSIVE_PLAYBOOK* Edit_Team_Defensive_Playbook_Counters(int nTeam) {
+    return reinterpret_cast<DEFENSIVE_PLAYBOOK*>(Edit_Team_Playbook_Counters_Image(nTeam, 1));
+}
+
 static_assert(offsetof(TEAM, abOffensivePlaybook) % alignof(OFFENSIVE_PLAYBOOK) == 0);
 static_assert(offsetof(TEAM, abDefensivePlaybook) % alignof(DEFENSIVE_PLAYBOOK) == 0);

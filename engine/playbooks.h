@@ -227,6 +227,9 @@ const OFFENSIVE_PLAYBOOK* Get_Team_Offensive_Playbook(int nTeam);
 const DEFENSIVE_PLAYBOOK* Get_Team_Defensive_Playbook(int nTeam);
 OFFENSIVE_PLAYBOOK* Edit_Team_Offensive_Playbook(int nTeam);
 DEFENSIVE_PLAYBOOK* Edit_Team_Defensive_Playbook(int nTeam);
+// For a write to the result counters alone (play_results.cpp): the plays stay as they are.
+OFFENSIVE_PLAYBOOK* Edit_Team_Offensive_Playbook_Counters(int nTeam);
+DEFENSIVE_PLAYBOOK* Edit_Team_Defensive_Playbook_Counters(int nTeam);
 
 // ---- playbooks: reading plays (offensive_plays.cpp, defensive_plays.cpp, kicking_plays.cpp) ----
 // Team DEFAULT_PLAYBOOK reads the built-in tables. Name and description outputs hold

@@ -268,35 +268,71 @@ TEST_F(RecordVersionsTest, EveryBulkWriterRenewsTheTeamsItMoves) {
 }
 
 // The playbooks and formation lineups are written through their own door, which renews the
-// team's images and nothing that reads its players; reading them renews nothing.
+// team's images and nothing that reads its players; reading them renews nothing. The playbooks'
+// own version moves with a write to the plays, not with one to the result counters or lineups.
 TEST_F(RecordVersionsTest, TheImageDoorsRenewTheTeamsImages) {
     struct {
         const char* szName;
         void* (*pfnOpen)(void);
         bool bMoves;
+        bool bPlaybooks;
     } cases[] = {
         {"Edit_Team_Playbook_Image offence", [] { return (void*)Edit_Team_Playbook_Image(0, 0); },
-         true},
+         true, true},
         {"Edit_Team_Playbook_Image defence", [] { return (void*)Edit_Team_Playbook_Image(0, 1); },
-         true},
+         true, true},
+        {"Edit_Team_Playbook_Counters_Image",
+         [] { return (void*)Edit_Team_Playbook_Counters_Image(0, 1); }, true, false},
         {"Edit_Team_Formation_Lineup",
-         [] { return (void*)Edit_Team_Formation_Lineup(0, FORMATION_COUNT - 1); }, true},
-        {"Get_Team_Playbook_Image", [] { return (void*)Get_Team_Playbook_Image(0, 1); }, false},
-        {"Get_Team_Formation_Lineup", [] { return (void*)Get_Team_Formation_Lineup(0, 0); }, false},
+         [] { return (void*)Edit_Team_Formation_Lineup(0, FORMATION_COUNT - 1); }, true, false},
+        {"Get_Team_Playbook_Image", [] { return (void*)Get_Team_Playbook_Image(0, 1); }, false,
+         false},
+        {"Get_Team_Formation_Lineup", [] { return (void*)Get_Team_Formation_Lineup(0, 0); }, false,
+         false},
     };
     for (const auto& c : cases) {
         uint64_t uImages = Get_Team_Images_Version(0);
+        uint64_t uPlaybooks = Get_Team_Playbooks_Version(0);
         uint64_t uPlayers = Get_Team_Players_Version(0);
         uint64_t uOther = Get_Team_Images_Version(1);
+        uint64_t uOtherPlaybooks = Get_Team_Playbooks_Version(1);
         ASSERT_NE(c.pfnOpen(), nullptr) << c.szName;
         EXPECT_EQ(Get_Team_Images_Version(0) != uImages, c.bMoves) << c.szName;
+        EXPECT_EQ(Get_Team_Playbooks_Version(0) != uPlaybooks, c.bPlaybooks) << c.szName;
         EXPECT_EQ(Get_Team_Players_Version(0), uPlayers) << c.szName;
         EXPECT_EQ(Get_Team_Images_Version(1), uOther) << c.szName;
+        EXPECT_EQ(Get_Team_Playbooks_Version(1), uOtherPlaybooks) << c.szName;
     }
     uint64_t uLast = Get_Team_Images_Version(0);
     EXPECT_EQ(Edit_Team_Playbook_Image(NO_TEAM, 0), nullptr);
+    EXPECT_EQ(Edit_Team_Playbook_Counters_Image(NO_TEAM, 0), nullptr);
     EXPECT_EQ(Edit_Team_Formation_Lineup(0, FORMATION_COUNT), nullptr);
     EXPECT_EQ(Get_Team_Images_Version(0), uLast);
+}
+
+// A write of whole team records carries their playbooks: it renews the playbooks' version of
+// each team it moves; a move of players alone leaves it.
+TEST_F(RecordVersionsTest, WholeRecordWritesRenewThePlaybooks) {
+    struct {
+        const char* szName;
+        bool bMoves;
+        void (*pfnWrite)(void);
+    } cases[] = {
+        {"Swap_Teams", true, [] { Swap_Teams(0, 1); }},
+        {"Restore_Team_Structure", true, [] { Restore_Team_Structure(0, Get_Team_Record(1)); }},
+        {"Restore_League_Snapshot", true,
+         [] {
+             SAVED_STATE* pSnapshot = Take_League_Snapshot();
+             Restore_League_Snapshot(pSnapshot);
+             Free_League_Snapshot(pSnapshot);
+         }},
+        {"Swap_Players", false, [] { Swap_Players(0, 0, 0, 1); }},
+    };
+    for (const auto& c : cases) {
+        uint64_t uPlaybooks = Get_Team_Playbooks_Version(0);
+        c.pfnWrite();
+        EXPECT_EQ(Get_Team_Playbooks_Version(0) != uPlaybooks, c.bMoves) << c.szName;
+    }
 }
 
 // A stopped game's credits taken back put the hurt back as they were at kickoff: that renews

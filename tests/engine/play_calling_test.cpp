@@ -637,10 +637,9 @@ TEST_F(PlayCallingTest, KeptDrawsFollowThePlayUsesTheSystemAndTheSituation) {
 // never draws it, and both games draw as with nothing kept.
 TEST_F(PlayCallingTest, APassStruckBetweenGamesIsNeverDrawnInTheNext) {
     Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
-    OFFENSIVE_PLAYBOOK* pBook = Edit_Team_Offensive_Playbook(Offence());
     auto Play_Games = [&](int bCachesOn, int* pStruck) {
         Set_Derived_Caches_On(bCachesOn);
-        const OFFENSIVE_PLAYBOOK original = *pBook;
+        const OFFENSIVE_PLAYBOOK original = *Get_Team_Offensive_Playbook(Offence());
         std::vector<int> draws;
         for (int nGame = 0; nGame < 2; nGame++) {
             Open_Playbook_Facts(pGame);
@@ -651,18 +650,42 @@ TEST_F(PlayCallingTest, APassStruckBetweenGamesIsNeverDrawnInTheNext) {
                 if (*pStruck < 0)  // the pass drawn most
                     *pStruck = (int)(std::max_element(anCounts.begin(), anCounts.end()) -
                                      anCounts.begin());
-                pBook->aPlays[*pStruck].szName[0] = '\0';
+                Edit_Team_Offensive_Playbook(Offence())->aPlays[*pStruck].szName[0] = '\0';
             } else {
                 EXPECT_EQ(anCounts[*pStruck], 0);
             }
         }
-        *pBook = original;
+        *Edit_Team_Offensive_Playbook(Offence()) = original;
         Set_Derived_Caches_On(1);
         return draws;
     };
     int nStruck = -1;
     std::vector<int> kept = Play_Games(1, &nStruck);
     EXPECT_EQ(Play_Games(0, &nStruck), kept);
+}
+
+// A league team's facts are kept from game to game while its plays stand, under a new serial in
+// every game: the result counters written between games leave them, a play's edit renews them.
+TEST_F(PlayCallingTest, PlaybookFactsLastFromGameToGameUntilAPlayChanges) {
+    auto Open_Facts = [&]() {
+        Open_Playbook_Facts(pGame);
+        const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, TEST_VISITOR, NULL);
+        PLAYBOOK_FACTS facts = *pFacts;
+        Close_Playbook_Facts();
+        return facts;
+    };
+    PLAYBOOK_FACTS first = Open_Facts();
+    Edit_Team_Defensive_Playbook_Counters(TEST_VISITOR)->aanPlays[FOUR_THREE_CONTAIN][0]++;
+    PLAYBOOK_FACTS second = Open_Facts();
+    EXPECT_GT(second.uSerial, first.uSerial);
+    second.uSerial = first.uSerial;
+    EXPECT_EQ(memcmp(&first, &second, sizeof first), 0);
+    int nFormation = first.aDefence[FOUR_THREE_CONTAIN].nFormation == FORMATION_NICKEL
+                         ? FORMATION_DIME
+                         : FORMATION_NICKEL;
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].nFormation = nFormation;
+    EXPECT_EQ(Open_Facts().aDefence[FOUR_THREE_CONTAIN].nFormation, nFormation);
+    EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
 // Rows of per-mille products are Mul_Div(value, factor, 1000) whether both fit in 12 bits, in 16
