@@ -360,6 +360,9 @@ int Recall_Snap_Answer(SNAP_ANSWER* pKept, GAME* pGame, int (*pCompute)(GAME*));
 unsigned Get_Row_Bits(const int* anValues);  // the row's values or-ed together
 unsigned Per_Mille_Of_Row(int* anValues, unsigned uValueBits, const int* anFactors,
                           unsigned uFactorBits);
+// The defensive call's draw: the first play whose running sum of weights (anCumulative, padded to
+// MATCHUP_ROW_WIDTH) reaches d, else the last play; every weight below 2^nWeightWidth.
+int Find_Weighed_Play(int* anCumulative, int nWeightWidth, int d);
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget);
 int Get_Offensive_Play_Class(int nType);
 int Get_Offensive_Formation_System_Match(int nSystem, int nFormation);

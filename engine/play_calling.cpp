@@ -2,6 +2,8 @@
 // plays meet the calls the offence is likely to make.
 #include <string.h>
 
+#include <bit>
+
 #include "database/games.h"
 #include "database/players.h"
 #include "database/teams.h"
@@ -228,11 +230,13 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
     return Mul_Div(Max_Int(0, CLOSENESS_RANGE - (nGap < 0 ? -nGap : nGap)), 1000, CLOSENESS_RANGE);
 }
 
-// Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH, four at a time where the compiler can: when
-// every factor lies in 0..4095 the product with 500 stays below 2^24, so single floats hold it
-// exactly and their rounded quotient by 1000 cuts to the same whole number (it lies at least a
-// thousandth from the next one); in 0..65535 it fits in 32 bits and is divided by a multiply;
-// anything else takes Per_Mille_Of. The rows' bits say which: a row's values or-ed together.
+// Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH, four at a time where the compiler can. The
+// rows' bits say how wide their values are (a row's values or-ed together; a negative one is 32
+// bits wide). When the two widths add up to at most 24 bits the product with 500 is at most 2^24,
+// so single floats hold it exactly and their rounded quotient by 1000 cuts to the same whole
+// number (below 2^14 it lies at least a thousandth from the next one, more than half a float's
+// step); up to 32 bits it fits in 32 bits and is divided by a multiply; anything else takes
+// Per_Mille_Of.
 unsigned Get_Row_Bits(const int* anValues) {
     unsigned uBits = 0;
     for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
@@ -250,14 +254,14 @@ unsigned Get_Row_Bits(const int* anValues) {
 #endif
 ROW_VECTOR_CLONES unsigned Per_Mille_Of_Row(int* __restrict anValues, unsigned uValueBits,
                                             const int* __restrict anFactors, unsigned uFactorBits) {
-    unsigned uBits = uValueBits | uFactorBits;
+    int nWidth = std::bit_width(uValueBits) + std::bit_width(uFactorBits);
     unsigned uNewBits = 0;
-    if (uBits <= 0xFFFu) {
+    if (nWidth <= 24) {
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             anValues[p] = (int)(((float)anValues[p] * (float)anFactors[p] + 500.0f) / 1000.0f);
             uNewBits |= (unsigned)anValues[p];
         }
-    } else if (uBits <= 0xFFFFu) {
+    } else if (nWidth <= 32) {
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             uint32_t x = (uint32_t)anValues[p] * (uint32_t)anFactors[p] + 500u;
             anValues[p] = (int)(((uint64_t)x * 274877907u) >> 38);  // x / 1000 for any 32 bits
@@ -328,25 +332,59 @@ static FORMATION_FIT Fit_Formation(int nScheme, int nSuggestedFocus, int nFormat
             Get_Formation_Closeness(nSuggestedFocus, nFormation)};
 }
 
-// Many plays share a formation: each defensive formation is fitted once, on its first play; any
+#define DEFENSIVE_FORMATIONS (FIRST_SPECIAL_FORMATION - FIRST_DEFENSIVE_FORMATION)
+
+// Every defensive formation's fit by the suggestion's place among the kept fits, for the schemes
+// 0 and 1: they read only fixed tables, so they are worked out once.
+typedef struct DEFENSIVE_FORMATION_FITS {
+    FORMATION_FIT aaaFits[2][SUGGESTIONS][DEFENSIVE_FORMATIONS];
+} DEFENSIVE_FORMATION_FITS;
+
+static int Get_Suggested_Focus(int nSuggested) {
+    return Is_Defensive_Formation(nSuggested) ? Get_Defensive_Formation_Pass_Focus(nSuggested) : -1;
+}
+
+static int Get_Suggestion_Place(int nSuggested) {
+    return Is_Defensive_Formation(nSuggested) ? nSuggested - FIRST_DEFENSIVE_FORMATION + 1 : 0;
+}
+
+static DEFENSIVE_FORMATION_FITS Fit_Every_Defensive_Formation(void) {
+    DEFENSIVE_FORMATION_FITS fits;
+    for (int nScheme = 0; nScheme < 2; nScheme++) {
+        for (int nPlace = 0; nPlace < SUGGESTIONS; nPlace++) {
+            int nSuggested = nPlace == 0 ? -1 : FIRST_DEFENSIVE_FORMATION + nPlace - 1;
+            for (int f = 0; f < DEFENSIVE_FORMATIONS; f++)
+                fits.aaaFits[nScheme][nPlace][f] = Fit_Formation(
+                    nScheme, Get_Suggested_Focus(nSuggested), FIRST_DEFENSIVE_FORMATION + f);
+        }
+    }
+    return fits;
+}
+
+// The fits of the defensive formations for the scheme and suggestion, by formation from the first
+// defensive one: the fixed ones, or for another scheme worked out into aScratch.
+static const FORMATION_FIT* Fit_Defensive_Formations(int nScheme, int nSuggested,
+                                                     FORMATION_FIT* aScratch) {
+    static const DEFENSIVE_FORMATION_FITS s_fits = Fit_Every_Defensive_Formation();
+    if (nScheme == 0 || nScheme == 1)
+        return s_fits.aaaFits[nScheme][Get_Suggestion_Place(nSuggested)];
+    for (int f = 0; f < DEFENSIVE_FORMATIONS; f++)
+        aScratch[f] =
+            Fit_Formation(nScheme, Get_Suggested_Focus(nSuggested), FIRST_DEFENSIVE_FORMATION + f);
+    return aScratch;
+}
+
+// Many plays share a formation: the defensive formations are fitted apart from the plays; any
 // other formation is fitted at every play, so that each of its plays reports it.
 static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nScheme,
-                                    int nSuggestedFocus, FORMATION_FITS* pOut) {
-    static_assert(FORMATION_COUNT <= 64, "a bit a formation");
-    FORMATION_FIT aByFormation[FORMATION_COUNT];
-    uint64_t uFitted = 0;  // of aByFormation, a bit each
+                                    int nSuggested, FORMATION_FITS* pOut) {
+    FORMATION_FIT aScratch[DEFENSIVE_FORMATIONS];
+    const FORMATION_FIT* aByFormation = Fit_Defensive_Formations(nScheme, nSuggested, aScratch);
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
         int nFormation = aPlays[p].nFormation;
-        FORMATION_FIT fit;
-        if (!Is_Defensive_Formation(nFormation)) {
-            fit = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
-        } else {
-            if ((uFitted >> nFormation & 1u) == 0) {
-                aByFormation[nFormation] = Fit_Formation(nScheme, nSuggestedFocus, nFormation);
-                uFitted |= (uint64_t)1 << nFormation;
-            }
-            fit = aByFormation[nFormation];
-        }
+        FORMATION_FIT fit = Is_Defensive_Formation(nFormation)
+                                ? aByFormation[nFormation - FIRST_DEFENSIVE_FORMATION]
+                                : Fit_Formation(nScheme, Get_Suggested_Focus(nSuggested), nFormation);
         pOut->anMatch[p] = fit.nMatch;
         pOut->anCloseness[p] = fit.nCloseness;
     }
@@ -364,22 +402,40 @@ static void Work_Out_Formation_Fits(const DEFENSIVE_PLAY_FACTS* aPlays, int nSch
 // worked out.
 static const FORMATION_FITS* Get_Formation_Fits(const PLAYBOOK_FACTS* pFacts, int nScheme,
                                                 int nSuggested, FORMATION_FITS* pScratch) {
-    int bDefensive = Is_Defensive_Formation(nSuggested);
-    int nFocus = bDefensive ? Get_Defensive_Formation_Pass_Focus(nSuggested) : -1;
     if (!Are_Derived_Caches_On()) {
-        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nFocus, pScratch);
+        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggested, pScratch);
         return pScratch;
     }
-    int nPlace = bDefensive ? nSuggested - FIRST_DEFENSIVE_FORMATION + 1 : 0;
     static KEPT_FITS s_aKept[2];  // both teams defend in turn
     KEPT_FITS* pKept = Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [](KEPT_FITS* p) {
         for (FORMATION_FITS& fits : p->aBySuggestion)
             fits.bKnown = 0;
     });
-    FORMATION_FITS* pFits = &pKept->aBySuggestion[nPlace];
+    FORMATION_FITS* pFits = &pKept->aBySuggestion[Get_Suggestion_Place(nSuggested)];
     if (!pFits->bKnown || pFits->nScheme != nScheme)
-        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nFocus, pFits);
+        Work_Out_Formation_Fits(pFacts->aDefence, nScheme, nSuggested, pFits);
     return pFits;
+}
+
+// The first play whose running sum reaches d, else the last play. When every weight lies in
+// 0..2^nWeightWidth and that is at most 2^26 the sums rise and stay within an int: the plays
+// before it are those whose sum falls short of d, counted without a branch a play over the padded
+// row (its last play and the padding never count).
+int Find_Weighed_Play(int* anCumulative, int nWeightWidth, int d) {
+    static_assert(DEFENSIVE_PLAY_COUNT << 26 <= INT32_MAX, "the sums stay within an int");
+    if (nWeightWidth <= 26) {
+        for (int p = DEFENSIVE_PLAY_COUNT - 1; p < MATCHUP_ROW_WIDTH; p++)
+            anCumulative[p] = INT32_MAX;
+        int nBefore = 0;
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            nBefore += anCumulative[p] < d;
+        return nBefore;
+    }
+    for (int p = 0; p < DEFENSIVE_PLAY_COUNT - 1; p++) {
+        if (anCumulative[p] >= d)
+            return p;
+    }
+    return DEFENSIVE_PLAY_COUNT - 1;
 }
 
 // Weighs every defensive play by how it met five guesses of the offensive call, how near its
@@ -402,14 +458,14 @@ int Choose_Defensive_Play(GAME* pGame) {
     int anWeights[MATCHUP_ROW_WIDTH];
     unsigned uBits = Rate_Plays_Against_Guesses(anGuesses, anWeights);
     uBits = Per_Mille_Of_Row(anWeights, uBits, pFits->anCloseness, pFits->uClosenessBits);
-    Per_Mille_Of_Row(anWeights, uBits, pFits->anMatch, pFits->uMatchBits);
+    uBits = Per_Mille_Of_Row(anWeights, uBits, pFits->anMatch, pFits->uMatchBits);
+    int nWeightWidth = std::bit_width(uBits);  // every weight lies below 2^nWeightWidth
     if (nThreat > 0) {
-        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
-            if (aPlays[p].bDoubleTeam)
-                anWeights[p] *= nThreat + 1;
-        }
+        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
+            anWeights[p] *= aPlays[p].bDoubleTeam ? nThreat + 1 : 1;
+        nWeightWidth += std::bit_width((unsigned)nThreat + 1);
     }
-    int anCumulative[DEFENSIVE_PLAY_COUNT];
+    int anCumulative[MATCHUP_ROW_WIDTH];
     int nSum = 0;
     for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
         nSum += anWeights[p];
@@ -419,10 +475,5 @@ int Choose_Defensive_Play(GAME* pGame) {
     double u = Random_Unit();
     if (nSum == 0)
         return Min_Int((int)(u * DEFENSIVE_PLAY_COUNT), DEFENSIVE_PLAY_COUNT - 1);
-    int d = (int)(u * nSum);
-    for (int p = 0; p < DEFENSIVE_PLAY_COUNT - 1; p++) {
-        if (anCumulative[p] >= d)
-            return p;
-    }
-    return DEFENSIVE_PLAY_COUNT - 1;
+    return Find_Weighed_Play(anCumulative, nWeightWidth, (int)(u * nSum));
 }

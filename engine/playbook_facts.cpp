@@ -106,8 +106,9 @@ static int Keeps_Facts(int nTeam) {
     return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS && Are_Derived_Caches_On();
 }
 
-// The team's facts for the open game, into the unkept place n where the team keeps none.
-static PLAYBOOK_FACTS* Open_Team_Facts(int nTeam, int n) {
+// The team's facts for the open game, into the unkept place n where the team keeps none. Twice a
+// game: kept out of line, so that the lookup that calls it saves no registers.
+[[gnu::noinline]] static PLAYBOOK_FACTS* Open_Team_Facts(int nTeam, int n) {
     if (!Keeps_Facts(nTeam)) {
         Find_Playbook_Facts(nTeam, &s_aUnkept[n]);
         return &s_aUnkept[n];

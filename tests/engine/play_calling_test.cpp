@@ -1,6 +1,7 @@
 // The computer's play calls: the situation rules, the weighted draw from the playbook, the
 // defensive call and the matchup multipliers.
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -692,8 +693,10 @@ TEST_F(PlayCallingTest, PlaybookFactsLastFromGameToGameUntilAPlayChanges) {
 // bits or neither: values at and just past those widths, negative ones and products past 32 bits.
 TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
     // 4099 x 5601 + 500 is past single floats' whole numbers and would round to the next thousand.
-    const int kValues[] = {0,    1,     499,   500, 1000,  4095,    4096,     4099,
-                           5601, 65535, 65536, -1,  -1500, 2000000, INT32_MAX};
+    // Widths adding up to 24 bits (8191 x 2047, 16383 x 1023) and to 32 (131071 x 32767) too.
+    const int kValues[] = {0,     1,     499,   500,   1000,   1023,  2047,    4095,
+                           4096,  4099,  5601,  8191,  16383,  32767, 65535,   65536,
+                           131071, -1,   -1500, 2000000, INT32_MAX};
     // Past the row's width stands a guard that no width of arithmetic may reach.
     int anValues[MATCHUP_ROW_WIDTH + 1], anFactors[MATCHUP_ROW_WIDTH + 1];
     for (int a : kValues) {
@@ -708,6 +711,49 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
             EXPECT_EQ(anValues[1], 1000);
             EXPECT_EQ(anValues[MATCHUP_ROW_WIDTH], 999) << a << " x " << b;
             EXPECT_EQ(uBits, Get_Row_Bits(anValues)) << a << " x " << b;
+        }
+    }
+}
+
+// The weighed draw answers the first play whose running sum reaches the draw, else the last play,
+// for small weights, zero ones and weights too wide (or negative) for the count of short sums.
+TEST_F(PlayCallingTest, TheWeighedDrawIsTheFirstPlayWhoseSumReachesIt) {
+    auto First_Reaching = [](const std::vector<int>& anWeights, int d) {
+        int nSum = 0;
+        for (int p = 0; p < DEFENSIVE_PLAY_COUNT - 1; p++) {
+            nSum += anWeights[p];
+            if (nSum >= d)
+                return p;
+        }
+        return DEFENSIVE_PLAY_COUNT - 1;
+    };
+    std::vector<std::vector<int>> rows = {
+        std::vector<int>(DEFENSIVE_PLAY_COUNT, 1000),
+        std::vector<int>(DEFENSIVE_PLAY_COUNT, 0),
+        std::vector<int>(DEFENSIVE_PLAY_COUNT, (1 << 26) - 1),
+        std::vector<int>(DEFENSIVE_PLAY_COUNT, 70000000),  // past 2^26: drawn the long way
+    };
+    rows[1][DEFENSIVE_PLAY_COUNT - 1] = 5;  // every weight on the last play
+    std::vector<int> mixed(DEFENSIVE_PLAY_COUNT, 0);
+    mixed[3] = 700;
+    mixed[4] = -300;  // a negative weight: the sums fall
+    mixed[9] = 900;
+    rows.push_back(mixed);
+    for (const auto& anWeights : rows) {
+        int anCumulative[MATCHUP_ROW_WIDTH];
+        int nSum = 0;
+        unsigned uBits = 0;
+        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++) {
+            nSum += anWeights[p];
+            anCumulative[p] = nSum;
+            uBits |= (unsigned)anWeights[p];
+        }
+        for (int d : {0, 1, 400, 699, 700, 701, 1300, nSum / 2, nSum - 1}) {
+            int anCopy[MATCHUP_ROW_WIDTH];
+            memcpy(anCopy, anCumulative, sizeof anCopy);
+            EXPECT_EQ(Find_Weighed_Play(anCopy, std::bit_width(uBits), d),
+                      First_Reaching(anWeights, d))
+                << anWeights[0] << " " << d;
         }
     }
 }
