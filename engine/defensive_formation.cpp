@@ -78,7 +78,7 @@ int Set_Team_Formations(GAME* pGame) {
         nLead > 0 && nYardLine >= PREVENT_FIELD + PREVENT_CLOSE_FIELD * bClose)
         return FORMATION_PREVENT;
     int m = Min_Int(nToGo, nYardLine);
-    if (Is_Offense_Hurrying(pGame) && nYardLine > 10)
+    if (nYardLine > 10 && Is_Offense_Hurrying(pGame))  // the cheaper test first
         m += HURRY_EXTRA_YARDS;
     m += ((int)(Get_Pass_Tendency(pGame) * 10) - 10) / 2;
     return Choose_By_Down(nDown, m);
