@@ -73,6 +73,11 @@ TEST_F(EngineTest, BuiltInTablesShape) {
     EXPECT_EQ(gDefaultOffensivePlays[58].szDescription[0], 0);
     EXPECT_TRUE(Is_Blitz_Play(DEFAULT_PLAYBOOK, 22));   // six rushers
     EXPECT_FALSE(Is_Blitz_Play(DEFAULT_PLAYBOOK, 20));  // four
+    for (int nPlay : {-1, DEFENSIVE_PLAY_COUNT}) {      // no play: no rusher, no role
+        EXPECT_FALSE(Is_Blitz_Play(DEFAULT_PLAYBOOK, nPlay));
+        EXPECT_FALSE(Has_Double_Team_Role(DEFAULT_PLAYBOOK, nPlay));
+        EXPECT_EQ(Count_Deep_Zone_Defenders(DEFAULT_PLAYBOOK, nPlay), 0);
+    }
 }
 
 // The built-in tables a person sees on the field and in the playbooks (where each spot stands and
