@@ -68,22 +68,28 @@ int Is_Credited_Row(const CREDIT_ROW* pRow, int nGroup) {
 }
 
 // A row read anew for the same player keeps his game roster index: it follows his id.
+[[gnu::noinline]] static void Read_Kept_Credit_Row(GAME* pGame, int bSide, int nSlot,
+                                                   uint64_t uVersion, CREDIT_ROW* pRow) {
+    int nId = pRow->uGame == s_uGame ? pRow->nId : 0;
+    int16_t nIndex = pRow->nIndex;
+    Read_Credit_Row(pGame, bSide, pGame->anTeams[bSide], nSlot, pRow);
+    if (nId > 0 && pRow->nId == nId) {
+        pRow->nIndex = nIndex;
+        if (pRow->bCounted && nIndex >= 0)
+            pRow->anCounters = pGame->aaanPlayerCounters[bSide][nIndex];
+    }
+    pRow->uVersion = uVersion;
+    pRow->uGame = s_uGame;
+}
+
 CREDIT_ROW* Find_Credit_Row(GAME* pGame, int bSide, int nSlot) {
     if (pGame == NULL || pGame != s_pRowsGame || !Are_Derived_Caches_On() || nSlot < 0 ||
         nSlot >= PLAYERS_PER_TEAM || (bSide != VISITOR_SIDE && bSide != HOME_SIDE))
         return NULL;
-    int nTeam = pGame->anTeams[bSide];
     CREDIT_ROW* pRow = &s_aaRows[bSide][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    if (pRow->uGame != s_uGame || pRow->uVersion != uVersion) {
-        int nId = pRow->uGame == s_uGame ? pRow->nId : 0;
-        int16_t nIndex = pRow->nIndex;
-        Read_Credit_Row(pGame, bSide, nTeam, nSlot, pRow);
-        if (nId > 0 && pRow->nId == nId)
-            pRow->nIndex = nIndex;
-        pRow->uVersion = uVersion;
-        pRow->uGame = s_uGame;
-    }
+    uint64_t uVersion = Get_Player_Version(pGame->anTeams[bSide], nSlot);
+    if (pRow->uGame != s_uGame || pRow->uVersion != uVersion)
+        Read_Kept_Credit_Row(pGame, bSide, nSlot, uVersion, pRow);
     return pRow;
 }
 

@@ -181,7 +181,25 @@ static CREDIT_ROW* Get_Credit_Row(GAME* pGame, int bSide, int nTeam, int nSlot,
     return pScratch;
 }
 
-// During a try only the kick counts.
+// The credits that reach the row's player; during a try only the kick counts.
+static inline void Credit_By_Row(int nTeam, GAME* pGame, int nSlot, int bSide, int nGroup,
+                                 CREDIT_ROW* pRow, const STAT_CREDIT* aCredits, int nCount) {
+    if (!pRow->bUsed || !Is_Credited_Row(pRow, nGroup))
+        return;
+    if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
+        return;
+    Credit_Player_Stats(nTeam, pGame, nSlot, bSide, pRow, aCredits, nCount);
+}
+
+// Outside a played game: by a row read now.
+[[gnu::noinline]] static void Credit_By_Row_Read_Now(int nTeam, GAME* pGame, int nSlot, int bSide,
+                                                     int nGroup, const STAT_CREDIT* aCredits,
+                                                     int nCount) {
+    CREDIT_ROW scratch;
+    Read_Credit_Row(pGame, bSide, nTeam, nSlot, &scratch);
+    Credit_By_Row(nTeam, pGame, nSlot, bSide, nGroup, &scratch, aCredits, nCount);
+}
+
 void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
                                const STAT_CREDIT* aCredits, int nCount) {
     if (pGame == NULL)
@@ -194,13 +212,11 @@ void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
         return;
     }
     int bSide = Get_Game_Side(pGame, nTeam);
-    CREDIT_ROW scratch;
-    CREDIT_ROW* pRow = Get_Credit_Row(pGame, bSide, nTeam, nSlot, &scratch);
-    if (!pRow->bUsed || !Is_Credited_Row(pRow, nGroup))
-        return;
-    if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
-        return;
-    Credit_Player_Stats(nTeam, pGame, nSlot, bSide, pRow, aCredits, nCount);
+    CREDIT_ROW* pRow = Find_Credit_Row(pGame, bSide, nSlot);
+    if (pRow != NULL)
+        Credit_By_Row(nTeam, pGame, nSlot, bSide, nGroup, pRow, aCredits, nCount);
+    else
+        Credit_By_Row_Read_Now(nTeam, pGame, nSlot, bSide, nGroup, aCredits, nCount);
 }
 
 void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
