@@ -33,7 +33,7 @@ typedef struct CREDIT_ROW {
     int8_t nGroup;       // the position's group
     int8_t nCategory;    // his totals category
     uint8_t uGroupBits;  // bit g: a credit to group g (0..RETURN_GROUP) reaches him
-    uint8_t bCounted;    // his credits count in game counters: on a side, not injured, not a lineman
+    uint8_t bCounted;    // his credits reach game counters: on a side, neither injured nor lineman
     uint8_t bUsed;
     uint8_t bInjured;
 } CREDIT_ROW;

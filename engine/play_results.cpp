@@ -65,16 +65,17 @@ static int Get_Play_Situations(int nDown, int nToGo, int bBlitz, int* anSituatio
 }
 
 // What a play adds to each counter of its calls; a turnover counts the play and nothing else.
-typedef struct PLAY_COUNTS {
+typedef struct PLAY_RESULT_COUNTS {
     int nPlays;
     int nYards;
     int nSacks;  // and lost fumbles
     int nTouchdowns;
     int nTurnovers;
     int nConversions;
-} PLAY_COUNTS;
+} PLAY_RESULT_COUNTS;
 
-static void Get_Play_Counts(int bTurnover, int nResult, int nGain, int nToGo, PLAY_COUNTS* p) {
+static void Get_Play_Counts(int bTurnover, int nResult, int nGain, int nToGo,
+                            PLAY_RESULT_COUNTS* p) {
     int bKept = !bTurnover;
     p->nPlays = 1;
     p->nTurnovers = bTurnover;
@@ -88,7 +89,7 @@ static void Get_Play_Counts(int bTurnover, int nResult, int nGain, int nToGo, PL
 // The six counters of one entry of either playbook grow by the play's counts (a count of 0 leaves
 // its counter as it is).
 template <typename PLAYBOOK>
-static void Add_Play_Counts(PLAYBOOK* pBook, int nPlay, int nColumn, const PLAY_COUNTS* p) {
+static void Add_Play_Counts(PLAYBOOK* pBook, int nPlay, int nColumn, const PLAY_RESULT_COUNTS* p) {
     pBook->aanPlays[nPlay][nColumn] += p->nPlays;
     pBook->aanYards[nPlay][nColumn] += p->nYards;
     pBook->aabSacks[nPlay][nColumn] += p->nSacks;
@@ -119,7 +120,7 @@ void Record_Play_Result_Counts(GAME* pGame) {
     int anSituations[OFFENSIVE_SITUATION_COUNT];
     int nSituations =
         Get_Play_Situations(nDown, nToGo, Is_Blitz_Play(nDefence, nDefensiveCall), anSituations);
-    PLAY_COUNTS counts;
+    PLAY_RESULT_COUNTS counts;
     Get_Play_Counts((pGame->nFlags & GAME_FLAG_POSSESSION_CHANGED) != 0, nResult, pGame->nPlayYards,
                     nToGo, &counts);
     for (int n = 0; n < nSituations; n++)
