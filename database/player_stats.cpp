@@ -186,6 +186,103 @@ void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
     *pLine = nLine;
 }
 
+// ---- a game's credits ---------------------------------------------------------------------------
+
+// Where a credit adds what reaches nothing, so that each credit adds to every row without a test.
+static int32_t s_anScratchRow[SEASON_STAT_STORED];
+static int16_t s_anScratchCounters[GAME_PLAYER_COUNTERS];
+static const int8_t NO_COUNTERS[SEASON_STAT_STORED] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+// The current and career totals of a team's category; scratch rows when out of range.
+static void Find_Totals_Rows(int nTeam, int nCategory, int32_t** panCurrent, int32_t** panCareer) {
+    *panCurrent = s_anScratchRow;
+    *panCareer = s_anScratchRow;
+    if (nTeam < 0 || nTeam >= TOTAL_NUMBER_OF_TEAMS || nCategory < 0 ||
+        nCategory >= TEAM_TOTALS_CATEGORIES)
+        return;
+    // No kept table reads the totals.
+    int32_t(*aanTotals)[TEAM_TOTALS_STATS] =
+        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory];
+    *panCurrent = aanTotals[SEASON_CURRENT];
+    *panCareer = aanTotals[SEASON_CAREER];
+}
+
+int Find_Game_Credit_Rows(int nTeam, int nSlot, int nCategory, int nOpponent, int nOpponentCategory,
+                          GAME_CREDIT_ROWS* pRows) {
+    int bUsed = Is_Player_Slot_Used(nTeam, nSlot);
+    pRows->nTeam = nTeam;
+    pRows->nSlot = nSlot;
+    pRows->nLine = NO_SEASON_LINE;
+    pRows->anLine = NULL;
+    pRows->anCurrent = s_anScratchRow;
+    pRows->anCareer = s_anScratchRow;
+    Find_Totals_Rows(nTeam, bUsed ? nCategory : -1, &pRows->anOwnCurrent, &pRows->anOwnCareer);
+    Find_Totals_Rows(nOpponent, bUsed ? nOpponentCategory : -1, &pRows->anOpponentCurrent,
+                     &pRows->anOpponentCareer);
+    if (!bUsed)
+        return 0;
+    // Both kinds are written as Edit_Stored_Stats writes them: no kept table reads them.
+    int32_t(*aanStats)[SEASON_STAT_STORED] =
+        Edit_Player_Record(nTeam, nSlot, EDIT_PLAYER_UNKEPT)->aanSeasonStats;
+    pRows->anCurrent = aanStats[SEASON_CURRENT];
+    pRows->anCareer = aanStats[SEASON_CAREER];
+    return 1;
+}
+
+// The season line of a used slot's rows, looked up (and made) once; a scratch row while he has
+// none (a free agent), looked up again at his next credit.
+static int32_t* Find_Season_Line_Row(GAME_CREDIT_ROWS* pRows) {
+    if (pRows->anLine != NULL)
+        return pRows->anLine;
+    if (pRows->anCurrent == s_anScratchRow)
+        return s_anScratchRow;
+    pRows->nLine = Get_Current_Season_Line(pRows->nTeam, pRows->nSlot);
+    if (pRows->nLine < 0 || pRows->nLine >= SEASON_LINE_COUNT)
+        return s_anScratchRow;
+    pRows->anLine = gSeasonLines[pRows->nLine].anStats;
+    return pRows->anLine;
+}
+
+void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
+                      const int8_t* anCounterMap, const STAT_CREDIT* aCredits, int nCount) {
+    if (nCount <= 0)
+        return;
+    int32_t* anLine = s_anScratchRow;
+    int32_t* anCurrent = s_anScratchRow;
+    int32_t* anCareer = s_anScratchRow;
+    if (bSeason) {
+        anLine = Find_Season_Line_Row(pRows);
+        anCurrent = pRows->anCurrent;
+        anCareer = pRows->anCareer;
+    }
+    if (anCounters == NULL || anCounterMap == NULL) {
+        anCounters = s_anScratchCounters;
+        anCounterMap = NO_COUNTERS;
+    }
+    int32_t* anOwnCurrent = pRows->anOwnCurrent;
+    int32_t* anOwnCareer = pRows->anOwnCareer;
+    int32_t* anOpponentCurrent = pRows->anOpponentCurrent;
+    int32_t* anOpponentCareer = pRows->anOpponentCareer;
+#pragma GCC unroll 1
+    for (int n = 0; n < nCount; n++) {
+        int nStat = aCredits[n].nStat;
+        int nAmount = aCredits[n].nAmount;
+        if ((unsigned)nStat >= SEASON_STAT_STORED)
+            continue;
+        anLine[nStat] += nAmount;
+        anCurrent[nStat] += nAmount;
+        anCareer[nStat] += nAmount;
+        anOwnCurrent[nStat] += nAmount;
+        anOwnCareer[nStat] += nAmount;
+        anOpponentCurrent[nStat] += nAmount;
+        anOpponentCareer[nStat] += nAmount;
+        // A statistic without a counter (-1, all bits set) adds nothing to the first.
+        int nNone = anCounterMap[nStat] >> 31;
+        anCounters[anCounterMap[nStat] & ~nNone] += (int16_t)(nAmount & ~nNone);
+    }
+}
+
 void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
     int nLine = NO_SEASON_LINE;
     Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &nLine, aCredits, nCount);

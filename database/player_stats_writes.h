@@ -22,6 +22,30 @@ void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits
 // so that a caller crediting the player again (in the same season and team) looks it up once.
 void Add_Player_Season_Credits_Kept_Line(int nTeam, int nSlot, int* pLine,
                                          const STAT_CREDIT* aCredits, int nCount);
+// The rows a player's game credits add to, found once: his season line (at his first season
+// credit), his current season and career, and the current and career totals of his team's category
+// and of the opponent's. A row his credits do not reach is a scratch row.
+typedef struct GAME_CREDIT_ROWS {
+    int nTeam;
+    int nSlot;
+    int nLine;        // NO_SEASON_LINE until a season credit finds it
+    int32_t* anLine;  // NULL until then
+    int32_t* anCurrent;
+    int32_t* anCareer;
+    int32_t* anOwnCurrent;
+    int32_t* anOwnCareer;
+    int32_t* anOpponentCurrent;
+    int32_t* anOpponentCareer;
+} GAME_CREDIT_ROWS;
+// The rows of a used slot's player; a category out of range or a team NO_TEAM reaches no totals.
+// 0, and scratch rows only, for a slot not used.
+int Find_Game_Credit_Rows(int nTeam, int nSlot, int nCategory, int nOpponent, int nOpponentCategory,
+                          GAME_CREDIT_ROWS* pRows);
+// Each credit of statistics 0..19 (the others left out) added to the rows, to his season
+// statistics when bSeason, and to anCounters[anCounterMap[nStat]] where the map holds a counter
+// (-1: none; anCounters NULL: no counters).
+void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
+                      const int8_t* anCounterMap, const STAT_CREDIT* aCredits, int nCount);
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);
 void Clear_All_Current_Season_Stats(void);

@@ -12,36 +12,84 @@
 
 static GAME* s_pRowsGame = NULL;
 static CREDIT_ROW s_aaRows[SIDES][PLAYERS_PER_TEAM];
+static uint32_t s_uGame = 0;  // rows of an earlier opening are not read
 
 // The slots each side last marked on the field in each formation, under one version of the
 // league's rosters: the marks stay set until the game ends, so the same slots need no new marks.
 static uint8_t s_aaabMarked[SIDES][FORMATION_COUNT][FORMATION_SPOTS];
 static uint64_t s_uMarkedRosters = 0;
 
-void Read_Credit_Row(int nTeam, int nSlot, CREDIT_ROW* pRow) {
+static int Get_Totals_Category(int nPosition, int nGroup) {
+    if (nGroup == GROUP_LINE)
+        return CATEGORY_NONE;
+    if (nPosition == POS_QB)
+        return CATEGORY_PASSER;
+    if (nPosition == POS_K || nPosition == POS_P)
+        return CATEGORY_KICKERS;
+    return nGroup == GROUP_DEFENCE ? CATEGORY_DEFENCE : CATEGORY_OFFENCE;
+}
+
+// A position group's credits reach its own players; returns reach the backs, receivers and
+// defenders but not a quarterback.
+static uint8_t Get_Credited_Group_Bits(int nPosition, int nGroup) {
+    unsigned uBits = 0;
+    if (nGroup >= GROUP_SKILL && nGroup <= GROUP_KICKERS)
+        uBits |= 1u << nGroup;
+    if (nPosition != POS_QB && (nGroup == GROUP_SKILL || nGroup == GROUP_DEFENCE))
+        uBits |= 1u << RETURN_GROUP;
+    return (uint8_t)uBits;
+}
+
+void Read_Credit_Row(const GAME* pGame, int bSide, int nTeam, int nSlot, CREDIT_ROW* pRow) {
     memset(pRow, 0, sizeof(*pRow));
-    pRow->bRead = 1;
-    pRow->nLine = NO_SEASON_LINE;
     pRow->nIndex = CREDIT_INDEX_UNKNOWN;
+    pRow->nCategory = CATEGORY_NONE;
     pRow->bUsed = (uint8_t)Is_Player_Slot_Used(nTeam, nSlot);
-    if (!pRow->bUsed)
-        return;
-    pRow->nPosition = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION);
-    pRow->nGroup = (int8_t)Get_Position_Group(pRow->nPosition);
-    pRow->bInjured = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
+    if (pRow->bUsed) {
+        pRow->nId = Get_Player_ID(nTeam, nSlot);
+        pRow->nPosition = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_POSITION);
+        pRow->nGroup = (int8_t)Get_Position_Group(pRow->nPosition);
+        pRow->nCategory = (int8_t)Get_Totals_Category(pRow->nPosition, pRow->nGroup);
+        pRow->uGroupBits = Get_Credited_Group_Bits(pRow->nPosition, pRow->nGroup);
+        pRow->bInjured = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_INJURY_WEEKS) > 0;
+    }
+    int bOnSide = bSide == VISITOR_SIDE || bSide == HOME_SIDE;
+    int nOpponent = bOnSide ? pGame->anTeams[1 - bSide] : NO_TEAM;
+    int nCategory = pRow->nCategory;
+    int nOpponentCategory = CATEGORY_NONE;
+    if (nCategory != CATEGORY_NONE)
+        nOpponentCategory = nCategory + OPPONENT_CATEGORY_OFFSET;
+    pRow->bCounted = bOnSide && nCategory != CATEGORY_NONE && !pRow->bInjured;
+    Find_Game_Credit_Rows(nTeam, nSlot, nCategory, nOpponent, nOpponentCategory, &pRow->rows);
+}
+
+int Is_Credited_Row(const CREDIT_ROW* pRow, int nGroup) {
+    return (unsigned)nGroup > RETURN_GROUP || ((pRow->uGroupBits >> nGroup) & 1u);
+}
+
+// A row read anew for the same player keeps his game roster index: it follows his id.
+[[gnu::noinline]] static void Read_Kept_Credit_Row(GAME* pGame, int bSide, int nSlot,
+                                                   uint64_t uVersion, CREDIT_ROW* pRow) {
+    int nId = pRow->uGame == s_uGame ? pRow->nId : 0;
+    int16_t nIndex = pRow->nIndex;
+    Read_Credit_Row(pGame, bSide, pGame->anTeams[bSide], nSlot, pRow);
+    if (nId > 0 && pRow->nId == nId) {
+        pRow->nIndex = nIndex;
+        if (pRow->bCounted && nIndex >= 0)
+            pRow->anCounters = pGame->aaanPlayerCounters[bSide][nIndex];
+    }
+    pRow->uVersion = uVersion;
+    pRow->uGame = s_uGame;
 }
 
 CREDIT_ROW* Find_Credit_Row(GAME* pGame, int bSide, int nSlot) {
     if (pGame == NULL || pGame != s_pRowsGame || !Are_Derived_Caches_On() || nSlot < 0 ||
         nSlot >= PLAYERS_PER_TEAM || (bSide != VISITOR_SIDE && bSide != HOME_SIDE))
         return NULL;
-    int nTeam = pGame->anTeams[bSide];
     CREDIT_ROW* pRow = &s_aaRows[bSide][nSlot];
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
-    if (!pRow->bRead || pRow->uVersion != uVersion) {
-        Read_Credit_Row(nTeam, nSlot, pRow);
-        pRow->uVersion = uVersion;
-    }
+    uint64_t uVersion = Get_Player_Version(pGame->anTeams[bSide], nSlot);
+    if (pRow->uGame != s_uGame || pRow->uVersion != uVersion)
+        Read_Kept_Credit_Row(pGame, bSide, nSlot, uVersion, pRow);
     return pRow;
 }
 
@@ -87,7 +135,7 @@ void Mark_Game_Players_On_Field(GAME* pGame, int bSide, const uint8_t* anSlots) 
 
 void Open_Game_Credit_Rows(GAME* pGame) {
     s_pRowsGame = pGame;
-    memset(s_aaRows, 0, sizeof(s_aaRows));
+    s_uGame++;
     Forget_Marked_Slots();
 }
 

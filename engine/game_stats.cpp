@@ -15,10 +15,6 @@
 #define PLAYER_STAT_COUNT 20
 #define EXTRA_POINT_CALL HARD_CODED_FIELD_GOAL_PLAY
 
-// Totals categories of a player: a team's own 0..3, its opponents' the same plus 4.
-enum TOTALS_CATEGORY { CATEGORY_OFFENCE = 0, CATEGORY_DEFENCE, CATEGORY_KICKERS, CATEGORY_PASSER };
-#define OPPONENT_CATEGORY_OFFSET 4
-
 // For each category and player statistic 0..19: the game counter it also adds to.
 static const int8_t GAME_COUNTER_MAP[4][PLAYER_STAT_COUNT] = {
     {-1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 2, 3, 4, -1, -1, -1, 4, -1, -1, 4},
@@ -26,6 +22,8 @@ static const int8_t GAME_COUNTER_MAP[4][PLAYER_STAT_COUNT] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, -1, -1},
     {-1, -1, 0, 1, 4, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
 };
+// An injured player's credits count for nothing but his games, which have no game counter.
+static_assert(STAT_GAMES == 0, "games have no game counter");
 
 // The weights of the five game counters by position.
 static const int GAME_SCORE_WEIGHTS[POSITION_COUNT][GAME_PLAYER_COUNTERS] = {
@@ -106,24 +104,6 @@ void Increment_Player_Stat(int nTeam, int nSlot, int nStat, int nAmount) {
         Add_Player_Season_Credit(nTeam, nSlot, nStat, nAmount);
 }
 
-// nPlayerGroup: the position's group.
-static int Get_Totals_Category(int nPosition, int nPlayerGroup) {
-    if (nPosition == POS_QB)
-        return CATEGORY_PASSER;
-    if (nPosition == POS_K || nPosition == POS_P)
-        return CATEGORY_KICKERS;
-    return nPlayerGroup == GROUP_DEFENCE ? CATEGORY_DEFENCE : CATEGORY_OFFENCE;
-}
-
-static int Is_Credited_Group(int nPosition, int nPlayerGroup, int nGroup) {
-    if (nGroup >= GROUP_SKILL && nGroup <= GROUP_KICKERS)
-        return nGroup == nPlayerGroup;
-    if (nGroup == RETURN_GROUP)
-        return nPosition != POS_QB &&
-               (nPlayerGroup == GROUP_SKILL || nPlayerGroup == GROUP_DEFENCE);
-    return 1;
-}
-
 // ---- the game's roster indexes ------------------------------------------------------------------
 
 void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, int nAmount) {
@@ -132,7 +112,7 @@ void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, in
     CREDIT_ROW scratch;
     CREDIT_ROW* pRow = Find_Credit_Row(pGame, bTeam, nSlot);
     if (pRow == NULL) {
-        Read_Credit_Row(pGame->anTeams[bTeam], nSlot, &scratch);
+        Read_Credit_Row(pGame, bTeam, pGame->anTeams[bTeam], nSlot, &scratch);
         pRow = &scratch;
     }
     int i = Get_Credit_Row_Index(pGame, bTeam, nSlot, pRow);
@@ -143,53 +123,52 @@ void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, in
 
 // ---- crediting players ----------------------------------------------------------------------------
 
-// The game counters of the credits that count in one: the game roster index of the slot is
-// looked up once.
-static void Add_Game_Counters(GAME* pGame, int bSide, int nSlot, CREDIT_ROW* pRow, int nCategory,
-                              const STAT_CREDIT* aCredits, int nCount) {
+static int Has_Game_Counter(const int8_t* anMap, const STAT_CREDIT* aCredits, int nCount) {
     for (int n = 0; n < nCount; n++) {
-        int nStat = aCredits[n].nStat;
-        int nCounter = GAME_COUNTER_MAP[nCategory][nStat];
-        if (nCounter == NO_COUNTER || (pRow->bInjured && nStat != STAT_GAMES))
-            continue;
-        int nIndex = Get_Credit_Row_Index(pGame, bSide, nSlot, pRow);
-        if (nIndex >= 0)
-            pGame->aaanPlayerCounters[bSide][nIndex][nCounter] =
-                (int16_t)(pGame->aaanPlayerCounters[bSide][nIndex][nCounter] + aCredits[n].nAmount);
+        if (anMap[aCredits[n].nStat] != NO_COUNTER)
+            return 1;
     }
+    return 0;
+}
+
+// The game counters of a counted player; NULL when he has none. His game roster index is looked up
+// at the first credit that counts in one.
+static int16_t* Find_Game_Counters(GAME* pGame, int bSide, int nSlot, CREDIT_ROW* pRow,
+                                   const STAT_CREDIT* aCredits, int nCount) {
+    if (pRow->nIndex == CREDIT_INDEX_UNKNOWN &&
+        !Has_Game_Counter(GAME_COUNTER_MAP[pRow->nCategory], aCredits, nCount))
+        return NULL;
+    int nIndex = Get_Credit_Row_Index(pGame, bSide, nSlot, pRow);
+    return nIndex >= 0 ? pGame->aaanPlayerCounters[bSide][nIndex] : NULL;
 }
 
 // For each credit: the player's season statistic (nothing but games for an injured player), his
 // team's totals and his game counter. His slot is used and the statistics are in range; bSide:
 // his team's side, NO_TEAM when the game has none.
-static void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int bSide, CREDIT_ROW* pRow,
-                                const STAT_CREDIT* aCredits, int nCount) {
-    // A used slot's team is valid, so the season credit needs no check of it.
-    if (Is_Season_Stat_Week()) {
-        if (!pRow->bInjured) {
-            Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &pRow->nLine, aCredits, nCount);
-        } else {
-            for (int n = 0; n < nCount; n++) {
-                if (aCredits[n].nStat == STAT_GAMES)
-                    Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &pRow->nLine, &aCredits[n],
-                                                        1);
-            }
+static inline void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int bSide,
+                                       CREDIT_ROW* pRow, const STAT_CREDIT* aCredits, int nCount) {
+    int bSeason = Is_Season_Stat_Week();
+    if (pRow->bInjured) {
+        Add_Game_Credits(&pRow->rows, 0, NULL, NULL, aCredits, nCount);
+        for (int n = 0; bSeason && n < nCount; n++) {
+            if (aCredits[n].nStat == STAT_GAMES)
+                Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &pRow->rows.nLine, &aCredits[n],
+                                                    1);
         }
-    }
-    if (pRow->nGroup == GROUP_LINE)
-        return;
-    int nCategory = Get_Totals_Category(pRow->nPosition, pRow->nGroup);
-    if (bSide == NO_TEAM) {
-        Add_Team_Totals_Credits(nTeam, nCategory, aCredits, nCount);
         return;
     }
-    Add_Team_Pair_Totals_Credits(nTeam, nCategory, pGame->anTeams[1 - bSide],
-                                 nCategory + OPPONENT_CATEGORY_OFFSET, aCredits, nCount);
-    Add_Game_Counters(pGame, bSide, nSlot, pRow, nCategory, aCredits, nCount);
+    if (pRow->bCounted && pRow->anCounters == NULL)
+        pRow->anCounters = Find_Game_Counters(pGame, bSide, nSlot, pRow, aCredits, nCount);
+    const int8_t* anMap = pRow->anCounters != NULL ? GAME_COUNTER_MAP[pRow->nCategory] : NULL;
+    Add_Game_Credits(&pRow->rows, bSeason, pRow->anCounters, anMap, aCredits, nCount);
 }
 
-static int Is_Player_Stat_Index(int nStat) {
-    return nStat >= 0 && nStat < PLAYER_STAT_COUNT;
+static int Are_Player_Stat_Indexes(const STAT_CREDIT* aCredits, int nCount) {
+    unsigned uOutside = 0;
+#pragma GCC unroll 1
+    for (int n = 0; n < nCount; n++)
+        uOutside |= (unsigned)aCredits[n].nStat >= PLAYER_STAT_COUNT;
+    return uOutside == 0;
 }
 
 // The row a credit reads: the game's kept one while it is played, else *pScratch read now.
@@ -198,39 +177,51 @@ static CREDIT_ROW* Get_Credit_Row(GAME* pGame, int bSide, int nTeam, int nSlot,
     CREDIT_ROW* pRow = Find_Credit_Row(pGame, bSide, nSlot);
     if (pRow != NULL)
         return pRow;
-    Read_Credit_Row(nTeam, nSlot, pScratch);
+    Read_Credit_Row(pGame, bSide, nTeam, nSlot, pScratch);
     return pScratch;
 }
 
-// During a try only the kick counts.
-void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
-                               const STAT_CREDIT* aCredits, int nCount) {
-    if (pGame == NULL)
-        return;
-    int bSide = Get_Game_Side(pGame, nTeam);
-    CREDIT_ROW scratch;
-    CREDIT_ROW* pRow = Get_Credit_Row(pGame, bSide, nTeam, nSlot, &scratch);
-    if (!pRow->bUsed)
-        return;
-    for (int n = 0; n < nCount; n++) {
-        if (!Is_Player_Stat_Index(aCredits[n].nStat)) {
-            // One at a time, the statistic out of range left out.
-            for (int k = 0; k < nCount; k++)
-                Credit_Player_Game_Event(nTeam, pGame, nSlot, nGroup, aCredits[k].nStat,
-                                         aCredits[k].nAmount);
-            return;
-        }
-    }
-    if (!Is_Credited_Group(pRow->nPosition, pRow->nGroup, nGroup))
+// The credits that reach the row's player; during a try only the kick counts.
+static inline void Credit_By_Row(int nTeam, GAME* pGame, int nSlot, int bSide, int nGroup,
+                                 CREDIT_ROW* pRow, const STAT_CREDIT* aCredits, int nCount) {
+    if (!pRow->bUsed || !Is_Credited_Row(pRow, nGroup))
         return;
     if (Is_Try_Pending(pGame) && pGame->currentPlay.nOffensiveCall != EXTRA_POINT_CALL)
         return;
     Credit_Player_Stats(nTeam, pGame, nSlot, bSide, pRow, aCredits, nCount);
 }
 
+// Outside a played game: by a row read now.
+[[gnu::noinline]] static void Credit_By_Row_Read_Now(int nTeam, GAME* pGame, int nSlot, int bSide,
+                                                     int nGroup, const STAT_CREDIT* aCredits,
+                                                     int nCount) {
+    CREDIT_ROW scratch;
+    Read_Credit_Row(pGame, bSide, nTeam, nSlot, &scratch);
+    Credit_By_Row(nTeam, pGame, nSlot, bSide, nGroup, &scratch, aCredits, nCount);
+}
+
+void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
+                               const STAT_CREDIT* aCredits, int nCount) {
+    if (pGame == NULL)
+        return;
+    if (!Are_Player_Stat_Indexes(aCredits, nCount)) {
+        // One at a time, the statistic out of range left out.
+        for (int n = 0; n < nCount; n++)
+            Credit_Player_Game_Event(nTeam, pGame, nSlot, nGroup, aCredits[n].nStat,
+                                     aCredits[n].nAmount);
+        return;
+    }
+    int bSide = Get_Game_Side(pGame, nTeam);
+    CREDIT_ROW* pRow = Find_Credit_Row(pGame, bSide, nSlot);
+    if (pRow != NULL)
+        Credit_By_Row(nTeam, pGame, nSlot, bSide, nGroup, pRow, aCredits, nCount);
+    else
+        Credit_By_Row_Read_Now(nTeam, pGame, nSlot, bSide, nGroup, aCredits, nCount);
+}
+
 void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int nStat,
                               int nAmount) {
-    if (!Is_Player_Stat_Index(nStat))
+    if (nStat < 0 || nStat >= PLAYER_STAT_COUNT)
         return;
     STAT_CREDIT credit = {nStat, nAmount};
     Credit_Player_Game_Events(nTeam, pGame, nSlot, nGroup, &credit, 1);

@@ -64,13 +64,39 @@ static int Get_Play_Situations(int nDown, int nToGo, int bBlitz, int* anSituatio
     return nCount;
 }
 
-// One counter of the offence's situations and of the defence's entry grows.
-#define COUNT_RESULT(field, amount)                              \
-    do {                                                         \
-        for (int n = 0; n < nSituations; n++)                    \
-            pOffence->field[nCall][anSituations[n]] += (amount); \
-        pDefence->field[nDefensiveCall][nClass] += (amount);     \
-    } while (0)
+// What a play adds to each counter of its calls; a turnover counts the play and nothing else.
+typedef struct PLAY_RESULT_COUNTS {
+    int nPlays;
+    int nYards;
+    int nSacks;  // and lost fumbles
+    int nTouchdowns;
+    int nTurnovers;
+    int nConversions;
+} PLAY_RESULT_COUNTS;
+
+static void Get_Play_Counts(int bTurnover, int nResult, int nGain, int nToGo,
+                            PLAY_RESULT_COUNTS* p) {
+    int bKept = !bTurnover;
+    p->nPlays = 1;
+    p->nTurnovers = bTurnover;
+    p->nYards = bKept ? nGain : 0;
+    p->nSacks = bKept & ((nResult == RESULT_SACK) | (nResult == RESULT_FUMBLE_LOST));
+    p->nTouchdowns =
+        bKept & ((nResult == RESULT_TOUCHDOWN_PASS) | (nResult == RESULT_TOUCHDOWN_RUN));
+    p->nConversions = bKept & (nGain >= nToGo);
+}
+
+// The six counters of one entry of either playbook grow by the play's counts (a count of 0 leaves
+// its counter as it is).
+template <typename PLAYBOOK>
+static void Add_Play_Counts(PLAYBOOK* pBook, int nPlay, int nColumn, const PLAY_RESULT_COUNTS* p) {
+    pBook->aanPlays[nPlay][nColumn] += p->nPlays;
+    pBook->aanYards[nPlay][nColumn] += p->nYards;
+    pBook->aabSacks[nPlay][nColumn] += p->nSacks;
+    pBook->aabTouchdowns[nPlay][nColumn] += p->nTouchdowns;
+    pBook->aabTurnovers[nPlay][nColumn] += p->nTurnovers;
+    pBook->aabConversions[nPlay][nColumn] += p->nConversions;
+}
 
 // After a play from scrimmage: the calls of both teams are credited with its outcome.
 void Record_Play_Result_Counts(GAME* pGame) {
@@ -90,23 +116,16 @@ void Record_Play_Result_Counts(GAME* pGame) {
     int nDown = nWord & 0xFF;
     int nToGo = (nWord >> PLAY_WORD_TO_GO_SHIFT) & 0xFF;
     int nResult = (nWord >> PLAY_WORD_RESULT_SHIFT) & 0x7F;
-    int nGain = pGame->nPlayYards;
     int nClass = Get_Offensive_Play_Depth_Class(nOffence, nCall);
     int anSituations[OFFENSIVE_SITUATION_COUNT];
     int nSituations =
         Get_Play_Situations(nDown, nToGo, Is_Blitz_Play(nDefence, nDefensiveCall), anSituations);
-    COUNT_RESULT(aanPlays, 1);
-    if (pGame->nFlags & GAME_FLAG_POSSESSION_CHANGED) {
-        COUNT_RESULT(aabTurnovers, 1);
-        return;
-    }
-    COUNT_RESULT(aanYards, nGain);
-    if (nResult == RESULT_TOUCHDOWN_PASS || nResult == RESULT_TOUCHDOWN_RUN)
-        COUNT_RESULT(aabTouchdowns, 1);
-    if (nGain >= nToGo)
-        COUNT_RESULT(aabConversions, 1);
-    if (nResult == RESULT_SACK || nResult == RESULT_FUMBLE_LOST)
-        COUNT_RESULT(aabSacks, 1);
+    PLAY_RESULT_COUNTS counts;
+    Get_Play_Counts((pGame->nFlags & GAME_FLAG_POSSESSION_CHANGED) != 0, nResult, pGame->nPlayYards,
+                    nToGo, &counts);
+    for (int n = 0; n < nSituations; n++)
+        Add_Play_Counts(pOffence, nCall, anSituations[n], &counts);
+    Add_Play_Counts(pDefence, nDefensiveCall, nClass, &counts);
 }
 
 // One line of the summary: a play's attempts and yards in one counter column, over all teams.

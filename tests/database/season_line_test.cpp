@@ -6,6 +6,7 @@
 #include "database/players_writes.h"
 #include "database/saved_games.h"
 #include "database/saved_games_writes.h"
+#include "database/teams.h"
 #include "player_test_fixture.h"
 
 class SeasonLineTest : public PlayerTest {
@@ -291,4 +292,63 @@ TEST_F(SeasonLineTest, ACopyOfAPlayerHasLinesOfHisOwn) {
     EXPECT_EQ(Copy_Player_With_Season_Lines(0, 3, 0, 0), 0);
     EXPECT_FALSE(Is_Player_Slot_Used(0, 3));
     EXPECT_EQ(Copy_Player_With_Season_Lines(TOTAL_NUMBER_OF_TEAMS, 0, 0, 0), 0);
+}
+
+// A game's credit reaches, in one pass, the player's line, season and career when the season
+// counts, both teams' totals of their categories and a counter by the map; a statistic out of
+// range, a category out of range, no opponent or a statistic without a counter reach nothing.
+TEST_F(SeasonLineTest, AGameCreditReachesEachOfItsRowsOnce) {
+    Put_Player(0, 1, 21);
+    int16_t anCounters[GAME_PLAYER_COUNTERS] = {};
+    const int8_t kMap[SEASON_STAT_STORED] = {-1, -1, -1, 2,  -1, 4,  -1, -1, -1, -1,
+                                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const STAT_CREDIT kCredits[] = {{3, 4}, {SEASON_STAT_STORED, 9}, {-1, 9}, {5, 2}, {8, 1}};
+    GAME_CREDIT_ROWS rows;
+    ASSERT_EQ(Find_Game_Credit_Rows(0, 1, 2, 1, 6, &rows), 1);
+    EXPECT_EQ(rows.nLine, NO_SEASON_LINE);
+    Add_Game_Credits(&rows, 1, anCounters, kMap, kCredits, 5);
+    ASSERT_NE(rows.nLine, NO_SEASON_LINE);
+    EXPECT_EQ(rows.nLine, Get_Current_Season_Line(0, 1));
+    Add_Game_Credits(&rows, 0, anCounters, kMap, kCredits, 1);  // the season not counted
+    Add_Game_Credits(&rows, 1, NULL, kMap, kCredits, 1);        // no counters
+    const struct { int nStat, nSeason, nTotals; } kReached[] = {{3, 8, 12}, {5, 2, 2}, {8, 1, 1}};
+    for (const auto& r : kReached) {
+        SCOPED_TRACE(r.nStat);
+        EXPECT_EQ(Get_Season_Line_Stat(rows.nLine, r.nStat), r.nSeason);
+        for (int nSeason : {SEASON_CURRENT, SEASON_CAREER}) {
+            EXPECT_EQ(Get_Player_Stat(0, 1, nSeason, r.nStat), r.nSeason);
+            EXPECT_EQ(Get_Team_Totals_Stat(0, 2, nSeason, r.nStat), r.nTotals);
+            EXPECT_EQ(Get_Team_Totals_Stat(1, 6, nSeason, r.nStat), r.nTotals);
+        }
+        EXPECT_EQ(Get_Team_Totals_Stat(0, 2, TOTALS_PREVIOUS, r.nStat), 0);
+    }
+    const int16_t kCounted[GAME_PLAYER_COUNTERS] = {0, 0, 8, 0, 2};
+    for (int c = 0; c < GAME_PLAYER_COUNTERS; c++)
+        EXPECT_EQ(anCounters[c], kCounted[c]) << c;
+
+    // No totals for a category out of range or no opponent; nothing at all for an empty slot.
+    Put_Player(0, 2, 22);
+    ASSERT_EQ(Find_Game_Credit_Rows(0, 2, TEAM_TOTALS_CATEGORIES, NO_TEAM, 0, &rows), 1);
+    Add_Game_Credits(&rows, 1, NULL, NULL, kCredits, 1);
+    EXPECT_EQ(Get_Player_Stat(0, 2, SEASON_CURRENT, 3), 4);
+    EXPECT_EQ(Find_Game_Credit_Rows(0, 3, 0, 1, 4, &rows), 0);
+    Add_Game_Credits(&rows, 1, NULL, NULL, kCredits, 1);
+    EXPECT_EQ(Count_Player_Season_Links(0, 3), 0);
+    for (int nCategory = 0; nCategory < TEAM_TOTALS_CATEGORIES; nCategory++) {
+        EXPECT_EQ(Get_Team_Totals_Stat(0, nCategory, SEASON_CURRENT, 3), nCategory == 2 ? 12 : 0);
+        EXPECT_EQ(Get_Team_Totals_Stat(1, nCategory, SEASON_CURRENT, 3), nCategory == 6 ? 12 : 0);
+    }
+}
+
+// A free agent's credits find no line, and look for one again at each.
+TEST_F(SeasonLineTest, AFreeAgentsGameCreditsFindNoLine) {
+    Put_Player(FREE_AGENT_TEAM, 0, 31);
+    GAME_CREDIT_ROWS rows;
+    ASSERT_EQ(Find_Game_Credit_Rows(FREE_AGENT_TEAM, 0, 0, NO_TEAM, 0, &rows), 1);
+    const STAT_CREDIT kCredit = {3, 4};
+    Add_Game_Credits(&rows, 1, NULL, NULL, &kCredit, 1);
+    Add_Game_Credits(&rows, 1, NULL, NULL, &kCredit, 1);
+    EXPECT_EQ(rows.nLine, NO_SEASON_LINE);
+    EXPECT_EQ(Count_Player_Season_Links(FREE_AGENT_TEAM, 0), 0);
+    EXPECT_EQ(Get_Player_Stat(FREE_AGENT_TEAM, 0, SEASON_CAREER, 3), 8);
 }

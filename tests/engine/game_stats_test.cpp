@@ -92,6 +92,31 @@ TEST_F(GameStatsTest, WhatACreditReaches) {
     }
 }
 
+// A lineman's credit in his own group reaches his season only: no team's totals and, while a game
+// is played too, no game counter of his.
+TEST_F(GameStatsTest, ALinemansCreditReachesHisSeasonOnly) {
+    int nGuard = 0;
+    while (Fixture_Slot_Position(nGuard) != POS_G)
+        nGuard++;
+    for (int bPlayed = 0; bPlayed <= 1; bPlayed++) {
+        SCOPED_TRACE(bPlayed ? "played" : "not played");
+        if (bPlayed)
+            Open_Game_Credit_Rows(pGame);
+        Set_Down(FIRST_DOWN);
+        int nSeason = Get_Player_Stat(GAME_TEST_HOME, nGuard, SEASON_CURRENT, 8);
+        int nOwn = Totals(GAME_TEST_HOME, 0, 8);
+        static GAME before;
+        before = *pGame;
+        Credit_Player_Game_Event(GAME_TEST_HOME, pGame, nGuard, GROUP_LINE, 8, 5);
+        EXPECT_EQ(Get_Player_Stat(GAME_TEST_HOME, nGuard, SEASON_CURRENT, 8) - nSeason, 5);
+        EXPECT_EQ(Totals(GAME_TEST_HOME, 0, 8), nOwn);
+        EXPECT_EQ(memcmp(before.aaanPlayerCounters, pGame->aaanPlayerCounters,
+                         sizeof(before.aaanPlayerCounters)),
+                  0);
+        Close_Game_Credit_Rows();
+    }
+}
+
 // A game opened anew reads its own roster list: a credit row kept from the game before does not
 // carry the runner's place in that game's list over (in the playoffs, where a credit writes no
 // season statistic to his record, so nothing else renews the row).
