@@ -528,15 +528,18 @@ static void Adjust_Sack_Weights(GAME* pGame, const LINEUP_WEIGHTS* pLineup,
 }
 
 // The first spot of weight above 0 whose running sum reaches the draw, else the last spot; the
-// spots are all compared, without a branch on each.
+// spots are all compared, without a branch on each. The draw r lies in [0, total): a running sum,
+// exact as a double, reaches it when it reaches the least whole number not below r.
 static int Draw_Weighted_Spot(const int anWeights[FORMATION_SPOTS], int64_t nTotal) {
     static_assert(FORMATION_SPOTS <= 32);
     double r = Random_Unit() * (double)nTotal;
+    int64_t nReach = (int64_t)r;
+    nReach += (double)nReach < r;
     int64_t nRunning = 0;
     uint32_t uReached = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         nRunning += anWeights[nSpot];
-        uint32_t bReached = (anWeights[nSpot] > 0) & ((double)nRunning >= r);
+        uint32_t bReached = (anWeights[nSpot] > 0) & (nRunning >= nReach);
         uReached |= bReached << nSpot;
     }
     return uReached != 0 ? std::countr_zero(uReached) : FORMATION_SPOTS - 1;
