@@ -133,6 +133,21 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
     }
 }
 
+// A draw of 0 falls on the first spot that weighs something, never on one that weighs nothing;
+// a reception no receiver weighs anything for goes to one of the receivers (spots 1 to 5).
+TEST_F(EventPlayerTest, ADrawOfZeroAndAnEventNobodyWeighs) {
+    Call_Play(PRO_852, FOUR_THREE_CONTAIN);
+    Rate_Side(VISITOR_SIDE, 70.0f);
+    Set_Player_Rating(TEST_VISITOR, pGame->aabOnField[VISITOR_SIDE][0], 20.0f, RATING_PASS_RUSH);
+    Queue_Draws({0.0});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0),
+              pGame->aabOnField[VISITOR_SIDE][1]);
+    Queue_Draws({0.0});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_SKILL, 10, 0),
+              pGame->aabOnField[HOME_SIDE][1]);
+    Clear_Errors();  // the receivers' estimates of receptions are reported
+}
+
 // A tackle's yards move the weight by position: past 5 yards the linemen fade (out from 10), past
 // 15 the backs gain, past 25 the linebackers fade; on a run stopped short of 3 the tackles gain,
 // the ends a little, the safeties fade and the corners are out. The rule as stated, cut toward 0.
