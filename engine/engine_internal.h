@@ -192,6 +192,8 @@ void Punt(GAME* pGame);
 void Kick_Field_Goal(GAME* pGame);
 void Kick_Extra_Point(GAME* pGame);
 int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty);
+// A tackler's weight w scaled by the play's yards and his position (a short run: under 3 yards).
+int Scale_Tackle_For_Yards(int nYards, int bShortRun, int nPosition, int w);
 
 // ---- report output (report_sink.cpp) -----------------------------------------------------------
 void Publish_Game_Started(GAME* pGame);

@@ -4,6 +4,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <bit>
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"
@@ -250,10 +252,8 @@ static TACKLED_PLAY Read_Tackled_Play(GAME* pGame) {
     return {y, y < 3 && Is_Run_Play(Get_Offensive_Team(pGame), pGame->currentPlay.nOffensiveCall)};
 }
 
-// Who makes the tackle depends on how far the play went; a defender past 9 tackles (solo and
-// assisted) a game this season is chosen less.
-static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot, int nPosition,
-                                int nStat, int w) {
+// A defender past 9 tackles (solo and assisted) a game this season is chosen less.
+static int Cap_Tackle_Weight(int nTeam, int nSlot, int nStat, int w) {
     const int32_t* pSeason =
         nStat == STAT_TACKLES ? Get_Plain_Season_Stats(nTeam, nSlot, SEASON_CURRENT) : NULL;
     if (pSeason != NULL) {
@@ -262,28 +262,79 @@ static int Adjust_Tackle_Weight(const TACKLED_PLAY* pPlay, int nTeam, int nSlot,
         if (nTackles > nCap)  // before his first game is counted he is capped at nothing
             w = nCap == 0 ? 0 : Mul_Div(w, nCap, nTackles);
     }
-    int y = pPlay->nYards;
-    int bLineman = nPosition == POS_DE || nPosition == POS_DT;
-    if (y > 5) {
-        if (bLineman)
-            w = y < 10 ? w / 2 : 0;
-        else if (nPosition == POS_CB && y > 15)
-            w += w / 2;
-        else if (nPosition == POS_S && y > 15)
-            w += w / 3;
-        else if (nPosition == POS_LB && y > 25)
-            w /= 3;
-    } else if (pPlay->bShortRun) {
-        if (nPosition == POS_DT)
-            w += w / 2;
-        else if (nPosition == POS_DE)
-            w += w / 3;
-        else if (nPosition == POS_S)
-            w /= 2;
-        else if (nPosition == POS_CB)
-            w = 0;
-    }
     return w;
+}
+
+// Who makes the tackle depends on how far the play went: the play's yards pick a row and the
+// tackler's position a column of a fraction the weight is scaled by (cut toward 0). A weight of 0
+// or more is scaled by a multiply by ceil(2^32 num / den) and a shift, exact for any int weight
+// (the rounding error stays below 2 w / 2^32 < 1 / den); a weight below 0 takes a division.
+typedef struct TACKLE_SCALE {
+    uint64_t uMultiplier;
+    int nNum;
+    int nDen;
+} TACKLE_SCALE;
+
+enum TACKLE_COLUMN {
+    TACKLER_OTHER,
+    TACKLER_DE,
+    TACKLER_DT,
+    TACKLER_LB,
+    TACKLER_CB,
+    TACKLER_S,
+    TACKLER_COLUMNS
+};
+
+enum TACKLE_ROW {
+    YARDS_PLAIN,
+    YARDS_SHORT_RUN,
+    YARDS_6_TO_9,
+    YARDS_10_TO_15,
+    YARDS_16_TO_25,
+    YARDS_PAST_25,
+    TACKLE_ROWS
+};
+
+static constexpr TACKLE_SCALE Scale(int nNum, int nDen) {
+    return {(((uint64_t)nNum << 32) + (uint64_t)nDen - 1) / (uint64_t)nDen, nNum, nDen};
+}
+
+static constexpr TACKLE_SCALE kTackleScales[TACKLE_ROWS][TACKLER_COLUMNS] = {
+    // other      DE           DT           LB           CB           S
+    {Scale(1, 1), Scale(1, 1), Scale(1, 1), Scale(1, 1), Scale(1, 1), Scale(1, 1)},
+    {Scale(1, 1), Scale(4, 3), Scale(3, 2), Scale(1, 1), Scale(0, 1), Scale(1, 2)},
+    {Scale(1, 1), Scale(1, 2), Scale(1, 2), Scale(1, 1), Scale(1, 1), Scale(1, 1)},
+    {Scale(1, 1), Scale(0, 1), Scale(0, 1), Scale(1, 1), Scale(1, 1), Scale(1, 1)},
+    {Scale(1, 1), Scale(0, 1), Scale(0, 1), Scale(1, 1), Scale(3, 2), Scale(4, 3)},
+    {Scale(1, 1), Scale(0, 1), Scale(0, 1), Scale(1, 3), Scale(3, 2), Scale(4, 3)},
+};
+
+static int Get_Tackle_Column(int nPosition) {
+    switch (nPosition) {
+    case POS_DE: return TACKLER_DE;
+    case POS_DT: return TACKLER_DT;
+    case POS_LB: return TACKLER_LB;
+    case POS_CB: return TACKLER_CB;
+    case POS_S: return TACKLER_S;
+    default: return TACKLER_OTHER;
+    }
+}
+
+// A short run is one stopped short of 3 yards.
+static const TACKLE_SCALE* Get_Tackle_Row(int nYards, int bShortRun) {
+    int y = nYards;
+    int nRow = bShortRun ? YARDS_SHORT_RUN : 2 * (y > 5) + (y >= 10) + (y > 15) + (y > 25);
+    return kTackleScales[nRow];
+}
+
+static int Scale_Tackle_Weight(const TACKLE_SCALE* pScale, int w) {
+    if (w < 0)
+        return (int)((int64_t)w * pScale->nNum / pScale->nDen);
+    return (int)(((uint64_t)w * pScale->uMultiplier) >> 32);
+}
+
+int Scale_Tackle_For_Yards(int nYards, int bShortRun, int nPosition, int w) {
+    return Scale_Tackle_Weight(&Get_Tackle_Row(nYards, bShortRun)[Get_Tackle_Column(nPosition)], w);
 }
 
 // A spot's weight before the play adjusts it, and whether it adjusts it (a player of the event's
@@ -452,68 +503,79 @@ static int Are_Kept_Lineups_Current(void) {
     return 1;
 }
 
-// What every spot's weight reads of the event: the side's team, the group and statistic, and
-// for a tackle the play.
-typedef struct EVENT_ASK {
-    GAME* pGame;
-    int nTeam;
-    int nGroup;
-    int nStat;
-    int bTackle;
-    TACKLED_PLAY tackled;
-} EVENT_ASK;
+// The tackle weights of the side's spots whose players the play adjusts.
+static void Adjust_Tackle_Weights(const TACKLED_PLAY* pPlay, const LINEUP_WEIGHTS* pLineup,
+                                  int anWeights[FORMATION_SPOTS]) {
+    const TACKLE_SCALE* pRow = Get_Tackle_Row(pPlay->nYards, pPlay->bShortRun);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nPosition = pLineup->anPositions[nSpot];
+        if (nPosition < 0)
+            continue;
+        int w = Cap_Tackle_Weight(pLineup->nTeam, pLineup->abSlots[nSpot], pLineup->nStat,
+                                  anWeights[nSpot]);
+        anWeights[nSpot] = Scale_Tackle_Weight(&pRow[Get_Tackle_Column(nPosition)], w);
+    }
+}
 
-static int Adjust_Event_Weight(const EVENT_ASK* pAsk, int nSpot, int nSlot, int nPosition, int w) {
-    if (pAsk->nGroup == GROUP_DEFENCE && pAsk->nStat == STAT_SACKS)
-        w = Adjust_Sack_Weight(pAsk->pGame, nSpot, nPosition, w);
-    if (pAsk->bTackle)
-        w = Adjust_Tackle_Weight(&pAsk->tackled, pAsk->nTeam, nSlot, nPosition, pAsk->nStat, w);
-    return w;
+// The sack weights of the side's spots whose players the play adjusts.
+static void Adjust_Sack_Weights(GAME* pGame, const LINEUP_WEIGHTS* pLineup,
+                                int anWeights[FORMATION_SPOTS]) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nPosition = pLineup->anPositions[nSpot];
+        if (nPosition >= 0)
+            anWeights[nSpot] = Adjust_Sack_Weight(pGame, nSpot, nPosition, anWeights[nSpot]);
+    }
+}
+
+// The first spot of weight above 0 whose running sum reaches the draw, else the last spot; the
+// spots are all compared, without a branch on each. The draw r lies in [0, total): a running sum,
+// exact as a double, reaches it when it reaches the least whole number not below r.
+static int Draw_Weighted_Spot(const int anWeights[FORMATION_SPOTS], int64_t nTotal) {
+    static_assert(FORMATION_SPOTS <= 32);
+    double r = Random_Unit() * (double)nTotal;
+    int64_t nReach = (int64_t)r;
+    nReach += (double)nReach < r;
+    int64_t nRunning = 0;
+    uint32_t uReached = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        nRunning += anWeights[nSpot];
+        uint32_t bReached = (anWeights[nSpot] > 0) & (nRunning >= nReach);
+        uReached |= bReached << nSpot;
+    }
+    return uReached != 0 ? std::countr_zero(uReached) : FORMATION_SPOTS - 1;
 }
 
 int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
     if (pGame == NULL)
         return NO_SLOT_BYTE;
     int bSide = nGroup == GROUP_DEFENCE ? Get_Defensive_Side(pGame) : Get_Offensive_Side(pGame);
-    EVENT_ASK ask = {pGame, pGame->anTeams[bSide],          nGroup,
-                     nStat, Is_Tackle_Event(nGroup, nStat), {0, 0}};
-    if (ask.bTackle)
-        ask.tackled = Read_Tackled_Play(pGame);
+    int nTeam = pGame->anTeams[bSide];
+    int bTackle = Is_Tackle_Event(nGroup, nStat);
+    TACKLED_PLAY tackled = bTackle ? Read_Tackled_Play(pGame) : TACKLED_PLAY{0, 0};
     int anWeights[FORMATION_SPOTS] = {};
     int64_t nTotal = 0;
-    if (Is_Valid_Team(ask.nTeam)) {
+    if (Is_Valid_Team(nTeam)) {
         LINEUP_WEIGHTS lineup;
-        lineup.nTeam = ask.nTeam;
+        lineup.nTeam = nTeam;
         lineup.nGroup = nGroup;
         lineup.nStat = nStat;
         memcpy(lineup.abSlots, pGame->aabOnField[bSide], sizeof lineup.abSlots);
         Keep_Lineup_Weights(&lineup);
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-            int w = lineup.anWeights[nSpot];
-            if (lineup.anPositions[nSpot] >= 0)
-                w = Adjust_Event_Weight(&ask, nSpot, lineup.abSlots[nSpot],
-                                        lineup.anPositions[nSpot], w);
-            anWeights[nSpot] = w;
-            nTotal += w;
-        }
+        memcpy(anWeights, lineup.anWeights, sizeof anWeights);
+        if (bTackle)
+            Adjust_Tackle_Weights(&tackled, &lineup, anWeights);
+        else if (nGroup == GROUP_DEFENCE && nStat == STAT_SACKS)
+            Adjust_Sack_Weights(pGame, &lineup, anWeights);
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+            nTotal += anWeights[nSpot];
     }
     int nChosen;
-    if (nTotal > 0) {
-        double r = Random_Unit() * (double)nTotal;
-        int64_t nRunning = 0;
-        nChosen = FORMATION_SPOTS - 1;
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-            nRunning += anWeights[nSpot];
-            if (anWeights[nSpot] > 0 && (double)nRunning >= r) {
-                nChosen = nSpot;
-                break;
-            }
-        }
-    } else if (nGroup == GROUP_SKILL && nStat == STAT_RECEPTIONS) {
+    if (nTotal > 0)
+        nChosen = Draw_Weighted_Spot(anWeights, nTotal);
+    else if (nGroup == GROUP_SKILL && nStat == STAT_RECEPTIONS)
         nChosen = 1 + Random_Below(PLAY_RECEIVERS);
-    } else {
+    else
         nChosen = Random_Below(FORMATION_SPOTS);
-    }
     int nSlot = pGame->aabOnField[bSide][nChosen];
     if (nSlot == NO_SLOT_BYTE) {
         Report_Error(

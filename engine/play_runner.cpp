@@ -20,9 +20,8 @@ int Is_Touchdown_Result(int nResult) {
     }
 }
 
-int Is_Offense_Hurrying(GAME* pGame) {
-    if (pGame == NULL || Should_Rest_Starters(pGame))
-        return 0;
+// Late in a half, or late in the game when level or trailing by more than a score.
+static int Is_Hurry_Time(GAME* pGame) {
     if (pGame->nClock < 2 * QUARTER_SECONDS)
         return Get_Half_Seconds_Left(pGame) < HURRY_FIRST_HALF_SECONDS;
     int nSecondsLeft = Get_Game_Seconds_Left(pGame);
@@ -30,6 +29,11 @@ int Is_Offense_Hurrying(GAME* pGame) {
     int nDeficit = pGame->anScores[1 - bHome] - pGame->anScores[bHome];
     return (nSecondsLeft < HURRY_TRAILING_SECONDS && nDeficit > HURRY_TRAILING_MARGIN) ||
            (nSecondsLeft < HURRY_LEVEL_SECONDS && nDeficit >= 0);
+}
+
+// Resting starters (which reads the standings) is asked only when the clock calls for a hurry.
+int Is_Offense_Hurrying(GAME* pGame) {
+    return pGame != NULL && Is_Hurry_Time(pGame) && !Should_Rest_Starters(pGame);
 }
 
 // The seconds that run off before the snap: none after a timeout or a period start, fewer after a

@@ -386,7 +386,7 @@ static int Has_Any_Changed(int nTeam, const uint8_t abOnField[FORMATION_SPOTS], 
 
 // A play asks several kinds of the same players: the side's last set answers those it knows while
 // the team's players are at its version, with few registers saved; the rest goes out of line.
-static float Keep_Strength(int nKind, GAME* pGame, int bSide) {
+[[gnu::always_inline]] static inline float Keep_Strength(int nKind, GAME* pGame, int bSide) {
     int nTeam = pGame->anTeams[bSide];
     const KEPT_SET* pSet = s_apLastSet[bSide];
     if (pSet->uVersion == Get_Team_Players_Version(nTeam) && ((pSet->uKnown >> nKind) & 1u) &&

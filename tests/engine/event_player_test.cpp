@@ -133,6 +133,72 @@ TEST_F(EventPlayerTest, ATacklerPastNineTacklesAGameIsChosenLess) {
     }
 }
 
+// A draw of 0 falls on the first spot that weighs something, never on one that weighs nothing;
+// a reception no receiver weighs anything for goes to one of the receivers (spots 1 to 5).
+TEST_F(EventPlayerTest, ADrawOfZeroAndAnEventNobodyWeighs) {
+    Call_Play(PRO_852, FOUR_THREE_CONTAIN);
+    Rate_Side(VISITOR_SIDE, 70.0f);
+    Set_Player_Rating(TEST_VISITOR, pGame->aabOnField[VISITOR_SIDE][0], 20.0f, RATING_PASS_RUSH);
+    Queue_Draws({0.0});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 0),
+              pGame->aabOnField[VISITOR_SIDE][1]);
+    Queue_Draws({0.0});
+    EXPECT_EQ(Choose_Game_Event_Player(pGame, GROUP_SKILL, 10, 0),
+              pGame->aabOnField[HOME_SIDE][1]);
+    Clear_Errors();  // the receivers' estimates of receptions are reported
+}
+
+// A tackle's yards move the weight by position: past 5 yards the linemen fade (out from 10), past
+// 15 the backs gain, past 25 the linebackers fade; on a run stopped short of 3 the tackles gain,
+// the ends a little, the safeties fade and the corners are out. The rule as stated, cut toward 0.
+static int Tackle_By_Yards_Rule(int y, int bShortRun, int nPosition, int w) {
+    int bLineman = nPosition == POS_DE || nPosition == POS_DT;
+    if (y > 5) {
+        if (bLineman)
+            return y < 10 ? w / 2 : 0;
+        if (nPosition == POS_CB && y > 15)
+            return w + w / 2;
+        if (nPosition == POS_S && y > 15)
+            return w + w / 3;
+        return nPosition == POS_LB && y > 25 ? w / 3 : w;
+    }
+    if (!bShortRun)
+        return w;
+    switch (nPosition) {
+    case POS_DT: return w + w / 2;
+    case POS_DE: return w + w / 3;
+    case POS_S: return w / 2;
+    case POS_CB: return 0;
+    default: return w;
+    }
+}
+
+TEST_F(EventPlayerTest, ATacklersWeightByTheYardsAndHisPosition) {
+    const struct {
+        int nYards, bShortRun, nPosition, w, nExpected;
+    } kCases[] = {
+        {2, 1, POS_DT, 45, 67}, {2, 1, POS_DE, 44, 58}, {2, 1, POS_S, 45, 22},
+        {2, 1, POS_CB, 45, 0},  {2, 1, POS_LB, 45, 45}, {4, 0, POS_CB, 45, 45},
+        {9, 0, POS_DE, 45, 22}, {10, 0, POS_DT, 45, 0}, {16, 0, POS_CB, 45, 67},
+        {16, 0, POS_S, 44, 58}, {25, 0, POS_LB, 45, 45}, {26, 0, POS_LB, 44, 14},
+        {26, 0, POS_S, -7, -9}, {9, 0, POS_DT, -7, -3},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Scale_Tackle_For_Yards(c.nYards, c.bShortRun, c.nPosition, c.w), c.nExpected)
+            << c.nYards << " yards, position " << c.nPosition << ", weight " << c.w;
+    // Every position and distance, and weights up to the largest whose half more still fits, as
+    // the rule gives them.
+    const int kWeights[] = {0, 1, 2, 3, 5, 100, 65537, 1431655764, -1, -2, -3, -100, -1431655764};
+    for (int y = -3; y <= 40; y++)
+        for (int bShortRun = 0; bShortRun <= (y < 3); bShortRun++)
+            for (int nPosition = 0; nPosition < POSITION_COUNT; nPosition++)
+                for (int w : kWeights)
+                    ASSERT_EQ(Scale_Tackle_For_Yards(y, bShortRun, nPosition, w),
+                              Tackle_By_Yards_Rule(y, bShortRun, nPosition, w))
+                        << y << " yards, short run " << bShortRun << ", position " << nPosition
+                        << ", weight " << w;
+}
+
 // What a choice keeps of a player answers for his version: a move through the door is read at
 // once, one behind it is named by the check of the kept tables.
 TEST_F(EventPlayerTest, AnEndMovedOffTheDefenceIsNoLongerDrawn) {
