@@ -725,6 +725,66 @@ int Are_Kept_Matchup_Rows_Current(void) {
     return 1;
 }
 
+#define SCALE_BASE 1000          // a column's scale is per mille
+#define EXACT_SUM_BITS (1u << 25)  // 54 values below this sum within 31 bits
+
+// Adds a row to the columns' sums (exact while its values stay below EXACT_SUM_BITS) and or-s it
+// into their bits, which bound their values when read as unsigned.
+static void Add_Matchup_Row(const int* __restrict anRow, uint32_t* __restrict auSums,
+                            uint32_t* __restrict auBits) {
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        auSums[j] += (uint32_t)anRow[j];
+        auBits[j] |= (uint32_t)anRow[j];
+    }
+}
+
+static int64_t Sum_Matchup_Column(int j) {
+    int64_t nSum = 0;
+    for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+        nSum += gPlayMatchupTable[i][j];
+    return nSum;
+}
+
+// (2 a k + 1000) / 2000 of each value a and its column's scale k: Mul_Div(a, k, 1000) while that
+// fits in 32 bits.
+static void Scale_Matchup_Row(int* __restrict anRow, const uint32_t* __restrict auScale) {
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        uint32_t uTwice = 2u * (uint32_t)anRow[j] * auScale[j] + SCALE_BASE;
+        anRow[j] = (int)(uTwice / (2u * SCALE_BASE));
+    }
+}
+
+// Scales each column of the playbook's own plays to 1000 a play, as Mul_Div(rating, k, 1000)
+// would with k its sum brought to that; a column summing to 0, and the row's padding, stay as they
+// are (k = 1000). When every value fits Scale_Matchup_Row's 32 bits the rows are scaled whole, in
+// vectors; else value by value.
+static void Scale_Matchup_Columns(void) {
+    uint32_t auSums[MATCHUP_ROW_WIDTH] = {0};
+    uint32_t auBits[MATCHUP_ROW_WIDTH] = {0};
+    for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+        Add_Matchup_Row(gPlayMatchupTable[i], auSums, auBits);
+    uint32_t auScale[MATCHUP_ROW_WIDTH];
+    int bFast = 1;
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        int64_t nSum = auBits[j] < EXACT_SUM_BITS ? (int64_t)auSums[j] : Sum_Matchup_Column(j);
+        int k = j < DEFENSIVE_PLAY_COUNT && nSum != 0
+                    ? Mul_Div(TEAM_OFFENSIVE_PLAY_COUNT * 1000000, 1, (int)nSum)
+                    : SCALE_BASE;
+        auScale[j] = (uint32_t)k;
+        bFast &= k >= 0 && (uint64_t)2 * auBits[j] * auScale[j] + SCALE_BASE <= UINT32_MAX;
+    }
+    if (bFast) {
+        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+            Scale_Matchup_Row(gPlayMatchupTable[i], auScale);
+        return;
+    }
+    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+        FIXED_RATIO scale = Make_Fixed_Ratio((int)auScale[j], SCALE_BASE);
+        for (int i = 0; auScale[j] != SCALE_BASE && i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+            gPlayMatchupTable[i][j] = Apply_Fixed_Ratio(&scale, gPlayMatchupTable[i][j]);
+    }
+}
+
 // Rates every play of the team with the ball against every play of the other team, each column
 // of the playbook's own plays scaled to average 1000. Plays that meet the defence alike share a
 // row, and a defence keeps its rows from game to game while its plays stay the same.
@@ -741,17 +801,7 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
         const OFFENCE_FACTS* o = Get_Offence_Part(nOffence, i, PART_KIND, &scratch);
         Rate_Offensive_Play(o, apDefence, pRows, gPlayMatchupTable[i]);
     }
-    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
-        int64_t nSum = 0;
-        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
-            nSum += gPlayMatchupTable[i][j];
-        if (nSum == 0)
-            continue;
-        int k = Mul_Div(TEAM_OFFENSIVE_PLAY_COUNT * 1000000, 1, (int)nSum);
-        FIXED_RATIO scale = Make_Fixed_Ratio(k, 1000);  // Mul_Div(rating, k, 1000)
-        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
-            gPlayMatchupTable[i][j] = Apply_Fixed_Ratio(&scale, gPlayMatchupTable[i][j]);
-    }
+    Scale_Matchup_Columns();
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++)
         gPlayMatchupRowBits[i] = Get_Row_Bits(gPlayMatchupTable[i]);
 }
