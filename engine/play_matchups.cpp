@@ -166,8 +166,7 @@ typedef struct DEFENCE_FACTS {
     int bDefined;                 // named in the team's own playbook
     int bDoubleTeam;
     int bRatingsKeyed;  // the play's kept ratings were keyed on these facts (Find_Kept_Ratings)
-    double afX[PLAY_DEFENDERS];
-    double afY[PLAY_DEFENDERS];
+    const FORMATION_SPOT* pSpots;  // where its defenders line up, NULL for no play
 } DEFENCE_FACTS;
 
 static void Get_Pass_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
@@ -231,6 +230,20 @@ static const OFFENCE_FACTS* Get_Offence_Part(int nOffence, int nPlay, enum OFFEN
     return pFacts;
 }
 
+// The spots of a formation's defenders. A bad formation is reported for each of them, as
+// Get_Formation_Coordinate reports it, and lines them all up at the origin.
+static const FORMATION_SPOT* Get_Defender_Spots(int nFormation) {
+    static_assert(PLAY_DEFENDERS <= FORMATION_SPOTS);
+    static const FORMATION_SPOT kOrigin[PLAY_DEFENDERS] = {};
+    if (nFormation >= 0 && nFormation < FORMATION_COUNT)
+        return FORMATION_SPOT_TABLE[nFormation];
+    for (int i = 0; i < PLAY_DEFENDERS; i++) {
+        double x, y;
+        Get_Formation_Coordinate(nFormation, i, &x, &y);
+    }
+    return kOrigin;
+}
+
 // bDoubleTeam and bDefined read the play record as Has_Double_Team_Role and
 // Is_Defensive_Play_Defined would.
 static void Find_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pOut) {
@@ -240,10 +253,9 @@ static void Find_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pOut) {
                      pPlay->szName[0] != '\0';
     pOut->bDoubleTeam = 0;
     pOut->bRatingsKeyed = 0;
-    for (int i = 0; pPlay != NULL && i < PLAY_DEFENDERS; i++) {
+    pOut->pSpots = pPlay != NULL ? Get_Defender_Spots(pPlay->nFormation) : NULL;
+    for (int i = 0; pPlay != NULL && i < PLAY_DEFENDERS; i++)
         pOut->bDoubleTeam |= pPlay->anRoles[i] == DOUBLE_TEAM_ROLE;
-        Get_Formation_Coordinate(pPlay->nFormation, i, &pOut->afX[i], &pOut->afY[i]);
-    }
 }
 
 // A team's defensive facts kept while its playbook facts for the open game stand.
@@ -331,7 +343,7 @@ static float Rate_Coverage(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     float fSum = 1.0f;
     for (int i = 0; i < PLAY_DEFENDERS; i++) {
         float fRole = Get_Role_Coverage(d->pPlay->anRoles[i], v, o->bQuick);
-        fSum += 0.004f * (float)(d->afX[i] + d->afY[i]) - 0.04f + fRole;
+        fSum += 0.004f * (float)(d->pSpots[i].x + d->pSpots[i].y) - 0.04f + fRole;
     }
     return fmaxf(fSum, LEAST_MULTIPLIER);
 }
@@ -497,8 +509,8 @@ static int Rate_Run_Fit(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     int a = Get_Hole_Lateral_Offset(h);
     int m = 1000;
     for (int i = 0; i < PLAY_DEFENDERS; i++) {
-        int x = (int)d->afX[i];
-        int y = (int)d->afY[i];
+        int x = (int)d->pSpots[i].x;
+        int y = (int)d->pSpots[i].y;
         int l = Get_Role_Run_Value(d->pPlay->anRoles[i], o->nType == PLAY_DRAW, h, a, x);
         int r = abs(a - x);
         int u = 10 - y - r;
