@@ -414,6 +414,21 @@ TEST_F(PlayCallingTest, TheRunFitsFollowAnEditedDefensivePlay) {
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
+// A defensive play in a formation past the table is reported for each defender and rated with
+// them all at the origin, kept or not.
+TEST_F(PlayCallingTest, ADefensivePlayInAFormationPastTheTableLinesUpAtTheOrigin) {
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].nFormation =
+        FORMATION_COUNT;
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] {
+        return Get_Game_Pass_Rush_Multiplier(TEST_HOME, PRO_DIVE, TEST_VISITOR,
+                                             FOUR_THREE_CONTAIN);
+    });
+    EXPECT_EQ(nKept, nAnew);
+    EXPECT_EQ(Last_Error(), "Invalid nFormation in Get_Formation_Coordinate(" +
+                                std::to_string(FORMATION_COUNT) + "," +
+                                std::to_string(PLAY_DEFENDERS - 1) + ")");
+}
+
 // The receivers' ratings behind the threat are kept while the team's players stay the same: the
 // second receiver's fall between two calls shows in the second.
 TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {
