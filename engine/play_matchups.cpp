@@ -165,8 +165,8 @@ typedef struct DEFENCE_FACTS {
     const DEFENSIVE_PLAY* pPlay;  // NULL for none
     int bDefined;                 // named in the team's own playbook
     int bDoubleTeam;
-    double afX[PLAY_DEFENDERS];
-    double afY[PLAY_DEFENDERS];
+    int bRatingsKeyed;  // the play's kept ratings were keyed on these facts (Find_Kept_Ratings)
+    const FORMATION_SPOT* pSpots;  // where its defenders line up, NULL for no play
 } DEFENCE_FACTS;
 
 static void Get_Pass_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
@@ -179,13 +179,83 @@ static void Get_Run_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
     pOut->nHole = Get_Offensive_Play_Hole(nOffence, nPlay);
 }
 
+// Whether the play is a pass or a run, and the facts of its kind.
+static void Get_Offence_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
+    pOut->bPass = Is_Pass_Play(nOffence, nPlay);
+    pOut->bRun = !pOut->bPass && Is_Run_Play(nOffence, nPlay);
+    if (pOut->bPass)
+        Get_Pass_Facts(nOffence, nPlay, pOut);
+    if (pOut->bRun)
+        Get_Run_Facts(nOffence, nPlay, pOut);
+}
+
+// The parts of an offensive play's facts worked out so far.
+enum OFFENCE_PART { PART_PASS = 1, PART_RUN = 2, PART_KIND = 4 };
+
+// A team's offensive facts kept while its playbook facts for the open game stand.
+typedef struct KEPT_OFFENCE {
+    uint64_t uFacts;  // the playbook facts' serial, 0 for none
+    uint8_t abParts[OFFENSIVE_PLAY_COUNT];
+    OFFENCE_FACTS aPlays[OFFENSIVE_PLAY_COUNT];
+} KEPT_OFFENCE;
+
+static KEPT_OFFENCE* Find_Kept_Offence(int nOffence) {
+    const PLAYBOOK_FACTS* pFacts = Are_Derived_Caches_On() ? Get_Open_Game_Facts(nOffence) : NULL;
+    if (pFacts == NULL)
+        return NULL;
+    static KEPT_OFFENCE s_aKept[2];
+    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial,
+                               [](KEPT_OFFENCE* p) { memset(p->abParts, 0, sizeof p->abParts); });
+}
+
+// One part of an offensive play's facts (the others may be missing): kept for the open game's
+// teams, else worked out into *pScratch.
+static const OFFENCE_FACTS* Get_Offence_Part(int nOffence, int nPlay, enum OFFENCE_PART ePart,
+                                             OFFENCE_FACTS* pScratch) {
+    static void (*const kFind[])(int nOffence, int nPlay, OFFENCE_FACTS* pOut) = {
+        NULL, Get_Pass_Facts, Get_Run_Facts, NULL, Get_Offence_Facts};
+    KEPT_OFFENCE* pKept =
+        nPlay >= 0 && nPlay < OFFENSIVE_PLAY_COUNT ? Find_Kept_Offence(nOffence) : NULL;
+    if (pKept == NULL) {
+        kFind[ePart](nOffence, nPlay, pScratch);
+        return pScratch;
+    }
+    OFFENCE_FACTS* pFacts = &pKept->aPlays[nPlay];
+    if (!(pKept->abParts[nPlay] & ePart)) {
+        kFind[ePart](nOffence, nPlay, pFacts);
+        pKept->abParts[nPlay] |= (uint8_t)ePart;
+        if (ePart == PART_KIND)
+            pKept->abParts[nPlay] |= (pFacts->bPass ? PART_PASS : 0) | (pFacts->bRun ? PART_RUN : 0);
+    }
+    return pFacts;
+}
+
+// The spots of a formation's defenders. A bad formation is reported for each of them, as
+// Get_Formation_Coordinate reports it, and lines them all up at the origin.
+static const FORMATION_SPOT* Get_Defender_Spots(int nFormation) {
+    static_assert(PLAY_DEFENDERS <= FORMATION_SPOTS);
+    static const FORMATION_SPOT kOrigin[PLAY_DEFENDERS] = {};
+    if (nFormation >= 0 && nFormation < FORMATION_COUNT)
+        return FORMATION_SPOT_TABLE[nFormation];
+    for (int i = 0; i < PLAY_DEFENDERS; i++) {
+        double x, y;
+        Get_Formation_Coordinate(nFormation, i, &x, &y);
+    }
+    return kOrigin;
+}
+
+// bDoubleTeam and bDefined read the play record as Has_Double_Team_Role and
+// Is_Defensive_Play_Defined would.
 static void Find_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pOut) {
-    pOut->pPlay = Get_Defensive_Play(nDefence, nPlay);
-    pOut->bDefined = pOut->pPlay != NULL && Get_Team_Defensive_Playbook(nDefence) != NULL &&
-                     Is_Defensive_Play_Defined(nDefence, nPlay);
-    pOut->bDoubleTeam = pOut->pPlay != NULL && Has_Double_Team_Role(nDefence, nPlay);
-    for (int i = 0; pOut->pPlay != NULL && i < PLAY_DEFENDERS; i++)
-        Get_Formation_Coordinate(pOut->pPlay->nFormation, i, &pOut->afX[i], &pOut->afY[i]);
+    const DEFENSIVE_PLAY* pPlay = Get_Defensive_Play(nDefence, nPlay);
+    pOut->pPlay = pPlay;
+    pOut->bDefined = pPlay != NULL && Get_Team_Defensive_Playbook(nDefence) != NULL &&
+                     pPlay->szName[0] != '\0';
+    pOut->bDoubleTeam = 0;
+    pOut->bRatingsKeyed = 0;
+    pOut->pSpots = pPlay != NULL ? Get_Defender_Spots(pPlay->nFormation) : NULL;
+    for (int i = 0; pPlay != NULL && i < PLAY_DEFENDERS; i++)
+        pOut->bDoubleTeam |= pPlay->anRoles[i] == DOUBLE_TEAM_ROLE;
 }
 
 // A team's defensive facts kept while its playbook facts for the open game stand.
@@ -206,7 +276,7 @@ static KEPT_DEFENCE* Find_Kept_Defence(int nDefence) {
 }
 
 // The facts of a defensive play: kept for the open game's teams, else worked out into *pScratch.
-static const DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
+static DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
     KEPT_DEFENCE* pKept =
         nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT ? Find_Kept_Defence(nDefence) : NULL;
     if (pKept == NULL) {
@@ -273,7 +343,7 @@ static float Rate_Coverage(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     float fSum = 1.0f;
     for (int i = 0; i < PLAY_DEFENDERS; i++) {
         float fRole = Get_Role_Coverage(d->pPlay->anRoles[i], v, o->bQuick);
-        fSum += 0.004f * (float)(d->afX[i] + d->afY[i]) - 0.04f + fRole;
+        fSum += 0.004f * (float)(d->pSpots[i].x + d->pSpots[i].y) - 0.04f + fRole;
     }
     return fmaxf(fSum, LEAST_MULTIPLIER);
 }
@@ -309,60 +379,73 @@ static float Rate_Pass_Rush(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     return fmaxf((float)nSum / 1000.0f, LEAST_MULTIPLIER);
 }
 
-// Both ratings of the defensive call against the pass; 1 when the defence has no such play.
-static PASS_CALL_MULTIPLIERS Rate_Pass_Call(int nOffence, int nOffensivePlay,
-                                            const DEFENCE_FACTS* d) {
-    if (d->pPlay == NULL)
-        return {1.0f, 1.0f};
-    OFFENCE_FACTS o;
-    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    return {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
+// What the ratings of a defensive call read of it (its formation gives where its defenders line
+// up), of the offensive play a pass's depth and quickness or a run's hole and draw type: a team
+// keeps each play's ratings for the depths passes reach and the holes runs aim at, from game to
+// game while the play stays the same.
+#define LEAST_KEPT_DEPTH (-8)  // screens are thrown behind the line
+#define KEPT_PASS_DEPTHS 64
+#define KEPT_RUN_HOLES 10
+
+typedef struct KEPT_CALL_RATINGS {
+    DEFENCE_KEY key;
+    uint8_t aabPassKnown[2][KEPT_PASS_DEPTHS];  // by quickness and depth
+    PASS_CALL_MULTIPLIERS aaPass[2][KEPT_PASS_DEPTHS];
+    uint8_t aabRunKnown[2][KEPT_RUN_HOLES];  // by draw and hole
+    int aanRunFit[2][KEPT_RUN_HOLES];
+} KEPT_CALL_RATINGS;
+
+static KEPT_CALL_RATINGS s_aaKeptRatings[TOTAL_NUMBER_OF_TEAMS][DEFENSIVE_PLAY_COUNT];
+static uint8_t s_abRatingsKept[TOTAL_NUMBER_OF_TEAMS];  // any, for the check
+
+// The pass's place among the depths kept; -1 beyond them.
+static int Get_Kept_Depth(const OFFENCE_FACTS* o) {
+    int nDepth = o->nDepth - LEAST_KEPT_DEPTH;
+    return nDepth >= 0 && nDepth < KEPT_PASS_DEPTHS ? nDepth : -1;
 }
 
-// What Rate_Pass_Call reads of a defensive play (its formation gives where its defenders line
-// up), of the offensive play its depth and quickness: a team keeps each play's ratings for the
-// depths passes reach, from game to game while the play stays the same.
-#define KEPT_PASS_DEPTHS 64
+static int Is_Kept_Run_Hole(const OFFENCE_FACTS* o) {
+    return o->nHole >= 0 && o->nHole < KEPT_RUN_HOLES;
+}
 
-typedef struct KEPT_PASS_RATINGS {
-    DEFENCE_KEY key;
-    uint8_t aabKnown[2][KEPT_PASS_DEPTHS];  // by quickness and depth
-    PASS_CALL_MULTIPLIERS aaRatings[2][KEPT_PASS_DEPTHS];
-} KEPT_PASS_RATINGS;
-
-static KEPT_PASS_RATINGS s_aaKeptPass[TOTAL_NUMBER_OF_TEAMS][DEFENSIVE_PLAY_COUNT];
-static uint8_t s_abPassRatingsKept[TOTAL_NUMBER_OF_TEAMS];  // any, for the check
-
-static int Is_Kept_Pass_Depth(const OFFENCE_FACTS* o) {
-    return o->nDepth >= 0 && o->nDepth < KEPT_PASS_DEPTHS;
+// The defence's kept ratings of a play it has, emptied when what they read of the play changed;
+// NULL while nothing is kept. Facts kept for the open game are keyed once.
+static KEPT_CALL_RATINGS* Find_Kept_Ratings(int nDefence, int nPlay, DEFENCE_FACTS* d) {
+    if (d->pPlay == NULL || !Are_Derived_Caches_On() || nDefence < 0 ||
+        nDefence >= TOTAL_NUMBER_OF_TEAMS || nPlay < 0 || nPlay >= DEFENSIVE_PLAY_COUNT)
+        return NULL;
+    KEPT_CALL_RATINGS* pKept = &s_aaKeptRatings[nDefence][nPlay];
+    if (!d->bRatingsKeyed) {
+        DEFENCE_KEY key;
+        Find_Defence_Key(d, &key);
+        if (memcmp(&pKept->key, &key, sizeof key) != 0) {
+            pKept->key = key;
+            memset(pKept->aabPassKnown, 0, sizeof pKept->aabPassKnown);
+            memset(pKept->aabRunKnown, 0, sizeof pKept->aabRunKnown);
+        }
+        d->bRatingsKeyed = 1;
+    }
+    s_abRatingsKept[nDefence] = 1;
+    return pKept;
 }
 
 PASS_CALL_MULTIPLIERS Get_Pass_Call_Multipliers(int nOffence, int nOffensivePlay, int nDefence,
                                                 int nDefensivePlay) {
     DEFENCE_FACTS scratch;
-    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
-    int bKept = d->pPlay != NULL && Are_Derived_Caches_On() && nDefence >= 0 &&
-                nDefence < TOTAL_NUMBER_OF_TEAMS && nDefensivePlay >= 0 &&
-                nDefensivePlay < DEFENSIVE_PLAY_COUNT;
-    if (!bKept)
-        return Rate_Pass_Call(nOffence, nOffensivePlay, d);
-    KEPT_PASS_RATINGS* pKept = &s_aaKeptPass[nDefence][nDefensivePlay];
-    DEFENCE_KEY key;
-    Find_Defence_Key(d, &key);
-    if (memcmp(&pKept->key, &key, sizeof key) != 0) {
-        pKept->key = key;
-        memset(pKept->aabKnown, 0, sizeof pKept->aabKnown);
-    }
-    OFFENCE_FACTS o;
-    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    if (!Is_Kept_Pass_Depth(&o))
-        return {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
-    int bQuick = o.bQuick != 0;
-    PASS_CALL_MULTIPLIERS* pOut = &pKept->aaRatings[bQuick][o.nDepth];
-    if (!pKept->aabKnown[bQuick][o.nDepth]) {
-        *pOut = {Rate_Coverage(&o, d), Rate_Pass_Rush(&o, d)};
-        pKept->aabKnown[bQuick][o.nDepth] = 1;
-        s_abPassRatingsKept[nDefence] = 1;
+    DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    if (d->pPlay == NULL)
+        return {1.0f, 1.0f};
+    KEPT_CALL_RATINGS* pKept = Find_Kept_Ratings(nDefence, nDefensivePlay, d);
+    OFFENCE_FACTS scratchOffence;
+    const OFFENCE_FACTS* o = Get_Offence_Part(nOffence, nOffensivePlay, PART_PASS, &scratchOffence);
+    int nDepth = Get_Kept_Depth(o);
+    if (pKept == NULL || nDepth < 0)
+        return {Rate_Coverage(o, d), Rate_Pass_Rush(o, d)};
+    int bQuick = o->bQuick != 0;
+    PASS_CALL_MULTIPLIERS* pOut = &pKept->aaPass[bQuick][nDepth];
+    if (!pKept->aabPassKnown[bQuick][nDepth]) {
+        *pOut = {Rate_Coverage(o, d), Rate_Pass_Rush(o, d)};
+        pKept->aabPassKnown[bQuick][nDepth] = 1;
     }
     return *pOut;
 }
@@ -383,9 +466,9 @@ float Get_Combined_Pass_Defence_Multiplier(int nOffence, int nOffensivePlay, int
                                            int nDefensivePlay) {
     DEFENCE_FACTS scratch;
     const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
-    OFFENCE_FACTS o;
-    Get_Pass_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Combined_Pass_Defence(&o, d);
+    OFFENCE_FACTS scratchOffence;
+    return Rate_Combined_Pass_Defence(
+        Get_Offence_Part(nOffence, nOffensivePlay, PART_PASS, &scratchOffence), d);
 }
 
 // ---- run defence at the hole --------------------------------------------------------------------
@@ -426,8 +509,8 @@ static int Rate_Run_Fit(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     int a = Get_Hole_Lateral_Offset(h);
     int m = 1000;
     for (int i = 0; i < PLAY_DEFENDERS; i++) {
-        int x = (int)d->afX[i];
-        int y = (int)d->afY[i];
+        int x = (int)d->pSpots[i].x;
+        int y = (int)d->pSpots[i].y;
         int l = Get_Role_Run_Value(d->pPlay->anRoles[i], o->nType == PLAY_DRAW, h, a, x);
         int r = abs(a - x);
         int u = 10 - y - r;
@@ -442,12 +525,21 @@ static int Rate_Run_Fit(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
 int Get_Game_Pass_Rush_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                   int nDefensivePlay) {
     DEFENCE_FACTS scratch;
-    const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
+    DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
     if (d->pPlay == NULL)
         return NEUTRAL_RATING;
-    OFFENCE_FACTS o;
-    Get_Run_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Run_Fit(&o, d);
+    KEPT_CALL_RATINGS* pKept = Find_Kept_Ratings(nDefence, nDefensivePlay, d);
+    OFFENCE_FACTS scratchOffence;
+    const OFFENCE_FACTS* o = Get_Offence_Part(nOffence, nOffensivePlay, PART_RUN, &scratchOffence);
+    if (pKept == NULL || !Is_Kept_Run_Hole(o))
+        return Rate_Run_Fit(o, d);
+    int bDraw = o->nType == PLAY_DRAW;
+    int* pFit = &pKept->aanRunFit[bDraw][o->nHole];
+    if (!pKept->aabRunKnown[bDraw][o->nHole]) {
+        *pFit = Rate_Run_Fit(o, d);
+        pKept->aabRunKnown[bDraw][o->nHole] = 1;
+    }
+    return *pFit;
 }
 
 // The run play divides its gain by this: the fit at the hole and the repetition of both calls.
@@ -465,15 +557,6 @@ float Get_Run_Defence_Multiplier(GAME* pGame, int nOffensiveCall, int nDefensive
 }
 
 // ---- the matchup table --------------------------------------------------------------------------
-
-static void Get_Offence_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
-    pOut->bPass = Is_Pass_Play(nOffence, nPlay);
-    pOut->bRun = !pOut->bPass && Is_Run_Play(nOffence, nPlay);
-    if (pOut->bPass)
-        Get_Pass_Facts(nOffence, nPlay, pOut);
-    if (pOut->bRun)
-        Get_Run_Facts(nOffence, nPlay, pOut);
-}
 
 static int Rate_Matchup(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     if (!d->bDefined)
@@ -501,29 +584,44 @@ int Get_Play_Matchup_Rating(int nOffence, int nOffensivePlay, int nDefence, int 
     const DEFENCE_FACTS* d = Get_Defence_Facts(nDefence, nDefensivePlay, &scratch);
     if (!d->bDefined)
         return 0;
-    OFFENCE_FACTS o;
-    Get_Offence_Facts(nOffence, nOffensivePlay, &o);
-    return Rate_Matchup(&o, d);
+    OFFENCE_FACTS scratchOffence;
+    return Rate_Matchup(Get_Offence_Part(nOffence, nOffensivePlay, PART_KIND, &scratchOffence), d);
 }
 
-// Whether two offensive plays meet every defensive play alike: Rate_Matchup reads only a pass's
-// depth and quickness and a run's hole and draw type.
-static int Are_Matchups_Alike(const OFFENCE_FACTS* a, const OFFENCE_FACTS* b) {
-    if (a->bPass != b->bPass || a->bRun != b->bRun)
-        return 0;
-    if (a->bPass)
-        return a->nDepth == b->nDepth && a->bQuick == b->bQuick;
-    if (a->bRun)
-        return a->nHole == b->nHole && (a->nType == PLAY_DRAW) == (b->nType == PLAY_DRAW);
-    return 1;
+// The kinds of offensive play Rate_Matchup tells apart, as it reads only a pass's depth and
+// quickness and a run's hole and draw type: passes by quickness and depth, runs by draw and hole,
+// and every other play.
+#define PASS_KINDS (2 * KEPT_PASS_DEPTHS)
+#define RUN_KINDS (2 * KEPT_RUN_HOLES)
+#define OTHER_KIND (PASS_KINDS + RUN_KINDS)
+#define MATCHUP_KINDS (OTHER_KIND + 1)
+
+// The play's kind; -1 for a pass or run beyond the kinds kept.
+static int Get_Matchup_Kind(const OFFENCE_FACTS* o) {
+    if (o->bPass) {
+        int nDepth = Get_Kept_Depth(o);
+        return nDepth >= 0 ? (o->bQuick != 0) * KEPT_PASS_DEPTHS + nDepth : -1;
+    }
+    if (o->bRun)
+        return Is_Kept_Run_Hole(o) ? PASS_KINDS + (o->nType == PLAY_DRAW) * KEPT_RUN_HOLES + o->nHole
+                                   : -1;
+    return OTHER_KIND;
 }
 
-#define MATCHUP_KINDS 128  // kinds of offensive play a defence keeps rows for
+// Facts of a play of the kind, as Rate_Matchup reads them.
+static OFFENCE_FACTS Make_Kind_Facts(int nKind) {
+    if (nKind < PASS_KINDS)
+        return {1, 0, nKind % KEPT_PASS_DEPTHS + LEAST_KEPT_DEPTH, nKind / KEPT_PASS_DEPTHS, -1, -1};
+    if (nKind < OTHER_KIND) {
+        int nRun = nKind - PASS_KINDS;
+        return {0, 1, 0, 0, nRun / KEPT_RUN_HOLES ? PLAY_DRAW : -1, nRun % KEPT_RUN_HOLES};
+    }
+    return {0, 0, 0, 0, -1, -1};
+}
 
-// A defence's Rate_Matchup rows by kind of offensive play (plays alike by Are_Matchups_Alike).
+// A defence's Rate_Matchup rows by kind of offensive play.
 typedef struct MATCHUP_ROWS {
-    int nKinds;
-    OFFENCE_FACTS aKinds[MATCHUP_KINDS];
+    uint8_t abKnown[MATCHUP_KINDS];
     int aanRows[MATCHUP_KINDS][DEFENSIVE_PLAY_COUNT];
 } MATCHUP_ROWS;
 
@@ -554,45 +652,57 @@ static MATCHUP_ROWS* Get_Kept_Matchup_Rows(int nDefence, const DEFENCE_FACTS* co
         for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
             Find_Defence_Key(apDefence[j], &pKept->aKeys[j]);
         pKept->bKeyed = 1;
-        pKept->rows.nKinds = 0;
+        memset(pKept->rows.abKnown, 0, sizeof pKept->rows.abKnown);
     }
     return &pKept->rows;
 }
 
-// The play's row against the defence: found among the rows' kinds, or rated into pOut (and kept
-// as a new kind while there is room).
-static void Rate_Offensive_Play(const OFFENCE_FACTS* o, const DEFENCE_FACTS* const* apDefence,
-                                MATCHUP_ROWS* pRows, int* pOut) {
-    for (int k = 0; k < pRows->nKinds; k++) {
-        if (Are_Matchups_Alike(&pRows->aKinds[k], o)) {
-            memcpy(pOut, pRows->aanRows[k], sizeof pRows->aanRows[k]);
-            return;
-        }
-    }
+static void Rate_Matchup_Row(const OFFENCE_FACTS* o, const DEFENCE_FACTS* const* apDefence,
+                             int* pOut) {
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
         pOut[j] = Rate_Matchup(o, apDefence[j]);
-    if (pRows->nKinds < MATCHUP_KINDS) {
-        pRows->aKinds[pRows->nKinds] = *o;
-        memcpy(pRows->aanRows[pRows->nKinds++], pOut, sizeof pRows->aanRows[0]);
-    }
 }
 
-// Whether the team's kept pass ratings of each play still keyed on what they read are what
-// rating them anew gives.
-static int Are_Kept_Pass_Ratings_Current(int nDefence, const DEFENCE_FACTS* aFacts) {
+// The play's row against the defence: its kind's row, rated on first use; a play beyond the kinds
+// kept, or any play while pRows is NULL, is rated into pOut.
+static void Rate_Offensive_Play(const OFFENCE_FACTS* o, const DEFENCE_FACTS* const* apDefence,
+                                MATCHUP_ROWS* pRows, int* pOut) {
+    int nKind = pRows != NULL ? Get_Matchup_Kind(o) : -1;
+    if (nKind < 0) {
+        Rate_Matchup_Row(o, apDefence, pOut);
+        return;
+    }
+    if (!pRows->abKnown[nKind]) {
+        Rate_Matchup_Row(o, apDefence, pRows->aanRows[nKind]);
+        pRows->abKnown[nKind] = 1;
+    }
+    memcpy(pOut, pRows->aanRows[nKind], sizeof pRows->aanRows[nKind]);
+}
+
+// Whether the team's kept ratings of each play still keyed on what they read are what rating
+// them anew gives.
+static int Are_Kept_Ratings_Current(int nDefence, const DEFENCE_FACTS* aFacts) {
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
-        const KEPT_PASS_RATINGS* pKept = &s_aaKeptPass[nDefence][j];
+        const KEPT_CALL_RATINGS* pKept = &s_aaKeptRatings[nDefence][j];
         DEFENCE_KEY key;
         Find_Defence_Key(&aFacts[j], &key);
         if (aFacts[j].pPlay == NULL || memcmp(&pKept->key, &key, sizeof key) != 0)
             continue;  // emptied before their next use
         for (int bQuick = 0; bQuick < 2; bQuick++) {
             for (int nDepth = 0; nDepth < KEPT_PASS_DEPTHS; nDepth++) {
-                OFFENCE_FACTS o = {1, 0, nDepth, bQuick, 0, 0};
-                const PASS_CALL_MULTIPLIERS* pRatings = &pKept->aaRatings[bQuick][nDepth];
-                if (pKept->aabKnown[bQuick][nDepth] &&
+                OFFENCE_FACTS o = {1, 0, nDepth + LEAST_KEPT_DEPTH, bQuick, 0, 0};
+                const PASS_CALL_MULTIPLIERS* pRatings = &pKept->aaPass[bQuick][nDepth];
+                if (pKept->aabPassKnown[bQuick][nDepth] &&
                     (Rate_Coverage(&o, &aFacts[j]) != pRatings->fCoverage ||
                      Rate_Pass_Rush(&o, &aFacts[j]) != pRatings->fRush))
+                    return 0;
+            }
+        }
+        for (int bDraw = 0; bDraw < 2; bDraw++) {
+            for (int nHole = 0; nHole < KEPT_RUN_HOLES; nHole++) {
+                OFFENCE_FACTS o = {0, 1, 0, 0, bDraw ? PLAY_DRAW : -1, nHole};
+                if (pKept->aabRunKnown[bDraw][nHole] &&
+                    Rate_Run_Fit(&o, &aFacts[j]) != pKept->aanRunFit[bDraw][nHole])
                     return 0;
             }
         }
@@ -603,7 +713,7 @@ static int Are_Kept_Pass_Ratings_Current(int nDefence, const DEFENCE_FACTS* aFac
 int Are_Kept_Matchup_Rows_Current(void) {
     for (int nDefence = 0; nDefence < TOTAL_NUMBER_OF_TEAMS; nDefence++) {
         const KEPT_MATCHUPS* pKept = &s_aKeptMatchups[nDefence];
-        if (!pKept->bKeyed && !s_abPassRatingsKept[nDefence])
+        if (!pKept->bKeyed && !s_abRatingsKept[nDefence])
             continue;
         DEFENCE_FACTS aFacts[DEFENSIVE_PLAY_COUNT];
         const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
@@ -611,19 +721,80 @@ int Are_Kept_Matchup_Rows_Current(void) {
             Find_Defence_Facts(nDefence, j, &aFacts[j]);
             apDefence[j] = &aFacts[j];
         }
-        if (!Are_Kept_Pass_Ratings_Current(nDefence, aFacts))
+        if (!Are_Kept_Ratings_Current(nDefence, aFacts))
             return 0;
         if (!pKept->bKeyed || !Are_Matchup_Rows_Keyed(pKept, apDefence))
             continue;  // emptied before their next use
         const MATCHUP_ROWS* pRows = &pKept->rows;
-        for (int k = 0; k < pRows->nKinds; k++) {
-            for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
-                if (Rate_Matchup(&pRows->aKinds[k], apDefence[j]) != pRows->aanRows[k][j])
+        for (int k = 0; k < MATCHUP_KINDS; k++) {
+            OFFENCE_FACTS o = Make_Kind_Facts(k);
+            for (int j = 0; pRows->abKnown[k] && j < DEFENSIVE_PLAY_COUNT; j++) {
+                if (Rate_Matchup(&o, apDefence[j]) != pRows->aanRows[k][j])
                     return 0;
             }
         }
     }
     return 1;
+}
+
+#define SCALE_BASE 1000          // a column's scale is per mille
+#define EXACT_SUM_BITS (1u << 25)  // 54 values below this sum within 31 bits
+
+// Adds a row to the columns' sums (exact while its values stay below EXACT_SUM_BITS) and or-s it
+// into their bits, which bound their values when read as unsigned.
+static void Add_Matchup_Row(const int* __restrict anRow, uint32_t* __restrict auSums,
+                            uint32_t* __restrict auBits) {
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        auSums[j] += (uint32_t)anRow[j];
+        auBits[j] |= (uint32_t)anRow[j];
+    }
+}
+
+static int64_t Sum_Matchup_Column(int j) {
+    int64_t nSum = 0;
+    for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+        nSum += gPlayMatchupTable[i][j];
+    return nSum;
+}
+
+// (2 a k + 1000) / 2000 of each value a and its column's scale k: Mul_Div(a, k, 1000) while that
+// fits in 32 bits.
+static void Scale_Matchup_Row(int* __restrict anRow, const uint32_t* __restrict auScale) {
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        uint32_t uTwice = 2u * (uint32_t)anRow[j] * auScale[j] + SCALE_BASE;
+        anRow[j] = (int)(uTwice / (2u * SCALE_BASE));
+    }
+}
+
+// Scales each column of the playbook's own plays to 1000 a play, as Mul_Div(rating, k, 1000)
+// would with k its sum brought to that; a column summing to 0, and the row's padding, stay as they
+// are (k = 1000). When every value fits Scale_Matchup_Row's 32 bits the rows are scaled whole, in
+// vectors; else value by value.
+static void Scale_Matchup_Columns(void) {
+    uint32_t auSums[MATCHUP_ROW_WIDTH] = {0};
+    uint32_t auBits[MATCHUP_ROW_WIDTH] = {0};
+    for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+        Add_Matchup_Row(gPlayMatchupTable[i], auSums, auBits);
+    uint32_t auScale[MATCHUP_ROW_WIDTH];
+    int bFast = 1;
+    for (int j = 0; j < MATCHUP_ROW_WIDTH; j++) {
+        int64_t nSum = auBits[j] < EXACT_SUM_BITS ? (int64_t)auSums[j] : Sum_Matchup_Column(j);
+        int k = j < DEFENSIVE_PLAY_COUNT && nSum != 0
+                    ? Mul_Div(TEAM_OFFENSIVE_PLAY_COUNT * 1000000, 1, (int)nSum)
+                    : SCALE_BASE;
+        auScale[j] = (uint32_t)k;
+        bFast &= k >= 0 && (uint64_t)2 * auBits[j] * auScale[j] + SCALE_BASE <= UINT32_MAX;
+    }
+    if (bFast) {
+        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+            Scale_Matchup_Row(gPlayMatchupTable[i], auScale);
+        return;
+    }
+    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
+        FIXED_RATIO scale = Make_Fixed_Ratio((int)auScale[j], SCALE_BASE);
+        for (int i = 0; auScale[j] != SCALE_BASE && i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
+            gPlayMatchupTable[i][j] = Apply_Fixed_Ratio(&scale, gPlayMatchupTable[i][j]);
+    }
 }
 
 // Rates every play of the team with the ball against every play of the other team, each column
@@ -636,28 +807,13 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
     const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
         apDefence[j] = Get_Defence_Facts(nDefence, j, &aScratch[j]);
-    static MATCHUP_ROWS s_gameRows;
     MATCHUP_ROWS* pRows = Get_Kept_Matchup_Rows(nDefence, apDefence);
-    if (pRows == NULL) {
-        pRows = &s_gameRows;
-        pRows->nKinds = 0;
-    }
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++) {
-        OFFENCE_FACTS o;
-        Get_Offence_Facts(nOffence, i, &o);
-        Rate_Offensive_Play(&o, apDefence, pRows, gPlayMatchupTable[i]);
+        OFFENCE_FACTS scratch;
+        const OFFENCE_FACTS* o = Get_Offence_Part(nOffence, i, PART_KIND, &scratch);
+        Rate_Offensive_Play(o, apDefence, pRows, gPlayMatchupTable[i]);
     }
-    for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++) {
-        int64_t nSum = 0;
-        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
-            nSum += gPlayMatchupTable[i][j];
-        if (nSum == 0)
-            continue;
-        int k = Mul_Div(TEAM_OFFENSIVE_PLAY_COUNT * 1000000, 1, (int)nSum);
-        FIXED_RATIO scale = Make_Fixed_Ratio(k, 1000);  // Mul_Div(rating, k, 1000)
-        for (int i = 0; i < TEAM_OFFENSIVE_PLAY_COUNT; i++)
-            gPlayMatchupTable[i][j] = Apply_Fixed_Ratio(&scale, gPlayMatchupTable[i][j]);
-    }
+    Scale_Matchup_Columns();
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++)
         gPlayMatchupRowBits[i] = Get_Row_Bits(gPlayMatchupTable[i]);
 }

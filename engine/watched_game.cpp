@@ -1,6 +1,9 @@
 // A watched game: the human coach's play calls, the animation of each play and the click that
 // starts the next one. The game-day screen takes its turns through the host services; a game with
 // no watched team never waits or draws.
+#include <stdint.h>
+#include <string.h>
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
@@ -18,29 +21,34 @@ static int Is_Game_Marked_Watched(const GAME* pGame) {
 // The calendar's marks of the game being played, read once when it begins: they are set before a
 // game starts and cleared only when its result is recorded, after it ends. The memo holds for
 // that game, week and pair of teams; whether the simulation runs is read on every call.
+#define NO_MEMO_GAME UINTPTR_MAX  // no game's address, not even NULL's
+
 typedef struct WATCH_MEMO {
-    const GAME* pGame;  // NULL: nothing kept
-    uint64_t uKey;      // the week and the pair of teams
+    uintptr_t uGame;  // the game's address, NO_MEMO_GAME while nothing is kept
+    uint16_t uTeams;  // the pair of teams as the record holds them
+    int nWeek;
     int bMarked;
 } WATCH_MEMO;
 
-static WATCH_MEMO s_watchMemo;
+static WATCH_MEMO s_watchMemo = {NO_MEMO_GAME, 0, 0, 0};
 
-static uint64_t Get_Watch_Key(const GAME* pGame) {
-    return (uint64_t)(uint32_t)gCurrentWeek << 16 |
-           (uint64_t)(uint8_t)pGame->anTeams[VISITOR_SIDE] << 8 |
-           (uint8_t)pGame->anTeams[HOME_SIDE];
+static uint16_t Get_Watch_Teams(const GAME* pGame) {
+    static_assert(sizeof pGame->anTeams == sizeof(uint16_t));
+    uint16_t uTeams;
+    memcpy(&uTeams, pGame->anTeams, sizeof uTeams);
+    return uTeams;
 }
 
 void Open_Watch_Memo(const GAME* pGame) {
-    s_watchMemo.pGame = NULL;
+    s_watchMemo.uGame = NO_MEMO_GAME;
     if (pGame == NULL || !Are_Derived_Caches_On())
         return;
-    s_watchMemo = {pGame, Get_Watch_Key(pGame), Is_Game_Marked_Watched(pGame)};
+    s_watchMemo = {(uintptr_t)pGame, Get_Watch_Teams(pGame), gCurrentWeek,
+                   Is_Game_Marked_Watched(pGame)};
 }
 
 void Close_Watch_Memo(void) {
-    s_watchMemo.pGame = NULL;
+    s_watchMemo.uGame = NO_MEMO_GAME;
 }
 
 // Out of line, so that the answer of the memo saves no registers.
@@ -48,11 +56,13 @@ void Close_Watch_Memo(void) {
     return Is_Game_Marked_Watched(pGame);
 }
 
+// The memo's game first, its week and teams in one test: an unmarked game needs no other.
 int Is_Game_Watched(GAME* pGame) {
+    if ((uintptr_t)pGame == s_watchMemo.uGame &&
+        ((Get_Watch_Teams(pGame) ^ s_watchMemo.uTeams) | (gCurrentWeek ^ s_watchMemo.nWeek)) == 0)
+        return s_watchMemo.bMarked & (gSimulationRunning != 0);
     if (pGame == NULL || !gSimulationRunning)
         return 0;
-    if (pGame == s_watchMemo.pGame && Get_Watch_Key(pGame) == s_watchMemo.uKey)
-        return s_watchMemo.bMarked;
     return Read_Game_Watched(pGame);
 }
 

@@ -28,8 +28,13 @@ int Round_To_Half_Point(int nTenths) {
 
 int Compute_Over_Under(int nVisitor, int nHome) {
     int n = Count_Active_Teams();
-    int nOffence = n - Get_Team_Offense_Rank(nVisitor) - Get_Team_Offense_Rank(nHome) - 1;
-    int nDefence = n - Get_Team_Defense_Rank(nVisitor) - Get_Team_Defense_Rank(nHome) - 1;
+    const int anTeams[2] = {nVisitor, nHome};
+    int anOffence[2];
+    int anDefence[2];
+    Rank_Teams_By_Offense(anTeams, anOffence, 2);
+    Rank_Teams_By_Defense(anTeams, anDefence, 2);
+    int nOffence = n - anOffence[0] - anOffence[1] - 1;
+    int nDefence = n - anDefence[0] - anDefence[1] - 1;
     int nOffenceShare = Rounded_Line_Ratio(nOffence, 1000, n + 1);
     int nDefenceShare = Rounded_Line_Ratio(nDefence, 1000, n + 1);
     int nBase = (int)(Get_Season_Scoring_Base() * 2 * 10);

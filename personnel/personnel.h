@@ -291,6 +291,10 @@ int Get_Team_Overall_Rank(int nTeam);
 int Get_Team_Power_Rank(int nTeam);
 // Get_Team_Power_Rank of each team in turn.
 void Rank_Teams_By_Power(const int* anTeams, int* anRanks, int nCount);
+// The offence and defence ranks of several teams, as Get_Team_Offense_Rank and
+// Get_Team_Defense_Rank give each.
+void Rank_Teams_By_Offense(const int* anTeams, int* anRanks, int nCount);
+void Rank_Teams_By_Defense(const int* anTeams, int* anRanks, int nCount);
 int Get_Team_Stat_Rank(int nTeam, int nStat);  // UNIT_STAT ids; any other gives 0
 
 // ---- blocking scores (blocking_scores.cpp) ------------------------------------------------------

@@ -375,13 +375,12 @@ int Get_Team_Power_Rank(int nTeam) {
     return nRank;
 }
 
-// The league's results are read once for all the ranks. The scores worked out for one rank serve
-// the next while the kept tables are on and working them out drew and wrote nothing, so each
-// rank reads what it would read alone.
-void Rank_Teams_By_Power(const int* anTeams, int* anRanks, int nCount) {
-    LEAGUE_RESULTS results;
-    int bGathered = 0;
-    int anScores[TOTAL_NUMBER_OF_TEAMS];
+// The ranks of several teams by one value, each as Rank_If_Rated gives it. The values worked out
+// for one rank serve the next while the kept tables are on and working them out drew and wrote
+// nothing, so each rank reads what it would read alone.
+template <typename VALUE>
+static void Rank_Teams(const int* anTeams, int* anRanks, int nCount, VALUE value) {
+    int anValues[TOTAL_NUMBER_OF_TEAMS];
     uint8_t abKnown[TOTAL_NUMBER_OF_TEAMS] = {0};
     for (int i = 0; i < nCount; i++) {
         int nTeam = anTeams[i];
@@ -389,22 +388,39 @@ void Rank_Teams_By_Power(const int* anTeams, int* anRanks, int nCount) {
             anRanks[i] = 0;
             continue;
         }
-        if (!bGathered)
-            Gather_League_Results(&results);
-        bGathered = 1;
         uint64_t uDraws = Count_Random_Draws();
         uint64_t uVersion = Get_League_Players_Version();
         anRanks[i] = Count_Teams_Above(nTeam, [&](int nOther) {
             if (!abKnown[nOther]) {
-                anScores[nOther] = Power_Score(nOther, &results);
+                anValues[nOther] = value(nOther);
                 abKnown[nOther] = 1;
             }
-            return anScores[nOther];
+            return anValues[nOther];
         });
         if (!Are_Derived_Caches_On() || Count_Random_Draws() != uDraws ||
             Get_League_Players_Version() != uVersion)
             memset(abKnown, 0, sizeof abKnown);
     }
+}
+
+// The league's results are read once for all the ranks.
+void Rank_Teams_By_Power(const int* anTeams, int* anRanks, int nCount) {
+    LEAGUE_RESULTS results;
+    int bGathered = 0;
+    Rank_Teams(anTeams, anRanks, nCount, [&](int nTeam) {
+        if (!bGathered)
+            Gather_League_Results(&results);
+        bGathered = 1;
+        return Power_Score(nTeam, &results);
+    });
+}
+
+void Rank_Teams_By_Offense(const int* anTeams, int* anRanks, int nCount) {
+    Rank_Teams(anTeams, anRanks, nCount, Get_Team_Offense_Strength);
+}
+
+void Rank_Teams_By_Defense(const int* anTeams, int* anRanks, int nCount) {
+    Rank_Teams(anTeams, anRanks, nCount, Get_Team_Defense_Strength);
 }
 
 int Get_Team_Stat_Rank(int nTeam, int nStat) {

@@ -396,6 +396,40 @@ TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
+// The fits of runs at each hole are kept with the pass ratings: every run play rated against an
+// edited play is rated anew, as when nothing is kept, and the check finds the kept fits current.
+TEST_F(PlayCallingTest, TheRunFitsFollowAnEditedDefensivePlay) {
+    auto Rate_Runs = [&] {
+        std::vector<int> fits;
+        for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++) {
+            if (Is_Run_Play(TEST_HOME, nPlay))
+                fits.push_back(Get_Game_Pass_Rush_Multiplier(TEST_HOME, nPlay, TEST_VISITOR,
+                                                             FOUR_THREE_CONTAIN));
+        }
+        return fits;
+    };
+    std::vector<int> before = Rate_Runs();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Rate_Runs(), before);
+    Expect_Rush_Edit_Followed(Rate_Runs);
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
+// A defensive play in a formation past the table is reported for each defender and rated with
+// them all at the origin, kept or not.
+TEST_F(PlayCallingTest, ADefensivePlayInAFormationPastTheTableLinesUpAtTheOrigin) {
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].nFormation =
+        FORMATION_COUNT;
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] {
+        return Get_Game_Pass_Rush_Multiplier(TEST_HOME, PRO_DIVE, TEST_VISITOR,
+                                             FOUR_THREE_CONTAIN);
+    });
+    EXPECT_EQ(nKept, nAnew);
+    EXPECT_EQ(Last_Error(), "Invalid nFormation in Get_Formation_Coordinate(" +
+                                std::to_string(FORMATION_COUNT) + "," +
+                                std::to_string(PLAY_DEFENDERS - 1) + ")");
+}
+
 // The receivers' ratings behind the threat are kept while the team's players stay the same: the
 // second receiver's fall between two calls shows in the second.
 TEST_F(PlayCallingTest, TheReceiverThreatFollowsARatingChange) {

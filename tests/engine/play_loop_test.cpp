@@ -588,6 +588,21 @@ TEST_F(PlayLoopTest, TheKeptWatchHoldsForItsWeekAndTeams) {
     Close_Watch_Memo();
 }
 
+// A kept game marked watched is watched only while the simulation runs; a game record at no
+// address is never watched, the memo open or closed.
+TEST_F(PlayLoopTest, AKeptWatchedGameIsWatchedWhileTheSimulationRuns) {
+    Watch_Game();
+    Open_Watch_Memo(pGame);
+    EXPECT_EQ(Is_Game_Watched(pGame), 1);
+    EXPECT_EQ(Is_Game_Watched(NULL), 0);
+    gSimulationRunning = 0;
+    EXPECT_EQ(Is_Game_Watched(pGame), 0);
+    gSimulationRunning = 1;
+    Close_Watch_Memo();
+    EXPECT_EQ(Is_Game_Watched(NULL), 0);
+    EXPECT_EQ(Is_Game_Watched(pGame), 1);
+}
+
 // Watching two computer teams never waits for the person: any test fails if it did. The two-minute warnings are the only boxes shown.
 TEST_F(PlayLoopTest, AWatchedGameOfComputerTeamsNeverWaits) {
     Watch_Game();
