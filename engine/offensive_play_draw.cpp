@@ -964,6 +964,12 @@ static_assert(OFFENSIVE_PLAY_COUNT <= 64, "small weights of every play sum below
 SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nCount,
                                                     int* anCumulative) {
     const SUM_VECTOR zero = {};
+    const SUM_VECTOR unreached = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
+                                  INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    // Every whole vector padded first and the sums written over the first ones, so the padding
+    // takes no loop on the count; the one store past the count pads the last vector's lanes.
+    for (int k = 0; k < VECTOR_PLAY_COUNT; k += SUM_LANES)
+        memcpy(anCumulative + k, &unreached, sizeof unreached);
     SUM_VECTOR carry = {};
     SUM_VECTOR bits = {};
     for (int k = 0; k < nCount; k += SUM_LANES) {
@@ -977,10 +983,7 @@ SUM_VECTOR_CLONES static uint32_t Sum_Plain_Weights(const int* anWeights, int nC
         memcpy(anCumulative + k, &w, sizeof w);
         carry = __builtin_shufflevector(w, w, 7, 7, 7, 7, 7, 7, 7, 7);
     }
-    const SUM_VECTOR unreached = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
-                                  INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
-    for (int k = nCount; k < VECTOR_PLAY_COUNT; k += SUM_LANES)
-        memcpy(anCumulative + k, &unreached, sizeof unreached);
+    memcpy(anCumulative + nCount, &unreached, sizeof unreached);
     uint32_t uBits = 0;
     for (int k = 0; k < SUM_LANES; k++)
         uBits |= bits[k];
