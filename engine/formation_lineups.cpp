@@ -298,12 +298,20 @@ int Are_Kept_Lineup_Players_Current(void) {
     return 1;
 }
 
+// The 11 ids as three overlapping runs of four, compared at once: no branch on where the id sits.
+typedef int32_t ID_RUN __attribute__((vector_size(4 * sizeof(int32_t))));
+static_assert(FORMATION_SPOTS == 11, "a lineup is the runs from spots 0, 4 and 7");
+
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (pLineup[nSpot] == nId)
-            return 1;
-    }
-    return 0;
+    ID_RUN aRuns[3];
+    memcpy(&aRuns[0], pLineup, sizeof aRuns[0]);
+    memcpy(&aRuns[1], pLineup + 4, sizeof aRuns[1]);
+    memcpy(&aRuns[2], pLineup + 7, sizeof aRuns[2]);
+    ID_RUN id = {nId, nId, nId, nId};
+    ID_RUN hits = (aRuns[0] == id) | (aRuns[1] == id) | (aRuns[2] == id);
+    uint64_t auHalves[2];
+    memcpy(auHalves, &hits, sizeof auHalves);
+    return (auHalves[0] | auHalves[1]) != 0;
 }
 
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot) {
