@@ -508,9 +508,10 @@ static void Find_Moved_Questions(int nTeam, uint64_t uSince, KEY_SET* pMoved,
         return;
     int nKickReturner = Get_Stored_Team_Returner(nTeam, KICK_RETURNER);
     int nPuntReturner = Get_Stored_Team_Returner(nTeam, PUNT_RETURNER);
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (!Has_Player_Changed(nTeam, nSlot, uSince))
-            continue;
+    uint64_t auWritten[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(nTeam, uSince, auWritten);
+    for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
+         nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT) {
             for (uint64_t& uWord : pMoved->auWords)

@@ -206,9 +206,10 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
         pAnswers->nYear != Get_Season_Year() ||
         pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
         return 0;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (Get_Player_Version(nTeam, nSlot) <= pAnswers->uSince)
-            continue;
+    uint64_t auWritten[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
+    for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
+         nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT)
             return 0;
