@@ -8,6 +8,13 @@
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
+// A set of spots, a bit each, visited lowest first.
+static int Take_Lowest_Spot(unsigned* puSpots) {
+    int nSpot = std::countr_zero(*puSpots);
+    *puSpots &= *puSpots - 1;
+    return nSpot;
+}
+
 static int Is_Lineup_Index(int nFormation, int nSpot) {
     return nFormation >= 0 && nFormation < FORMATION_COUNT && nSpot >= 0 && nSpot < FORMATION_SPOTS;
 }
@@ -256,10 +263,12 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
     KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
     int bKnown = pWhole->uRosterVersion == uVersion;
     if (!bKnown || memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0) {
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        unsigned uStale = 0;
+        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+            uStale |= (unsigned)(!bKnown | (pWhole->anIds[nSpot] != pLineup[nSpot])) << nSpot;
+        while (uStale != 0) {
+            int nSpot = Take_Lowest_Spot(&uStale);
             int nId = pLineup[nSpot];
-            if (bKnown && pWhole->anIds[nSpot] == nId)
-                continue;
             pWhole->anIds[nSpot] = nId;
             pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
         }
@@ -399,10 +408,12 @@ static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds
     int32_t anLineup[FORMATION_SPOTS];
     memcpy(anLineup, anIds, sizeof anLineup);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
+    unsigned uEmpty = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uEmpty |= (unsigned)(anLineup[nSpot] == LINEUP_EMPTY) << nSpot;
     int bFilled = 1;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS && bFilled; nSpot++) {
-        if (anLineup[nSpot] != LINEUP_EMPTY)
-            continue;
+    while (uEmpty != 0 && bFilled) {
+        int nSpot = Take_Lowest_Spot(&uEmpty);
         int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
         uint8_t nSlot = Find_Best_Spare_Player(nTeam, anLineup, nPosition);
         bFilled = nSlot != NO_SLOT_BYTE;
@@ -541,11 +552,11 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
     }
     unsigned uSpares = pKept->anSpareSpots[nFormation];
     int32_t anLineup[FORMATION_SPOTS];
+    static_assert(LINEUP_EMPTY == -1, "an emptied entry is all bits set");
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        anLineup[nSpot] = (uSpares >> nSpot) & 1 ? LINEUP_EMPTY : pKeptLineup[nSpot];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (!((uSpares >> nSpot) & 1))
-            continue;
+        anLineup[nSpot] = pKeptLineup[nSpot] | -(int32_t)((uSpares >> nSpot) & 1);
+    while (uSpares != 0) {
+        int nSpot = Take_Lowest_Spot(&uSpares);
         if (Has_Player_Changed(nTeam, pKept->aanSpares[nFormation][nSpot], uSince))
             return 0;
         const HEALTHY_ROSTER* pUnscored =
@@ -561,13 +572,32 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
     return 1;
 }
 
-// The formation's questions not answered yet, asked in spot order.
-static void Ask_Formation_Questions(int nFormation, int bRest, ASKING* pAsking) {
-    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
+// The keyed spots from nFrom on whose question is not answered yet.
+static unsigned Find_Open_Spots(const uint8_t* pKeys, const KEY_SET* pKnown, int nFrom) {
+    unsigned uOpen = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         int nKey = pKeys[nSpot];
-        if (nKey != UNKEYED_SPOT && !Has_Key(&pAsking->pAnswers->known, nKey))
-            Ask_Spot_Question(pAsking, nKey);
+        int bKeyed = nKey != UNKEYED_SPOT;
+        uOpen |= (unsigned)(bKeyed & !Has_Key(pKnown, bKeyed ? nKey : 0)) << nSpot;
+    }
+    return uOpen & (~0u << nFrom);
+}
+
+// The formation's questions not answered yet, asked in spot order (a question two spots ask is
+// asked once); when asking forgets the answers, every later spot asks again.
+static void Ask_Formation_Questions(int nFormation, int bRest, ASKING* pAsking) {
+    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
+    const KEY_SET* pKnown = &pAsking->pAnswers->known;
+    unsigned uOpen = Find_Open_Spots(pKeys, pKnown, 0);
+    while (uOpen != 0) {
+        int nSpot = Take_Lowest_Spot(&uOpen);
+        int nKey = pKeys[nSpot];
+        if (Has_Key(pKnown, nKey))
+            continue;
+        uint64_t uGeneration = pAsking->uGeneration;
+        Ask_Spot_Question(pAsking, nKey);
+        if (pAsking->uGeneration != uGeneration)
+            uOpen = Find_Open_Spots(pKeys, pKnown, nSpot + 1);
     }
 }
 
@@ -610,10 +640,8 @@ static void Keep_Formation_Fill(int nTeam, int nFormation, int nMode, KEPT_FILL*
                                 int bFilled, const uint8_t anSlots[FORMATION_SPOTS],
                                 const uint8_t anSpares[FORMATION_SPOTS]) {
     unsigned uSpares = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (anSlots[nSpot] == NO_SLOT_BYTE)
-            uSpares |= 1u << nSpot;
-    }
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uSpares |= (unsigned)(anSlots[nSpot] == NO_SLOT_BYTE) << nSpot;
     pKept->abFilled[nFormation] = (uint8_t)bFilled;
     pKept->anModes[nFormation] = (uint8_t)nMode;
     pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;
