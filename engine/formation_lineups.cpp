@@ -248,6 +248,30 @@ static uint8_t Get_On_Field_Slot(PLAYER_REF nRef) {
     return nSlot < GAME_ROSTER_SLOTS ? nSlot : NO_SLOT_BYTE;
 }
 
+// The kept slots renewed where the lineup's ids differ from those read before, at every spot when
+// they were read under other rosters.
+[[gnu::noinline]] static void Renew_Lineup_Slots(KEPT_LINEUP_SLOTS* pWhole, int nTeam,
+                                                 const int32_t* pLineup, uint64_t uVersion) {
+    int bKnown = pWhole->uRosterVersion == uVersion;
+    unsigned uStale = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uStale |= (unsigned)(!bKnown | (pWhole->anIds[nSpot] != pLineup[nSpot])) << nSpot;
+    while (uStale != 0) {
+        int nSpot = Take_Lowest_Spot(&uStale);
+        int nId = pLineup[nSpot];
+        pWhole->anIds[nSpot] = nId;
+        pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
+    }
+    pWhole->uRosterVersion = uVersion;
+}
+
+[[gnu::noinline]] static void Read_Lineup_Slots(int nTeam, const int32_t* pLineup,
+                                                uint64_t uVersion,
+                                                uint8_t anSlots[FORMATION_SPOTS]) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, pLineup[nSpot], uVersion));
+}
+
 void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
     if (!Is_Lineup_Index(nFormation, 0) || !Is_Lineup_Team(nTeam)) {
         memset(anSlots, NO_SLOT_BYTE, FORMATION_SPOTS);
@@ -256,24 +280,13 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
     const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
     uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
     if (!Are_Derived_Caches_On()) {
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-            anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, pLineup[nSpot], uVersion));
+        Read_Lineup_Slots(nTeam, pLineup, uVersion, anSlots);
         return;
     }
     KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
-    int bKnown = pWhole->uRosterVersion == uVersion;
-    if (!bKnown || memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0) {
-        unsigned uStale = 0;
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-            uStale |= (unsigned)(!bKnown | (pWhole->anIds[nSpot] != pLineup[nSpot])) << nSpot;
-        while (uStale != 0) {
-            int nSpot = Take_Lowest_Spot(&uStale);
-            int nId = pLineup[nSpot];
-            pWhole->anIds[nSpot] = nId;
-            pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
-        }
-        pWhole->uRosterVersion = uVersion;
-    }
+    if (pWhole->uRosterVersion != uVersion ||
+        memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0)
+        Renew_Lineup_Slots(pWhole, nTeam, pLineup, uVersion);
     memcpy(anSlots, pWhole->anSlots, sizeof pWhole->anSlots);
 }
 
