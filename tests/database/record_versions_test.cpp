@@ -333,6 +333,13 @@ TEST_F(RecordVersionsTest, TheWrittenSlotsAreThoseWhoseVersionRose) {
     ASSERT_NE(Edit_Team_Record(0, EDIT_TEAM_DATA), nullptr);
     Expect_Written(0, uWhole, "the whole team");
     EXPECT_EQ(Get_Player_Version(0, PLAYERS_PER_TEAM - 1) > uWhole, true);
+    uint64_t uAfterWhole = Get_League_Players_Version();
+    ASSERT_NE(Edit_Player_Record(0, 64, EDIT_PLAYER_INJURY), nullptr);  // the first of word 1
+    ASSERT_NE(Edit_Player_Record(1, 0, EDIT_PLAYER_INJURY), nullptr);   // just past team 0's
+    uint64_t auSlots[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(0, uAfterWhole, auSlots);
+    EXPECT_EQ(auSlots[0], 0u) << "the team's own write is not after itself";
+    EXPECT_EQ(auSlots[1], 1u) << "slot 64 alone";
     uint64_t auNone[PLAYER_SLOT_WORDS] = {1, 1};
     Find_Players_Written_Since(TOTAL_NUMBER_OF_TEAMS, 0, auNone);
     EXPECT_EQ(auNone[0] | auNone[1], 0u) << "a team out of range has no players";
