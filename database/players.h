@@ -280,6 +280,9 @@ uint64_t Get_Team_Players_Version(int nTeam);  // changes with every write to th
 // the players' abilities and places but not who is hurt is kept against it.
 uint64_t Get_Team_Abilities_Version(int nTeam);
 uint64_t Get_Player_Version(int nTeam, int nSlot);  // changes with every write to his record
+// The team's slots whose Get_Player_Version is above uSince, slot n as bit n % 64 of word n / 64.
+#define PLAYER_SLOT_WORDS ((PLAYERS_PER_TEAM + 63) / 64)
+void Find_Players_Written_Since(int nTeam, uint64_t uSince, uint64_t auSlots[PLAYER_SLOT_WORDS]);
 uint64_t Get_Team_Roster_Version(int nTeam);     // changes with every change of the team's slots
 uint64_t Get_League_Roster_Version(void);           // changes with every change of any team's slots
 uint64_t Get_League_Players_Version(void);  // changes with every write to any team's players

@@ -115,6 +115,22 @@ uint64_t Get_Player_Version(int nTeam, int nSlot) {
     return uTeam > uPlayer ? uTeam : uPlayer;
 }
 
+void Find_Players_Written_Since(int nTeam, uint64_t uSince, uint64_t auSlots[PLAYER_SLOT_WORDS]) {
+    for (int n = 0; n < PLAYER_SLOT_WORDS; n++)
+        auSlots[n] = 0;
+    if (!Is_Indexed_Team(nTeam) || s_auPlayersVersion[nTeam] <= uSince)
+        return;  // every write to the team's players raises its players' version
+    int bAll = s_auAllPlayersVersion[nTeam] > uSince;
+    for (int nWord = 0; nWord < PLAYER_SLOT_WORDS; nWord++) {
+        const uint64_t* auVersions = &s_aauPlayerVersion[nTeam][nWord * 64];
+        int nCount = Min_Int(64, PLAYERS_PER_TEAM - nWord * 64);
+        uint64_t uWord = 0;
+        for (int n = 0; n < nCount; n++)
+            uWord |= (uint64_t)(bAll | (auVersions[n] > uSince)) << n;
+        auSlots[nWord] = uWord;
+    }
+}
+
 uint64_t Get_Team_Roster_Version(int nTeam) {
     return Is_Indexed_Team(nTeam) ? s_auRosterVersion[nTeam] : 0;
 }

@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <bit>
+
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 
@@ -19,6 +21,18 @@ int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN whe
 // A player a game record dresses (slots below GAME_ROSTER_SLOTS) who is not hurt.
 int Is_Healthy_Dressed_Player(int nTeam, int nSlot);
 const HEALTHY_ROSTER* Get_Healthy_Roster(int nTeam, HEALTHY_ROSTER* pScratch);
+// The first slot from nFrom on whose bit is set in a set of slots (Find_Players_Written_Since);
+// PLAYERS_PER_TEAM when none is.
+inline int Next_Slot_Of(const uint64_t auSlots[PLAYER_SLOT_WORDS], int nFrom) {
+    for (int nWord = nFrom / 64; nWord < PLAYER_SLOT_WORDS; nWord++) {
+        uint64_t uWord = auSlots[nWord];
+        if (nWord == nFrom / 64)
+            uWord &= ~(uint64_t)0 << (nFrom % 64);
+        if (uWord != 0)
+            return nWord * 64 + std::countr_zero(uWord);
+    }
+    return PLAYERS_PER_TEAM;
+}
 // A lineup holds eleven players, so the best spare outside it is among the best twelve.
 #define SPARE_ORDER_LENGTH (FORMATION_SPOTS + 1)
 typedef struct SPARE_ORDER {

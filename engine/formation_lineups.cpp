@@ -8,6 +8,13 @@
 #include "engine/engine_internal.h"
 #include "personnel/personnel.h"
 
+// A set of spots, a bit each, visited lowest first.
+static int Take_Lowest_Spot(unsigned* puSpots) {
+    int nSpot = std::countr_zero(*puSpots);
+    *puSpots &= *puSpots - 1;
+    return nSpot;
+}
+
 static int Is_Lineup_Index(int nFormation, int nSpot) {
     return nFormation >= 0 && nFormation < FORMATION_COUNT && nSpot >= 0 && nSpot < FORMATION_SPOTS;
 }
@@ -241,6 +248,30 @@ static uint8_t Get_On_Field_Slot(PLAYER_REF nRef) {
     return nSlot < GAME_ROSTER_SLOTS ? nSlot : NO_SLOT_BYTE;
 }
 
+// The kept slots renewed where the lineup's ids differ from those read before, at every spot when
+// they were read under other rosters.
+[[gnu::noinline]] static void Renew_Lineup_Slots(KEPT_LINEUP_SLOTS* pWhole, int nTeam,
+                                                 const int32_t* pLineup, uint64_t uVersion) {
+    int bKnown = pWhole->uRosterVersion == uVersion;
+    unsigned uStale = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uStale |= (unsigned)(!bKnown | (pWhole->anIds[nSpot] != pLineup[nSpot])) << nSpot;
+    while (uStale != 0) {
+        int nSpot = Take_Lowest_Spot(&uStale);
+        int nId = pLineup[nSpot];
+        pWhole->anIds[nSpot] = nId;
+        pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
+    }
+    pWhole->uRosterVersion = uVersion;
+}
+
+[[gnu::noinline]] static void Read_Lineup_Slots(int nTeam, const int32_t* pLineup,
+                                                uint64_t uVersion,
+                                                uint8_t anSlots[FORMATION_SPOTS]) {
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, pLineup[nSpot], uVersion));
+}
+
 void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FORMATION_SPOTS]) {
     if (!Is_Lineup_Index(nFormation, 0) || !Is_Lineup_Team(nTeam)) {
         memset(anSlots, NO_SLOT_BYTE, FORMATION_SPOTS);
@@ -249,22 +280,13 @@ void Get_Formation_On_Field_Slots(int nFormation, int nTeam, uint8_t anSlots[FOR
     const int32_t* pLineup = Get_Lineup(nTeam, nFormation);
     uint64_t uVersion = Get_League_Roster_Version() + 1;  // never 0
     if (!Are_Derived_Caches_On()) {
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-            anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, pLineup[nSpot], uVersion));
+        Read_Lineup_Slots(nTeam, pLineup, uVersion, anSlots);
         return;
     }
     KEPT_LINEUP_SLOTS* pWhole = &s_aaKeptLineupSlots[nTeam][nFormation];
-    int bKnown = pWhole->uRosterVersion == uVersion;
-    if (!bKnown || memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0) {
-        for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-            int nId = pLineup[nSpot];
-            if (bKnown && pWhole->anIds[nSpot] == nId)
-                continue;
-            pWhole->anIds[nSpot] = nId;
-            pWhole->anSlots[nSpot] = Get_On_Field_Slot(Get_Lineup_Player(nTeam, nId, uVersion));
-        }
-        pWhole->uRosterVersion = uVersion;
-    }
+    if (pWhole->uRosterVersion != uVersion ||
+        memcmp(pWhole->anIds, pLineup, sizeof pWhole->anIds) != 0)
+        Renew_Lineup_Slots(pWhole, nTeam, pLineup, uVersion);
     memcpy(anSlots, pWhole->anSlots, sizeof pWhole->anSlots);
 }
 
@@ -298,12 +320,20 @@ int Are_Kept_Lineup_Players_Current(void) {
     return 1;
 }
 
+// The 11 ids as three overlapping runs of four, compared at once: no branch on where the id sits.
+typedef int32_t ID_RUN __attribute__((vector_size(4 * sizeof(int32_t))));
+static_assert(FORMATION_SPOTS == 11, "a lineup is the runs from spots 0, 4 and 7");
+
 static int Is_Id_In_Lineup(const int32_t* pLineup, int nId) {
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (pLineup[nSpot] == nId)
-            return 1;
-    }
-    return 0;
+    ID_RUN aRuns[3];
+    memcpy(&aRuns[0], pLineup, sizeof aRuns[0]);
+    memcpy(&aRuns[1], pLineup + 4, sizeof aRuns[1]);
+    memcpy(&aRuns[2], pLineup + 7, sizeof aRuns[2]);
+    ID_RUN id = {nId, nId, nId, nId};
+    ID_RUN hits = (aRuns[0] == id) | (aRuns[1] == id) | (aRuns[2] == id);
+    uint64_t auHalves[2];
+    memcpy(auHalves, &hits, sizeof auHalves);
+    return (auHalves[0] | auHalves[1]) != 0;
 }
 
 int Is_In_Formation_Lineup(int nTeam, int nFormation, int nSlot) {
@@ -391,10 +421,12 @@ static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds
     int32_t anLineup[FORMATION_SPOTS];
     memcpy(anLineup, anIds, sizeof anLineup);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
+    unsigned uEmpty = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uEmpty |= (unsigned)(anLineup[nSpot] == LINEUP_EMPTY) << nSpot;
     int bFilled = 1;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS && bFilled; nSpot++) {
-        if (anLineup[nSpot] != LINEUP_EMPTY)
-            continue;
+    while (uEmpty != 0 && bFilled) {
+        int nSpot = Take_Lowest_Spot(&uEmpty);
         int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
         uint8_t nSlot = Find_Best_Spare_Player(nTeam, anLineup, nPosition);
         bFilled = nSlot != NO_SLOT_BYTE;
@@ -500,9 +532,10 @@ static void Find_Moved_Questions(int nTeam, uint64_t uSince, KEY_SET* pMoved,
         return;
     int nKickReturner = Get_Stored_Team_Returner(nTeam, KICK_RETURNER);
     int nPuntReturner = Get_Stored_Team_Returner(nTeam, PUNT_RETURNER);
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (!Has_Player_Changed(nTeam, nSlot, uSince))
-            continue;
+    uint64_t auWritten[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(nTeam, uSince, auWritten);
+    for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
+         nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT) {
             for (uint64_t& uWord : pMoved->auWords)
@@ -532,11 +565,11 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
     }
     unsigned uSpares = pKept->anSpareSpots[nFormation];
     int32_t anLineup[FORMATION_SPOTS];
+    static_assert(LINEUP_EMPTY == -1, "an emptied entry is all bits set");
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        anLineup[nSpot] = (uSpares >> nSpot) & 1 ? LINEUP_EMPTY : pKeptLineup[nSpot];
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (!((uSpares >> nSpot) & 1))
-            continue;
+        anLineup[nSpot] = pKeptLineup[nSpot] | -(int32_t)((uSpares >> nSpot) & 1);
+    while (uSpares != 0) {
+        int nSpot = Take_Lowest_Spot(&uSpares);
         if (Has_Player_Changed(nTeam, pKept->aanSpares[nFormation][nSpot], uSince))
             return 0;
         const HEALTHY_ROSTER* pUnscored =
@@ -552,13 +585,32 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
     return 1;
 }
 
-// The formation's questions not answered yet, asked in spot order.
-static void Ask_Formation_Questions(int nFormation, int bRest, ASKING* pAsking) {
-    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
+// The keyed spots from nFrom on whose question is not answered yet.
+static unsigned Find_Open_Spots(const uint8_t* pKeys, const KEY_SET* pKnown, int nFrom) {
+    unsigned uOpen = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
         int nKey = pKeys[nSpot];
-        if (nKey != UNKEYED_SPOT && !Has_Key(&pAsking->pAnswers->known, nKey))
-            Ask_Spot_Question(pAsking, nKey);
+        int bKeyed = nKey != UNKEYED_SPOT;
+        uOpen |= (unsigned)(bKeyed & !Has_Key(pKnown, bKeyed ? nKey : 0)) << nSpot;
+    }
+    return uOpen & (~0u << nFrom);
+}
+
+// The formation's questions not answered yet, asked in spot order (a question two spots ask is
+// asked once); when asking forgets the answers, every later spot asks again.
+static void Ask_Formation_Questions(int nFormation, int bRest, ASKING* pAsking) {
+    const uint8_t* pKeys = s_aaanSpotKeys[bRest][nFormation];
+    const KEY_SET* pKnown = &pAsking->pAnswers->known;
+    unsigned uOpen = Find_Open_Spots(pKeys, pKnown, 0);
+    while (uOpen != 0) {
+        int nSpot = Take_Lowest_Spot(&uOpen);
+        int nKey = pKeys[nSpot];
+        if (Has_Key(pKnown, nKey))
+            continue;
+        uint64_t uGeneration = pAsking->uGeneration;
+        Ask_Spot_Question(pAsking, nKey);
+        if (pAsking->uGeneration != uGeneration)
+            uOpen = Find_Open_Spots(pKeys, pKnown, nSpot + 1);
     }
 }
 
@@ -601,10 +653,8 @@ static void Keep_Formation_Fill(int nTeam, int nFormation, int nMode, KEPT_FILL*
                                 int bFilled, const uint8_t anSlots[FORMATION_SPOTS],
                                 const uint8_t anSpares[FORMATION_SPOTS]) {
     unsigned uSpares = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        if (anSlots[nSpot] == NO_SLOT_BYTE)
-            uSpares |= 1u << nSpot;
-    }
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uSpares |= (unsigned)(anSlots[nSpot] == NO_SLOT_BYTE) << nSpot;
     pKept->abFilled[nFormation] = (uint8_t)bFilled;
     pKept->anModes[nFormation] = (uint8_t)nMode;
     pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;

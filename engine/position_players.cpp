@@ -192,13 +192,38 @@ static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
     return 0;
 }
 
+// A player's place in the healthy players, in slot order, renewed after his record changed.
+static void Relist_Healthy_Player(HEALTHY_ROSTER* pRoster, int nTeam, int nSlot) {
+    int n = 0;
+    while (n < pRoster->nCount && pRoster->anSlots[n] < nSlot)
+        n++;
+    int bListed = n < pRoster->nCount && pRoster->anSlots[n] == nSlot;
+    int bHealthy = Is_Healthy_Dressed_Player(nTeam, nSlot);
+    int nAfter = pRoster->nCount - n - bListed;  // the players listed after him
+    if (bListed && !bHealthy) {
+        memmove(&pRoster->anSlots[n], &pRoster->anSlots[n + 1], (size_t)nAfter);
+        memmove(&pRoster->anIds[n], &pRoster->anIds[n + 1], (size_t)nAfter * sizeof(int32_t));
+        pRoster->nCount--;
+        return;
+    }
+    if (!bHealthy)
+        return;
+    if (!bListed) {
+        memmove(&pRoster->anSlots[n + 1], &pRoster->anSlots[n], (size_t)nAfter);
+        memmove(&pRoster->anIds[n + 1], &pRoster->anIds[n], (size_t)nAfter * sizeof(int32_t));
+        pRoster->anSlots[n] = (uint8_t)nSlot;
+        pRoster->nCount++;
+    }
+    pRoster->anIds[n] = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID);
+}
+
 // The answers of the team's last fill that still stand, when only some of its players' records
 // changed since: a changed player's position is asked again, and a spare order that holds him is
 // worked out again (all of them when he is healthy now, as he may join any). The returners are
 // always asked again: their answers read who plays on the kicking unit. Nothing stands after the
 // position minimums were filled for an answer: a fill worked out anew fills them again when it
-// asks, and finds missing what is missing by then. 0 when nothing stands; the changed players'
-// slots go into *pChanged.
+// asks, and finds missing what is missing by then. The healthy players, when listed, are renewed
+// for the changed players. 0 when nothing stands; the changed players' slots go into *pChanged.
 static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* pChanged) {
     pChanged->nCount = 0;
     if (!Are_Derived_Caches_On() || pAnswers->nTeam != nTeam || !pAnswers->bScoresKept ||
@@ -206,9 +231,10 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
         pAnswers->nYear != Get_Season_Year() ||
         pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
         return 0;
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-        if (Get_Player_Version(nTeam, nSlot) <= pAnswers->uSince)
-            continue;
+    uint64_t auWritten[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
+    for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
+         nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
         if (nPosition < 0 || nPosition >= POSITION_COUNT)
             return 0;
@@ -233,7 +259,10 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
     }
     for (int nPosition = POSITION_COUNT; nPosition < CACHED_POSITIONS; nPosition++)
         Forget_Position_Answers(pAnswers, nPosition);
-    pAnswers->bRosterListed = 0;
+    if (pAnswers->bRosterListed) {
+        for (int n = 0; n < pChanged->nCount; n++)
+            Relist_Healthy_Player(&pAnswers->healthyRoster, nTeam, pChanged->anSlots[n]);
+    }
     return 1;
 }
 
@@ -574,6 +603,8 @@ static int Are_Team_Answers_Current(const TEAM_ANSWERS* pKept) {
     }
     HEALTHY_ROSTER roster;
     List_Healthy_Players(nTeam, &roster);
+    if (s_carried.bRosterListed && !Are_Rosters_Equal(&s_carried.healthyRoster, &roster))
+        return 0;
     for (int nPosition = 0; nPosition < CACHED_POSITIONS; nPosition++) {
         auto keptScoreOf = [nTeam, nPosition](int nSlot) {
             const KEPT_SCORES* pRow = Find_Kept_Scores(nTeam, nSlot);

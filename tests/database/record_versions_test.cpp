@@ -347,4 +347,38 @@ TEST_F(RecordVersionsTest, TakenBackCreditsRenewThePlayers) {
     EXPECT_NE(Get_Player_Version(0, 0), uHurt);
 }
 
+// The written players as a set of slots: those whose version rose past the one taken, each word
+// of the set alike, and every slot after a write to the whole team.
+TEST_F(RecordVersionsTest, TheWrittenSlotsAreThoseWhoseVersionRose) {
+    auto Expect_Written = [](int nTeam, uint64_t uSince, const char* szWhen) {
+        uint64_t auSlots[PLAYER_SLOT_WORDS];
+        Find_Players_Written_Since(nTeam, uSince, auSlots);
+        for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
+            EXPECT_EQ((auSlots[nSlot / 64] >> (nSlot % 64)) & 1,
+                      Get_Player_Version(nTeam, nSlot) > uSince ? 1u : 0u)
+                << szWhen << " slot " << nSlot;
+        return auSlots[0] | auSlots[1];
+    };
+    uint64_t uSince = Get_League_Players_Version();
+    EXPECT_EQ(Expect_Written(0, uSince, "nothing written"), 0u);
+    ASSERT_NE(Edit_Player_Record(0, 1, EDIT_PLAYER_INJURY), nullptr);
+    ASSERT_NE(Edit_Player_Record(0, 70, EDIT_PLAYER_DATA), nullptr);
+    EXPECT_NE(Expect_Written(0, uSince, "two players"), 0u);
+    EXPECT_EQ(Expect_Written(1, uSince, "another team"), 0u);
+    uint64_t uWhole = Get_League_Players_Version();
+    ASSERT_NE(Edit_Team_Record(0, EDIT_TEAM_DATA), nullptr);
+    Expect_Written(0, uWhole, "the whole team");
+    EXPECT_EQ(Get_Player_Version(0, PLAYERS_PER_TEAM - 1) > uWhole, true);
+    uint64_t uAfterWhole = Get_League_Players_Version();
+    ASSERT_NE(Edit_Player_Record(0, 64, EDIT_PLAYER_INJURY), nullptr);  // the first of word 1
+    ASSERT_NE(Edit_Player_Record(1, 0, EDIT_PLAYER_INJURY), nullptr);   // just past team 0's
+    uint64_t auSlots[PLAYER_SLOT_WORDS];
+    Find_Players_Written_Since(0, uAfterWhole, auSlots);
+    EXPECT_EQ(auSlots[0], 0u) << "the team's own write is not after itself";
+    EXPECT_EQ(auSlots[1], 1u) << "slot 64 alone";
+    uint64_t auNone[PLAYER_SLOT_WORDS] = {1, 1};
+    Find_Players_Written_Since(TOTAL_NUMBER_OF_TEAMS, 0, auNone);
+    EXPECT_EQ(auNone[0] | auNone[1], 0u) << "a team out of range has no players";
+}
+
 }  // namespace
