@@ -177,34 +177,6 @@ void Add_Team_Totals_Credits(int nTeam, int nCategory, const STAT_CREDIT* aCredi
     }
 }
 
-// A credit's two teams: the records and categories checked once, each credit added to both.
-void Add_Team_Pair_Totals_Credits(int nTeam, int nCategory, int nOpponent, int nOpponentCategory,
-                                  const STAT_CREDIT* aCredits, int nCount) {
-    if (!Is_Totals_Team(nTeam) || !Is_Totals_Index(nCategory, SEASON_CAREER, 0) ||
-        !Is_Totals_Team(nOpponent) || !Is_Totals_Index(nOpponentCategory, SEASON_CAREER, 0)) {
-        Add_Team_Totals_Credits(nTeam, nCategory, aCredits, nCount);
-        Add_Team_Totals_Credits(nOpponent, nOpponentCategory, aCredits, nCount);
-        return;
-    }
-    int32_t(*aanOwn)[TEAM_TOTALS_STATS] =
-        Edit_Team_Record(nTeam, EDIT_TEAM_UNKEPT)->aaanTotals[nCategory];
-    int32_t(*aanOpponent)[TEAM_TOTALS_STATS] =
-        Edit_Team_Record(nOpponent, EDIT_TEAM_UNKEPT)->aaanTotals[nOpponentCategory];
-    for (int n = 0; n < nCount; n++) {
-        int nStat = aCredits[n].nStat;
-        int nAmount = aCredits[n].nAmount;
-        if (nStat < 0 || nStat >= TEAM_TOTALS_STATS) {
-            Add_Totals_Credit_Apart(nTeam, nCategory, nStat, nAmount);
-            Add_Totals_Credit_Apart(nOpponent, nOpponentCategory, nStat, nAmount);
-            continue;
-        }
-        aanOwn[SEASON_CURRENT][nStat] += nAmount;
-        aanOwn[SEASON_CAREER][nStat] += nAmount;
-        aanOpponent[SEASON_CURRENT][nStat] += nAmount;
-        aanOpponent[SEASON_CAREER][nStat] += nAmount;
-    }
-}
-
 int Get_League_Totals_Stat(int nCategory, int nSeason, int nStat) {
     if (nCategory < 0 || nCategory >= TEAM_TOTALS_CATEGORIES || nSeason < 0 ||
         nSeason >= TEAM_TOTALS_KINDS)

@@ -76,9 +76,6 @@ void Add_Team_Totals_Credit(int nTeam, int nCategory, int nStat, int nAmount);  
 // database/player_stats_writes.h).
 void Add_Team_Totals_Credits(int nTeam, int nCategory, const struct STAT_CREDIT* aCredits,
                              int nCount);
-// Add_Team_Totals_Credits to a team's category and to its opponent's, in one pass.
-void Add_Team_Pair_Totals_Credits(int nTeam, int nCategory, int nOpponent, int nOpponentCategory,
-                                  const struct STAT_CREDIT* aCredits, int nCount);
 void Clear_Team_Current_Totals(int nTeam);
 void Clear_Team_Totals(int nTeam);
 void Copy_Team_Totals_To_Previous(int nTeam);

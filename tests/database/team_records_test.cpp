@@ -3,7 +3,6 @@
 #include <string.h>
 
 #include <string>
-#include <vector>
 
 #include "database/database_internal.h"
 #include "database/teams.h"
@@ -248,46 +247,6 @@ TEST_F(TeamRecordsTest, CreditsTogetherAddWhatEachAddsAlone) {
     Add_Team_Totals_Credits(1, TEAM_TOTALS_CATEGORIES, kCredits, 4);
     stCall = "Set_Team_Totals_Stat(1,[" + std::to_string(TEAM_TOTALS_CATEGORIES) + "],0,6,2)";
     EXPECT_NE(std::string(gRecentErrors).find(stCall), std::string::npos) << stCall;
-}
-
-// A credit to a team and its opponent adds what the two credits alone add, one out of range too.
-TEST_F(TeamRecordsTest, ATeamAndItsOpponentGetWhatEachGetsAlone) {
-    const STAT_CREDIT kCredits[] = {{5, 7}, {TEAM_TOTALS_STATS, 3}, {6, 2}, {5, 1}};
-    const struct {
-        const char* szName;
-        int nTeam, nCategory, nOpponent, nOpponentCategory;
-    } kCases[] = {
-        {"two teams", 1, 2, 3, 6},
-        {"one team's totals twice", 1, 2, 1, 2},
-        {"the opponent's category out of range", 1, 2, 3, TEAM_TOTALS_CATEGORIES},
-        {"the team out of range", TOTAL_NUMBER_OF_TEAMS, 2, 3, 6},
-    };
-    const int kTeams[] = {1, 3};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.szName);
-        std::vector<int32_t> aloneTotals;
-        for (int bTogether = 0; bTogether <= 1; bTogether++) {
-            for (int nTeam : kTeams)
-                Clear_Team_Totals(nTeam);
-            if (bTogether) {
-                Add_Team_Pair_Totals_Credits(c.nTeam, c.nCategory, c.nOpponent,
-                                             c.nOpponentCategory, kCredits, 4);
-            } else {
-                Add_Team_Totals_Credits(c.nTeam, c.nCategory, kCredits, 4);
-                Add_Team_Totals_Credits(c.nOpponent, c.nOpponentCategory, kCredits, 4);
-            }
-            std::vector<int32_t> totals;
-            for (int nTeam : kTeams) {
-                const int32_t* pTotals = &Get_Team_Record(nTeam)->aaanTotals[0][0][0];
-                totals.insert(totals.end(), pTotals,
-                              pTotals + sizeof(TEAM::aaanTotals) / sizeof(int32_t));
-            }
-            if (bTogether)
-                EXPECT_EQ(totals, aloneTotals);
-            else
-                aloneTotals = totals;
-        }
-    }
 }
 
 TEST_F(TeamRecordsTest, DerivedTotalsPairCategoriesForATeamButNotForTheLeague) {
