@@ -208,6 +208,8 @@ void Kick_Extra_Point(GAME* pGame);
 int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty);
 // A tackler's weight w scaled by the play's yards and his position (a short run: under 3 yards).
 int Scale_Tackle_For_Yards(int nYards, int bShortRun, int nPosition, int w);
+// A spot of the weights drawn with one draw of the generator (the weights sum to nTotal > 0).
+int Draw_Weighted_Spot(const int anWeights[FORMATION_SPOTS], int64_t nTotal);
 
 // ---- report output (report_sink.cpp) -----------------------------------------------------------
 void Publish_Game_Started(GAME* pGame);

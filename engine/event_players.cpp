@@ -530,7 +530,7 @@ static void Adjust_Sack_Weights(GAME* pGame, const LINEUP_WEIGHTS* pLineup,
 // The first spot of weight above 0 whose running sum reaches the draw, else the last spot; the
 // spots are all compared, without a branch on each. The draw r lies in [0, total): a running sum,
 // exact as a double, reaches it when it reaches the least whole number not below r.
-static int Draw_Weighted_Spot(const int anWeights[FORMATION_SPOTS], int64_t nTotal) {
+int Draw_Weighted_Spot(const int anWeights[FORMATION_SPOTS], int64_t nTotal) {
     static_assert(FORMATION_SPOTS <= 32);
     double r = Random_Unit() * (double)nTotal;
     int64_t nReach = (int64_t)r;

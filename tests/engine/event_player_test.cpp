@@ -148,6 +148,24 @@ TEST_F(EventPlayerTest, ADrawOfZeroAndAnEventNobodyWeighs) {
     Clear_Errors();  // the receivers' estimates of receptions are reported
 }
 
+// A draw landing exactly on a running sum falls on the spot that reaches it, one just past it on
+// the next spot that weighs something. A word w draws w / (2^32 - 1) of the total, so with the
+// weights summing to 2^32 - 1 the word is the draw.
+TEST_F(EventPlayerTest, ADrawOnARunningSumFallsOnTheSpotThatReachesIt) {
+    const int anWeights[FORMATION_SPOTS] = {INT32_MAX, 0, INT32_MAX, 1};
+    const struct {
+        uint32_t uWord;
+        int nSpot;
+    } kCases[] = {{0u, 0},           {0x7FFFFFFFu, 0}, {0x80000000u, 2},
+                  {0xFFFFFFFEu, 2}, {0xFFFFFFFFu, 3}};
+    for (const auto& c : kCases) {
+        uint32_t auWords[MT_STATE_WORDS] = {};
+        auWords[0] = Untemper(c.uWord);
+        Set_Random_State_At(auWords, 0);
+        EXPECT_EQ(Draw_Weighted_Spot(anWeights, 0xFFFFFFFFll), c.nSpot) << c.uWord;
+    }
+}
+
 // A tackle's yards move the weight by position: past 5 yards the linemen fade (out from 10), past
 // 15 the backs gain, past 25 the linebackers fade; on a run stopped short of 3 the tackles gain,
 // the ends a little, the safeties fade and the corners are out. The rule as stated, cut toward 0.

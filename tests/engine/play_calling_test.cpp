@@ -108,6 +108,17 @@ protected:
         EXPECT_NE(anew, before) << "the edit changes no rating";
         EXPECT_EQ(kept, anew);
     }
+
+    // Ratings read twice alike, then the rush edit followed; the check finds the kept tables
+    // current.
+    template <typename READ>
+    static void Expect_Kept_Ratings_Follow_Edit(READ read) {
+        auto before = read();
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(read(), before);
+        Expect_Rush_Edit_Followed(read);
+        EXPECT_STREQ(Check_Kept_Tables(), "");
+    }
 };
 
 TEST_F(PlayCallingTest, FourthDownAtTheThirtyEightPuntsOrGoesForIt) {
@@ -389,11 +400,7 @@ TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
         }
         return ratings;
     };
-    std::vector<float> before = Rate_Passes();
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(Rate_Passes(), before);
-    Expect_Rush_Edit_Followed(Rate_Passes);
-    EXPECT_STREQ(Check_Kept_Tables(), "");
+    Expect_Kept_Ratings_Follow_Edit(Rate_Passes);
 }
 
 // The fits of runs at each hole are kept with the pass ratings: every run play rated against an
@@ -408,11 +415,7 @@ TEST_F(PlayCallingTest, TheRunFitsFollowAnEditedDefensivePlay) {
         }
         return fits;
     };
-    std::vector<int> before = Rate_Runs();
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(Rate_Runs(), before);
-    Expect_Rush_Edit_Followed(Rate_Runs);
-    EXPECT_STREQ(Check_Kept_Tables(), "");
+    Expect_Kept_Ratings_Follow_Edit(Rate_Runs);
 }
 
 // A defensive play in a formation past the table is reported for each defender and rated with
