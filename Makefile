@@ -38,8 +38,20 @@ else
 CMAKE_FLAGS += -DVANTO_WERROR=OFF
 endif
 
-.PHONY: all deps configure build run test bench format clean fuzz-build sanitize fuzz sdl-check \
-	gallery app-session test-whole test-quick coverage
+# Profile-guided optimisation (PGO=0 leaves it out): `make build` and `make run` first build the
+# benchmarks instrumented in $(TRAIN_DIR) and play a season and some games with them
+# (scripts/train_profile.sh); the build proper is then optimised by that profile.
+PGO ?= 1
+TRAIN_DIR := $(abspath $(BUILD_DIR))-train
+PROFILE_DIR := $(TRAIN_DIR)/profile
+ifeq ($(PGO),1)
+CMAKE_FLAGS += -DVANTO_PROFILE_USE=$(PROFILE_DIR)
+else
+CMAKE_FLAGS += -DVANTO_PROFILE_USE=
+endif
+
+.PHONY: all deps configure profile build run test bench format clean fuzz-build sanitize fuzz \
+	sdl-check gallery app-session test-whole test-quick coverage
 
 all: build
 
@@ -49,13 +61,21 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
 
-build: configure
+profile: deps
+ifeq ($(PGO),1)
+	@cmake -S . -B $(TRAIN_DIR) $(filter-out -DVANTO_PROFILE_USE=%,$(CMAKE_FLAGS)) \
+		-DVANTO_PROFILE_GENERATE=$(PROFILE_DIR) > /dev/null
+	@cmake --build $(TRAIN_DIR) -j $(JOBS) --target bench_season bench_games
+	@bash scripts/train_profile.sh $(TRAIN_DIR) $(PROFILE_DIR)
+endif
+
+build: configure profile
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The program opens its window on the display ($$DISPLAY or $$WAYLAND_DISPLAY); without one it
 # says so and ends at its Welcome screen (`xvfb-run -a make run` gives it one). It needs the
 # program and the installation folder, not the tests.
-run: configure
+run: configure profile
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target football-vanto default_universe game_art
 	@cd "$(GAME_DIR)" && exec "$(PROGRAM)"
 
@@ -129,7 +149,7 @@ fuzz: fuzz-build
 	@$(SANITIZER_ENV) bash scripts/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TRAIN_DIR) $(FUZZ_BUILD_DIR)
 
 sdl-check: build
 	@bash scripts/sdl_check.sh $(BUILD_DIR)
