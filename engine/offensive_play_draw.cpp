@@ -311,6 +311,10 @@ typedef struct DRAW_CANDIDATES {
     // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
     unsigned uWeighingPlaces;  // the spot places whose entry above is not NULL, a bit each
+    // The weights kept at this snap by target modulo KEPT_TARGETS: a bit each for those marked,
+    // and the place of each one's weights among the kept ones (they tell their target).
+    uint64_t uTargetsWeighed;
+    int8_t anWeighed[KEPT_TARGETS];
 } DRAW_CANDIDATES;
 
 // The offence's situation at the snap and what its draws work out once: each class's candidates
@@ -338,6 +342,7 @@ typedef struct SNAP_DRAWS {
     const PLAY_STEPS* pRenewedSteps;
     uint64_t uRenewedFacts;
     unsigned auKnownSpots[2];  // of aaSpots, a bit a spot
+    int nWeighings;            // the kept weights taken at this snap
     SPOT_WEIGHT aaSpots[2][FORMATION_SPOTS];
 } SNAP_DRAWS;
 
@@ -367,6 +372,7 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->scratchBook.uFacts = 0;
     p->pRenewedSteps = NULL;
     p->auKnownSpots[PASS_SPOTS] = p->auKnownSpots[RUN_SPOTS] = 0;
+    p->nWeighings = 0;
 }
 
 // The snap's draws: kept while the snap is open and its last call stands, else opened anew into
@@ -754,13 +760,14 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     pOut->nSkipped =
         nLastCall >= 0 && nLastCall < OFFENSIVE_PLAY_COUNT ? pList->anPlaces[nLastCall] : -1;
     pOut->nClass = nClass;
+    pOut->uTargetsWeighed = 0;
     pOut->pList = pList;
     pOut->pSteps = &pTables->steps;
     pOut->nCount = pList->nCount;
 }
 
 // The snap's candidates of a class, listed on first use: only then are the playbook facts read.
-static const DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, int nClass) {
+static DRAW_CANDIDATES* Get_Candidates(SNAP_DRAWS* p, int nClass) {
     int nList = Get_Class_List(nClass);
     DRAW_CANDIDATES* pCandidates = nList >= 0 ? &p->aClasses[nList] : &p->other;
     if (pCandidates->nCount < 0 || pCandidates->nClass != nClass) {
@@ -824,10 +831,7 @@ typedef uint32_t SUM_VECTOR __attribute__((vector_size(SUM_LANES * sizeof(uint32
 // The running sums of one draw's weights over the snap's candidates of the class, followed up to
 // VECTOR_PLAY_COUNT by INT32_MAX, which no key lies above.
 typedef struct PLAY_WEIGHTS {
-    uint64_t uSerial;  // the snap they were worked out in, 0 for none
-    int nClass;
     int nTarget;
-    int nLastCall;
     int anCumulative[PADDED_PLAY_COUNT];
 } PLAY_WEIGHTS;
 
@@ -1025,32 +1029,30 @@ static void Weigh_Plays(const DRAW_CANDIDATES* pCandidates, int nTarget, PLAY_WE
     Sum_Weights(anWeights, pCandidates->nCount, pOut->anCumulative);
 }
 
-// The weights of this draw: kept from an earlier draw of the snap with the same class and target,
-// or worked out (and kept while there is room).
-static const PLAY_WEIGHTS* Get_Play_Weights(const DRAW_CANDIDATES* pCandidates, int nTarget,
-                                            const SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
+// The weights of this draw: kept from an earlier draw of the snap's candidates with the same
+// target, or worked out (and kept while there is room). The candidates are listed anew with the
+// snap's draws, so what they mark was kept at this snap; of two targets a multiple of
+// KEPT_TARGETS apart the later is marked.
+static_assert(KEPT_TARGETS == 64, "a target's mark is a bit of a 64-bit word");
+
+static const PLAY_WEIGHTS* Get_Play_Weights(DRAW_CANDIDATES* pCandidates, int nTarget,
+                                            SNAP_DRAWS* pSnap, PLAY_WEIGHTS* pScratch) {
     static PLAY_WEIGHTS s_aKept[KEPT_DRAWS];
-    uint64_t uSerial = pSnap->uSerial;
-    int nClass = pCandidates->nClass;
+    int nMark = nTarget & (KEPT_TARGETS - 1);
+    uint64_t uBit = pSnap->uSerial != 0 ? (uint64_t)1 << nMark : 0;
+    if ((pCandidates->uTargetsWeighed & uBit) != 0) {
+        const PLAY_WEIGHTS* pKept = &s_aKept[pCandidates->anWeighed[nMark]];
+        if (pKept->nTarget == nTarget)
+            return pKept;
+    }
     PLAY_WEIGHTS* pOut = pScratch;
-    if (uSerial != 0) {
-        // The snap's weights are kept in the first places, so the search ends at the first place
-        // kept for another snap, where these are kept.
-        int n = 0;
-        for (; n < KEPT_DRAWS && s_aKept[n].uSerial == uSerial; n++) {
-            const PLAY_WEIGHTS* pKept = &s_aKept[n];
-            if (pKept->nClass == nClass && pKept->nTarget == nTarget &&
-                pKept->nLastCall == gLastOffensiveCall)
-                return pKept;
-        }
-        if (n < KEPT_DRAWS)
-            pOut = &s_aKept[n];
+    if (uBit != 0 && pSnap->nWeighings < KEPT_DRAWS) {
+        pCandidates->anWeighed[nMark] = (int8_t)pSnap->nWeighings;
+        pCandidates->uTargetsWeighed |= uBit;
+        pOut = &s_aKept[pSnap->nWeighings++];
     }
     Weigh_Plays(pCandidates, nTarget, pOut);
-    pOut->uSerial = uSerial;
-    pOut->nClass = nClass;
     pOut->nTarget = nTarget;
-    pOut->nLastCall = gLastOffensiveCall;
     return pOut;
 }
 
@@ -1078,7 +1080,7 @@ SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int nKey) {
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
     SNAP_DRAWS scratchSnap;
     SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
-    const DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, nClass);
+    DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, nClass);
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, nTarget, pSnap, &scratch);
     int nCount = pCandidates->nCount;

@@ -548,6 +548,27 @@ TEST_F(PlayCallingTest, ASnapsKeptAnswersLastOnlyThatSnap) {
     Close_Snap_Memo();
 }
 
+// A snap keeps its draws' weights by class and target: targets a multiple of 64 apart, the
+// classes in turn and more weighings than are kept draw, seed for seed, as outside a snap.
+TEST_F(PlayCallingTest, ASnapsKeptWeightsTellTheirTargetsApart) {
+    const int kDraws[][2] = {{CALL_PASS, 3},  {CALL_PASS, 67}, {CALL_RUN, 3},   {CALL_PASS, 3},
+                             {CALL_PASS, -61}, {CALL_RUN, 67}, {CALL_DRAW, 3},  {CALL_PASS, 9},
+                             {CALL_PASS, 12}, {CALL_PASS, 20}, {CALL_PASS, 30}, {CALL_PASS, 67},
+                             {CALL_RUN, 3},   {CALL_PASS, 3}};
+    Set_Situation(FIRST_DOWN, 10, 80, 600, 0, 0);
+    std::vector<int> anOutside;
+    for (uint32_t n = 0; n < std::size(kDraws); n++) {
+        Seed_Random(n + 1);
+        anOutside.push_back(Find_Offensive_Play(kDraws[n][0], pGame, kDraws[n][1]));
+    }
+    Open_Snap_Memo(pGame);
+    for (uint32_t n = 0; n < std::size(kDraws); n++) {
+        Seed_Random(n + 1);
+        EXPECT_EQ(Find_Offensive_Play(kDraws[n][0], pGame, kDraws[n][1]), anOutside[n]) << n;
+    }
+    Close_Snap_Memo();
+}
+
 // The class of a drawn call, -1 for a call the situation makes.
 static int Call_Class(int nCall) {
     if (nCall >= KNEEL_DOWN_PLAY)
