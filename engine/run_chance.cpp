@@ -81,9 +81,9 @@ static void Weigh_Lineup(int nTeam, const uint8_t* anSlots, FIELD_WEIGHTS* pOut)
     pOut->uBackSpots = uBacks;
 }
 
-// A lineup's weights, kept while the team's players' abilities and places stand (their version), and only when working
-// them out wrote and drew nothing. A side meets a few lineups a game: they are kept by a hash of
-// the team and the slots.
+// A lineup's weights, kept while the team's players' abilities and places stand (their version),
+// and only when working them out wrote and drew nothing. A side meets a few lineups a game: they
+// are kept by a hash of the team and the slots.
 #define KEPT_FIELD_LINEUP_BITS 5
 #define KEPT_FIELD_LINEUPS (1 << KEPT_FIELD_LINEUP_BITS)
 
@@ -99,7 +99,7 @@ static KEPT_FIELD_WEIGHTS s_aKeptFieldWeights[KEPT_FIELD_LINEUPS];
 static uint64_t Get_Lineup_Key(int nTeam, const uint8_t* anSlots) {
     uint64_t uKey = 0;
     memcpy(&uKey, anSlots, FIELD_SPOTS);
-    return uKey ^ (uint64_t)(uint16_t)nTeam << (8 * FIELD_SPOTS);
+    return uKey | (uint64_t)(uint16_t)nTeam << (8 * FIELD_SPOTS);
 }
 
 static void Unpack_Lineup_Key(uint64_t uKey, int* pTeam, uint8_t* anSlots) {
@@ -115,7 +115,8 @@ static const FIELD_WEIGHTS* Get_Field_Weights(int nTeam, const uint8_t* anSlots,
         return pScratch;
     }
     uint64_t uKey = Get_Lineup_Key(nTeam, anSlots);
-    KEPT_FIELD_WEIGHTS* pKept = &s_aKeptFieldWeights[(uKey * 0x9E3779B97F4A7C15u) >> (64 - KEPT_FIELD_LINEUP_BITS)];
+    uint64_t uHash = (uKey * 0x9E3779B97F4A7C15u) >> (64 - KEPT_FIELD_LINEUP_BITS);
+    KEPT_FIELD_WEIGHTS* pKept = &s_aKeptFieldWeights[uHash];
     if (pKept->uVersion == uVersion && pKept->uKey == uKey)
         return &pKept->weights;
     uint64_t uDraws = Count_Random_Draws();
