@@ -46,7 +46,8 @@ typedef struct FIELD_WEIGHTS {
     int anBackWeights[FIELD_SPOTS];  // his run weight before his load limits it
 } FIELD_WEIGHTS;
 
-// Only the ratings a player's position weighs are read.
+// Each player's three composite ratings are read whatever his position: a read repairs a stored
+// rating out of range.
 static void Weigh_Lineup(int nTeam, const uint8_t* anSlots, FIELD_WEIGHTS* pOut) {
     int P = 60, Q = 40;
     unsigned uBacks = 0;
@@ -55,24 +56,25 @@ static void Weigh_Lineup(int nTeam, const uint8_t* anSlots, FIELD_WEIGHTS* pOut)
         pOut->anBackWeights[nSpot] = 0;
         if (nSlot >= PLAYERS_PER_TEAM || nTeam > LAST_DRAFT_POOL_TEAM)
             continue;
-        auto e = [&] { return Get_Player_Rating(nTeam, nSlot, RATING_RUSHING); };
-        auto f = [&] { return Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL); };
+        float e = Get_Player_Rating(nTeam, nSlot, RATING_RUSHING);
+        float f = Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL);
+        float g = Get_Player_Rating(nTeam, nSlot, RATING_PASSING);
         switch (Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) {
         case POS_QB:
-            P = (int)((float)P + 3.0f * (Get_Player_Rating(nTeam, nSlot, RATING_PASSING) - 60.0f));
-            Q += Positive(1.7f * (e() - 70.0f));
+            P = (int)((float)P + 3.0f * (g - 60.0f));
+            Q += Positive(1.7f * (e - 70.0f));
             break;
         case POS_RB:
-            P += Positive(f() - 60.0f);
+            P += Positive(f - 60.0f);
             uBacks |= 1u << nSpot;
-            pOut->anBackWeights[nSpot] = (int)(3.2f * (float)Max_Int(0, (int)(e() - 55.0f)));
+            pOut->anBackWeights[nSpot] = (int)(3.2f * (float)Max_Int(0, (int)(e - 55.0f)));
             break;
         case POS_FB:
-            P += Positive(f() - 60.0f);
-            Q += Positive(e() - 70.0f);
+            P += Positive(f - 60.0f);
+            Q += Positive(e - 70.0f);
             break;
-        case POS_TE: P += Positive(3.0f * (f() - 60.0f)); break;
-        case POS_WR: P += Positive(5.0f * (f() - 55.0f)); break;
+        case POS_TE: P += Positive(3.0f * (f - 60.0f)); break;
+        case POS_WR: P += Positive(5.0f * (f - 55.0f)); break;
         default: break;
         }
     }
