@@ -830,6 +830,19 @@ TEST_F(PlayCallingTest, TheRunChanceFollowsTheBacksCarries) {
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
+// An empty spot weighs nothing, as a lineman there does.
+TEST_F(PlayCallingTest, AnEmptySpotWeighsAsALineman) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    uint8_t* anSlots = pGame->aabOnField[Get_Offensive_Side(pGame)];
+    int nLineman = anSlots[FORMATION_SPOTS - 1];
+    ASSERT_LT(nLineman, PLAYERS_PER_TEAM);
+    ASSERT_GT(Get_Player_Vital_Stat(Offence(), nLineman, VITAL_POSITION), POS_WR);
+    anSlots[PLAY_RECEIVERS] = (uint8_t)nLineman;
+    int nWithLineman = Get_Offensive_Run_Chance(pGame);
+    anSlots[PLAY_RECEIVERS] = 255;
+    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), nWithLineman);
+}
+
 // A try for two is a pass for a number below six times the run/pass balance, else a draw when the
 // number ends in 8 or 9, else a run.
 TEST_F(PlayCallingTest, TheTryForTwoIsAPassADrawOrARunByItsNumber) {
