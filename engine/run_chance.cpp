@@ -1,12 +1,15 @@
 // How likely the offence is to run: the players on the field, the score, the clock, the down and
 // distance, the field position, the team's run/pass balance and the era's passing.
+#include <string.h>
+
+#include <bit>
+
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
 
 #define HALF_SECONDS (2 * QUARTER_SECONDS)
-#define NO_RATINGS_VALUE 20.0f
 #define CARRIES_STAT 7
 #define GAMES_STAT 0
 #define EVEN_BALANCE 10
@@ -28,77 +31,117 @@ int Limit_Running_Back_Load(int nTeam, int nSlot, int nWeight) {
     return Apply_Weight_Scale(&scale, nWeight);
 }
 
-typedef struct PLAYER_VALUES {
-    float e;  // running
-    float f;  // receiving
-    float g;  // passing
-} PLAYER_VALUES;
-
-static PLAYER_VALUES Get_Player_Values(int nTeam, int nSlot) {
-    if (nTeam > LAST_DRAFT_POOL_TEAM || nSlot >= PLAYERS_PER_TEAM)
-        return {NO_RATINGS_VALUE, NO_RATINGS_VALUE, NO_RATINGS_VALUE};
-    return {Get_Player_Rating(nTeam, nSlot, RATING_RUSHING),
-            Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL),
-            Get_Player_Rating(nTeam, nSlot, RATING_PASSING)};
-}
-
 static int Positive(float x) {
     return x > 0.0f ? (int)x : 0;
 }
 
-// A spot's player as the run chance reads him: his position and three composite ratings.
-typedef struct SPOT_VALUES {
-    int nPosition;  // -1 for none
-    PLAYER_VALUES v;
-} SPOT_VALUES;
+#define FIELD_SPOTS (PLAY_RECEIVERS + 1)  // the quarterback's and the receivers'
 
-static void Read_Spot_Values(int nTeam, int nSlot, SPOT_VALUES* pOut) {
-    pOut->v = Get_Player_Values(nTeam, nSlot);
-    pOut->nPosition = nSlot < PLAYERS_PER_TEAM && nTeam <= LAST_DRAFT_POOL_TEAM
-                          ? Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)
-                          : -1;
+// The weights of a side's quarterback and receivers but for the running backs' loads, which
+// change with their carries in the game.
+typedef struct FIELD_WEIGHTS {
+    int P;
+    int Q;                           // without the backs' loads
+    unsigned uBackSpots;             // bit n: a running back at spot n
+    int anBackWeights[FIELD_SPOTS];  // his run weight before his load limits it
+} FIELD_WEIGHTS;
+
+// Each player's three composite ratings are read whatever his position: a read repairs a stored
+// rating out of range.
+static void Weigh_Lineup(int nTeam, const uint8_t* anSlots, FIELD_WEIGHTS* pOut) {
+    int P = 60, Q = 40;
+    unsigned uBacks = 0;
+    for (int nSpot = 0; nSpot < FIELD_SPOTS; nSpot++) {
+        int nSlot = anSlots[nSpot];
+        pOut->anBackWeights[nSpot] = 0;
+        if (nSlot >= PLAYERS_PER_TEAM || nTeam > LAST_DRAFT_POOL_TEAM)
+            continue;
+        float e = Get_Player_Rating(nTeam, nSlot, RATING_RUSHING);
+        float f = Get_Player_Rating(nTeam, nSlot, RATING_RECEIVING_SKILL);
+        float g = Get_Player_Rating(nTeam, nSlot, RATING_PASSING);
+        switch (Get_Player_Vital_Stat(nTeam, nSlot, VITAL_POSITION)) {
+        case POS_QB:
+            P = (int)((float)P + 3.0f * (g - 60.0f));
+            Q += Positive(1.7f * (e - 70.0f));
+            break;
+        case POS_RB:
+            P += Positive(f - 60.0f);
+            uBacks |= 1u << nSpot;
+            pOut->anBackWeights[nSpot] = (int)(3.2f * (float)Max_Int(0, (int)(e - 55.0f)));
+            break;
+        case POS_FB:
+            P += Positive(f - 60.0f);
+            Q += Positive(e - 70.0f);
+            break;
+        case POS_TE: P += Positive(3.0f * (f - 60.0f)); break;
+        case POS_WR: P += Positive(5.0f * (f - 55.0f)); break;
+        default: break;
+        }
+    }
+    pOut->P = P;
+    pOut->Q = Q;
+    pOut->uBackSpots = uBacks;
 }
 
-// A spot's values, kept for each side and spot while the player there is the same and his
-// record unchanged (his version); kept only when reading them wrote and drew nothing.
-typedef struct KEPT_SPOT_VALUES {
+// A lineup's weights, kept while the team's players' abilities and places stand (their version),
+// and only when working them out wrote and drew nothing. A side meets a few lineups a game: they
+// are kept by a hash of the team and the slots.
+#define KEPT_FIELD_LINEUP_BITS 5
+#define KEPT_FIELD_LINEUPS (1 << KEPT_FIELD_LINEUP_BITS)
+
+typedef struct KEPT_FIELD_WEIGHTS {
     uint64_t uVersion;  // 0: nothing kept
-    int nTeam;
-    int nSlot;
-    SPOT_VALUES values;
-} KEPT_SPOT_VALUES;
+    uint64_t uKey;      // the team and the slots
+    FIELD_WEIGHTS weights;
+} KEPT_FIELD_WEIGHTS;
 
-static KEPT_SPOT_VALUES s_aaKeptSpots[2][PLAY_RECEIVERS + 1];
+static KEPT_FIELD_WEIGHTS s_aKeptFieldWeights[KEPT_FIELD_LINEUPS];
 
-static const SPOT_VALUES* Get_Spot_Values(int nSide, int nSpot, int nTeam, int nSlot,
-                                          SPOT_VALUES* pScratch) {
-    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+// The slots in the key's low bytes, the team above them.
+static uint64_t Get_Lineup_Key(int nTeam, const uint8_t* anSlots) {
+    uint64_t uKey = 0;
+    memcpy(&uKey, anSlots, FIELD_SPOTS);
+    return uKey | (uint64_t)(uint16_t)nTeam << (8 * FIELD_SPOTS);
+}
+
+static void Unpack_Lineup_Key(uint64_t uKey, int* pTeam, uint8_t* anSlots) {
+    memcpy(anSlots, &uKey, FIELD_SPOTS);
+    *pTeam = (int16_t)(uKey >> (8 * FIELD_SPOTS));
+}
+
+static const FIELD_WEIGHTS* Get_Field_Weights(int nTeam, const uint8_t* anSlots,
+                                              FIELD_WEIGHTS* pScratch) {
+    uint64_t uVersion = Get_Team_Abilities_Version(nTeam);
     if (!Are_Derived_Caches_On() || uVersion == 0) {
-        Read_Spot_Values(nTeam, nSlot, pScratch);
+        Weigh_Lineup(nTeam, anSlots, pScratch);
         return pScratch;
     }
-    KEPT_SPOT_VALUES* pKept = &s_aaKeptSpots[nSide][nSpot];
-    if (pKept->uVersion == uVersion && pKept->nTeam == nTeam && pKept->nSlot == nSlot)
-        return &pKept->values;
+    uint64_t uKey = Get_Lineup_Key(nTeam, anSlots);
+    uint64_t uHash = (uKey * 0x9E3779B97F4A7C15u) >> (64 - KEPT_FIELD_LINEUP_BITS);
+    KEPT_FIELD_WEIGHTS* pKept = &s_aKeptFieldWeights[uHash];
+    if (pKept->uVersion == uVersion && pKept->uKey == uKey)
+        return &pKept->weights;
     uint64_t uDraws = Count_Random_Draws();
-    Read_Spot_Values(nTeam, nSlot, &pKept->values);
-    int bPure = Get_Player_Version(nTeam, nSlot) == uVersion && Count_Random_Draws() == uDraws;
-    *pKept = {bPure ? uVersion : 0, nTeam, nSlot, pKept->values};
-    return &pKept->values;
+    Weigh_Lineup(nTeam, anSlots, &pKept->weights);
+    int bPure = Get_Team_Abilities_Version(nTeam) == uVersion && Count_Random_Draws() == uDraws;
+    pKept->uVersion = bPure ? uVersion : 0;
+    pKept->uKey = uKey;
+    return &pKept->weights;
 }
 
 int Are_Kept_Spot_Values_Current(void) {
-    for (const auto& aSide : s_aaKeptSpots) {
-        for (const KEPT_SPOT_VALUES& kept : aSide) {
-            if (kept.uVersion == 0 || kept.uVersion != Get_Player_Version(kept.nTeam, kept.nSlot))
-                continue;
-            SPOT_VALUES fresh;
-            Read_Spot_Values(kept.nTeam, kept.nSlot, &fresh);
-            const PLAYER_VALUES& v = kept.values.v;
-            if (fresh.nPosition != kept.values.nPosition || fresh.v.e != v.e || fresh.v.f != v.f ||
-                fresh.v.g != v.g)
-                return 0;
-        }
+    for (const KEPT_FIELD_WEIGHTS& kept : s_aKeptFieldWeights) {
+        int nTeam;
+        uint8_t anSlots[FIELD_SPOTS];
+        Unpack_Lineup_Key(kept.uKey, &nTeam, anSlots);
+        if (kept.uVersion == 0 || kept.uVersion != Get_Team_Abilities_Version(nTeam))
+            continue;
+        FIELD_WEIGHTS fresh;
+        Weigh_Lineup(nTeam, anSlots, &fresh);
+        const FIELD_WEIGHTS& w = kept.weights;
+        if (fresh.P != w.P || fresh.Q != w.Q || fresh.uBackSpots != w.uBackSpots ||
+            memcmp(fresh.anBackWeights, w.anBackWeights, sizeof w.anBackWeights) != 0)
+            return 0;
     }
     return 1;
 }
@@ -107,32 +150,15 @@ int Are_Kept_Spot_Values_Current(void) {
 static void Weigh_Players_On_Field(GAME* pGame, int* pP, int* pQ) {
     int nSide = Get_Offensive_Side(pGame);
     int nTeam = pGame->anTeams[nSide];
-    int P = 60, Q = 40;
-    for (int nSpot = 0; nSpot <= PLAY_RECEIVERS; nSpot++) {
-        int nSlot = pGame->aabOnField[nSide][nSpot];
-        SPOT_VALUES scratch;
-        const SPOT_VALUES* pValues = Get_Spot_Values(nSide, nSpot, nTeam, nSlot, &scratch);
-        PLAYER_VALUES v = pValues->v;
-        switch (pValues->nPosition) {
-        case POS_QB:
-            P = (int)((float)P + 3.0f * (v.g - 60.0f));
-            Q += Positive(1.7f * (v.e - 70.0f));
-            break;
-        case POS_RB:
-            P += Positive(v.f - 60.0f);
-            Q += Limit_Running_Back_Load(nTeam, nSlot,
-                                         (int)(3.2f * (float)Max_Int(0, (int)(v.e - 55.0f))));
-            break;
-        case POS_FB:
-            P += Positive(v.f - 60.0f);
-            Q += Positive(v.e - 70.0f);
-            break;
-        case POS_TE: P += Positive(3.0f * (v.f - 60.0f)); break;
-        case POS_WR: P += Positive(5.0f * (v.f - 55.0f)); break;
-        default: break;
-        }
+    const uint8_t* anSlots = pGame->aabOnField[nSide];
+    FIELD_WEIGHTS scratch;
+    const FIELD_WEIGHTS* pWeights = Get_Field_Weights(nTeam, anSlots, &scratch);
+    int Q = pWeights->Q;
+    for (unsigned uBacks = pWeights->uBackSpots; uBacks != 0; uBacks &= uBacks - 1) {
+        int nSpot = std::countr_zero(uBacks);
+        Q += Limit_Running_Back_Load(nTeam, anSlots[nSpot], pWeights->anBackWeights[nSpot]);
     }
-    *pP = P;
+    *pP = pWeights->P;
     *pQ = Q;
 }
 

@@ -829,6 +829,41 @@ TEST_F(PlayCallingTest, TheRunChanceFollowsARatingChangeOfThePasser) {
     EXPECT_EQ(nKept, nAnew);
 }
 
+// The lineup's weights are kept, but a back's carries (credited without a record write) are read
+// at every chance: a season's load cuts his run weight.
+TEST_F(PlayCallingTest, TheRunChanceFollowsTheBacksCarries) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    const uint8_t* anSlots = pGame->aabOnField[Get_Offensive_Side(pGame)];
+    int nBack = -1;
+    for (int nSpot = 0; nSpot <= PLAY_RECEIVERS && nBack < 0; nSpot++) {
+        if (anSlots[nSpot] < PLAYERS_PER_TEAM &&
+            Get_Player_Vital_Stat(Offence(), anSlots[nSpot], VITAL_POSITION) == POS_RB)
+            nBack = anSlots[nSpot];
+    }
+    ASSERT_GE(nBack, 0);
+    Rate_Player(Offence(), nBack, 99.0f);
+    int nFresh = Get_Offensive_Run_Chance(pGame);
+    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), nFresh);
+    Add_Player_Season_Credit(Offence(), nBack, OFF_RUSHES, 2000);
+    auto [nKept, nAnew] = Read_Kept_And_Anew([&] { return Get_Offensive_Run_Chance(pGame); });
+    EXPECT_LT(nAnew, nFresh);
+    EXPECT_EQ(nKept, nAnew);
+    EXPECT_STREQ(Check_Kept_Tables(), "");
+}
+
+// An empty spot weighs nothing, as a lineman there does.
+TEST_F(PlayCallingTest, AnEmptySpotWeighsAsALineman) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    uint8_t* anSlots = pGame->aabOnField[Get_Offensive_Side(pGame)];
+    int nLineman = anSlots[FORMATION_SPOTS - 1];
+    ASSERT_LT(nLineman, PLAYERS_PER_TEAM);
+    ASSERT_GT(Get_Player_Vital_Stat(Offence(), nLineman, VITAL_POSITION), POS_WR);
+    anSlots[PLAY_RECEIVERS] = (uint8_t)nLineman;
+    int nWithLineman = Get_Offensive_Run_Chance(pGame);
+    anSlots[PLAY_RECEIVERS] = 255;
+    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), nWithLineman);
+}
+
 // A try for two is a pass for a number below six times the run/pass balance, else a draw when the
 // number ends in 8 or 9, else a run.
 TEST_F(PlayCallingTest, TheTryForTwoIsAPassADrawOrARunByItsNumber) {
