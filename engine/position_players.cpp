@@ -505,17 +505,11 @@ static void Add_Scored_Spares(SPARE_ORDER* pOrder, SCORE_OF scoreOf) {
     pUnscored->nCount = nLeft;
 }
 
-// The healthy players whose kept score for the position is above 0, best first and of equal
-// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
-// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
-// caches are off.
-const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
-    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
-        nPosition >= CACHED_POSITIONS)
-        return NULL;
+// The position's spare order worked out for the open team, from the order before and the scores
+// added since when it stands but for them, else from the healthy players. Kept out of line: the
+// lookups mostly find the order standing.
+[[gnu::noinline]] static const SPARE_ORDER* Order_Position_Spares(int nTeam, int nPosition) {
     SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
-    if (s_pAnswers->abSpareOrdered[nPosition])
-        return pOrder;
     auto scoreOf = [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; };
     if (s_pAnswers->abScoresAdded[nPosition]) {
         Add_Scored_Spares(pOrder, scoreOf);
@@ -528,17 +522,22 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     return pOrder;
 }
 
-// The spare order's unscored players alone, without ordering the scored ones; NULL while the
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
+// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
 // caches are off.
-const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
         nPosition >= CACHED_POSITIONS)
         return NULL;
     if (s_pAnswers->abSpareOrdered[nPosition])
-        return &s_pAnswers->aSpareOrders[nPosition].unscored;
+        return &s_pAnswers->aSpareOrders[nPosition];
+    return Order_Position_Spares(nTeam, nPosition);
+}
+
+// The open team's healthy players whose score for the position is not worked out yet, listed.
+[[gnu::noinline]] static const HEALTHY_ROSTER* List_Unscored_Players(int nTeam, int nPosition) {
     HEALTHY_ROSTER* pUnscored = &s_pAnswers->aUnscored[nPosition];
-    if (s_pAnswers->abUnscoredListed[nPosition])
-        return pUnscored;
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
     pUnscored->nCount = 0;
@@ -551,6 +550,19 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
     }
     s_pAnswers->abUnscoredListed[nPosition] = 1;
     return pUnscored;
+}
+
+// The spare order's unscored players alone, without ordering the scored ones; NULL while the
+// caches are off.
+const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    if (s_pAnswers->abSpareOrdered[nPosition])
+        return &s_pAnswers->aSpareOrders[nPosition].unscored;
+    if (s_pAnswers->abUnscoredListed[nPosition])
+        return &s_pAnswers->aUnscored[nPosition];
+    return List_Unscored_Players(nTeam, nPosition);
 }
 
 static int Are_Rosters_Equal(const HEALTHY_ROSTER* pA, const HEALTHY_ROSTER* pB) {
