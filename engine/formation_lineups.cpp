@@ -474,7 +474,7 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
 typedef struct KEPT_FILL {
     int bKept;
     uint64_t uRosterVersion;  // the league's, when the fill began
-    uint64_t uPlayersVersion;  // the team's players', when the fill began
+    uint64_t uPlayersVersion;  // the league's players', when the fill began
     uint64_t uImagesVersion;   // the team's images', when the fill ended
     int nYear;
     int nHorizon;
@@ -525,7 +525,7 @@ static void Add_Position_Keys(KEY_SET* pSet, int nPosition) {
 
 static_assert(SPOT_DEPTHS == 8 && 64 % SPOT_DEPTHS == 0, "a position's keys are a byte of a word");
 
-// The questions whose answers may have moved since the last fill (the team's players' version
+// The questions whose answers may have moved since the last fill (the league's players' version
 // then is uSince): those of each written player's position, and the returners' after a returner
 // or a wide receiver was written; and the written players who are healthy now. Every question
 // moves when a written player holds no position.
@@ -533,12 +533,12 @@ static void Find_Moved_Questions(int nTeam, uint64_t uSince, KEY_SET* pMoved,
                                  CHANGED_PLAYERS_LIST* pHealthy) {
     *pMoved = {};
     pHealthy->nCount = 0;
-    if (Get_Team_Players_Version(nTeam) == uSince)
+    if (Get_Team_Players_Version(nTeam) <= uSince)
         return;
     int nKickReturner = Get_Stored_Team_Returner(nTeam, KICK_RETURNER);
     int nPuntReturner = Get_Stored_Team_Returner(nTeam, PUNT_RETURNER);
     uint64_t auWritten[PLAYER_SLOT_WORDS];
-    Find_Players_Written_Since(nTeam, uSince, auWritten);
+    Find_Team_Players_Written_Since(nTeam, uSince, auWritten);
     for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
          nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
@@ -630,7 +630,7 @@ static int Are_Keys_Within(const KEY_SET* pKeys, const KEY_SET* pWithin) {
 // give.
 typedef struct REFILL {
     int nMode;
-    uint64_t uSince;     // the team's players' version when the last fill began
+    uint64_t uSince;     // the league's players' version when the last fill began
     int bLineupsAsKept;  // nothing opened the team's lineups since the last fill
     CHANGED_PLAYERS_LIST changed;
 } REFILL;
@@ -700,7 +700,7 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     }
     pKept->bKept = 0;
     pKept->uRosterVersion = Get_League_Roster_Version();
-    pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
+    pKept->uPlayersVersion = Get_League_Players_Version();
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
     int bRest = nMode == LINEUP_MODE_REST_QB;

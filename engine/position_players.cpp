@@ -178,6 +178,33 @@ static void Renew_Score_Row(int nSlot) {
     s_pRows->auFilledAt[nSlot] = 0;
 }
 
+// The last slots found written since a version, and the league's players version then: opening
+// the cache and the fill that opens it ask the same.
+typedef struct WRITTEN_SLOTS {
+    int nTeam = NO_TEAM;
+    uint64_t uSince;
+    uint64_t uFoundAt;
+    uint64_t auSlots[PLAYER_SLOT_WORDS];
+} WRITTEN_SLOTS;
+
+static WRITTEN_SLOTS s_written;
+
+void Find_Team_Players_Written_Since(int nTeam, uint64_t uSince,
+                                     uint64_t auSlots[PLAYER_SLOT_WORDS]) {
+    uint64_t uNow = Get_League_Players_Version();
+    if (!Are_Derived_Caches_On()) {
+        Find_Players_Written_Since(nTeam, uSince, auSlots);
+        return;
+    }
+    if (s_written.nTeam != nTeam || s_written.uSince != uSince || s_written.uFoundAt != uNow) {
+        Find_Players_Written_Since(nTeam, uSince, s_written.auSlots);
+        s_written.nTeam = nTeam;
+        s_written.uSince = uSince;
+        s_written.uFoundAt = uNow;
+    }
+    memcpy(auSlots, s_written.auSlots, sizeof s_written.auSlots);
+}
+
 // The slots whose records changed since the answers were worked out.
 typedef struct CHANGED_SLOTS {
     int nCount;
@@ -266,7 +293,7 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
         pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
         return 0;
     uint64_t auWritten[PLAYER_SLOT_WORDS];
-    Find_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
+    Find_Team_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
     for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
          nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
