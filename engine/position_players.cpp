@@ -252,21 +252,18 @@ static void Relist_Healthy_Player(HEALTHY_ROSTER* pRoster, int nTeam, int nSlot)
 
 // A spare order after a player's record changed: he leaves it and, when healthy now, joins its
 // unscored players, his scores being worked out anew; the order then stands but for scores of
-// its unscored players. An order whose best ones held him and were full is worked out again, as
-// the one after them is not kept. nId is his id when he is healthy.
+// its unscored players. An order whose best ones held him is worked out again, as the one after
+// them is not kept. nId is his id when he is healthy.
 static void Carry_Spare_Order(TEAM_ANSWERS* pAnswers, int nOrder, int nSlot, int bHealthy,
                               int32_t nId) {
     if (!pAnswers->abSpareOrdered[nOrder] && !pAnswers->abScoresAdded[nOrder])
         return;
     SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
-    int nBest = Find_Roster_Place(&pOrder->best, nSlot);
-    if (nBest >= 0 && pOrder->best.nCount == SPARE_ORDER_LENGTH) {
+    if (Find_Roster_Place(&pOrder->best, nSlot) >= 0) {
         pAnswers->abSpareOrdered[nOrder] = 0;
         pAnswers->abScoresAdded[nOrder] = 0;
         return;
     }
-    if (nBest >= 0)
-        Drop_Roster_Entry(&pOrder->best, nBest);
     int nUnscored = Find_Roster_Place(&pOrder->unscored, nSlot);
     if (nUnscored >= 0)
         Drop_Roster_Entry(&pOrder->unscored, nUnscored);
