@@ -305,6 +305,29 @@ TEST_F(KeptTablesTest, SpareOrdersCarryPastAChangedPlayer) {
     }
 }
 
+// The slots found written since a version, kept for the next ask, follow the team and the version
+// asked: each is asked twice, after an ask of another.
+TEST_F(KeptTablesTest, WrittenSlotsFollowTheTeamAndTheVersionAsked) {
+    const int nTeam = GAME_TEST_HOME;
+    auto written = [](int nTeam, uint64_t uSince) {
+        uint64_t auSlots[PLAYER_SLOT_WORDS];
+        Find_Team_Players_Written_Since(nTeam, uSince, auSlots);
+        return std::vector<uint64_t>(auSlots, auSlots + PLAYER_SLOT_WORDS);
+    };
+    std::vector<uint64_t> both(PLAYER_SLOT_WORDS, 0), later(PLAYER_SLOT_WORDS, 0);
+    both[0] = (uint64_t)1 << 5 | (uint64_t)1 << 7;
+    later[0] = (uint64_t)1 << 7;
+    uint64_t uBefore = Get_League_Players_Version();
+    Set_Player_Rating(nTeam, 5, RATING_FLOOR, RATING_SPEED);
+    uint64_t uBetween = Get_League_Players_Version();
+    Set_Player_Rating(nTeam, 7, RATING_FLOOR, RATING_SPEED);
+    for (int nAsk = 0; nAsk < 2; nAsk++) {
+        EXPECT_EQ(written(nTeam, uBefore), both);
+        EXPECT_EQ(written(nTeam, uBetween), later);
+        EXPECT_EQ(written(GAME_TEST_VISITOR, uBetween), std::vector<uint64_t>(PLAYER_SLOT_WORDS, 0));
+    }
+}
+
 // A lineup entry set by hand between two fills is filled again, in a formation filled on its own
 // (2), in one whose later twins ask the same questions (0) and in such a twin (3); with no player
 // written since, or with a healthy bench player's ratings written.
