@@ -16,6 +16,9 @@ uint8_t Get_Available_Position_Player(int nTeam, int nPosition, int n);
 void Open_Position_Player_Cache(int nTeam);  // while one team's formations are filled
 void Close_Position_Player_Cache(void);
 uint64_t Get_Position_Player_Cache_Generation(void);  // changes whenever that cache is emptied
+// Find_Players_Written_Since, its last answer kept while no version was handed out since.
+void Find_Team_Players_Written_Since(int nTeam, uint64_t uSince,
+                                     uint64_t auSlots[PLAYER_SLOT_WORDS]);
 int Get_Cached_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);
 int Peek_Depth_Chart_Score(int nTeam, int nSlot, int nPosition);  // INT_MIN when not kept
 // A player a game record dresses (slots below GAME_ROSTER_SLOTS) who is not hurt.

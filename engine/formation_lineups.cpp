@@ -84,6 +84,7 @@ static KEY_SET s_aaFormationKeys[2][FORMATION_COUNT];
 static uint8_t s_aabUnkeyed[2][FORMATION_COUNT];
 static uint8_t s_abModeless[FORMATION_COUNT];
 static uint8_t s_aanTwins[2][FORMATION_COUNT];
+static int8_t s_aanSpotPositions[FORMATION_COUNT][FORMATION_SPOTS];  // the spot table's, dense
 static int s_bSpotKeysListed;
 
 static uint8_t Find_Twin(int bRest, int nFormation) {
@@ -103,6 +104,7 @@ static void List_Spot_Keys(void) {
         for (int nFormation = 0; nFormation < FORMATION_COUNT; nFormation++) {
             for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
                 const FORMATION_SPOT* pSpot = &FORMATION_SPOT_TABLE[nFormation][nSpot];
+                s_aanSpotPositions[nFormation][nSpot] = (int8_t)pSpot->nPosition;
                 int nDepth = pSpot->nDepth - 1;
                 if (bRest && pSpot->nPosition == POS_QB && nFormation < FIRST_SPECIAL_FORMATION)
                     nDepth++;
@@ -391,9 +393,11 @@ static uint8_t Find_Best_Spare_Player(int nTeam, const int32_t* pLineup, int nPo
 }
 
 // Each spot's depth-chart player of its position and depth (in LINEUP_MODE_REST_QB the next
-// quarterback at scrimmage) into anSlots, and his id into anIds (LINEUP_EMPTY when none).
-static void Find_Spot_Players(int nFormation, int nMode, ASKING* pAsking,
-                              uint8_t anSlots[FORMATION_SPOTS], int32_t anIds[FORMATION_SPOTS]) {
+// quarterback at scrimmage) into anSlots, and his id into anIds (LINEUP_EMPTY when none). Returns
+// the spots left without one, a bit each.
+static unsigned Find_Spot_Players(int nFormation, int nMode, ASKING* pAsking,
+                                  uint8_t anSlots[FORMATION_SPOTS],
+                                  int32_t anIds[FORMATION_SPOTS]) {
     int bRest = nMode == LINEUP_MODE_REST_QB;
     int nTeam = pAsking->nTeam;
     const SPOT_ANSWERS* pAnswers = pAsking->pAnswers;
@@ -411,23 +415,24 @@ static void Find_Spot_Players(int nFormation, int nMode, ASKING* pAsking,
         anSlots[nSpot] = pAnswers->anSlots[nKey];
         anIds[nSpot] = pAnswers->anIds[nKey];
     }
+    unsigned uEmpty = 0;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        uEmpty |= (unsigned)(anSlots[nSpot] == NO_SLOT_BYTE) << nSpot;
+    return uEmpty;
 }
 
-// The lineup takes the spot players; a spot left empty takes the best spare player, whose slot
-// goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty. The formation's lineup
-// is written only when it changes.
+// The lineup takes the spot players; a spot left empty (a bit of uEmpty) takes the best spare
+// player, whose slot goes into anSpares (NO_SLOT_BYTE elsewhere). 0 when a spot stays empty. The
+// formation's lineup is written only when it changes.
 static int Fill_From_Spot_Players(int nFormation, int nTeam, const int32_t anIds[FORMATION_SPOTS],
-                                  uint8_t anSpares[FORMATION_SPOTS]) {
+                                  unsigned uEmpty, uint8_t anSpares[FORMATION_SPOTS]) {
     int32_t anLineup[FORMATION_SPOTS];
     memcpy(anLineup, anIds, sizeof anLineup);
     memset(anSpares, NO_SLOT_BYTE, FORMATION_SPOTS);
-    unsigned uEmpty = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        uEmpty |= (unsigned)(anLineup[nSpot] == LINEUP_EMPTY) << nSpot;
     int bFilled = 1;
     while (uEmpty != 0 && bFilled) {
         int nSpot = Take_Lowest_Spot(&uEmpty);
-        int nPosition = FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition;
+        int nPosition = s_aanSpotPositions[nFormation][nSpot];
         uint8_t nSlot = Find_Best_Spare_Player(nTeam, anLineup, nPosition);
         bFilled = nSlot != NO_SLOT_BYTE;
         if (bFilled) {
@@ -454,9 +459,9 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
     answers.known = {};
     ASKING asking;
     Start_Asking(&asking, nTeam, &answers);
-    Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
+    unsigned uEmpty = Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
     uint8_t anSpares[FORMATION_SPOTS];
-    return Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
+    return Fill_From_Spot_Players(nFormation, nTeam, anIds, uEmpty, anSpares);
 }
 
 // What a team's last fill saw and gave, so that a refill redoes only the formations whose lineup
@@ -469,7 +474,7 @@ int Fill_Formation_Lineup(int nFormation, int nTeam, int nMode) {
 typedef struct KEPT_FILL {
     int bKept;
     uint64_t uRosterVersion;  // the league's, when the fill began
-    uint64_t uPlayersVersion;  // the team's players', when the fill began
+    uint64_t uPlayersVersion;  // the league's players', when the fill began
     uint64_t uImagesVersion;   // the team's images', when the fill ended
     int nYear;
     int nHorizon;
@@ -520,7 +525,7 @@ static void Add_Position_Keys(KEY_SET* pSet, int nPosition) {
 
 static_assert(SPOT_DEPTHS == 8 && 64 % SPOT_DEPTHS == 0, "a position's keys are a byte of a word");
 
-// The questions whose answers may have moved since the last fill (the team's players' version
+// The questions whose answers may have moved since the last fill (the league's players' version
 // then is uSince): those of each written player's position, and the returners' after a returner
 // or a wide receiver was written; and the written players who are healthy now. Every question
 // moves when a written player holds no position.
@@ -528,12 +533,12 @@ static void Find_Moved_Questions(int nTeam, uint64_t uSince, KEY_SET* pMoved,
                                  CHANGED_PLAYERS_LIST* pHealthy) {
     *pMoved = {};
     pHealthy->nCount = 0;
-    if (Get_Team_Players_Version(nTeam) == uSince)
+    if (Get_Team_Players_Version(nTeam) <= uSince)
         return;
     int nKickReturner = Get_Stored_Team_Returner(nTeam, KICK_RETURNER);
     int nPuntReturner = Get_Stored_Team_Returner(nTeam, PUNT_RETURNER);
     uint64_t auWritten[PLAYER_SLOT_WORDS];
-    Find_Players_Written_Since(nTeam, uSince, auWritten);
+    Find_Team_Players_Written_Since(nTeam, uSince, auWritten);
     for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
          nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
@@ -573,7 +578,7 @@ static int Are_Kept_Spares_Current(int nTeam, int nFormation, const KEPT_FILL* p
         if (Has_Player_Changed(nTeam, pKept->aanSpares[nFormation][nSpot], uSince))
             return 0;
         const HEALTHY_ROSTER* pUnscored =
-            Get_Unscored_Players(nTeam, FORMATION_SPOT_TABLE[nFormation][nSpot].nPosition);
+            Get_Unscored_Players(nTeam, s_aanSpotPositions[nFormation][nSpot]);
         if (pUnscored == NULL)
             return 0;
         for (int n = 0; n < pUnscored->nCount; n++) {
@@ -625,7 +630,7 @@ static int Are_Keys_Within(const KEY_SET* pKeys, const KEY_SET* pWithin) {
 // give.
 typedef struct REFILL {
     int nMode;
-    uint64_t uSince;     // the team's players' version when the last fill began
+    uint64_t uSince;     // the league's players' version when the last fill began
     int bLineupsAsKept;  // nothing opened the team's lineups since the last fill
     CHANGED_PLAYERS_LIST changed;
 } REFILL;
@@ -649,12 +654,10 @@ static int Is_Kept_Lineup_Current(int nFormation, const KEPT_FILL* pKept, const 
            Are_Kept_Spares_Current(nTeam, nFormation, pKept, pRefill->uSince, &pRefill->changed);
 }
 
+// The spots a spare player took are those the depth chart left empty (uSpares).
 static void Keep_Formation_Fill(int nTeam, int nFormation, int nMode, KEPT_FILL* pKept,
-                                int bFilled, const uint8_t anSlots[FORMATION_SPOTS],
+                                int bFilled, unsigned uSpares,
                                 const uint8_t anSpares[FORMATION_SPOTS]) {
-    unsigned uSpares = 0;
-    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
-        uSpares |= (unsigned)(anSlots[nSpot] == NO_SLOT_BYTE) << nSpot;
     pKept->abFilled[nFormation] = (uint8_t)bFilled;
     pKept->anModes[nFormation] = (uint8_t)nMode;
     pKept->anSpareSpots[nFormation] = (uint16_t)uSpares;
@@ -697,7 +700,7 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
     }
     pKept->bKept = 0;
     pKept->uRosterVersion = Get_League_Roster_Version();
-    pKept->uPlayersVersion = Get_Team_Players_Version(nTeam);
+    pKept->uPlayersVersion = Get_League_Players_Version();
     pKept->nYear = Get_Season_Year();
     pKept->nHorizon = Get_Unavailable_Weeks_Threshold();
     int bRest = nMode == LINEUP_MODE_REST_QB;
@@ -714,10 +717,10 @@ int Fill_Team_Formation_Lineups(int nTeam, int nMode) {
             continue;
         uint8_t anSlots[FORMATION_SPOTS];
         int32_t anIds[FORMATION_SPOTS];
-        Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
+        unsigned uEmpty = Find_Spot_Players(nFormation, nMode, &asking, anSlots, anIds);
         uint8_t anSpares[FORMATION_SPOTS];
-        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anIds, anSpares);
-        Keep_Formation_Fill(nTeam, nFormation, nMode, pKept, bFilled, anSlots, anSpares);
+        int bFilled = Fill_From_Spot_Players(nFormation, nTeam, anIds, uEmpty, anSpares);
+        Keep_Formation_Fill(nTeam, nFormation, nMode, pKept, bFilled, uEmpty, anSpares);
         bAllFilled &= bFilled;
     }
     Close_Position_Player_Cache();

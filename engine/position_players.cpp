@@ -178,48 +178,106 @@ static void Renew_Score_Row(int nSlot) {
     s_pRows->auFilledAt[nSlot] = 0;
 }
 
+// The last slots found written since a version, and the league's players version then: opening
+// the cache and the fill that opens it ask the same.
+typedef struct WRITTEN_SLOTS {
+    int nTeam = NO_TEAM;
+    uint64_t uSince;
+    uint64_t uFoundAt;
+    uint64_t auSlots[PLAYER_SLOT_WORDS];
+} WRITTEN_SLOTS;
+
+static WRITTEN_SLOTS s_written;
+
+void Find_Team_Players_Written_Since(int nTeam, uint64_t uSince,
+                                     uint64_t auSlots[PLAYER_SLOT_WORDS]) {
+    uint64_t uNow = Get_League_Players_Version();
+    if (!Are_Derived_Caches_On()) {
+        Find_Players_Written_Since(nTeam, uSince, auSlots);
+        return;
+    }
+    if (s_written.nTeam != nTeam || s_written.uSince != uSince || s_written.uFoundAt != uNow) {
+        Find_Players_Written_Since(nTeam, uSince, s_written.auSlots);
+        s_written.nTeam = nTeam;
+        s_written.uSince = uSince;
+        s_written.uFoundAt = uNow;
+    }
+    memcpy(auSlots, s_written.auSlots, sizeof s_written.auSlots);
+}
+
 // The slots whose records changed since the answers were worked out.
 typedef struct CHANGED_SLOTS {
     int nCount;
     uint8_t anSlots[PLAYERS_PER_TEAM];
 } CHANGED_SLOTS;
 
-static int Does_Roster_Hold(const HEALTHY_ROSTER* pRoster, int nSlot) {
+// A player's place in a list of players; -1 when it does not hold him.
+static int Find_Roster_Place(const HEALTHY_ROSTER* pRoster, int nSlot) {
     for (int n = 0; n < pRoster->nCount; n++) {
         if (pRoster->anSlots[n] == nSlot)
-            return 1;
+            return n;
     }
-    return 0;
+    return -1;
+}
+
+static void Drop_Roster_Entry(HEALTHY_ROSTER* pRoster, int n) {
+    size_t nAfter = (size_t)(pRoster->nCount - n - 1);  // the players listed after him
+    memmove(&pRoster->anSlots[n], &pRoster->anSlots[n + 1], nAfter);
+    memmove(&pRoster->anIds[n], &pRoster->anIds[n + 1], nAfter * sizeof(int32_t));
+    pRoster->nCount--;
+}
+
+// A player not in a list kept in slot order joins it in his place.
+static void Insert_In_Slot_Order(HEALTHY_ROSTER* pRoster, int nSlot, int32_t nId) {
+    int n = 0;
+    while (n < pRoster->nCount && pRoster->anSlots[n] < nSlot)
+        n++;
+    size_t nAfter = (size_t)(pRoster->nCount - n);
+    memmove(&pRoster->anSlots[n + 1], &pRoster->anSlots[n], nAfter);
+    memmove(&pRoster->anIds[n + 1], &pRoster->anIds[n], nAfter * sizeof(int32_t));
+    pRoster->anSlots[n] = (uint8_t)nSlot;
+    pRoster->anIds[n] = nId;
+    pRoster->nCount++;
 }
 
 // A player's place in the healthy players, in slot order, renewed after his record changed.
 static void Relist_Healthy_Player(HEALTHY_ROSTER* pRoster, int nTeam, int nSlot) {
-    int n = 0;
-    while (n < pRoster->nCount && pRoster->anSlots[n] < nSlot)
-        n++;
-    int bListed = n < pRoster->nCount && pRoster->anSlots[n] == nSlot;
-    int bHealthy = Is_Healthy_Dressed_Player(nTeam, nSlot);
-    int nAfter = pRoster->nCount - n - bListed;  // the players listed after him
-    if (bListed && !bHealthy) {
-        memmove(&pRoster->anSlots[n], &pRoster->anSlots[n + 1], (size_t)nAfter);
-        memmove(&pRoster->anIds[n], &pRoster->anIds[n + 1], (size_t)nAfter * sizeof(int32_t));
-        pRoster->nCount--;
+    int n = Find_Roster_Place(pRoster, nSlot);
+    if (n >= 0)
+        Drop_Roster_Entry(pRoster, n);
+    if (Is_Healthy_Dressed_Player(nTeam, nSlot))
+        Insert_In_Slot_Order(pRoster, nSlot,
+                             Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID));
+}
+
+// A spare order after a player's record changed: he leaves it and, when healthy now, joins its
+// unscored players, his scores being worked out anew; the order then stands but for scores of
+// its unscored players. An order whose best ones held him is worked out again, as the one after
+// them is not kept. nId is his id when he is healthy.
+static void Carry_Spare_Order(TEAM_ANSWERS* pAnswers, int nOrder, int nSlot, int bHealthy,
+                              int32_t nId) {
+    if (!pAnswers->abSpareOrdered[nOrder] && !pAnswers->abScoresAdded[nOrder])
+        return;
+    SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
+    if (Find_Roster_Place(&pOrder->best, nSlot) >= 0) {
+        pAnswers->abSpareOrdered[nOrder] = 0;
+        pAnswers->abScoresAdded[nOrder] = 0;
         return;
     }
+    int nUnscored = Find_Roster_Place(&pOrder->unscored, nSlot);
+    if (nUnscored >= 0)
+        Drop_Roster_Entry(&pOrder->unscored, nUnscored);
     if (!bHealthy)
         return;
-    if (!bListed) {
-        memmove(&pRoster->anSlots[n + 1], &pRoster->anSlots[n], (size_t)nAfter);
-        memmove(&pRoster->anIds[n + 1], &pRoster->anIds[n], (size_t)nAfter * sizeof(int32_t));
-        pRoster->anSlots[n] = (uint8_t)nSlot;
-        pRoster->nCount++;
-    }
-    pRoster->anIds[n] = Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID);
+    Insert_In_Slot_Order(&pOrder->unscored, nSlot, nId);
+    pAnswers->abScoresAdded[nOrder] = 1;
+    pAnswers->abSpareOrdered[nOrder] = 0;
 }
 
 // The answers of the team's last fill that still stand, when only some of its players' records
-// changed since: a changed player's position is asked again, and a spare order that holds him is
-// worked out again (all of them when he is healthy now, as he may join any). The returners are
+// changed since: a changed player's position is asked again, and the spare orders are carried
+// past him (Carry_Spare_Order); a list of unscored players that holds him, or any when he is
+// healthy now, is listed again. The returners are
 // always asked again: their answers read who plays on the kicking unit. Nothing stands after the
 // position minimums were filled for an answer: a fill worked out anew fills them again when it
 // asks, and finds missing what is missing by then. The healthy players, when listed, are renewed
@@ -232,7 +290,7 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
         pAnswers->nHorizon != Get_Unavailable_Weeks_Threshold())
         return 0;
     uint64_t auWritten[PLAYER_SLOT_WORDS];
-    Find_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
+    Find_Team_Players_Written_Since(nTeam, pAnswers->uSince, auWritten);
     for (int nSlot = Next_Slot_Of(auWritten, 0); nSlot < PLAYERS_PER_TEAM;
          nSlot = Next_Slot_Of(auWritten, nSlot + 1)) {
         int nPosition = Get_Roster_Position(nTeam, nSlot);
@@ -240,20 +298,12 @@ static int Carry_Team_Answers(TEAM_ANSWERS* pAnswers, int nTeam, CHANGED_SLOTS* 
             return 0;
         pChanged->anSlots[pChanged->nCount++] = (uint8_t)nSlot;
         Forget_Position_Answers(pAnswers, nPosition);
-        if (Is_Healthy_Dressed_Player(nTeam, nSlot)) {
-            Forget_Spare_Orders(pAnswers);
-            continue;
-        }
+        int bHealthy = Is_Healthy_Dressed_Player(nTeam, nSlot);
+        int32_t nId = bHealthy ? Get_Player_Vital_Stat_Raw(nTeam, nSlot, VITAL_PLAYER_ID) : 0;
         for (int nOrder = 0; nOrder < CACHED_POSITIONS; nOrder++) {
-            const SPARE_ORDER* pOrder = &pAnswers->aSpareOrders[nOrder];
-            if ((pAnswers->abSpareOrdered[nOrder] || pAnswers->abScoresAdded[nOrder]) &&
-                (Does_Roster_Hold(&pOrder->best, nSlot) ||
-                 Does_Roster_Hold(&pOrder->unscored, nSlot))) {
-                pAnswers->abSpareOrdered[nOrder] = 0;
-                pAnswers->abScoresAdded[nOrder] = 0;
-            }
+            Carry_Spare_Order(pAnswers, nOrder, nSlot, bHealthy, nId);
             if (pAnswers->abUnscoredListed[nOrder] &&
-                Does_Roster_Hold(&pAnswers->aUnscored[nOrder], nSlot))
+                (bHealthy || Find_Roster_Place(&pAnswers->aUnscored[nOrder], nSlot) >= 0))
                 pAnswers->abUnscoredListed[nOrder] = 0;
         }
     }
@@ -307,6 +357,7 @@ void Open_Position_Player_Cache(int nTeam) {
         for (int n = 0; n < s_changed.nCount; n++)
             Renew_Score_Row(s_changed.anSlots[n]);
     } else {
+        Forget_Spare_Orders(s_pAnswers);  // ordered from rows that are now taken anew
         Renew_Score_Rows();
     }
     s_pAnswers->nTeam = nTeam;
@@ -505,17 +556,11 @@ static void Add_Scored_Spares(SPARE_ORDER* pOrder, SCORE_OF scoreOf) {
     pUnscored->nCount = nLeft;
 }
 
-// The healthy players whose kept score for the position is above 0, best first and of equal
-// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
-// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
-// caches are off.
-const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
-    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
-        nPosition >= CACHED_POSITIONS)
-        return NULL;
+// The position's spare order worked out for the open team, from the order before and the scores
+// added since when it stands but for them, else from the healthy players. Kept out of line: the
+// lookups mostly find the order standing.
+[[gnu::noinline]] static const SPARE_ORDER* Order_Position_Spares(int nTeam, int nPosition) {
     SPARE_ORDER* pOrder = &s_pAnswers->aSpareOrders[nPosition];
-    if (s_pAnswers->abSpareOrdered[nPosition])
-        return pOrder;
     auto scoreOf = [nPosition](int nSlot) { return Get_Score_Row(nSlot)[nPosition]; };
     if (s_pAnswers->abScoresAdded[nPosition]) {
         Add_Scored_Spares(pOrder, scoreOf);
@@ -528,17 +573,22 @@ const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     return pOrder;
 }
 
-// The spare order's unscored players alone, without ordering the scored ones; NULL while the
+// The healthy players whose kept score for the position is above 0, best first and of equal
+// scores the lower slot first, as far as a lineup's spare can reach: the order its spare players
+// are taken in; and, in slot order, those whose score is not worked out yet. NULL while the
 // caches are off.
-const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
+const SPARE_ORDER* Get_Spare_Order(int nTeam, int nPosition) {
     if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
         nPosition >= CACHED_POSITIONS)
         return NULL;
     if (s_pAnswers->abSpareOrdered[nPosition])
-        return &s_pAnswers->aSpareOrders[nPosition].unscored;
+        return &s_pAnswers->aSpareOrders[nPosition];
+    return Order_Position_Spares(nTeam, nPosition);
+}
+
+// The open team's healthy players whose score for the position is not worked out yet, listed.
+[[gnu::noinline]] static const HEALTHY_ROSTER* List_Unscored_Players(int nTeam, int nPosition) {
     HEALTHY_ROSTER* pUnscored = &s_pAnswers->aUnscored[nPosition];
-    if (s_pAnswers->abUnscoredListed[nPosition])
-        return pUnscored;
     HEALTHY_ROSTER scratch;
     const HEALTHY_ROSTER* pRoster = Get_Healthy_Roster(nTeam, &scratch);
     pUnscored->nCount = 0;
@@ -551,6 +601,19 @@ const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
     }
     s_pAnswers->abUnscoredListed[nPosition] = 1;
     return pUnscored;
+}
+
+// The spare order's unscored players alone, without ordering the scored ones; NULL while the
+// caches are off.
+const HEALTHY_ROSTER* Get_Unscored_Players(int nTeam, int nPosition) {
+    if (!Are_Derived_Caches_On() || nTeam != s_nCacheTeam || nTeam == NO_TEAM || nPosition < 0 ||
+        nPosition >= CACHED_POSITIONS)
+        return NULL;
+    if (s_pAnswers->abSpareOrdered[nPosition])
+        return &s_pAnswers->aSpareOrders[nPosition].unscored;
+    if (s_pAnswers->abUnscoredListed[nPosition])
+        return &s_pAnswers->aUnscored[nPosition];
+    return List_Unscored_Players(nTeam, nPosition);
 }
 
 static int Are_Rosters_Equal(const HEALTHY_ROSTER* pA, const HEALTHY_ROSTER* pB) {

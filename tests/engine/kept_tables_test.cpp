@@ -258,6 +258,76 @@ TEST_F(KeptTablesTest, RefillsAfterAnInjuryMatchAFillWorkedOutAnew) {
     }
 }
 
+// With every healthy player scored for the position, one among its best spares (bBest 1) or one
+// outside them (bBest 0), found while the team's cache is open.
+int Find_Scored_Spare(int nTeam, int nPosition, int bBest) {
+    Open_Position_Player_Cache(nTeam);
+    for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS; nSlot++) {
+        if (Is_Healthy_Dressed_Player(nTeam, nSlot))
+            Get_Cached_Depth_Chart_Score(nTeam, nSlot, nPosition);
+    }
+    const SPARE_ORDER* pOrder = Get_Spare_Order(nTeam, nPosition);
+    int nFound = -1;
+    for (int nSlot = 0; nSlot < GAME_ROSTER_SLOTS && pOrder != nullptr && nFound < 0; nSlot++) {
+        int bInBest = std::count(pOrder->best.anSlots, pOrder->best.anSlots + pOrder->best.nCount,
+                                 nSlot) > 0;
+        if (Is_Healthy_Dressed_Player(nTeam, nSlot) && bInBest == bBest)
+            nFound = nSlot;
+    }
+    Close_Position_Player_Cache();
+    return nFound;
+}
+
+// The spare orders a refill carries past a changed player stay those worked out anew, whether he
+// was among the best spares or outside them, and was hurt or lost his ratings.
+TEST_F(KeptTablesTest, SpareOrdersCarryPastAChangedPlayer) {
+    const int nTeam = GAME_TEST_HOME;
+    for (int bBest : {0, 1}) {
+        for (int bHurt : {0, 1}) {
+            SetUp();
+            Set_Derived_Caches_On(1);
+            Injure_Tight_Ends(nTeam);
+            Fill_Lineups(nTeam);
+            Fill_Lineups(nTeam);
+            int nSlot = Find_Scored_Spare(nTeam, POS_WR, bBest);
+            ASSERT_GE(nSlot, 0);
+            if (bHurt) {
+                Injure_Player(nTeam, nSlot);
+            } else {
+                for (int nRating = 0; nRating < RATING_COUNT; nRating++)
+                    Set_Player_Rating(nTeam, nSlot, RATING_FLOOR, nRating);
+            }
+            std::vector<int32_t> kept = Fill_Lineups(nTeam);
+            EXPECT_STREQ(Check_Kept_Tables(), "") << "best " << bBest << ", hurt " << bHurt;
+            Set_Derived_Caches_On(0);
+            EXPECT_EQ(kept, Fill_Lineups(nTeam)) << "best " << bBest << ", hurt " << bHurt;
+        }
+    }
+}
+
+// The slots found written since a version, kept for the next ask, follow the team and the version
+// asked: each is asked twice, after an ask of another.
+TEST_F(KeptTablesTest, WrittenSlotsFollowTheTeamAndTheVersionAsked) {
+    const int nTeam = GAME_TEST_HOME;
+    auto written = [](int nTeam, uint64_t uSince) {
+        uint64_t auSlots[PLAYER_SLOT_WORDS];
+        Find_Team_Players_Written_Since(nTeam, uSince, auSlots);
+        return std::vector<uint64_t>(auSlots, auSlots + PLAYER_SLOT_WORDS);
+    };
+    std::vector<uint64_t> both(PLAYER_SLOT_WORDS, 0), later(PLAYER_SLOT_WORDS, 0);
+    both[0] = (uint64_t)1 << 5 | (uint64_t)1 << 7;
+    later[0] = (uint64_t)1 << 7;
+    uint64_t uBefore = Get_League_Players_Version();
+    Set_Player_Rating(nTeam, 5, RATING_FLOOR, RATING_SPEED);
+    uint64_t uBetween = Get_League_Players_Version();
+    Set_Player_Rating(nTeam, 7, RATING_FLOOR, RATING_SPEED);
+    for (int nAsk = 0; nAsk < 2; nAsk++) {
+        EXPECT_EQ(written(nTeam, uBefore), both);
+        EXPECT_EQ(written(nTeam, uBetween), later);
+        EXPECT_EQ(written(GAME_TEST_VISITOR, uBetween), std::vector<uint64_t>(PLAYER_SLOT_WORDS, 0));
+    }
+}
+
 // A lineup entry set by hand between two fills is filled again, in a formation filled on its own
 // (2), in one whose later twins ask the same questions (0) and in such a twin (3); with no player
 // written since, or with a healthy bench player's ratings written.
