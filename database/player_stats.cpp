@@ -248,11 +248,11 @@ void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
                       const int8_t* anCounterMap, const STAT_CREDIT* aCredits, int nCount) {
     if (nCount <= 0)
         return;
-    int32_t* anLine = s_anScratchRow;
+    int32_t* anLine = s_anScratchRow;  // the season line is looked up at the first credit in range
     int32_t* anCurrent = s_anScratchRow;
     int32_t* anCareer = s_anScratchRow;
     if (bSeason) {
-        anLine = Find_Season_Line_Row(pRows);
+        anLine = NULL;
         anCurrent = pRows->anCurrent;
         anCareer = pRows->anCareer;
     }
@@ -270,6 +270,8 @@ void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
         int nAmount = aCredits[n].nAmount;
         if ((unsigned)nStat >= SEASON_STAT_STORED)
             continue;
+        if (anLine == NULL)
+            anLine = Find_Season_Line_Row(pRows);
         anLine[nStat] += nAmount;
         anCurrent[nStat] += nAmount;
         anCareer[nStat] += nAmount;

@@ -414,6 +414,118 @@ static int Fill_Lineup_Weights(LINEUP_WEIGHTS* pLineup, int bKeep) {
     return bKeepable;
 }
 
+// A player's event facts and estimates kept against his team's abilities version, which moves
+// with every write to one of its players but to an injury alone (a weight reads no injury): a
+// side's spots are read from these without the version of each player. When the team's abilities
+// move, a row whose player's version has not moved answers for the new ones. An estimate is kept
+// when it succeeded, fits and working it out wrote and drew nothing.
+typedef struct SPOT_ROW {
+    uint64_t uAbilitiesVersion;  // 0: nothing kept
+    uint64_t uPlayerVersion;     // the player's, when the facts were read
+    EVENT_FACTS facts;
+    int16_t anEstimates[KEPT_ESTIMATE_STATS];
+    uint16_t uKept;  // a bit for each estimate
+} SPOT_ROW;
+
+static SPOT_ROW s_aaSpotRows[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+
+// Whether the spot rows answer for an event of the team: uAbilities is its version.
+static int Are_Spot_Rows_Kept(int nTeam, int nStat, uint64_t uAbilities) {
+    return Are_Derived_Caches_On() && uAbilities != 0 && nTeam >= 0 &&
+           nTeam < TOTAL_NUMBER_OF_TEAMS && nStat >= EVENT_ANY_PLAYER &&
+           nStat < KEPT_ESTIMATE_STATS;
+}
+
+// Renews a row kept for other abilities of its team: its facts are read anew (and its estimates
+// go) unless the player's version is the one they were read at.
+[[gnu::noinline]] static void Renew_Spot_Row(SPOT_ROW* pRow, int nTeam, int nSlot,
+                                             uint64_t uAbilities) {
+    uint64_t uVersion = Get_Player_Version(nTeam, nSlot);
+    if (uVersion == 0 || pRow->uPlayerVersion != uVersion) {
+        pRow->facts = Read_Event_Facts(nTeam, nSlot);
+        pRow->uKept = 0;
+        pRow->uPlayerVersion = uVersion;
+    }
+    pRow->uAbilitiesVersion = uAbilities;
+}
+
+// The estimate of the row's player, kept in the row when it can be.
+[[gnu::noinline]] static int Keep_Spot_Estimate(SPOT_ROW* pRow, int nTeam, int nSlot, int nStat,
+                                                uint64_t uAbilities) {
+    uint64_t uDraws = Count_Random_Draws();
+    int nEstimate = Keep_Estimate(nTeam, nSlot, pRow->facts.nGroup, pRow->facts.nPosition, nStat,
+                                  Get_Player_Version(nTeam, nSlot));
+    if (nEstimate >= 0 && nEstimate <= INT16_MAX && Count_Random_Draws() == uDraws &&
+        Get_Team_Abilities_Version(nTeam) == uAbilities) {
+        pRow->anEstimates[nStat] = (int16_t)nEstimate;
+        pRow->uKept = (uint16_t)(pRow->uKept | (1u << nStat));
+    }
+    return nEstimate;
+}
+
+// Fill_Lineup_Weights from the spot rows, for an event they answer for: a spot is adjusted when
+// its player is of the event's group; an unused slot or another group's player weighs nothing.
+static int Fill_Kept_Lineup_Weights(LINEUP_WEIGHTS* pLineup, uint64_t uAbilities) {
+    int bKeepable = 1;
+    int nTeam = pLineup->nTeam;
+    int nGroup = pLineup->nGroup;
+    int nStat = pLineup->nStat;
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nSlot = pLineup->abSlots[nSpot];
+        int w = 0;
+        int nPosition = -1;
+        if (nSlot < PLAYERS_PER_TEAM) {
+            SPOT_ROW* pRow = &s_aaSpotRows[nTeam][nSlot];
+            if (pRow->uAbilitiesVersion != uAbilities)
+                Renew_Spot_Row(pRow, nTeam, nSlot, uAbilities);
+            if (pRow->facts.bUsed && nStat == EVENT_ANY_PLAYER) {
+                w = ALL_SPOTS_WEIGHT;
+            } else if (pRow->facts.bUsed && pRow->facts.nGroup == nGroup) {
+                int nEstimate = (pRow->uKept >> nStat) & 1u
+                                    ? pRow->anEstimates[nStat]
+                                    : Keep_Spot_Estimate(pRow, nTeam, nSlot, nStat, uAbilities);
+                bKeepable &= nEstimate >= 0;
+                w = Max_Int(nEstimate, 0);
+                nPosition = pRow->facts.nPosition;
+            }
+        }
+        pLineup->anWeights[nSpot] = w;
+        pLineup->anPositions[nSpot] = nPosition;
+    }
+    return bKeepable;
+}
+
+// A row answers while its team's abilities or its player's version are the ones it was kept at.
+static int Is_Spot_Row_Current(int nTeam, int nSlot) {
+    const SPOT_ROW* pRow = &s_aaSpotRows[nTeam][nSlot];
+    int bAbilities = pRow->uAbilitiesVersion != 0 &&
+                     pRow->uAbilitiesVersion == Get_Team_Abilities_Version(nTeam);
+    int bPlayer =
+        pRow->uPlayerVersion != 0 && pRow->uPlayerVersion == Get_Player_Version(nTeam, nSlot);
+    if (!bAbilities && !bPlayer)
+        return 1;
+    EVENT_FACTS facts = Read_Event_Facts(nTeam, nSlot);
+    if (facts.bUsed != pRow->facts.bUsed || facts.nPosition != pRow->facts.nPosition ||
+        facts.nGroup != pRow->facts.nGroup)
+        return 0;
+    for (int nStat = 0; nStat < KEPT_ESTIMATE_STATS; nStat++) {
+        if (((pRow->uKept >> nStat) & 1u) &&
+            Estimate_Frequency(nTeam, nSlot, facts.nGroup, facts.nPosition, nStat) !=
+                pRow->anEstimates[nStat])
+            return 0;
+    }
+    return 1;
+}
+
+// 0 when an estimate failed: from the spot rows when they answer for the event, else from each
+// player's kept facts and estimates.
+static int Fill_Kept_Weights(LINEUP_WEIGHTS* pLineup) {
+    uint64_t uAbilities = Get_Team_Abilities_Version(pLineup->nTeam);
+    if (Are_Spot_Rows_Kept(pLineup->nTeam, pLineup->nStat, uAbilities))
+        return Fill_Kept_Lineup_Weights(pLineup, uAbilities);
+    return Fill_Lineup_Weights(pLineup, 1);
+}
+
 static int Is_Same_Lineup(const KEPT_LINEUP* pKept, const LINEUP_WEIGHTS* pLineup) {
     return pKept->nTeam == pLineup->nTeam && pKept->nGroup == pLineup->nGroup &&
            pKept->nStat == pLineup->nStat &&
@@ -479,7 +591,7 @@ static void Keep_Lineup_Weights(LINEUP_WEIGHTS* pLineup) {
         return;
     }
     uint64_t uDraws = Count_Random_Draws();
-    int bKeepable = Fill_Lineup_Weights(pLineup, 1);
+    int bKeepable = Fill_Kept_Weights(pLineup);
     if (uVersion == 0 || !bKeepable || Get_Team_Abilities_Version(pLineup->nTeam) != uVersion ||
         Count_Random_Draws() != uDraws)
         return;
@@ -590,7 +702,8 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
 int Are_Kept_Event_Estimates_Current(void) {
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; nTeam++) {
         for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++) {
-            if (!Are_Kept_Facts_Current(nTeam, nSlot) || !Are_Kept_Weights_Current(nTeam, nSlot))
+            if (!Are_Kept_Facts_Current(nTeam, nSlot) || !Are_Kept_Weights_Current(nTeam, nSlot) ||
+                !Is_Spot_Row_Current(nTeam, nSlot))
                 return 0;
         }
     }

@@ -123,9 +123,11 @@ void Add_Player_Game_Counter(GAME* pGame, int bTeam, int nSlot, int nCounter, in
 
 // ---- crediting players ----------------------------------------------------------------------------
 
+// A statistic out of range has no counter.
 static int Has_Game_Counter(const int8_t* anMap, const STAT_CREDIT* aCredits, int nCount) {
     for (int n = 0; n < nCount; n++) {
-        if (anMap[aCredits[n].nStat] != NO_COUNTER)
+        int nStat = aCredits[n].nStat;
+        if (nStat >= 0 && nStat < PLAYER_STAT_COUNT && anMap[nStat] != NO_COUNTER)
             return 1;
     }
     return 0;
@@ -163,14 +165,6 @@ static inline void Credit_Player_Stats(int nTeam, GAME* pGame, int nSlot, int bS
     Add_Game_Credits(&pRow->rows, bSeason, pRow->anCounters, anMap, aCredits, nCount);
 }
 
-static int Are_Player_Stat_Indexes(const STAT_CREDIT* aCredits, int nCount) {
-    unsigned uOutside = 0;
-#pragma GCC unroll 1
-    for (int n = 0; n < nCount; n++)
-        uOutside |= (unsigned)aCredits[n].nStat >= PLAYER_STAT_COUNT;
-    return uOutside == 0;
-}
-
 // The row a credit reads: the game's kept one while it is played, else *pScratch read now.
 static CREDIT_ROW* Get_Credit_Row(GAME* pGame, int bSide, int nTeam, int nSlot,
                                   CREDIT_ROW* pScratch) {
@@ -200,17 +194,11 @@ static inline void Credit_By_Row(int nTeam, GAME* pGame, int nSlot, int bSide, i
     Credit_By_Row(nTeam, pGame, nSlot, bSide, nGroup, &scratch, aCredits, nCount);
 }
 
+// A statistic out of range is left out: it reaches no row, counter or season line.
 void Credit_Player_Game_Events(int nTeam, GAME* pGame, int nSlot, int nGroup,
                                const STAT_CREDIT* aCredits, int nCount) {
     if (pGame == NULL)
         return;
-    if (!Are_Player_Stat_Indexes(aCredits, nCount)) {
-        // One at a time, the statistic out of range left out.
-        for (int n = 0; n < nCount; n++)
-            Credit_Player_Game_Event(nTeam, pGame, nSlot, nGroup, aCredits[n].nStat,
-                                     aCredits[n].nAmount);
-        return;
-    }
     int bSide = Get_Game_Side(pGame, nTeam);
     CREDIT_ROW* pRow = Find_Credit_Row(pGame, bSide, nSlot);
     if (pRow != NULL)

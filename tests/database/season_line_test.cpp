@@ -340,6 +340,22 @@ TEST_F(SeasonLineTest, AGameCreditReachesEachOfItsRowsOnce) {
     }
 }
 
+// Credits all out of range make no season line; the first credit in range makes it.
+TEST_F(SeasonLineTest, OnlyACreditInRangeMakesTheSeasonLine) {
+    Put_Player(0, 4, 24);
+    GAME_CREDIT_ROWS rows;
+    ASSERT_EQ(Find_Game_Credit_Rows(0, 4, 0, 1, 4, &rows), 1);
+    const STAT_CREDIT kOutside[] = {{SEASON_STAT_STORED, 9}, {-1, 9}};
+    Add_Game_Credits(&rows, 1, NULL, NULL, kOutside, 2);
+    EXPECT_EQ(rows.nLine, NO_SEASON_LINE);
+    EXPECT_EQ(Count_Player_Season_Links(0, 4), 0);
+    const STAT_CREDIT kMixed[] = {{-1, 9}, {3, 4}};
+    Add_Game_Credits(&rows, 1, NULL, NULL, kMixed, 2);
+    ASSERT_NE(rows.nLine, NO_SEASON_LINE);
+    EXPECT_EQ(rows.nLine, Get_Current_Season_Line(0, 4));
+    EXPECT_EQ(Get_Season_Line_Stat(rows.nLine, 3), 4);
+}
+
 // A free agent's credits find no line, and look for one again at each.
 TEST_F(SeasonLineTest, AFreeAgentsGameCreditsFindNoLine) {
     Put_Player(FREE_AGENT_TEAM, 0, 31);

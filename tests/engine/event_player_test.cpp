@@ -295,6 +295,22 @@ TEST_F(EventPlayerTest, AKeptLineupFollowsTheRatingsButNotTheInjuries) {
     EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
 }
 
+// A player's kept facts answer while his team's abilities stand, his injury aside: his position
+// changed behind the door once he is hurt is named by the check of the kept tables.
+TEST_F(EventPlayerTest, TheCheckNamesAKeptPositionOfAHurtPlayer) {
+    Call_Play(PRO_852, FOUR_THREE_CONTAIN);
+    int nEnd = pGame->aabOnField[VISITOR_SIDE][0];
+    Queue_Draws({0.05});
+    ASSERT_EQ(Choose_Game_Event_Player(pGame, GROUP_DEFENCE, EVENT_ANY_PLAYER, 0), nEnd);
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 2);
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->anVitalStats[VITAL_POSITION] = POS_CB;
+    EXPECT_FALSE(Are_Kept_Event_Estimates_Current());
+    Test_Unnoted_Player_Record(TEST_VISITOR, nEnd)->anVitalStats[VITAL_POSITION] = POS_DE;
+    EXPECT_TRUE(Are_Kept_Event_Estimates_Current());
+    Set_Player_Vital_Stat(TEST_VISITOR, nEnd, VITAL_INJURY_WEEKS, 0);
+}
+
 // Every player of the side weighs the same for an event of any player.
 TEST_F(EventPlayerTest, AnyPlayerOfTheSideWithEqualWeight) {
     Call_Play(PRO_DIVE, FOUR_THREE_CONTAIN);
