@@ -16,7 +16,6 @@ typedef struct OFFENSIVE_PLAY_FACTS {
 
 typedef struct DEFENSIVE_PLAY_FACTS {
     int nFormation;
-    int bDoubleTeam;  // Has_Double_Team_Role
 } DEFENSIVE_PLAY_FACTS;
 
 // What the matchups read of an offensive play: whether it is a pass or a run, a pass's primary
@@ -41,6 +40,7 @@ typedef struct PLAYBOOK_FACTS {
     int bInUse;   // the team has playbooks
     OFFENSIVE_PLAY_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
     DEFENSIVE_PLAY_FACTS aDefence[DEFENSIVE_PLAY_COUNT];
+    uint32_t uDoubleTeams;  // bit p for defensive play p with a double team (Has_Double_Team_Role)
     int anClassCounts[CLASS_LISTS];
     int8_t aanClassPlays[CLASS_LISTS][OFFENSIVE_PLAY_COUNT];
     OFFENCE_FACTS aMatchups[OFFENSIVE_PLAY_COUNT];  // Find_Matchup_Facts
