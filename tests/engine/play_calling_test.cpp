@@ -723,6 +723,14 @@ TEST_F(PlayCallingTest, PlaybookFactsLastFromGameToGameUntilAPlayChanges) {
                          : FORMATION_NICKEL;
     Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].nFormation = nFormation;
     EXPECT_EQ(Open_Facts().aDefence[FOUR_THREE_CONTAIN].nFormation, nFormation);
+    // What the matchups read of an offensive play and the double-teaming plays are renewed too.
+    OFFENSIVE_PLAY* pPlay = &Edit_Team_Offensive_Playbook(TEST_VISITOR)->aPlays[0];
+    pPlay->nHole = (pPlay->nHole + 1) % 10;
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].anRoles[0] =
+        DOUBLE_TEAM_ROLE;
+    PLAYBOOK_FACTS third = Open_Facts();
+    EXPECT_EQ(third.aMatchups[0].nHole, pPlay->nHole);
+    EXPECT_EQ((third.uDoubleTeams >> FOUR_THREE_CONTAIN) & 1u, 1u);
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
