@@ -403,6 +403,18 @@ TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
     Expect_Kept_Ratings_Follow_Edit(Rate_Passes);
 }
 
+// A defensive call out of range is no play, in an open game as outside one: neutral ratings.
+TEST_F(PlayCallingTest, ADefensiveCallOutOfRangeRatesNeutral) {
+    Open_Playbook_Facts(pGame);
+    for (int nCall : {-1, DEFENSIVE_PLAY_COUNT}) {
+        PASS_CALL_MULTIPLIERS fit = Get_Pass_Call_Multipliers(TEST_HOME, 0, TEST_VISITOR, nCall);
+        EXPECT_EQ(fit.fCoverage, 1.0f) << nCall;
+        EXPECT_EQ(fit.fRush, 1.0f) << nCall;
+        EXPECT_EQ(Get_Game_Pass_Rush_Multiplier(TEST_HOME, 0, TEST_VISITOR, nCall), 1000) << nCall;
+    }
+    Close_Playbook_Facts();
+}
+
 // The fits of runs at each hole are kept with the pass ratings: every run play rated against an
 // edited play is rated anew, as when nothing is kept, and the check finds the kept fits current.
 TEST_F(PlayCallingTest, TheRunFitsFollowAnEditedDefensivePlay) {
