@@ -452,7 +452,6 @@ int Choose_Defensive_Play(GAME* pGame) {
                       : 0;
     PLAYBOOK_FACTS scratch;
     const PLAYBOOK_FACTS* pFacts = Get_Playbook_Facts(pGame, nDefence, &scratch);
-    const DEFENSIVE_PLAY_FACTS* aPlays = pFacts->aDefence;
     FORMATION_FITS scratchFits;
     const FORMATION_FITS* pFits = Get_Formation_Fits(pFacts, nScheme, nSuggested, &scratchFits);
     int anWeights[MATCHUP_ROW_WIDTH];
@@ -461,8 +460,8 @@ int Choose_Defensive_Play(GAME* pGame) {
     uBits = Per_Mille_Of_Row(anWeights, uBits, pFits->anMatch, pFits->uMatchBits);
     int nWeightWidth = std::bit_width(uBits);  // every weight lies below 2^nWeightWidth
     if (nThreat > 0) {
-        for (int p = 0; p < DEFENSIVE_PLAY_COUNT; p++)
-            anWeights[p] *= aPlays[p].bDoubleTeam ? nThreat + 1 : 1;
+        for (uint32_t u = pFacts->uDoubleTeams; u != 0; u &= u - 1)  // the few that double-team
+            anWeights[std::countr_zero(u)] *= nThreat + 1;
         nWeightWidth += std::bit_width((unsigned)nThreat + 1);
     }
     int anCumulative[MATCHUP_ROW_WIDTH];

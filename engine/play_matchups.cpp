@@ -149,17 +149,6 @@ int Get_Team_Defensive_System_Match(int nTeam, int nFormation) {
 
 // ---- what the multipliers read of the two plays -------------------------------------------------
 
-// Of an offensive play: the primary route's average depth and whether the throw comes out at once
-// (passes), the play type and the hole (runs).
-typedef struct OFFENCE_FACTS {
-    int bPass;
-    int bRun;
-    int nDepth;
-    int bQuick;
-    int nType;  // -1 beyond the playbook
-    int nHole;
-} OFFENCE_FACTS;
-
 // Of a defensive play: its record and where its defenders line up.
 typedef struct DEFENCE_FACTS {
     const DEFENSIVE_PLAY* pPlay;  // NULL for none
@@ -179,55 +168,41 @@ static void Get_Run_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
     pOut->nHole = Get_Offensive_Play_Hole(nOffence, nPlay);
 }
 
-// Whether the play is a pass or a run, and the facts of its kind.
-static void Get_Offence_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
+// Whether the play is a pass or a run, and the facts of both kinds.
+void Find_Matchup_Facts(int nOffence, int nPlay, OFFENCE_FACTS* pOut) {
     pOut->bPass = Is_Pass_Play(nOffence, nPlay);
     pOut->bRun = !pOut->bPass && Is_Run_Play(nOffence, nPlay);
-    if (pOut->bPass)
-        Get_Pass_Facts(nOffence, nPlay, pOut);
-    if (pOut->bRun)
-        Get_Run_Facts(nOffence, nPlay, pOut);
+    Get_Pass_Facts(nOffence, nPlay, pOut);
+    Get_Run_Facts(nOffence, nPlay, pOut);
 }
 
-// The parts of an offensive play's facts worked out so far.
-enum OFFENCE_PART { PART_PASS = 1, PART_RUN = 2, PART_KIND = 4 };
+// The parts of an offensive play's facts a rating reads.
+enum OFFENCE_PART { PART_PASS, PART_RUN, PART_KIND };
 
-// A team's offensive facts kept while its playbook facts for the open game stand.
-typedef struct KEPT_OFFENCE {
-    uint64_t uFacts;  // the playbook facts' serial, 0 for none
-    uint8_t abParts[OFFENSIVE_PLAY_COUNT];
-    OFFENCE_FACTS aPlays[OFFENSIVE_PLAY_COUNT];
-} KEPT_OFFENCE;
-
-static KEPT_OFFENCE* Find_Kept_Offence(int nOffence) {
-    const PLAYBOOK_FACTS* pFacts = Are_Derived_Caches_On() ? Get_Open_Game_Facts(nOffence) : NULL;
-    if (pFacts == NULL)
-        return NULL;
-    static KEPT_OFFENCE s_aKept[2];
-    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial,
-                               [](KEPT_OFFENCE* p) { memset(p->abParts, 0, sizeof p->abParts); });
+// The open game's teams keep their plays' facts with their playbook facts.
+static const PLAYBOOK_FACTS* Find_Kept_Offence(int nOffence) {
+    return Are_Derived_Caches_On() ? Get_Open_Game_Facts(nOffence) : NULL;
 }
 
-// One part of an offensive play's facts (the others may be missing): kept for the open game's
-// teams, else worked out into *pScratch.
+// One part of an offensive play's facts (the others may be missing): kept in *pKept, the
+// offence's playbook facts, else (NULL) worked out into *pScratch.
+static const OFFENCE_FACTS* Get_Kept_Offence_Part(const PLAYBOOK_FACTS* pKept, int nOffence,
+                                                  int nPlay, enum OFFENCE_PART ePart,
+                                                  OFFENCE_FACTS* pScratch) {
+    static void (*const kFind[])(int nOffence, int nPlay, OFFENCE_FACTS* pOut) = {
+        Get_Pass_Facts, Get_Run_Facts, Find_Matchup_Facts};
+    if (pKept != NULL)
+        return &pKept->aMatchups[nPlay];
+    kFind[ePart](nOffence, nPlay, pScratch);
+    return pScratch;
+}
+
+// The same, kept for the open game's teams.
 static const OFFENCE_FACTS* Get_Offence_Part(int nOffence, int nPlay, enum OFFENCE_PART ePart,
                                              OFFENCE_FACTS* pScratch) {
-    static void (*const kFind[])(int nOffence, int nPlay, OFFENCE_FACTS* pOut) = {
-        NULL, Get_Pass_Facts, Get_Run_Facts, NULL, Get_Offence_Facts};
-    KEPT_OFFENCE* pKept =
+    const PLAYBOOK_FACTS* pKept =
         nPlay >= 0 && nPlay < OFFENSIVE_PLAY_COUNT ? Find_Kept_Offence(nOffence) : NULL;
-    if (pKept == NULL) {
-        kFind[ePart](nOffence, nPlay, pScratch);
-        return pScratch;
-    }
-    OFFENCE_FACTS* pFacts = &pKept->aPlays[nPlay];
-    if (!(pKept->abParts[nPlay] & ePart)) {
-        kFind[ePart](nOffence, nPlay, pFacts);
-        pKept->abParts[nPlay] |= (uint8_t)ePart;
-        if (ePart == PART_KIND)
-            pKept->abParts[nPlay] |= (pFacts->bPass ? PART_PASS : 0) | (pFacts->bRun ? PART_RUN : 0);
-    }
-    return pFacts;
+    return Get_Kept_Offence_Part(pKept, nOffence, nPlay, ePart, pScratch);
 }
 
 // The spots of a formation's defenders. A bad formation is reported for each of them, as
@@ -275,10 +250,10 @@ static KEPT_DEFENCE* Find_Kept_Defence(int nDefence) {
                                [](KEPT_DEFENCE* p) { memset(p->abKnown, 0, sizeof p->abKnown); });
 }
 
-// The facts of a defensive play: kept for the open game's teams, else worked out into *pScratch.
-static DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
-    KEPT_DEFENCE* pKept =
-        nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT ? Find_Kept_Defence(nDefence) : NULL;
+// The facts of a defensive play: kept in *pKept, the defence's kept facts, else (NULL) worked out
+// into *pScratch.
+static DEFENCE_FACTS* Get_Kept_Defence_Facts(KEPT_DEFENCE* pKept, int nDefence, int nPlay,
+                                             DEFENCE_FACTS* pScratch) {
     if (pKept == NULL) {
         Find_Defence_Facts(nDefence, nPlay, pScratch);
         return pScratch;
@@ -288,6 +263,13 @@ static DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* 
         pKept->abKnown[nPlay] = 1;
     }
     return &pKept->aPlays[nPlay];
+}
+
+// The same, kept for the open game's teams.
+static DEFENCE_FACTS* Get_Defence_Facts(int nDefence, int nPlay, DEFENCE_FACTS* pScratch) {
+    KEPT_DEFENCE* pKept =
+        nPlay >= 0 && nPlay < DEFENSIVE_PLAY_COUNT ? Find_Kept_Defence(nDefence) : NULL;
+    return Get_Kept_Defence_Facts(pKept, nDefence, nPlay, pScratch);
 }
 
 // What Rate_Matchup reads of a defensive play.
@@ -805,12 +787,15 @@ void Fill_Play_Matchup_Table(GAME* pGame) {
     int nDefence = Get_Defensive_Team(pGame);
     DEFENCE_FACTS aScratch[DEFENSIVE_PLAY_COUNT];
     const DEFENCE_FACTS* apDefence[DEFENSIVE_PLAY_COUNT];
+    KEPT_DEFENCE* pKeptDefence = Find_Kept_Defence(nDefence);  // found once for every play
     for (int j = 0; j < DEFENSIVE_PLAY_COUNT; j++)
-        apDefence[j] = Get_Defence_Facts(nDefence, j, &aScratch[j]);
+        apDefence[j] = Get_Kept_Defence_Facts(pKeptDefence, nDefence, j, &aScratch[j]);
     MATCHUP_ROWS* pRows = Get_Kept_Matchup_Rows(nDefence, apDefence);
+    const PLAYBOOK_FACTS* pKeptOffence = Find_Kept_Offence(nOffence);
     for (int i = 0; i < OFFENSIVE_PLAY_COUNT; i++) {
         OFFENCE_FACTS scratch;
-        const OFFENCE_FACTS* o = Get_Offence_Part(nOffence, i, PART_KIND, &scratch);
+        const OFFENCE_FACTS* o =
+            Get_Kept_Offence_Part(pKeptOffence, nOffence, i, PART_KIND, &scratch);
         Rate_Offensive_Play(o, apDefence, pRows, gPlayMatchupTable[i]);
     }
     Scale_Matchup_Columns();

@@ -83,11 +83,14 @@ static uint64_t New_Facts_Serial(void) {
 static void Work_Out_Playbook_Facts(int nTeam, PLAYBOOK_FACTS* pOut) {
     memset(pOut, 0, sizeof *pOut);
     pOut->bInUse = Get_Team_Offensive_Playbook(nTeam) != NULL;
-    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++)
+    for (int nPlay = 0; nPlay < OFFENSIVE_PLAY_COUNT; nPlay++) {
         Find_Offensive_Facts(nTeam, nPlay, &pOut->aOffence[nPlay]);
+        Find_Matchup_Facts(nTeam, nPlay, &pOut->aMatchups[nPlay]);
+    }
+    static_assert(DEFENSIVE_PLAY_COUNT <= 32, "a bit for each defensive play");
     for (int nPlay = 0; nPlay < DEFENSIVE_PLAY_COUNT; nPlay++) {
         pOut->aDefence[nPlay].nFormation = Get_Defensive_Play_Formation(nTeam, nPlay);
-        pOut->aDefence[nPlay].bDoubleTeam = Has_Double_Team_Role(nTeam, nPlay);
+        pOut->uDoubleTeams |= (uint32_t)(Has_Double_Team_Role(nTeam, nPlay) != 0) << nPlay;
     }
     List_Class_Plays(pOut);
 }

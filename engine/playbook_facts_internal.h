@@ -16,8 +16,20 @@ typedef struct OFFENSIVE_PLAY_FACTS {
 
 typedef struct DEFENSIVE_PLAY_FACTS {
     int nFormation;
-    int bDoubleTeam;  // Has_Double_Team_Role
 } DEFENSIVE_PLAY_FACTS;
+
+// What the matchups read of an offensive play: whether it is a pass or a run, a pass's primary
+// route depth and quickness, a run's type and hole; each worked out whatever the play's kind.
+typedef struct OFFENCE_FACTS {
+    int bPass;
+    int bRun;
+    int nDepth;
+    int bQuick;
+    int nType;  // -1 beyond the playbook
+    int nHole;
+} OFFENCE_FACTS;
+
+void Find_Matchup_Facts(int nTeam, int nPlay, OFFENCE_FACTS* pOut);  // play_matchups.cpp
 
 // The drawable plays of the classes the calls ask for (runs, draws, passes), in playbook order.
 enum { CLASS_LIST_RUNS, CLASS_LIST_DRAWS, CLASS_LIST_PASSES, CLASS_LISTS };
@@ -28,8 +40,10 @@ typedef struct PLAYBOOK_FACTS {
     int bInUse;   // the team has playbooks
     OFFENSIVE_PLAY_FACTS aOffence[OFFENSIVE_PLAY_COUNT];
     DEFENSIVE_PLAY_FACTS aDefence[DEFENSIVE_PLAY_COUNT];
+    uint32_t uDoubleTeams;  // bit p for defensive play p with a double team (Has_Double_Team_Role)
     int anClassCounts[CLASS_LISTS];
     int8_t aanClassPlays[CLASS_LISTS][OFFENSIVE_PLAY_COUNT];
+    OFFENCE_FACTS aMatchups[OFFENSIVE_PLAY_COUNT];  // Find_Matchup_Facts
 } PLAYBOOK_FACTS;
 
 // The facts of one of the open game's two teams, worked out on first use; NULL for another team

@@ -403,6 +403,18 @@ TEST_F(PlayCallingTest, ThePassCallRatingsFollowAnEditedDefensivePlay) {
     Expect_Kept_Ratings_Follow_Edit(Rate_Passes);
 }
 
+// A defensive call out of range is no play, in an open game as outside one: neutral ratings.
+TEST_F(PlayCallingTest, ADefensiveCallOutOfRangeRatesNeutral) {
+    Open_Playbook_Facts(pGame);
+    for (int nCall : {-1, DEFENSIVE_PLAY_COUNT}) {
+        PASS_CALL_MULTIPLIERS fit = Get_Pass_Call_Multipliers(TEST_HOME, 0, TEST_VISITOR, nCall);
+        EXPECT_EQ(fit.fCoverage, 1.0f) << nCall;
+        EXPECT_EQ(fit.fRush, 1.0f) << nCall;
+        EXPECT_EQ(Get_Game_Pass_Rush_Multiplier(TEST_HOME, 0, TEST_VISITOR, nCall), 1000) << nCall;
+    }
+    Close_Playbook_Facts();
+}
+
 // The fits of runs at each hole are kept with the pass ratings: every run play rated against an
 // edited play is rated anew, as when nothing is kept, and the check finds the kept fits current.
 TEST_F(PlayCallingTest, TheRunFitsFollowAnEditedDefensivePlay) {
@@ -744,6 +756,14 @@ TEST_F(PlayCallingTest, PlaybookFactsLastFromGameToGameUntilAPlayChanges) {
                          : FORMATION_NICKEL;
     Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].nFormation = nFormation;
     EXPECT_EQ(Open_Facts().aDefence[FOUR_THREE_CONTAIN].nFormation, nFormation);
+    // What the matchups read of an offensive play and the double-teaming plays are renewed too.
+    OFFENSIVE_PLAY* pPlay = &Edit_Team_Offensive_Playbook(TEST_VISITOR)->aPlays[0];
+    pPlay->nHole = (pPlay->nHole + 1) % 10;
+    Edit_Team_Defensive_Playbook(TEST_VISITOR)->aPlays[FOUR_THREE_CONTAIN].anRoles[0] =
+        DOUBLE_TEAM_ROLE;
+    PLAYBOOK_FACTS third = Open_Facts();
+    EXPECT_EQ(third.aMatchups[0].nHole, pPlay->nHole);
+    EXPECT_EQ((third.uDoubleTeams >> FOUR_THREE_CONTAIN) & 1u, 1u);
     EXPECT_STREQ(Check_Kept_Tables(), "");
 }
 
