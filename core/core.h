@@ -23,7 +23,8 @@ extern int gCommandLineFlags;
 extern char gRecentErrors[RECENT_ERRORS_SIZE];
 extern int gAskEnterDebugger;
 
-int Report_Error(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
+// Cold: a call marks its path as rare, so the code around it keeps errors out of its way.
+int Report_Error(const char* szFormat, ...) __attribute__((cold, format(printf, 1, 2)));
 void Log_Debug_Line(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
 int Print_Debug_Message(int nMask, const char* szFormat, ...) __attribute__((format(printf, 2, 3)));
 const char* Get_Recent_Errors(void);
@@ -41,7 +42,7 @@ typedef struct USER_MESSAGE {
 } USER_MESSAGE;
 
 int Show_Message_Box(const char* szCaption, const char* szFormat, ...)
-    __attribute__((format(printf, 2, 3)));
+    __attribute__((cold, format(printf, 2, 3)));
 int Do_Message_Box(const char* szText, const char* szCaption, UINT uType);
 // The caller's text followed by the system's text for the error code; logged too.
 void Show_System_Error(int nErrorCode, const char* szCaption, const char* szFormat, ...)

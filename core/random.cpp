@@ -139,12 +139,15 @@ float Random_Float(float x) {
     return fResult > 0.0f ? fResult : 0.0f;
 }
 
+// The factor in thousandths: two steps, each a draw within nSpread of 1000. The first step
+// scales 1000 to itself, so it is the factor as drawn.
+static int Draw_Spread_Step(int nSpread) {
+    return (int)(Random_Unit() * (double)(2 * nSpread)) - nSpread + 1000;
+}
+
 int Random_Spread(int nValue, int nSpread) {
-    int nFactor = 1000;
-    for (int k = 0; k < 2; k++) {
-        int nStep = (int)(Random_Unit() * (double)(2 * nSpread)) - nSpread + 1000;
-        nFactor = Mul_Div(nFactor, nStep, 1000);
-    }
+    int nFactor = Draw_Spread_Step(nSpread);
+    nFactor = Mul_Div(nFactor, Draw_Spread_Step(nSpread), 1000);
     return Mul_Div(nValue, nFactor, 1000);
 }
 

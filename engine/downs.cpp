@@ -46,9 +46,13 @@ static void Set_Down(GAME* pGame, int nDown) {
     pGame->nFlags = (pGame->nFlags & ~GAME_FLAG_DOWN_MASK) | (nDown & GAME_FLAG_DOWN_MASK);
 }
 
+[[gnu::cold, gnu::noinline]] static void Repaint_Watched_Score_Box(GAME* pGame) {
+    Draw_Live_Score_Box(pGame);
+}
+
 static void Repaint_Score_Box(GAME* pGame) {
     if (Is_Game_Watched(pGame))
-        Draw_Live_Score_Box(pGame);
+        Repaint_Watched_Score_Box(pGame);
 }
 
 void Update_Red_Zone_Entry(GAME* pGame) {
@@ -106,7 +110,7 @@ static void Settle_Field_Goal(GAME* pGame, int bSide) {
 }
 
 // The team that conceded kicks from its own 20.
-static void Settle_Safety(GAME* pGame, int bSide) {
+[[gnu::cold, gnu::noinline]] static void Settle_Safety(GAME* pGame, int bSide) {
     Add_Game_Score(pGame, 1 - bSide, SAFETY_POINTS);
     Repaint_Score_Box(pGame);
     Set_Down(pGame, FREE_KICK);
@@ -126,7 +130,7 @@ static void Settle_Touchdown(GAME* pGame, int bSide) {
     pGame->nYardLine = TRY_YARD_LINE;
 }
 
-static void Turn_Over_On_Downs(GAME* pGame, int bSide) {
+[[gnu::cold, gnu::noinline]] static void Turn_Over_On_Downs(GAME* pGame, int bSide) {
     if (pGame->nClock > REGULATION_SECONDS)
         Set_Overtime_Possession(pGame, bSide == HOME_SIDE);
     if (!Is_Game_Over(pGame)) {

@@ -65,6 +65,8 @@ int Set_Team_Formations(GAME* pGame);  // -1 for an unknown DOWN_FLAG
 // ---- kicking range (kicking_range.cpp) ----------------------------------------------------------
 int Get_Kicker_Range(int nTeam, int nSlot);
 int Get_Field_Goal_Range(GAME* pGame);
+void Open_Kicker_Range_Memo(const GAME* pGame);  // a game's sides' kicker ranges, kept until closed
+void Close_Kicker_Range_Memo(void);
 
 // ---- game decisions (two_point_try.cpp, resting_starters.cpp) -----------------------------------
 int Decide_Two_Point_Try(GAME* pGame);
@@ -147,8 +149,9 @@ void Run_Play(GAME* pGame);
 void Set_Play_Runoff(GAME* pGame);  // the seconds before the snap into the play's seconds
 int Is_Offense_Hurrying(GAME* pGame);
 void Set_Fast_Forward(int n);
-void Take_Watched_Play_Calls(GAME* pGame, int nOffenceCall, int nDefenceCall);
-void Show_Watched_Play(GAME* pGame);
+// Cold: only a watched game takes these, and the play loop keeps them out of its path.
+[[gnu::cold]] void Take_Watched_Play_Calls(GAME* pGame, int nOffenceCall, int nDefenceCall);
+[[gnu::cold]] void Show_Watched_Play(GAME* pGame);
 void Wait_For_Next_Play(void);
 int Is_Touchdown_Result(int nResult);
 int Get_Extra_Point_Line(void);

@@ -28,6 +28,13 @@ static int Get_Position_Bonus(int nPosition) {
     }
 }
 
+// Told only in a watched game: the passer looks off the primary receiver.
+[[gnu::cold, gnu::noinline]] static void Tell_Looks_Off(GAME* pGame, int bSide, uint8_t nPrimary) {
+    Narrate_Play_Event(pGame, EVENT_LOOKS_OFF, 0, 0, 0,
+                       Get_Play_Player_Id(pGame, bSide, Get_On_Field_Slot(pGame, bSide, 0)),
+                       Get_Play_Player_Id(pGame, bSide, nPrimary));
+}
+
 // The primary receiver gets the ball by his skill, less often when double-teamed; otherwise a
 // receiver drawn at random when he runs a receiving route.
 int Choose_Pass_Target(GAME* pGame, int* pbPrimary) {
@@ -62,10 +69,8 @@ int Choose_Pass_Target(GAME* pGame, int* pbPrimary) {
     int nRoute = Get_Offensive_Play_Route(nTeam, nCall, n);
     if (nRoute < 0 || !Valid_Receiving_Route(nRoute))
         return nPrimary;
-    if (n != nPrimary)
-        Narrate_Play_Event(pGame, EVENT_LOOKS_OFF, 0, 0, 0,
-                           Get_Play_Player_Id(pGame, bSide, Get_On_Field_Slot(pGame, bSide, 0)),
-                           Get_Play_Player_Id(pGame, bSide, nSlot));
+    if (n != nPrimary && Is_Game_Watched(pGame))
+        Tell_Looks_Off(pGame, bSide, nSlot);
     return n;
 }
 
@@ -101,14 +106,19 @@ int Get_Pass_Depth(GAME* pGame, int nReceiver) {
     return c / 100;
 }
 
+[[gnu::cold, gnu::noinline]] static void Tell_Drop_Back(GAME* pGame, int bSide, uint8_t nPasser) {
+    if (Is_Drop_Back_Play(pGame))
+        Narrate_Play_Event(pGame, EVENT_DROP_BACK, 0, 0, 0,
+                           Get_Play_Player_Id(pGame, bSide, nPasser), -1);
+}
+
 void Run_Pass_Play(GAME* pGame) {
     int bSide = Get_Offensive_Side(pGame);
     int nTeam = pGame->anTeams[bSide];
     int nCall = pGame->currentPlay.nOffensiveCall;
     uint8_t nPasser = Get_On_Field_Slot(pGame, bSide, 0);
-    if (Is_Game_Watched(pGame) && Is_Drop_Back_Play(pGame))
-        Narrate_Play_Event(pGame, EVENT_DROP_BACK, 0, 0, 0,
-                           Get_Play_Player_Id(pGame, bSide, nPasser), -1);
+    if (Is_Game_Watched(pGame))
+        Tell_Drop_Back(pGame, bSide, nPasser);
     int bPrimary = 0;
     int n = Choose_Pass_Target(pGame, &bPrimary);
     int nRoute = Get_Offensive_Play_Route(nTeam, nCall, n);

@@ -105,74 +105,107 @@ static int Charge_Lineman(GAME* pGame) {
     return Choose_Game_Event_Player(pGame, GROUP_LINE, STAT_PENALTIES, 1);
 }
 
-// The chain of independent draws; the first test that passes decides. 0 when no flag is thrown.
-static int Draw_Penalty(GAME* pGame, float fDiscipline, int bRun, int bPass, int nDown,
-                        PENALTY_CALL* pCall) {
-    int bEarlyDown = nDown < THIRD_DOWN;
-    if (Draw_Chance() < 10) {
+// The chain of independent draws, in order; the first that falls below its limit decides. A
+// limit of 0 stands for a foul the play cannot draw (no draw in 0..999 falls below it), so every
+// draw of the chain is taken until one hits.
+enum FOUL_DRAW {
+    DRAW_ENCROACHMENT,
+    DRAW_DEFENSIVE_HOLDING,
+    DRAW_ROUGHING_PASSER,
+    DRAW_DEFENSIVE_ROUGHNESS,
+    DRAW_ILLEGAL_CONTACT,
+    DRAW_PASS_INTERFERENCE,
+    DRAW_OFFSIDES,
+    DRAW_FALSE_START,
+    DRAW_OFFENSIVE_INTERFERENCE,
+    DRAW_OFFENSIVE_HOLDING,
+    DRAW_CLIPPING,
+    DRAW_BLOCK_IN_BACK,
+    DRAW_OFFENSIVE_ROUGHNESS,
+    FOUL_DRAW_COUNT
+};
+
+static void Fill_Foul_Limits(int bRun, int bPass, int bEarlyDown, int anLimit[FOUL_DRAW_COUNT]) {
+    anLimit[DRAW_ENCROACHMENT] = 10;
+    anLimit[DRAW_DEFENSIVE_HOLDING] = 7;
+    anLimit[DRAW_ROUGHING_PASSER] = bRun ? 0 : 2;
+    anLimit[DRAW_DEFENSIVE_ROUGHNESS] = 2;
+    anLimit[DRAW_ILLEGAL_CONTACT] = bPass ? 4 : 0;
+    anLimit[DRAW_PASS_INTERFERENCE] = bPass ? 6 : 0;
+    anLimit[DRAW_OFFSIDES] = 17;
+    anLimit[DRAW_FALSE_START] = 15;
+    anLimit[DRAW_OFFENSIVE_INTERFERENCE] = !bRun && bEarlyDown ? 5 : 0;
+    anLimit[DRAW_OFFENSIVE_HOLDING] = bEarlyDown ? (bRun ? 20 : 5) : 0;
+    anLimit[DRAW_CLIPPING] = bEarlyDown ? 1 : 0;
+    anLimit[DRAW_BLOCK_IN_BACK] = bEarlyDown ? 3 : 0;
+    anLimit[DRAW_OFFENSIVE_ROUGHNESS] = bEarlyDown ? 2 : 0;
+}
+
+// The foul of the draw that hit: its player and yards. 0 when a disciplined line avoids it.
+[[gnu::cold, gnu::noinline]] static int Call_Foul(GAME* pGame, int nDraw, float fDiscipline,
+                                                  PENALTY_CALL* pCall) {
+    switch (nDraw) {
+    case DRAW_ENCROACHMENT:
         Set_Call(pCall, PENALTY_ENCROACHMENT, Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 1),
                  5, 0);
         return 1;
-    }
-    if (Draw_Chance() < 7) {
+    case DRAW_DEFENSIVE_HOLDING: {
         static const int HOLDING_STATS[3] = {6, 2, 7};
         int nStat = HOLDING_STATS[Random_Below(3)];
         Set_Call(pCall, PENALTY_DEFENSIVE_HOLDING,
                  Choose_Game_Event_Player(pGame, GROUP_DEFENCE, nStat, 1), 5, 1);
         return 1;
     }
-    if (Draw_Chance() < 2 && !bRun) {
+    case DRAW_ROUGHING_PASSER:
         Set_Call(pCall, PENALTY_ROUGHING_PASSER,
                  Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 4, 1), 15, 1);
         return 1;
-    }
-    if (Draw_Chance() < 2) {
+    case DRAW_DEFENSIVE_ROUGHNESS:
         Set_Call(pCall, PENALTY_DEFENSIVE_ROUGHNESS,
                  Choose_Game_Event_Player(pGame, GROUP_DEFENCE, 2, 1), 15, 1);
         return 1;
-    }
-    if (Draw_Chance() < 4 && bPass) {
+    case DRAW_ILLEGAL_CONTACT:
         Draw_Coverage_Foul(pGame, pCall);
         Set_Call(pCall, PENALTY_ILLEGAL_CONTACT, pCall->nSlot, 5, 1);
         return 1;
-    }
-    if (Draw_Chance() < 6 && bPass) {
+    case DRAW_PASS_INTERFERENCE:
         Draw_Coverage_Foul(pGame, pCall);
         pCall->nDistance = Clamp(pCall->nDistance, 1, MAX_INTERFERENCE_YARDS);
         Set_Call(pCall, PENALTY_PASS_INTERFERENCE, pCall->nSlot, pCall->nDistance, 1);
         return 1;
-    }
-    if (Draw_Chance() < 17) {
-        if (Line_Avoids_Flag(fDiscipline))
-            return 0;
-        Set_Call(pCall, PENALTY_OFFSIDES, Charge_Lineman(pGame), -5, 0);
-        return 1;
-    }
-    if (Draw_Chance() < 15) {
-        if (Line_Avoids_Flag(fDiscipline))
-            return 0;
-        Set_Call(pCall, PENALTY_FALSE_START, Charge_Lineman(pGame), -5, 0);
-        return 1;
-    }
-    if (Draw_Chance() < 5 && !bRun && bEarlyDown) {
+    case DRAW_OFFENSIVE_INTERFERENCE:
         Set_Call(pCall, PENALTY_OFFENSIVE_INTERFERENCE,
                  Choose_Game_Event_Player(pGame, GROUP_SKILL, STAT_PENALTY_YARDS, 1), -10, 0);
         return 1;
+    default: break;
     }
-    if (Draw_Chance() < 15 * (bRun ? 1 : 0) + 5 && bEarlyDown) {
-        if (Line_Avoids_Flag(fDiscipline))
+    // The line's fouls: procedure and holding can be avoided, the late ones cannot.
+    static const int LINE_FOULS[][4] = {
+        {DRAW_OFFSIDES, PENALTY_OFFSIDES, -5, 1},
+        {DRAW_FALSE_START, PENALTY_FALSE_START, -5, 1},
+        {DRAW_OFFENSIVE_HOLDING, PENALTY_OFFENSIVE_HOLDING, -10, 1},
+        {DRAW_CLIPPING, PENALTY_CLIPPING, -15, 0},
+        {DRAW_BLOCK_IN_BACK, PENALTY_BLOCK_IN_BACK, -10, 0},
+        {DRAW_OFFENSIVE_ROUGHNESS, PENALTY_OFFENSIVE_ROUGHNESS, -15, 0}};
+    for (const int* pFoul : LINE_FOULS) {
+        if (pFoul[0] != nDraw)
+            continue;
+        if (pFoul[3] && Line_Avoids_Flag(fDiscipline))
             return 0;
-        Set_Call(pCall, PENALTY_OFFENSIVE_HOLDING, Charge_Lineman(pGame), -10, 0);
+        Set_Call(pCall, pFoul[1], Charge_Lineman(pGame), pFoul[2], 0);
         return 1;
     }
-    static const int LATE_FOULS[3][3] = {{PENALTY_CLIPPING, 1, -15},
-                                         {PENALTY_BLOCK_IN_BACK, 3, -10},
-                                         {PENALTY_OFFENSIVE_ROUGHNESS, 2, -15}};
-    for (const int* pFoul : LATE_FOULS) {
-        if (Draw_Chance() < pFoul[1] && bEarlyDown) {
-            Set_Call(pCall, pFoul[0], Charge_Lineman(pGame), pFoul[2], 0);
-            return 1;
-        }
+    return 0;
+}
+
+// 0 when no flag is thrown.
+static int Draw_Penalty(GAME* pGame, float fDiscipline, int bRun, int bPass, int nDown,
+                        PENALTY_CALL* pCall) {
+    int anLimit[FOUL_DRAW_COUNT];
+    Fill_Foul_Limits(bRun, bPass, nDown < THIRD_DOWN, anLimit);
+    for (int nDraw = 0; nDraw < FOUL_DRAW_COUNT; nDraw++) {
+        if (Draw_Chance() < anLimit[nDraw])
+            return Call_Foul(pGame, nDraw, fDiscipline, pCall);
     }
     return 0;
 }
@@ -241,6 +274,30 @@ static int Is_Untold_Foul(int nKind) {
            nKind == PENALTY_GROUNDING || nKind == PENALTY_BLOCK_IN_BACK;
 }
 
+// The flag thrown: enforced, credited and told, and the play's result set.
+[[gnu::cold, gnu::noinline]] static void Enforce_Penalty(GAME* pGame, const PENALTY_CALL* pCall,
+                                                         int bRun) {
+    int bPenalised =
+        Is_Offensive_Foul(pCall->nKind) ? Get_Offensive_Side(pGame) : Get_Defensive_Side(pGame);
+    int nYards = Enforce_Yards(pCall->nKind, pCall->nYards, pGame->nYardLine);
+    int nAbsYards = nYards < 0 ? -nYards : nYards;
+    Credit_Penalty(pGame, pCall, bPenalised, nAbsYards);
+    Narrate_Snap(pGame);
+    int bSnap = !Is_Dead_Ball_Foul(pCall->nKind);
+    if (bSnap && !Is_Untold_Foul(pCall->nKind))
+        Play_Out_Snap(pGame, pCall, bRun);
+    int nPlayerId = Get_Play_Player_Id(pGame, bPenalised, (uint8_t)pCall->nSlot);
+    Narrate_Play_Event(pGame, PENALTY_EVENT_FLAG, nYards, bPenalised, bSnap, nPlayerId, -1);
+    pGame->currentPlay.nPlayer1 = nPlayerId;
+    pGame->currentPlay.nYard1 = (int8_t)nAbsYards;
+    pGame->currentPlay.nYard2 = (int8_t)pCall->nKind;
+    Set_Play_Result(&pGame->currentPlay, RESULT_PENALTY);
+    pGame->nPlayYards = (int8_t)nYards;
+    if (pCall->bFirstDown)
+        pGame->nYardsToGo = 0;
+    pGame->nPlaySeconds = (int8_t)(pGame->nPlaySeconds + 5 + Random_Below(5));
+}
+
 int Check_For_Penalty(GAME* pGame) {
     if (pGame == NULL)
         return 0;
@@ -256,24 +313,6 @@ int Check_For_Penalty(GAME* pGame) {
     PENALTY_CALL call = {-1, NO_SLOT_BYTE, 0, 0, -1, -1};
     if (!Draw_Penalty(pGame, fDiscipline, bRun, bPass, nDown, &call))
         return 0;
-    int bPenalised =
-        Is_Offensive_Foul(call.nKind) ? Get_Offensive_Side(pGame) : Get_Defensive_Side(pGame);
-    int nYards = Enforce_Yards(call.nKind, call.nYards, pGame->nYardLine);
-    int nAbsYards = nYards < 0 ? -nYards : nYards;
-    Credit_Penalty(pGame, &call, bPenalised, nAbsYards);
-    Narrate_Snap(pGame);
-    int bSnap = !Is_Dead_Ball_Foul(call.nKind);
-    if (bSnap && !Is_Untold_Foul(call.nKind))
-        Play_Out_Snap(pGame, &call, bRun);
-    int nPlayerId = Get_Play_Player_Id(pGame, bPenalised, (uint8_t)call.nSlot);
-    Narrate_Play_Event(pGame, PENALTY_EVENT_FLAG, nYards, bPenalised, bSnap, nPlayerId, -1);
-    pGame->currentPlay.nPlayer1 = nPlayerId;
-    pGame->currentPlay.nYard1 = (int8_t)nAbsYards;
-    pGame->currentPlay.nYard2 = (int8_t)call.nKind;
-    Set_Play_Result(&pGame->currentPlay, RESULT_PENALTY);
-    pGame->nPlayYards = (int8_t)nYards;
-    if (call.bFirstDown)
-        pGame->nYardsToGo = 0;
-    pGame->nPlaySeconds = (int8_t)(pGame->nPlaySeconds + 5 + Random_Below(5));
+    Enforce_Penalty(pGame, &call, bRun);
     return 1;
 }

@@ -86,9 +86,11 @@ int Begin_Game(GAME* pGame) {
     Open_Contention_Memo(pGame);
     Open_Injury_Memo(pGame);
     Open_Watch_Memo(pGame);
+    Open_Kicker_Range_Memo(pGame);
     Open_Game_Credit_Rows(pGame);
     int bFinished = Play_Open_Game(pGame);
     Close_Game_Credit_Rows();
+    Close_Kicker_Range_Memo();
     Close_Watch_Memo();
     Close_Injury_Memo();
     Close_Contention_Memo();

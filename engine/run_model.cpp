@@ -69,9 +69,7 @@ static int Is_Kneel_Call(GAME* pGame) {
 }
 
 // The covering defender of the target is named before the quarterback takes off.
-static void Narrate_Scramble_Start(GAME* pGame, int nPasser) {
-    if (!Is_Game_Watched(pGame))
-        return;
+[[gnu::cold, gnu::noinline]] static void Tell_Scramble_Start(GAME* pGame, int nPasser) {
     if (Is_Drop_Back_Play(pGame))
         Narrate_Play_Event(pGame, EVENT_DROP_BACK, 0, 0, 0, Offence_Id(pGame, nPasser), -1);
     int bPrimary = 0;
@@ -82,6 +80,11 @@ static void Narrate_Scramble_Start(GAME* pGame, int nPasser) {
                            Offence_Id(pGame, Get_Receiver_Slot(pGame, nTarget)));
     }
     Narrate_Play_Event(pGame, EVENT_SCRAMBLE, 0, 0, 0, Offence_Id(pGame, nPasser), -1);
+}
+
+static void Narrate_Scramble_Start(GAME* pGame, int nPasser) {
+    if (Is_Game_Watched(pGame))
+        Tell_Scramble_Start(pGame, nPasser);
 }
 
 // The lineman at the hole is looked for first; the yards he must spring are drawn only for him.
@@ -99,9 +102,8 @@ static void Narrate_Long_Run(GAME* pGame, int nYards, int nStart) {
 }
 
 // Told only while the game is watched; broken tackles and long runs are kept by no statistic.
-static void Narrate_Run(GAME* pGame, const RUN* pRun, int nYards, int bClockRan) {
-    if (!Is_Game_Watched(pGame))
-        return;
+[[gnu::cold, gnu::noinline]] static void Tell_Run(GAME* pGame, const RUN* pRun, int nYards,
+                                                  int bClockRan) {
     int nCarrierId = Offence_Id(pGame, pRun->nCarrier);
     int nTacklerId = Defence_Id(pGame, pRun->nTackler);
     if (nYards < 0 && bClockRan) {
@@ -134,6 +136,11 @@ static void Narrate_Run(GAME* pGame, const RUN* pRun, int nYards, int bClockRan)
         Narrate_Play_Event(pGame, EVENT_HIT, 0, 0, 0, Defence_Id(pGame, nFront), -1);
     Narrate_Block(pGame, pRun, nYards, 3, 20);
     Narrate_Long_Run(pGame, nYards, 15);
+}
+
+static void Narrate_Run(GAME* pGame, const RUN* pRun, int nYards, int bClockRan) {
+    if (Is_Game_Watched(pGame))
+        Tell_Run(pGame, pRun, nYards, bClockRan);
 }
 
 // The expected gain in yards: carrier, blocking against run defence and pursuit, the matchup of
@@ -230,7 +237,7 @@ static int Credit_Run_Tackle(GAME* pGame, int bAlone) {
 
 // The carrier fumbles but a team-mate falls on it. The fumble is the carrier's (the offence's one
 // fumble statistic) unless he is the quarterback.
-static void Fumble_Kept(GAME* pGame, const RUN* pRun) {
+[[gnu::cold, gnu::noinline]] static void Fumble_Kept(GAME* pGame, const RUN* pRun) {
     Narrate_Play_Event(pGame, EVENT_FUMBLE, 0, 0, 0, Offence_Id(pGame, pRun->nCarrier), -1);
     int nForcer = Choose_Game_Event_Player(pGame, GROUP_DEFENCE, STAT_FORCED_FUMBLE, 0);
     Credit_Defender(pGame, nForcer, STAT_FORCED_FUMBLE);
@@ -291,7 +298,7 @@ static void Finish_Clean_Run(GAME* pGame, RUN* pRun, int nYards, int bOutOfBound
         Narrate_Play_Event(pGame, EVENT_TURNOVER_ON_DOWNS, 0, 0, 0, -1, -1);
 }
 
-static void Lose_Fumble(GAME* pGame, RUN* pRun) {
+[[gnu::cold, gnu::noinline]] static void Lose_Fumble(GAME* pGame, RUN* pRun) {
     int nYardLine = pGame->nYardLine;
     int g = Random_Below(10);
     g += Random_Below(10) - 5;

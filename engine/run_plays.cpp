@@ -38,7 +38,7 @@ static uint8_t Get_Primary_Slot(GAME* pGame) {
 }
 
 // The kneel loses a yard; from the own 1 it is a safety.
-void Run_Kneel_Down(GAME* pGame) {
+[[gnu::cold]] void Run_Kneel_Down(GAME* pGame) {
     int bSide = Get_Offensive_Side(pGame);
     uint8_t nCarrier = Get_Primary_Slot(pGame);
     pGame->nFlags &= ~GAME_FLAG_POSSESSION_CHANGED;

@@ -95,6 +95,30 @@ TEST_F(EngineTest, FieldGoalRangeWithTheKickerHurt) {
     EXPECT_EQ(Test_Get_Debug_Output(), "");
 }
 
+// Through a game the kickers' ranges are kept, each side's apart, and follow every write to
+// their players: a better kicker, a hurt one.
+TEST_F(EngineTest, KeptKickerRangeFollowsTheKicker) {
+    struct MEMO_SCOPE {
+        explicit MEMO_SCOPE(GAME* pGame) { Open_Kicker_Range_Memo(pGame); }
+        ~MEMO_SCOPE() { Close_Kicker_Range_Memo(); }
+    } scope(pGame);
+    Set_Team_Stat(TEST_HOME, TEAM_CONTROL, CONTROL_HUMAN);
+    gAllTeamsComputer = 0;
+    Set_Kicker(TEST_HOME, 90, 80);
+    Set_Kicker(TEST_VISITOR, 50, 50);
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 39);
+    pGame->nPossession = TEST_VISITOR;
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 31);
+    pGame->nPossession = TEST_HOME;
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 39);
+    Set_Kicker(TEST_HOME, 120, 100);
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 41);
+    Set_Player_Vital_Stat(TEST_HOME, HOME_KICKER_SLOT, VITAL_INJURY_WEEKS, 3);
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 30);
+    pGame->nPossession = TEST_VISITOR;
+    EXPECT_EQ(Get_Field_Goal_Range(pGame), 31);
+}
+
 TEST_F(EngineTest, TwoPointDecisionTable) {
     gTwoPointConversions = 1;
     const struct {
