@@ -1,6 +1,7 @@
 // Penalties at fixed draws: when no flag can come, each kind's enforcement near a goal line (half
 // the distance, the ball at the 1, the automatic first down, the replayed down), a disciplined line
 // avoiding a flag, and the statistics charged.
+#include <string.h>
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"
@@ -14,6 +15,7 @@ namespace {
 #define HIGH 0.9999
 #define STAT_PENALTIES 10
 #define STAT_PENALTY_YARDS 11
+#define PENALTY_EVENT_FLAG 41  // the flag thrown, as the play-by-play tells it
 
 class PenaltyTest : public PlayTest {
 protected:
@@ -306,6 +308,25 @@ TEST_F(PenaltyTest, TheLinemanAndTheTeamAreCharged) {
     EXPECT_EQ(pGame->aanTeamTotals[HOME_SIDE][GAME_TOTAL_PENALTY_YARDS], 4);
     EXPECT_EQ(pGame->aanTeamTotals[VISITOR_SIDE][GAME_TOTAL_PENALTIES], 0);
     EXPECT_NE(pGame->currentPlay.nPlayer1, -1);
+}
+
+// A flag is told only when the person watches: its yards and the player it names.
+TEST_F(PenaltyTest, AWatchedFlagIsToldWithItsYardsAndPlayer) {
+    for (bool bWatched : {false, true}) {
+        SCOPED_TRACE(bWatched ? "watched" : "not watched");
+        Line_Up(PRO_DIVE, FIRST_DOWN, 92, 0);
+        memset(pGame->currentPlay.aabNarration, NARRATION_ENTRY_EMPTY,
+               sizeof pGame->currentPlay.aabNarration);
+        if (bWatched)
+            Watch_Play();
+        Queue_Draws({HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, HIGH, 0.0, HIGH});  // holding
+        ASSERT_EQ(Check_For_Penalty(pGame), 1);
+        EXPECT_EQ(Told_Line(PENALTY_EVENT_FLAG).empty(), !bWatched);
+        if (bWatched) {
+            EXPECT_EQ(Event_Number(PENALTY_EVENT_FLAG), -4);
+            EXPECT_EQ(Event_Player(PENALTY_EVENT_FLAG), pGame->currentPlay.nPlayer1);
+        }
+    }
 }
 
 // A flag that lets the snap go off on a run: the short run is the carrier's carry all the same.
