@@ -880,8 +880,10 @@ TEST_F(PlayCallingTest, AnEmptySpotWeighsAsALineman) {
     ASSERT_GT(Get_Player_Vital_Stat(Offence(), nLineman, VITAL_POSITION), POS_WR);
     anSlots[PLAY_RECEIVERS] = (uint8_t)nLineman;
     int nWithLineman = Get_Offensive_Run_Chance(pGame);
-    anSlots[PLAY_RECEIVERS] = 255;
-    EXPECT_EQ(Get_Offensive_Run_Chance(pGame), nWithLineman);
+    for (int nEmpty : {255, PLAYERS_PER_TEAM}) {  // no player, and the first slot past the roster
+        anSlots[PLAY_RECEIVERS] = (uint8_t)nEmpty;
+        EXPECT_EQ(Get_Offensive_Run_Chance(pGame), nWithLineman) << nEmpty;
+    }
 }
 
 // A try for two is a pass for a number below six times the run/pass balance, else a draw when the
