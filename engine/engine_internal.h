@@ -455,7 +455,7 @@ void Get_Default_Playbook_Team(int nIndex, char* szOut, int nSize);
 int Are_Kept_Unit_Strengths_Current(void);
 int Are_Kept_Event_Estimates_Current(void);
 int Are_Kept_Depth_Chart_Scores_Current(void);
-int Are_Kept_Spot_Values_Current(void);
+int Are_Kept_Lineup_Weights_Current(void);
 int Are_Kept_Matchup_Rows_Current(void);
 int Are_Kept_Lineup_Players_Current(void);
 int Are_Kept_Position_Answers_Current(void);  // what a team's next fill takes over

@@ -34,7 +34,7 @@ static const KEPT_TABLE kKeptTables[] = {
     {"lineup players", Are_Kept_Lineup_Players_Current},
     {"unit strengths", Are_Kept_Unit_Strengths_Current},
     {"event estimates", Are_Kept_Event_Estimates_Current},
-    {"run-chance spot values", Are_Kept_Spot_Values_Current},
+    {"run-chance lineup weights", Are_Kept_Lineup_Weights_Current},
     {"receiver pairs", Are_Kept_Receiver_Pairs_Current},
     {"playbook facts", Are_Kept_Playbook_Facts_Current},
     {"matchup rows", Are_Kept_Matchup_Rows_Current},

@@ -129,7 +129,7 @@ static const FIELD_WEIGHTS* Get_Field_Weights(int nTeam, const uint8_t* anSlots,
     return &pKept->weights;
 }
 
-int Are_Kept_Spot_Values_Current(void) {
+int Are_Kept_Lineup_Weights_Current(void) {
     for (const KEPT_FIELD_WEIGHTS& kept : s_aKeptFieldWeights) {
         int nTeam;
         uint8_t anSlots[FIELD_SPOTS];
