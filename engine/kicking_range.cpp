@@ -70,7 +70,7 @@ static int Get_Offence_Kicker_Range(GAME* pGame, int nTeam, int bSide) {
         return pMemo->nRange;
     if (Count_Team_Uninjured_Position_Players(nTeam, POS_K) == 0)
         return Work_Out_Kicker_Range(nTeam);
-    int nRange = Get_Kicker_Range(nTeam, Get_Team_Uninjured_Position_Player(nTeam, POS_K, 0));
+    int nRange = Work_Out_Kicker_Range(nTeam);
     *pMemo = {nTeam, nRange, uVersion};
     return nRange;
 }

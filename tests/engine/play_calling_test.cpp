@@ -793,6 +793,29 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
     }
 }
 
+// Near every multiple of 1000 up to the widest row single floats carry (values of 23 bits by
+// factors of 1), a row rounds as Mul_Div: the quotient by the reciprocal is one off at thousands.
+TEST_F(PlayCallingTest, RowsOfSingleFloatWidthRoundAsMulDivAtEveryThousand) {
+    std::vector<int> anAll;
+    for (int nThousand = 1; nThousand * 1000 + 1 - 500 < (1 << 23); nThousand++)
+        for (int d = -1; d <= 1; d++)
+            anAll.push_back(nThousand * 1000 + d - 500);
+    int anFactors[MATCHUP_ROW_WIDTH];
+    for (int& f : anFactors)
+        f = 1;
+    for (size_t n = 0; n < anAll.size(); n += MATCHUP_ROW_WIDTH) {
+        int anValues[MATCHUP_ROW_WIDTH];
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            anValues[p] = anAll[std::min(n + p, anAll.size() - 1)];
+        int anBefore[MATCHUP_ROW_WIDTH];
+        memcpy(anBefore, anValues, sizeof anValues);
+        ASSERT_LE(std::bit_width(Get_Row_Bits(anValues)) + std::bit_width(1u), 24);
+        Per_Mille_Of_Row(anValues, Get_Row_Bits(anValues), anFactors, 1u);
+        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+            ASSERT_EQ(anValues[p], Mul_Div(anBefore[p], 1, 1000)) << anBefore[p];
+    }
+}
+
 // The weighed draw answers the first play whose running sum reaches the draw, else the last play,
 // for small weights, zero ones and weights too wide (or negative) for the count of short sums.
 TEST_F(PlayCallingTest, TheWeighedDrawIsTheFirstPlayWhoseSumReachesIt) {
