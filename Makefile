@@ -40,7 +40,11 @@ endif
 
 # Profile-guided optimisation (PGO=0 leaves it out): `make build` and `make run` first build the
 # benchmarks instrumented in $(TRAIN_DIR) and play a season and some games with them
-# (scripts/train_profile.sh); the build proper is then optimised by that profile.
+# (scripts/train_profile.sh); the build proper is then optimised by that profile. A source edited
+# since the training and built straight through cmake meets a profile that no longer matches it: the
+# compiler says so, and with CI=true (warnings as errors) refuses the build. `make build` trains
+# afresh first; tools that rebuild after each edit of their own (mutate-diff) want a folder built
+# with PGO=0, e.g. `make build PGO=0 BUILD_DIR=build-plain`, then `mutate-diff --build build-plain`.
 PGO ?= 1
 TRAIN_DIR := $(abspath $(BUILD_DIR))-train
 PROFILE_DIR := $(TRAIN_DIR)/profile
