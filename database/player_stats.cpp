@@ -285,6 +285,26 @@ void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
     }
 }
 
+// Asks memory for the 80 bytes from p, to be written.
+static void Prefetch_Row(const void* p) {
+    __builtin_prefetch(p, 1);
+    __builtin_prefetch((const char*)p + SEASON_STAT_STORED * sizeof(int32_t) - 1, 1);
+}
+
+void Prefetch_Game_Credit_Rows(int nTeam, int nSlot) {
+    const PLAYER* pPlayer = Get_Player_Record(nTeam, nSlot);
+    if (pPlayer == NULL)
+        return;
+    __builtin_prefetch(pPlayer->anVitalStats);
+    Prefetch_Row(pPlayer->aanSeasonStats[SEASON_CURRENT]);
+    Prefetch_Row(pPlayer->aanSeasonStats[SEASON_CAREER]);
+    int nLine = pPlayer->nCurrentSeasonLine;
+    if (nLine >= 0 && nLine < SEASON_LINE_COUNT) {
+        __builtin_prefetch(&gSeasonLines[nLine]);
+        Prefetch_Row(gSeasonLines[nLine].anStats);
+    }
+}
+
 void Add_Player_Season_Credits(int nTeam, int nSlot, const STAT_CREDIT* aCredits, int nCount) {
     int nLine = NO_SEASON_LINE;
     Add_Player_Season_Credits_Kept_Line(nTeam, nSlot, &nLine, aCredits, nCount);

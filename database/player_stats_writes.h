@@ -46,6 +46,10 @@ int Find_Game_Credit_Rows(int nTeam, int nSlot, int nCategory, int nOpponent, in
 // (-1: none; anCounters NULL: no counters).
 void Add_Game_Credits(GAME_CREDIT_ROWS* pRows, int bSeason, int16_t* anCounters,
                       const int8_t* anCounterMap, const STAT_CREDIT* aCredits, int nCount);
+// Asks memory for what a game credit of the slot's player reads and writes (his record's current
+// and career rows, his season line), so that the credits of several players wait for it once.
+// Reads only; nothing for a slot out of range.
+void Prefetch_Game_Credit_Rows(int nTeam, int nSlot);
 void Clear_Player_Season_Stats(int nTeam, int nSlot, int nSeason);
 void Clear_Player_Stat_History(int nTeam, int nSlot);
 void Clear_All_Current_Season_Stats(void);

@@ -8,6 +8,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "engine/engine_internal.h"
 
 // Season statistics by side (offence, offensive line, defence).
@@ -696,6 +697,7 @@ int Choose_Game_Event_Player(GAME* pGame, int nGroup, int nStat, int bPenalty) {
             nGroup, nStat, bPenalty);
         return NO_SLOT_BYTE;
     }
+    Prefetch_Game_Credit_Rows(nTeam, nSlot);  // he is credited next
     return nSlot;
 }
 

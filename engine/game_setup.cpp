@@ -2,6 +2,7 @@
 // starters, then the game itself.
 #include "database/games.h"
 #include "database/games_writes.h"
+#include "database/player_stats_writes.h"
 #include "database/players_writes.h"
 #include "database/teams.h"
 #include "engine/engine_internal.h"
@@ -109,9 +110,17 @@ static int Get_Base_Defensive_Formation(int nTeam) {
 }
 
 // The players of a base formation's line-up each get a game started; an empty spot is skipped.
+// Their slots are found first and their rows asked of memory, so that the credits wait for it once.
 static void Credit_Formation_Starters(GAME* pGame, int nTeam, int nFormation) {
+    const int32_t* anIds = Get_Team_Formation_Lineup(nTeam, nFormation);
+    if (anIds == NULL) {
+        Report_Error("Bad formation %d in Credit_Game_Starters()", nFormation);
+        return;
+    }
+    int anSlots[FORMATION_SPOTS];
+    int nStarters = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
-        int nId = Get_Team_Formation_Lineup(nTeam, nFormation)[nSpot];
+        int nId = anIds[nSpot];
         if (nId <= 0)
             continue;
         int nFoundTeam = NO_TEAM;
@@ -120,8 +129,11 @@ static void Credit_Formation_Starters(GAME* pGame, int nTeam, int nFormation) {
             Report_Error("Bad nPlayer %d,%d in Credit_Game_Starters()", nTeam, nId);
             continue;
         }
-        Credit_Player_Game_Event(nTeam, pGame, nSlot, -1, STAT_GAMES_STARTED, 1);
+        Prefetch_Game_Credit_Rows(nTeam, nSlot);
+        anSlots[nStarters++] = nSlot;
     }
+    for (int n = 0; n < nStarters; n++)
+        Credit_Player_Game_Event(nTeam, pGame, anSlots[n], -1, STAT_GAMES_STARTED, 1);
 }
 
 void Credit_Game_Starters(GAME* pGame) {

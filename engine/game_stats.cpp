@@ -219,14 +219,23 @@ void Credit_Player_Game_Event(int nTeam, GAME* pGame, int nSlot, int nGroup, int
 static const int HOLE_FIRST_SPOT[3] = {6, 7, 9};
 static const int HOLE_LAST_SPOT[3] = {7, 9, 10};
 
+// The credit rows of the linemen at the hole, asked of memory before the runner's credit.
+static void Prefetch_Hole_Linemen(const GAME* pGame, int nTeam, int bSide, int nHole) {
+    for (int nSpot = HOLE_FIRST_SPOT[nHole]; nSpot <= HOLE_LAST_SPOT[nHole]; nSpot++)
+        Prefetch_Game_Credit_Rows(nTeam, pGame->aabOnField[bSide][nSpot]);
+}
+
 void Credit_Rushing_Line(int nSlot, GAME* pGame, int nYards, int nHole) {
     if (pGame == NULL)
         return;
     int nTeam = Get_Offensive_Team(pGame);
     int bSide = Get_Offensive_Side(pGame);
     const STAT_CREDIT aRush[2] = {{7, 1}, {8, nYards}};
+    int bHole = nHole >= 0 && nHole <= 2;
+    if (bHole)
+        Prefetch_Hole_Linemen(pGame, nTeam, bSide, nHole);
     Credit_Player_Game_Events(nTeam, pGame, nSlot, GROUP_SKILL, aRush, 2);
-    if (nHole >= 0 && nHole <= 2) {
+    if (bHole) {
         for (int nSpot = HOLE_FIRST_SPOT[nHole]; nSpot <= HOLE_LAST_SPOT[nHole]; nSpot++) {
             int nLineman = pGame->aabOnField[bSide][nSpot];
             if (nLineman != NO_SLOT_BYTE)

@@ -171,6 +171,7 @@ typedef struct SPOT_WEIGHT {
     int nPosition;
     WEIGHT_SCALE scale;  // his own: a tight end's receiving pace; a back's carries
     FIXED_RATIO ratio;   // the scale's, when it applies
+    int bRatioMade;      // ratio was made for a scale, at this snap or an earlier one
     int bNeutral;        // he leaves a weight as it is
     int nTimes;          // 2 for the doubled back, else 1
     int nPercent;        // the share of a pass a fullback or tight end catches, else 100
@@ -308,9 +309,9 @@ typedef struct DRAW_CANDIDATES {
     FIXED_RATIO threat;  // 8 / (threat + 8), when there is a threat
     CLASS_LIST* pList;   // its step indices are kept as its targets are drawn
     const PLAY_STEPS* pSteps;
-    // The primary player's weight by spot place: NULL for no spot or a player who changes nothing.
+    // The primary player's weight by spot place, set for the places of uWeighingPlaces alone.
     const SPOT_WEIGHT* apBySpotPlace[FORMATION_SPOTS + 1];
-    unsigned uWeighingPlaces;  // the spot places whose entry above is not NULL, a bit each
+    unsigned uWeighingPlaces;  // the spot places whose player changes a weight, a bit each
     // The weights kept at this snap by target modulo KEPT_TARGETS: a bit each for those marked,
     // and the place of each one's weights among the kept ones (they tell their target).
     uint64_t uTargetsWeighed;
@@ -373,16 +374,23 @@ static void Open_Snap_Draws(GAME* pGame, uint64_t uSerial, SNAP_DRAWS* p) {
     p->pRenewedSteps = NULL;
     p->auKnownSpots[PASS_SPOTS] = p->auKnownSpots[RUN_SPOTS] = 0;
     p->nWeighings = 0;
+    if (!Are_Derived_Caches_On()) {
+        for (SPOT_WEIGHT(&aSpots)[FORMATION_SPOTS] : p->aaSpots) {
+            for (SPOT_WEIGHT& spot : aSpots)
+                spot.bRatioMade = 0;  // each snap makes its ratios anew
+        }
+    }
 }
 
-// The snap's draws: kept while the snap is open and its last call stands, else opened anew into
-// *pScratch.
-static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame, SNAP_DRAWS* pScratch) {
+// The snap's draws: kept while the snap is open and its last call stands, else opened anew for
+// the one draw. Neither lies on the stack, which they would take tens of kilobytes of.
+static SNAP_DRAWS* Get_Snap_Draws(GAME* pGame) {
     static SNAP_DRAWS s_kept;
+    static SNAP_DRAWS s_unkept;
     uint64_t uSerial = Get_Snap_Serial(pGame);
     if (uSerial == 0) {
-        Open_Snap_Draws(pGame, 0, pScratch);
-        return pScratch;
+        Open_Snap_Draws(pGame, 0, &s_unkept);
+        return &s_unkept;
     }
     if (s_kept.uSerial != uSerial || s_kept.nLastCall != gLastOffensiveCall)
         Open_Snap_Draws(pGame, uSerial, &s_kept);
@@ -698,8 +706,15 @@ static void Find_Spot_Ratio(int bPass, SPOT_WEIGHT* pSpot) {
     pSpot->bNeutral = !pSpot->bCounts;
     if (pSpot->bNeutral)
         return;
-    if (pSpot->scale.bApplies)
-        pSpot->ratio = Make_Fixed_Ratio(pSpot->scale.nNumerator, pSpot->scale.nDenominator);
+    // The ratio the spot's scale took at an earlier snap stands while the scale reads the same,
+    // as a back's load and a tight end's pace do from snap to snap.
+    int b = pSpot->scale.nNumerator;
+    int c = pSpot->scale.nDenominator;
+    if (pSpot->scale.bApplies &&
+        !(pSpot->bRatioMade && pSpot->ratio.nNumerator == b && pSpot->ratio.nDenominator == c)) {
+        pSpot->ratio = Make_Fixed_Ratio(b, c);
+        pSpot->bRatioMade = 1;
+    }
     pSpot->nTimes = pSpot->bDoubled ? 2 : 1;
     pSpot->nPercent = !bPass                       ? 100
                       : pSpot->nPosition == POS_FB ? 35
@@ -742,7 +757,6 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
     pOut->nPastReach = Count_Places_Past_Reach(pList, p->nYardLine + 5);
     int nSpots = bPass ? PASS_SPOTS : RUN_SPOTS;
     SPOT_WEIGHT* aSpots = p->aaSpots[nSpots];
-    memset(pOut->apBySpotPlace, 0, sizeof pOut->apBySpotPlace);
     pOut->uWeighingPlaces = 0;
     for (unsigned uSpots = Get_Spots_Within_Reach(pList, pOut->nPastReach); uSpots != 0;
          uSpots &= uSpots - 1) {
@@ -753,7 +767,7 @@ static void List_Candidates(SNAP_DRAWS* p, const PLAYBOOK_FACTS* pFacts, int nCl
             Find_Spot_Ratio(bPass, pSpot);
             p->auKnownSpots[nSpots] |= 1u << nSpot;
         }
-        pOut->apBySpotPlace[nSpot + 1] = pSpot->bNeutral ? NULL : pSpot;
+        pOut->apBySpotPlace[nSpot + 1] = pSpot;
         pOut->uWeighingPlaces |= (pSpot->bNeutral ? 0u : 1u) << (nSpot + 1);
     }
     int nLastCall = p->nLastCall;
@@ -1078,8 +1092,7 @@ SUM_VECTOR_CLONES static int Find_First_Reaching(const int* pSums, int nKey) {
 // A play of class 0 (runs), 3 (draws) or 6 (passes) drawn by weight; only plays that weigh
 // something can be drawn.
 int Find_Offensive_Play(int nClass, GAME* pGame, int nTarget) {
-    SNAP_DRAWS scratchSnap;
-    SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame, &scratchSnap);
+    SNAP_DRAWS* pSnap = Get_Snap_Draws(pGame);
     DRAW_CANDIDATES* pCandidates = Get_Candidates(pSnap, nClass);
     PLAY_WEIGHTS scratch;
     const PLAY_WEIGHTS* pWeights = Get_Play_Weights(pCandidates, nTarget, pSnap, &scratch);

@@ -4,6 +4,7 @@
 
 #include "database/games.h"
 #include "database/player_stats.h"
+#include "database/player_stats_writes.h"
 #include "engine/engine_internal.h"
 
 #define EVENT_DROP_BACK 2
@@ -123,6 +124,7 @@ void Run_Pass_Play(GAME* pGame) {
     int n = Choose_Pass_Target(pGame, &bPrimary);
     int nRoute = Get_Offensive_Play_Route(nTeam, nCall, n);
     uint8_t nReceiver = Get_Receiver_Slot(pGame, n);
+    Prefetch_Game_Credit_Rows(nTeam, nReceiver);  // the pass is credited to him
     int nLow = Get_Route_Min_Depth(nRoute);
     int nHigh = Get_Route_Max_Depth(nRoute);
     int t = Random_Below((int)Get_Player_Rating(nTeam, nPasser, RATING_DISTANCE) - 60);

@@ -121,6 +121,22 @@ static void Count_Play_Calls(GAME* pGame) {
     Record_Defensive_Play_Use(Get_Defensive_Side(pGame), pGame->currentPlay.nDefensiveCall);
 }
 
+// The chosen plays' records are first read when the formations are set, after both calls: asked
+// for as soon as a call is known, their cache lines arrive meanwhile. Only a hint: nothing changes.
+static void Prefetch_Offensive_Play(GAME* pGame, int nCall) {
+    const OFFENSIVE_PLAY* pPlay = Get_Offensive_Play(Get_Offensive_Team(pGame), nCall);
+    if (pPlay == NULL)
+        return;
+    __builtin_prefetch(&pPlay->nFormation);
+    __builtin_prefetch(&pPlay->anRoutes[PLAY_RECEIVERS - 1]);
+}
+
+static void Prefetch_Defensive_Play(GAME* pGame, int nCall) {
+    const DEFENSIVE_PLAY* pPlay = Get_Defensive_Play(Get_Defensive_Team(pGame), nCall);
+    if (pPlay != NULL)
+        __builtin_prefetch(&pPlay->nFormation);
+}
+
 void Run_Game_Plays(GAME* pGame) {
     if (pGame == NULL)
         return;
@@ -131,7 +147,9 @@ void Run_Game_Plays(GAME* pGame) {
         Set_Default_Formations(pGame);
         Open_Snap_Memo(pGame);
         int nOffenceCall = Choose_Offensive_Play(pGame);
+        Prefetch_Offensive_Play(pGame, nOffenceCall);
         int nDefenceCall = Choose_Defensive_Play(pGame);
+        Prefetch_Defensive_Play(pGame, nDefenceCall);
         Close_Snap_Memo();
         if (Is_Game_Watched(pGame) && gSkipToQuarter <= 0) {
             Take_Watched_Play_Calls(pGame, nOffenceCall, nDefenceCall);

@@ -240,14 +240,19 @@ typedef struct KEPT_DEFENCE {
     DEFENCE_FACTS aPlays[DEFENSIVE_PLAY_COUNT];
 } KEPT_DEFENCE;
 
-// The defence's kept facts while it plays in the open game, else NULL.
+static void Prefetch_Kept_Ratings_Keys(int nDefence);
+
+// The defence's kept facts while it plays in the open game, else NULL. When they are emptied for
+// a new game, the keys of its kept ratings are asked of memory: the game reads them all.
 static KEPT_DEFENCE* Find_Kept_Defence(int nDefence) {
     const PLAYBOOK_FACTS* pFacts = Are_Derived_Caches_On() ? Get_Open_Game_Facts(nDefence) : NULL;
     if (pFacts == NULL)
         return NULL;
     static KEPT_DEFENCE s_aKept[2];
-    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial,
-                               [](KEPT_DEFENCE* p) { memset(p->abKnown, 0, sizeof p->abKnown); });
+    return Find_Kept_For_Facts(s_aKept, pFacts->uSerial, [nDefence](KEPT_DEFENCE* p) {
+        memset(p->abKnown, 0, sizeof p->abKnown);
+        Prefetch_Kept_Ratings_Keys(nDefence);
+    });
 }
 
 // The facts of a defensive play: kept in *pKept, the defence's kept facts, else (NULL) worked out
@@ -379,6 +384,16 @@ typedef struct KEPT_CALL_RATINGS {
 
 static KEPT_CALL_RATINGS s_aaKeptRatings[TOTAL_NUMBER_OF_TEAMS][DEFENSIVE_PLAY_COUNT];
 static uint8_t s_abRatingsKept[TOTAL_NUMBER_OF_TEAMS];  // any, for the check
+
+// The lines every rating of the defence first reads: each play's key and its pass-depth marks.
+static void Prefetch_Kept_Ratings_Keys(int nDefence) {
+    if (nDefence < 0 || nDefence >= TOTAL_NUMBER_OF_TEAMS)
+        return;
+    for (const KEPT_CALL_RATINGS& kept : s_aaKeptRatings[nDefence]) {
+        __builtin_prefetch(&kept.key);
+        __builtin_prefetch(&kept.aabPassKnown[1][KEPT_PASS_DEPTHS - 1]);
+    }
+}
 
 // The pass's place among the depths kept; -1 beyond them.
 static int Get_Kept_Depth(const OFFENCE_FACTS* o) {

@@ -1,5 +1,6 @@
 // How likely the offence is to run: the players on the field, the score, the clock, the down and
 // distance, the field position, the team's run/pass balance and the era's passing.
+#include <stddef.h>
 #include <string.h>
 
 #include <bit>
@@ -14,8 +15,21 @@
 #define GAMES_STAT 0
 #define EVEN_BALANCE 10
 
-// The back's carries beyond what his games and durability allow cut the weight.
-WEIGHT_SCALE Get_Running_Back_Load_Scale(int nTeam, int nSlot) {
+// Built in the register pair it is returned in: two ints set apart are stored apart and read back
+// as one word, a read that waits until both stores are done.
+static WEIGHT_SCALE Make_Weight_Scale(int nNumerator, int nDenominator, int bApplies) {
+    static_assert(std::endian::native == std::endian::little &&
+                  offsetof(WEIGHT_SCALE, nDenominator) == sizeof(int));
+    uint64_t uPair = (uint32_t)nNumerator | (uint64_t)(uint32_t)nDenominator << 32;
+    WEIGHT_SCALE scale;
+    memcpy(&scale, &uPair, sizeof uPair);
+    scale.bApplies = bApplies;
+    return scale;
+}
+
+// The back's carries beyond what his games and durability allow cut the weight. Inline in the
+// run chance's loop over the backs, called apart by the play draw.
+[[gnu::always_inline]] static inline WEIGHT_SCALE Work_Out_Load_Scale(int nTeam, int nSlot) {
     int nGames = Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, GAMES_STAT);
     int nDurability = (int)Get_Player_Rating(nTeam, nSlot, RATING_DURABILITY);
     int a = Mul_Div(nGames * 13 + 13, nDurability, 85);
@@ -23,11 +37,15 @@ WEIGHT_SCALE Get_Running_Back_Load_Scale(int nTeam, int nSlot) {
     int nAllowance = nYear <= 2016 ? a - 3 * nYear + 6051 : a;
     nAllowance = Min_Int(nAllowance, (a + 240) / 2);
     int nCarries = Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, CARRIES_STAT);
-    return {nAllowance, nCarries, nCarries > nAllowance};
+    return Make_Weight_Scale(nAllowance, nCarries, nCarries > nAllowance);
+}
+
+WEIGHT_SCALE Get_Running_Back_Load_Scale(int nTeam, int nSlot) {
+    return Work_Out_Load_Scale(nTeam, nSlot);
 }
 
 int Limit_Running_Back_Load(int nTeam, int nSlot, int nWeight) {
-    WEIGHT_SCALE scale = Get_Running_Back_Load_Scale(nTeam, nSlot);
+    WEIGHT_SCALE scale = Work_Out_Load_Scale(nTeam, nSlot);
     return Apply_Weight_Scale(&scale, nWeight);
 }
 

@@ -171,7 +171,8 @@ static double Get_Expected_Run_Yards(GAME* pGame, const RUN* pRun, int nDesigned
         nDesigned / 20.0;
     i = Scale_Near_Goal_2(pGame, (float)i);
     if (gCurrentWeek >= 3) {
-        double q = l / fmax(Get_League_Average(0) / 100.0, 2.0);
+        double fAverage = Get_League_Average(0) / 100.0;
+        double q = l / (fAverage > 2.0 ? fAverage : 2.0);
         i *= pow(q, gCurrentWeek / 3);
     }
     return i;
@@ -207,7 +208,7 @@ static int Get_Run_Yards(GAME* pGame, const RUN* pRun, int nDesigned, int* pBase
 
 // Now and then a fast, elusive carrier breaks away.
 static int Add_Breakaway(GAME* pGame, const RUN* pRun, int nYards, int nBase) {
-    if (Random_Unit() >= fmin(nBase / 200.0, 0.05))
+    if (Random_Unit() >= Min_Double(nBase / 200.0, 0.05))
         return nYards;
     int nTeam = Get_Offensive_Team(pGame);
     auto Over_50 = [&](int nRating) {

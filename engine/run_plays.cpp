@@ -18,11 +18,11 @@ void Run_Scrimmage_Play(GAME* pGame) {
         return;
     Narrate_Snap(pGame);
     Increment_Game_Team_Stat(pGame, Get_Offensive_Side(pGame), TEAM_STAT_SCRIMMAGE_PLAYS);
-    int nTeam = Get_Offensive_Team(pGame);
     int nCall = pGame->currentPlay.nOffensiveCall;
-    if (Is_Kneel_Down_Play(nTeam, nCall) && nCall < OFFENSIVE_PLAY_COUNT)
+    int nType = Get_Offensive_Play_Type(Get_Offensive_Team(pGame), nCall);
+    if (nType == PLAY_KNEEL && nCall < OFFENSIVE_PLAY_COUNT)
         Run_Kneel_Down(pGame);
-    else if (Is_Run_Play(nTeam, nCall))
+    else if (Is_Run_Type(nType))
         Resolve_Run_Play(pGame, 0);
     else if (Should_Scramble(pGame))
         Resolve_Run_Play(pGame, 1);

@@ -4,6 +4,7 @@
 #include "database/games.h"
 #include "database/games_writes.h"
 #include "database/player_stats.h"
+#include "database/players.h"
 #include "database/teams.h"
 #include "database/teams_writes.h"
 #include "engine/engine_internal.h"
@@ -20,6 +21,14 @@ protected:
             Set_Team_Stadium_Stat(GAME_TEST_HOME, nStat, 70);
     }
 };
+
+// The games started of a team's players this season.
+int Count_Starts(int nTeam) {
+    int nStarts = 0;
+    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
+        nStarts += Get_Player_Stat(nTeam, nSlot, SEASON_CURRENT, 1);
+    return nStarts;
+}
 
 TEST_F(GameSetupTest, ADomeIsAlwaysIndoorsAndMild) {
     Set_Team_Stadium_Stat(GAME_TEST_HOME, STADIUM_STRUCTURE, 1);
@@ -201,10 +210,27 @@ TEST_F(GameSetupTest, PreparingAGameTakesTheWeekAndTheYear) {
     EXPECT_EQ(pGame->anInfo[GAME_INFO_WEEK], GAME_TEST_WEEK);
     EXPECT_EQ(pGame->anInfo[GAME_INFO_YEAR], FIXTURE_FIRST_YEAR + gSeasonNumber);
     EXPECT_GT(Get_Game_Info_Int(pGame, GAME_INFO_ATTENDANCE), 0);
-    int nStarters = 0;
-    for (int nSlot = 0; nSlot < FIXTURE_ROSTER_SIZE; nSlot++)
-        nStarters += Get_Player_Stat(GAME_TEST_HOME, nSlot, SEASON_CURRENT, 1);
-    EXPECT_EQ(nStarters, 22);  // the base offence and the base defence
+    EXPECT_EQ(Count_Starts(GAME_TEST_HOME), 22);  // the base offence and the base defence
+}
+
+// An empty spot and another team's player start no one; the others each start once, on their
+// season line too.
+TEST_F(GameSetupTest, EveryGoodSpotOfABaseLineupStartsOnce) {
+    Set_Team_Stat(GAME_TEST_HOME, TEAM_DEFENSIVE_SCHEME, 0);  // the 4-3
+    Set_Game_Lineups(pGame);
+    int32_t* anIds = Edit_Team_Formation_Lineup(GAME_TEST_HOME, FORMATION_4_3);
+    ASSERT_NE(anIds, nullptr);
+    anIds[0] = 0;
+    anIds[1] = Get_Player_ID(GAME_TEST_VISITOR, 0);
+    Credit_Game_Starters(pGame);
+    EXPECT_EQ(Count_Starts(GAME_TEST_HOME), 20);
+    EXPECT_EQ(Count_Starts(GAME_TEST_VISITOR), 22);
+    for (int nSpot = 2; nSpot < FORMATION_SPOTS; nSpot++) {
+        int nTeam = NO_TEAM, nSlot = NO_PLAYER;
+        ASSERT_TRUE(Get_Player_By_ID(&nTeam, &nSlot, anIds[nSpot])) << nSpot;
+        EXPECT_EQ(Get_Player_Stat(GAME_TEST_HOME, nSlot, SEASON_CURRENT, 1), 1) << nSpot;
+        EXPECT_EQ(Get_Current_Season_Line_Stat(GAME_TEST_HOME, nSlot, 1), 1) << nSpot;
+    }
 }
 
 }  // namespace

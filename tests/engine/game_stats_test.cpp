@@ -414,6 +414,30 @@ TEST_F(GameStatsTest, OnFieldMarksAreWrittenAnewForANewGameOrAMoveOfPlayers) {
     }
 }
 
+// Within a played game a lineup that differs at any one spot from the one last marked in its
+// formation is marked: every spot takes part in the comparison.
+TEST_F(GameStatsTest, ALineupChangedAtAnyOneSpotIsMarked) {
+    Set_Game_Lineups(pGame);
+    Open_Game_Credit_Rows(pGame);
+    pGame->anFormations[HOME_SIDE] = FORMATION_PRO_SET;
+    uint8_t anSlots[FORMATION_SPOTS];
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++)
+        anSlots[nSpot] = (uint8_t)nSpot;
+    const int nNewcomer = FIXTURE_ROSTER_SIZE - 1;  // in none of the lineups above
+    Mark_Game_Players_On_Field(pGame, HOME_SIDE, anSlots);
+    for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
+        SCOPED_TRACE(nSpot);
+        uint8_t anChanged[FORMATION_SPOTS];
+        memcpy(anChanged, anSlots, sizeof anChanged);
+        anChanged[nSpot] = (uint8_t)nNewcomer;
+        Set_Player_Vital_Stat(GAME_TEST_HOME, nNewcomer, VITAL_ON_FIELD, 0);
+        Mark_Game_Players_On_Field(pGame, HOME_SIDE, anChanged);
+        EXPECT_EQ(Get_Player_Vital_Stat(GAME_TEST_HOME, nNewcomer, VITAL_ON_FIELD), 1);
+        Mark_Game_Players_On_Field(pGame, HOME_SIDE, anSlots);
+    }
+    Close_Game_Credit_Rows();
+}
+
 // A counter past the last, or before the first, adds to nothing in the game record.
 TEST_F(GameStatsTest, ACounterOutOfRangeAddsNothing) {
     static GAME before;

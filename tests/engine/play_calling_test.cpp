@@ -300,6 +300,31 @@ TEST_F(PlayCallingTest, HugeWeightsAreSummedWithoutAReport) {
     EXPECT_FALSE(Was_Negative_Weight_Reported());
 }
 
+// A spot's ratio is kept from snap to snap only while his scale reads the same: the fullback's
+// load changed between snaps weighs the next snap's runs anew, as when nothing is kept.
+TEST_F(PlayCallingTest, ASpotsKeptRatioFollowsItsPlayersLoad) {
+    Set_Situation(FIRST_DOWN, 10, 60, 600, 0, 0);
+    uint8_t nBack = Get_Team_Position_Player(TEST_HOME, POS_FB, 0);
+    ASSERT_NE(nBack, NO_SLOT_BYTE);
+    auto Draw_Runs = [&](int bCachesOn) {
+        Set_Derived_Caches_On(bCachesOn);
+        std::vector<int> draws;
+        for (int nCarries : {25, 2000, 25, 400}) {
+            Set_Player_Stat(TEST_HOME, nBack, SEASON_PREDICTED, OFF_RUSHES, nCarries);
+            for (uint32_t uSeed = 1; uSeed <= 20; uSeed++) {
+                Seed_Random(uSeed);
+                Open_Snap_Memo(pGame);
+                draws.push_back(Find_Offensive_Play(CALL_RUN, pGame, 3));
+                Close_Snap_Memo();
+            }
+        }
+        Set_Derived_Caches_On(1);
+        return draws;
+    };
+    std::vector<int> anew = Draw_Runs(0);
+    EXPECT_EQ(Draw_Runs(1), anew);
+}
+
 // Outside a snap with the kept tables off, each draw lists the playbook as it stands: once the
 // passes are barred the next draw falls back to the first of them.
 TEST_F(PlayCallingTest, ADrawWithTheTablesOffListsThePlaybookAsItStands) {
