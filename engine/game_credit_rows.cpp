@@ -117,25 +117,16 @@ static void Forget_Marked_Slots(void) {
 // A lineup's slots as three overlapping words: bytes 0-3, 3-6 and 7-10. The slots just filled were
 // copied as eight bytes and then the last four; each word lies within one of those two stores and
 // is read straight from it, where one wide read across both would stall until they are written.
-typedef struct SLOT_WORDS {
-    uint32_t auWords[3];
-} SLOT_WORDS;
-
 static_assert(FORMATION_SPOTS == 11, "the slot words cover eleven spots");
 static const int SLOT_WORD_OFFSETS[3] = {0, 3, 7};
 
-static SLOT_WORDS Read_Slot_Words(const uint8_t* anSlots) {
-    SLOT_WORDS words;
-    for (int n = 0; n < 3; n++) {
-        memcpy(&words.auWords[n], anSlots + SLOT_WORD_OFFSETS[n], sizeof words.auWords[n]);
-        asm("" : "+r"(words.auWords[n]));  // a read of its own: not merged into one wide read
-    }
-    return words;
-}
-
-static void Write_Slot_Words(uint8_t* anSlots, const SLOT_WORDS* pWords) {
-    for (int n = 0; n < 3; n++)
-        memcpy(anSlots + SLOT_WORD_OFFSETS[n], &pWords->auWords[n], sizeof pWords->auWords[n]);
+// Held in a general register, so that the compiler neither merges the words into one wide read
+// nor gathers them through memory into a vector.
+static uint32_t Read_Slot_Word(const uint8_t* anSlots, int nWord) {
+    uint32_t uWord;
+    memcpy(&uWord, anSlots + SLOT_WORD_OFFSETS[nWord], sizeof uWord);
+    asm("" : "+r"(uWord));
+    return uWord;
 }
 
 void Mark_Game_Players_On_Field(GAME* pGame, int bSide, const uint8_t* anSlots) {
@@ -149,14 +140,16 @@ void Mark_Game_Players_On_Field(GAME* pGame, int bSide, const uint8_t* anSlots) 
     if (Get_League_Roster_Version() != s_uMarkedRosters)
         Forget_Marked_Slots();
     uint8_t* abMarked = s_aaabMarked[bSide][nFormation];
-    SLOT_WORDS slots = Read_Slot_Words(anSlots);
-    SLOT_WORDS marked = Read_Slot_Words(abMarked);
+    uint32_t auWords[3];
     uint32_t uDiffers = 0;
-    for (int n = 0; n < 3; n++)
-        uDiffers |= slots.auWords[n] ^ marked.auWords[n];
+    for (int n = 0; n < 3; n++) {
+        auWords[n] = Read_Slot_Word(anSlots, n);
+        uDiffers |= auWords[n] ^ Read_Slot_Word(abMarked, n);
+    }
     if (uDiffers == 0)
         return;
-    Write_Slot_Words(abMarked, &slots);
+    for (int n = 0; n < 3; n++)
+        memcpy(abMarked + SLOT_WORD_OFFSETS[n], &auWords[n], sizeof auWords[n]);
     Mark_Players_On_Field(nTeam, anSlots, FORMATION_SPOTS);
 }
 

@@ -233,9 +233,10 @@ static int Get_Formation_Closeness(int nSuggestedFocus, int nFormation) {
 // Per_Mille_Of over whole rows of MATCHUP_ROW_WIDTH, four at a time where the compiler can. The
 // rows' bits say how wide their values are (a row's values or-ed together; a negative one is 32
 // bits wide). When the two widths add up to at most 24 bits the product with 500 stays below 2^24,
-// so single floats hold it and every multiple of 1000 near it exactly: the quotient by the
-// reciprocal of 1000 is at most one off, and the remainder says which way; up to 32 bits it fits
-// in 32 bits and is divided by a multiply; anything else takes Per_Mille_Of.
+// so single floats hold it and every multiple of 1000 near it exactly: the quotient by the float
+// reciprocal of 1000 (a little over a thousandth) is never short and at most one over, which a
+// negative remainder tells (tried for every whole number below 2^24); up to 32 bits it fits in 32
+// bits and is divided by a multiply; anything else takes Per_Mille_Of.
 unsigned Get_Row_Bits(const int* anValues) {
     unsigned uBits = 0;
     for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
@@ -259,8 +260,7 @@ ROW_VECTOR_CLONES unsigned Per_Mille_Of_Row(int* __restrict anValues, unsigned u
         for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
             float x = (float)anValues[p] * (float)anFactors[p] + 500.0f;
             int q = (int)(x * 0.001f);
-            float fRemainder = x - (float)q * 1000.0f;
-            anValues[p] = q + (fRemainder >= 1000.0f) - (fRemainder < 0.0f);
+            anValues[p] = q - (x - (float)q * 1000.0f < 0.0f);
             uNewBits |= (unsigned)anValues[p];
         }
     } else if (nWidth <= 32) {
