@@ -40,6 +40,9 @@ TEST_F(AccessorBoundsTest, BadIndexesReportTheirTextAndWriteNothing) {
     RECORD_BOOK_ROW row;
     memset(&row, 0x5A, sizeof row);
     const BAD_CALL kCalls[] = {
+        {"", [] { Prefetch_Game_Credit_Rows(0, PLAYERS_PER_TEAM); }},
+        {"", [] { Prefetch_Game_Credit_Rows(0, -1); }},
+        {"", [] { Prefetch_Game_Credit_Rows(TOTAL_NUMBER_OF_TEAMS, 0); }},
         {"Negative nTeam in Get_Team_String(st, [-1], 2)",
          [&] { Get_Team_String(sz, sizeof(sz), -1, 2); }},
         {"nTeam >= TOTAL_NUMBER_OF_TEAMS in Get_Team_String(st, [41], 1)",

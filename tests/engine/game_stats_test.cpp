@@ -117,6 +117,35 @@ TEST_F(GameStatsTest, ALinemansCreditReachesHisSeasonOnly) {
     }
 }
 
+// A run credits the runner and the linemen at its hole (spots 6-7, 7-9 or 9-10); a hole out of
+// range credits the runner alone.
+TEST_F(GameStatsTest, ARunCreditsTheLinemenAtItsHoleOnly) {
+    static const int kFirstSpot[3] = {6, 7, 9}, kLastSpot[3] = {7, 9, 10};
+    const int kLineSpot = 6;  // the five linemen stand at spots 6-10
+    for (int nSpot = kLineSpot, nSlot = 0; nSpot < FORMATION_SPOTS; nSpot++, nSlot++) {
+        while (Fixture_Slot_Position(nSlot) != POS_C && Fixture_Slot_Position(nSlot) != POS_G &&
+               Fixture_Slot_Position(nSlot) != POS_T)
+            nSlot++;
+        pGame->aabOnField[HOME_SIDE][nSpot] = (uint8_t)nSlot;
+    }
+    auto Attempts = [](int nSlot) { return Get_Player_Stat(GAME_TEST_HOME, nSlot, 0, 7); };
+    const uint8_t* abSpotSlots = pGame->aabOnField[HOME_SIDE];
+    for (int nHole = -1; nHole <= 3; nHole++) {
+        SCOPED_TRACE(nHole);
+        int anBefore[FORMATION_SPOTS];
+        for (int nSpot = kLineSpot; nSpot < FORMATION_SPOTS; nSpot++)
+            anBefore[nSpot] = Attempts(abSpotSlots[nSpot]);
+        int nRunnerBefore = Attempts(nRunner);
+        Credit_Rushing_Line(nRunner, pGame, 4, nHole);
+        EXPECT_EQ(Attempts(nRunner) - nRunnerBefore, 1);
+        for (int nSpot = kLineSpot; nSpot < FORMATION_SPOTS; nSpot++) {
+            int bAtHole = nHole >= 0 && nHole <= 2 && nSpot >= kFirstSpot[nHole] &&
+                          nSpot <= kLastSpot[nHole];
+            EXPECT_EQ(Attempts(abSpotSlots[nSpot]) - anBefore[nSpot], bAtHole) << nSpot;
+        }
+    }
+}
+
 // A game opened anew reads its own roster list: a credit row kept from the game before does not
 // carry the runner's place in that game's list over (in the playoffs, where a credit writes no
 // season statistic to his record, so nothing else renews the row).
