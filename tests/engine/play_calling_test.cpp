@@ -819,7 +819,8 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
 }
 
 // Near every multiple of 1000 up to the widest row single floats carry (values of 23 bits by
-// factors of 1), a row rounds as Mul_Div: the quotient by the reciprocal is one off at thousands.
+// factors of 1), a row rounds as Mul_Div: just below some of them the quotient by the reciprocal
+// comes out one over and is set right.
 TEST_F(PlayCallingTest, RowsOfSingleFloatWidthRoundAsMulDivAtEveryThousand) {
     std::vector<int> anAll;
     for (int nThousand = 1; nThousand * 1000 + 1 - 500 < (1 << 23); nThousand++)
