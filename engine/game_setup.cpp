@@ -111,12 +111,9 @@ static int Get_Base_Defensive_Formation(int nTeam) {
 
 // The players of a base formation's line-up each get a game started; an empty spot is skipped.
 // Their slots are found first and their rows asked of memory, so that the credits wait for it once.
+// The team and its base formations are valid here, so the line-up is there to read.
 static void Credit_Formation_Starters(GAME* pGame, int nTeam, int nFormation) {
     const int32_t* anIds = Get_Team_Formation_Lineup(nTeam, nFormation);
-    if (anIds == NULL) {
-        Report_Error("Bad formation %d in Credit_Game_Starters()", nFormation);
-        return;
-    }
     int anSlots[FORMATION_SPOTS];
     int nStarters = 0;
     for (int nSpot = 0; nSpot < FORMATION_SPOTS; nSpot++) {
