@@ -212,8 +212,10 @@ void Export_Cities_File(void) {
     int nCities = Count_Cities();
     for (int nCity = 0; nCity < nCities; nCity++) {
         stCities += gCities[nCity].szName;
-        for (int nStat = 0; nStat < CITY_STAT_COUNT; nStat++)
-            stCities += "," + std::to_string(gCities[nCity].anStats[nStat]);
+        for (int nStat = 0; nStat < CITY_STAT_COUNT; nStat++) {
+            stCities += ',';
+            stCities += std::to_string(gCities[nCity].anStats[nStat]);
+        }
         stCities += '\n';
     }
     if (Replace_File_Contents(CITIES_FILE_NAME, stCities.data(), stCities.size()) != REPLACE_DONE) {

@@ -279,8 +279,9 @@ void Begin_Next_Season(void) {
     Tell_Lineup_Shortages();  // the new season's roster, before its first week
 }
 
-// Whole seasons, every team run by the computer; Stop ends them after the running week.
-void Simulate_Seasons(int nSeasons) {
+// Whole seasons, every team run by the computer; Stop ends them after the running week. Never
+// inlined, so that scripts/season_instructions.sh finds the seasons' instructions under its name.
+[[gnu::noinline]] void Simulate_Seasons(int nSeasons) {
     int nTarget = gSeasonNumber + nSeasons;
     gAllTeamsComputer = 1;
     while (gSeasonNumber < nTarget && gAllTeamsComputer == 1) {
