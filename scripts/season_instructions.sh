@@ -15,4 +15,6 @@ valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='Simul
   "$build/bench_season" 1 >/dev/null 2>"$log"
 count="$(sed -n 's/^==[0-9]*== Collected : *\([0-9]*\).*/\1/p' "$log")"
 [ -n "$count" ] || { echo "season_instructions: callgrind gave no count" >&2; cat "$log" >&2; exit 1; }
+# None counted: the program has no Simulate_Seasons of its own to enter (inlined into its caller).
+[ "$count" -gt 0 ] || { echo "season_instructions: no instructions inside Simulate_Seasons in $build/bench_season" >&2; exit 1; }
 awk -v n="$count" 'BEGIN { printf "year 1 of the default universe: %.3f G instructions\n", n / 1e9 }'
