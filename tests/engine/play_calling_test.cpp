@@ -818,28 +818,44 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
     }
 }
 
-// Near every multiple of 1000 up to the widest row single floats carry (values of 23 bits by
-// factors of 1), a row rounds as Mul_Div: just below some of them the quotient by the reciprocal
-// comes out one over and is set right.
+// Near every multiple of 1000 that a row single floats carry can reach (values of 23 bits by
+// factors of 1, and of 22 bits by factors up to 3, whose products reach past 2^23), a row rounds as
+// Mul_Div: one below some thousands past 10.7 million the quotient by the reciprocal comes out one
+// over and is set right.
 TEST_F(PlayCallingTest, RowsOfSingleFloatWidthRoundAsMulDivAtEveryThousand) {
-    std::vector<int> anAll;
-    for (int nThousand = 1; nThousand * 1000 + 1 - 500 < (1 << 23); nThousand++)
-        for (int d = -1; d <= 1; d++)
-            anAll.push_back(nThousand * 1000 + d - 500);
-    int anFactors[MATCHUP_ROW_WIDTH];
-    for (int& f : anFactors)
-        f = 1;
-    for (size_t n = 0; n < anAll.size(); n += MATCHUP_ROW_WIDTH) {
-        int anValues[MATCHUP_ROW_WIDTH];
-        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
-            anValues[p] = anAll[std::min(n + p, anAll.size() - 1)];
-        int anBefore[MATCHUP_ROW_WIDTH];
-        memcpy(anBefore, anValues, sizeof anValues);
-        ASSERT_LE(std::bit_width(Get_Row_Bits(anValues)) + std::bit_width(1u), 24);
-        Per_Mille_Of_Row(anValues, Get_Row_Bits(anValues), anFactors, 1u);
-        for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
-            ASSERT_EQ(anValues[p], Mul_Div(anBefore[p], 1, 1000)) << anBefore[p];
-    }
+    auto Sweep = [](int nValueBits, int nMostFactor) {
+        SCOPED_TRACE(nValueBits);
+        std::vector<std::pair<int, int>> aProducts;  // value, factor
+        for (int nThousand = 1; nThousand * 1000 - 501 < nMostFactor << nValueBits; nThousand++) {
+            for (int d = -1; d <= 1; d++) {
+                int nProduct = nThousand * 1000 + d - 500;
+                for (int f = 1; f <= nMostFactor; f++) {
+                    if (nProduct % f == 0 && nProduct / f < 1 << nValueBits) {
+                        aProducts.push_back({nProduct / f, f});
+                        break;
+                    }
+                }
+            }
+        }
+        for (size_t n = 0; n < aProducts.size(); n += MATCHUP_ROW_WIDTH) {
+            int anValues[MATCHUP_ROW_WIDTH], anFactors[MATCHUP_ROW_WIDTH];
+            for (int p = 0; p < MATCHUP_ROW_WIDTH; p++) {
+                std::pair<int, int> product = aProducts[std::min(n + p, aProducts.size() - 1)];
+                anValues[p] = product.first;
+                anFactors[p] = product.second;
+            }
+            int anBefore[MATCHUP_ROW_WIDTH];
+            memcpy(anBefore, anValues, sizeof anValues);
+            unsigned uValueBits = Get_Row_Bits(anValues), uFactorBits = Get_Row_Bits(anFactors);
+            ASSERT_LE(std::bit_width(uValueBits) + std::bit_width(uFactorBits), 24);
+            Per_Mille_Of_Row(anValues, uValueBits, anFactors, uFactorBits);
+            for (int p = 0; p < MATCHUP_ROW_WIDTH; p++)
+                ASSERT_EQ(anValues[p], Mul_Div(anBefore[p], anFactors[p], 1000))
+                    << anBefore[p] << " x " << anFactors[p];
+        }
+    };
+    Sweep(23, 1);
+    Sweep(22, 3);
 }
 
 // The weighed draw answers the first play whose running sum reaches the draw, else the last play,
