@@ -177,8 +177,8 @@ static void Build_Roster_Index(int nTeam, ROSTER_INDEX* pIndex) {
 }
 
 // Out of line, so that a table still current saves no registers.
-[[gnu::noinline]] static const ROSTER_INDEX* Rebuild_Roster_Index(int nTeam) {
-    ROSTER_INDEX* pIndex = &s_aIndex[nTeam];
+[[gnu::noinline]] static const ROSTER_INDEX* Rebuild_Roster_Index(int nTeam,
+                                                                ROSTER_INDEX* pIndex) {
     Build_Roster_Index(nTeam, pIndex);
     s_abBuilt[nTeam] = 1;
     s_auBuiltAt[nTeam] = s_auRosterVersion[nTeam];
@@ -191,7 +191,7 @@ const ROSTER_INDEX* Get_Roster_Index(int nTeam) {
     if (!Is_Indexed_Team(nTeam))
         return NULL;
     if (!s_bCachesOn || !s_abBuilt[nTeam] || s_auBuiltAt[nTeam] != s_auRosterVersion[nTeam])
-        return Rebuild_Roster_Index(nTeam);
+        return Rebuild_Roster_Index(nTeam, &s_aIndex[nTeam]);
     return &s_aIndex[nTeam];
 }
 
