@@ -1,7 +1,9 @@
 // Sums over a team's players: its prorated bonuses and its payroll, the cap impacts of its 51
 // dearest players. A season asks for every team's payroll with each fair salary worked out, so
-// the payroll is kept per team against what it reads: the team's players (their version), the
-// season year and the inflation the minimum salaries come from, and whether the team is in use.
+// the payroll is kept per team against what it reads: the team's players (their abilities'
+// version, which every write but an injury's moves: a game's injuries leave every cap charge as
+// it was), the season year and the inflation the minimum salaries come from, and whether the team
+// is in use.
 // A fantasy draft sums the players drafted to the team, wherever they are, and keeps nothing.
 #include <stdint.h>
 
@@ -83,7 +85,7 @@ struct PAYROLL_KEY {
 };
 
 PAYROLL_KEY Get_Payroll_Key(int nTeam) {
-    return {Get_Team_Players_Version(nTeam), Get_Season_Year(),
+    return {Get_Team_Abilities_Version(nTeam), Get_Season_Year(),
             Get_Universe_Stat(UNIVERSE_INFLATION), Is_Valid_Team(nTeam)};
 }
 

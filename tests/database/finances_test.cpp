@@ -309,6 +309,12 @@ TEST_F(FinanceTest, KeptPayrollFollowsEveryChangeOfACapCharge) {
     Skip_Kept_Tables_Check_At_Case_End();  // left stale on purpose
     Test_Unnoted_Player_Record(0, 0)->anVitalStats[VITAL_SALARY] += 1000;
     EXPECT_EQ(Are_Kept_Team_Payrolls_Current(), 0);
+    // An injury moves no cap charge, so the payroll stays kept (the unnoted raise unseen); the
+    // next write of his data renews it.
+    Set_Player_Vital_Stat(0, 6, VITAL_INJURY_WEEKS, 3);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 49 * 2000 + 2500 + 1190);
+    Set_Player_Vital_Stat(0, 6, VITAL_EXPERIENCE, 4);
+    EXPECT_EQ(Fin(0, FIN_PAYROLL), 48 * 2000 + 3000 + 2500 + 1190);
 }
 
 // During a fantasy draft a payroll sums the players drafted to the team wherever they are, and
