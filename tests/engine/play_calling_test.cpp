@@ -818,8 +818,8 @@ TEST_F(PlayCallingTest, RowsOfPerMilleProductsRoundAsMulDiv) {
     }
 }
 
-// Near every multiple of 1000 that a row single floats carry can reach (values of 23 bits by
-// factors of 1, and of 22 bits by factors up to 3, whose products reach past 2^23), a row rounds as
+// Near every multiple of 1000 within the rows single floats carry (values of 23 bits by factors
+// of 1, and of 22 bits by factors up to 3, whose products reach past 2^23), a row rounds as
 // Mul_Div: one below some thousands past 10.7 million the quotient by the reciprocal comes out one
 // over and is set right.
 TEST_F(PlayCallingTest, RowsOfSingleFloatWidthRoundAsMulDivAtEveryThousand) {
