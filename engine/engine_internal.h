@@ -8,6 +8,19 @@
 #include "engine/engine.h"
 #include "engine/playbooks.h"
 
+// ---- float bounds ---------------------------------------------------------------------------------
+// fmaxf(x, fLow) for a bound that is a number, by a comparison the compiler keeps inline: a NaN x
+// gives fLow, and of two zeros the bound, as this library's fmaxf does.
+static inline float Max_Float(float x, float fLow) {
+    return x > fLow ? x : fLow;
+}
+
+// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, the same way.
+static inline float Clamp_Between(float x, float fLow, float fHigh) {
+    float y = Max_Float(x, fLow);
+    return y < fHigh ? y : fHigh;
+}
+
 // ---- formations: names and spots (formation_names.cpp, formation_spots.cpp) ---------------------
 int Get_Position_Starter_Count(int nTeam, int nPosition);
 
@@ -109,6 +122,7 @@ int Choose_Team_Offensive_System(int nTeam);
 
 // ---- playbooks: result counters (play_results.cpp) ---------------------------------------------
 void Record_Play_Result_Counts(GAME* pGame);
+void Prefetch_Play_Result_Counts(int nOffence, int nCall, int nDefence, int nDefensiveCall);
 void Write_Play_Results_Summary(void);
 
 // ---- playbooks: the calls of the game being played (play_uses.cpp) -----------------------------
@@ -356,6 +370,7 @@ typedef struct PASS_CALL_MULTIPLIERS {
 } PASS_CALL_MULTIPLIERS;
 PASS_CALL_MULTIPLIERS Get_Pass_Call_Multipliers(int nOffence, int nOffensivePlay, int nDefence,
                                                 int nDefensivePlay);
+void Prefetch_Call_Ratings(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay);
 float Get_Run_Defence_Multiplier(GAME* pGame, int nOffensiveCall, int nDefensiveCall);
 float Get_Combined_Pass_Defence_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
                                            int nDefensivePlay);

@@ -1,7 +1,6 @@
 // The outcome of a pass from weighted chances: incomplete, complete, intercepted, sacked or
 // knocked down, from the passer, the receiver, the unit strengths, the matchup of the calls and
 // the league's rates.
-#include <math.h>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -34,11 +33,7 @@ static float Get_Pass_Balance_Factor(GAME* pGame) {
         f = 2.0f - (1.0f - p) / 0.35f;
     else if (p < 0.55f)
         f = p / 0.55f;
-    return fminf(fmaxf(f, 1.0f - nPlays / 10.0f), 1.0f + nPlays / 10.0f);
-}
-
-static float Limit(float x, float fLow, float fHigh) {
-    return fminf(fmaxf(x, fLow), fHigh);
+    return Clamp_Between(f, 1.0f - nPlays / 10.0f, 1.0f + nPlays / 10.0f);
 }
 
 int Get_Pass_Outcome(GAME* pGame, int nReceiver, float fCatch, float fTotal, int bPrimary) {
@@ -75,7 +70,7 @@ int Get_Pass_Outcome(GAME* pGame, int nReceiver, float fCatch, float fTotal, int
                (Get_Historical_Average_Stat(HISTORICAL_INTERCEPTION_RATE, nYear) / 1000.0f);
     float i = (1.0f - pc - pi) * Get_Pass_Coverage_Strength(pGame) / 1.1f * x1;
     if (gCurrentWeek >= 3) {
-        float r = fmaxf(Get_League_Average(1) / 1000.0f, 0.2f);
+        float r = Max_Float(Get_League_Average(1) / 1000.0f, 0.2f);
         float d = (fLeagueCompletion / r - 1.0f) * pc * gCurrentWeek * 0.5f;
         i -= d;
         pc += d;
@@ -135,18 +130,18 @@ int Get_Pass_Outcome(GAME* pGame, int nReceiver, float fCatch, float fTotal, int
     // Protection against the rush.
     float fProtection = Get_Pass_Protection_Strength(pGame);
     float fRush = Get_Pass_Rush_Strength(pGame);
-    float wc = fmaxf(fProtection / fRush * e, 0.0f);
+    float wc = Max_Float(fProtection / fRush * e, 0.0f);
     float wk = 0.18f * wc;
     z = z * fRush / fProtection;
-    float wi = Limit(i - wk, wc / 20.0f, 5.0f * wc);
+    float wi = Clamp_Between(i - wk, wc / 20.0f, 5.0f * wc);
     if ((pGame->nFlags & GAME_FLAG_DOWN_MASK) == FOURTH_DOWN && c > 10.0f) {
         wk += z;
         z /= c;
     }
-    float wn = bTry ? 0.0f : Limit(z, wi / 100.0f, wi / 2.0f);
+    float wn = bTry ? 0.0f : Clamp_Between(z, wi / 100.0f, wi / 2.0f);
     float ws = 210.0f / (Get_Player_Rating(nOffence, nPasser, RATING_MOBILITY) + 140.0f) * 0.07f *
                (c / pd + 3.0f) * 0.25f * (2.0f * x2 - 1.0f) * fRush / fProtection;
-    ws = fmaxf(ws, 0.0f);
+    ws = Max_Float(ws, 0.0f);
 
     // The draw.
     float fSum = wi + wc + wn + ws + wk;

@@ -1,6 +1,5 @@
 // A called pass: the receiver the ball goes to, how deep he catches it and how far he can run
 // after the catch; then the outcome is drawn and applied.
-#include <math.h>
 
 #include "database/games.h"
 #include "database/player_stats.h"
@@ -98,7 +97,7 @@ int Get_Pass_Depth(GAME* pGame, int nReceiver) {
         a = (a + 120.0f) / 3.0f;
     int t = Mul_Div(m, (int)a, 85);
     int v = Count_Deep_Zone_Defenders(Get_Defensive_Team(pGame), pGame->currentPlay.nDefensiveCall);
-    int nAverage = (int)lround(5.0 * t / (v + 3));
+    int nAverage = Mul_Div(5, t, v + 3);  // rounded half away from zero, as lround of the quotient
     int c = Mul_Div(Random_Spread(nAverage, 500), l, Get_League_Average(2));
     if (Random_Below(65000) < m || Random_Below(2500) < a - 35.0f)
         return c / 100 + 11 + Random_Below(90);

@@ -98,12 +98,14 @@ int Begin_Game(GAME* pGame) {
     return bFinished;
 }
 
-// The result word of the play takes the situation at the snap.
+// The result word of the play takes the situation at the snap. The yard line comes from the value
+// just stored: read back with the yards to go beside it as one load, it would wait for the stores.
 static void Store_Snap_Situation(GAME* pGame) {
-    pGame->nYardLine = (int8_t)Clamp(pGame->nYardLine, YARD_LINE_MIN, YARD_LINE_MAX);
+    int8_t nYardLine = (int8_t)Clamp(pGame->nYardLine, YARD_LINE_MIN, YARD_LINE_MAX);
+    pGame->nYardLine = nYardLine;
     uint32_t uWord = (uint32_t)(pGame->nFlags & GAME_FLAG_DOWN_MASK) |
                      ((uint32_t)(uint8_t)pGame->nYardsToGo << PLAY_WORD_TO_GO_SHIFT) |
-                     ((uint32_t)(uint8_t)pGame->nYardLine << PLAY_WORD_YARD_LINE_SHIFT);
+                     ((uint32_t)(uint8_t)nYardLine << PLAY_WORD_YARD_LINE_SHIFT);
     PLAY* pPlay = &pGame->currentPlay;
     pPlay->nResult = (int32_t)(((uint32_t)pPlay->nResult & ~0xFFFFFFu) | uWord);
 }
@@ -137,6 +139,15 @@ static void Prefetch_Defensive_Play(GAME* pGame, int nCall) {
         __builtin_prefetch(&pPlay->nFormation);
 }
 
+// What the snap's play reads and writes of both calls once it is run: the kept rating of the
+// calls and their result counters.
+static void Prefetch_Snap_Records(GAME* pGame, int nOffenceCall, int nDefenceCall) {
+    int nOffence = Get_Offensive_Team(pGame);
+    int nDefence = Get_Defensive_Team(pGame);
+    Prefetch_Call_Ratings(nOffence, nOffenceCall, nDefence, nDefenceCall);
+    Prefetch_Play_Result_Counts(nOffence, nOffenceCall, nDefence, nDefenceCall);
+}
+
 void Run_Game_Plays(GAME* pGame) {
     if (pGame == NULL)
         return;
@@ -150,6 +161,7 @@ void Run_Game_Plays(GAME* pGame) {
         Prefetch_Offensive_Play(pGame, nOffenceCall);
         int nDefenceCall = Choose_Defensive_Play(pGame);
         Prefetch_Defensive_Play(pGame, nDefenceCall);
+        Prefetch_Snap_Records(pGame, nOffenceCall, nDefenceCall);
         Close_Snap_Memo();
         if (Is_Game_Watched(pGame) && gSkipToQuarter <= 0) {
             Take_Watched_Play_Calls(pGame, nOffenceCall, nDefenceCall);

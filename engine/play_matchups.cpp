@@ -332,7 +332,7 @@ static float Rate_Coverage(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
         float fRole = Get_Role_Coverage(d->pPlay->anRoles[i], v, o->bQuick);
         fSum += 0.004f * (float)(d->pSpots[i].x + d->pSpots[i].y) - 0.04f + fRole;
     }
-    return fmaxf(fSum, LEAST_MULTIPLIER);
+    return Max_Float(fSum, LEAST_MULTIPLIER);
 }
 
 static int Get_Role_Rush(int nRole, int v, int bQuick) {
@@ -363,7 +363,7 @@ static float Rate_Pass_Rush(const OFFENCE_FACTS* o, const DEFENCE_FACTS* d) {
     int nSum = 1000;
     for (int i = 0; i < PLAY_DEFENDERS; i++)
         nSum += Get_Role_Rush(d->pPlay->anRoles[i], o->nDepth, o->bQuick);
-    return fmaxf((float)nSum / 1000.0f, LEAST_MULTIPLIER);
+    return Max_Float((float)nSum / 1000.0f, LEAST_MULTIPLIER);
 }
 
 // What the ratings of a defensive call read of it (its formation gives where its defenders line
@@ -426,6 +426,28 @@ static KEPT_CALL_RATINGS* Find_Kept_Ratings(int nDefence, int nPlay, DEFENCE_FAC
     return pKept;
 }
 
+// The kept rating the snap's pass or run reads, asked of memory as soon as both calls are known:
+// the play reads it when it is run. Only a hint: nothing is worked out or written.
+void Prefetch_Call_Ratings(int nOffence, int nOffensivePlay, int nDefence, int nDefensivePlay) {
+    if (nDefence < 0 || nDefence >= TOTAL_NUMBER_OF_TEAMS || nDefensivePlay < 0 ||
+        nDefensivePlay >= DEFENSIVE_PLAY_COUNT || nOffensivePlay < 0 ||
+        nOffensivePlay >= OFFENSIVE_PLAY_COUNT)
+        return;
+    const PLAYBOOK_FACTS* pFacts = Find_Kept_Offence(nOffence);
+    if (pFacts == NULL)
+        return;
+    const OFFENCE_FACTS* o = &pFacts->aMatchups[nOffensivePlay];
+    const KEPT_CALL_RATINGS* pKept = &s_aaKeptRatings[nDefence][nDefensivePlay];
+    int nDepth = Get_Kept_Depth(o);
+    if (o->bPass && nDepth >= 0) {
+        __builtin_prefetch(&pKept->aaPass[o->bQuick != 0][nDepth]);
+    } else if (o->bRun && Is_Kept_Run_Hole(o)) {
+        int bDraw = o->nType == PLAY_DRAW;
+        __builtin_prefetch(&pKept->aabRunKnown[bDraw][o->nHole]);
+        __builtin_prefetch(&pKept->aanRunFit[bDraw][o->nHole]);
+    }
+}
+
 PASS_CALL_MULTIPLIERS Get_Pass_Call_Multipliers(int nOffence, int nOffensivePlay, int nDefence,
                                                 int nDefensivePlay) {
     DEFENCE_FACTS scratch;
@@ -456,7 +478,7 @@ static float Rate_Combined_Pass_Defence(const OFFENCE_FACTS* o, const DEFENCE_FA
     float x = (3.0f * c + 3.0f * r - 1.0f) / 5.0f;
     if (g < 12.0f)
         x += 0.007f * (12.0f - g);
-    return fmaxf(x, LEAST_MULTIPLIER);
+    return Max_Float(x, LEAST_MULTIPLIER);
 }
 
 float Get_Combined_Pass_Defence_Multiplier(int nOffence, int nOffensivePlay, int nDefence,
@@ -550,7 +572,7 @@ float Get_Run_Defence_Multiplier(GAME* pGame, int nOffensiveCall, int nDefensive
         m = (RUN_DEFENCE_LIMIT + m) / 2.0f;
     else if (m < RUN_DEFENCE_FLOOR)
         m = (RUN_DEFENCE_FLOOR + m) / 2.0f;
-    return fminf(fmaxf(m, RUN_DEFENCE_FLOOR), RUN_DEFENCE_LIMIT);
+    return Clamp_Between(m, RUN_DEFENCE_FLOOR, RUN_DEFENCE_LIMIT);
 }
 
 // ---- the matchup table --------------------------------------------------------------------------

@@ -98,6 +98,27 @@ static void Add_Play_Counts(PLAYBOOK* pBook, int nPlay, int nColumn, const PLAY_
     pBook->aabConversions[nPlay][nColumn] += p->nConversions;
 }
 
+// The six counter rows of a play, asked of memory before the play is run: they are written when
+// it ends. Only a hint: nothing changes.
+template <typename PLAYBOOK>
+static void Prefetch_Play_Counts(const PLAYBOOK* pBook, int nPlay) {
+    __builtin_prefetch(pBook->aanYards[nPlay], 1);
+    __builtin_prefetch(pBook->aanPlays[nPlay], 1);
+    __builtin_prefetch(pBook->aabSacks[nPlay], 1);
+    __builtin_prefetch(pBook->aabTouchdowns[nPlay], 1);
+    __builtin_prefetch(pBook->aabTurnovers[nPlay], 1);
+    __builtin_prefetch(pBook->aabConversions[nPlay], 1);
+}
+
+void Prefetch_Play_Result_Counts(int nOffence, int nCall, int nDefence, int nDefensiveCall) {
+    const OFFENSIVE_PLAYBOOK* pOffence = Get_Team_Offensive_Playbook(nOffence);
+    const DEFENSIVE_PLAYBOOK* pDefence = Get_Team_Defensive_Playbook(nDefence);
+    if (pOffence != NULL && nCall >= 0 && nCall < TEAM_OFFENSIVE_PLAY_COUNT)
+        Prefetch_Play_Counts(pOffence, nCall);
+    if (pDefence != NULL && nDefensiveCall >= 0 && nDefensiveCall < DEFENSIVE_PLAY_COUNT)
+        Prefetch_Play_Counts(pDefence, nDefensiveCall);
+}
+
 // After a play from scrimmage: the calls of both teams are credited with its outcome.
 void Record_Play_Result_Counts(GAME* pGame) {
     if (pGame == NULL)

@@ -76,12 +76,11 @@ typedef struct KEPT_SCORES {
 static KEPT_SCORES s_aaKeptScores[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
 // The rows of scores of a team's answers (through Get_Score_Row), each taken from the player's kept
-// scores as they were when the rows were renewed, on its first use since.
+// scores on its first use since the rows were renewed.
 typedef struct SCORE_ROWS {
     uint64_t uRenewedAt;  // the count of emptyings then, never 0
     int bKept;            // renewed with the caches on
     uint64_t auFilledAt[PLAYERS_PER_TEAM];
-    const KEPT_SCORES* apKept[PLAYERS_PER_TEAM];
     int aanScores[PLAYERS_PER_TEAM][CACHED_POSITIONS];
 } SCORE_ROWS;
 
@@ -141,8 +140,6 @@ static void Keep_Score(int nTeam, int nSlot, int nPosition, int nScore, uint64_t
 // The score rows are taken anew from the kept scores, so a score worked out with a draw is
 // worked out again as it would be without the answers kept.
 static void Renew_Score_Rows(void) {
-    for (int nSlot = 0; nSlot < PLAYERS_PER_TEAM; nSlot++)
-        s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
     s_pRows->uRenewedAt = ++s_uScoresEmptied;
     s_pRows->bKept = Are_Derived_Caches_On();
 }
@@ -174,7 +171,6 @@ static void Empty_Position_Player_Cache(void) {
 
 // A player's row taken anew from his kept scores on its next use.
 static void Renew_Score_Row(int nSlot) {
-    s_pRows->apKept[nSlot] = Find_Kept_Scores(s_nCacheTeam, nSlot);
     s_pRows->auFilledAt[nSlot] = 0;
 }
 
@@ -326,10 +322,11 @@ static TEAM_ANSWERS* Find_Team_Answers(int nTeam) {
 }
 
 // The player's row of scores in this cache: on its first use since the cache was emptied, the
-// scores kept for him as he was then (no one else's scores are kept before his row is used).
+// scores kept for him (his are kept only after his row is used, and a write to him since the
+// rows were renewed renews his row).
 static void Fill_Score_Row(int nSlot) {
     int* pRow = s_pRows->aanScores[nSlot];
-    const KEPT_SCORES* pKept = s_pRows->apKept[nSlot];
+    const KEPT_SCORES* pKept = Find_Kept_Scores(s_nCacheTeam, nSlot);
     if (pKept != NULL)
         memcpy(pRow, pKept->anScores, sizeof pKept->anScores);
     else

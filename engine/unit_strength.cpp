@@ -46,13 +46,6 @@ enum STRENGTH_KIND {
 
 // A strength is worked out from one term for each player on the field: what he adds to the sum,
 // or for the line the rating its spot weighs.
-// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, by comparisons the compiler keeps
-// inline: a NaN x gives fLow as fmaxf does.
-static inline float Clamp_Between(float x, float fLow, float fHigh) {
-    float y = x > fLow ? x : fLow;
-    return y < fHigh ? y : fHigh;
-}
-
 // x - 50 is never -0, so the comparison gives what fmaxf does.
 static float Above_50(float x) {
     float d = x - 50.0f;
