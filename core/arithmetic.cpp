@@ -72,10 +72,6 @@ int Grade5_To_Rating(int nGrade) {
     return 100 * nGrade + 800;
 }
 
-float Min_Float(float a, float b) {
-    return a < b ? a : b;
-}
-
 double Min_Double(double a, double b) {
     return a < b ? a : b;
 }

@@ -226,7 +226,14 @@ inline int Saturate_To_Int(int64_t nValue) {
         return INT32_MIN;
     return nValue > INT32_MAX ? INT32_MAX : (int)nValue;
 }
-float Min_Float(float a, float b);
+// The smaller and the larger of two floats by one comparison, kept inline: against a bound that is
+// a number, a NaN gives the bound and two zeros the bound, as this library's fminf and fmaxf do.
+inline float Min_Float(float a, float b) {
+    return a < b ? a : b;
+}
+inline float Max_Float(float a, float b) {
+    return a > b ? a : b;
+}
 double Min_Double(double a, double b);
 void Swap_Ints(int* a, int* b);
 void Toggle_Flag(int* pFlag);

@@ -9,16 +9,9 @@
 #include "engine/playbooks.h"
 
 // ---- float bounds ---------------------------------------------------------------------------------
-// fmaxf(x, fLow) for a bound that is a number, by a comparison the compiler keeps inline: a NaN x
-// gives fLow, and of two zeros the bound, as this library's fmaxf does.
-static inline float Max_Float(float x, float fLow) {
-    return x > fLow ? x : fLow;
-}
-
-// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, the same way.
+// fminf(fmaxf(x, fLow), fHigh) for bounds that are numbers, kept inline.
 static inline float Clamp_Between(float x, float fLow, float fHigh) {
-    float y = Max_Float(x, fLow);
-    return y < fHigh ? y : fHigh;
+    return Min_Float(Max_Float(x, fLow), fHigh);
 }
 
 // ---- formations: names and spots (formation_names.cpp, formation_spots.cpp) ---------------------

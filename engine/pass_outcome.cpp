@@ -1,7 +1,6 @@
 // The outcome of a pass from weighted chances: incomplete, complete, intercepted, sacked or
 // knocked down, from the passer, the receiver, the unit strengths, the matchup of the calls and
 // the league's rates.
-
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "engine/engine_internal.h"

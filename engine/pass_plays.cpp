@@ -1,6 +1,5 @@
 // A called pass: the receiver the ball goes to, how deep he catches it and how far he can run
 // after the catch; then the outcome is drawn and applied.
-
 #include "database/games.h"
 #include "database/player_stats.h"
 #include "database/player_stats_writes.h"

@@ -46,10 +46,9 @@ enum STRENGTH_KIND {
 
 // A strength is worked out from one term for each player on the field: what he adds to the sum,
 // or for the line the rating its spot weighs.
-// x - 50 is never -0, so the comparison gives what fmaxf does.
+
 static float Above_50(float x) {
-    float d = x - 50.0f;
-    return d > 0.0f ? d : 0.0f;
+    return Max_Float(x - 50.0f, 0.0f);
 }
 
 static float Above_60_Share(float x) {

@@ -62,10 +62,6 @@ static void Set_Work_Stat(const HISTORY_SEASON* pSeason, int nStat, float fValue
     Set_Stat(pSeason->nTeam, pSeason->nSlot, nStat, (int)fValue);
 }
 
-static float Max_Float(float a, float b) {
-    return a > b ? a : b;
-}
-
 // ---- one season's line from the ratings ---------------------------------------------------------
 
 static void Generate_Passer_Line(const HISTORY_SEASON* p, float fRushing) {
